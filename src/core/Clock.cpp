@@ -1,0 +1,104 @@
+#include "core/Clock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace core {
+
+namespace {
+Clock* current = nullptr;
+}
+
+Clock::Clock() : previous(std::exchange(current, this)) {}
+
+Clock::~Clock() {
+    current = previous;
+}
+
+Clock& Clock::Current() {
+    if (!current)
+        throw std::logic_error("no clock has been made");
+    return *current;
+}
+
+void Clock::After(double seconds, const Trackable* owner, std::function<void()> action) {
+    const auto timer =
+        timers.emplace(Now() + std::max(0.0, seconds), Timer{owner->Token(), std::move(action)});
+    if (timer == timers.begin())
+        OnScheduleChanged();
+}
+
+std::optional<double> Clock::NextDue() const {
+    if (timers.empty())
+        return std::nullopt;
+    return timers.begin()->first;
+}
+
+void Clock::RunNext() {
+    const Timer timer = std::move(timers.extract(timers.begin()).mapped());
+    if (timer.owner.Alive())
+        timer.action();
+}
+
+SystemClock::SystemClock() {
+    elapsed.start();
+    wakeUp.setSingleShot(true);
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.callOnTimeout([this] { RunDue(); });
+}
+
+double SystemClock::Now() const {
+    return static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+}
+
+QDateTime SystemClock::UtcNow() const {
+    return QDateTime::currentDateTimeUtc();
+}
+
+void SystemClock::OnScheduleChanged() {
+    constexpr double longestSleep = 3600;
+    if (const auto due = NextDue())
+        wakeUp.start(static_cast<int>(std::ceil(std::clamp(*due - Now(), 0.0, longestSleep) * 1000)));
+}
+
+void SystemClock::RunDue() {
+    // What is posted from here waits for the next turn, so that input and sockets are never starved.
+    const double now = Now();
+    while (NextDue() && *NextDue() <= now)
+        RunNext();
+    OnScheduleChanged();
+}
+
+SteppedClock::SteppedClock(QDateTime start) : start(std::move(start)) {}
+
+QDateTime SteppedClock::UtcNow() const {
+    return start.addMSecs(std::llround(now * 1000));
+}
+
+bool SteppedClock::RunNextBefore(double end) {
+    const auto due = NextDue();
+    if (!due || *due > end) {
+        now = std::max(now, end);
+        return false;
+    }
+    now = std::max(now, *due);
+    RunNext();
+    return true;
+}
+
+void SteppedClock::Advance(double seconds) {
+    const double end = now + seconds;
+    while (RunNextBefore(end)) {
+    }
+}
+
+bool SteppedClock::AdvanceUntil(const std::function<bool()>& condition, double limit) {
+    const double end = now + limit;
+    while (!condition())
+        if (!RunNextBefore(end))
+            return condition();
+    return true;
+}
+
+} // namespace core

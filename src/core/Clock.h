@@ -1,0 +1,96 @@
+#pragma once
+
+// The one source of time. Frames, routines, tweens, dates and the in-process service's timers all hang
+// on the current clock, so a test that steps it plays minutes in milliseconds.
+
+#include "core/Lifetime.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace core {
+
+// A clock is the current one from its construction to its destruction.
+class Clock {
+public:
+    Clock();
+    Clock(const Clock&) = delete;
+    Clock& operator=(const Clock&) = delete;
+    virtual ~Clock();
+
+    static Clock& Current();
+
+    // Seconds since the clock was made; never goes back.
+    virtual double Now() const = 0;
+    virtual QDateTime UtcNow() const = 0;
+
+    // Runs an action later, unless its owner has gone by then. Actions that fall due together run in the
+    // order in which they were given.
+    void After(double seconds, const Trackable* owner, std::function<void()> action);
+    void Post(const Trackable* owner, std::function<void()> action) { After(0, owner, std::move(action)); }
+
+protected:
+    std::optional<double> NextDue() const;
+    void RunNext();
+
+private:
+    struct Timer {
+        LifeToken owner;
+        std::function<void()> action;
+    };
+
+    virtual void OnScheduleChanged() {}
+
+    std::multimap<double, Timer> timers;
+    Clock* previous;
+};
+
+// Wall time, run by Qt's event loop.
+class SystemClock final : public Clock {
+public:
+    SystemClock();
+
+    double Now() const override;
+    QDateTime UtcNow() const override;
+
+private:
+    void OnScheduleChanged() override;
+    void RunDue();
+
+    QElapsedTimer elapsed;
+    QTimer wakeUp;
+};
+
+// Time that moves only when told to.
+class SteppedClock final : public Clock {
+public:
+    explicit SteppedClock(QDateTime start = QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC));
+
+    double Now() const override { return now; }
+    QDateTime UtcNow() const override;
+
+    // Runs everything that falls due in the next `seconds`, each at its own time.
+    void Advance(double seconds);
+    // Advances until the condition holds; false when it still does not after `limit` seconds.
+    bool AdvanceUntil(const std::function<bool()>& condition, double limit = 60);
+    // Moves the date alone, as when the app was closed for a while.
+    void SkipDate(qint64 seconds) { start = start.addSecs(seconds); }
+
+private:
+    bool RunNextBefore(double end);
+
+    QDateTime start;
+    double now = 0;
+};
+
+inline QDateTime UtcNow() {
+    return Clock::Current().UtcNow();
+}
+
+} // namespace core

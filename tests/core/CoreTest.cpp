@@ -1,0 +1,63 @@
+#include "core/Clock.h"
+#include "core/Signal.h"
+#include "support/Printers.h"
+
+#include <QEventLoop>
+
+using namespace core;
+using testing::ElementsAre;
+
+TEST(Clock, RunsActionsInTimeOrderThenInTheOrderGiven) {
+    SteppedClock clock;
+    Trackable owner;
+    std::vector<int> order;
+    clock.After(2, &owner, [&] { order.push_back(4); });
+    clock.After(1, &owner, [&] {
+        order.push_back(1);
+        clock.Post(&owner, [&] { order.push_back(3); });
+    });
+    clock.After(1, &owner, [&] { order.push_back(2); });
+
+    clock.Advance(1.5);
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+    EXPECT_TRUE(clock.AdvanceUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ(clock.Now(), 2);
+    EXPECT_FALSE(clock.AdvanceUntil([] { return false; }, 3));
+}
+
+TEST(Clock, SystemClockWakesTheEventLoopAndSkipsDroppedActions) {
+    SystemClock clock;
+    Trackable owner;
+    CallbackScope dropped;
+    QEventLoop loop;
+    clock.After(0.002, &owner, [&] { loop.exit(0); });
+    clock.Post(&dropped.Owner(), [&] { loop.exit(1); });
+    dropped.DropAll();
+    EXPECT_EQ(loop.exec(), 0);
+}
+
+TEST(Lifetime, ReferencesAndGuardsEndWithTheirObject) {
+    auto object = std::make_unique<Trackable>();
+    const Ref<Trackable> ref = object.get();
+    int sum = 0;
+    const std::function<void(int)> add = object->Guard([&](int value) { sum += value; });
+    add(1);
+    object.reset();
+    add(2);
+    EXPECT_EQ(sum, 1);
+    EXPECT_FALSE(ref);
+    EXPECT_THROW(ref->Alive(), std::logic_error);
+}
+
+TEST(Signal, AHandlerMayDestroyTheSignalAndLaterHandlersThenStaySilent) {
+    Trackable owner;
+    auto signal = std::make_unique<Signal<>>();
+    int calls = 0;
+    signal->Add(&owner, [&] {
+        signal.reset();
+        ++calls;
+    });
+    signal->Add(&owner, [&] { ++calls; });
+    signal->Emit();
+    EXPECT_EQ(calls, 1);
+}
