@@ -1,0 +1,82 @@
+#include "protocol/Message.h"
+
+#include <QStringList>
+
+#include <ostream>
+
+namespace protocol {
+namespace {
+
+struct Describe {
+    QString operator()(int value) const { return QString::number(value); }
+    QString operator()(qint64 value) const { return QString::number(value) + 'L'; }
+    QString operator()(float value) const { return QString::number(value) + 'f'; }
+    QString operator()(double value) const { return QString::number(value, 'g', 15) + 'd'; }
+    QString operator()(const QString& value) const { return '"' + value + '"'; }
+    QString operator()(bool value) const { return value ? "true" : "false"; }
+};
+
+} // namespace
+
+template <class T>
+T Message::Get(int index, const char* expected) const {
+    if (!Holds<T>(index))
+        throw MalformedMessage(QString("\"%1\" has no %2 at %3").arg(type, expected, QString::number(index)));
+    return std::get<T>(values[index]);
+}
+
+int Message::GetInt(int index) const {
+    return Get<int>(index, "int");
+}
+
+qint64 Message::GetInt64(int index) const {
+    return Get<qint64>(index, "int64");
+}
+
+float Message::GetFloat(int index) const {
+    return Get<float>(index, "float");
+}
+
+double Message::GetDouble(int index) const {
+    return Get<double>(index, "double");
+}
+
+QString Message::GetString(int index) const {
+    return Get<QString>(index, "string");
+}
+
+bool Message::GetBool(int index) const {
+    return Get<bool>(index, "bool");
+}
+
+int Message::GetInt(int index, int low, int high) const {
+    const int value = GetInt(index);
+    if (value < low || value > high)
+        throw MalformedMessage(
+            '"' + type +
+            QString("\" has %1 at %2, outside %3 to %4").arg(value).arg(index).arg(low).arg(high));
+    return value;
+}
+
+double Message::GetNumber(int index) const {
+    if (Holds<int>(index))
+        return GetInt(index);
+    if (Holds<qint64>(index))
+        return static_cast<double>(GetInt64(index));
+    if (Holds<float>(index))
+        return GetFloat(index);
+    return Get<double>(index, "number");
+}
+
+QString Message::ToString() const {
+    QStringList parts;
+    for (const Value& value : values)
+        parts << std::visit(Describe{}, value);
+    return type + '(' + parts.join(", ") + ')';
+}
+
+std::ostream& operator<<(std::ostream& out, const Message& message) {
+    return out << message.ToString().toStdString();
+}
+
+} // namespace protocol

@@ -1,0 +1,113 @@
+#pragma once
+
+// What an app and a room say to each other: a type word and an ordered list of typed values.
+
+#include <QString>
+
+#include <stdexcept>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+namespace protocol {
+
+// Thrown for anything from a peer that cannot be read as expected. A dispatcher catches it around one
+// message, logs it and goes on with the next.
+class MalformedMessage : public std::runtime_error {
+public:
+    explicit MalformedMessage(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+};
+
+using Value = std::variant<int, qint64, float, double, QString, bool>;
+
+class Message {
+public:
+    Message() = default;
+    // As in Message("bet", 3, 1.5). Each value keeps its C++ type; an enumerator becomes an int.
+    template <class... Values>
+    explicit Message(QString type, const Values&... values) : type(std::move(type)) {
+        Add(values...);
+    }
+
+    // A std::vector adds its elements one after the other.
+    template <class... Values>
+    Message& Add(const Values&... more) {
+        (Append(more), ...);
+        return *this;
+    }
+
+    const QString& Type() const { return type; }
+    int Count() const { return static_cast<int>(values.size()); }
+    const std::vector<Value>& Values() const { return values; }
+
+    template <class T>
+    bool Holds(int index) const {
+        return index >= 0 && index < Count() && std::holds_alternative<T>(values[index]);
+    }
+
+    // These throw MalformedMessage when the value is missing or of another type.
+    int GetInt(int index) const;
+    qint64 GetInt64(int index) const;
+    float GetFloat(int index) const;
+    double GetDouble(int index) const;
+    QString GetString(int index) const;
+    bool GetBool(int index) const;
+    // An int that must lie between the two bounds, both included: a seat, a face, a count.
+    int GetInt(int index, int low, int high) const;
+    // A value of any of the four number types.
+    double GetNumber(int index) const;
+
+    // For logs and test failures, as in: bet(3, 1.5d, "all").
+    QString ToString() const;
+
+    bool operator==(const Message&) const = default;
+
+private:
+    template <class T>
+    void Append(const T& value) {
+        if constexpr (std::is_enum_v<T>)
+            values.emplace_back(static_cast<int>(value));
+        else if constexpr (std::is_same_v<T, long>)
+            values.emplace_back(static_cast<qint64>(value));
+        else
+            values.emplace_back(value);
+    }
+    template <class T>
+    void Append(const std::vector<T>& list) {
+        for (const T& value : list)
+            Append(value);
+    }
+
+    template <class T>
+    T Get(int index, const char* expected) const;
+
+    QString type;
+    std::vector<Value> values;
+};
+
+// Reads a message's values in order, for those that repeat a group of values.
+class MessageReader {
+public:
+    explicit MessageReader(const Message& message, int start = 0) : message(message), next(start) {}
+
+    int Int() { return message.GetInt(next++); }
+    int Int(int low, int high) { return message.GetInt(next++, low, high); }
+    qint64 Int64() { return message.GetInt64(next++); }
+    float Float() { return message.GetFloat(next++); }
+    double Double() { return message.GetDouble(next++); }
+    double Number() { return message.GetNumber(next++); }
+    QString String() { return message.GetString(next++); }
+    bool Bool() { return message.GetBool(next++); }
+
+    void Skip(int count = 1) { next += count; }
+    int Remaining() const { return message.Count() - next; }
+    bool AtEnd() const { return Remaining() <= 0; }
+
+private:
+    const Message& message;
+    int next;
+};
+
+std::ostream& operator<<(std::ostream& out, const Message& message);
+
+} // namespace protocol

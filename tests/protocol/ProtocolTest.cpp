@@ -1,0 +1,86 @@
+#include "core/Random.h"
+#include "protocol/Wire.h"
+#include "support/Printers.h"
+
+namespace protocol {
+namespace {
+
+using testing::ElementsAre;
+
+Message OverTheWire(const Message& message) {
+    return std::get<Message>(DecodeFrame(EncodeFrame(message)));
+}
+
+TEST(Message, KeepsItsSixTypesApartOverTheWire) {
+    const Message message =
+        OverTheWire(Message("mix", 3, qint64(3), 3.0f, 3.0, "3", true, std::vector{7, 8}));
+    EXPECT_EQ(message.ToString(), R"(mix(3, 3L, 3f, 3d, "3", true, 7, 8))");
+    EXPECT_EQ(message.GetInt64(1), 3);
+    EXPECT_EQ(message.GetNumber(2), 3);
+}
+
+TEST(Message, RefusesAMissingMistypedOrOutOfRangeValue) {
+    const Message message("sit", 9, "Ann");
+    EXPECT_THROW(message.GetInt(2), MalformedMessage);
+    EXPECT_THROW(message.GetInt(-1), MalformedMessage);
+    EXPECT_THROW(message.GetDouble(0), MalformedMessage);
+    EXPECT_THROW(message.GetNumber(1), MalformedMessage);
+    EXPECT_THROW(message.GetInt(0, 0, 7), MalformedMessage);
+    EXPECT_EQ(message.GetInt(0, 0, 9), 9);
+}
+
+TEST(DatabaseObject, ReadsAndWritesByDottedPaths) {
+    DatabaseObject player{{"Chips", 5}, {"Steps", DatabaseArray{DatabaseObject{{"goals", 3}}}}};
+    player.MarkStored("PlayerObjects", "fb1", 4);
+    const DatabaseObject before = player;
+    player.Set("Online.Firstname", "Ann").Set("Steps.0.goals", 4);
+    player.Remove("Chips");
+    player.Remove("Never.There");
+
+    EXPECT_EQ(player.GetObject("Online").GetString("Firstname"), "Ann");
+    EXPECT_EQ(player.GetDouble("Steps.0.goals"), 4);
+    EXPECT_EQ(player.GetInt("Steps.1.goals", -1), -1);
+    EXPECT_EQ(player.GetInt("Online.Firstname", -1), -1);
+    EXPECT_THAT(player.Properties(), ElementsAre("Steps", "Online"));
+    EXPECT_THAT(player.ChangedPaths(), ElementsAre("Online.Firstname", "Steps.0.goals", "Chips"));
+    EXPECT_EQ(before.GetInt("Steps.0.goals"), 3);
+}
+
+TEST(Wire, CarriesAnObjectWithItsOrderAndTypes) {
+    const DatabaseObject object{{"z", 1.0},
+                                {"a.when", QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC)},
+                                {"list", DatabaseArray{1, qint64(2), "three", false}}};
+    const DatabaseObject decoded = DecodeObject(EncodeObject(object));
+    EXPECT_TRUE(decoded == object);
+    EXPECT_THAT(decoded.Properties(), ElementsAre("z", "a", "list"));
+}
+
+TEST(Wire, RefusesWhatIsNotAWholeSoundFrame) {
+    const QByteArray sound = EncodeFrame(Message("bet", 1.5));
+    DatabaseObject deep;
+    deep.Set(QString("a.").repeated(40) + "a", 1);
+    for (const QByteArray& bytes :
+         {QByteArray(), sound.chopped(1), sound + '\0', QByteArray(5000, '\x81'), EncodeFrame(Reply{1, deep}),
+          EncodeFrame(Message("bet", std::nan(""))), EncodeFrame(Message("bet", HUGE_VALF))})
+        EXPECT_THROW(DecodeFrame(bytes), MalformedMessage) << bytes.toHex().left(40).toStdString();
+}
+
+TEST(Wire, SurvivesDamagedFrames) {
+    const QByteArray sound =
+        EncodeFrame(Request{1, "save", "s", {{"a.b", DatabaseArray{1.5, "x", qint64(2)}}}});
+    core::Random random(1);
+    int refused = 0;
+    for (int round = 0; round < 5000; ++round) {
+        QByteArray bytes = sound;
+        bytes[random.Int(0, static_cast<int>(bytes.size()) - 1)] = static_cast<char>(random.Int(0, 255));
+        try {
+            DecodeFrame(bytes);
+        } catch (const MalformedMessage&) {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 2500);
+}
+
+} // namespace
+} // namespace protocol
