@@ -1,0 +1,22 @@
+#pragma once
+
+// Dates as they travel between the app and its services, and as ages for people to read.
+
+#include <QDateTime>
+#include <QString>
+
+namespace app::DateUtil {
+
+inline constexpr char DateTimeFormat[] = "dd/MM/yyyy HH:mm:ss";
+
+// Stands for "never": earlier than any real date.
+QDateTime MinDate();
+
+// A date in DateTimeFormat, in UTC. A text that cannot be read counts as long past.
+QDateTime Parse(const QString& text);
+QString Print(const QDateTime& date);
+
+// "just now", "5 minutes ago", "yesterday" and so on; empty beyond 30 days back or a day ahead.
+QString GetPrettyDate(const QDateTime& date);
+
+} // namespace app::DateUtil
