@@ -1,0 +1,72 @@
+#include "protocol/socket/SocketLink.h"
+
+#include <QWebSocket>
+
+#include <chrono>
+
+namespace protocol {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A peer that vanishes without a word must not hold a seat for ever, nor one that stops reading fill the
+// memory.
+constexpr auto PulseInterval = 10s;
+constexpr int MaxSilentPulses = 3;
+constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
+
+} // namespace
+
+SocketLink::SocketLink(QWebSocket* webSocket) : socket(webSocket) {
+    socket->setParent(nullptr);
+    QObject::connect(socket, &QWebSocket::connected, &context, [this] {
+        for (const QByteArray& frame : std::exchange(unsent, {}))
+            Send(frame);
+    });
+    QObject::connect(socket, &QWebSocket::binaryMessageReceived, &context, [this](const QByteArray& frame) {
+        silentPulses = 0;
+        if (!lost)
+            received.Emit(frame);
+    });
+    QObject::connect(socket, &QWebSocket::pong, &context, [this] { silentPulses = 0; });
+    QObject::connect(socket, &QWebSocket::textMessageReceived, &context, [this] { Lose(); });
+    QObject::connect(socket, &QWebSocket::disconnected, &context, [this] { Lose(); });
+    QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context,
+                     [this] { Lose(); });
+    pulse.callOnTimeout(&context, [this] { CheckPulse(); });
+    pulse.start(PulseInterval);
+}
+
+SocketLink::~SocketLink() {
+    socket->disconnect(&context);
+    socket->close();
+    // This may be running inside one of the socket's own signals.
+    socket->deleteLater();
+}
+
+void SocketLink::Send(const QByteArray& frame) {
+    if (lost)
+        return;
+    if (socket->state() != QAbstractSocket::ConnectedState)
+        unsent << frame;
+    else if (socket->bytesToWrite() > MaxBacklogBytes)
+        Lose();
+    else
+        socket->sendBinaryMessage(frame);
+}
+
+void SocketLink::CheckPulse() {
+    if (++silentPulses > MaxSilentPulses)
+        Lose();
+    else if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->ping();
+}
+
+void SocketLink::Lose() {
+    if (std::exchange(lost, true))
+        return;
+    pulse.stop();
+    QMetaObject::invokeMethod(socket, Guard([this] { closed.Emit(); }), Qt::QueuedConnection);
+}
+
+} // namespace protocol
