@@ -1,0 +1,10 @@
+// Wrapped text with markup and links. Whatever comes from outside must be escaped before it gets here.
+import QtQuick
+import app.ui.controls
+
+Label {
+    elide: Text.ElideNone
+    linkColor: Theme.sapphire
+    textFormat: Text.StyledText
+    wrap: true
+}
