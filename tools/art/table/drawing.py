@@ -39,8 +39,11 @@ _definitions = {}
 
 def el(tag, *children, **attributes):
     """An element; `stroke_width=2` becomes `stroke-width="2"`."""
-    pairs = "".join(f' {name.replace("_", "-")}="{round(value, 3) if isinstance(value, float) else value}"'
-                    for name, value in attributes.items() if value is not None)
+    pairs = "".join(
+        f' {name.replace("_", "-")}="{round(value, 3) if isinstance(value, float) else value}"'
+        for name, value in attributes.items()
+        if value is not None
+    )
     return f"<{tag}{pairs}>{''.join(children)}</{tag}>" if children else f"<{tag}{pairs}/>"
 
 
@@ -67,8 +70,15 @@ def path(d, fill, **attributes):
 
 
 def line(d, colour, width, **attributes):
-    return path(d, "none", stroke=colour, stroke_width=width, stroke_linecap="round", stroke_linejoin="round",
-                **attributes)
+    return path(
+        d,
+        "none",
+        stroke=colour,
+        stroke_width=width,
+        stroke_linecap="round",
+        stroke_linejoin="round",
+        **attributes,
+    )
 
 
 def circle(x, y, r, fill, **attributes):
@@ -85,7 +95,16 @@ def ellipse(x, y, rx, ry, fill, **attributes):
 
 def box(x, y, width, height, radius, fill, **attributes):
     """A rounded rectangle, given by its centre."""
-    return el("rect", x=x - width / 2, y=y - height / 2, width=width, height=height, rx=radius, fill=fill, **attributes)
+    return el(
+        "rect",
+        x=x - width / 2,
+        y=y - height / 2,
+        width=width,
+        height=height,
+        rx=radius,
+        fill=fill,
+        **attributes,
+    )
 
 
 def icon(d, x, y, size, fill, turn=0, **attributes):
@@ -143,7 +162,9 @@ GLOSS = linear((0, WHITE, 0.45), (1, WHITE, 0.03))
 
 def _filtered(effect, children, **attributes):
     region = dict(filterUnits="userSpaceOnUse", x=-700, y=-500, width=1400, height=1000)
-    return group(*children, filter=define("filter", effect, color_interpolation_filters="sRGB", **region), **attributes)
+    return group(
+        *children, filter=define("filter", effect, color_interpolation_filters="sRGB", **region), **attributes
+    )
 
 
 def blurred(radius, *children, **attributes):
@@ -152,8 +173,14 @@ def blurred(radius, *children, **attributes):
 
 
 def shadowed(*children, blur=3, drop=3, colour=BLACK, strength=0.55):
-    return _filtered(el("feDropShadow", dx=0, dy=drop, stdDeviation=blur, flood_color=colour, flood_opacity=strength),
-                     children)
+    steps = (
+        el("feGaussianBlur", stdDeviation=blur),
+        el("feOffset", dy=drop, result="shape"),
+        el("feFlood", flood_color=colour, flood_opacity=strength),
+        el("feComposite", in2="shape", operator="in"),
+        el("feMerge", el("feMergeNode"), el("feMergeNode", **{"in": "SourceGraphic"})),
+    )
+    return _filtered("".join(steps), children)
 
 
 def clipped(shape, *children):
@@ -163,9 +190,15 @@ def clipped(shape, *children):
 def gem(x, y, r, colour):
     """A cut stone in a gold setting."""
     facets = around(6, path("M0-8L3.6-2.1L0-4.2L-3.6-2.1Z", WHITE, opacity=0.22))
-    return at(x, y, circle(0, 0, 10, GOLD, stroke=BRONZE, stroke_width=0.7),
-              circle(0, 0, 7.8, radial(lighter(colour, 0.35), colour, darker(colour, 0.6), x=0.42, y=0.38, r=0.65)),
-              facets, circle(-2.6, -3, 1.5, WHITE, opacity=0.9), scale=r / 10)
+    return at(
+        x,
+        y,
+        circle(0, 0, 10, GOLD, stroke=BRONZE, stroke_width=0.7),
+        circle(0, 0, 7.8, radial(lighter(colour, 0.35), colour, darker(colour, 0.6), x=0.42, y=0.38, r=0.65)),
+        facets,
+        circle(-2.6, -3, 1.5, WHITE, opacity=0.9),
+        scale=r / 10,
+    )
 
 
 @functools.lru_cache
@@ -193,10 +226,18 @@ def text(words, x, y, height, fill, font=DISPLAY, spacing=0.0, fit=math.inf, out
     # The glyphs are drawn y up, so a gradient given top to bottom is turned over for them.
     if fill.startswith("url"):
         source = _definitions[fill[5:-1]]
-        fill = define("linearGradient", *re.findall(r"<stop[^>]*>", source), gradientUnits="userSpaceOnUse",
-                      x1=0, y1=capital, x2=0, y2=0)
-    edge = outline and layer(fill=outline[0], stroke=outline[0], stroke_width=2 * outline[1] / scale,
-                             stroke_linejoin="round")
+        fill = define(
+            "linearGradient",
+            *re.findall(r"<stop[^>]*>", source),
+            gradientUnits="userSpaceOnUse",
+            x1=0,
+            y1=capital,
+            x2=0,
+            y2=0,
+        )
+    edge = outline and layer(
+        fill=outline[0], stroke=outline[0], stroke_width=2 * outline[1] / scale, stroke_linejoin="round"
+    )
     place = f"translate({x - width * narrow / 2:.2f} {y + height / 2:.2f}) scale({scale * narrow:.5f} {-scale:.5f})"
     return group(edge or "", layer(fill=fill), transform=place)
 
@@ -213,19 +254,32 @@ def document(width, height, *children):
     """A picture whose origin is its centre."""
     body = "".join(children)
     used = (_definitions[name] for name in sorted(set(re.findall(r"url\(#(\w+)\)", body))))
-    return el("svg", el("defs", *used), body, xmlns="http://www.w3.org/2000/svg", width=width, height=height,
-              viewBox=f"{-width / 2:g} {-height / 2:g} {width} {height}")
+    return el(
+        "svg",
+        el("defs", *used),
+        body,
+        xmlns="http://www.w3.org/2000/svg",
+        width=width,
+        height=height,
+        viewBox=f"{-width / 2:g} {-height / 2:g} {width} {height}",
+    )
 
 
 def render(width, height, *children, density=2):
-    png = subprocess.run(["rsvg-convert", "-z", str(density)], input=document(width, height, *children).encode(),
-                         capture_output=True, check=True).stdout
+    png = subprocess.run(
+        ["rsvg-convert", "-z", str(density)],
+        input=document(width, height, *children).encode(),
+        capture_output=True,
+        check=True,
+    ).stdout
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
 def grid(width, height, density):
     """The x and y of every pixel, from the picture's centre."""
-    return np.meshgrid(*((np.arange(round(side * density)) + 0.5) / density - side / 2 for side in (width, height)))
+    return np.meshgrid(
+        *((np.arange(round(side * density)) + 0.5) / density - side / 2 for side in (width, height))
+    )
 
 
 def smoothstep(low, high, value):

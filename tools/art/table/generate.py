@@ -6,5 +6,5 @@ import sys
 
 sys.dont_write_bytecode = True
 
-for name in sys.argv[1:] or ["pieces", "cards", "tables"]:
+for name in sys.argv[1:] or ["pieces", "cards", "tables", "dealers", "signs", "effects"]:
     importlib.import_module(name).main()

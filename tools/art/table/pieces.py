@@ -3,12 +3,24 @@
 from drawing import *
 
 PIPS = {
-    0: [], 1: [(0, 0)], 2: [(0, -1), (0, 1)], 3: [(-1, -1), (0, 0), (1, 1)], 4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
-    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)], 6: [(x, y) for x in (-1, 1) for y in (-1, 0, 1)],
+    0: [],
+    1: [(0, 0)],
+    2: [(0, -1), (0, 1)],
+    3: [(-1, -1), (0, 0), (1, 1)],
+    4: [(-1, -1), (1, -1), (-1, 1), (1, 1)],
+    5: [(-1, -1), (1, -1), (0, 0), (-1, 1), (1, 1)],
+    6: [(x, y) for x in (-1, 1) for y in (-1, 0, 1)],
 }
 # For each count: the pips' radius, and their spacing across and down.
-PIP_SIZES = {0: (0, 0, 0), 1: (16, 0, 0), 2: (10, 0, 12.5), 3: (8.2, 13.5, 14), 4: (9, 11.8, 12), 5: (7.4, 14, 14.2),
-             6: (7.2, 11.5, 16)}
+PIP_SIZES = {
+    0: (0, 0, 0),
+    1: (16, 0, 0),
+    2: (10, 0, 12.5),
+    3: (8.2, 13.5, 14),
+    4: (9, 11.8, 12),
+    5: (7.4, 14, 14.2),
+    6: (7.2, 11.5, 16),
+}
 TILES = [(top, bottom) for top in range(7) for bottom in range(top, 7)]
 IVORY = ("#fffef9", "#f1e8d2", "#b7a67f")
 GILDED = ("#fff3c0", "#f3c04a", "#a06c14")
@@ -18,71 +30,127 @@ RED = "#d5142b"
 def pips(count, y, colour=RED, layout=None):
     r, across, down = PIP_SIZES[count]
     hollow = radial(lighter(colour, 0.12), (0.6, colour), darker(colour, 0.45), x=0.54, y=0.62, r=0.62)
-    return "".join(circle(px * across, y + py * down + 0.9, r + 0.3, WHITE) + circle(px * across, y + py * down, r, hollow)
-                   for px, py in layout or PIPS[count])
+    return "".join(
+        circle(px * across, y + py * down + 0.9, r + 0.3, WHITE)
+        + circle(px * across, y + py * down, r, hollow)
+        for px, py in layout or PIPS[count]
+    )
 
 
 def slab(width, height, radius, material):
     """A bevelled block lit from the top left."""
     light, body, edge = material
-    return (box(0, 0, width, height, radius, darker(edge, 0.55))
-            + box(0, 0, width - 1.2, height - 1.2, radius - 0.6, linear(light, body, edge, to=(0.35, 1)))
-            + box(-0.3, -1.1, width - 5, height - 7, radius - 2, linear(light, body, to=(0.5, 1)),
-                  stroke=WHITE, stroke_opacity=0.7, stroke_width=0.8))
+    return (
+        box(0, 0, width, height, radius, darker(edge, 0.55))
+        + box(0, 0, width - 1.2, height - 1.2, radius - 0.6, linear(light, body, edge, to=(0.35, 1)))
+        + box(
+            -0.3,
+            -1.1,
+            width - 5,
+            height - 7,
+            radius - 2,
+            linear(light, body, to=(0.5, 1)),
+            stroke=WHITE,
+            stroke_opacity=0.7,
+            stroke_width=0.8,
+        )
+    )
 
 
 def tile(top, bottom, material=IVORY):
-    return (slab(60, 120, 8, material) + line("M-22 0.2H22", WHITE, 1.6) + line("M-22-1H22", darker(material[2], 0.4), 1.8)
-            + circle(0, -1, 2.6, GOLD, stroke=BRONZE, stroke_width=0.5) + pips(top, -29.5) + pips(bottom, 27.5))
+    return (
+        slab(60, 120, 8, material)
+        + line("M-22 0.2H22", WHITE, 1.6)
+        + line("M-22-1H22", darker(material[2], 0.4), 1.8)
+        + circle(0, -1, 2.6, GOLD, stroke=BRONZE, stroke_width=0.5)
+        + pips(top, -29.5)
+        + pips(bottom, 27.5)
+    )
 
 
 def rosette(size):
     """The house ornament, on the backs of tiles and cards."""
-    return at(0, 0, icon(SPARKLE, 0, 0, 78, GOLD_DARK, 45), ring(31, GOLD_MID, 2.4), icon(SPARKLE, 0, 0, 116, GOLD),
-              gem(0, 0, 14, RUBY), scale=size / 100)
+    return at(
+        0,
+        0,
+        icon(SPARKLE, 0, 0, 78, GOLD_DARK, 45),
+        ring(31, GOLD_MID, 2.4),
+        icon(SPARKLE, 0, 0, 116, GOLD),
+        gem(0, 0, 14, RUBY),
+        scale=size / 100,
+    )
 
 
 def tile_back():
     finial = line("M0-27V-36M-17-38Q-8-38 0-49Q8-38 17-38", GOLD_MID, 1) + icon(SUITS["d"], 0, -36, 11, GOLD)
     return slab(60, 120, 8, IVORY) + at(
-        0, -0.8, box(0, 0, 53, 111.5, 5.5, radial("#4d38b0", PLUM, INDIGO, r=0.75)),
-        box(0, 0, 46, 104.5, 3.5, "none", stroke=GOLD_MID, stroke_width=1.2), around(2, finial), rosette(37))
+        0,
+        -0.8,
+        box(0, 0, 53, 111.5, 5.5, radial("#4d38b0", PLUM, INDIGO, r=0.75)),
+        box(0, 0, 46, 104.5, 3.5, "none", stroke=GOLD_MID, stroke_width=1.2),
+        around(2, finial),
+        rosette(37),
+    )
 
 
 def die(face):
-    marks = pips(3, 0, INDIGO, [(-1, -1), (1, 1)]) if face == 2 else pips(face, 0, RED if face in (1, 4) else INDIGO)
+    marks = (
+        pips(3, 0, INDIGO, [(-1, -1), (1, 1)])
+        if face == 2
+        else pips(face, 0, RED if face in (1, 4) else INDIGO)
+    )
     return slab(64, 64, 13, IVORY) + at(0, -1, marks, scale=0.94)
 
 
 def wedge(inner, outer, degrees):
     s, c = math.sin(math.radians(degrees / 2)), math.cos(math.radians(degrees / 2))
-    return (f"M{-outer * s:.2f} {-outer * c:.2f}A{outer} {outer} 0 0 1 {outer * s:.2f} {-outer * c:.2f}"
-            f"L{inner * s:.2f} {-inner * c:.2f}A{inner} {inner} 0 0 0 {-inner * s:.2f} {-inner * c:.2f}Z")
+    return (
+        f"M{-outer * s:.2f} {-outer * c:.2f}A{outer} {outer} 0 0 1 {outer * s:.2f} {-outer * c:.2f}"
+        f"L{inner * s:.2f} {-inner * c:.2f}A{inner} {inner} 0 0 0 {-inner * s:.2f} {-inner * c:.2f}Z"
+    )
 
 
 def disc(edge, edge_marks, *face):
     """A round piece with its rim and a contact shadow showing below, so that piles read as piles."""
-    return (circle(0, 1.6, 30.4, BLACK, opacity=0.3) + at(0, 1.4, circle(0, 0, 29, edge), edge_marks)
-            + at(0, -2.2, *face, circle(0, 0, 29, linear((0, WHITE, 0.28), (0.45, WHITE, 0), (1, BLACK, 0.16), to=(0.4, 1))),
-                 ring(28.5, WHITE, 0.8, stroke_opacity=0.35)))
+    return (
+        circle(0, 1.6, 30.4, BLACK, opacity=0.3)
+        + at(0, 1.4, circle(0, 0, 29, edge), edge_marks)
+        + at(
+            0,
+            -2.2,
+            *face,
+            circle(0, 0, 29, linear((0, WHITE, 0.28), (0.45, WHITE, 0), (1, BLACK, 0.16), to=(0.4, 1))),
+            ring(28.5, WHITE, 0.8, stroke_opacity=0.35),
+        )
+    )
 
 
 def chip(colour, vip, emblem):
     spot = GOLD_LIGHT if vip else "#fffaf0"
     count, width = (8, 19) if vip else (6, 25)
     between = icon(SUITS["d"], 0, -25, 5, spot) if vip else circle(0, -25, 1.4, spot)
-    inlay = (circle(0, 0, 20, GOLD) if vip else around(18, path(wedge(18.4, 19.8, 12), spot)))
-    return disc(darker(colour, 0.5), around(count, path(wedge(22, 29, width), darker(spot, 0.35))),
-                circle(0, 0, 29, colour), around(count, path(wedge(21.6, 29, width), spot)),
-                around(count, between, start=180 / count), inlay,
-                circle(0, 0, 17.2, linear(darker(colour, 0.4), darker(colour, 0.08))),
-                icon(emblem, 0, 0, 19, mix(colour, spot, 0.42)))
+    inlay = circle(0, 0, 20, GOLD) if vip else around(18, path(wedge(18.4, 19.8, 12), spot))
+    return disc(
+        darker(colour, 0.5),
+        around(count, path(wedge(22, 29, width), darker(spot, 0.35))),
+        circle(0, 0, 29, colour),
+        around(count, path(wedge(21.6, 29, width), spot)),
+        around(count, between, start=180 / count),
+        inlay,
+        circle(0, 0, 17.2, linear(darker(colour, 0.4), darker(colour, 0.08))),
+        icon(emblem, 0, 0, 19, mix(colour, spot, 0.42)),
+    )
 
 
 def coin(emblem):
-    return disc("#8a5a10", around(30, path(wedge(26, 29, 5), BRONZE)), circle(0, 0, 29, GOLD),
-                circle(0, 0, 23.5, linear("#c98d1e", GOLD_MID, GOLD_LIGHT), stroke="#94620f", stroke_width=1),
-                around(24, circle(0, -26.2, 1, "#fff8dc")), emblem)
+    return disc(
+        "#8a5a10",
+        around(30, path(wedge(26, 29, 5), BRONZE)),
+        circle(0, 0, 29, GOLD),
+        circle(0, 0, 23.5, linear("#c98d1e", GOLD_MID, GOLD_LIGHT), stroke="#94620f", stroke_width=1),
+        around(24, circle(0, -26.2, 1, "#fff8dc")),
+        emblem,
+    )
 
 
 def embossed(shape):
@@ -90,8 +158,14 @@ def embossed(shape):
 
 
 def dealer_button(rim, face, ink):
-    return disc("#6d5a36", "", circle(0, 0, 29, rim), circle(0, 0, 24, face), ring(21, ink, 1, stroke_opacity=0.6),
-                text("D", 1, 0, 24, ink))
+    return disc(
+        "#6d5a36",
+        "",
+        circle(0, 0, 29, rim),
+        circle(0, 0, 24, face),
+        ring(21, ink, 1, stroke_opacity=0.6),
+        text("D", 1, 0, 24, ink),
+    )
 
 
 CHIP_COLOURS = ["#d9263b", "#1f6fe0", "#109a58", "#f07f16", "#7d3bd6", "#2b2b3a", "#e0409a", "#0fa3b5"]
@@ -103,8 +177,24 @@ def main():
     for half in range(7):
         save_svg(f"tiles/balak{half}", 60, 120, tile(half, half, GILDED))
     save_svg("tiles/back", 60, 120, tile_back())
-    save_svg("tiles/slot", 60, 120, box(0, 0, 56, 116, 7, GOLD_LIGHT, fill_opacity=0.22, stroke=GOLD_LIGHT,
-                                        stroke_width=3, stroke_dasharray="9 6"), icon(SPARKLE, 0, 0, 30, GOLD_LIGHT))
+    save_svg(
+        "tiles/slot",
+        60,
+        120,
+        box(
+            0,
+            0,
+            56,
+            116,
+            7,
+            GOLD_LIGHT,
+            fill_opacity=0.22,
+            stroke=GOLD_LIGHT,
+            stroke_width=3,
+            stroke_dasharray="9 6",
+        ),
+        icon(SPARKLE, 0, 0, 30, GOLD_LIGHT),
+    )
     save_png("tiles/shadow", 84, 144, blurred(4, box(0, 0, 60, 120, 8, BLACK, opacity=0.6)))
     save_png("tiles/glow", 96, 156, blurred(5.5, box(0, 0, 68, 128, 12, WHITE)))
     for face in range(1, 7):
