@@ -1,0 +1,140 @@
+#include "engine/Engine.h"
+
+#include "core/Clock.h"
+#include "core/Resources.h"
+#include "engine/Canvas.h"
+#include "engine/Particles.h"
+#include "engine/Picture.h"
+#include "engine/Pointer.h"
+#include "engine/Scenes.h"
+#include "engine/Scheduler.h"
+#include "engine/Stage.h"
+#include "engine/Time.h"
+#include "engine/TweenRunner.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace engine {
+
+namespace {
+
+constexpr double FrameInterval = 1.0 / 60;
+// After a stall the game goes on from where it was, rather than jumping.
+constexpr double LongestFrame = 1.0 / 3;
+
+Engine* current = nullptr;
+
+void RegisterQmlTypes() {
+    constexpr auto module = "engine";
+    qmlRegisterType<SceneNode>(module, 1, 0, "Node");
+    qmlRegisterType<SpriteNode>(module, 1, 0, "Sprite");
+    qmlRegisterType<Canvas>(module, 1, 0, "Canvas");
+    qmlRegisterType<Picture>(module, 1, 0, "Picture");
+    qmlRegisterType<Particles>(module, 1, 0, "Particles");
+    qmlRegisterUncreatableMetaObject(staticMetaObject, module, 1, 0, "Layer", "an enumeration");
+}
+
+} // namespace
+
+void Engine::ConfigureProcess() {
+    // Pictures and their textures are shared between items, so drawing stays on the main thread.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+}
+
+Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {
+    if (current)
+        throw std::logic_error("there is an engine already");
+    current = this;
+    [[maybe_unused]] static const bool registered = (RegisterQmlTypes(), true);
+
+    qml = std::make_unique<QQmlEngine>();
+    qml->addImportPath(QDir(core::TemplatePath("")).canonicalPath());
+    scheduler = std::make_unique<Scheduler>();
+    tweens = std::make_unique<TweenRunner>();
+    stage = std::make_unique<Stage>();
+    scenes = std::make_unique<Scenes>();
+    pointer = new Pointer(*stage);
+    ScheduleFrame();
+}
+
+Engine::~Engine() {
+    scenes->DestroyAll();
+    scheduler->RunRoutines();
+    tweens->Step(0);
+    scheduler->DeleteDestroyed();
+    scenes.reset();
+    stage.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current)
+        throw std::logic_error("no engine has been made");
+    return *current;
+}
+
+void Engine::Quit() {
+    quitAsked = true;
+    QCoreApplication::exit();
+}
+
+QQmlComponent& Engine::Template(const QString& path) {
+    std::unique_ptr<QQmlComponent>& component = templates[path];
+    if (!component) {
+        // One spelling of each file's address, or Qt would compile it once for each.
+        const QString file = QDir(QDir(core::TemplatePath("")).canonicalPath()).absoluteFilePath(path);
+        component = std::make_unique<QQmlComponent>(qml.get(), QUrl::fromLocalFile(file));
+    }
+    if (!component->isReady())
+        throw std::logic_error(component->errorString().toStdString());
+    return *component;
+}
+
+QQmlContext* Engine::RootContext() {
+    return qml->rootContext();
+}
+
+void Engine::ScheduleFrame() {
+    core::Clock& clock = core::Clock::Current();
+    nextFrameAt = std::max(nextFrameAt + FrameInterval, clock.Now());
+    clock.After(nextFrameAt - clock.Now(), this, [this, &clock] {
+        const double now = clock.Now();
+        ScheduleFrame();
+        RunFrame(std::min(now - std::exchange(lastFrameAt, now), LongestFrame));
+    });
+}
+
+void Engine::RunFrame(double deltaTime) {
+    time = {time.now + deltaTime, deltaTime, time.count + 1};
+
+    scenes->Step();
+    scheduler->RunActivityHooks();
+    scheduler->RunStarts();
+    for (unsteppedTime += deltaTime; unsteppedTime >= Time::FixedStep; unsteppedTime -= Time::FixedStep)
+        scheduler->RunFixedStep();
+    pointer->BeginFrame();
+    scheduler->RunFrame();
+    scheduler->RunRoutines();
+    tweens->Step(deltaTime);
+    onFrame.Emit();
+    scheduler->RunLateFrame();
+    stage->Sync();
+    scheduler->DeleteDestroyed();
+}
+
+double Time::Now() {
+    return Engine::Current().Time().now;
+}
+
+float Time::Delta() {
+    return static_cast<float>(Engine::Current().Time().delta);
+}
+
+std::uint64_t Time::Frame() {
+    return Engine::Current().Time().count;
+}
+
+} // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/Particles.h"
+
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "engine/Picture.h"
+#include "engine/Time.h"
+
+#include <QtMath>
+
+namespace engine {
+
+Particles::Particles(QQuickItem* parent) : QQuickItem(parent) {
+    Engine::Current().onFrame.Add(this, [this] {
+        if (isVisible())
+            Step(Time::Delta());
+    });
+}
+
+void Particles::SetRunning(bool on) {
+    running = burstDue = on;
+}
+
+void Particles::Step(double deltaTime) {
+    if (running && !sources.isEmpty()) {
+        owed += rate * deltaTime + (std::exchange(burstDue, false) ? burst : 0);
+        for (; owed >= 1; --owed)
+            Emit();
+    }
+
+    constexpr double fadeIn = 0.1;
+    constexpr double fadeOut = 0.4;
+    for (Particle& particle : particles) {
+        if (particle.age >= particle.lifetime)
+            continue;
+        particle.age += deltaTime;
+        particle.velocity.ry() += gravity * deltaTime;
+        const double life = particle.age / particle.lifetime;
+        Picture& picture = *particle.picture;
+        picture.setVisible(life < 1);
+        picture.setPosition(picture.position() + particle.velocity * deltaTime);
+        picture.setRotation(picture.rotation() + particle.spin * deltaTime);
+        picture.setScale(particle.scale * std::lerp(1.0, endScale, life));
+        picture.setOpacity(std::min({1.0, life / fadeIn, (1 - life) / fadeOut}));
+    }
+}
+
+void Particles::Emit() {
+    auto free = std::ranges::find_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (free == particles.end())
+        free = particles.insert(free, {new Picture(this)});
+
+    core::Random& random = core::Random::Shared();
+    const auto pick = [&](const QStringList& list) { return list.at(random.Int(0, list.size() - 1)); };
+    const double angle = qDegreesToRadians(direction + random.Real(-spread, spread) / 2);
+    Picture& picture = *free->picture;
+    *free = {.picture = &picture,
+             .velocity = QPointF(std::cos(angle), -std::sin(angle)) * speed * random.Real(0.4, 1),
+             .spin = random.Real(-spin, spin),
+             .scale = random.Real(0.6, 1),
+             .lifetime = lifetime * random.Real(0.7, 1)};
+    picture.SetSprite(pick(sources));
+    picture.SetTint(tints.isEmpty() ? QColor(Qt::white) : QColor(pick(tints)));
+    picture.setSize({particleSize, particleSize});
+    picture.setPosition(QPointF(random.Real(0, width()), random.Real(0, height())) -
+                        QPointF(particleSize, particleSize) / 2);
+    picture.setRotation(spin == 0 ? 0 : random.Real(0, 360));
+}
+
+void Particles::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged && !data.boolValue) {
+        burstDue = true;
+        for (Particle& particle : particles) {
+            particle.age = particle.lifetime;
+            particle.picture->setVisible(false);
+        }
+    }
+    QQuickItem::itemChange(change, data);
+}
+
+} // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+
+// A particle effect as a QML item: pooled pictures born anywhere inside the item's rectangle. It plays
+// from the moment it becomes visible, unless `running` is off, and is cleared when it is hidden.
+
+#include "core/Lifetime.h"
+
+#include <QQuickItem>
+
+namespace engine {
+
+class Picture;
+
+class Particles : public QQuickItem, private core::Trackable {
+    Q_OBJECT
+    // Each particle takes one of these pictures and one of these tints.
+    Q_PROPERTY(QStringList sources MEMBER sources)
+    Q_PROPERTY(QStringList tints MEMBER tints)
+    // Particles at the start, and a second from then on.
+    Q_PROPERTY(int burst MEMBER burst)
+    Q_PROPERTY(double rate MEMBER rate)
+    // Seconds, pixels and pixels a second; each particle varies them a little.
+    Q_PROPERTY(double lifetime MEMBER lifetime)
+    Q_PROPERTY(double size MEMBER particleSize)
+    Q_PROPERTY(double endScale MEMBER endScale)
+    Q_PROPERTY(double speed MEMBER speed)
+    Q_PROPERTY(double gravity MEMBER gravity)
+    // Degrees anticlockwise from the right, the width of the fan around that, and degrees a second.
+    Q_PROPERTY(double direction MEMBER direction)
+    Q_PROPERTY(double spread MEMBER spread)
+    Q_PROPERTY(double spin MEMBER spin)
+    // Switching it on bursts again; switching it off lets the living particles finish.
+    Q_PROPERTY(bool running MEMBER running WRITE SetRunning)
+
+public:
+    explicit Particles(QQuickItem* parent = nullptr);
+
+    void SetRunning(bool on);
+
+private:
+    struct Particle {
+        Picture* picture;
+        QPointF velocity;
+        double spin = 0;
+        double scale = 1;
+        double age = 0;
+        double lifetime = 0;
+    };
+
+    void Step(double deltaTime);
+    void Emit();
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
+
+    QStringList sources;
+    QStringList tints;
+    int burst = 0;
+    double rate = 0;
+    double lifetime = 1;
+    double particleSize = 24;
+    double endScale = 1;
+    double speed = 100;
+    double gravity = 0;
+    double direction = 90;
+    double spread = 360;
+    double spin = 0;
+    bool running = true;
+
+    std::vector<Particle> particles;
+    double owed = 0;
+    bool burstDue = true;
+};
+
+} // namespace engine

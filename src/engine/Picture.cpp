@@ -1,0 +1,138 @@
+#include "engine/Picture.h"
+
+#include "engine/Engine.h"
+#include "engine/Stage.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+
+namespace engine {
+
+namespace {
+
+// Keeps the texture alive for as long as the scene graph draws it.
+struct PictureNode : QSGOpacityNode {
+    explicit PictureNode(QQuickWindow& window) : image(window.createImageNode()) {
+        image->setFiltering(QSGTexture::Linear);
+    }
+
+    QSGImageNode* image;
+    std::shared_ptr<Raster> raster;
+};
+
+QRectF Part(const QRectF& whole, Picture::FillMode mode, double fill) {
+    if (mode == Picture::Horizontal)
+        return whole.adjusted(0, 0, -whole.width() * (1 - fill), 0);
+    if (mode == Picture::Vertical)
+        return whole.adjusted(0, whole.height() * (1 - fill), 0, 0);
+    return whole;
+}
+
+} // namespace
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    connect(this, &Picture::changed, this, &QQuickItem::update);
+    connect(&Engine::Current().GetStage(), &Stage::resolutionChanged, this, &QQuickItem::update);
+}
+
+void Picture::SetSprite(const Sprite& value) {
+    if (std::exchange(sprite, value) == value)
+        return;
+    const QSizeF natural = sprite.NaturalSize();
+    setImplicitSize(natural.width(), natural.height());
+    emit changed();
+}
+
+void Picture::SetTint(const QColor& value) {
+    if (std::exchange(tint, value) != value)
+        emit changed();
+}
+
+void Picture::SetDetail(double value) {
+    if (std::exchange(detail, value) != value)
+        emit changed();
+}
+
+QRectF Picture::PaintedRect() const {
+    if (!keepAspect || crop || tiled || border > 0)
+        return boundingRect();
+    const QSizeF fitted = sprite.NaturalSize().scaled(size(), Qt::KeepAspectRatio);
+    return {QPointF(width() - fitted.width(), height() - fitted.height()) / 2, fitted};
+}
+
+PictureRequest Picture::Request(QSizeF size) const {
+    using Fit = PictureRequest::Fit;
+    constexpr QSize largest(4096, 4096);
+    const double density = Engine::Current().GetStage().Resolution() * detail;
+    const auto pixels = [&](QSizeF s) {
+        return (s * density).toSize().expandedTo({1, 1}).boundedTo(largest);
+    };
+
+    PictureRequest request{sprite, pixels(size), crop ? Fit::Crop : Fit::Stretch};
+    request.radius = qRound(radius * density);
+    request.tint = tint.rgb();
+    if (tiled || border > 0) {
+        request.fit = tiled ? Fit::Tile : Fit::Slice;
+        request.sourceSize = pixels(sprite.NaturalSize() * sourceScale);
+        request.border = qRound(border * sourceScale * density);
+    }
+    return request;
+}
+
+std::shared_ptr<Raster> Picture::Sector(const Raster& whole) const {
+    constexpr int fullTurn = 360 * 16;
+    QImage image(whole.Image().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(whole.Image());
+    const int reach = std::max(image.width(), image.height());
+    const int span = qRound(fullTurn * (fillMode == Radial ? -fill : 1 - fill));
+    painter.drawPie(image.rect().adjusted(-reach, -reach, reach, reach), fullTurn / 4, span);
+    painter.end();
+    return std::make_shared<Raster>(std::move(image));
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    std::unique_ptr<PictureNode> node(static_cast<PictureNode*>(old));
+    const double shown = std::clamp(fillMode == RadialDrain ? 1 - fill : fill, 0.0, 1.0);
+    // Hidden pictures cost nothing until they are shown.
+    if (!isVisible() || sprite.NaturalSize().isEmpty() || size().isEmpty() || shown == 0)
+        return nullptr;
+
+    const QRectF rect = PaintedRect();
+    std::shared_ptr<Raster> raster = Engine::Current().GetStage().Pictures().Get(Request(rect.size()));
+    if (raster->Image().isNull())
+        return nullptr;
+    if (shown < 1 && (fillMode == Radial || fillMode == RadialDrain))
+        raster = Sector(*raster);
+
+    if (!node)
+        node = std::make_unique<PictureNode>(*window());
+    node->image->setTexture(raster->Texture(*window()));
+    node->image->setSourceRect(Part(raster->Image().rect(), fillMode, shown));
+    node->image->setRect(Part(rect, fillMode, shown));
+    node->setOpacity(tint.alphaF());
+    node->raster = std::move(raster);
+    if (!node->image->parent())
+        node->appendChildNode(node->image);
+    return node.release();
+}
+
+void Picture::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged)
+        update();
+    QQuickItem::itemChange(change, data);
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+    if (now.size() != before.size())
+        update();
+    QQuickItem::geometryChange(now, before);
+}
+
+} // namespace engine

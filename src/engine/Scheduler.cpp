@@ -1,0 +1,67 @@
+#include "engine/Scheduler.h"
+
+#include "engine/Engine.h"
+#include "engine/RunningRoutine.h"
+
+namespace engine {
+
+RoutineHandle Scheduler::Start(Routine routine, core::LifeToken owner,
+                               std::vector<RoutineHandle>& ownersList) {
+    const auto running = std::make_shared<RunningRoutine>(std::move(routine), std::move(owner));
+    routines.push_back(running);
+    ownersList.emplace_back(running);
+    running->Resume();
+    return RoutineHandle(running);
+}
+
+void Scheduler::RunActivityHooks() {
+    if (changed.empty())
+        return;
+    for (const Ref<Node>& node : std::exchange(changed, {}))
+        if (node)
+            node->RefreshComponents();
+}
+
+void Scheduler::RunStarts() {
+    while (!unstarted.empty()) {
+        for (const Ref<Component>& component : std::exchange(unstarted, {})) {
+            if (!component || !component->running || std::exchange(component->started, true))
+                continue;
+            for (Components* list : {&fixedStep, &frame, &lateFrame})
+                list->push_back(component);
+            component->OnStart();
+        }
+    }
+}
+
+void Scheduler::Run(Components& components, void (Component::*hook)(), bool Component::*wanted) {
+    for (const Ref<Component>& ref : components)
+        if (Component* component = ref; component && component->running)
+            (component->*hook)();
+    std::erase_if(components, [wanted](const Ref<Component>& ref) { return !ref || !(*ref.*wanted); });
+}
+
+void Scheduler::RunRoutines() {
+    // By index: a routine may start others.
+    for (std::size_t index = 0; index < routines.size(); ++index)
+        if (RunningRoutine& routine = *routines[index]; routine.IsDue())
+            routine.Resume();
+    std::erase_if(routines, [](const auto& routine) { return !routine->IsRunning(); });
+}
+
+void Scheduler::DeleteDestroyed() {
+    while (!destroyed.empty())
+        for (const QPointer<QObject>& object : std::exchange(destroyed, {}))
+            delete object;
+}
+
+ActivityBatch::ActivityBatch() : scheduler(Engine::Current().Schedule()) {
+    ++scheduler.openBatches;
+}
+
+ActivityBatch::~ActivityBatch() noexcept(false) {
+    if (--scheduler.openBatches == 0)
+        scheduler.RunActivityHooks();
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+// The window and the flat stage in it. The stage is laid out for 1280×720 and is scaled, whole, to fit.
+
+#include "engine/Math.h"
+#include "engine/PictureCache.h"
+#include "engine/SceneNode.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace engine {
+
+class Drawable;
+
+class Stage : public QObject {
+    Q_OBJECT
+
+public:
+    Stage();
+    ~Stage() override;
+
+    QQuickWindow& Window() { return *window; }
+    // The item that holds every drawable's item.
+    QQuickItem& World() const { return *world; }
+    // Moving this node moves the view.
+    SceneNode& Camera() { return camera; }
+    PictureCache& Pictures() { return pictures; }
+
+    // Device pixels for one pixel of the layout.
+    double Resolution() const { return resolution; }
+    Vec3 ToWorld(QPointF windowPoint) const;
+    QPointF ToWindow(Vec3 worldPoint) const;
+
+    // The finished frame, without the bands around it.
+    QImage Capture();
+
+    void NoteChanged(Drawable& drawable);
+    void Sync();
+
+signals:
+    void resolutionChanged();
+
+private:
+    void Fit();
+
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* frame;
+    QQuickItem* world;
+    SceneNode camera;
+    PictureCache pictures;
+    std::vector<Ref<Drawable>> changed;
+    double resolution = 1;
+};
+
+} // namespace engine

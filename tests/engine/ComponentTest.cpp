@@ -1,0 +1,183 @@
+#include "support/StageTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Events = std::vector<std::string>;
+
+namespace {
+
+class Probe : public Component {
+public:
+    Probe(Node& node, Events& events) : Component(node), events(events) {}
+
+    Routine Count(std::string name, int steps) {
+        for (int step = 0; step < steps; ++step) {
+            events.push_back(name + std::to_string(step));
+            co_await Seconds(1);
+        }
+    }
+
+    Routine Nest() {
+        const std::string name = "inner";
+        co_await Count(name, 2);
+        events.push_back("outer");
+    }
+
+    Routine RunThenWait(std::function<void()> action) {
+        co_await NextFrame();
+        action();
+        events.push_back("same step");
+        co_await NextFrame();
+        events.push_back("next step");
+    }
+
+private:
+    void OnCreated() override { events.push_back("created"); }
+    void OnEnabled() override { events.push_back("enabled"); }
+    void OnStart() override { events.push_back("start"); }
+    void OnDisabled() override { events.push_back("disabled"); }
+    void OnDestroyed() override { events.push_back("destroyed"); }
+
+    Events& events;
+};
+
+struct Inner : Component {
+    using Component::Component;
+    Ref<Label> caption = Bind("title");
+};
+
+struct Outer : Component {
+    using Component::Component;
+    Ref<Label> caption = Bind("title");
+    Ref<Inner> popup = Bind("popup");
+    std::vector<Ref<Node>> rows = BindAll<Node>("row");
+};
+
+// Outlives the engine, whose last hooks still write to it.
+struct Recording {
+    Events events;
+};
+
+struct Components : Recording, StageTest {
+    Probe& Started(Node& node) {
+        Probe& probe = node.Add<Probe>(events);
+        Frames(1);
+        events.clear();
+        return probe;
+    }
+};
+
+} // namespace
+
+TEST_F(Components, HooksFollowTheActivityOfWorldObjectsAndItemsAlike) {
+    for (const char* qml : {"Node { Node {} }", "Item { Item {} }", "Canvas { Item {} }"}) {
+        SCOPED_TRACE(qml);
+        Node& parent = Build(qml);
+        parent.SetActive(false);
+        const Ref<Probe> probe = parent.Children().front()->Add<Probe>(events);
+        Frames(2);
+        EXPECT_THAT(std::exchange(events, {}), ElementsAre("created"));
+
+        parent.SetActive(true);
+        Frames(2);
+        parent.SetActive(false);
+        parent.SetActive(true);
+        Frames(2);
+        parent.Destroy();
+        EXPECT_FALSE(probe);
+        Frames(1);
+        EXPECT_THAT(std::exchange(events, {}),
+                    ElementsAre("enabled", "start", "disabled", "enabled", "disabled", "destroyed"));
+    }
+}
+
+TEST_F(Components, RoutinesRunAtOnceNestAndWait) {
+    Probe& probe = Started(Root().AddChild());
+    const RoutineHandle handle = probe.Start(probe.Nest());
+    EXPECT_THAT(events, ElementsAre("inner0"));
+    Advance(1.9);
+    EXPECT_THAT(events, ElementsAre("inner0", "inner1"));
+    Advance(0.2);
+    EXPECT_THAT(events, ElementsAre("inner0", "inner1", "outer"));
+    EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(Components, RoutinesEndWithDeactivationAndDoNotComeBack) {
+    Probe& probe = Started(Root().AddChild());
+    probe.Start(probe.Nest());
+    probe.SetActive(false);
+    EXPECT_FALSE(probe.Start(probe.Count("refused", 1)).IsRunning());
+    probe.SetActive(true);
+    Advance(5);
+    EXPECT_THAT(events, ElementsAre("inner0", "disabled", "enabled"));
+}
+
+TEST_F(Components, ARoutineThatDestroysItsOwnerFinishesOnlyItsCurrentStep) {
+    Probe& probe = Started(Root().AddChild());
+    probe.Start(probe.RunThenWait([&] { probe.node.Destroy(); }));
+    Frames(4);
+    EXPECT_THAT(events, ElementsAre("disabled", "destroyed", "same step"));
+}
+
+TEST_F(Components, ARoutineStartedByAnotherComponentEndsWithItsOwnObject) {
+    Probe& starter = Started(Root().AddChild());
+    Probe& object = Started(Root().AddChild());
+    starter.Start(object.Count("step", 3));
+    object.node.Destroy();
+    events.clear();
+    Advance(5);
+    EXPECT_THAT(events, IsEmpty());
+}
+
+TEST_F(Components, ASceneWaitsForLeaveToActivateAndEndsTheOneBefore) {
+    struct Empty : Component {
+        using Component::Component;
+    };
+    SceneManager().Register<Empty>("Next", "../tests/engine/EmptyScene.qml");
+    const Ref<Probe> old = Started(Root().AddChild());
+    const Ref<Probe> lasting = Started(SceneManager().Persistent().AddChild());
+
+    const auto load = SceneManager().LoadAsync("Next");
+    Advance(1);
+    EXPECT_EQ(load->progress, SceneLoad::Ready);
+    EXPECT_TRUE(old);
+    load->allowSceneActivation = true;
+    Frames(1);
+    EXPECT_EQ(SceneManager().ActiveName(), "Next");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(lasting);
+}
+
+TEST_F(Components, ANestedTemplateBindsItsOwnIdsBeforeThoseAroundIt) {
+    const Outer& outer = Build(R"(Item {
+        Label { id: title; text: "outer" }
+        PopupFrame { id: popup; title.text: "inner" }
+        Item { id: row1 } Item { id: row2 }
+    })")
+                             .Add<Outer>();
+    EXPECT_EQ(outer.caption->Text(), "outer");
+    EXPECT_EQ(outer.popup->caption->Text(), "inner");
+    EXPECT_EQ(outer.rows.size(), 2u);
+
+    EXPECT_THAT([&] { Build("Item {}").Add<Inner>(); },
+                testing::ThrowsMessage<std::logic_error>(HasSubstr(".qml has no node or item 'title'")));
+}
+
+TEST_F(Components, APoolReusesItsFirstFreePieceAndGrowsOnlyWhenDry) {
+    struct Piece : Component {
+        using Component::Component;
+        void Reset() { ++resets; }
+        int resets = 0;
+    };
+    Pool<Piece> pool(Root(), "piece_", "../tests/engine/EmptyScene.qml");
+    pool.InitPooler(2);
+    Piece& first = pool.GetPooledItem();
+    pool.GetPooledItem();
+    pool.ResetItem(first);
+    pool.ResetItem(first);
+    EXPECT_EQ(first.resets, 1);
+    EXPECT_EQ(&pool.GetPooledItem(), &first);
+    EXPECT_EQ(pool.GetPooledItem().node.Name(), "piece_003");
+}

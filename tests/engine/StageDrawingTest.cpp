@@ -1,0 +1,104 @@
+#include "support/StageTest.h"
+
+#include <QPainter>
+#include <QQuickWindow>
+
+using namespace engine;
+
+namespace {
+
+MATCHER_P(IsNear, expected, "") {
+    return (arg - expected).length() < 0.001f;
+}
+
+struct Stages : StageTest {
+    // One unit square: red on the left, blue on the right.
+    SpriteNode& AddSprite() {
+        QImage image(128, 128, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QPainter(&image).fillRect(0, 0, 64, 128, Qt::red);
+        auto& sprite = Root().AddChild<SpriteNode>();
+        sprite.SetSprite(image);
+        return sprite;
+    }
+
+    QColor ColorAt(int x, int y) { return Shot("stage").pixelColor(x, y); }
+};
+
+} // namespace
+
+TEST_F(Stages, ASpriteTurnedOverIsNotMirrored) {
+    SpriteNode& sprite = AddSprite();
+    sprite.SetPosition({1, 1, 0});
+    sprite.SetEuler({0, 180, 0});
+    EXPECT_EQ(ColorAt(640 + 128 - 30, 360 - 128), Qt::red);
+    sprite.Translate({1, 0, 0});
+    EXPECT_THAT(sprite.Position(), IsNear(Vec(0, 1))) << "its own x axis is reversed";
+}
+
+TEST_F(Stages, SpritesAndCanvasesInterleaveByLayerAndOrder) {
+    SpriteNode& sprite = AddSprite();
+    Build("Canvas { sortingLayer: Layer.UI; Rectangle { anchors.fill: parent; color: 'lime' } }");
+    sprite.SetSortingOrder(5000);
+    EXPECT_EQ(ColorAt(620, 360), Qt::green);
+    sprite.SetSortingLayer(EnumOrderLayer::Default);
+    EXPECT_EQ(ColorAt(620, 360), Qt::red);
+}
+
+TEST_F(Stages, ReparentingKeepsTheWorldPlacementEvenUnderAFlattenedParent) {
+    SceneNode& parent = Root().AddChild();
+    parent.SetPosition({2, 0, 0});
+    parent.SetEuler({0, 0, 90});
+    parent.SetScale({2, 2, 0});
+    SpriteNode& sprite = AddSprite();
+    sprite.SetPosition({1, 1, 0});
+    sprite.SetParent(parent);
+    EXPECT_THAT(sprite.Position(), IsNear(Vec(1, 1)));
+    EXPECT_THAT(sprite.WorldScale(), IsNear(Vec(1, 1, 0)));
+    EXPECT_THAT(sprite.Euler(), IsNear(Vec3()));
+}
+
+TEST_F(Stages, AnAnchoredItemHasAWorldPositionAndCanBeMovedAtAnyWindowSize) {
+    Window().resize(1024, 768);
+    Node& canvas = Build("Canvas { x: 1; scale: 2; width: 128; height: 128\n"
+                         "  Item { anchors.right: parent.right; width: 64; height: 64 } }");
+    Node& item = *canvas.Children().front();
+    EXPECT_THAT(item.Position(), IsNear(Vec(1.5, 0.5)));
+    item.SetPosition({-2, -1, 0});
+    EXPECT_THAT(item.Position(), IsNear(Vec(-2, -1)));
+}
+
+TEST_F(Stages, APressReachesTheFrontmostTouchableSpriteUnlessAControlTakesIt) {
+    std::vector<std::string> taps;
+    SpriteNode& front = AddSprite();
+    SpriteNode& back = AddSprite();
+    front.SetSortingOrder(1);
+    for (const auto& [sprite, name] : {std::pair(&front, "front"), std::pair(&back, "back")}) {
+        sprite->SetTouchable(true);
+        sprite->onPress.Add(this, [&taps, name = name] { taps.push_back(name); });
+    }
+    Tap(front);
+    front.SetTouchable(false);
+    Tap(front);
+    Tap(Vec(2, 2));
+    Build("Button { anchors.centerIn: parent }").Add<Button>().onClick.Add(this, [&] {
+        taps.push_back("button");
+    });
+    Tap(front);
+    EXPECT_THAT(taps, testing::ElementsAre("front", "back", "button"));
+}
+
+TEST_F(Stages, WidgetsNotifyUnlessSetSilentlyAndFieldsFilterWhatIsTyped) {
+    int changes = 0;
+    Toggle& toggle = Build("CheckBox {}").Add<Toggle>();
+    toggle.onValueChanged.Add(this, [&](bool) { ++changes; });
+    toggle.SetOnSilently(true);
+    toggle.SetOn(false);
+    EXPECT_EQ(changes, 1);
+
+    InputField& field = Build("TextField { anchors.centerIn: parent }").Add<InputField>();
+    field.SetFilter([](QChar character) { return character.isLetter(); });
+    Tap(field);
+    Type("a1b<c");
+    EXPECT_EQ(field.Text(), "abc");
+}

@@ -1,0 +1,185 @@
+#include "support/StageTest.h"
+
+#include "app/ui/controls/Controls.h"
+#include "core/Random.h"
+#include "engine/Stage.h"
+
+#include <QDir>
+#include <QQmlContext>
+#include <QTemporaryFile>
+#include <QtTest/qtestkeyboard.h>
+#include <QtTest/qtestmouse.h>
+
+using namespace engine;
+
+namespace {
+
+void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+    else if (!message.contains("XDG_RUNTIME_DIR") && !message.contains("propagateSizeHints"))
+        ADD_FAILURE() << "Warning: " << message;
+}
+
+void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
+    if (!item.isVisible() || item.opacity() == 0)
+        return;
+    items.push_back(&item);
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (QQuickItem* child : children)
+        CollectVisible(*child, items);
+}
+
+QQuickItem* Frontmost(const std::vector<QQuickItem*>& items,
+                      const std::function<bool(QQuickItem*)>& matches) {
+    const auto found = std::find_if(items.rbegin(), items.rend(), matches);
+    return found == items.rend() ? nullptr : *found;
+}
+
+} // namespace
+
+StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) {
+    core::Random::Shared().Seed(1);
+    app::RegisterControls();
+    animations.install();
+    ownEngine = std::make_unique<Engine>();
+    ownEngine->onFrame.Add(this, [this] {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (animations.isRunning())
+            animations.advance();
+    });
+    Window().show();
+    Window().requestActivate();
+    QCoreApplication::processEvents();
+}
+
+StageTest::~StageTest() {
+    Expire();
+    ownEngine.reset();
+    animations.uninstall();
+    qInstallMessageHandler(previousHandler);
+}
+
+QQuickWindow& StageTest::Window() {
+    return ownEngine->GetStage().Window();
+}
+
+void StageTest::Advance(double seconds) {
+    constexpr double rounding = 1e-7;
+    clock.Advance(seconds + rounding);
+}
+
+bool StageTest::AdvanceUntil(const std::function<bool()>& condition, double limit) {
+    return clock.AdvanceUntil(condition, limit);
+}
+
+QPoint StageTest::ToWindow(Vec3 world) {
+    ownEngine->GetStage().Sync();
+    return ownEngine->GetStage().ToWindow(world).toPoint();
+}
+
+void StageTest::Press(Vec3 world) {
+    QTest::mousePress(&Window(), Qt::LeftButton, {}, ToWindow(world));
+    Frames(1);
+}
+
+void StageTest::MoveTo(Vec3 world) {
+    QTest::mouseMove(&Window(), ToWindow(world));
+    Frames(1);
+}
+
+void StageTest::Release(Vec3 world) {
+    QTest::mouseRelease(&Window(), Qt::LeftButton, {}, ToWindow(world));
+    Frames(1);
+}
+
+void StageTest::Tap(Vec3 world) {
+    Press(world);
+    Release(world);
+}
+
+void StageTest::Drag(Vec3 from, Vec3 to) {
+    constexpr int steps = 8;
+    Press(from);
+    for (int step = 1; step <= steps; ++step)
+        MoveTo(from + (to - from) * static_cast<float>(step) / steps);
+    Release(to);
+}
+
+void StageTest::TapItem(QQuickItem* item, const QString& description) {
+    if (item)
+        Tap(ownEngine->GetStage().ToWorld(item->mapToScene(item->boundingRect().center())));
+    else
+        ADD_FAILURE() << "Nothing to tap: " << description;
+}
+
+void StageTest::TapId(const QString& id) {
+    TapItem(FindId(id), id);
+}
+
+void StageTest::TapText(const QString& text) {
+    TapItem(Frontmost(VisibleItems(), [&](QQuickItem* item) { return item->property("text") == text; }),
+            text);
+}
+
+void StageTest::PressKey(Qt::Key key) {
+    QTest::keyClick(&Window(), key);
+    Frames(1);
+}
+
+void StageTest::Type(const QString& text) {
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, &Window(), Qt::Key_unknown, QString(character), {});
+    Frames(1);
+}
+
+std::vector<QQuickItem*> StageTest::VisibleItems() {
+    ownEngine->GetStage().Sync();
+    std::vector<QQuickItem*> items;
+    CollectVisible(*Window().contentItem(), items);
+    // Qt lays out only when it draws. Sizes settle from the inside out, then places from the outside in.
+    const std::vector<QPointer<QQuickItem>> guarded(items.begin(), items.end());
+    const auto layOut = [](const QPointer<QQuickItem>& item) {
+        if (item && (item->inherits("QQuickBasePositioner") || item->inherits("QQuickLayout")))
+            item->ensurePolished();
+    };
+    std::for_each(guarded.rbegin(), guarded.rend(), layOut);
+    std::for_each(guarded.begin(), guarded.end(), layOut);
+    return items;
+}
+
+QQuickItem* StageTest::FindId(const QString& id) {
+    return Frontmost(VisibleItems(), [&](QQuickItem* item) {
+        const QQmlContext* context = qmlContext(item);
+        return context && context->objectForName(id) == item;
+    });
+}
+
+QString StageTest::TextOf(const QString& id) {
+    const QQuickItem* item = FindId(id);
+    return item ? item->property("text").toString() : QString();
+}
+
+bool StageTest::Sees(const QString& text) {
+    return Frontmost(VisibleItems(),
+                     [&](QQuickItem* item) { return item->property("text").toString().contains(text); });
+}
+
+QImage StageTest::Shot(const QString& name) {
+    const QImage image = ownEngine->GetStage().Capture();
+    if (const QString folder = qEnvironmentVariable("ZORVELLA_SHOTS"); !folder.isEmpty()) {
+        EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name;
+    }
+    return image;
+}
+
+Node& StageTest::Build(const QString& qml) {
+    QTemporaryFile file(QDir::tempPath() + "/XXXXXX.qml");
+    file.open();
+    file.write("import QtQuick; import QtQuick.Layouts; import engine; import app.ui.controls\n" +
+               qml.toUtf8());
+    file.close();
+    return LoadTemplate(file.fileName(), Root().AddChild<Canvas>());
+}
