@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "protocol/Message.h"
 
 #include <QLocale>
 
@@ -26,7 +27,7 @@ std::vector<Number> ParseNumbers(const QString& parts, QChar symbol, Convert con
         bool ok = false;
         numbers.push_back(convert(piece, &ok));
         if (!ok || !std::isfinite(numbers.back()))
-            throw FormatError(piece);
+            throw protocol::MalformedMessage("not a number in range: " + piece);
     }
     return numbers;
 }

@@ -12,19 +12,9 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
-namespace app {
-
-// A piece of a list or record text is not a number in range.
-class FormatError : public std::runtime_error {
-public:
-    explicit FormatError(const QString& piece)
-        : std::runtime_error("not a number in range: \"" + piece.toStdString() + '"') {}
-};
-
-namespace Util {
+namespace app::Util {
 
 // 1500 gives "1.5K". Tenths round to even and never carry, so 999999 gives "999.9K".
 QString FormatChip(double val);
@@ -58,7 +48,7 @@ T GetEnumValue(const QString& name) {
 }
 
 // In these lists every piece is closed by `symbol`; a tail that is not is dropped. The number lists skip
-// empty pieces and throw FormatError at a bad one.
+// empty pieces and throw protocol::MalformedMessage at a bad one.
 QStringList ParseToListString(const QString& parts, QChar symbol = '`');
 std::vector<int> ParseToListInt(const QString& parts, QChar symbol = '`');
 std::vector<double> ParseToListDouble(const QString& parts, QChar symbol = '`');
@@ -86,5 +76,4 @@ void DeletePlayerPrefsStat(const QString& conid, bool removeid);
 
 bool IsConnected();
 
-} // namespace Util
-} // namespace app
+} // namespace app::Util

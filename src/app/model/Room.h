@@ -1,0 +1,123 @@
+#pragma once
+
+// A table room of the game service, and the limits that follow from its buy-in bases.
+
+#include "app/model/Enums.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace app {
+
+// The room defaults of one level.
+struct RoomObject {
+    QString Code;
+    QString Status;
+    QString Level = "0";
+    QString Type;
+    // The experience at which the level ends.
+    double ExpMax = 0;
+    double BuyQiuQiu = 0;
+    double BuyQiuQiuP = 0;
+    double BuyGaple = 0;
+    double BuyBaccarat = 0;
+    double BuyHighLow = 0;
+    double BuyBCeme = 0;
+    double BuyBQiu = 0;
+    double BuyBDadu = 0;
+    double BuyTexas = 0;
+    double BuyCus = 0;
+};
+
+struct RoomLimits {
+    double buyMin = 0;
+    double buyMax = 0;
+    double blind = 0;
+    double betMin = 0;
+    double betMax = 0;
+};
+
+struct Room {
+    // Takes the ten buy-in bases.
+    void SetBuyIns(const RoomObject& defaults);
+
+    EnumGameType GameType() const;
+    bool IsPremiumRoom() const;
+    bool IsVipRoom() const;
+    // A one-line label.
+    QString AsString() const;
+
+    // The limits that the room's bases give for a game. For Gaple the bets are its blind and its pass value,
+    // for Cus its blind and its stake.
+    RoomLimits Limits(EnumGameType type) const;
+    // The limits of the room's own game; all 0 while it names none.
+    RoomLimits Limits() const { return game.isEmpty() ? RoomLimits{} : Limits(GameType()); }
+    double BuyMin() const { return Limits().buyMin; }
+    double BuyMax() const { return Limits().buyMax; }
+    double Blind() const { return Limits().blind; }
+    double BetMin() const { return Limits().betMin; }
+    double BetMax() const { return Limits().betMax; }
+
+    double PassGaple() const;
+    double StakeGaple() const;
+    double StakeCus() const;
+    // The chips of the bet panel; fixed at the first read.
+    const std::vector<double>& ListBetBaccarat() const;
+    const std::vector<double>& ListBetBDadu() const;
+
+    QString roomid;
+    // `game`, `status`, `region` and `betrule` hold the names of enumeration values.
+    QString game;
+    QString ver;
+    QString status;
+    QString code;
+    QString type;
+    QString info;
+    QString region;
+    int level = 0;
+    // Seats.
+    int max = 0;
+    // Given by the quick-seat search.
+    int sort = 0;
+
+    double buyqiuqiu = 0;
+    double buyqiuqiup = 0;
+    double buygaple = 0;
+    double buybaccarat = 0;
+    double buyhighlow = 0;
+    double buybceme = 0;
+    double buybqiu = 0;
+    double buybdadu = 0;
+    double buytexas = 0;
+    double buycus = 0;
+
+    // What the room list last said.
+    QString betrule;
+    // Connect ids, each followed by "~"; those of computer players begin with "AI".
+    QString users;
+    QString online = "0";
+    QString guest = "0";
+    // The highest pot.
+    double high = 0;
+    int totalround = 0;
+    int totalplayer = 0;
+    // How often each special QiuQiu hand came up.
+    QString six = "0";
+    QString twin = "0";
+    QString small5 = "0";
+    QString small = "0";
+    QString big = "0";
+    QString big43 = "0";
+    QString doubles = "0";
+
+    // Behind ListBetBaccarat and ListBetBDadu.
+    mutable std::vector<double> listBetBaccarat;
+    mutable std::vector<double> listBetBDadu;
+};
+
+// The lists and the current table share one record, so a refresh shows in all of them.
+using RoomPtr = std::shared_ptr<Room>;
+
+} // namespace app

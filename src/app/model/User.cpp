@@ -1,0 +1,123 @@
+#include "app/model/User.h"
+
+#include "app/config/App.h"
+#include "app/model/Levels.h"
+#include "app/util/Util.h"
+#include "platform/device/Settings.h"
+
+#include <chrono>
+#include <memory>
+
+namespace app {
+
+namespace {
+
+using platform::Settings;
+using std::chrono::hours;
+
+constexpr hours loginBonusInterval(24);
+
+// The values of AppConfig::premiumpromogold.
+enum PromotionAudience { vipNow = 1, vipEver = 2, everybody = 3 };
+
+std::unique_ptr<User> signedIn;
+
+} // namespace
+
+User& User::Create(EnumLoginType loginType, const QString& id, const QString& firstname,
+                   const QString& lastname, const QString& email, const QString& token) {
+    std::unique_ptr<User> user(new User);
+    user->loginType = loginType;
+    user->Id = id;
+    user->connectId = EnumName(loginType) + id;
+    user->firstname = firstname;
+    user->lastname = lastname;
+    user->email = email;
+    user->token = token;
+    signedIn = std::move(user);
+    Instance = signedIn.get();
+    return *signedIn;
+}
+
+void User::Destroy() {
+    signedIn.reset();
+}
+
+void User::RefreshUserData(const protocol::DatabaseObject& player) {
+    const QDateTime now = core::UtcNow();
+    myObject = player;
+    newUser = !player.Contains("Chips");
+    chips = player.GetDouble("Chips");
+    golds = player.GetDouble("Golds");
+    vipDate = player.GetDateTime("VipGold", DateUtil::MinDate());
+    exp = player.GetDouble("Achievements.Exp");
+    isAdmin = player.Contains("Misc.Adm");
+    achievementInit = player.GetInt("Achievements.init");
+
+    // A new player's free chips are due at once.
+    lastBonusHourUtc =
+        player.GetDateTime("Misc.LastBonus", newUser ? now - hours(App::Config().bonushour) : now);
+    lastBonusStep = player.GetInt("Misc.LastBonusStep", -1);
+    lastBonusStepUtc = player.GetDateTime("Misc.LastBonusStepUtc", now);
+
+    if (!achievementData)
+        achievementData.emplace();
+    achievementData->Refresh(player);
+
+    firstname = ReadName("firstname", "Online.Firstname", firstname);
+    if (firstname.isEmpty())
+        firstname = "NoName";
+    lastname = ReadName("lastname", "Online.Lastname", lastname);
+    RefreshAvatar();
+}
+
+int User::Level() const {
+    return Levels::LevelByExp(exp);
+}
+
+void User::AddDate(int days) {
+    vipDate = std::max(vipDate, core::UtcNow()).addDays(days);
+}
+
+bool User::LoginBonusAvailable() const {
+    return lastBonusStep < 0 || core::UtcNow() >= lastBonusStepUtc + loginBonusInterval;
+}
+
+bool User::HasPremiumBonus() const {
+    if (loginType != EnumLoginType::fb || myObject.Contains("Golds"))
+        return false;
+    switch (App::Config().premiumpromogold) {
+    case vipNow: return IsVip();
+    case vipEver: return myObject.Contains("VipGold");
+    case everybody: return true;
+    default: return false;
+    }
+}
+
+FriendCount User::CalculateFriendCount() const {
+    FriendCount count;
+    for (const Friend& entry : friends) {
+        if (entry.Is(EnumFriendStatus::accepted) && !entry.roomId.isEmpty())
+            ++count.online;
+        if (entry.Is(EnumFriendStatus::pending) && entry.owner == 0)
+            ++count.request;
+    }
+    return count;
+}
+
+QString User::ReadName(const QString& setting, const QString& path, const QString& current) const {
+    QString name = Settings::GetString(connectId + setting, myObject.GetString(path, current));
+    // These two separate the fields of the texts in which names travel.
+    return name.remove('~').remove('`').trimmed();
+}
+
+void User::RefreshAvatar() {
+    const QString key = connectId + "avatar";
+    avatarIdx = Settings::GetInt(key, myObject.GetInt("Online.Avatar"));
+    if (avatarIdx == 0 && loginType == EnumLoginType::gp) {
+        avatarIdx = Util::RandomInt(1, avatarCount - 1);
+        Settings::SetInt(key, avatarIdx);
+    }
+}
+
+} // namespace app
