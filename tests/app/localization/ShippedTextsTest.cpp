@@ -1,0 +1,86 @@
+// A missing key shows as an empty text and no error, so only these tests notice one.
+
+#include "app/localization/SingletonLanguange.h"
+#include "core/Resources.h"
+#include "support/Files.h"
+#include "support/Printers.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <map>
+#include <set>
+
+namespace app {
+namespace {
+
+using Texts = std::map<QString, QString>;
+
+Texts ShippedTexts(EnumLanguange language) {
+    const auto json = QJsonDocument::fromJson(ReadFile(core::AssetPath(Format("lang_{0}.json", language))));
+    Texts texts;
+    for (const QJsonValue item : json["items"].toArray()) {
+        const QString key = item["key"].toString();
+        EXPECT_TRUE(texts.emplace(key, item["value"].toString()).second) << key << " occurs twice";
+        EXPECT_FALSE(texts[key].trimmed().isEmpty()) << key << " has no text";
+    }
+    return texts;
+}
+
+std::set<QString> Captures(const QRegularExpression& pattern, const QString& text) {
+    std::set<QString> captures;
+    for (const auto& match : pattern.globalMatch(text))
+        captures.insert(match.captured(match.lastCapturedIndex()));
+    return captures;
+}
+
+// Every literal that has the shape of a key, and whatever else is looked up directly.
+std::set<QString> KeysNamedIn(const QString& source) {
+    static const QRegularExpression key(
+        R"re("((?:Alert|Confirm|Generic|Toast|Tutor|MiniCeme|Greeting)\d{3}|(?:Tips|BDadu|TutorToggle-)\d+)")re"
+        R"re(|SingletonLanguange::Get\(\s*"([^"]+)"\s*[,)])re");
+    return Captures(key, source);
+}
+
+TEST(ShippedTextsTest, BothLanguagesHaveTheSameKeysAndPlaceholders) {
+    const auto outline = [](EnumLanguange language) {
+        static const QRegularExpression placeholder(R"(\{[^}]*\})");
+        std::set<QString> entries;
+        for (const auto& [key, text] : ShippedTexts(language)) {
+            entries.insert(key);
+            for (const QString& found : Captures(placeholder, text))
+                entries.insert(key + ' ' + found);
+        }
+        return entries;
+    };
+    EXPECT_THAT(outline(EnumLanguange::en), testing::ContainerEq(outline(EnumLanguange::id)));
+}
+
+TEST(ShippedTextsTest, EveryKeyThatTheSourcesNameHasAText) {
+    ASSERT_THAT(KeysNamedIn(R"(Show("Toast002", "Alert"); SingletonLanguange::Get("RULE"))"),
+                testing::ElementsAre("RULE", "Toast002"));
+
+    const Texts texts = ShippedTexts(EnumLanguange::en);
+    int keysSeen = 0;
+    QDirIterator sources(core::TemplatePath(""), {"*.h", "*.cpp", "*.qml"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    while (sources.hasNext()) {
+        const QString file = sources.next();
+        for (const QString& key : KeysNamedIn(ReadFile(file))) {
+            EXPECT_TRUE(texts.contains(key)) << key << ", named in " << file << ", has no text";
+            ++keysSeen;
+        }
+    }
+    EXPECT_GT(keysSeen, 0);
+}
+
+TEST(ShippedTextsTest, EachLanguageHasItsChatRules) {
+    for (const EnumLanguange language : core::EnumValues<EnumLanguange>())
+        EXPECT_FALSE(ReadFile(core::AssetPath(Format("ugc_{0}.txt", language))).isEmpty());
+}
+
+} // namespace
+} // namespace app
