@@ -43,6 +43,7 @@ void Scenes::Step() {
         const auto load = std::exchange(loading, nullptr);
         load->progress = 1;
         load->isDone = true;
+        core::Call(load->onActivating);
         Load(load->name);
     }
 }

@@ -16,6 +16,8 @@ struct SceneLoad {
     float progress = 0;
     bool allowSceneActivation = false;
     bool isDone = false;
+    // Runs just before the active scene ends.
+    std::function<void()> onActivating;
 };
 
 class Scenes {

@@ -1,0 +1,26 @@
+#pragma once
+
+// A short message that fades away by itself. A new toast replaces the one on screen.
+
+#include "app/ui/Ui.h"
+
+namespace app {
+
+class PopupToast : public Component, public Single<PopupToast> {
+public:
+    static constexpr auto Template = "app/ui/popups/PopupToast.qml";
+    using Component::Component;
+
+    // The text of `key` when there is one, and otherwise `msg`.
+    void Show(const QString& key, const QString& msg = {}, double secToHide = 3);
+    void ShowFormatted(const QString& key, const QStringList& formatedText, double secToHide = 3);
+    void ShowAdminMessage(const QString& msg, double secToHide);
+
+private:
+    void OnCreated() override { SetActive(false); }
+    void ShowThenHide(const QString& msg, double secToHide, bool isAdmin);
+
+    Ref<Label> toastMessage = Bind("toastMessage");
+};
+
+} // namespace app

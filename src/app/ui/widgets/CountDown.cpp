@@ -1,0 +1,177 @@
+#include "app/ui/widgets/CountDown.h"
+
+#include "core/Clock.h"
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 24 * 3600;
+
+qint64 SecondsUntil(const QDateTime& date) {
+    return std::max<qint64>(0, core::UtcNow().msecsTo(date) / 1000);
+}
+
+QString DayPart(qint64 seconds) {
+    return seconds < SecondsPerDay ? QString() : QString::number(seconds / SecondsPerDay) + " days ";
+}
+
+QString ClockPart(qint64 seconds) {
+    return QTime(0, 0).addSecs(static_cast<int>(seconds % SecondsPerDay)).toString("HH:mm:ss");
+}
+
+void ShowEmpty(Image* image, bool shown) {
+    if (!image)
+        return;
+    image->SetFill(0);
+    image->SetActive(shown);
+}
+
+} // namespace
+
+CountDown::CountDown(Node& node) : Component(node) {
+    if (node.Object().property("fillMode").isValid())
+        parts.timerImage = node.GetOrAdd<Image>();
+    else if (node.Object().property("text").isValid())
+        parts.timerText = node.GetOrAdd<Label>();
+}
+
+void CountDown::SetParts(Parts value) {
+    parts = std::move(value);
+    if (parts.tickObject)
+        startScale = parts.tickObject->Scale();
+}
+
+void CountDown::StartCountDown(const QDateTime& target, DateOptions options) {
+    targetTime = target;
+    onTimerTick = std::move(options.onTimerTick);
+    onTimerStop = std::move(options.onTimerStop);
+    Call(options.onTimerStart);
+    ticktext = options.ticktext;
+    donetext = options.donetext;
+    if (!parts.timerText)
+        return;
+    // First, since the label may be this widget's own node, which must be active to count.
+    parts.timerText->SetActive(true);
+    StopAllRoutines();
+    Start(CountToDate(options.showTimes));
+}
+
+Routine CountDown::CountToDate(bool showTimes) {
+    isCounting = true;
+    for (qint64 left = SecondsUntil(targetTime); left > 0;) {
+        left = SecondsUntil(targetTime);
+        if (left < SecondsPerDay)
+            parts.timerText->SetText(ClockPart(left) + ticktext);
+        else
+            parts.timerText->SetText(DayPart(left) + (showTimes ? " " + ClockPart(left) : QString()));
+        Punch();
+        Call(OnCallback(onTimerTick));
+        co_await Seconds(1);
+    }
+    StopCountDown(donetext.isEmpty() ? "EXPIRED" : donetext);
+}
+
+void CountDown::SetDateValue(const QDateTime& dateTime, bool showTimes) {
+    const qint64 left = SecondsUntil(dateTime);
+    if (left == 0 || !parts.timerText)
+        return;
+    if (left < SecondsPerDay)
+        parts.timerText->SetText(ClockPart(left) + ticktext);
+    else
+        parts.timerText->SetText(DayPart(left) + (showTimes ? " " + ClockPart(left) + ticktext : QString()));
+}
+
+void CountDown::SetDateText(const QDateTime& dateTime, bool showTimes) {
+    if (const qint64 left = SecondsUntil(dateTime); left > 0 && parts.timerText)
+        parts.timerText->SetText(DayPart(left) + (showTimes ? ClockPart(left) + ticktext : QString()));
+}
+
+void CountDown::InitSecond(double seconds, const QString& text, Image* betTimerFillImage) {
+    sec = seconds;
+    prefix = text.isEmpty() ? text : text + " ";
+    SetTexts(text + ToText(seconds));
+    ShowEmpty(parts.timerImage, true);
+    if (betTimerFillImage)
+        lentImage = betTimerFillImage;
+    ShowEmpty(betTimerFillImage, true);
+}
+
+void CountDown::StartCountDown(SecondOptions options) {
+    onTimerTick = std::move(options.onTimerTick);
+    onTimerStop = std::move(options.onTimerStop);
+    onTimerShake = std::move(options.onTimerShake);
+    Call(options.onTimerStart);
+    if (parts.timerText)
+        parts.timerText->SetActive(true);
+    StopAllRoutines();
+    Start(CountSeconds(options.tickSound, options.fillImage));
+}
+
+Routine CountDown::CountSeconds(bool tickSound, bool fillImage) {
+    const double total = sec;
+    isCounting = true;
+    ShowSeconds(total - 1);
+    if (tickSound)
+        Audio::PlayOneShot(EnumSound::blop);
+
+    int lastWhole = static_cast<int>(total);
+    for (double remaining = total; remaining > 0;) {
+        remaining -= Time::Delta();
+        for (Image* image : {parts.timerImage.Get(), fillImage ? lentImage.Get() : nullptr})
+            if (image)
+                image->SetFill(1 - remaining / total);
+
+        if (const int whole = static_cast<int>(remaining); std::exchange(lastWhole, whole) != whole) {
+            Punch();
+            // A popping label counts the whole seconds left; a still one, the second that is running.
+            ShowSeconds(parts.tickObject ? remaining - 1 : remaining);
+            if (tickSound)
+                Audio::PlayOneShot(EnumSound::blop);
+            if (whole == static_cast<int>(total / 2) || whole == static_cast<int>(total / 4))
+                Call(OnCallback(onTimerShake));
+            Call(OnCallback(onTimerTick));
+        }
+        co_await NextFrame();
+    }
+    StopCountDown();
+}
+
+void CountDown::StopCountDown(const QString& text) {
+    isCounting = false;
+    StopAllRoutines();
+    const bool wasActive = IsActive();
+    if (!text.isEmpty())
+        SetTexts(text);
+    else if (parts.timerText)
+        parts.timerText->SetActive(false);
+    ShowEmpty(parts.timerImage, false);
+    ShowEmpty(std::exchange(lentImage, nullptr), false);
+    // Last, and from a copy, so that the callback may start the next countdown.
+    if (wasActive)
+        Call(OnCallback(onTimerStop));
+}
+
+void CountDown::ShowSeconds(double seconds) {
+    SetTexts(prefix + QString::number(std::max(0L, std::lround(seconds))));
+}
+
+void CountDown::SetTexts(const QString& text) {
+    for (Label* label : {parts.timerText.Get(), parts.countdownText.Get()})
+        if (label)
+            label->SetText(text);
+}
+
+void CountDown::Punch() {
+    constexpr double punchDuration = 0.2;
+    constexpr float punchScale = 1.1f;
+    if (!parts.tickObject)
+        return;
+    KillOwnTweens();
+    parts.tickObject->SetScale(startScale);
+    Animate(parts.tickObject).Scale(startScale * punchScale, punchDuration).SetLoops(2, Loop::Yoyo);
+}
+
+} // namespace app
