@@ -6,7 +6,8 @@ LoadingBar& LoadingBar::Get() {
     return Instance ? *Instance : Instantiate<LoadingBar>(SceneManager().Root());
 }
 
-void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback, double hideInSecond) {
+void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback,
+                      double hideInSecond) {
     loadingText->SetText(KeyOrText(key, text));
     // A bar on its way out comes back, or it would take the new text with it.
     if (IsActive() && !leaving)

@@ -15,7 +15,8 @@ public:
     static LoadingBar& Get();
 
     // On a bar that is shown already this only changes the text, and does not call back.
-    void Show(const QString& text, const QString& key = {}, OnCallback onShowCallback = {}, double hideInSecond = 0);
+    void Show(const QString& text, const QString& key = {}, OnCallback onShowCallback = {},
+              double hideInSecond = 0);
     void SetText(const QString& text, const OnCallback& onShowCallback = {}, double hideInSecond = 0);
     void Hide(bool animate, OnCallback onHideCallback = {});
 

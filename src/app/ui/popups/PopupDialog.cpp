@@ -14,7 +14,8 @@ void PopupDialog::OKDialog(const QString& key, const QString& ttl, const QString
     GenericDialog(key, ttl, msg, {}, {"OK", std::move(onOK)}, {});
 }
 
-void PopupDialog::OKFormat(const QString& key, const QStringList& arguments, const QString& ttl, OnCallback onOK) {
+void PopupDialog::OKFormat(const QString& key, const QStringList& arguments, const QString& ttl,
+                           OnCallback onOK) {
     OKDialog({}, ttl, Formatted(key, arguments), std::move(onOK));
 }
 
@@ -28,8 +29,8 @@ void PopupDialog::OKCancelFormat(const QString& key, const QStringList& argument
     OKCancel({}, ttl, Formatted(key, arguments), std::move(onOK), std::move(onCancel));
 }
 
-void PopupDialog::GenericFormat(const QString& key, const QStringList& arguments, const QString& ttl, Choice left,
-                                Choice middle, Choice right) {
+void PopupDialog::GenericFormat(const QString& key, const QStringList& arguments, const QString& ttl,
+                                Choice left, Choice middle, Choice right) {
     GenericDialog({}, ttl, Formatted(key, arguments), std::move(left), std::move(middle), std::move(right));
 }
 

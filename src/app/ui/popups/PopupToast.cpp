@@ -22,7 +22,9 @@ void PopupToast::ShowThenHide(const QString& msg, double secToHide, bool isAdmin
     node.SetAsLastSibling();
     node.SetAlpha(1);
     SetActive(true);
-    Animate().Fade(0, fadeSeconds).SetDelay(secToHide).SetEase(Ease::Linear).OnComplete([this] { SetActive(false); });
+    Animate().Fade(0, fadeSeconds).SetDelay(secToHide).SetEase(Ease::Linear).OnComplete([this] {
+        SetActive(false);
+    });
 }
 
 } // namespace app

@@ -39,7 +39,8 @@ Toggle* CustomToggleGroup::Active() const {
 }
 
 int CustomToggleGroup::ActiveIndex() const {
-    const auto on = std::ranges::find_if(toggles, [](const Toggle* toggle) { return toggle && toggle->IsOn(); });
+    const auto on =
+        std::ranges::find_if(toggles, [](const Toggle* toggle) { return toggle && toggle->IsOn(); });
     return on == toggles.end() ? -1 : static_cast<int>(on - toggles.begin());
 }
 

@@ -1,0 +1,30 @@
+#include "core/Clock.h"
+#include "engine/Engine.h"
+#include "platform/sound/SystemSoundOutput.h"
+#include "program/Options.h"
+#include "program/Program.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv) try {
+    // Read before the application object exists, so that --help and bad options need no display.
+    const program::Options options = program::Options::Parse({argv, argv + argc});
+    if (!options.reply.isEmpty()) {
+        std::puts(qPrintable(options.reply));
+        return EXIT_SUCCESS;
+    }
+    program::PrepareDevice(options);
+
+    engine::Engine::ConfigureProcess();
+    QGuiApplication application(argc, argv);
+    core::SystemClock clock;
+    platform::SystemSoundOutput sound;
+    program::Program zorvella(options, sound);
+    zorvella.Start();
+    return QGuiApplication::exec();
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "zorvella: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The running app: everything that lasts from start to exit, in the order in which it is needed.
+
+#include "app/audio/Audio.h"
+#include "engine/Engine.h"
+#include "platform/device/Settings.h"
+#include "program/Options.h"
+
+namespace program {
+
+class Program {
+public:
+    Program(const Options& options, platform::SoundOutput& sound);
+
+    // Opens the window on the splash.
+    void Start();
+
+private:
+    platform::Settings settings;
+    app::Audio audio;
+    engine::Engine engine;
+};
+
+} // namespace program

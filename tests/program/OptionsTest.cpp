@@ -1,0 +1,20 @@
+#include "program/Options.h"
+#include "support/Printers.h"
+
+using program::Options;
+
+TEST(Options, AreRead) {
+    const Options options = Options::Parse({"zorvella", "--data", "here", "--platform", "web", "--verbose"});
+    EXPECT_EQ(options.dataFolder, "here");
+    EXPECT_EQ(options.platform, platform::EnumPlatform::web);
+    EXPECT_TRUE(options.verbose);
+    EXPECT_EQ(Options::Parse({"zorvella", "--version"}).reply, "zorvella 1.9.7");
+}
+
+TEST(Options, ABadOneOrAnUnwritableFolderIsRefusedInOneLine) {
+    for (const char* line : {"--colour", "stray", "--data", "--platform toaster", "--server ftp://host",
+                             "--data /proc/zorvella"})
+        EXPECT_THAT([&] { PrepareDevice(Options::Parse(("zorvella " + QString(line)).split(' '))); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::Not(testing::HasSubstr("\n"))))
+            << line;
+}

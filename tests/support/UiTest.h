@@ -1,0 +1,29 @@
+#pragma once
+
+// A stage with fresh settings and app state, English texts, and sound that is only recorded.
+
+#include "app/state/AppState.h"
+#include "app/ui/popups/PopupManager.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/StageTest.h"
+
+// A base of its own, so that all this outlives the engine and its last hooks.
+struct AppSurroundings {
+    AppSurroundings() {
+        platform::Device::Current() = {};
+        app::ResetAppState();
+        app::SingletonLanguange::InitLanguage(app::EnumLanguange::en);
+    }
+
+    platform::Settings settings;
+    RecordingSoundOutput sound;
+    app::Audio audio{sound};
+};
+
+class UiTest : public AppSurroundings, public StageTest {
+public:
+    // Long enough for a popup to open or close.
+    void Settle() { Advance(app::Popup::ScaleSeconds + 0.1); }
+};
