@@ -1,5 +1,6 @@
 #include "core/Resources.h"
 #include "program/Wiring.h"
+#include "support/Files.h"
 #include "support/UiTest.h"
 
 #include <QDirIterator>
@@ -20,12 +21,6 @@ struct Templates : UiTest {
             paths << files.next();
         return paths;
     }
-
-    static QString Read(const QString& path) {
-        QFile file(path);
-        file.open(QFile::ReadOnly);
-        return file.readAll();
-    }
 };
 
 } // namespace
@@ -34,7 +29,7 @@ TEST_F(Templates, EveryFileCompiles) {
     const QStringList files = Sources({"*.qml"});
     ASSERT_FALSE(files.isEmpty());
     for (const QString& file : files)
-        if (!Read(file).contains("pragma Singleton")) {
+        if (!ReadFile(file).contains("pragma Singleton")) {
             EXPECT_NO_THROW(PrepareTemplate(QFileInfo(file).canonicalFilePath()));
         }
 }
@@ -58,7 +53,7 @@ TEST_F(Templates, EveryPictureThatTheSourcesNameExists) {
     for (const QString& file : Sources({"*.qml", "*.cpp", "*.h"})) {
         if (file.contains("/service/") || file.contains("/config/"))
             continue;
-        const QString text = Read(file);
+        const QString text = ReadFile(file);
         for (const auto& match : picture.globalMatch(text))
             EXPECT_TRUE(Sprite::Exists(match.captured(1))) << file << ": " << match.captured(1);
         for (const auto& match : glyph.globalMatch(text))

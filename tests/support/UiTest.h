@@ -9,10 +9,13 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/StageTest.h"
 
+#include <QLocale>
+
 // A base of its own, so that all this outlives the engine and its last hooks.
 struct AppSurroundings {
     AppSurroundings() {
         platform::Device::Current() = {};
+        QLocale::setDefault(QLocale::c());
         app::ResetAppState();
         app::SingletonLanguange::InitLanguage(app::EnumLanguange::en);
     }
