@@ -1,4 +1,5 @@
 #include "rules/CardUtil.h"
+#include "rules/GapleChain.h"
 #include "rules/Notation.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,36 @@ TEST(GapleMatching, FindsTheFirstOfEqualTiles) {
     EXPECT_EQ(FindBiggestInList(TilesOf("12"), 4, 5), -1);
     EXPECT_EQ(FindLowestInList(TilesOf("66 23 14")), TileOf(2, 3));
     EXPECT_EQ(FindLowestInList({}), -1);
+}
+
+TEST(GapleChain, EachTileTurnsItsMatchingHalfToTheChain) {
+    using enum EnumGapleCard;
+    GapleChain chain;
+    EXPECT_EQ(chain.Lay(TileOf(3, 5)), (GaplePlace{IsCenter, 0}));
+    EXPECT_EQ(chain.Lay(TileOf(1, 2)), std::nullopt);
+    EXPECT_EQ(chain.Lay(TileOf(3, 4), GapleEnd::Bot), std::nullopt);
+    EXPECT_EQ(chain.Lay(TileOf(3, 4)), (GaplePlace{IsTopTop, 0}));
+    EXPECT_TRUE(chain.OffersChoice(TileOf(4, 5)));
+    EXPECT_EQ(chain.Lay(TileOf(4, 5), GapleEnd::Bot), (GaplePlace{IsBotBot, 0}));
+    EXPECT_FALSE(chain.OffersChoice(TileOf(2, 4)));
+    EXPECT_EQ(chain.Lay(TileOf(2, 4)), (GaplePlace{IsBotTop, 1}));
+    EXPECT_EQ(chain.Lay(TileOf(2, 6)), (GaplePlace{IsTopTop, 2}));
+    EXPECT_EQ(chain.Lay(TileOf(4, 6)), (GaplePlace{IsBotTop, 3}));
+    EXPECT_EQ(chain.Lay(TileOf(4, 4)), (GaplePlace{IsTopBot, 1}));
+}
+
+TEST(GapleChain, OnlyASeatThatNeverPassedFinishes) {
+    const GapleChain chain{3, 5};
+    std::vector<GapleHand> hands{
+        {1, {}, TilesOf("12")}, {3, TilesOf("35"), {}}, {5, TilesOf("01"), TilesOf("11")}};
+    EXPECT_EQ(GapleEndingOf(hands, chain), std::nullopt);
+
+    hands[1].tiles = TilesOf("66");
+    EXPECT_EQ(GapleEndingOf(hands, chain), GapleEnding{.deadEnd = true});
+    EXPECT_EQ(GapleWinners(hands, {}), (std::vector{1, 5}));
+
+    hands[1].tiles.clear();
+    EXPECT_EQ(GapleEndingOf(hands, chain), GapleEnding{.finisher = 3});
 }
 
 } // namespace

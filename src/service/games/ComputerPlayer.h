@@ -1,0 +1,33 @@
+#pragma once
+
+// How computer players decide. Each decision is made from one seat's view and nothing else.
+
+#include "core/Random.h"
+#include "service/games/GapleRound.h"
+#include "service/games/QiuQiuRound.h"
+
+#include <string_view>
+
+namespace service {
+
+// Each trait lies between 0 and 1.
+struct Personality {
+    double looseness = 0.5;  // Stays in with weaker hands.
+    double aggression = 0.5; // Raises rather than calls; in Gaple, plays to make the next seat pass.
+    double mischief = 0.5;   // Bluffs, and makes the odd careless move.
+    double haste = 0.5;
+
+    // The same for an id every time, so that people can get to know a computer player.
+    static Personality Of(std::string_view id);
+
+    double ThinkingSeconds(core::Random& random) const;
+};
+
+// The chance that three or four tiles, at their best, beat that many random hands.
+double QiuQiuWinChance(std::span<const int> tiles, int opponents);
+
+// For the view of a seat whose turn it is.
+QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core::Random& random);
+GapleAction Decide(const GapleView& view, const Personality& personality, core::Random& random);
+
+} // namespace service

@@ -1,0 +1,26 @@
+#pragma once
+
+// Turns the bets of one betting round into a main pot, side pots and a returned bet.
+
+#include "service/games/Round.h"
+
+namespace service {
+
+struct Wager {
+    int seat = 0;
+    Chips amount = 0;
+    bool live = true; // False once the seat has folded or left.
+};
+
+struct SidePot {
+    Chips amount = 0;
+    std::vector<int> contenders; // In the order of the wagers.
+    bool returned = false;       // Nobody matched it, so it goes back to its one contender.
+
+    bool operator==(const SidePot&) const = default;
+};
+
+// The main pot first. The amounts add up to those of the wagers.
+std::vector<SidePot> SplitIntoPots(std::span<const Wager> wagers);
+
+} // namespace service

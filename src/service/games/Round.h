@@ -1,0 +1,57 @@
+#pragma once
+
+// What the rounds of all games have in common. A round is a pure state machine: it knows no room, clock or
+// message, and its randomness is the deck that it is given.
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace service {
+
+// Whole chips (or golds), so that every sum is exact.
+using Chips = std::int64_t;
+
+// A seat that takes part in a round. Seats are numbered from 1.
+struct Entrant {
+    int seat = 0;
+    Chips stack = 0;
+};
+
+// Chips that reach a seat, or leave it.
+struct Payment {
+    int seat = 0;
+    Chips amount = 0;
+    Chips stackAfter = 0;
+
+    bool operator==(const Payment&) const = default;
+};
+
+// Share `index` of `count` equal ones; the odd chips go to the first.
+constexpr Chips ShareOf(Chips amount, std::size_t index, std::size_t count) {
+    return amount / Chips(count) + (Chips(index) < amount % Chips(count) ? 1 : 0);
+}
+
+template <class R>
+concept Round = requires(R round, const R seen, int seat, typename R::Action action) {
+    { seen.Finished() } -> std::same_as<bool>;
+    // The seats that the round waits for. With none, it waits for Advance: the dealer's next step.
+    { seen.ToAct() } -> std::same_as<std::vector<int>>;
+    round.Advance();
+    // Where an amount is free, only its bounds are listed.
+    { seen.LegalActions(seat) } -> std::same_as<std::vector<typename R::Action>>;
+    // False, with nothing changed, for anything that the rules do not allow.
+    { round.Apply(seat, action) } -> std::same_as<bool>;
+    // What is done for a seat that lets its time run out.
+    { seen.DefaultAction(seat) } -> std::same_as<typename R::Action>;
+    // Takes the seat out of the round at any moment, and gives the chips that it takes along.
+    { round.Leave(seat) } -> std::same_as<Chips>;
+    { seen.Stack(seat) } -> std::same_as<Chips>;
+    // Chips in no stack: bets, pots and the dealer's fee.
+    { seen.ChipsOffStacks() } -> std::same_as<Chips>;
+    // All that the seat may know.
+    seen.ViewOf(seat);
+};
+
+} // namespace service

@@ -1,0 +1,73 @@
+#pragma once
+
+// Plays the round of any game at random, with computer players, timeouts, leavers and illegal moves, and
+// checks what must hold in all of them.
+
+#include "service/games/ComputerPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace service {
+
+inline std::vector<int> ShuffledTiles(core::Random& random) {
+    std::vector<int> deck = rules::TileSet();
+    random.Shuffle(deck);
+    return deck;
+}
+
+template <Round R>
+typename R::Action RandomAction(const R& round, int seat, core::Random& random) {
+    if (random.Chance(0.1))
+        return round.DefaultAction(seat);
+    if (random.Chance(0.5))
+        return Decide(round.ViewOf(seat), Personality::Of(std::to_string(seat)), random);
+    const auto actions = round.LegalActions(seat);
+    return actions.at(random.Int(0, int(actions.size()) - 1));
+}
+
+template <Round R>
+void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& random) {
+    constexpr int stepLimit = 500;
+    Chips takenAway = 0;
+    for (int step = 0;; ++step) {
+        Chips surplus = takenAway + round.ChipsOffStacks();
+        for (const Entrant& entrant : entrants) {
+            ASSERT_GE(round.Stack(entrant.seat), 0);
+            surplus += round.Stack(entrant.seat) - entrant.stack;
+        }
+        ASSERT_EQ(surplus, 0);
+        ASSERT_LT(step, stepLimit);
+        if (round.Finished())
+            return;
+
+        const std::vector<int> toAct = round.ToAct();
+        const int anyone = entrants[random.Int(0, int(entrants.size()) - 1)].seat;
+        if (random.Chance(0.04)) {
+            takenAway += round.Leave(anyone);
+        } else if (toAct.empty()) {
+            round.Advance();
+        } else {
+            const auto action = RandomAction(round, toAct.back(), random);
+            if (!std::ranges::count(toAct, anyone)) {
+                ASSERT_TRUE(round.LegalActions(anyone).empty());
+                ASSERT_FALSE(round.Apply(anyone, action));
+            }
+            ASSERT_TRUE(round.Apply(toAct.back(), action));
+        }
+    }
+}
+
+// `stakesOf` gives the stakes of a round from the random source; `minStack` covers what entering costs.
+template <Round R>
+void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf) {
+    for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
+        SCOPED_TRACE(seed);
+        core::Random random(seed);
+        std::vector<Entrant> entrants(random.Int(2, R::maxPlayers));
+        for (int seat = 0; Entrant & entrant : entrants)
+            entrant = {++seat, minStack + (random.Chance(0.1) ? 0 : random.Int(0, 4000))};
+        PlayAtRandom(R(stakesOf(random), entrants, ShuffledTiles(random)), entrants, random);
+    }
+}
+
+} // namespace service
