@@ -8,5 +8,5 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.append(str(Path(__file__).resolve().parents[1] / "table"))
 
-for name in sys.argv[1:] or ["skins", "currency"]:
+for name in sys.argv[1:] or ["skins", "currency", "brand", "city", "games", "badges", "shop", "features"]:
     importlib.import_module(name).main()
