@@ -1,0 +1,30 @@
+#include "app/ui/effects/CityBackground.h"
+
+namespace app {
+
+void CityBackground::OnEnabled() {
+    Start(BlendColor());
+    for (SparkRotate* spark : lightSparks)
+        spark->RepeatSequence();
+}
+
+void CityBackground::OnDisabled() {
+    for (SparkRotate* spark : lightSparks)
+        spark->StopSequence();
+}
+
+Routine CityBackground::BlendColor() {
+    constexpr double restSeconds = 5;
+    constexpr double blendSeconds = 10;
+    // The whole screen is redrawn at each change, and a blend this slow looks the same in a few dozen steps.
+    constexpr int steps = 40;
+    for (;;) {
+        co_await Seconds(restSeconds);
+        for (int step = 1; step <= 2 * steps; ++step) {
+            glow->SetAlpha(1 - static_cast<float>(std::abs(step - steps)) / steps);
+            co_await Seconds(blendSeconds / steps);
+        }
+    }
+}
+
+} // namespace app

@@ -1,0 +1,23 @@
+#pragma once
+
+// The night city behind the menu: its lights twinkle, and its colour slowly warms and cools again. Place it
+// as `CityBackground {}` after `import app.ui.effects`.
+
+#include "app/ui/effects/Motions.h"
+
+namespace app {
+
+class CityBackground : public Component {
+public:
+    using Component::Component;
+
+private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+    Routine BlendColor();
+
+    Ref<Node> glow = Bind("glow");
+    std::vector<Ref<SparkRotate>> lightSparks = BindAll<SparkRotate>("spark");
+};
+
+} // namespace app
