@@ -8,6 +8,7 @@ def word():
     letters = lambda y, fill, outline=None: text("ZORVELLA", 0, y, 76, fill, outline=outline, **look)
     face = linear(WHITE, (0.12, "#fff6cf"), (0.48, "#ffd968"), (0.52, "#f0ab28"), (0.85, "#f8c648"), (1, "#ffe9a3"))
     return (shadowed(letters(8, BRONZE, (GOLD_DARK, 15)), blur=6, drop=6) + letters(3, BRONZE, (GOLD_MID, 15))
+            + box(-10, 3, 460, 103, 12, GOLD_MID) + box(-10, 3, 460, 97, 12, "#2a0d4a")
             + letters(3, NIGHT, ("#2a0d4a", 12)) + "".join(letters(y, "#8a4c08", ("#8a4c08", 1.2)) for y in range(7, 0, -1))
             + letters(0, face, ("#fff3c0", 1.2)))
 

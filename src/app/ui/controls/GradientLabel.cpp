@@ -1,5 +1,8 @@
 #include "app/ui/controls/GradientLabel.h"
 
+#include "engine/Engine.h"
+#include "engine/Stage.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QQuickWindow>
@@ -23,9 +26,12 @@ constexpr NamedGradient Gradients[] = {
 constexpr qreal LineSpacing = 1.15;
 constexpr qreal ShadowDrop = 0.07; // of the font's size
 constexpr QRgb ShadowColor = 0x99000000;
-constexpr qreal StageWidth = 1280;
 // Labels are often scaled or sit between pixels; the spare resolution keeps them crisp.
-constexpr qreal Oversampling = 2;
+constexpr qreal Oversampling = 1.5;
+
+engine::Stage& Stage() {
+    return engine::Engine::Current().GetStage();
+}
 
 } // namespace
 
@@ -36,6 +42,7 @@ GradientLabel::GradientLabel(QQuickItem* parent) : QQuickItem(parent), font("Lat
     connect(this, &GradientLabel::textChanged, this, &GradientLabel::Measure);
     connect(this, &GradientLabel::fontChanged, this, &GradientLabel::Measure);
     connect(this, &GradientLabel::lookChanged, this, &QQuickItem::polish);
+    connect(&Stage(), &engine::Stage::resolutionChanged, this, &QQuickItem::polish);
 }
 
 void GradientLabel::Measure() {
@@ -56,18 +63,8 @@ void GradientLabel::geometryChange(const QRectF& now, const QRectF& before) {
 
 void GradientLabel::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change == ItemSceneChange) {
-        disconnect(windowResized);
-        if (data.window)
-            windowResized = connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish);
-    }
     if (change == ItemSceneChange || (change == ItemVisibleHasChanged && data.boolValue))
         polish();
-}
-
-qreal GradientLabel::Density() const {
-    const qreal stage = window()->width() * window()->effectiveDevicePixelRatio() / StageWidth;
-    return std::max(Oversampling, stage * 1.5);
 }
 
 QBrush GradientLabel::Fill(qreal top, qreal bottom) const {
@@ -118,7 +115,7 @@ void GradientLabel::updatePolish() {
     const qreal drop = shadow ? std::max(1.5, font.pixelSize() * ShadowDrop) : 0;
     const qreal margin = outline + 1;
     imageRect = ink.adjusted(-margin, -margin, margin, margin + drop).toAlignedRect();
-    image = QImage((imageRect.size() * Density()).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image = QImage((imageRect.size() * Stage().Resolution() * Oversampling).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 
     QPainter painter(&image);

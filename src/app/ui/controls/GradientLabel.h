@@ -41,7 +41,6 @@ protected:
 
 private:
     void Measure();
-    qreal Density() const;
     QBrush Fill(qreal top, qreal bottom) const;
     std::vector<QPainterPath> PlaceLines() const;
 
@@ -57,7 +56,6 @@ private:
 
     QImage image;
     QRectF imageRect;
-    QMetaObject::Connection windowResized;
 };
 
 } // namespace app
