@@ -50,8 +50,10 @@ def card(x, y, name, scale=1, turn=0):
 def fan(y, radius, step, draw, faces, scale):
     """Tiles or cards held in a hand whose middle one is at (0, y)."""
     turns = [(i - (len(faces) - 1) / 2) * step for i in range(len(faces))]
-    return "".join(draw(radius * math.sin(math.radians(turn)), y + radius * (1 - math.cos(math.radians(turn))), face, scale, turn)
-                   for turn, face in zip(turns, faces))
+    return "".join(
+        draw(radius * math.sin(math.radians(turn)), y + radius * (1 - math.cos(math.radians(turn))), face, scale, turn)
+        for turn, face in zip(turns, faces)
+    )
 
 
 def standing(x, y, colour=None, scale=0.4, turn=0):
@@ -62,16 +64,25 @@ def standing(x, y, colour=None, scale=0.4, turn=0):
 
 def lying(colour, spin):
     def band(start, end):
-        (x0, y0), (x1, y1) = ((48 * math.sin(a), 48 * TILT * math.cos(a)) for a in map(math.radians, (max(start, -90), min(end, 90))))
+        (x0, y0), (x1, y1) = (
+            (48 * math.sin(a), 48 * TILT * math.cos(a)) for a in map(math.radians, (max(start, -90), min(end, 90)))
+        )
         arc = f"A48 {48 * TILT:.1f} 0 0"
         return f"M{x0:.1f} {y0:.1f}{arc} 0 {x1:.1f} {y1:.1f}v12{arc} 1 {x0:.1f} {y0 + 12:.1f}Z"
 
     pitch, width, paint = (60, 25, "#fff8ec") if colour else (12, 4, "#b9811f")
-    marks = (path(band(a - width / 2, a + width / 2), paint) for a in range(-180 - spin, 180, pitch) if abs(a) < 90 + width / 2)
+    marks = (
+        path(band(a - width / 2, a + width / 2), paint)
+        for a in range(-180 - spin, 180, pitch)
+        if abs(a) < 90 + width / 2
+    )
     face = at(0, 0, chip_face(colour), turn=spin) if colour else coin_face()
-    return (path(band(-90, 90), colour or GOLD_MID) + "".join(marks)
-            + path(band(-90, 90), ROUNDED_SHADE, stroke=darker(colour or GOLD_DARK, 0.6), stroke_width=1.2)
-            + group(face, ring(47.5, WHITE, 1.6, stroke_opacity=0.4), transform=f"scale(1 {TILT})"))
+    return (
+        path(band(-90, 90), colour or GOLD_MID)
+        + "".join(marks)
+        + path(band(-90, 90), ROUNDED_SHADE, stroke=darker(colour or GOLD_DARK, 0.6), stroke_width=1.2)
+        + group(face, ring(47.5, WHITE, 1.6, stroke_opacity=0.4), transform=f"scale(1 {TILT})")
+    )
 
 
 def stack(x, y, count, colour=None, scale=0.55):
@@ -86,51 +97,95 @@ def heap(width, height, colours, scale=0.36):
     chance, loose = random.Random(width), []
     for y in np.arange(-height, 1, 9):
         reach = width / 2 * math.sqrt((y + height + 3) / (height + 3)) - 16
-        loose += [at(x + chance.uniform(-3, 3), y + chance.uniform(-3, 3), lying(chance.choice(colours), chance.randrange(60)),
-                     scale=scale, turn=chance.uniform(-24, 24) + x / 4) for x in np.linspace(-reach, reach, max(1, int(reach / 10) + 1))]
+        loose += [
+            at(
+                x + chance.uniform(-3, 3),
+                y + chance.uniform(-3, 3),
+                lying(chance.choice(colours), chance.randrange(60)),
+                scale=scale,
+                turn=chance.uniform(-24, 24) + x / 4,
+            )
+            for x in np.linspace(-reach, reach, max(1, int(reach / 10) + 1))
+        ]
     return "".join(loose)
 
 
 def cube(x, y, faces, scale=1, turn=0):
     """A die seen from above one corner."""
     outline = "M0-54L47-27V27L0 54L-47 27V-27Z"
-    sides = (("0.735 0.422 -0.735 0.422 0 -27", WHITE), ("0.735 0.422 0 0.844 -23.5 13.5", "#f3ead6"),
-             ("0.735 -0.422 0 0.844 23.5 13.5", "#d3c5ad"))
-    drawn = (group(box(0, 0, 61, 61, 12, tone), at(0, 0, pieces.pips(face, 0, pieces.RED if face in (1, 4) else INDIGO), scale=0.9),
-                   transform=f"matrix({matrix})") for face, (matrix, tone) in zip(faces, sides))
+    sides = (
+        ("0.735 0.422 -0.735 0.422 0 -27", WHITE),
+        ("0.735 0.422 0 0.844 -23.5 13.5", "#f3ead6"),
+        ("0.735 -0.422 0 0.844 23.5 13.5", "#d3c5ad"),
+    )
+    drawn = (
+        group(
+            box(0, 0, 61, 61, 12, tone),
+            at(0, 0, pieces.pips(face, 0, pieces.RED if face in (1, 4) else INDIGO), scale=0.9),
+            transform=f"matrix({matrix})",
+        )
+        for face, (matrix, tone) in zip(faces, sides)
+    )
     body = linear("#f6efdd", "#b3a284", to=(0.7, 1))
-    return lifted(x, y, at(0, 0, path(outline, body, stroke=body, stroke_width=16, stroke_linejoin="round"), scale=0.87) + "".join(drawn), scale, turn)
+    return lifted(
+        x,
+        y,
+        at(0, 0, path(outline, body, stroke=body, stroke_width=16, stroke_linejoin="round"), scale=0.87)
+        + "".join(drawn),
+        scale,
+        turn,
+    )
 
 
 def crown(x, y, scale=1, turn=0, velvet=RUBY):
     points = (-52, -24), (-27, -33), (0, -44), (27, -33), (52, -24)
-    return lifted(x, y, path("M-38 14C-50-42 50-42 38 14Z", shaded(velvet))
-                  + path("M-40 24L-52-24Q-36 6-27-33Q-13 6 0-44Q13 6 27-33Q36 6 52-24L40 24Z", GOLD_COLUMN, **EDGE)
-                  + "".join(circle(px, py, 5, radial(WHITE, GOLD_MID, x=0.35, y=0.3, r=0.7), **EDGE) for px, py in points)
-                  + path("M-43 20Q0 28 43 20V32Q0 41-43 32Z", GOLD_COLUMN, **EDGE) + gem(0, 7, 10, velvet)
-                  + mirrored(gem(25, 8, 6.5, SAPPHIRE), circle(10, 30, 2.2, WHITE), circle(30, 28.4, 2.2, WHITE)), scale, turn)
+    return lifted(
+        x,
+        y,
+        path("M-38 14C-50-42 50-42 38 14Z", shaded(velvet))
+        + path("M-40 24L-52-24Q-36 6-27-33Q-13 6 0-44Q13 6 27-33Q36 6 52-24L40 24Z", GOLD_COLUMN, **EDGE)
+        + "".join(circle(px, py, 5, radial(WHITE, GOLD_MID, x=0.35, y=0.3, r=0.7), **EDGE) for px, py in points)
+        + path("M-43 20Q0 28 43 20V32Q0 41-43 32Z", GOLD_COLUMN, **EDGE)
+        + gem(0, 7, 10, velvet)
+        + mirrored(gem(25, 8, 6.5, SAPPHIRE), circle(10, 30, 2.2, WHITE), circle(30, 28.4, 2.2, WHITE)),
+        scale,
+        turn,
+    )
 
 
 def laurel(r, metal=GOLD_FACE, reach=135):
     leaf = path("M0 0Q-8-10 0-23Q8-10 0 0Z", metal, stroke=BRONZE, stroke_width=0.7)
-    return mirrored(*(at(0, 0, at(0, r, at(0, 0, leaf, turn=122), at(0, 0, leaf, turn=66), scale=r / 62), turn=-angle)
-                      for angle in range(reach, 5, -15)))
+    return mirrored(
+        *(
+            at(0, 0, at(0, r, at(0, 0, leaf, turn=122), at(0, 0, leaf, turn=66), scale=r / 62), turn=-angle)
+            for angle in range(reach, 5, -15)
+        )
+    )
 
 
 def wings(feathers, metal, scale=1):
     feather = path("M0 6Q40 14 72-18Q40-8 0-8Z", metal, stroke="#3a2410", stroke_width=0.9, stroke_linejoin="round")
-    return mirrored(*(at(22, 2 + i * 3, feather, scale=scale * (1 - i * 0.11), turn=-24 + i * 17) for i in reversed(range(feathers))))
+    return mirrored(
+        *(
+            at(22, 2 + i * 3, feather, scale=scale * (1 - i * 0.11), turn=-24 + i * 17)
+            for i in reversed(range(feathers))
+        )
+    )
 
 
 def banner(width, colour):
     w = width / 2
-    return (mirrored(path(f"M{w - 14} -6H{w + 20}l-9 15l9 15H{w - 14}Z", darker(colour, 0.35), stroke=GOLD_DARK, stroke_width=1.2))
-            + path(f"M{-w} -14Q0-22 {w} -14V16Q0 8 {-w} 16Z", shaded(colour), stroke=GOLD_MID, stroke_width=1.6))
+    return mirrored(
+        path(f"M{w - 14} -6H{w + 20}l-9 15l9 15H{w - 14}Z", darker(colour, 0.35), stroke=GOLD_DARK, stroke_width=1.2)
+    ) + path(f"M{-w} -14Q0-22 {w} -14V16Q0 8 {-w} 16Z", shaded(colour), stroke=GOLD_MID, stroke_width=1.6)
 
 
 def title(words, x, y, height, fit=math.inf, fill=GOLD_FACE, edge="#2a0f08"):
     """Lettering that stands out of the picture."""
     depth, look = height * 0.11, dict(fit=fit, spacing=height * 0.03)
-    return (shadowed(text(words, x, y + depth, height, edge, outline=(edge, height * 0.13), **look), blur=2, drop=2)
-            + text(words, x, y, height, edge, outline=(edge, height * 0.13), **look)
-            + text(words, x, y + depth * 0.7, height, mix(edge, GOLD_DARK, 0.7), **look) + text(words, x, y, height, fill, **look))
+    return (
+        shadowed(text(words, x, y + depth, height, edge, outline=(edge, height * 0.13), **look), blur=2, drop=2)
+        + text(words, x, y, height, edge, outline=(edge, height * 0.13), **look)
+        + text(words, x, y + depth * 0.7, height, mix(edge, GOLD_DARK, 0.7), **look)
+        + text(words, x, y, height, fill, **look)
+    )

@@ -115,7 +115,8 @@ void GradientLabel::updatePolish() {
     const qreal drop = shadow ? std::max(1.5, font.pixelSize() * ShadowDrop) : 0;
     const qreal margin = outline + 1;
     imageRect = ink.adjusted(-margin, -margin, margin, margin + drop).toAlignedRect();
-    image = QImage((imageRect.size() * Stage().Resolution() * Oversampling).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image = QImage((imageRect.size() * Stage().Resolution() * Oversampling).toSize(),
+                   QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
 
     QPainter painter(&image);
