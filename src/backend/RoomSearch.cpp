@@ -1,0 +1,57 @@
+#include "backend/RoomSearch.h"
+
+#include "core/Clock.h"
+
+#include <array>
+
+namespace backend {
+namespace {
+
+using namespace app;
+
+// How many players make a room full, in the order of EnumGameType.
+constexpr std::array capacities{7, 4, 45, 7, 7, 6, 45, 7, 4};
+
+enum Band { Negative = 1000, Full = 2000, Empty = 3000, PartlyFilled = 4000 };
+
+Band BandOf(const Room& room, int capacity) {
+    const int online = room.online.toInt();
+    return online < 0 ? Negative : online == 0 ? Empty : online < capacity ? PartlyFilled : Full;
+}
+
+} // namespace
+
+RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, const QString& lastRoom,
+                         int delayFetch) {
+    const QDateTime now = core::UtcNow();
+    if (searchResult.empty() || game != lastGame || level != lastLevel ||
+        now >= lastFetchTime.addSecs(delayFetch)) {
+        lastGame = game;
+        lastLevel = level;
+        lastFetchTime = now;
+        lastSelected = 0;
+        Rank(rooms);
+    } else {
+        ++lastSelected;
+    }
+    if (lastSelected >= std::ssize(searchResult)) {
+        lastSelected = 0;
+        return nullptr;
+    }
+    const RoomPtr& candidate = searchResult[lastSelected];
+    return candidate->roomid == lastRoom ? nullptr : candidate;
+}
+
+void RoomSearch::Rank(const RoomList& rooms) {
+    searchResult = rooms;
+    std::erase_if(searchResult, [this](const RoomPtr& room) { return room->level != lastLevel; });
+    std::ranges::stable_sort(searchResult, {}, &Room::roomid);
+    std::map<Band, int> counters;
+    for (const RoomPtr& room : searchResult) {
+        const Band band = BandOf(*room, capacities.at(ToInt(lastGame)));
+        room->sort = band + counters[band]++;
+    }
+    std::ranges::stable_sort(searchResult, std::greater(), &Room::sort);
+}
+
+} // namespace backend

@@ -1,0 +1,28 @@
+#pragma once
+
+// Chooses the room for a quick seat: rooms with players first, then empty ones, then full ones. Asked again
+// soon for the same game and level, it offers the next in that order.
+
+#include "app/util/DateUtil.h"
+#include "backend/RoomCatalogue.h"
+
+namespace backend {
+
+class RoomSearch {
+public:
+    // Null when the candidates are used up, or when the one whose turn it is has the id `lastRoom`. The
+    // ranking is kept for `delayFetch` seconds.
+    app::RoomPtr Next(const RoomList& rooms, app::EnumGameType game, int level, const QString& lastRoom,
+                      int delayFetch);
+
+private:
+    void Rank(const RoomList& rooms);
+
+    RoomList searchResult;
+    QDateTime lastFetchTime = app::DateUtil::MinDate();
+    app::EnumGameType lastGame = app::EnumGameType::QiuQiu;
+    int lastLevel = 0;
+    int lastSelected = -1;
+};
+
+} // namespace backend

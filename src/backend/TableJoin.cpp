@@ -1,0 +1,104 @@
+#include "backend/TableJoin.h"
+
+#include "app/config/App.h"
+#include "app/model/User.h"
+#include "app/util/Util.h"
+#include "backend/Failure.h"
+#include "backend/LeaderboardData.h"
+#include "backend/RewardRoom.h"
+#include "backend/RoomCatalogue.h"
+#include "backend/StaticObject.h"
+#include "core/Resources.h"
+#include "platform/device/Settings.h"
+
+namespace backend::TableJoin {
+namespace {
+
+using namespace app;
+using platform::Settings;
+
+QString RoomType(const Room& room) {
+    const bool special =
+        room.GameType() == EnumGameType::QiuQiu && (room.IsVipRoom() || room.IsPremiumRoom());
+    return App::Config().usegamever && !special ? room.game : room.ver;
+}
+
+platform::RoomRequest MakeRequest(const Room& room, const User& user, bool visible) {
+    return {.roomId = room.roomid,
+            .roomType = RoomType(room),
+            .visible = visible,
+            .roomData = {{"Code", room.code},
+                         {"Region", room.region},
+                         {"Status", room.status},
+                         {"Game", room.game},
+                         {"Ver", room.ver},
+                         {"Info", room.info},
+                         {"Type", room.type},
+                         {"Level", ToText(room.level)},
+                         {"Max", ToText(room.max)},
+                         {"Rule", room.betrule},
+                         {"Source", StaticObject::joinFromMenu ? "menu" : "lobby"}},
+            .joinData = {{"fn", user.firstname.isEmpty() ? "NoName" : user.firstname},
+                         {"ln", user.lastname},
+                         {"em", user.email},
+                         {"av", ToText(user.avatarIdx)},
+                         {"vr", core::Version()}}};
+}
+
+void RememberJoin(const Room& room, const User& user) {
+    // The join carried the names and avatar edited on this device, so the service has them now.
+    Util::DeletePlayerPrefsStat(user.connectId, true);
+    Settings::SetString("chips" + user.connectId, ToText(user.chips));
+    Settings::SetString("RoomId", room.roomid);
+    Settings::SetString("Level", ToText(room.level));
+    Settings::SetString("Game", room.game);
+    Settings::SetString("Region", room.region);
+}
+
+} // namespace
+
+void CreateJoinRoom(bool visibleInListRoom, OnCallback onSuccess, OnFailed onFailed) {
+    const core::Ref<User> user = User::Instance;
+    const RoomPtr room = PIO::currentRoom;
+    if (!user)
+        return Fail(onFailed, "User is null");
+    if (!room) {
+        core::LogError() << "current room is null";
+        return Fail(onFailed);
+    }
+    if (!RequireClient(onFailed))
+        return;
+    PIO::Rewards().DisconnectReward();
+
+    const auto onJoined = [room, user, onSuccess](std::shared_ptr<platform::Connection> connection) {
+        PIO::LastGameType = room->GameType();
+        PIO::gameConnection = std::move(connection);
+        PIO::DisconnectOnPurpose = false;
+        RememberJoin(*room, *user);
+        PIO::Leaderboards().Reset();
+        core::Call(onSuccess);
+    };
+    const auto onRefused = [onFailed](const platform::ServiceError& error) { Fail(onFailed, error.code); };
+    core::Log() << "Joining room" << room->roomid;
+    PIO::client->GetMultiplayer().CreateJoinRoom(MakeRequest(*room, *user, visibleInListRoom),
+                                                 {PIO::BeginJoin(), user->Guard(onJoined), onRefused});
+}
+
+EnumScene TargetScene(EnumGameType game, EnumRoomStatus status) {
+    // The scenes of the other games stand in the games' order.
+    if (game >= EnumGameType::Gaple && game <= EnumGameType::Cus)
+        return static_cast<EnumScene>(ToInt(EnumScene::SceneGaple) + ToInt(game) -
+                                      ToInt(EnumGameType::Gaple));
+    return status == EnumRoomStatus::Premium ? EnumScene::SceneQiuQiuPremium : EnumScene::SceneQiuQiu;
+}
+
+void JoinFriend(const QString& roomId, OnSuccess<RoomPtr> onRoomFounded, OnFailed onRoomNotFound) {
+    for (const EnumGameType game : EnumValues<EnumGameType>()) {
+        const RoomList& rooms = PIO::Catalogue().GetBaseRoom(game);
+        if (const auto found = std::ranges::find(rooms, roomId, &Room::roomid); found != rooms.end())
+            return core::Call(onRoomFounded, RoomPtr(*found));
+    }
+    Fail(onRoomNotFound);
+}
+
+} // namespace backend::TableJoin
