@@ -70,6 +70,11 @@ Engine::~Engine() {
     current = nullptr;
 }
 
+void Engine::Retranslate() {
+    if (current)
+        current->qml->retranslate();
+}
+
 Engine& Engine::Current() {
     if (!current)
         throw std::logic_error("no engine has been made");

@@ -32,6 +32,9 @@ public:
 
     static Engine& Current();
 
+    // Looks up again every text that a template takes from a translator. Harmless with no engine.
+    static void Retranslate();
+
     Scenes& GetScenes() { return *scenes; }
     Stage& GetStage() { return *stage; }
 

@@ -50,6 +50,7 @@ bool SingletonLanguange::InitLanguage(EnumLanguange lang, const QString& file) {
         return false;
     }
 
+    const bool replaces = languageData.has_value();
     languageData.emplace();
     for (const QJsonValue item : items.toArray()) {
         const QString key = item["key"].toString();
@@ -61,6 +62,8 @@ bool SingletonLanguange::InitLanguage(EnumLanguange lang, const QString& file) {
     }
     core::Log() << "Language dictionary contains:" << languageData->size() << "entries";
     platform::Settings::SetString(languageKey, core::EnumName(lang));
+    if (replaces)
+        changed.Emit();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/util/Format.h"
 #include "core/NamedEnum.h"
+#include "core/Signal.h"
 
 #include <QHash>
 #include <QString>
@@ -41,6 +42,9 @@ public:
 
     // Forgets the loaded texts and the current language.
     static void Reset();
+
+    // After one language has taken the place of another.
+    static inline core::Signal<> changed;
 
 private:
     static QString Lookup(const QString& key);

@@ -41,7 +41,7 @@ std::set<QString> Captures(const QRegularExpression& pattern, const QString& tex
 std::set<QString> KeysNamedIn(const QString& source) {
     static const QRegularExpression key(
         R"re("((?:Alert|Confirm|Generic|Toast|Tutor|MiniCeme|Greeting)\d{3}|(?:Tips|BDadu|TutorToggle-)\d+)")re"
-        R"re(|SingletonLanguange::Get\(\s*"([^"]+)"\s*[,)])re");
+        R"re(|(?:SingletonLanguange::Get|qsTrId)\(\s*"([^"]+)"\s*[,)])re");
     return Captures(key, source);
 }
 

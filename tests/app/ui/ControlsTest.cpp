@@ -1,3 +1,5 @@
+#include "app/localization/SingletonLanguange.h"
+#include "platform/device/Settings.h"
 #include "support/StageTest.h"
 
 #include <QQuickWindow>
@@ -34,6 +36,15 @@ TEST_F(Controls, APopupKeepsTapsFromWhatLiesUnderIt) {
     tapBoth(false);
     TapId("buttonClose");
     tapBoth(true);
+}
+
+TEST_F(Controls, ACaptionFollowsTheLanguage) {
+    const platform::Settings settings;
+    app::SingletonLanguange::InitLanguage(app::EnumLanguange::en);
+    Build(R"(Label { id: caption; text: visible ? qsTrId("Confirm006") : "" })");
+    EXPECT_EQ(TextOf("caption"), "Yes");
+    app::SingletonLanguange::InitLanguage(app::EnumLanguange::id);
+    EXPECT_EQ(TextOf("caption"), "Ya");
 }
 
 TEST_F(Controls, AButtonLeavesTheKeyboardWithTheField) {

@@ -110,6 +110,24 @@ def premium():
     return stack(-52, 64, 5, None) + stack(52, 64, 5, None) + stack(0, 70, 4, None) + crown(0, -22, 1.25, 0, AMETHYST)
 
 
+def chat():
+    def bubble(colour, ink):
+        outline = "M-30-40H30Q56-40 56-14V4Q56 30 30 30H-8L-38 52L-32 30Q-56 28-56 4V-14Q-56-40-30-40Z"
+        dots = (circle(x, -5, 8, ink) for x in (-26, 0, 26))
+        return path(outline, colour, stroke=GOLD_MID, stroke_width=3, stroke_linejoin="round") + "".join(dots)
+
+    return at(22, -28, bubble(shaded(SAPPHIRE), WHITE), turn=8) + lifted(-16, 24, bubble(PAPER, RUBY), 1.08, -6)
+
+
+def send():
+    arrow = "M-44 22Q-34-30 18-32V-54L66-14L18 24V2Q-20-2-44 22Z"
+    return (
+        stack(-42, 62, 7, RUBY)
+        + stack(22, 70, 3, SAPPHIRE)
+        + lifted(10, -18, path(arrow, shaded(EMERALD), stroke=GOLD_MID, stroke_width=3, stroke_linejoin="round"))
+    )
+
+
 def cog(x, y, r, metal, turn):
     return lifted(
         x,
@@ -156,6 +174,8 @@ def main():
         inbox=inbox(),
         shop=storefront(),
         inventory=chest("#9a5524", MIXED),
+        chat=chat(),
+        send=send(),
         premium=premium(),
         maintenance=maintenance(),
         update=update(),
