@@ -37,11 +37,18 @@ public:
     virtual void OnHomeClicked() {}
     // The top bar's help button.
     virtual void ShowHelp() {}
+    virtual void ShowRoomInfo() {}
+    // The settings' chat-ticker switch.
+    virtual void ShowChatTicker(bool) {}
     // Puts the bet panel away before a cash-out.
     virtual void HideBet() {}
 
     // The own hand offers its mix and switch actions; a missing one is withdrawn.
     virtual void ShowHideMixSwitch(app::OnCallback /*onMix*/, app::OnCallback /*onSwitch*/) {}
+
+    // The arrangement of the own hand, by its number.
+    virtual int CurrentComboIdx() const { return -1; }
+    virtual void ChangeCombo(int /*comboIdx*/) {}
 
     // QiuQiu's layout, seat rotation and betting rules.
     virtual app::EnumLayout CurrentLayout() const { return app::EnumLayout::simple; }
