@@ -24,6 +24,10 @@ QString RandomHex(int digits) {
     return text.left(digits);
 }
 
+QString MakeSecret() {
+    return RandomHex(SecretDigits);
+}
+
 QString LoadOrMakeSecret(const QString& path) {
     if (QFile file(path); file.exists()) {
         const QString secret =
@@ -32,7 +36,7 @@ QString LoadOrMakeSecret(const QString& path) {
             throw FileError("Cannot read the key in", path);
         return secret;
     }
-    const QString secret = RandomHex(SecretDigits);
+    const QString secret = MakeSecret();
     QDir().mkpath(QFileInfo(path).path());
     QSaveFile file(path);
     if (!file.open(QFile::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||

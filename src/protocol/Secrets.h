@@ -9,6 +9,8 @@ namespace protocol {
 // Hexadecimal digits from the system's random source.
 QString RandomHex(int digits);
 
+QString MakeSecret();
+
 // The secret in this file, which is made on first use with mode 0600. Throws std::runtime_error.
 QString LoadOrMakeSecret(const QString& path);
 

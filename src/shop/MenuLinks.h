@@ -23,8 +23,8 @@ struct RewardTargets {
 
 // The profile bar's controls at which the tutorial points.
 struct TourTargets {
-    Ref<Node> btnProfile, profileContainer, btnFreeChips, btnBonus, btnAchievement, btnMessage, btnLeaderboard,
-        btnShop, btnSetting;
+    Ref<Node> btnProfile, profileContainer, btnFreeChips, btnBonus, btnAchievement, btnMessage,
+        btnLeaderboard, btnShop, btnSetting;
 };
 
 struct MenuLinks {

@@ -1,0 +1,76 @@
+// zorvella-server: the local service by itself, for several apps to share.
+
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "core/Resources.h"
+#include "protocol/socket/SocketLink.h"
+#include "service/Service.h"
+#include "service/socket/SocketServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <iostream>
+#include <sys/signalfd.h>
+
+namespace {
+
+constexpr int UsageError = 2;
+
+// Leaves the event loop on Ctrl+C or a termination request, so that the tables close in good order.
+void QuitOnSignals(QCoreApplication& application) {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    auto* notifier =
+        new QSocketNotifier(signalfd(-1, &set, SFD_CLOEXEC), QSocketNotifier::Read, &application);
+    QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
+}
+
+int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port) {
+    try {
+        const core::SystemClock clock;
+        service::SocketServer server(address, port);
+        service::Service service(dataFolder);
+        server.Serve(&service);
+        std::cout << "Listening on " << qPrintable(server.Url().toString()) << std::endl;
+        return QCoreApplication::exec();
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(core::Version());
+    QuitOnSignals(application);
+
+    const QCommandLineOption data("data", "Keep the service's data in <folder>.", "folder");
+    const QCommandLineOption listen("listen",
+                                    "Listen on <host:port>; 0.0.0.0 opens the server to the network.",
+                                    "host:port", QString("127.0.0.1:%1").arg(protocol::DefaultPort));
+    const QCommandLineOption verbose("verbose", "Write the debug log.");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("The Zorvella game service. Apps join it with: zorvella --server URL");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({data, listen, verbose});
+    parser.process(application);
+    core::SetLogEnabled(parser.isSet(verbose));
+
+    const QUrl url("//" + parser.value(listen));
+    const QHostAddress address =
+        url.host() == "localhost" ? QHostAddress::LocalHost : QHostAddress(url.host());
+    if (parser.value(data).isEmpty() || !url.isValid() || address.isNull()) {
+        std::cerr << "Usage: zorvella-server --data DIR [--listen HOST:PORT], where HOST is an IP address\n";
+        return UsageError;
+    }
+    return Serve(parser.value(data), address, url.port(protocol::DefaultPort));
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+// Everything that a service knows and keeps, as its rooms, operations and web routes reach it.
+
+#include "core/Random.h"
+#include "service/Config.h"
+#include "service/Errors.h"
+#include "service/players/Achievements.h"
+#include "service/players/ComputerPlayers.h"
+#include "service/players/Friends.h"
+#include "service/players/Leaderboards.h"
+#include "service/players/LegacyAccounts.h"
+#include "service/players/Profiles.h"
+#include "service/players/Stakes.h"
+#include "service/rewards/Orders.h"
+#include "service/rooms/Rooms.h"
+#include "service/store/DataFolder.h"
+#include "service/web/Notices.h"
+
+namespace service {
+
+struct Context {
+    explicit Context(const QString& dataFolder) : folder(dataFolder) {}
+
+    DataFolder folder;
+    Database database{folder.DatabasePath()};
+    // Sign with it (protocol::Sign, with a purpose in the text); never send it.
+    const QString secret = folder.LoadSecret();
+    Config config{secret};
+    // The system's random source, unless a test has seeded it.
+    core::Random random;
+
+    Records records{database};
+    Profiles profiles{database, secret};
+    Accounts accounts{records};
+    Stakes stakes{database, accounts};
+    Achievements achievements{database, accounts};
+    Leaderboards leaderboards{database, accounts};
+    Friends friends{database, records, accounts, config};
+    ComputerPlayers computers{accounts};
+    LegacyAccounts legacy{database, accounts};
+    Orders orders{database, accounts};
+    Notices notices{records};
+    Rooms rooms{*this};
+};
+
+} // namespace service

@@ -1,0 +1,56 @@
+#include "service/Service.h"
+
+#include "service/rooms/LobbyRoom.h"
+
+namespace service {
+
+Service::Service(const QString& dataFolder) : context(dataFolder) {
+    const QJsonObject settings = context.folder.LoadSettings();
+    context.database.Transaction([&] {
+        Install();
+        Seed();
+        ApplySettings(settings);
+        // After a crash these still tell of tables that are gone.
+        context.stakes.ReturnAll();
+        context.records.Clear(protocol::table::OnlineObjects);
+    });
+}
+
+// Every room type, operation, reward request and web route that the service offers.
+void Service::Install() {
+    context.rooms.Register<LobbyRoom>(LobbyRoom::TypeName);
+    context.rooms.Register(RewardRoom::TypeName, [this](RoomSetup setup) {
+        return std::make_unique<RewardRoom>(std::move(setup), rewardHandlers);
+    });
+
+    AddDatabaseOperations(operations);
+    AddListOperations(operations);
+
+    AddBonusRequests(rewardHandlers);
+    AddAccountRequests(rewardHandlers);
+
+    AddProfileRoutes(router);
+    AddContentRoutes(router);
+    AddAccountRoutes(router);
+}
+
+void Service::Seed() {
+    PublishLevels(context.records);
+    context.computers.Seed();
+    context.notices.Seed();
+}
+
+void Service::ApplySettings(const QJsonObject& settings) {
+    const QJsonObject config = settings["config"].toObject();
+    for (const QString& key : config.keys())
+        context.config.Set(key, config[key].toVariant().toString());
+    const QJsonObject admins = settings["admins"].toObject();
+    for (const QString& player : admins.keys())
+        if (context.accounts.Exists(player))
+            context.accounts.SetAdmin(player, admins[player].toBool());
+    const QJsonObject legacy = settings["legacy"].toObject();
+    for (const QString& player : legacy.keys())
+        context.legacy.Add(player, legacy[player].toObject());
+}
+
+} // namespace service

@@ -1,0 +1,65 @@
+#include "service/players/Levels.h"
+
+#include <array>
+
+namespace service {
+namespace {
+
+struct Level {
+    const char* name;
+    double experienceEnd;
+    double chips;
+    double golds;
+};
+
+constexpr std::array<Level, LevelCount> Levels{{
+    {"Novice", 1'000, 100e3, 1e3},
+    {"Beginner", 2'500, 500e3, 5e3},
+    {"Rookie", 5'000, 2e6, 20e3},
+    {"Intermediate", 12'500, 10e6, 50e3},
+    {"Advance", 25'000, 25e6, 100e3},
+    {"Super", 50'000, 50e6, 250e3},
+    {"Master", 100'000, 100e6, 500e3},
+    {"Expert", 250'000, 250e6, 1e6},
+    {"Pro", 500'000, 1e9, 2.5e6},
+    {"God", 999'999, 5e9, 5e6},
+}};
+
+constexpr int FirstVipLevel = 5;
+
+} // namespace
+
+int LevelOf(double experience) {
+    int level = 0;
+    while (level < LevelCount - 1 && experience >= Levels[level].experienceEnd)
+        ++level;
+    return level;
+}
+
+QString LevelName(int level) {
+    return Levels.at(level).name;
+}
+
+double BuyInBase(int level, Currency currency) {
+    return currency == Currency::Chips ? Levels.at(level).chips : Levels.at(level).golds;
+}
+
+QString LevelCode(int level) {
+    return QString("L%1").arg(level);
+}
+
+void PublishLevels(Records& records) {
+    for (int level = 0; level < LevelCount; ++level) {
+        DatabaseObject record{{"Active", true},
+                              {"Status", level < FirstVipLevel ? "Free" : "VIP"},
+                              {"Level", QString::number(level)},
+                              {"ExpMax", Levels[level].experienceEnd},
+                              {"BuyQiuQiuP", BuyInBase(level, Currency::Golds)}};
+        for (const char* game :
+             {"QiuQiu", "Gaple", "Baccarat", "HighLow", "BCeme", "BQiu", "BDadu", "Texas", "Cus"})
+            record.Set(QString("Buy") + game, BuyInBase(level));
+        records.Put(protocol::table::RoomObjects, LevelCode(level), record);
+    }
+}
+
+} // namespace service

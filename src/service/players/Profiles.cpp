@@ -1,0 +1,91 @@
+#include "service/players/Profiles.h"
+
+#include "protocol/Secrets.h"
+#include "service/Errors.h"
+#include "service/Text.h"
+
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
+namespace service {
+namespace {
+
+constexpr int MinDeviceKeyLength = 16;
+constexpr std::size_t MaxProfilesPerDevice = 20;
+// Eight digits: short enough to read out to a friend who wants to send chips.
+constexpr int FirstId = 10'000'000;
+constexpr int IdLimit = 100'000'000;
+
+QByteArray Digest(const QString& deviceKey) {
+    return QCryptographicHash::hash(deviceKey.toUtf8(), QCryptographicHash::Sha256);
+}
+
+Profile ReadProfile(const Database::Row& row) {
+    const QString connectId = row[0].toString();
+    return {connectId.left(2), connectId.mid(2), row[1].toString()};
+}
+
+} // namespace
+
+Profiles::Profiles(Database& database, QString secret) : database(database), secret(std::move(secret)) {
+    database.Execute("CREATE TABLE IF NOT EXISTS profiles (player TEXT PRIMARY KEY, provider TEXT NOT NULL, "
+                     "name TEXT NOT NULL, device BLOB NOT NULL)");
+    database.Execute("CREATE INDEX IF NOT EXISTS profilesByDevice ON profiles (device)");
+    database.Execute("CREATE TABLE IF NOT EXISTS devices (device BLOB PRIMARY KEY, player TEXT NOT NULL)");
+}
+
+Profile Profiles::Create(const QString& deviceKey, const QString& provider, const QString& name) {
+    Profile profile{provider, {}, CleanName(name)};
+    if (deviceKey.size() < MinDeviceKeyLength || (provider != "fb" && provider != "gp"))
+        throw Refused("This device cannot make a profile");
+    if (profile.name.isEmpty())
+        throw Refused("Please enter a name");
+    if (List(deviceKey, provider).size() >= MaxProfilesPerDevice)
+        throw Refused("This device has too many profiles");
+    do
+        profile.id = QString::number(QRandomGenerator::system()->bounded(FirstId, IdLimit));
+    while (Find(profile.ConnectId()));
+    database.Execute("INSERT INTO profiles VALUES (?, ?, ?, ?)",
+                     {profile.ConnectId(), provider, profile.name, Digest(deviceKey)});
+    return profile;
+}
+
+std::vector<Profile> Profiles::List(const QString& deviceKey, const QString& provider) {
+    std::vector<Profile> profiles;
+    for (const auto& row :
+         database.Query("SELECT player, name FROM profiles WHERE device = ? AND provider = ? ORDER BY rowid",
+                        {Digest(deviceKey), provider}))
+        profiles.push_back(ReadProfile(row));
+    return profiles;
+}
+
+std::optional<Profile> Profiles::Find(const QString& connectId) {
+    const auto rows = database.Query("SELECT player, name FROM profiles WHERE player = ?", {connectId});
+    return rows.empty() ? std::nullopt : std::optional(ReadProfile(rows.front()));
+}
+
+bool Profiles::BelongsTo(const QString& connectId, const QString& deviceKey) {
+    return database
+        .Scalar("SELECT 1 FROM profiles WHERE player = ? AND device = ?", {connectId, Digest(deviceKey)})
+        .isValid();
+}
+
+QString Profiles::CurrentPlayer(const QString& deviceKey) {
+    return database.Scalar("SELECT player FROM devices WHERE device = ?", {Digest(deviceKey)}).toString();
+}
+
+void Profiles::SetCurrentPlayer(const QString& deviceKey, const QString& connectId) {
+    database.Execute("INSERT OR REPLACE INTO devices VALUES (?, ?)", {Digest(deviceKey), connectId});
+}
+
+QString Profiles::MakeToken(TokenKind kind, const QString& connectId) const {
+    return connectId + '.' +
+           protocol::Sign(secret, (kind == TokenKind::Access ? "access:" : "session:") + connectId);
+}
+
+QString Profiles::ReadToken(TokenKind kind, const QString& token) const {
+    const QString connectId = token.section('.', 0, 0);
+    return protocol::SameSecret(token, MakeToken(kind, connectId)) ? connectId : QString();
+}
+
+} // namespace service

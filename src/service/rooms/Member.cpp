@@ -1,0 +1,32 @@
+#include "service/rooms/Member.h"
+
+#include "core/Clock.h"
+#include "protocol/Wire.h"
+#include "service/Text.h"
+
+namespace service {
+namespace {
+
+constexpr double ChatIntervalSeconds = 3;
+constexpr int MaxChatLength = 200;
+
+} // namespace
+
+void Member::Send(const Message& message) const {
+    if (link)
+        link->Send(protocol::EncodeFrame(message));
+}
+
+bool Member::TakeChatTurn() {
+    const double now = core::Clock::Current().Now();
+    if (lastChat && now - *lastChat < ChatIntervalSeconds)
+        return false;
+    lastChat = now;
+    return true;
+}
+
+QString CleanChat(const QString& text) {
+    return CleanLine(text, MaxChatLength);
+}
+
+} // namespace service

@@ -1,0 +1,153 @@
+#include "service/socket/SocketServer.h"
+
+#include "protocol/Wire.h"
+#include "protocol/socket/SocketLink.h"
+#include "service/Errors.h"
+
+#include <QAbstractHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QMetaEnum>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace service {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto IdleLimit = 60s;
+constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
+constexpr int ListenBacklog = 1024;
+
+const QByteArray GameRequestLine = "GET " + protocol::GamePath.toLatin1() + ' ';
+// Counts the bytes of the request that a socket is receiving.
+constexpr const char* ReceivedProperty = "received";
+
+// Takes the connections that the listener passes on; it does not listen itself.
+class HttpIntake final : public QTcpServer {
+public:
+    using QTcpServer::addPendingConnection;
+};
+
+class HttpServer final : public QAbstractHttpServer {
+public:
+    explicit HttpServer(const core::Ref<protocol::Host>& host) : host(host) {}
+
+private:
+    bool handleRequest(const QHttpServerRequest& incoming, QTcpSocket* socket) override {
+        socket->setProperty(ReceivedProperty, 0);
+        const auto method =
+            QMetaEnum::fromType<QHttpServerRequest::Method>().valueToKey(static_cast<int>(incoming.method()));
+        protocol::HttpRequest request{QByteArray(method).toUpper(), incoming.url(), {}, incoming.body()};
+        // The app's own name for this server, which the configuration's addresses must repeat.
+        request.url.setAuthority(QString::fromLatin1(incoming.value("Host")));
+        for (const auto& [name, value] : incoming.headers())
+            request.headers.append({QString::fromLatin1(name), QString::fromUtf8(value)});
+        const protocol::HttpResponse response =
+            host ? host->Handle(request) : protocol::HttpResponse{protocol::ServerError};
+        makeResponder(incoming, socket)
+            .write(response.body, response.contentType,
+                   static_cast<QHttpServerResponder::StatusCode>(response.status));
+        return true;
+    }
+
+    void missingHandler(const QHttpServerRequest&, QTcpSocket* socket) override {
+        socket->disconnectFromHost();
+    }
+
+    const core::Ref<protocol::Host>& host;
+};
+
+} // namespace
+
+class SocketServer::Listener final : public QTcpServer {
+public:
+    Listener() {
+        setListenBacklogSize(ListenBacklog);
+        webSockets.setMaxPendingConnections(ListenBacklog);
+        connect(&webSockets, &QWebSocketServer::newConnection, this, [this] { AcceptLinks(); });
+        http.bind(httpIntake);
+    }
+
+    core::Ref<protocol::Host> host;
+
+private:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QTcpSocket(this);
+        socket->setSocketDescriptor(descriptor);
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // The timer also stands for the watch over the socket: deleting it ends these connections.
+        auto* idle = new QTimer(socket);
+        idle->callOnTimeout(socket, &QObject::deleteLater);
+        idle->start(IdleLimit);
+        connect(socket, &QTcpSocket::disconnected, idle, [socket] { socket->deleteLater(); });
+        connect(socket, &QTcpSocket::readyRead, idle, [this, socket, idle] { Route(socket, idle); });
+    }
+
+    void Route(QTcpSocket* socket, QTimer* idle) {
+        const QByteArray start = socket->peek(GameRequestLine.size());
+        if (start.size() < GameRequestLine.size())
+            return;
+        if (start == GameRequestLine) {
+            delete idle;
+            socket->setParent(&webSockets);
+            webSockets.handleConnection(socket);
+            return;
+        }
+        disconnect(socket, &QTcpSocket::readyRead, idle, nullptr);
+        connect(socket, &QTcpSocket::readyRead, idle, [socket, idle] { LimitRequest(socket, idle); });
+        httpIntake->addPendingConnection(socket);
+        // What was peeked at is still unread, and would not be announced a second time.
+        QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
+    }
+
+    // Qt's HTTP server would take in a request of any size.
+    static void LimitRequest(QTcpSocket* socket, QTimer* idle) {
+        const qint64 received = socket->property(ReceivedProperty).toLongLong() + socket->bytesAvailable();
+        socket->setProperty(ReceivedProperty, received);
+        idle->start();
+        if (received > MaxRequestBytes)
+            socket->abort();
+    }
+
+    void AcceptLinks() {
+        while (QWebSocket* socket = webSockets.nextPendingConnection()) {
+            socket->setMaxAllowedIncomingFrameSize(protocol::MaxFrameBytes);
+            socket->setMaxAllowedIncomingMessageSize(protocol::MaxFrameBytes);
+            auto link = std::make_unique<protocol::SocketLink>(socket);
+            if (host)
+                host->Accept(std::move(link));
+        }
+    }
+
+    QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
+    HttpServer http{host};
+    HttpIntake* httpIntake = new HttpIntake;
+};
+
+SocketServer::SocketServer(const QHostAddress& address, quint16 port)
+    : listener(std::make_unique<Listener>()) {
+    if (!listener->listen(address, port))
+        throw ServiceFailure(QString("Cannot listen on %1:%2: %3.")
+                                 .arg(address.toString())
+                                 .arg(port)
+                                 .arg(listener->errorString()));
+}
+
+SocketServer::~SocketServer() = default;
+
+void SocketServer::Serve(protocol::Host* host) {
+    listener->host = host;
+}
+
+QUrl SocketServer::Url() const {
+    QUrl url("http:");
+    url.setHost(listener->serverAddress().toString());
+    url.setPort(listener->serverPort());
+    return url;
+}
+
+} // namespace service

@@ -1,0 +1,34 @@
+#include "support/TestService.h"
+
+namespace support {
+namespace {
+
+// Of stepped time: longer than any turn or round lasts.
+constexpr double LongestWaitSeconds = 300;
+
+} // namespace
+
+TestService::TestService(core::SteppedClock& clock, QString dataFolder)
+    : clock(clock), dataFolder(std::move(dataFolder)) {
+    Start();
+}
+
+TestPlayer& TestService::SignIn(const QString& name, const QString& provider) {
+    const Wait wait = [this](const auto& condition) {
+        return clock.AdvanceUntil(condition, LongestWaitSeconds);
+    };
+    return players.emplace_back(transport, wait, name, provider);
+}
+
+void TestService::Start() {
+    Stop();
+    running = std::make_unique<service::Service>(dataFolder);
+    Context().random.Seed(1);
+    transport->SetHost(running.get());
+}
+
+void TestService::Set(const QString& player, const QString& path, const protocol::DatabaseValue& value) {
+    Context().accounts.Update(player, [&](protocol::DatabaseObject& record) { record.Set(path, value); });
+}
+
+} // namespace support
