@@ -154,6 +154,13 @@ SPECTACLE = {
     "exterminator": lambda: mix(0.7 * blast(0.7), fanfare("A3+E4 A3+E4 C4+G4 D4+A4+D5", 0.16, 0.8)),
 }
 
+
+def drone(seconds=23, loudest=10):
+    """Two rotors a little apart in pitch, coming near and going away."""
+    rotors = sum(oscillator(curve(seconds, hz, 1.06 * hz, 1.02 * hz, 0.92 * hz), (1, 0.6, 0.45, 0.3, 0.2)) for hz in (148, 153))
+    return (rotors + 0.8 * noise(seconds, 400, 2400)) * np.interp(timeline(seconds), (0, loudest, seconds), (0, 1, 0))
+
+
 GOOD_NEWS = {
     "success": lambda: room(tune(bell, "C6 E6 G6", 0.08, 0.4, 0.65), 0.3),
     "result": lambda: room(mix(tune(marimba, "G4+D5 C5+E5+G5", 0.13, 0.3, 0.7), (0.13, 0.4 * tune(bell, "C6", 0, 0.7)))),
@@ -182,4 +189,5 @@ EFFECTS = CHIPS | CARDS | INTERFACE | SPECTACLE | GOOD_NEWS | BAD_NEWS
 LOOPS = {
     "tick": lambda: clockwork(1250, 950),
     "tick2": lambda: clockwork(820, 640),
+    "drone": drone,
 }

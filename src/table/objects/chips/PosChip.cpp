@@ -1,0 +1,75 @@
+#include "table/objects/chips/PosChip.h"
+
+#include "app/util/Util.h"
+#include "table/objects/chips/ChipPooler.h"
+
+namespace table {
+
+namespace {
+// Above this many the bottom chip goes back to the pool, so that no value floods the table.
+constexpr int MaxChip = 10;
+constexpr double LongestInFull = 999;
+} // namespace
+
+void PosChip::AddChip(Chip& chip, double addValue, int count, bool animateText, bool playSound) {
+    if (Count() > MaxChip) {
+        ChipPooler::Get().ResetChip(*chips.front());
+        chips.erase(chips.begin());
+    }
+    chips.emplace_back(chip);
+    chip.node.SetParent(node);
+    ShowLabel();
+
+    if (chip.Idx == count - 1)
+        currentValue = beginValue += addValue;
+    else if (chip.Idx == 0)
+        currentValue = beginValue;
+    else
+        currentValue += addValue / count;
+    // A new stack shows no "$0" while its first chip lies there alone.
+    SetTextValue(currentValue, animateText, playSound, chip.Idx == 0);
+}
+
+Chip* PosChip::TakeTop() {
+    if (chips.empty())
+        return nullptr;
+    Chip* top = chips.back();
+    chips.pop_back();
+    ShowLabel();
+    return top;
+}
+
+void PosChip::ClearStack(bool hideZero) {
+    while (Chip* chip = TakeTop())
+        ChipPooler::Get().ResetChip(*chip);
+    ResetValue(hideZero);
+}
+
+void PosChip::ResetValue(bool hideZero) {
+    beginValue = currentValue = 0;
+    SetTextValue(0, false, false, hideZero);
+}
+
+void PosChip::SetValue(double value) {
+    beginValue = currentValue = value;
+    SetTextValue(value);
+}
+
+void PosChip::ReverseValue(double value, bool animateText, bool playSound, bool hideZero) {
+    currentValue -= value;
+    SetTextValue(currentValue, animateText, playSound, hideZero);
+}
+
+void PosChip::SetTextValue(double value, bool animate, bool sound, bool hideZero) {
+    const bool shorten = value > LongestInFull && Property("shortenChipValue").toBool();
+    if (hideZero && value <= 0)
+        chipTextValue->SetText({});
+    else
+        chipTextValue->SetText("$" + (shorten ? Util::FormatChip(value) : Util::FormatNumber(value)));
+    if (animate)
+        Pop(*this, valuePlate);
+    if (sound)
+        Audio::PlayOneShot(EnumSound::chip);
+}
+
+} // namespace table

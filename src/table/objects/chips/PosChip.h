@@ -1,0 +1,48 @@
+#pragma once
+
+// A place on the table where chips lie: a bet, a pot, a share. Its label shows while it holds chips, and
+// counts up as the chips of a batch land. Place it as `PosChip {}` after `import table.objects.chips`.
+
+#include "table/objects/chips/Chip.h"
+
+namespace table {
+
+class PosChip : public Component {
+public:
+    static constexpr auto Template = "table/objects/chips/PosChip.qml";
+    using Component::Component;
+
+    // Bottom first.
+    const std::vector<Ref<Chip>>& ChipList() const { return chips; }
+    int Count() const { return static_cast<int>(chips.size()); }
+    double CurrentValue() const { return currentValue; }
+    // Empty while the label is hidden.
+    QString Text() const { return chips.empty() ? QString() : chipTextValue->Text(); }
+
+    // Lands one of `count` chips, numbered in `Idx`, that carry `addValue` between them.
+    void AddChip(Chip& chip, double addValue, int count, bool animateText = false, bool playSound = false);
+    // Takes the top chip off for the caller to move; null from an empty stack.
+    Chip* TakeTop();
+    // Gives every chip back to the pool, and zeroes the value.
+    void ClearStack(bool hideZero = false);
+
+    // These leave the chips where they are.
+    void ResetValue(bool hideZero = false);
+    void SetValue(double value);
+    void ReverseValue(double value, bool animateText, bool playSound, bool hideZero);
+    // Writes the label only.
+    void SetTextValue(double value, bool animate = false, bool sound = false, bool hideZero = false);
+
+private:
+    void OnCreated() override { ShowLabel(); }
+    void ShowLabel() { valuePlate->SetActive(!chips.empty()); }
+
+    Ref<Node> valuePlate = Bind("valuePlate");
+    Ref<Label> chipTextValue = Bind("chipTextValue");
+    std::vector<Ref<Chip>> chips;
+    // The value when the last batch had landed.
+    double beginValue = 0;
+    double currentValue = 0;
+};
+
+} // namespace table

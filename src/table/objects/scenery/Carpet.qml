@@ -1,0 +1,23 @@
+// The floor. It is larger than the stage, so that a shaking camera shows no edge.
+import QtQuick
+import engine
+
+Canvas {
+    height: 840
+    sortingLayer: Layer.Background
+    sortingOrder: -100
+    width: 1400
+
+    Picture {
+        id: carpetTile
+
+        anchors.fill: parent
+        sourceScale: 0.5
+        tiled: true
+    }
+    Picture {
+        anchors.fill: parent
+        keepAspect: false
+        source: "table/vignette"
+    }
+}

@@ -1,0 +1,40 @@
+#include "table/objects/scenery/Carriers.h"
+
+namespace table {
+
+void AdminSign::SetTarget(Node& target, bool animate, OnCallback onCallback) {
+    if (currentTarget == &target)
+        return;
+    currentTarget = target;
+    MoveToTarget(animate, std::move(onCallback));
+}
+
+void AdminSign::MoveToTarget(bool animate, OnCallback onCallback) {
+    if (!currentTarget)
+        return;
+    KillOwnTweens();
+    SetActive(true);
+    if (animate) {
+        Audio::PlayOneShot(EnumSound::whoos);
+        Animate().Move(currentTarget->Position(), 1).SetEase(Ease::OutBack).OnComplete(std::move(onCallback));
+    } else {
+        node.SetPosition(currentTarget->Position());
+        Call(onCallback);
+    }
+}
+
+void EnvelopeSign::MoveToTarget(Vec3 posStart, Vec3 posEnd, OnCallback onCallback) {
+    constexpr double flightSeconds = 3;
+    KillOwnTweens();
+    node.SetEuler({});
+    node.SetPosition(posStart);
+    SetActive(true);
+    Audio::PlayOneShot(EnumSound::blip);
+    Animate().Rotate({0, 0, 360}, flightSeconds, Turn::Full);
+    Animate().Move(posEnd, flightSeconds).SetEase(Ease::OutBack).OnComplete([this, onCallback] {
+        SetActive(false);
+        Call(onCallback);
+    });
+}
+
+} // namespace table

@@ -1,0 +1,9 @@
+import QtQuick
+import engine
+
+Sprite {
+    sortingLayer: Layer.Default
+    sortingOrder: 900
+    source: "signs/envelope"
+    width: 0.56
+}

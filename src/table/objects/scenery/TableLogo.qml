@@ -1,0 +1,54 @@
+// What is printed on the felt: the game's logo, the room's line and the rule marks. A countdown takes the
+// logo's place.
+import QtQuick
+import engine
+import app.ui.controls
+import table.objects.rule
+
+Canvas {
+    id: root
+
+    property alias source: logo.source
+    property alias logoHeight: logo.height
+
+    height: logo.height + 62
+    sortingLayer: Layer.Background
+    sortingOrder: 20
+    width: 480
+
+    Picture {
+        id: logo
+
+        height: 72
+        visible: !tableText.visible
+        width: root.width
+    }
+    Heading {
+        id: tableText
+
+        anchors.fill: logo
+        outline: 2
+        size: Theme.fontTitle
+        visible: false
+    }
+    Label {
+        id: infoText
+
+        bold: true
+        centered: true
+        color: "#b0ffffff"
+        height: 20
+        size: Theme.fontTiny
+        width: root.width
+        y: logo.height
+    }
+    RuleItem {
+        id: ruleItem
+
+        anchors.horizontalCenter: infoText.horizontalCenter
+        visible: false
+        markSize: 18
+        width: 280
+        y: logo.height + 22
+    }
+}
