@@ -27,6 +27,7 @@ Item {
         color: Theme.dim
 
         InputBlocker {
+            id: outside
         }
     }
     Item {
@@ -38,6 +39,8 @@ Item {
         y: Math.round((root.height - height) / 2) + 10
 
         Shadow {
+        }
+        InputBlocker {
         }
         Picture {
             anchors.fill: parent

@@ -5,6 +5,8 @@ namespace app {
 Popup::Popup(Node& node, PopupStyle style) : Component(node), style(style) {
     if (const Ref<Button> buttonClose = BindOptional("buttonClose"))
         buttonClose->onClick.Set(this, [this] { Dismiss(); });
+    if (style.closesOnBackdrop)
+        Ref<Button>(Bind("outside"))->onClick.Set(this, [this] { Dismiss(); });
     node.SetActive(false);
 }
 

@@ -16,6 +16,8 @@ struct PopupStyle {
     Ease closeEase = Ease::InBack;
     // Whether the buttons work while the window is still growing.
     bool liveWhileOpening = false;
+    // Whether a tap beside the window does what the close button does.
+    bool closesOnBackdrop = false;
 };
 
 class Popup : public Component {
