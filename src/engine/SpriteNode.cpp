@@ -83,7 +83,7 @@ void SpriteNode::Adjust(QTransform& flat) {
         flat.scale(-1, 1);
 
     // Half-octave steps, so that a growing sprite is drawn afresh a few times and not in every frame.
-    constexpr float leastDetail = 0.25f;
+    constexpr float leastDetail = 0.0625f;
     constexpr float slack = 0.05f;
     const Vec3 scale = WorldScale();
     const float largest = std::max({std::abs(scale.x()), std::abs(scale.y()), leastDetail});

@@ -50,6 +50,8 @@ NAMED_ENUM(EnumStat, NONE, CUSTOM, RETURN, ALLIN, RAISE, CALL, READY, WIN, SPLIT
 // How the player's own QiuQiu tiles are dealt and shown.
 NAMED_ENUM(EnumCardMode, OpenAll, HideAll, HidePair, HideLast);
 
+NAMED_ENUM(EnumDirection, Left, Right, Center, Top, Bottom);
+
 // The two QiuQiu table layouts.
 NAMED_ENUM(EnumLayout, simple, classic);
 

@@ -1,0 +1,46 @@
+// A seat's opened Cus cards, which grow to the right of the anchor, on a backing, with two totals before them.
+import QtQuick
+import engine
+import app.ui.controls
+import table.objects.pieces
+
+CardRow {
+    id: open
+
+    property alias backing: rowBackground
+    // The totals' centre, in pixels from the anchor.
+    property real sumX: -92
+
+    cardWidth: 34
+
+    RowCanvas {
+        row: open
+        sortingOrder: -1
+
+        Rectangle {
+            id: rowBackground
+
+            color: Theme.night
+            height: 96
+            opacity: 0.6
+            radius: Theme.radius
+            width: 380
+            x: -36
+            y: -height / 2
+        }
+    }
+    RowCanvas {
+        row: open
+
+        Caption {
+            id: sumText0
+
+            x: open.sumX
+        }
+        Caption {
+            id: sumText1
+
+            x: open.sumX
+        }
+    }
+}

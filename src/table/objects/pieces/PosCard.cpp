@@ -1,0 +1,184 @@
+#include "table/objects/pieces/PosCard.h"
+
+#include "app/util/Sort.h"
+#include "app/util/Util.h"
+#include "rules/GapleMatching.h"
+#include "table/objects/pieces/PosGaple.h"
+#include "table/objects/pieces/PosValue.h"
+
+namespace table {
+
+namespace {
+
+constexpr std::size_t ValuedTiles = 4;
+constexpr float DimValueAlpha = 0.4f;
+
+template <class Pick>
+float Outermost(const std::vector<Ref<Card>>& cards, Pick pick) {
+    float x = 0;
+    for (std::size_t i = 0; i < std::min(cards.size(), ValuedTiles); ++i)
+        x = pick(x, cards[i]->TargetTransform().Position().x());
+    return x;
+}
+
+} // namespace
+
+void PosCard::OnCreated() {
+    if (FindById(node.Object(), "valueSpecial"))
+        posValue = node.GetOrAdd<PosValue>();
+    if (FindById(node.Object(), "textGaple1"))
+        posGaple = node.GetOrAdd<PosGaple>();
+    UpdateCount();
+    ShowHideInfoText(false);
+}
+
+std::vector<int> PosCard::Faces() const {
+    std::vector<int> faces;
+    for (const Card* card : CardList)
+        faces.push_back(card->faceIdx);
+    return faces;
+}
+
+Card* PosCard::RandomCard() const {
+    return Empty() ? nullptr : CardList[Util::RandomInt(0, Count() - 1)].Get();
+}
+
+Card* PosCard::GetCardByFaceIndex(int faceIdx) const {
+    const auto found = std::ranges::find(CardList, faceIdx, &Card::faceIdx);
+    return found == CardList.end() ? nullptr : found->Get();
+}
+
+void PosCard::SortByIdx() {
+    SortBy(CardList, &Card::Idx);
+}
+
+void PosCard::RemoveCard(Card& card) {
+    card.ParentCardSlot = nullptr;
+    std::erase(CardList, &card);
+    UpdateCount();
+}
+
+void PosCard::Take(Card& card) {
+    if (card.ParentCardSlot)
+        card.ParentCardSlot->RemoveCard(card);
+    card.node.SetParent(node);
+    card.ParentCardSlot = this;
+}
+
+void PosCard::AddCard(Card* card) {
+    if (!card)
+        return;
+    Take(*card);
+    CardList.emplace_back(card);
+    card->ResetDamp();
+    card->SetActive(true);
+    card->SetTargetTransform(node);
+}
+
+void PosCard::GetCard(Card* card) {
+    if (!card)
+        return;
+    Take(*card);
+    CardList.emplace_back(card);
+    card->node.SetScale(node.Scale());
+    card->node.SetPosition(Position());
+    card->node.SetRotation(node.Rotation());
+}
+
+void PosCard::SetCard(Card* card) {
+    GetCard(card);
+    if (card)
+        card->SetTransform(node);
+}
+
+void PosCard::MoveAllTo(PosCard& pile) {
+    for (int left = Count(); left > 0; --left)
+        pile.AddCard(TopCard());
+}
+
+void PosCard::UpdateCount() {
+    if (cardCount)
+        cardCount->SetText(Empty() ? QString() : Format(Property("countText").toString(), Count()));
+}
+
+void PosCard::ShowHideInfoText(bool visible, const QString& text) {
+    if (!infoText)
+        return;
+    if (!text.isEmpty())
+        infoText->SetText(text);
+    infoText->SetActive(visible);
+}
+
+void PosCard::HideValue() {
+    if (posValue)
+        posValue->HideValue();
+    if (posGaple)
+        posGaple->HideValue();
+}
+
+float PosCard::GetMostLeftPosition() const {
+    return Outermost(CardList, std::ranges::min);
+}
+
+float PosCard::GetMostRightPosition() const {
+    return Outermost(CardList, std::ranges::max);
+}
+
+void PosCard::SetSortingLayer(EnumOrderLayer orderLayer) {
+    for (Card* card : CardList)
+        card->SetSortingLayer(orderLayer);
+}
+
+void PosCard::SetEnabled(bool enabled) {
+    for (Card* card : CardList)
+        card->SetEnabled(enabled);
+}
+
+void PosCard::ResetBalakAndAlpha() {
+    for (Card* card : CardList) {
+        card->RestoreAlpha();
+        card->isBalakGaple = false;
+    }
+}
+
+void PosCard::FadeAll(bool opaque, double duration) {
+    FadeCard(opaque, duration, Card::DimAlpha);
+    if (posValue)
+        posValue->FadeInOut(opaque, duration, DimValueAlpha);
+}
+
+void PosCard::FadeCard(bool opaque, double duration, float maxFade) {
+    for (Card* card : CardList)
+        card->FadeInOut(opaque, duration, maxFade);
+}
+
+void PosCard::SetAlpha(bool opaque) {
+    if (posValue)
+        posValue->SetAlpha(opaque, DimValueAlpha);
+    FadeCard(opaque, 0, Card::DimAlpha);
+}
+
+void PosCard::RestoreAlpa() {
+    SetEnabled(true);
+    SetAlpha(true);
+}
+
+bool PosCard::SetTouch(bool first, bool canTouch, int topVal, int botVal, const OnTouchCallback& onTouch) {
+    bool anyPlayable = false;
+    for (Card* card : CardList) {
+        const bool playable = first || rules::CardUtil::Fits(card->faceIdx, topVal, botVal);
+        anyPlayable |= playable;
+        card->SetEnabled(playable);
+        card->EnableTouch(playable && canTouch ? onTouch : nullptr);
+    }
+    return anyPlayable;
+}
+
+void PosCard::ResetTouch(Card* card, bool enabled) {
+    for (Card* each : card ? std::vector<Ref<Card>>{card} : CardList) {
+        each->DisableTouch();
+        each->SetEnabled(enabled);
+    }
+}
+
+} // namespace table

@@ -1,0 +1,212 @@
+// The ways in which a row lays out the tiles that it takes in.
+
+#include "table/objects/pieces/PosCard.h"
+
+namespace table {
+
+namespace {
+
+constexpr float UsualGap = 0.025f;
+constexpr float NarrowGap = 0.02f;
+constexpr float QuickDamp = 0.1f;
+constexpr float BaccaratDamp = 0.3f;
+constexpr int LongestHand = 7;
+constexpr int QiuTiles = 4;
+constexpr int FirstHandOrder = 101;
+
+// How the own hand takes its next tile: the shifts of the tiles before it, and its own place.
+struct HandStep {
+    int order;
+    float offset;
+    std::vector<float> shifts;
+};
+
+// With `k` tiles in the hand, half a step `h` and the gap `g`. Nothing when the hand is full.
+std::optional<HandStep> NextHandStep(EnumCardMode mode, int k, float h, float g) {
+    if (k >= (mode == EnumCardMode::OpenAll ? LongestHand : QiuTiles))
+        return std::nullopt;
+    switch (mode) {
+    case EnumCardMode::OpenAll: return HandStep{FirstHandOrder + k, k * h, std::vector(k, h)};
+    case EnumCardMode::HideAll: return HandStep{104 - k, k * g, std::vector(k, g)};
+    case EnumCardMode::HidePair:
+        return std::array<HandStep, QiuTiles>{
+            {{102, 0, {}}, {101, g, {g}}, {104, h + 3 * g, {h + g, h + g}}, {103, h + g, {g, g}}}}[k];
+    case EnumCardMode::HideLast:
+        return std::array<HandStep, QiuTiles>{
+            {{101, 0, {}}, {102, h, {h}}, {104, 2 * h, {h, h}}, {103, 2 * h - g, {g, g, -g}}}}[k];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+float PosCard::HalfStep(const Card& card, float gapShare) const {
+    const float scaleWithTable = static_cast<const SceneNode&>(node).WorldScale().x();
+    return card.spriteSizeX * node.Scale().x() * (1 + gapShare) * scaleWithTable / 2;
+}
+
+void PosCard::Enter(Card& card, float damp, float gapShare) {
+    Take(card);
+    card.SetDamp(damp);
+    card.SetTargetTransform(node);
+    gap = gapShare * card.spriteSizeX * node.Scale().x();
+    cardHalf = HalfStep(card, gapShare);
+}
+
+void PosCard::Append(Card& card, int idx, int sortingOrder) {
+    card.Idx = idx;
+    card.SetSortingOrder(sortingOrder);
+    CardList.emplace_back(card);
+}
+
+// Moves the first `count` tiles along their own x axes, which on a turned tile point the other way.
+void PosCard::Shift(int count, float distance) {
+    for (int i = 0; i < count; ++i)
+        CardList[i]->TargetTranslate(Vec(distance, 0));
+}
+
+// Keeps a row of up to `limit` centred after a tile has been appended on the side that `step` points to.
+void PosCard::Recentre(float step, int limit) {
+    if (Count() > limit)
+        return;
+    Shift(Count() - 1, -step);
+    TopCard()->TargetTranslate(Vec((Count() - 1) * step, 0));
+}
+
+void PosCard::DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer) {
+    if (!card)
+        return;
+    if (faceIdx >= 0)
+        card->faceIdx = faceIdx;
+    Enter(*card, Piece::DefaultDamp, UsualGap);
+    card->SetSortingLayer(orderLayer);
+    Append(*card, Count(), Count());
+    if (!BottomCard()->isFold)
+        Recentre(cardHalf, LongestHand);
+    else if (Count() <= LongestHand)
+        card->TargetTranslate(Vec((Count() - 1) * cardHalf, 0));
+    UpdateCount();
+}
+
+void PosCard::DrawCardBaccarat(Card* card, int faceIdx, bool reverse) {
+    if (!card)
+        return;
+    if (faceIdx >= 0)
+        card->faceIdx = faceIdx;
+    Enter(*card, BaccaratDamp, UsualGap);
+    card->SetSortingLayer(EnumOrderLayer::CardTable);
+    Append(*card, Count(), Count());
+    Recentre(reverse ? -cardHalf : cardHalf, 2);
+}
+
+void PosCard::RepairDrawPosition() {
+    if (Count() >= LongestHand)
+        return;
+    for (int i = 0; i < Count(); ++i) {
+        CardList[i]->SetTargetTransform(node);
+        CardList[i]->TargetTranslate(Vec((Count() - 1 - 2 * i) * cardHalf, 0));
+    }
+}
+
+void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
+    if (!card)
+        return;
+    Enter(*card, QuickDamp, UsualGap);
+    card->isHiding = false;
+    const std::optional<HandStep> step = NextHandStep(cardMode, Count(), cardHalf, gap);
+    if (step) {
+        for (std::size_t i = 0; i < step->shifts.size(); ++i)
+            CardList[i]->TargetTranslate(Vec(step->shifts[i], 0));
+        Append(*card, Count(), step->order);
+    }
+    card->SetSortingLayer(EnumOrderLayer::CardTurn);
+    card->TargetTranslate(Vec(step ? step->offset : 0, 0), FaceUp);
+}
+
+void PosCard::DrawTurnHoldem(Card* card) {
+    constexpr int withTableTiles = 6;
+    if (!card) {
+        core::LogError() << "card is null";
+        return;
+    }
+    Enter(*card, QuickDamp, NarrowGap);
+    card->isHiding = false;
+    const int before = Count();
+    if (before < withTableTiles)
+        CardList.emplace_back(card);
+    if (before >= QiuTiles && before < withTableTiles)
+        return;
+    const int laidOut = before < QiuTiles ? before : 0;
+    Shift(laidOut, cardHalf);
+    card->SetSorting(EnumOrderLayer::Default, FirstHandOrder - 1 + Count());
+    card->TargetTranslate(Vec(laidOut * cardHalf, 0), FaceUp);
+}
+
+void PosCard::DrawFold(Card* card) {
+    HideValue();
+    if (!card)
+        return;
+    Enter(*card, QuickDamp, NarrowGap);
+    const int before = Count();
+    if (before < QiuTiles) {
+        for (Card* earlier : CardList)
+            earlier->TargetTranslate(Vec(earlier->isHiding ? -cardHalf : cardHalf, 0));
+        Append(*card, before, FirstHandOrder + before);
+    }
+    card->SetSortingLayer(EnumOrderLayer::Default);
+    card->TargetTranslate(Vec(before < QiuTiles ? before * cardHalf : 0, 0),
+                          card->isHiding ? Vec3() : FaceUp);
+}
+
+void PosCard::OpenCard(Card* card, EnumOrderLayer orderLayer) {
+    if (!card)
+        return;
+    EnterOpened(*card, orderLayer);
+    Recentre(-cardHalf, QiuTiles);
+}
+
+void PosCard::OpenCardBaccarat(Card* card, bool reverse, EnumOrderLayer orderLayer) {
+    if (!card)
+        return;
+    EnterOpened(*card, orderLayer);
+    Recentre(reverse ? cardHalf : -cardHalf, 2);
+}
+
+void PosCard::OpenCardGaple(Card* card, EnumDirection direction) {
+    if (!card)
+        return;
+    EnterOpened(*card, EnumOrderLayer::CardTurn);
+    const float step = direction == EnumDirection::Right ? -2 * cardHalf : 2 * cardHalf;
+    if (Count() <= LongestHand)
+        card->TargetTranslate(Vec((Count() - 1) * step, 0));
+}
+
+void PosCard::EnterOpened(Card& card, EnumOrderLayer orderLayer) {
+    Enter(card, Piece::DefaultDamp, UsualGap);
+    card.SetSortingLayer(orderLayer);
+    Append(card, card.Idx, Count());
+}
+
+void PosCard::FoldCard(Card* card) {
+    constexpr double depthStep = 0.001;
+    constexpr double fanDegrees = 45;
+    if (card) {
+        AddCard(card);
+        card->SetSorting(EnumOrderLayer::CardTable, Count() - 1);
+        card->TargetTranslate(Vec(0, 0, depthStep * Count()), Vec(0, 0, fanDegrees * Count()));
+    }
+    HideValue();
+    UpdateCount();
+}
+
+void PosCard::DrawTableGaple(Card* card, Placement slot, float zAngle) {
+    if (!card)
+        return;
+    Take(*card);
+    CardList.emplace_back(card);
+    card->SetSorting(EnumOrderLayer::CardTable, Count() + 1);
+    slot.euler += Vec(0, 0, zAngle);
+    card->SetTargetTransform(node, slot);
+}
+
+} // namespace table
