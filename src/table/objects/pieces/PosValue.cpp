@@ -221,7 +221,7 @@ void PosValue::ShowEffect(Node* effect, EnumSound sound) {
         return;
     effect->SetActive(true);
     Audio::PlayOneShot(sound);
-    ShakeCamera();
+    CameraController::ShakeCamera();
 }
 
 } // namespace table
