@@ -33,6 +33,8 @@ struct PiecesShots : PiecesTest {
 } // namespace
 
 TEST_F(PiecesShots, tiles) {
+    Hand("x: 2.4; y: -0.9; tileWidth: 40; valuesAbove: true", "16 02 35 46", EnumCardMode::OpenAll)
+        .EnableTouch();
     Hand("y: -2.1", "16 02 35 46", EnumCardMode::OpenAll).EnableTouch();
     Hand("y: -0.9", "66 11 33 44", EnumCardMode::OpenAll).EnableTouch();
     Hand("x: -3.5; y: -2", "16 02 35 46", EnumCardMode::HidePair).EnableDrag(EnumCardMode::HidePair, {});

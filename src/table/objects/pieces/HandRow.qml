@@ -1,4 +1,4 @@
-// The player's own hand, centred on x 0, with its live values and its hint. Bind a PosTouch to it.
+// The player's own hand, with its live values and its hint. Bind a PosTouch to it.
 import QtQuick
 import engine
 import app.ui.controls
@@ -9,8 +9,10 @@ TileRow {
 
     // No values, no mixing: the tiles can only be peeked at and revealed.
     property bool peekOnly: false
+    // The values stand over their pairs instead of beside the hand.
+    property bool valuesAbove: false
     // The hint's height above the row's centre in each layout, in pixels.
-    property real hintSimple: tileWidth + 20
+    property real hintSimple: tileWidth + (valuesAbove ? 52 : 20)
     property real hintClassic: hintSimple
 
     tileWidth: 56
@@ -28,19 +30,22 @@ TileRow {
         ValueBadge {
             id: valueLeft
 
-            lean: -12
-            size: 40
+            lean: hand.valuesAbove ? 1.25 * hand.pitch : -12
+            size: hand.valuesAbove ? 36 : 40
+            y: hand.valuesAbove ? -hand.tileWidth - 18 : 0
         }
         ValueBadge {
             id: valueRight
 
-            lean: 12
-            size: 40
+            lean: -valueLeft.lean
+            size: valueLeft.size
+            y: valueLeft.y
         }
         SpecialName {
             id: valueSpecial
 
-            size: 34
+            size: hand.valuesAbove ? 26 : 34
+            y: valueLeft.y
         }
         Caption {
             id: handHint

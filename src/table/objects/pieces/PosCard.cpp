@@ -14,8 +14,7 @@ constexpr std::size_t ValuedTiles = 4;
 constexpr float DimValueAlpha = 0.4f;
 
 template <class Pick>
-float Outermost(const std::vector<Ref<Card>>& cards, Pick pick) {
-    float x = 0;
+float Outermost(const std::vector<Ref<Card>>& cards, float x, Pick pick) {
     for (std::size_t i = 0; i < std::min(cards.size(), ValuedTiles); ++i)
         x = pick(x, cards[i]->TargetTransform().Position().x());
     return x;
@@ -117,11 +116,11 @@ void PosCard::HideValue() {
 }
 
 float PosCard::GetMostLeftPosition() const {
-    return Outermost(CardList, std::ranges::min);
+    return Outermost(CardList, Position().x(), std::ranges::min);
 }
 
 float PosCard::GetMostRightPosition() const {
-    return Outermost(CardList, std::ranges::max);
+    return Outermost(CardList, Position().x(), std::ranges::max);
 }
 
 void PosCard::SetSortingLayer(EnumOrderLayer orderLayer) {

@@ -61,7 +61,7 @@ public:
     // An empty text keeps the one shown before.
     void ShowHideInfoText(bool visible, const QString& text = {});
     void HideValue();
-    // Among the first four tiles and world x 0.
+    // Among the first four tiles and the row's anchor.
     float GetMostLeftPosition() const;
     float GetMostRightPosition() const;
     // Half the step between tiles that lie `gapShare` of their width apart.
