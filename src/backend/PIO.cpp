@@ -54,10 +54,11 @@ State& Get() {
 
 } // namespace
 
-PIO::PIO(platform::Network* serviceNetwork) {
+PIO::PIO(platform::Network* serviceNetwork, platform::Providers* outsideProviders) {
     ForgetEverything();
     Instance = this;
     network = serviceNetwork;
+    providers = outsideProviders;
     isWeb = Device::IsWeb();
     isMobile = !isWeb;
     isStandAlone = Device::IsDesktop();
@@ -175,6 +176,7 @@ void PIO::ForgetEverything() {
     gameConnection.reset();
     client.reset();
     network = nullptr;
+    providers = nullptr;
     app::Levels::SetLevelTable({});
     Security::appToken.clear();
     DisconnectOnPurpose = IsLoggingOut = ShopItemLoaded = MessageLoaded = false;

@@ -20,7 +20,8 @@
 
 namespace platform {
 class Network;
-}
+struct Providers;
+} // namespace platform
 
 namespace backend {
 
@@ -35,11 +36,12 @@ class ShopVault;
 class PIO : public core::Trackable {
 public:
     // With no network, as in a table that only draws, every request fails.
-    explicit PIO(platform::Network* network = nullptr);
+    explicit PIO(platform::Network* network = nullptr, platform::Providers* providers = nullptr);
     ~PIO() override;
 
     static inline core::Ref<PIO> Instance;
     static inline platform::Network* network = nullptr;
+    static inline platform::Providers* providers = nullptr;
     // Null until the first sign-in.
     static inline std::shared_ptr<platform::GameClient> client;
 

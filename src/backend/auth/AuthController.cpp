@@ -1,0 +1,214 @@
+#include "backend/auth/AuthController.h"
+
+#include "app/config/App.h"
+#include "app/model/User.h"
+#include "app/ui/loading/SingletonLoading.h"
+#include "app/ui/popups/PopupManager.h"
+#include "app/util/Util.h"
+#include "backend/PIO.h"
+#include "backend/auth/PopupProfiles.h"
+#include "backend/popups/PopupMaintenance.h"
+#include "backend/popups/PopupUpdate.h"
+#include "backend/popups/PopupWeb.h"
+#include "backend/recovery/PopupRecovery.h"
+#include "backend/recovery/RecoveryUtil.h"
+#include "core/Resources.h"
+#include "platform/device/Device.h"
+#include "platform/net/Network.h"
+
+#include <QDesktopServices>
+
+namespace backend {
+namespace {
+
+using namespace app;
+using platform::Device;
+
+void Quit() {
+    Engine::Current().Quit();
+}
+
+void ReportProgress(const QString& text) {
+    SingletonLoading::Get().AddPercent(false, text);
+}
+
+void Tell(const QString& title, const QString& message, OnCallback onOK = {}) {
+    PopupManager::EPopupDialog().OKDialog(message.isEmpty() ? "Alert004" : "", title, message, std::move(onOK));
+}
+
+} // namespace
+
+void AuthController::OnCreated() {
+    appVersionText->SetText("VER " + core::Version());
+    signInPanel->onFacebook.Set(this, [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });
+    signInPanel->onGoogle.Set(this, [this] {
+        if (Device::IsAndroid())
+            BeginLogin("Connecting Google PlayGames", &SingletonAuth::LoginGoogle);
+        else
+            Tell("Information", "Only works in Android");
+    });
+}
+
+void AuthController::OnStart() {
+    PIO::providers->store->RequestInfo(Guard([this](const platform::StoreUpdates::Info& info) {
+        if (!info.error.isEmpty())
+            core::Log() << "Check update error," << info.error;
+        if (info.updateAvailable)
+            PIO::providers->store->StartImmediateUpdate(Guard([this] { StartApp(); }));
+        else
+            StartApp();
+    }));
+}
+
+void AuthController::OnFrame() {
+    if (!Input::KeyPressed(Qt::Key_Escape))
+        return;
+    // A dialog's button may be the chain's only way on, so the question must not replace it.
+    if (PopupManager::IsShowing<PopupDialog>())
+        return;
+    if (PopupManager::IsShowing<PopupWeb>() || PopupManager::IsShowing<PopupProfiles>())
+        return PopupManager::Frontmost()->Dismiss();
+    PopupManager::EPopupDialog().OKCancel("Confirm007", "Confirmation", {}, [this] {
+        signInPanel->HideLoginButton();
+        After(SignInPanel::slideSeconds, Quit);
+    });
+}
+
+void AuthController::StartApp() {
+    if (!Util::IsConnected())
+        return OnInitFailed("No network, check your connection");
+    SingletonLanguange::InitLanguage(SingletonLanguange::StoredLanguage());
+    if (std::exchange(PIO::IsLoggingOut, false))
+        return auth.Initialize();
+    App::LoadConfig(&PIO::network->Config(), this, [this] { ManualCheckAppUpdate(); }, [this](const QString& reason, int) { OnInitFailed(reason); });
+}
+
+void AuthController::ManualCheckAppUpdate() {
+    const AppConfig& config = App::Config();
+    if (Util::IsValidVersion(core::Version(), config.appver) || config.releaseurl.isEmpty() || config.gpurl.isEmpty())
+        CheckAppMaintenance();
+    else
+        OnUpdateAvailable(!Util::IsValidVersion(core::Version(), config.forceupdatever));
+}
+
+void AuthController::OnUpdateAvailable(bool forceUpdate) {
+    // The offer comes back, for a player who returns from the store with no update.
+    const auto openStore = [this, forceUpdate] {
+        QDesktopServices::openUrl(App::Config().gpurl);
+        OnUpdateAvailable(forceUpdate);
+    };
+    const OnCallback later = [this] { CheckAppMaintenance(); };
+    PopupManager::Get<PopupUpdate>().ShowUpdate(forceUpdate, openStore, forceUpdate ? Quit : later);
+}
+
+void AuthController::CheckAppMaintenance() {
+    // The end is given as the time on the player's own clock.
+    QDateTime end = DateUtil::Parse(App::Config().maintenanceTime);
+    end.setTimeSpec(Qt::LocalTime);
+    if (end > core::UtcNow())
+        PopupManager::Get<PopupMaintenance>().Show(end.toUTC(), [this] { auth.Initialize(); });
+    else
+        auth.Initialize();
+}
+
+void AuthController::OnInitComplete() {
+    // After a sign-out the overlay still covers the scene.
+    SingletonLoading::Get().StopLoading(false);
+    if (Device::IsWeb())
+        return Tell("Information", "Unsupported platform");
+    if (Device::IsDesktop())
+        return OnUserNotSigned();
+    progressCircle->Show("Logging in");
+    auth.CheckUserLogin();
+}
+
+void AuthController::OnInitFailed(const QString& reason) {
+    Tell("Warning", reason, Quit);
+}
+
+void AuthController::OnUserNotSigned() {
+    progressCircle->Hide();
+    signInPanel->ShowAggreement();
+}
+
+void AuthController::BeginLogin(const QString& progressText, void (SingletonAuth::*login)()) {
+    signInPanel->HideLoginButton([=, this] {
+        progressCircle->Show(progressText);
+        (auth.*login)();
+    });
+}
+
+void AuthController::OfferButtonsAfter(const QString& title, const QString& message) {
+    progressCircle->Hide();
+    Tell(title, message, [this] { signInPanel->ShowLoginButton(); });
+}
+
+void AuthController::OnLoginCancelled() {
+    OfferButtonsAfter("Information", "Login cancelled");
+}
+
+void AuthController::OnLoginFailed(const QString& reason) {
+    OfferButtonsAfter("Error", "Login error, " + reason);
+}
+
+void AuthController::OnGraphRequestFailed(const QString& reason) {
+    SingletonLoading::Get().StopLoading(true);
+    OfferButtonsAfter("Information", reason);
+}
+
+void AuthController::OnUserSignedIn(const QString& text) {
+    core::Log() << "USER SIGNED IN";
+    progressCircle->Hide();
+    SingletonLoading::Get().LoadPercent(text);
+}
+
+void AuthController::OnGraphRequest() {
+    ReportProgress("connecting Facebook");
+}
+
+void AuthController::OnLoginSuccess(const QString& accessToken) {
+    ReportProgress("connecting server");
+    if (!App::Config().ioappid.isEmpty())
+        return LoginPIO(accessToken);
+    // The service was out of reach at start, and without its configuration no sign-in can succeed.
+    App::LoadConfig(&PIO::network->Config(), this, [this, accessToken] { LoginPIO(accessToken); }, {});
+}
+
+void AuthController::LoginPIO(const QString& token) {
+    PIO::UserLogin(token, Guard([this] { CheckRecovery(); }), Guard([this](const QString& reason, int) { OnServiceFailed(reason); }), ReportProgress);
+}
+
+void AuthController::CheckRecovery() {
+    ReportProgress("Recovery mode check");
+    const OnCallback goToMenu = Guard([this] { Start(GoToMenu()); });
+    const auto offerRecovery = [this, goToMenu] {
+        SingletonLoading::Get().StopLoading(true);
+        PopupManager::Get<PopupRecovery>().Show(goToMenu, [this] { OnApiFailed(); });
+    };
+    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery), Guard([this](const QString& reason, int) { OnServiceFailed(reason); }));
+}
+
+void AuthController::OnServiceFailed(const QString& reason) {
+    OnApiFailed();
+    Tell("Error", reason);
+}
+
+void AuthController::OnApiFailed() {
+    SingletonLoading::Get().StopLoading(true);
+    PIO::LogOut();
+    User::Destroy();
+    // Otherwise the provider's button would sign the same profile in again without asking.
+    PIO::providers->playGames->SignOut();
+    signInPanel->ShowLoginButton();
+}
+
+Routine AuthController::GoToMenu() {
+    RecoveryUtil::RememberSignIn();
+    // A service close by answers before the overlay has faded in, and the change of scene would show.
+    SingletonLoading& overlay = SingletonLoading::Get();
+    while (overlay.IsActive() && overlay.node.Alpha() < 1)
+        co_await NextFrame();
+    overlay.LoadScene(EnumScene::SceneMenu, {});
+}
+
+} // namespace backend

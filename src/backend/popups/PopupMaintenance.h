@@ -1,0 +1,27 @@
+#pragma once
+
+// Holds the start-up back while the service is being maintained, and counts down to the end.
+
+#include "app/ui/popups/Popup.h"
+#include "app/ui/widgets/CountDown.h"
+
+namespace backend {
+
+class PopupMaintenance : public app::Popup, public engine::Single<PopupMaintenance> {
+public:
+    static constexpr auto Template = "backend/popups/PopupMaintenance.qml";
+    using Popup::Popup;
+
+    // Closes and calls back at that time; for one that has passed, it calls back at once and shows nothing.
+    void Show(const QDateTime& countDownTime, app::OnCallback onTimerStop);
+
+private:
+    // The player can only wait.
+    void OnCloseClicked() override {}
+
+    engine::Ref<engine::Label> title = Bind("title");
+    engine::Ref<engine::Label> contentText = Bind("contentText");
+    engine::Ref<app::CountDown> countDown = Bind("countDown");
+};
+
+} // namespace backend

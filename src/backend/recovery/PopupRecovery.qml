@@ -1,0 +1,60 @@
+import QtQuick
+import engine
+import app.ui.controls
+
+PopupFrame {
+    closable: false
+    windowHeight: 400
+    windowWidth: 780
+
+    Picture {
+        id: chest
+
+        height: 220
+        source: "menu/inventory"
+        width: 220
+        y: 10
+    }
+    Spinner {
+        id: progressCircle
+
+        anchors.centerIn: chest
+    }
+    Label {
+        id: contentText
+
+        anchors.left: chest.right
+        anchors.leftMargin: Theme.gapLarge
+        anchors.right: parent.right
+        height: 240
+        lineHeight: 1.15
+        size: Theme.fontBody + 2
+        wrap: true
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        Button {
+            id: btnCancel
+
+            variant: "ghost"
+            width: 220
+        }
+        Button {
+            id: btnSupport
+
+            iconName: "support"
+            variant: "blue"
+            width: 220
+        }
+        Button {
+            id: btnRecover
+
+            iconName: "history"
+            variant: "green"
+            width: 220
+        }
+    }
+}
