@@ -104,7 +104,7 @@ void LeaderboardData::GetDataObjects(std::shared_ptr<Cache> asker, const Entries
             asker->dataObjects[record.Key()] = record;
         onDone();
     };
-    PlayerStore::LoadAnyObjects(missing, onLoaded, [onDone](const QString&, int) { onDone(); });
+    PlayerStore::LoadPlayerObjects(missing, onLoaded, [onDone](const QString&, int) { onDone(); });
 }
 
 void LeaderboardData::SetListItems(const Cache& asker, List& list, const Entries& entries, bool insert) {

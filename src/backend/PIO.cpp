@@ -19,14 +19,13 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "platform/net/Network.h"
+#include "protocol/socket/SocketLink.h"
 
 namespace backend {
 namespace {
 
 using app::EnumScene;
 using platform::Device;
-
-constexpr int developmentServerPort = 8184;
 
 // What is the same for every player, and so outlives a sign-out.
 struct RunState {
@@ -183,7 +182,7 @@ void PIO::ForgetEverything() {
     isWeb = isStandAlone = useSecureRequest = recovery = sandbox = false;
     isMobile = true;
     ServerIpAddress = "127.0.0.1";
-    ServerPort = developmentServerPort;
+    ServerPort = protocol::DefaultPort;
 }
 
 void PIO::Send(const protocol::Message& message) {

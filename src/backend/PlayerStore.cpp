@@ -8,7 +8,6 @@ namespace {
 
 using app::OnFailed;
 using protocol::DatabaseObject;
-using Records = std::vector<DatabaseObject>;
 
 void LoadOne(const QString& table, const QString& key, OnRecord onSuccess, OnFailed onFailed) {
     if (RequireClient(onFailed))
@@ -69,24 +68,6 @@ void LoadAIObject(const QString& key, OnRecord onSuccess, OnFailed onFailed) {
 
 void LoadAIObjects(const QStringList& keys, OnRecords onSuccess, OnFailed onFailed) {
     LoadMany(protocol::table::AIObjects, keys, onSuccess, onFailed);
-}
-
-void LoadAnyObjects(const QStringList& keys, OnRecords onSuccess, OnFailed onFailed) {
-    QStringList people;
-    QStringList computers;
-    for (const QString& key : keys)
-        (key.startsWith("AI") ? computers : people).append(key);
-    if (computers.isEmpty())
-        return LoadPlayerObjects(people, onSuccess, onFailed);
-    const auto addComputers = [=](const Records& first) {
-        const auto finish = [first, onSuccess](const Records& second) {
-            Records all = first;
-            all.insert(all.end(), second.begin(), second.end());
-            core::Call(onSuccess, all);
-        };
-        LoadAIObjects(computers, finish, onFailed);
-    };
-    LoadPlayerObjects(people, addComputers, onFailed);
 }
 
 } // namespace backend::PlayerStore

@@ -23,7 +23,5 @@ void LoadPlayerObjects(const QStringList& keys, OnRecords onSuccess, app::OnFail
 // The same for the computer players, whose ids begin with "AI".
 void LoadAIObject(const QString& key, OnRecord onSuccess, app::OnFailed onFailed);
 void LoadAIObjects(const QStringList& keys, OnRecords onSuccess, app::OnFailed onFailed);
-// People first, then computer players, each from their own table.
-void LoadAnyObjects(const QStringList& keys, OnRecords onSuccess, app::OnFailed onFailed);
 
 } // namespace backend::PlayerStore

@@ -14,7 +14,7 @@ Domino, card and dice tables for play chips.
 
   --data DIR       keep settings and the local service's data in DIR
                    (default: zorvella in the XDG data folder)
-  --server URL     play on a zorvella-server, such as http://127.0.0.1:8470,
+  --server URL     play on a zorvella-server, such as http://127.0.0.1:8184,
                    and not on the service inside the app
   --platform NAME  behave as the android (default), web, desktop or editor build
   --verbose        keep the debug log on
@@ -58,7 +58,7 @@ Options Options::Parse(const QStringList& arguments) {
     if (parser.isSet("server")) {
         options.server = parser.value("server");
         if (options.server.scheme() != "http" || options.server.host().isEmpty())
-            Refuse("--server needs an address such as http://127.0.0.1:8470");
+            Refuse("--server needs an address such as http://127.0.0.1:8184");
     }
     return options;
 }

@@ -3,14 +3,34 @@
 #include "app/ui/controls/Controls.h"
 #include "engine/Scenes.h"
 #include "engine/Stage.h"
+#include "platform/net/SocketTransport.h"
 #include "program/Wiring.h"
+#include "protocol/LoopbackTransport.h"
+#include "service/Service.h"
 
 #include <QIcon>
 
 namespace program {
 
+namespace {
+
+std::unique_ptr<protocol::Host> StartOwnService(const Options& options) {
+    return options.server.isEmpty() ? std::make_unique<service::Service>(options.dataFolder + "/service")
+                                    : nullptr;
+}
+
+std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, protocol::Host* ownService) {
+    if (ownService)
+        return std::make_shared<protocol::LoopbackTransport>(ownService);
+    return std::make_shared<platform::SocketTransport>(options.server);
+}
+
+} // namespace
+
 Program::Program(const Options& options, platform::SoundOutput& sound)
-    : settings(options.dataFolder + "/settings.json"), audio(sound) {
+    : settings(options.dataFolder + "/settings.json"), audio(sound), ownService(StartOwnService(options)),
+      services(MakeTransport(options, ownService.get()),
+               platform::Network::LoadDeviceKey(options.dataFolder)) {
     app::RegisterControls();
     WireModules();
 }

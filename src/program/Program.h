@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/device/Settings.h"
 #include "program/Options.h"
+#include "program/Services.h"
 
 namespace program {
 
@@ -19,6 +20,9 @@ public:
 private:
     platform::Settings settings;
     app::Audio audio;
+    // Null when the app plays on a server.
+    std::unique_ptr<protocol::Host> ownService;
+    Services services;
     engine::Engine engine;
 };
 

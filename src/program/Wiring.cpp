@@ -1,12 +1,19 @@
 #include "program/Wiring.h"
 
 #include "app/start/SplashController.h"
+#include "backend/auth/AuthController.h"
+#include "backend/recovery/PopupRecovery.h"
+#include "table/base/AppLinks.h"
 
 namespace program {
 
 void WireModules() {
     engine::Scenes& scenes = engine::SceneManager();
     scenes.Register<app::SplashController>(SplashScene);
+    scenes.Register<backend::AuthController>(EnumName(app::EnumScene::SceneAuth));
+    backend::PopupRecovery::showSupport = [] {
+        core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
+    };
 }
 
 } // namespace program

@@ -33,14 +33,16 @@ void ReportProgress(const QString& text) {
 }
 
 void Tell(const QString& title, const QString& message, OnCallback onOK = {}) {
-    PopupManager::EPopupDialog().OKDialog(message.isEmpty() ? "Alert004" : "", title, message, std::move(onOK));
+    PopupManager::EPopupDialog().OKDialog(message.isEmpty() ? "Alert004" : "", title, message,
+                                          std::move(onOK));
 }
 
 } // namespace
 
 void AuthController::OnCreated() {
     appVersionText->SetText("VER " + core::Version());
-    signInPanel->onFacebook.Set(this, [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });
+    signInPanel->onFacebook.Set(this,
+                                [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });
     signInPanel->onGoogle.Set(this, [this] {
         if (Device::IsAndroid())
             BeginLogin("Connecting Google PlayGames", &SingletonAuth::LoginGoogle);
@@ -80,12 +82,15 @@ void AuthController::StartApp() {
     SingletonLanguange::InitLanguage(SingletonLanguange::StoredLanguage());
     if (std::exchange(PIO::IsLoggingOut, false))
         return auth.Initialize();
-    App::LoadConfig(&PIO::network->Config(), this, [this] { ManualCheckAppUpdate(); }, [this](const QString& reason, int) { OnInitFailed(reason); });
+    App::LoadConfig(
+        &PIO::network->Config(), this, [this] { ManualCheckAppUpdate(); },
+        [this](const QString& reason, int) { OnInitFailed(reason); });
 }
 
 void AuthController::ManualCheckAppUpdate() {
     const AppConfig& config = App::Config();
-    if (Util::IsValidVersion(core::Version(), config.appver) || config.releaseurl.isEmpty() || config.gpurl.isEmpty())
+    if (Util::IsValidVersion(core::Version(), config.appver) || config.releaseurl.isEmpty() ||
+        config.gpurl.isEmpty())
         CheckAppMaintenance();
     else
         OnUpdateAvailable(!Util::IsValidVersion(core::Version(), config.forceupdatever));
@@ -175,7 +180,8 @@ void AuthController::OnLoginSuccess(const QString& accessToken) {
 }
 
 void AuthController::LoginPIO(const QString& token) {
-    PIO::UserLogin(token, Guard([this] { CheckRecovery(); }), Guard([this](const QString& reason, int) { OnServiceFailed(reason); }), ReportProgress);
+    PIO::UserLogin(token, Guard([this] { CheckRecovery(); }),
+                   Guard([this](const QString& reason, int) { OnServiceFailed(reason); }), ReportProgress);
 }
 
 void AuthController::CheckRecovery() {
@@ -185,7 +191,8 @@ void AuthController::CheckRecovery() {
         SingletonLoading::Get().StopLoading(true);
         PopupManager::Get<PopupRecovery>().Show(goToMenu, [this] { OnApiFailed(); });
     };
-    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery), Guard([this](const QString& reason, int) { OnServiceFailed(reason); }));
+    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery),
+                                      Guard([this](const QString& reason, int) { OnServiceFailed(reason); }));
 }
 
 void AuthController::OnServiceFailed(const QString& reason) {

@@ -11,12 +11,15 @@
 
 namespace backend {
 
-class AuthController : public engine::Component, public engine::Single<AuthController>, private SignInListener {
+class AuthController : public engine::Component,
+                       public engine::Single<AuthController>,
+                       private SignInListener {
 public:
     static constexpr auto Template = "backend/auth/SceneAuth.qml";
     using Component::Component;
 
-    // The chain from the game service's sign-in on, for app::User. The token is empty for a Play Games player.
+    // The chain from the game service's sign-in on, for app::User. The token is empty for a Play Games
+    // player.
     void LoginPIO(const QString& token);
 
 private:

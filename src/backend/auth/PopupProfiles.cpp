@@ -8,7 +8,8 @@ namespace backend {
 using namespace app;
 using platform::LocalProfile;
 
-void PopupProfiles::Choose(platform::ProfileClient& profiles, const QString& provider, platform::OnProfileChosen onChosen) {
+void PopupProfiles::Choose(platform::ProfileClient& profiles, const QString& provider,
+                           platform::OnProfileChosen onChosen) {
     PopupProfiles& popup = PopupManager::Get<PopupProfiles>();
     popup.profiles = &profiles;
     popup.provider = provider;
@@ -17,12 +18,6 @@ void PopupProfiles::Choose(platform::ProfileClient& profiles, const QString& pro
 }
 
 void PopupProfiles::OnCreated() {
-    title->SetText(SingletonLanguange::Get("ProfilesTitle"));
-    listHeader->SetText(SingletonLanguange::Get("ProfilesOnDevice"));
-    emptyText->SetText(SingletonLanguange::Get("ProfilesNone"));
-    createHeader->SetText(SingletonLanguange::Get("ProfilesNew"));
-    btnCreate->SetText(SingletonLanguange::Get("ProfilesCreate"));
-    inputName->SetProperty("placeholderText", SingletonLanguange::Get("ProfilesName"));
     inputName->SetProperty("maximumLength", platform::ProfileClient::MaxNameLength);
     inputName->onValueChanged.Set(this, [this](const QString&) { SetBusy(busy); });
     inputName->onSubmit.Set(this, [this] { Create(); });
@@ -31,14 +26,17 @@ void PopupProfiles::OnCreated() {
 
 void PopupProfiles::Show() {
     const bool facebook = provider == EnumName(EnumLoginType::fb);
-    notice->SetText(SingletonLanguange::Get("ProfilesNotice", QString(facebook ? "Facebook" : "Google Play Games")));
+    notice->SetText(
+        SingletonLanguange::Get("ProfilesNotice", QString(facebook ? "Facebook" : "Google Play Games")));
     inputName->SetText({});
     errorText->SetText({});
     emptyText->SetActive(false);
     rows.ResetAll();
     SetBusy(false);
     Open();
-    profiles->List(provider, {&requests.Owner(), Guard([this](const std::vector<LocalProfile>& known) { List(known); }), ShowError()});
+    profiles->List(provider,
+                   {&requests.Owner(), Guard([this](const std::vector<LocalProfile>& known) { List(known); }),
+                    ShowError()});
 }
 
 void PopupProfiles::List(const std::vector<LocalProfile>& known) {
@@ -55,12 +53,17 @@ void PopupProfiles::Create() {
     if (!TakesInput() || !btnCreate->Interactable())
         return;
     SetBusy(true);
-    profiles->Create(provider, inputName->Text().simplified(), {&requests.Owner(), Guard([this](const LocalProfile& made) { SignIn(made.id); }), ShowError()});
+    profiles->Create(
+        provider, inputName->Text().simplified(),
+        {&requests.Owner(), Guard([this](const LocalProfile& made) { SignIn(made.id); }), ShowError()});
 }
 
 void PopupProfiles::SignIn(const QString& id) {
     SetBusy(true);
-    profiles->SignIn(provider, id, {&requests.Owner(), Guard([this](const platform::ProfileSession& session) { Finish(session); }), ShowError()});
+    profiles->SignIn(provider, id,
+                     {&requests.Owner(),
+                      Guard([this](const platform::ProfileSession& session) { Finish(session); }),
+                      ShowError()});
 }
 
 void PopupProfiles::Finish(const std::optional<platform::ProfileSession>& session) {

@@ -20,7 +20,8 @@ public:
     using Popup::Popup;
 
     // A platform::ProfileChooser.
-    static void Choose(platform::ProfileClient& profiles, const QString& provider, platform::OnProfileChosen onChosen);
+    static void Choose(platform::ProfileClient& profiles, const QString& provider,
+                       platform::OnProfileChosen onChosen);
 
 private:
     template <class T>
@@ -39,11 +40,8 @@ private:
     // Shows the service's refusal and takes input again.
     std::function<void(const platform::ServiceError&)> ShowError();
 
-    Ref<engine::Label> title = Bind("title");
     Ref<engine::Label> notice = Bind("notice");
-    Ref<engine::Label> listHeader = Bind("listHeader");
     Ref<engine::Label> emptyText = Bind("emptyText");
-    Ref<engine::Label> createHeader = Bind("createHeader");
     Ref<engine::Label> errorText = Bind("errorText");
     Ref<engine::ScrollView> scrollView = Bind("scrollView");
     Ref<engine::InputField> inputName = Bind("inputName");

@@ -8,6 +8,7 @@ PopupFrame {
         height: 32
     }
 
+    title.text: qsTrId("ProfilesTitle")
     windowHeight: 520
     windowWidth: 900
 
@@ -36,6 +37,7 @@ PopupFrame {
     Header {
         id: listHeader
 
+        text: qsTrId("ProfilesOnDevice")
         anchors.top: noticeCard.bottom
         anchors.topMargin: Theme.gap
         width: listWell.width
@@ -58,6 +60,7 @@ PopupFrame {
         Label {
             id: emptyText
 
+            text: qsTrId("ProfilesNone")
             anchors.fill: parent
             anchors.margins: 40
             centered: true
@@ -73,8 +76,7 @@ PopupFrame {
         spacing: Theme.gap
 
         Header {
-            id: createHeader
-
+            text: qsTrId("ProfilesNew")
             width: parent.width
         }
         Avatar {
@@ -85,12 +87,14 @@ PopupFrame {
             id: inputName
 
             height: 54
+            placeholderText: qsTrId("ProfilesName")
             size: Theme.fontLarge
             width: parent.width
         }
         Button {
             id: btnCreate
 
+            text: qsTrId("ProfilesCreate")
             height: 60
             iconName: "plus"
             variant: "green"

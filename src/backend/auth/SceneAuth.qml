@@ -7,7 +7,6 @@ import app.ui.loading
 Canvas {
     CityBackground {
         id: background
-
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -27,7 +26,6 @@ Canvas {
     }
     SignInPanel {
         id: signInPanel
-
     }
     Item {
         height: 200
@@ -36,7 +34,6 @@ Canvas {
 
         LoadingProgress {
             id: progressCircle
-
         }
     }
     Label {

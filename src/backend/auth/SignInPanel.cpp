@@ -13,7 +13,6 @@ using platform::Settings;
 const QString agreedKey = "Agree";
 
 void LinkTo(Button& link, const Component& owner, EnumWebPage page) {
-    link.SetText(PageTitle(page));
     link.onClick.Set(&owner, [page] { PopupManager::Get<PopupWeb>().Show(page); });
 }
 
@@ -22,9 +21,9 @@ void LinkTo(Button& link, const Component& owner, EnumWebPage page) {
 void SignInPanel::OnCreated() {
     SetUpAgreement();
     SetUpLinks();
-    Offer(btnFacebook, SingletonLanguange::Get("SignInFacebook"), [this] { onFacebook.Emit(); });
-    Offer(btnGoogle, SingletonLanguange::Get("SignInPlayGames"), [this] { onGoogle.Emit(); });
-    Offer(btnExit, SingletonLanguange::Get("SignInExit"), [] { Engine::Current().Quit(); });
+    Offer(btnFacebook, [this] { onFacebook.Emit(); });
+    Offer(btnGoogle, [this] { onGoogle.Emit(); });
+    Offer(btnExit, [] { Engine::Current().Quit(); });
     for (const auto& [button, restingPlace] : slidingButtons) {
         button->node.SetPosition(restingPlace->Position());
         button->SetActive(false);
@@ -32,9 +31,6 @@ void SignInPanel::OnCreated() {
 }
 
 void SignInPanel::SetUpAgreement() {
-    agreeTitle->SetText(SingletonLanguange::Get("AgreeTitle"));
-    agreeText->SetText(SingletonLanguange::Get("AgreeText"));
-    btnContinue->SetText(SingletonLanguange::Get("AgreeContinue"));
     btnContinue->onClick.Set(this, [this] {
         Settings::SetInt(agreedKey, 1);
         ShowLoginButton();
@@ -50,8 +46,7 @@ void SignInPanel::SetUpLinks() {
     links->SetActive(false);
 }
 
-void SignInPanel::Offer(Button* button, const QString& text, OnCallback action) {
-    button->SetText(text);
+void SignInPanel::Offer(Button* button, OnCallback action) {
     button->onClick.Set(this, [this, action] {
         if (offering)
             action();

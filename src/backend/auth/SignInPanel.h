@@ -33,12 +33,10 @@ private:
     void OnCreated() override;
     void SetUpAgreement();
     void SetUpLinks();
-    void Offer(engine::Button* button, const QString& text, app::OnCallback action);
+    void Offer(engine::Button* button, app::OnCallback action);
     void Slide(bool in, app::OnCallback onEnd);
 
     Ref<engine::Node> panelAgree = Bind("panelAgree");
-    Ref<engine::Label> agreeTitle = Bind("agreeTitle");
-    Ref<engine::Label> agreeText = Bind("agreeText");
     Ref<engine::Button> btnContinue = Bind("btnContinue");
     Ref<engine::Button> btnPrivacy = Bind("btnPrivacy");
     Ref<engine::Button> btnTerms = Bind("btnTerms");
@@ -46,7 +44,8 @@ private:
     Ref<engine::Button> btnFacebook = Bind("btnFacebook");
     Ref<engine::Button> btnGoogle = Bind("btnGoogle");
     Ref<engine::Button> btnExit = Bind("btnExit");
-    std::vector<SlidingButton> slidingButtons{{btnFacebook, Bind("posFb")}, {btnGoogle, Bind("posGp")}, {btnExit, Bind("posEx")}};
+    std::vector<SlidingButton> slidingButtons{
+        {btnFacebook, Bind("posFb")}, {btnGoogle, Bind("posGp")}, {btnExit, Bind("posEx")}};
     Ref<engine::Node> links = Bind("links");
     Ref<engine::Button> btnPrivacy2 = Bind("btnPrivacy2");
     Ref<engine::Button> btnTerms2 = Bind("btnTerms2");

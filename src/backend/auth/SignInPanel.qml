@@ -31,16 +31,14 @@ Item {
         Shadow {
         }
         Heading {
-            id: agreeTitle
-
+            text: qsTrId("AgreeTitle")
             height: 44
             size: Theme.fontTitle
             width: parent.width
             y: 18
         }
         Label {
-            id: agreeText
-
+            text: qsTrId("AgreeText")
             centered: true
             height: 116
             lineHeight: 1.1
@@ -57,17 +55,20 @@ Item {
             PageLink {
                 id: btnTerms
 
+                text: qsTrId("PageTerms")
                 iconName: "document"
             }
             PageLink {
                 id: btnPrivacy
 
+                text: qsTrId("PagePrivacy")
                 iconName: "shield"
             }
         }
         Button {
             id: btnContinue
 
+            text: qsTrId("AgreeContinue")
             anchors.horizontalCenter: parent.horizontalCenter
             height: 64
             variant: "green"
@@ -78,6 +79,7 @@ Item {
     Button {
         id: btnFacebook
 
+        text: qsTrId("SignInFacebook")
         anchors.horizontalCenter: parent.horizontalCenter
         height: 72
         iconName: "friends"
@@ -89,6 +91,7 @@ Item {
     Button {
         id: btnGoogle
 
+        text: qsTrId("SignInPlayGames")
         anchors.horizontalCenter: parent.horizontalCenter
         height: 72
         iconName: "gamepad"
@@ -100,6 +103,7 @@ Item {
     Button {
         id: btnExit
 
+        text: qsTrId("SignInExit")
         anchors.horizontalCenter: parent.horizontalCenter
         iconName: "power"
         variant: "violet"
@@ -132,11 +136,13 @@ Item {
         PageLink {
             id: btnTerms2
 
+            text: qsTrId("PageTerms")
             iconName: "document"
         }
         PageLink {
             id: btnPrivacy2
 
+            text: qsTrId("PagePrivacy")
             iconName: "shield"
         }
     }

@@ -30,7 +30,8 @@ platform::PlayGamesLogin& PlayGames() {
 
 QString GetAuthError(const platform::CloudSignIn::Result& result) {
     constexpr std::array accountTakenCodes{8, 10, 12};
-    return std::ranges::count(accountTakenCodes, result.errorCode) > 0 ? "EmailAlreadyInUse" : result.errorName;
+    return std::ranges::count(accountTakenCodes, result.errorCode) > 0 ? "EmailAlreadyInUse"
+                                                                       : result.errorName;
 }
 
 } // namespace
@@ -82,10 +83,12 @@ void SingletonAuth::CreateUser() {
         return listener.OnGraphRequestFailed(facebookFailure);
     }
     listener.OnGraphRequest();
-    Facebook().GraphGet("/me?fields=id,name,first_name,last_name,email", Guard([this, token](const ProviderResult& result) { GraphResult(result, *token); }));
+    Facebook().GraphGet("/me?fields=id,name,first_name,last_name,email",
+                        Guard([this, token](const ProviderResult& result) { GraphResult(result, *token); }));
 }
 
-void SingletonAuth::GraphResult(const ProviderResult& result, const platform::FacebookLogin::AccessToken& token) {
+void SingletonAuth::GraphResult(const ProviderResult& result,
+                                const platform::FacebookLogin::AccessToken& token) {
     if (result.error.isEmpty() && result.cancelled)
         return listener.OnGraphRequestFailed("Request cancelled");
     if (!result.error.isEmpty() || result.raw.isEmpty()) {
@@ -99,7 +102,8 @@ void SingletonAuth::GraphResult(const ProviderResult& result, const platform::Fa
         const QString text = profile[key].toVariant().toString();
         return text.isEmpty() ? fallback : text;
     };
-    User::Create(app::EnumLoginType::fb, field("id", token.userId), field("first_name", field("name")), field("last_name"), field("email"), token.text);
+    User::Create(app::EnumLoginType::fb, field("id", token.userId), field("first_name", field("name")),
+                 field("last_name"), field("email"), token.text);
     listener.OnLoginSuccess(token.text);
 }
 
@@ -145,7 +149,8 @@ void SingletonAuth::SignOutUser() {
     }
 }
 
-void SingletonAuth::SignInWithCredential(const QString& accessToken, app::OnSuccess<QString> onSuccess, app::OnFailed onFailed) {
+void SingletonAuth::SignInWithCredential(const QString& accessToken, app::OnSuccess<QString> onSuccess,
+                                         app::OnFailed onFailed) {
     if (accessToken.isEmpty() || !PIO::providers)
         return Fail(onFailed, "Invalid credential");
     PIO::providers->cloud->SignInWithFacebook(accessToken, [=](const platform::CloudSignIn::Result& result) {

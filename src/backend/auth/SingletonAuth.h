@@ -43,12 +43,14 @@ public:
     static void SignOutUser();
 
     // Answers with the cloud platform's stable id for the owner of a Facebook access token.
-    static void SignInWithCredential(const QString& accessToken, app::OnSuccess<QString> onSuccess, app::OnFailed onFailed);
+    static void SignInWithCredential(const QString& accessToken, app::OnSuccess<QString> onSuccess,
+                                     app::OnFailed onFailed);
     static void SignOutCloud();
 
 private:
     void CreateUser();
-    void GraphResult(const platform::ProviderResult& result, const platform::FacebookLogin::AccessToken& token);
+    void GraphResult(const platform::ProviderResult& result,
+                     const platform::FacebookLogin::AccessToken& token);
     void GooglePlayGamesSignIn();
     void CreateGoogleUser(const QString& step);
 

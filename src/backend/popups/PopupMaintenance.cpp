@@ -9,10 +9,10 @@ using namespace app;
 void PopupMaintenance::Show(const QDateTime& countDownTime, OnCallback onTimerStop) {
     if (countDownTime <= core::UtcNow())
         return Call(onTimerStop);
-    title->SetText(SingletonLanguange::Get("MaintenanceTitle"));
-    contentText->SetText(SingletonLanguange::Get("MaintenanceText"));
     Open();
-    countDown->StartCountDown(countDownTime, {.onTimerStop = [this, onTimerStop] { Hide(onTimerStop); }, .donetext = "00:00:00", .showTimes = true});
+    countDown->StartCountDown(countDownTime, {.onTimerStop = [this, onTimerStop] { Hide(onTimerStop); },
+                                              .donetext = "00:00:00",
+                                              .showTimes = true});
 }
 
 } // namespace backend

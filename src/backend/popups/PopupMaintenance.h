@@ -19,8 +19,6 @@ private:
     // The player can only wait.
     void OnCloseClicked() override {}
 
-    engine::Ref<engine::Label> title = Bind("title");
-    engine::Ref<engine::Label> contentText = Bind("contentText");
     engine::Ref<app::CountDown> countDown = Bind("countDown");
 };
 

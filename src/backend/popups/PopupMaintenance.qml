@@ -4,6 +4,7 @@ import app.ui.controls
 
 PopupFrame {
     closable: false
+    title.text: qsTrId("MaintenanceTitle")
     windowHeight: 500
     windowWidth: 640
 
@@ -14,8 +15,7 @@ PopupFrame {
         width: 260
     }
     Label {
-        id: contentText
-
+        text: qsTrId("MaintenanceText")
         centered: true
         height: 110
         lineHeight: 1.15

@@ -31,7 +31,10 @@ void PopupUpdate::Show(const QString& titleText, bool offersUpdate) {
     btnOK->SetActive(!offersUpdate);
     Open([this, offersUpdate] {
         PIO::Messages().GetReleaseNotes(loading.Guard([this, offersUpdate] { SetContent(offersUpdate); }),
-                                        [](const QString& reason, int) { core::LogError() << "Unable to load release notes item," << reason; });
+                                        [](const QString& reason, int) {
+                                            core::LogError()
+                                                << "Unable to load release notes item," << reason;
+                                        });
     });
 }
 

@@ -13,7 +13,8 @@ struct Page {
 };
 
 // In the order of EnumWebPage.
-constexpr std::array<Page, 3> pages{{{"privacy.html", "PagePrivacy"}, {"terms.html", "PageTerms"}, {"kalmonet.html", "PageCusRules"}}};
+constexpr std::array<Page, 3> pages{
+    {{"privacy.html", "PagePrivacy"}, {"terms.html", "PageTerms"}, {"kalmonet.html", "PageCusRules"}}};
 
 const Page& Find(EnumWebPage page) {
     return pages.at(static_cast<std::size_t>(page));

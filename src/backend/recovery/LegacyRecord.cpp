@@ -32,7 +32,8 @@ class Copier {
 public:
     using Convert = DatabaseObject (*)(const QJsonObject&);
 
-    explicit Copier(QJsonObject source, DatabaseObject target = {}) : source(std::move(source)), target(std::move(target)) {}
+    explicit Copier(QJsonObject source, DatabaseObject target = {})
+        : source(std::move(source)), target(std::move(target)) {}
 
     Copier& Ints(Names names) {
         for (const char* name : names)
@@ -71,7 +72,10 @@ private:
 const Names actionCounters{"xSplit", "xWin", "xLose", "xCall", "xFold", "xAll", "xRaise", "xCheck"};
 
 DatabaseObject Online(const QJsonObject& json) {
-    return Copier(json).Texts({"Firstname", "Lastname", "Email", "Login", "ip", "Version"}).Ints({"Avatar"}).Result();
+    return Copier(json)
+        .Texts({"Firstname", "Lastname", "Email", "Login", "ip", "Version"})
+        .Ints({"Avatar"})
+        .Result();
 }
 
 DatabaseObject SendChips(const QJsonObject& json) {
@@ -79,11 +83,20 @@ DatabaseObject SendChips(const QJsonObject& json) {
 }
 
 DatabaseObject Misc(const QJsonObject& json) {
-    return Copier(json).Texts({"Login"}).Dates({"LastLogin", "LastVault", "LastBonus", "LastBonusStepUtc"}).Ints({"LastBonusStep"}).Object("SendChips", SendChips).Result();
+    return Copier(json)
+        .Texts({"Login"})
+        .Dates({"LastLogin", "LastVault", "LastBonus", "LastBonusStepUtc"})
+        .Ints({"LastBonusStep"})
+        .Object("SendChips", SendChips)
+        .Result();
 }
 
 DatabaseObject Progress(const QJsonObject& json) {
-    return Copier(json).Ints({"idx", "current", "goals", "vips", "rewarded"}).Doubles({"chips"}).Dates({"rewarddate"}).Result();
+    return Copier(json)
+        .Ints({"idx", "current", "goals", "vips", "rewarded"})
+        .Doubles({"chips"})
+        .Dates({"rewarddate"})
+        .Result();
 }
 
 DatabaseObject Rank(const QJsonObject& json) {
@@ -99,18 +112,26 @@ DatabaseObject Rank(const QJsonObject& json) {
 }
 
 DatabaseObject Texas(const QJsonObject& json) {
-    return Copier(json).Ints({"play", "tRFS", "tSFS", "tFOK", "tFUL", "tFLS", "tSTR", "tTOK", "tTWP", "tPAI", "tHIG"}).Ints(actionCounters).Doubles({"bet", "win", "lose", "earn"}).Result();
+    return Copier(json)
+        .Ints({"play", "tRFS", "tSFS", "tFOK", "tFUL", "tFLS", "tSTR", "tTOK", "tTWP", "tPAI", "tHIG"})
+        .Ints(actionCounters)
+        .Doubles({"bet", "win", "lose", "earn"})
+        .Result();
 }
 
 DatabaseObject Achievements(const QJsonObject& json) {
     constexpr int rankCount = 10;
     Copier all(json, {{"init", json["init1"].toInt()}});
-    all.Ints({"init2", "Level", "Big", "Double", "Small", "Twin", "Six", "Big43", "Small5"}).Ints(actionCounters).Doubles({"Win", "Exp"}).Object("Texas", Texas);
+    all.Ints({"init2", "Level", "Big", "Double", "Small", "Twin", "Six", "Big43", "Small5"})
+        .Ints(actionCounters)
+        .Doubles({"Win", "Exp"})
+        .Object("Texas", Texas);
     // The older store has an achievement's number after its name; the game service has it in front.
     int number = 0;
     for (; number < rankCount; ++number)
         all.Object(QString("Rank%1").arg(number), Rank, QString("0%1rank%1").arg(number));
-    for (const QString hand : {"doubledragons", "bigisgood", "justninedots", "thetwins", "sonofevil", "big43dots", "small5dots"}) {
+    for (const QString hand :
+         {"doubledragons", "bigisgood", "justninedots", "thetwins", "sonofevil", "big43dots", "small5dots"}) {
         const QString digits = QString::number(number++);
         all.Object(hand + digits, Rank, digits + hand);
     }
@@ -124,7 +145,13 @@ bool ParseToObject(const QString& json, DatabaseObject& player) {
     if (!document.isObject())
         return false;
     try {
-        player = Copier(document.object(), player).Doubles({"Chips"}).Dates({"VipGold"}).Object("Online", Online).Object("Misc", Misc).Object("Achievements", Achievements).Result();
+        player = Copier(document.object(), player)
+                     .Doubles({"Chips"})
+                     .Dates({"VipGold"})
+                     .Object("Online", Online)
+                     .Object("Misc", Misc)
+                     .Object("Achievements", Achievements)
+                     .Result();
         return true;
     } catch (const UnreadableDate&) {
         return false;

@@ -10,11 +10,6 @@ using namespace app;
 void PopupRecovery::Show(OnCallback onRecovered, OnCallback onCancel) {
     if (IsShowing())
         return;
-    title->SetText(SingletonLanguange::Get("RecoveryTitle"));
-    contentText->SetText(SingletonLanguange::Get("RecoveryText"));
-    btnRecover->SetText(SingletonLanguange::Get("RECOVER"));
-    btnCancel->SetText(SingletonLanguange::Get("Generic006"));
-    btnSupport->SetText(SingletonLanguange::Get("RecoverySupport"));
     OnClick(btnRecover, [this, onRecovered] { RecoverAccount(onRecovered); });
     OnClick(btnCancel, [this, onCancel] { Hide(onCancel); });
     OnClick(btnSupport, [] { Call(showSupport); });

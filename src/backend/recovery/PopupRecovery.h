@@ -25,8 +25,6 @@ private:
     void RecoverAccount(app::OnCallback onRecovered);
     void SetBusy(bool busy);
 
-    engine::Ref<engine::Label> title = Bind("title");
-    engine::Ref<engine::Label> contentText = Bind("contentText");
     engine::Ref<engine::Button> btnRecover = Bind("btnRecover");
     engine::Ref<engine::Button> btnCancel = Bind("btnCancel");
     engine::Ref<engine::Button> btnSupport = Bind("btnSupport");

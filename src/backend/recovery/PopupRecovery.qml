@@ -4,6 +4,7 @@ import app.ui.controls
 
 PopupFrame {
     closable: false
+    title.text: qsTrId("RecoveryTitle")
     windowHeight: 400
     windowWidth: 780
 
@@ -21,8 +22,7 @@ PopupFrame {
         anchors.centerIn: chest
     }
     Label {
-        id: contentText
-
+        text: qsTrId("RecoveryText")
         anchors.left: chest.right
         anchors.leftMargin: Theme.gapLarge
         anchors.right: parent.right
@@ -39,12 +39,14 @@ PopupFrame {
         Button {
             id: btnCancel
 
+            text: qsTrId("Generic006")
             variant: "ghost"
             width: 220
         }
         Button {
             id: btnSupport
 
+            text: qsTrId("RecoverySupport")
             iconName: "support"
             variant: "blue"
             width: 220
@@ -52,6 +54,7 @@ PopupFrame {
         Button {
             id: btnRecover
 
+            text: qsTrId("RECOVER")
             iconName: "history"
             variant: "green"
             width: 220

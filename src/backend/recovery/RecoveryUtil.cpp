@@ -40,12 +40,14 @@ void AskForLegacyAccount(OnCallback onNone, OnCallback onNeedRecovery, OnFailed 
         Security::appToken = json["accessToken"].toString();
         core::Call(onNeedRecovery);
     };
-    const QString url = Security::BaseUrl() + "/player/exists/" + QUrl::toPercentEncoding(PIO::client->ConnectUserId());
+    const QString url =
+        Security::BaseUrl() + "/player/exists/" + QUrl::toPercentEncoding(PIO::client->ConnectUserId());
     Http::RestfulAsync(EnumHttp::Get, url, Security::HeaderKey(), {}, PIO::Session()->Guard(onReply));
 }
 
 void CallLegacyAccount(EnumHttp verb, Http::OnText onReply) {
-    Http::RestfulAsync(verb, Security::BaseUrl() + "/player", {}, Security::appToken, PIO::Session()->Guard(onReply));
+    Http::RestfulAsync(verb, Security::BaseUrl() + "/player", {}, Security::appToken,
+                       PIO::Session()->Guard(onReply));
 }
 
 void SaveObject(const QString& legacy, OnCallback onRecovered, OnFailed onFailed) {
@@ -56,9 +58,11 @@ void SaveObject(const QString& legacy, OnCallback onRecovered, OnFailed onFailed
     const auto onLoaded = [=](DatabaseObject player) {
         if (!LegacyRecord::ParseToObject(legacy, player))
             return Fail(onFailed, unreadableRecord);
-        PIO::client->GetDatabase().SaveChanges({player}, {.fullOverwrite = true}, {PIO::Session(), deleteAccount, FailWithMessage(onFailed)});
+        PIO::client->GetDatabase().SaveChanges({player}, {.fullOverwrite = true},
+                                               {PIO::Session(), deleteAccount, FailWithMessage(onFailed)});
     };
-    PIO::client->GetDatabase().LoadOrCreate(protocol::table::PlayerObjects, PIO::client->ConnectUserId(), {PIO::Session(), onLoaded, FailWithMessage(onFailed)});
+    PIO::client->GetDatabase().LoadOrCreate(protocol::table::PlayerObjects, PIO::client->ConnectUserId(),
+                                            {PIO::Session(), onLoaded, FailWithMessage(onFailed)});
 }
 
 } // namespace
@@ -77,9 +81,12 @@ void CheckIfNeedRecovery(OnCallback onContinue, OnCallback onNeedRecovery, OnFai
         if (player)
             core::Call(onContinue);
         else
-            AskForLegacyAccount([onFailed] { Fail(onFailed, "Unable to authenticate"); }, onNeedRecovery, onFailed);
+            AskForLegacyAccount([onFailed] { Fail(onFailed, "Unable to authenticate"); }, onNeedRecovery,
+                                onFailed);
     };
-    PlayerStore::LoadPlayerObject(PIO::client->ConnectUserId(), onLoaded, [onFailed](const QString&, int) { Fail(onFailed, "Unable to load player data"); });
+    PlayerStore::LoadPlayerObject(PIO::client->ConnectUserId(), onLoaded, [onFailed](const QString&, int) {
+        Fail(onFailed, "Unable to load player data");
+    });
 }
 
 void RememberSignIn() {

@@ -27,7 +27,8 @@ public:
             session = resumed;
             onDone();
         };
-        profiles.SignIn(provider, Settings::GetString(SettingKey()), {this, onSignedIn, [onDone](const ServiceError&) { onDone(); }});
+        profiles.SignIn(provider, Settings::GetString(SettingKey()),
+                        {this, onSignedIn, [onDone](const ServiceError&) { onDone(); }});
     }
 
     void Choose(OnProviderResult onDone) {
@@ -86,9 +87,11 @@ public:
 
     void GraphGet(const QString& path, OnProviderResult onDone) override {
         const QString token = CurrentAccessToken().value_or(AccessToken()).text;
-        network.Http().Send(GraphRequest(network, path, token), &account, [onDone](const HttpResponse& response) {
-            onDone({.error = response.Succeeded() ? QString() : response.ErrorText(), .raw = response.Text()});
-        });
+        network.Http().Send(GraphRequest(network, path, token), &account,
+                            [onDone](const HttpResponse& response) {
+                                onDone({.error = response.Succeeded() ? QString() : response.ErrorText(),
+                                        .raw = response.Text()});
+                            });
     }
 
 private:
@@ -99,7 +102,8 @@ private:
 
 class LocalPlayGames final : public PlayGamesLogin {
 public:
-    LocalPlayGames(Network& network, const ProfileChooser& chooser) : account(network.Profiles(), chooser, "gp") {}
+    LocalPlayGames(Network& network, const ProfileChooser& chooser)
+        : account(network.Profiles(), chooser, "gp") {}
 
     void Authenticate(OnProviderResult onDone) override {
         account.Resume([this, onDone] {
@@ -128,7 +132,8 @@ public:
     explicit LocalCloudSignIn(Network& network) : network(network) {}
 
     void SignInWithFacebook(const QString& accessToken, std::function<void(const Result&)> onDone) override {
-        network.Http().Send(GraphRequest(network, "/me?fields=id", accessToken), &lifetime, [onDone](const HttpResponse& response) { onDone(Judge(response)); });
+        network.Http().Send(GraphRequest(network, "/me?fields=id", accessToken), &lifetime,
+                            [onDone](const HttpResponse& response) { onDone(Judge(response)); });
     }
     // Nothing is kept between sign-ins.
     void SignOut() override {}
@@ -143,7 +148,8 @@ private:
         const QString id = QJsonDocument::fromJson(response.body).object().value("id").toString();
         if (!response.Succeeded() || id.isEmpty())
             return {.errorCode = invalidCredential, .errorName = "InvalidCredential"};
-        return {.userId = QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(idLength)};
+        return {.userId =
+                    QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(idLength)};
     }
 
     Network& network;
@@ -156,7 +162,9 @@ public:
     void RequestInfo(std::function<void(const Info&)> onDone) override {
         core::Clock::Current().Post(this, [onDone] { onDone({}); });
     }
-    void StartImmediateUpdate(std::function<void()> onDone) override { core::Clock::Current().Post(this, onDone); }
+    void StartImmediateUpdate(std::function<void()> onDone) override {
+        core::Clock::Current().Post(this, onDone);
+    }
 };
 
 } // namespace

@@ -71,7 +71,8 @@ public:
 
     virtual ~CloudSignIn() = default;
 
-    virtual void SignInWithFacebook(const QString& accessToken, std::function<void(const Result&)> onDone) = 0;
+    virtual void SignInWithFacebook(const QString& accessToken,
+                                    std::function<void(const Result&)> onDone) = 0;
     virtual void SignOut() = 0;
 };
 

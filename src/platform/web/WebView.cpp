@@ -33,7 +33,8 @@ void WebView::Load(const QUrl& url) {
     loading.DropAll();
     http->Send({.url = url}, &loading.Owner(), Guard([this, url](const HttpResponse& response) {
                    address = url;
-                   const QString failure = "<h2>This page could not be loaded</h2>" + response.ErrorText().toHtmlEscaped();
+                   const QString failure =
+                       "<h2>This page could not be loaded</h2>" + response.ErrorText().toHtmlEscaped();
                    page->SetProperty("html", response.Succeeded() ? response.Text() : failure);
                    scrollView->ScrollToTop();
                    onPageFinished.Emit(response.status, url);
