@@ -3,11 +3,13 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "shop/ShopLinks.h"
 #include "table/base/AppLinks.h"
 
 namespace program {
 
 void WireModules() {
+    shop::FillLinks();
     engine::Scenes& scenes = engine::SceneManager();
     scenes.Register<app::SplashController>(SplashScene);
     scenes.Register<backend::AuthController>(EnumName(app::EnumScene::SceneAuth));

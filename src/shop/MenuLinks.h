@@ -4,15 +4,13 @@
 // the entries when the program is wired; each does nothing away from the menu, as does one left empty.
 
 #include "app/model/RewardData.h"
-#include "app/ui/Ui.h"
+#include "shop/Shop.h"
 
 namespace table {
 class StepperText;
 }
 
 namespace shop {
-
-using namespace app;
 
 // Where rewards fly to, and the counters that step as they land. Any of them may be absent.
 struct RewardTargets {

@@ -10,7 +10,8 @@ namespace app {
 
 struct SingletonAds {
     struct Callbacks {
-        OnCallback onAddOpening, onAddFailedToShow, onAdsClosed, onAdsRewarded;
+        OnCallback onAddOpening, onAddFailedToShow, onAdsClosed;
+        std::function<void(double value)> onAdsRewarded;
     };
 
     // Whether the free-chips screens may offer an advert.

@@ -2,7 +2,7 @@ import QtQuick
 import engine
 
 Sprite {
-    height: width
+    height: 0.25
     sortingLayer: Layer.ChipTable
     width: 0.25
 }

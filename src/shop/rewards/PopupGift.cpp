@@ -1,0 +1,54 @@
+#include "shop/rewards/PopupGift.h"
+
+#include "app/config/App.h"
+#include "app/model/User.h"
+#include "app/start/SingletonAds.h"
+#include "backend/PIO.h"
+#include "shop/MenuLinks.h"
+
+namespace shop {
+
+void PopupGift::Show() {
+    if (IsShowing())
+        return;
+    OnClick(btnDailyGift, [this] { Hide(MenuLinks::Get().GetFreeChips); });
+    OnClick(btnWatchVideo, [this] { ShowAds(); });
+    Open();
+    SetContent();
+}
+
+void PopupGift::SetContent() {
+    constexpr qint64 hourSeconds = 3600;
+    btnWatchVideo->SetInteractable(!backend::PIO::isWeb && SingletonAds::available);
+    btnDailyGift->SetInteractable(false);
+    if (!User::Instance)
+        return;
+    countDown->StartCountDown(User::Instance->lastBonusHourUtc.addSecs(App::Config().bonushour * hourSeconds),
+                              {.onTimerStop = Guard([this] { btnDailyGift->SetInteractable(true); }),
+                               .donetext = "AVAILABLE",
+                               .showTimes = true});
+}
+
+void PopupGift::ShowAds() {
+    loadingProgress->Show("loading video ads");
+    btnDailyGift->SetInteractable(false);
+    btnWatchVideo->SetInteractable(false);
+    SingletonAds::ShowAds({
+        .onAddOpening = Guard([this] { loadingProgress->Hide(); }),
+        .onAddFailedToShow = Guard([this] {
+            loadingProgress->Hide();
+            SetContent();
+            Inform("Unable to open ads");
+        }),
+        .onAdsClosed = Guard([this] {
+            loadingProgress->Hide();
+            Hide(false);
+        }),
+        .onAdsRewarded = Guard([this](double value) {
+            loadingProgress->Hide();
+            Hide([value] { Call(MenuLinks::Get().GetRewards, value); });
+        }),
+    });
+}
+
+} // namespace shop

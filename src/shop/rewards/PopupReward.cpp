@@ -1,0 +1,187 @@
+#include "shop/rewards/PopupReward.h"
+
+#include "app/model/User.h"
+#include "app/util/Util.h"
+#include "shop/MenuLinks.h"
+#include "shop/Pictures.h"
+#include "table/objects/chips/ChipVipDrawer.h"
+
+namespace shop {
+
+using table::ChipVipDrawer;
+
+namespace {
+
+constexpr int FlyingChips = 10;
+constexpr int ChipPicture = 4;
+constexpr int GoldPicture = 1;
+constexpr double PrizePopSeconds = 0.45;
+
+RewardTargets FindTargets() {
+    const auto& find = MenuLinks::Get().FindRewardTargets;
+    return find ? find() : RewardTargets();
+}
+
+} // namespace
+
+PopupReward::PopupReward(Node& node) : Popup(node, {.openSound = std::nullopt, .closeSound = std::nullopt}) {
+    OnClick(modalButton, [this] { ModalClicked(); });
+}
+
+void PopupReward::Initialize(const QString& text, const QString& title) {
+    if (closing)
+        Popup::Hide(false);
+    if (IsShowing())
+        return;
+    ShowFace(true, title);
+    progress->Show(text);
+    Audio::Play(EnumSound::popup);
+    Open();
+}
+
+void PopupReward::GetReward(const RewardData& reward, const QString& title, const QString& ribbonText,
+                            OnCallback onHide) {
+    if (closing)
+        Popup::Hide(false);
+    // The service has granted the reward that is replaced, whether or not it was shown to the end.
+    flight.DropAll();
+    flying = false;
+    CreditChips();
+    CreditGolds();
+    CreditVip();
+
+    rewardData = reward;
+    onHideCallback = std::move(onHide);
+    ShowFace(false, title);
+    tapInfoText->SetText(SingletonLanguange::Get("Generic003"));
+    ribbon->SetText(ribbonText);
+    ribbon->SetActive(!ribbonText.isEmpty());
+    if (IsShowing()) {
+        node.SetAsLastSibling();
+        ShowContent();
+    } else {
+        Open(flight.Guard([this] { ShowContent(); }));
+    }
+}
+
+void PopupReward::Hide() {
+    if (!IsShowing() || flying)
+        return;
+    closing = true;
+    SetEffect(false);
+    Popup::Hide();
+}
+
+void PopupReward::OnClosed() {
+    closing = false;
+    rewardData = {};
+    Call(std::exchange(onHideCallback, {}));
+}
+
+void PopupReward::ShowFace(bool waiting, const QString& title) {
+    SetEffect(false);
+    windowTitle->SetText(title);
+    progressCircle->SetActive(waiting);
+    background->SetActive(!waiting);
+    for (const NodeRef part : std::initializer_list<NodeRef>{ribbon, prize, message, tapInfoText})
+        part->SetActive(false);
+}
+
+void PopupReward::ShowContent() {
+    if (rewardData.chipValue > 0)
+        ShowChips();
+    else if (rewardData.goldValue > 0)
+        ShowGolds();
+    else if (rewardData.vipValue > 0)
+        ShowVip();
+    else
+        tapInfoText->SetActive(true);
+}
+
+void PopupReward::ShowChips() {
+    Present(ChipHeap(ChipPicture),
+            SingletonLanguange::Get("Generic030", Util::FormatNumber(rewardData.chipValue), "chips"));
+    const RewardTargets targets = FindTargets();
+    const bool isVip = User::Instance && User::Instance->IsVip();
+    ChipVipDrawer::Get().DrawChipFromToObject(
+        isVip ? EnumRoomStatus::VIP : EnumRoomStatus::Free, rewardData.chipValue, FlyingChips, {prize},
+        {OrCorner(targets.chipImage), targets.chipValue, rewardData.chipBefore, rewardData.chipAfter},
+        OnLanding(&PopupReward::CreditChips));
+}
+
+void PopupReward::ShowGolds() {
+    Present(GoldHeap(GoldPicture),
+            SingletonLanguange::Get("Generic030", Util::FormatNumber(rewardData.goldValue), "premium chips"));
+    const RewardTargets targets = FindTargets();
+    ChipVipDrawer::Get().DrawChipFromToObject(
+        EnumRoomStatus::Premium, rewardData.goldValue, FlyingChips, {prize},
+        {OrCorner(targets.goldImage), targets.goldValue, rewardData.goldBefore, rewardData.goldAfter},
+        OnLanding(&PopupReward::CreditGolds));
+}
+
+void PopupReward::ShowVip() {
+    Present(VipSprite, Format("YOU GOT \n${0} DAYS \nVIP GOLD PASS", rewardData.vipValue));
+    ChipVipDrawer::Get().DrawProfileVip(rewardData.vipValue, prize, OrCorner(FindTargets().vipImage),
+                                        OnLanding(&PopupReward::CreditVip));
+}
+
+Node* PopupReward::OrCorner(Node* target) const {
+    return target ? target : corner.Get();
+}
+
+void PopupReward::Present(const Sprite& picture, const QString& text) {
+    flying = true;
+    tapInfoText->SetActive(false);
+    message->SetText(text);
+    message->SetActive(true);
+    prize->SetSprite(picture);
+    prize->SetActive(true);
+    prize->node.KillTweens();
+    prize->node.SetScale(0);
+    Animate(prize).Scale(1, PrizePopSeconds).SetEase(Ease::OutBack);
+    SetEffect(true);
+    Audio::PlayOneShot(EnumSound::reward2);
+}
+
+OnCallback PopupReward::OnLanding(void (PopupReward::*credit)()) {
+    return flight.Guard([this, credit] {
+        flying = false;
+        (this->*credit)();
+        tapInfoText->SetActive(true);
+    });
+}
+
+void PopupReward::CreditChips() {
+    const double value = std::exchange(rewardData.chipValue, 0);
+    if (User::Instance)
+        User::Instance->chips += value;
+}
+
+void PopupReward::CreditGolds() {
+    // Not a sum: the answer to the premium bonus has put its golds into the record already.
+    if (std::exchange(rewardData.goldValue, 0) > 0 && User::Instance)
+        User::Instance->golds = rewardData.goldAfter;
+}
+
+void PopupReward::CreditVip() {
+    if (const int days = std::exchange(rewardData.vipValue, 0); days > 0 && User::Instance)
+        User::Instance->AddDate(days);
+}
+
+void PopupReward::ModalClicked() {
+    if (!tapInfoText->IsActive())
+        return;
+    if (rewardData.Count() > 0)
+        ShowContent();
+    else
+        Hide();
+}
+
+void PopupReward::SetEffect(bool on) {
+    lights->SetActive(on);
+    // Hiding the particles first makes them burst anew.
+    effect->SetActive(false);
+    effect->SetActive(on);
+}
+
+} // namespace shop
