@@ -1,5 +1,6 @@
 #include "service/Service.h"
 
+#include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
 
 namespace service {
@@ -19,7 +20,11 @@ Service::Service(const QString& dataFolder) : context(dataFolder) {
 // Every room type, operation, reward request and web route that the service offers.
 void Service::Install() {
     context.rooms.Register<LobbyRoom>(LobbyRoom::TypeName);
+    context.rooms.Reserve(LobbyRoom::RoomId, LobbyRoom::TypeName);
     context.rooms.Register(RewardRoom::TypeName, [this](RoomSetup setup) {
+        // Whatever was asked for, so that it can neither be found nor take a table's id.
+        setup.id = protocol::MakeSecret();
+        setup.visible = false;
         return std::make_unique<RewardRoom>(std::move(setup), rewardHandlers);
     });
 

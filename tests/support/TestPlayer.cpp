@@ -67,6 +67,11 @@ TestPlayer::TestPlayer(std::shared_ptr<protocol::Transport> transport, Wait wait
     }));
 }
 
+std::vector<protocol::DatabaseObject> TestPlayer::Load(const QString& table, const QStringList& keys) {
+    return Require(Await<platform::PlayerDatabase::Records>(
+        [&](auto done) { client->GetDatabase().LoadKeys(table, keys, done); }));
+}
+
 protocol::HttpResponse TestPlayer::Post(const QString& path, const protocol::TextMap& fields) {
     return Fetch(protocol::HttpRequest::Post(network.BaseUrl() + path, {fields}));
 }

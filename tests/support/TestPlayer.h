@@ -77,6 +77,9 @@ public:
         return support::Await<T...>(wait, std::move(start));
     }
 
+    // The records that exist among these, as the service shows them to this player.
+    std::vector<protocol::DatabaseObject> Load(const QString& table, const QStringList& keys);
+
     // A form post to a path of the web service, or any other request, from this player's device.
     protocol::HttpResponse Post(const QString& path, const protocol::TextMap& fields = {});
     protocol::HttpResponse Fetch(const protocol::HttpRequest& request);

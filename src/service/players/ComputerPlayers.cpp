@@ -7,7 +7,7 @@
 namespace service {
 namespace {
 
-// From the newest to the most seasoned.
+// From the newest to the most seasoned; men and women by turns, as the avatars are.
 constexpr std::array Names{"Budi",  "Sari",   "Agus",   "Dewi",  "Rizky",  "Putri", "Joko",    "Maya",
                            "Eko",   "Intan",  "Bayu",   "Lina",  "Dimas",  "Ratna", "Yusuf",   "Wulan",
                            "Fajar", "Citra",  "Hendra", "Ayu",   "Teguh",  "Nadia", "Wayan",   "Kartika",

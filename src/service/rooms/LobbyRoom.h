@@ -8,6 +8,7 @@ namespace service {
 
 class LobbyRoom final : public Room {
 public:
+    static inline const QString RoomId = "lobbychat";
     static inline const QString TypeName = "lobby";
 
     using Room::Room;

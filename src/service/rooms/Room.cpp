@@ -74,9 +74,9 @@ void Room::Remove(Member& member) {
         if (members.empty())
             Close();
     });
-    OnLeft(*leaver);
     if (IsTable())
         context.rooms.PublishPlace(leaver->connectId, nullptr);
+    OnLeft(*leaver);
 }
 
 void Room::Run(const std::function<void()>& action) {

@@ -56,6 +56,9 @@ Room& Rooms::Prepare(RoomSetup setup, const QString& player, const TextMap& join
     const auto factory = factories.find(setup.type);
     if (factory == factories.end())
         throw Refused(protocol::error::UnknownRoomType, "This server has no such game");
+    for (const auto& [id, type] : reserved)
+        if ((setup.id == id) != (setup.type == type))
+            throw Refused(protocol::error::InvalidArgument, "This room cannot be of this type");
     if (setup.id.isEmpty())
         setup.id = protocol::RandomHex(GeneratedIdDigits);
     context.accounts.AdoptAppearance(player, joinData);

@@ -21,6 +21,9 @@ public:
         Register(type, [](RoomSetup setup) { return std::make_unique<RoomClass>(std::move(setup)); });
     }
 
+    // For a type that has one room: that id and that type are then accepted only together.
+    void Reserve(const QString& id, const QString& type) { reserved[id] = type; }
+
     Room* Find(const QString& id) const;
     // The visible rooms whose data has the criteria's values, by id. An empty type stands for every type.
     std::vector<const Room*> List(const QString& type, const TextMap& criteria) const;
@@ -43,6 +46,7 @@ private:
 
     Context& context;
     std::map<QString, Factory> factories;
+    std::map<QString, QString> reserved;
     std::map<QString, std::unique_ptr<Room>> open;
 };
 

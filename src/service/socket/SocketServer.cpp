@@ -26,12 +26,6 @@ const QByteArray GameRequestLine = "GET " + protocol::GamePath.toLatin1() + ' ';
 // Counts the bytes of the request that a socket is receiving.
 constexpr const char* ReceivedProperty = "received";
 
-// Takes the connections that the listener passes on; it does not listen itself.
-class HttpIntake final : public QTcpServer {
-public:
-    using QTcpServer::addPendingConnection;
-};
-
 class HttpServer final : public QAbstractHttpServer {
 public:
     explicit HttpServer(const core::Ref<protocol::Host>& host) : host(host) {}
@@ -65,11 +59,17 @@ private:
 
 class SocketServer::Listener final : public QTcpServer {
 public:
-    Listener() {
+    Listener(const QHostAddress& address, quint16 port) {
         setListenBacklogSize(ListenBacklog);
+        if (!listen(address, port))
+            throw ServiceFailure(
+                QString("Cannot listen on %1:%2: %3.").arg(address.toString()).arg(port).arg(errorString()));
         webSockets.setMaxPendingConnections(ListenBacklog);
         connect(&webSockets, &QWebSocketServer::newConnection, this, [this] { AcceptLinks(); });
-        http.bind(httpIntake);
+        // The HTTP server takes whatever Route adds as pending. Binding would also make it this object's
+        // owner.
+        http.bind(this);
+        setParent(nullptr);
     }
 
     core::Ref<protocol::Host> host;
@@ -99,7 +99,7 @@ private:
         }
         disconnect(socket, &QTcpSocket::readyRead, idle, nullptr);
         connect(socket, &QTcpSocket::readyRead, idle, [socket, idle] { LimitRequest(socket, idle); });
-        httpIntake->addPendingConnection(socket);
+        addPendingConnection(socket);
         // What was peeked at is still unread, and would not be announced a second time.
         QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
     }
@@ -125,17 +125,10 @@ private:
 
     QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
     HttpServer http{host};
-    HttpIntake* httpIntake = new HttpIntake;
 };
 
 SocketServer::SocketServer(const QHostAddress& address, quint16 port)
-    : listener(std::make_unique<Listener>()) {
-    if (!listener->listen(address, port))
-        throw ServiceFailure(QString("Cannot listen on %1:%2: %3.")
-                                 .arg(address.toString())
-                                 .arg(port)
-                                 .arg(listener->errorString()));
-}
+    : listener(std::make_unique<Listener>(address, port)) {}
 
 SocketServer::~SocketServer() = default;
 

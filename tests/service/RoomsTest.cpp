@@ -1,0 +1,154 @@
+#include "protocol/Wire.h"
+#include "support/TestService.h"
+
+namespace service {
+namespace {
+
+using testing::ElementsAre;
+
+// The least that behaves like a table: two places, a stake each, and ways to go wrong.
+class PlainTable final : public Room {
+public:
+    using Room::Room;
+
+private:
+    void CheckJoin(const QString&) override {
+        if (Members().size() >= 2)
+            throw Refused(protocol::error::RoomIsFull, "Full");
+    }
+    void OnJoined(Member& member) override {
+        SetData("Online", QString::number(Members().size()));
+        member.Send(Message("hello", member.Id()));
+    }
+    void OnLeft(Member& member) override { Broadcast(Message("left", member.connectId)); }
+    void OnMessage(Member& member, const Message& message) override {
+        if (message.Type() == "crash")
+            After(1, [] { throw std::logic_error("a fault in a room"); });
+        if (message.Type() == "buy")
+            member.Send(Message(
+                "buy", context.stakes.BuyIn(Id(), member.connectId, Currency::Chips, message.GetDouble(0))));
+    }
+};
+
+class RoomLife : public support::ServiceTest {
+protected:
+    RoomLife() { context.rooms.Register<PlainTable>("plain"); }
+
+    static std::unique_ptr<support::TestSeat> Sit(support::TestPlayer& player) {
+        return player.Join("11001", "plain", {{"Game", "Plain"}, {"Region", "Macau"}},
+                           {{"fn", " A~n`n|ie\n"}, {"av", "7"}});
+    }
+
+    std::vector<platform::RoomInfo> List(const QString& type, const TextMap& criteria) {
+        return ann
+            .Await<std::vector<platform::RoomInfo>>(
+                [&](auto done) { ann.client->GetMultiplayer().ListRooms(type, criteria, 500, 0, done); })
+            .value;
+    }
+
+    support::TestPlayer& ann = service.SignIn("Ann");
+    support::TestPlayer& bob = service.SignIn("Bob");
+};
+
+TEST_F(RoomLife, ListsARoomWithItsLiveDataWhileSomebodyIsInIt) {
+    auto first = Sit(ann);
+    auto second = Sit(bob);
+    const auto rewards = ann.JoinRewardRoom();
+    ASSERT_EQ(List("", {}).size(), 1u);
+    EXPECT_EQ(List("plain", {{"Game", "Plain"}}).at(0).roomData.Get("Online"), "2");
+    EXPECT_TRUE(List("", {{"Game", "Gaple"}}).empty());
+    EXPECT_TRUE(List("Gaple", {}).empty());
+    EXPECT_THAT([&] { Sit(service.SignIn("Cat")); },
+                testing::ThrowsMessage<std::runtime_error>("RoomIsFull"));
+    EXPECT_THAT([&] { ann.Join("1", "chess"); },
+                testing::ThrowsMessage<std::runtime_error>("UnknownRoomType"));
+    EXPECT_ANY_THROW(ann.Join("lobbychat", "plain"));
+    first.reset();
+    second.reset();
+    Settle();
+    EXPECT_TRUE(List("", {}).empty());
+}
+
+TEST_F(RoomLife, TellsFriendsWhereAPlayerSits) {
+    auto seat = Sit(ann);
+    const auto place = [&] { return bob.Load(protocol::table::OnlineObjects, {ann.id}).at(0); };
+    EXPECT_TRUE(place() == (DatabaseObject{{"roomid", "11001"},
+                                           {"region", "Macau"},
+                                           {"firstname", "Annie"},
+                                           {"level", "Novice"},
+                                           {"avatar", 7}}));
+    seat->connection->Disconnect();
+    EXPECT_EQ(place().GetString("roomid"), "");
+}
+
+TEST_F(RoomLife, GivesASecondJoinThePlaceOfTheFirst) {
+    const auto other = Sit(bob);
+    const auto first = Sit(ann);
+    const auto second = Sit(ann);
+    EXPECT_EQ(second->Next("hello").GetInt(0), 3);
+    EXPECT_EQ(other->Next("left").GetString(0), ann.id);
+    EXPECT_FALSE(first->connection->Connected());
+    EXPECT_EQ(context.rooms.TableOf(ann.id), context.rooms.Find("11001"));
+}
+
+TEST_F(RoomLife, DropsABadMessageAloneButReturnsTheStakesOfARoomThatFails) {
+    service.SetChips(ann.id, 1000);
+    const auto seat = Sit(ann);
+    seat->Send("buy", "much");
+    seat->Send("buy", -5.0);
+    seat->Send("buy", 1001.0);
+    EXPECT_EQ(seat->Ask("buy", 400.0).GetDouble(0), 600);
+    EXPECT_EQ(seat->Ask("buy", 100.0).GetDouble(0), 500);
+    seat->Send("crash");
+    clock.Advance(2);
+    EXPECT_FALSE(seat->connection->Connected());
+    EXPECT_EQ(service.Chips(ann.id), 1000);
+    EXPECT_EQ(context.rooms.TableOf(ann.id), nullptr);
+}
+
+TEST_F(RoomLife, ClosesOnlyTheConnectionThatSendsABadFrame) {
+    const auto bystander = Sit(bob);
+    const QByteArray frames[] = {
+        "rubbish", protocol::EncodeFrame(protocol::Reply{}),
+        protocol::EncodeFrame(protocol::Request{1, QString(protocol::MaxFrameBytes, 'x')})};
+    for (const QByteArray& frame : frames) {
+        const auto link = service.Transport()->OpenLink();
+        bool closed = false;
+        link->closed.Add(link.get(), [&] { closed = true; });
+        link->Send(frame);
+        Settle();
+        EXPECT_TRUE(closed);
+    }
+    const auto seat = Sit(ann);
+    seat->Send("buy", std::nan(""));
+    EXPECT_EQ(bystander->Next("left").GetString(0), ann.id);
+    EXPECT_FALSE(seat->connection->Connected());
+    EXPECT_TRUE(bystander->connection->Connected());
+}
+
+TEST_F(RoomLife, RunsTheLobbyChatWithItsOwnIdeaOfWhoIsAdmin) {
+    const auto first = ann.Join("lobbychat", "lobby", {}, {{"fn", "Ann"}, {"av", "3"}, {"adm", "1"}});
+    auto second = bob.Join("lobbychat", "lobby");
+    service.SetAdmin(bob.id);
+    for (const char* line : {"hello", "again", " \n "}) {
+        first->Send("cht", line);
+        second->Send("cht", line);
+    }
+    clock.Advance(3);
+    first->Send("cht", "later");
+    Settle();
+    EXPECT_EQ(second->All("usr"), first->All("usr"));
+    EXPECT_THAT(second->All("cht"),
+                ElementsAre(Message("cht", "Ann", "hello"), Message("cht", "Bob", "hello"),
+                            Message("cht", "Bob", "again"), Message("cht", "Ann", "later")));
+    second.reset();
+    Settle();
+    EXPECT_EQ(first->All("spm").size(), 1u);
+    EXPECT_THAT(first->All("usr"), ElementsAre(Message("usr", true, 1, "Ann", ann.id, 3),
+                                               Message("usr", true, 2, "Bob", bob.id, 0),
+                                               Message("usr", false, 2, "Bob", bob.id, 0)));
+    EXPECT_EQ(context.rooms.TableOf(ann.id), nullptr);
+}
+
+} // namespace
+} // namespace service

@@ -1,0 +1,99 @@
+#include "support/TestService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace service {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Storage : public testing::Test {
+protected:
+    QByteArray Read(const QString& name) {
+        QFile file(folder.filePath(name));
+        return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void Write(const QString& name, const QByteArray& bytes) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QFile::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    core::SteppedClock clock;
+    support::TestService service{clock, folder.path()};
+    support::TestPlayer& ann = service.SignIn();
+};
+
+TEST_F(Storage, KeepsBalancesSessionsAndWaitsOverARestart) {
+    ann.JoinRewardRoom()->Ask("FREECHIPS");
+    service.Start();
+    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
+    EXPECT_EQ(ann.Load("PlayerObjects", {ann.id}).at(0).GetDouble("Chips"), WelcomeChips);
+    EXPECT_EQ(service.Context().notices.MessagesAfter(0).size(), 1);
+}
+
+TEST_F(Storage, ReturnsStakesAsLastSettledOnTheNextStart) {
+    const QString bob = service.SignIn("Bob").id;
+    service.SetChips(ann.id, 1000);
+    service.SetChips(bob, 1000);
+    service.SetGolds(bob, 50);
+    Stakes& stakes = service.Context().stakes;
+    stakes.BuyIn("1", ann.id, Currency::Chips, 400);
+    stakes.BuyIn("1", bob, Currency::Chips, 400);
+    stakes.BuyIn("2", bob, Currency::Golds, 20);
+    stakes.Settle("1", {{ann.id, 700}, {bob, 100}, {"AI1001", 5}});
+    EXPECT_THROW(stakes.Settle("1", {{ann.id, 900}, {bob, -100}}), ServiceFailure);
+    for (int start = 0; start < 2; ++start) {
+        service.Start();
+        EXPECT_EQ(service.Chips(ann.id), 1300);
+        EXPECT_EQ(service.Chips(bob), 700);
+        EXPECT_EQ(service.Golds(bob), 50);
+    }
+}
+
+TEST_F(Storage, KeepsItsFilesToItsOwnerAndNoDeviceKeyInThem) {
+    const QString deviceKey = platform::Network::LoadDeviceKey(folder.path());
+    EXPECT_EQ(platform::Network::LoadDeviceKey(folder.path()), deviceKey);
+    for (const char* name : {"device.key", "service.key", "service.sqlite", "service.sqlite-wal"}) {
+        EXPECT_EQ(QFile::permissions(folder.filePath(name)), QFile::Permissions(0x6600)) << name;
+        EXPECT_FALSE(Read(name).contains(ann.deviceKey.toLatin1())) << name;
+    }
+}
+
+TEST_F(Storage, RefusesAFolderThatIsInUse) {
+    EXPECT_THAT([&] { Service second(folder.path()); },
+                ThrowsMessage<ServiceFailure>(HasSubstr("is in use")));
+    EXPECT_TRUE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
+}
+
+TEST_F(Storage, RefusesADamagedDatabaseAndLeavesItAsItIs) {
+    service.Stop();
+    const QByteArray sound = Read("service.sqlite");
+    for (const QByteArray& damaged :
+         {QByteArray("This is no database, but it is long enough to pass for one."),
+          sound.first(sound.size() / 2), QByteArray(sound).replace(4096, 4096, QByteArray(4096, 'x'))}) {
+        Write("service.sqlite", damaged);
+        EXPECT_THAT([&] { service.Start(); }, ThrowsMessage<ServiceFailure>(HasSubstr("is damaged")));
+        EXPECT_TRUE(Read("service.sqlite") == damaged);
+    }
+    Write("service.sqlite", sound);
+    service.Start();
+    EXPECT_TRUE(service.Context().accounts.Exists(ann.id));
+}
+
+TEST_F(Storage, AppliesTheOperatorsSettings) {
+    Write("settings.json",
+          R"({"config": {"bonushour": 5}, "admins": {")" + ann.id.toLatin1() + R"(": true}})");
+    service.Start();
+    EXPECT_EQ(service.Context().config.Int("bonushour"), 5);
+    EXPECT_TRUE(service.Context().accounts.IsAdmin(ann.id));
+    Write("settings.json", "{");
+    EXPECT_THAT([&] { service.Start(); }, ThrowsMessage<ServiceFailure>(HasSubstr("settings.json")));
+}
+
+} // namespace
+} // namespace service
