@@ -71,13 +71,9 @@ int GetBestCombo(std::span<const SlotTile> tiles, std::vector<ComboData>& combos
 }
 
 std::string PrintCardList(std::span<const SlotTile> tiles) {
-    std::string slotNumbers, faces, pips;
-    for (const SlotTile& tile : tiles) {
-        slotNumbers += std::to_string(tile.idx) + ' ';
-        faces += std::to_string(tile.faceIdx) + ' ';
-        pips += std::to_string(cardValue[tile.faceIdx]) + ' ';
-    }
-    return "idx : " + slotNumbers + ", face : " + faces + ", val : " + pips;
+    return "idx : " + PrintNumbers(tiles, std::mem_fn(&SlotTile::idx)) +
+           ", face : " + PrintNumbers(tiles, std::mem_fn(&SlotTile::faceIdx)) +
+           ", val : " + PrintNumbers(tiles, [](const SlotTile& tile) { return cardValue[tile.faceIdx]; });
 }
 
 } // namespace rules::CardUtil

@@ -57,7 +57,26 @@ std::optional<Arrangement> ArrangedOrder(int comboIdx, std::span<const SlotTile>
 // Leaves it empty and returns -1 unless the tiles are exactly the six slots.
 int GetBestCombo(std::span<const SlotTile> tiles, std::vector<ComboData>& combos);
 
+// Texts for the debug log. The records are the tables' own.
+std::string PrintNumbers(const auto& items, auto number) {
+    std::string text;
+    for (const auto& item : items)
+        text += std::to_string(number(item)) + ' ';
+    return text;
+}
+
 std::string PrintCardList(std::span<const SlotTile> tiles);
+
+std::string PrintCardDataList(const auto& records) {
+    return "sit : " + PrintNumbers(records, [](const auto& record) { return record.sit; }) +
+           ", face : " + PrintNumbers(records, [](const auto& record) { return record.faceIdx; });
+}
+
+std::string PrintCardDataSingle(const auto& record) {
+    const std::identity itself;
+    return "idx : " + PrintNumbers(record.indexes, itself) +
+           ", face : " + PrintNumbers(record.cards, itself) + ", sit : " + PrintNumbers(record.sits, itself);
+}
 
 // `read` gives the SlotTile of one of the caller's own tile objects.
 template <class Card, class Read>

@@ -2,6 +2,8 @@
 
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
+#include "service/tables/GapleRoom.h"
+#include "service/tables/QiuQiuRoom.h"
 
 namespace service {
 
@@ -27,6 +29,9 @@ void Service::Install() {
         setup.visible = false;
         return std::make_unique<RewardRoom>(std::move(setup), rewardHandlers);
     });
+    for (const QString& type : QiuQiuRoom::TypeNames)
+        context.rooms.Register<QiuQiuRoom>(type);
+    context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -111,6 +111,15 @@ TEST(Arrangements, ARowWithoutTheSixSlotsIsLeftAlone) {
     EXPECT_EQ(GetBestCombo({}, combos), -1);
 }
 
+TEST(DebugTexts, ListTheFieldsOfATablesRecords) {
+    const struct {
+        int sit, faceIdx;
+        std::vector<int> indexes, cards, sits;
+    } records[] = {{4, 27, {0, 1}, {9, 8}, {4, 4}}, {2, 3}};
+    EXPECT_EQ(PrintCardDataList(records), "sit : 4 2 , face : 27 3 ");
+    EXPECT_EQ(PrintCardDataSingle(records[0]), "idx : 0 1 , face : 9 8 , sit : 4 4 ");
+}
+
 TEST(GapleMatching, FindsTheFirstOfEqualTiles) {
     EXPECT_TRUE(AnyValidCardInList(TilesOf("35"), 5, 2));
     EXPECT_FALSE(AnyValidCardInList(TilesOf("35"), 4, 2));

@@ -25,8 +25,6 @@ constexpr std::array<Level, LevelCount> Levels{{
     {"God", 999'999, 5e9, 5e6},
 }};
 
-constexpr int FirstVipLevel = 5;
-
 } // namespace
 
 int LevelOf(double experience) {

@@ -9,6 +9,7 @@ namespace service {
 enum class Currency { Chips, Golds };
 
 inline constexpr int LevelCount = 10;
+inline constexpr int FirstVipLevel = 5;
 
 // From 0 to 9.
 int LevelOf(double experience);

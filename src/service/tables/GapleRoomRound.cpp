@@ -1,0 +1,195 @@
+// A Gaple round as the tables see it. Each pause is the length of the animation that its message starts.
+
+#include "service/tables/GapleRoom.h"
+
+namespace service {
+namespace {
+
+using rules::GapleHand;
+
+constexpr double ShuffleSeconds = 2.2;
+constexpr double AnteSeconds = 3.6;
+// Both for dealing a tile and for a player's picking it up at each turn.
+constexpr double SecondsPerTile = 0.2;
+constexpr double AfterDealSeconds = 0.6;
+constexpr double TurnSeconds = 15;
+// For a player to see that the room is about to move for them.
+constexpr double NoticeSeconds = 1.2;
+constexpr double ComputerLaySeconds = 0.6;
+constexpr double PersonLaySeconds = 1.5;
+constexpr double FreePassSeconds = 1.5;
+constexpr double PaidPassSeconds = 4.4;
+constexpr double StopSeconds = 5;
+constexpr double OpenSecondsPerSeat = 0.6;
+constexpr double ReadTotalsSeconds = 1;
+constexpr double PotSeconds = 4;
+constexpr double StakeSecondsPerLoser = 2;
+constexpr double LastStakeSeconds = 2.5;
+constexpr double CountdownSeconds = 5;
+
+int FaceFor(int viewer, int owner, int tile) {
+    return viewer == owner ? tile : rules::hiddenTile;
+}
+
+} // namespace
+
+void GapleRoom::StartRound() {
+    Broadcast(Message("res", true));
+    After(ShuffleSeconds, [this] { TakeAntes(); });
+}
+
+void GapleRoom::TakeAntes() {
+    const GapleStakes stakes = Stakes();
+    if (!NewRound(stakes, rules::TileSet()))
+        return CountDown();
+    Message pot("pot");
+    for (const GapleHand& hand : round->Hands()) {
+        const Seat& seat = seats.at(hand.sitNo);
+        pot.Add(seat.number, seat.id, seat.connectId, double(StackOf(seat)),
+                double(stakes.ante - stakes.dealerFee), double(stakes.ante));
+    }
+    Broadcast(pot);
+    After(AnteSeconds, [this] { DealTiles(); });
+}
+
+void GapleRoom::DealTiles() {
+    if (round->ToAct().empty())
+        return Stop();
+    tilesOnTable = true;
+    SendViews([&](int viewer) {
+        Message deal("add");
+        for (int tile = 0; tile < rules::gapleHandSize; ++tile)
+            for (const GapleHand& hand : round->Hands())
+                deal.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, hand.tiles[tile]));
+        return deal;
+    });
+    ProceedAfter(SecondsPerTile * rules::gapleHandSize * double(round->Hands().size()) + AfterDealSeconds);
+}
+
+void GapleRoom::Proceed() {
+    if (round->ToAct().empty())
+        Stop();
+    else
+        AskForTile();
+}
+
+void GapleRoom::AskForTile() {
+    Seat& seat = seats.at(round->ToAct().front());
+    const rules::GapleChain& chain = round->Chain();
+    Broadcast(Message("turn", seat.number, seat.id, seat.connectId, seat.standing, chain.topCount,
+                      chain.topValue, chain.botCount, chain.botValue, chain.IsEmpty(),
+                      Milliseconds(TurnSeconds)));
+    AwaitTile(seat);
+}
+
+void GapleRoom::AwaitTile(Seat& seat) {
+    const std::vector<int>& tiles = round->HandOf(seat.number)->tiles;
+    const bool hasChoice = !seat.standing && round->Chain().AcceptsAny(tiles);
+    Await(seat,
+          hasChoice ? TurnSeconds + GraceSeconds : SecondsPerTile * double(tiles.size()) + NoticeSeconds);
+}
+
+void GapleRoom::Lay(Seat& seat, const Message& message) {
+    const int tile = message.GetInt(0, 0, rules::tileCount - 1);
+    Submit(seat,
+           {tile, message.Count() > 1 ? rules::GapleEnd(message.GetInt(1, 0, 1)) : rules::GapleEnd::Any});
+}
+
+double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {
+    const GapleMove& move = round->Moves().back();
+    if (!move.IsPass()) {
+        Broadcast(Message("draw", seat.id, seat.connectId, seat.number, move.tile, move.place.tableIdx,
+                          move.place.place));
+        return seat.computer ? ComputerLaySeconds : PersonLaySeconds;
+    }
+    // A pass that pays nobody is sent in the long form too, since only that one puts the spotlight out.
+    const Seat& payee = paid > 0 ? seats.at(move.received.seat) : seat;
+    SendViews([&](int viewer) {
+        return Message("pass", seat.id, seat.connectId, seat.number, FaceFor(viewer, seat.number, move.tile),
+                       move.place.tableIdx, move.place.place, double(paid), double(StackOf(seat)), payee.id,
+                       payee.connectId, payee.number, double(StackOf(payee)));
+    });
+    return paid > 0 ? PaidPassSeconds : FreePassSeconds;
+}
+
+void GapleRoom::Stop() {
+    round->Advance();
+    const GapleResult& result = *round->Result();
+    Chips pot = 0;
+    for (std::size_t i = 0; i < result.potShares.size(); ++i) {
+        const Payment& share = result.potShares[i];
+        pot += share.amount;
+        if (Seat* seat = PlayerAt(share.seat))
+            seat->performance = {result.potShares.size() == 1 ? Performance::Result::Win
+                                                              : Performance::Result::Split,
+                                 share.amount + result.winners[i].payment.amount};
+    }
+    Conclude(pot);
+    // All but one left before the deal: there is nothing to clear away or to open.
+    if (!std::exchange(tilesOnTable, false))
+        return PayPot();
+
+    QString players;
+    for (const GapleHand& hand : result.hands)
+        players += QString::number(hand.sitNo) + '~';
+    SendViews([&](int viewer) {
+        Message stop("stop", result.ending.deadEnd, players, result.ending.finisher, QString());
+        for (const GapleHand& hand : result.hands)
+            for (const int tile : hand.tiles)
+                stop.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, tile));
+        return stop;
+    });
+    After(StopSeconds, [this] { OpenHands(); });
+}
+
+void GapleRoom::OpenHands() {
+    const std::vector<GapleHand>& hands = round->Result()->hands;
+    Message opening("open");
+    for (const GapleHand& hand : hands) {
+        std::vector<int> tiles = hand.skipped;
+        tiles.insert(tiles.end(), hand.tiles.begin(), hand.tiles.end());
+        if (tiles.empty())
+            tiles.push_back(rules::hiddenTile);
+        for (const int tile : tiles)
+            opening.Add(hand.sitNo, tile);
+    }
+    Broadcast(opening);
+    After(OpenSecondsPerSeat * double(hands.size()) + ReadTotalsSeconds, [this] { PayPot(); });
+}
+
+// Here and below, whoever has left since the round was decided has been paid, or has paid, already.
+void GapleRoom::PayPot() {
+    Message message("wpot");
+    for (const Payment& share : round->Result()->potShares)
+        if (const Seat* seat = PlayerAt(share.seat))
+            message.Add(share.seat, seat->connectId, double(share.stackAfter), double(share.amount));
+    Broadcast(message);
+    After(PotSeconds, [this] { PayStakes(); });
+}
+
+void GapleRoom::PayStakes() {
+    const GapleResult& result = *round->Result();
+    if (result.losers.empty())
+        return CountDown();
+    Message message("wstk", double(Stakes().pipStake));
+    const auto add = [&](bool winner, const GapleResult::Stake& stake) {
+        const auto& [number, amount, after] = stake.payment;
+        if (const Seat* seat = PlayerAt(number))
+            message.Add(winner, number, seat->connectId, stake.skipValue, stake.multiplier, double(amount),
+                        double(winner ? after - amount : after + amount), double(after));
+    };
+    for (const auto& stake : result.winners)
+        add(true, stake);
+    for (const auto& stake : result.losers)
+        add(false, stake);
+    Broadcast(message);
+    After(StakeSecondsPerLoser * double(result.losers.size()) + LastStakeSeconds, [this] { CountDown(); });
+}
+
+// Only this message gathers the tiles, so it comes before every new round.
+void GapleRoom::CountDown() {
+    Broadcast(Message("cnt"));
+    EndRound(CountdownSeconds);
+}
+
+} // namespace service

@@ -1,0 +1,47 @@
+#include "service/tables/MiniCemeDealer.h"
+
+#include "service/Context.h"
+
+namespace service {
+namespace {
+
+constexpr int SmallestStakesPerBuyIn = 10;
+
+} // namespace
+
+void MiniCemeDealer::Deal(const Member& member) {
+    if (terms.IsPremium() || table.SeatOf(member.connectId))
+        return;
+    std::vector<int> deck = rules::TileSet();
+    context.random.Shuffle(deck);
+    const auto [a, b, c, d] = deals.try_emplace(member.connectId, deck).first->second.Tiles();
+    member.Send(Message("mcrd", a, b, c, d));
+}
+
+QString MiniCemeDealer::Objection(const QString& player, double stake) const {
+    if (table.SeatOf(player))
+        return "you have a seat at the table";
+    if (!deals.contains(player))
+        return "no tiles have been dealt";
+    if (!(stake >= double(terms.buyMin / SmallestStakesPerBuyIn) && stake <= double(terms.buyMax)))
+        return "it is outside this table's limits";
+    if (stake > context.accounts.Balance(player))
+        return "you do not have enough chips";
+    return {};
+}
+
+void MiniCemeDealer::Play(const Member& member, const Message& message) {
+    const QString& player = member.connectId;
+    const double stake = message.GetDouble(0);
+    if (const QString objection = Objection(player, stake); !objection.isEmpty())
+        return member.Send(Message("ceme", false, 0, objection));
+
+    const MiniCeme game = deals.extract(player).mapped();
+    const auto won = double(game.Winnings(Chips(stake)));
+    const Change<double> chips = won > 0 ? context.accounts.Credit(player, Currency::Chips, won)
+                                         : context.accounts.Debit(player, Currency::Chips, -won);
+    member.Send(
+        Message("ceme", true, game.DealerValue(), game.PlayerValue(), won, chips.before, chips.after));
+}
+
+} // namespace service

@@ -1,0 +1,47 @@
+#include "service/tables/Progress.h"
+
+#include "service/Context.h"
+
+namespace service {
+namespace {
+
+// At the lowest level; each level above earns as much again.
+constexpr double PlayExperience = 10;
+constexpr double WinExperience = 30;
+
+constexpr int WinPoints = 10;
+constexpr int WinPointsPerLevel = 2;
+
+void CountStatistics(DatabaseObject& record, const ProgressKeys& keys, const Performance& performance) {
+    static const QStringList resultCounters{"xLose", "xSplit", "xWin"};
+    for (const QString& counter : performance.counters + QStringList{resultCounters[int(performance.result)]})
+        record.Set(keys.statistics + counter, record.GetInt(keys.statistics + counter) + 1);
+    if (double(performance.won) > record.GetDouble(keys.highestWin))
+        record.Set(keys.highestWin, double(performance.won));
+}
+
+} // namespace
+
+Award RecordPerformance(Context& context, const QString& player, int tableLevel, const ProgressKeys& keys,
+                        const Performance& performance) {
+    const bool won = performance.result != Performance::Result::Lose;
+    Award award;
+    award.experience = (won ? WinExperience : PlayExperience) * (tableLevel + 1);
+    award.totalExperience = context.accounts.AddExperience(player, award.experience);
+    award.points = won ? WinPoints + WinPointsPerLevel * tableLevel : 0;
+
+    if (!keys.statistics.isEmpty())
+        context.accounts.Update(player,
+                                [&](DatabaseObject& record) { CountStatistics(record, keys, performance); });
+    context.leaderboards.CountGame(keys.leaderboard, player, double(performance.won));
+    context.leaderboards.AddScore(keys.leaderboard, player, award.points);
+    if (!performance.leaderboard.isEmpty())
+        context.leaderboards.AddScore(performance.leaderboard, player, 1);
+
+    for (const QString& id : {won ? achievement::RankId(tableLevel) : QString(), performance.achievement})
+        if (const Achievement* unlocked = id.isEmpty() ? nullptr : context.achievements.Advance(player, id))
+            award.unlocked.push_back(unlocked);
+    return award;
+}
+
+} // namespace service

@@ -1,0 +1,150 @@
+#include "service/tables/QiuQiuRoom.h"
+
+#include "core/Clock.h"
+
+namespace service {
+namespace {
+
+constexpr int BlindsPerBuyIn = 100;
+constexpr int MinRaisesPerBuyIn = 10;
+
+const QStringList RuleNames{"NoRule", "AllInFold", "AllInOnly", "Custom"};
+
+TableStyle QiuQiuStyle() {
+    // The table shows a rebuy offer only to somebody who can afford the largest buy-in.
+    return {.game = "QiuQiu",
+            .seats = {2, 6, 7, 1, 3, 5, 4},
+            .company = 5,
+            .rebuyBalanceFactor = 4,
+            .pointsType = "poi"};
+}
+
+BetRule HouseRule(const Room& room, const TableTerms& terms) {
+    const auto stated = RuleNames.indexOf(room.Data().Get("Rule"));
+    return terms.IsPremium() && stated >= 0 ? BetRule(stated) : BetRule::NoRule;
+}
+
+BetRule AsPlayed(BetRule rule) {
+    return rule == BetRule::Custom ? BetRule::NoRule : rule;
+}
+
+} // namespace
+
+QiuQiuRoom::QiuQiuRoom(RoomSetup setup)
+    : GameRoom(std::move(setup), QiuQiuStyle()), houseRule(HouseRule(*this, terms)) {
+    SetNextRule(houseRule);
+    AddBetHandlers();
+    On("rule", [this](Member& member, const Message& message) { ChangeRule(member, message); });
+    On("room", [this](Member& member, const Message&) { member.Send(StatisticsMessage()); });
+    On("mcrd", [this](Member& member, const Message&) { miniCeme.Deal(member); });
+    On("ceme2", [this](Member& member, const Message& message) { miniCeme.Play(member, message); });
+}
+
+QiuQiuStakes QiuQiuRoom::Stakes() const {
+    return {terms.buyMin / BlindsPerBuyIn, terms.buyMin / MinRaisesPerBuyIn, rule};
+}
+
+ProgressKeys QiuQiuRoom::Keys() const {
+    if (terms.IsPremium())
+        return {leaderboard::QiuQiu, "Achievements.QiuQiu.Premium.", "Achievements.QiuQiu.Premium.High"};
+    return {leaderboard::QiuQiu, "Achievements.", "Achievements.Win"};
+}
+
+void QiuQiuRoom::SendState(Member& member) {
+    Message time("tim", double(core::UtcNow().toMSecsSinceEpoch()), ServerVersion);
+    for (const Member* present : Members())
+        time.Add(present->Id(), present->firstname);
+
+    Message state("ini"), avatars("avt");
+    for (const auto& [number, seat] : seats) {
+        const Chips bet = seat.inRound ? round->Find(number)->bet : 0;
+        state.Add(number, seat.connectId, seat.firstname, seat.lastname, double(StackOf(seat)), double(bet),
+                  seat.computer.has_value(), int(seat.vip), seat.level);
+        avatars.Add(number, seat.avatar);
+    }
+    for (const Message& message : {time, state, avatars})
+        member.Send(message);
+}
+
+Message QiuQiuRoom::JoinedMessage(const Seat& seat) const {
+    return Message("joi", seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
+                   seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar);
+}
+
+Message QiuQiuRoom::LeftMessage(const Seat& seat, double balance) const {
+    return Message("lef", seat.number, seat.connectId, seat.firstname, balance);
+}
+
+Message QiuQiuRoom::KickedMessage(const Seat& seat, double balance) const {
+    // Whoever let a rebuy offer pass is not asked a second time.
+    const bool offerBuyIn = !seat.rebuyOffer && balance >= double(terms.buyMin);
+    return Message("kic", seat.number, seat.connectId, offerBuyIn, seat.firstname);
+}
+
+// Only these two close the buy-in popup.
+Message QiuQiuRoom::RefusedMessage(BuyRefusal reason, double) const {
+    return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip ? Message("rej")
+                                                                           : Message("tex", false);
+}
+
+Message QiuQiuRoom::RebuyOfferMessage(const Seat& seat) const {
+    return Message("reb", int(style.rebuySeconds), seat.number);
+}
+
+Message QiuQiuRoom::ReboughtMessage(const Seat& seat, Chips amount, double) const {
+    return Message("rin", seat.number, seat.connectId, seat.firstname, double(seat.stack), double(amount));
+}
+
+void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.connectId, seat.award.experience, seat.award.totalExperience, seat.level,
+                seat.id, seat.firstname);
+}
+
+void QiuQiuRoom::CloseTable() {
+    adminArrival = 0;
+    SetNextRule(houseRule);
+    Broadcast(Message("res", false));
+    Broadcast(Message("wai"));
+}
+
+// The person who has been seated longest. A room that is listed under an all-in rule keeps it, and has none.
+const Seat* QiuQiuRoom::Admin() const {
+    const Seat* admin = nullptr;
+    if (terms.NeedsVip() && AsPlayed(houseRule) == BetRule::NoRule)
+        for (const auto& [number, seat] : seats)
+            if (!seat.computer && (!admin || seat.arrival < admin->arrival))
+                admin = &seat;
+    return admin;
+}
+
+// Puts the next rule into force and names the admin.
+Message QiuQiuRoom::NewRoundMessage() {
+    const Seat* admin = Admin();
+    adminArrival = admin ? admin->arrival : 0;
+    if (!admin)
+        SetNextRule(houseRule);
+    rule = AsPlayed(nextRule);
+
+    Message message("res", true, totalRounds + 1);
+    if (admin)
+        message.Add(rule, admin->number, admin->connectId, admin->firstname);
+    else if (terms.NeedsVip())
+        message.Add(rule, 0, QString(), QString());
+    return message;
+}
+
+void QiuQiuRoom::ChangeRule(Member& member, const Message& message) {
+    const auto wanted = BetRule(message.GetInt(0, 0, int(BetRule::Custom)));
+    const Seat* seat = SeatOf(member.connectId);
+    if (!seat || seat->arrival != adminArrival)
+        return member.Send(Message("rule", false));
+    SetNextRule(wanted);
+    Broadcast(Message("rule", true, member.connectId, member.firstname, AsPlayed(wanted)));
+}
+
+void QiuQiuRoom::SetNextRule(BetRule next) {
+    nextRule = next;
+    SetData("Rule", RuleNames[int(next)]);
+}
+
+} // namespace service

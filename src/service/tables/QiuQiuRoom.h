@@ -1,0 +1,72 @@
+#pragma once
+
+// The QiuQiu table: free, VIP, and premium for golds. The apps keep no phase and never wait, so every pause
+// here is the length of an animation there.
+
+#include "service/tables/GameRoom.h"
+#include "service/tables/MiniCemeDealer.h"
+
+namespace service {
+
+class QiuQiuRoom final : public GameRoom<QiuQiuRound> {
+public:
+    static inline const QStringList TypeNames{"QiuQiu", "4CardN", "4CardV", TableTerms::PremiumType};
+
+    explicit QiuQiuRoom(RoomSetup setup);
+
+private:
+    static constexpr int SpecialCount = int(rules::EnumQiuSpecial::None);
+
+    // QiuQiuRoom.cpp: seats and the room's admin.
+    void SendState(Member& member) override;
+    Message JoinedMessage(const Seat& seat) const override;
+    Message LeftMessage(const Seat& seat, double balance) const override;
+    Message KickedMessage(const Seat& seat, double balance) const override;
+    Message RefusedMessage(BuyRefusal reason, double balance) const override;
+    Message RebuyOfferMessage(const Seat& seat) const override;
+    Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
+    void AddExperienceRecord(Message& message, const Seat& seat) const override;
+    void CloseTable() override;
+    Chips SmallestStack() const override { return Stakes().blind; }
+    ProgressKeys Keys() const override;
+    QiuQiuStakes Stakes() const;
+    Message NewRoundMessage();
+    const Seat* Admin() const;
+    void ChangeRule(Member& member, const Message& message);
+    void SetNextRule(BetRule next);
+
+    // QiuQiuRoomBetting.cpp: from the shuffle to the arranging.
+    void AddBetHandlers();
+    void StartRound() override;
+    void TakeBlinds();
+    void Proceed() override;
+    void CollectBets();
+    void DealTiles();
+    void ShowMissedTiles();
+    void AskForBet();
+    void AskForArrangements();
+    void Raise(Seat& seat, double amount);
+    double Announce(Seat& seat, const Action& action, Chips paid) override;
+
+    // QiuQiuRoomShowdown.cpp: opening, paying and the statistics of special hands.
+    void Showdown();
+    Message OpenHands();
+    void CountSpecial(Seat& seat, rules::EnumQiuSpecial special);
+    void NoteWinnings();
+    void PayOut(std::size_t index, int spreadPot);
+    QString SpecialCounts(rules::EnumQiuSpecial special) const;
+    Message StatisticsMessage() const;
+
+    MiniCemeDealer miniCeme{context, *this, terms};
+    // What the room was opened with, and returns to when it has no admin.
+    const BetRule houseRule;
+    BetRule rule = BetRule::NoRule;
+    BetRule nextRule = BetRule::NoRule;
+    // Seat::arrival of the admin whom the last round named.
+    int adminArrival = 0;
+    // Since the last collection; the more there are, the longer it takes.
+    int betsPlaced = 0;
+    std::array<std::array<int, QiuQiuRound::maxPlayers>, SpecialCount> specialsBySeat{};
+};
+
+} // namespace service

@@ -1,0 +1,155 @@
+// A QiuQiu round from the shuffle until the hands are arranged.
+
+#include "service/tables/QiuQiuRoom.h"
+
+namespace service {
+namespace {
+
+using Phase = QiuQiuRound::Phase;
+
+constexpr double ShuffleSeconds = 2;
+constexpr double BetFlightSeconds = 0.6;
+constexpr double CollectSeconds = 0.5;
+constexpr double CollectSecondsPerBet = 0.1;
+constexpr double DealSecondsPerTile = 0.2;
+constexpr double PickUpSeconds = 1.6;
+constexpr double TurnSeconds = 15;
+constexpr double ArrangeSeconds = 15;
+
+constexpr int LastTile = 3;
+// The tables store a state with each tile, and never look at it.
+constexpr int TileState = 0;
+
+} // namespace
+
+void QiuQiuRoom::AddBetHandlers() {
+    const std::pair<const char*, Action::Kind> plainBets[] = {
+        {"bchk", Action::Check}, {"bcal", Action::Call}, {"ball", Action::AllIn}, {"bfol", Action::Fold}};
+    for (const auto& [type, kind] : plainBets)
+        OnSeated(type, [this, kind](Seat& seat, const Message&) { Submit(seat, {kind}); });
+    OnSeated("brai", [this](Seat& seat, const Message& message) { Raise(seat, message.GetDouble(0)); });
+    OnSeated("bopn", [this](Seat& seat, const Message& message) {
+        Submit(seat, {.kind = Action::Arrange,
+                      .tiles = {message.GetInt(0), message.GetInt(1), message.GetInt(2), message.GetInt(3)}});
+    });
+}
+
+// The panel's slider reaches from below the smallest raise up to the whole stack, whatever there is to call.
+void QiuQiuRoom::Raise(Seat& seat, double amount) {
+    if (!IsAwaited(seat))
+        return;
+    const BetOptions options = round->OptionsOf(seat.number);
+    const Chips stack = StackOf(seat);
+    if (!options.canRaise || !(amount >= 0 && amount <= double(stack)))
+        return;
+    const Chips raise = std::max(Chips(amount), options.minRaise);
+    Submit(seat, {options.toCall + raise < stack ? Action::Raise : Action::AllIn, raise});
+}
+
+void QiuQiuRoom::StartRound() {
+    Broadcast(NewRoundMessage());
+    After(ShuffleSeconds, [this] { TakeBlinds(); });
+}
+
+void QiuQiuRoom::TakeBlinds() {
+    if (!NewRound(Stakes(), rules::TileSet()))
+        return EndRound(0);
+    Message blinds("bli");
+    for (const auto& player : round->Players())
+        blinds.Add(player.seat, seats.at(player.seat).connectId, double(player.stack), double(player.bet));
+    Broadcast(blinds);
+    betsPlaced = round->LiveCount();
+    ProceedAfter(BetFlightSeconds);
+}
+
+void QiuQiuRoom::Proceed() {
+    switch (round->CurrentPhase()) {
+    case Phase::Collecting: return CollectBets();
+    case Phase::Dealing: return DealTiles();
+    case Phase::Betting: return AskForBet();
+    case Phase::Arranging: return AskForArrangements();
+    case Phase::Opening:
+    case Phase::Finished: return Showdown();
+    }
+}
+
+void QiuQiuRoom::CollectBets() {
+    round->Advance();
+    Message pot("rnd", int(round->Pots().size()) - 1);
+    for (const SidePot& side : round->Pots().back())
+        pot.Add(double(side.amount));
+    Broadcast(pot);
+    const int bets = std::exchange(betsPlaced, 0);
+    ProceedAfter(bets > 0 ? CollectSeconds + CollectSecondsPerBet * bets : 0);
+}
+
+void QiuQiuRoom::DealTiles() {
+    const int first = round->TilesDealt();
+    round->Advance();
+    SendViews([&](int viewer) {
+        Message deal("add");
+        for (int tile = first; tile < round->TilesDealt(); ++tile)
+            for (const auto& player : round->Players())
+                if (player.live)
+                    deal.Add(tile, seats.at(player.seat).connectId, player.seat,
+                             player.seat == viewer ? player.tiles[tile] : rules::hiddenTile, TileState);
+        return deal;
+    });
+    if (first == LastTile)
+        ShowMissedTiles();
+    ProceedAfter(DealSecondsPerTile * round->LiveCount() * (round->TilesDealt() - first) + PickUpSeconds);
+}
+
+// Those who folded early get the tile that they would have had. It is in nobody's hand; a VIP sees its face.
+void QiuQiuRoom::ShowMissedTiles() {
+    for (const auto& player : round->Players()) {
+        const Seat* seat = PlayerAt(player.seat);
+        if (!seat || player.live || seat->computer)
+            continue;
+        const int face = context.accounts.IsVip(seat->connectId) ? player.tiles[LastTile] : rules::hiddenTile;
+        SendTo(*seat,
+               Message("fld", int(round->Pots().size()), seat->connectId, seat->number, face, TileState));
+    }
+}
+
+void QiuQiuRoom::AskForBet() {
+    Seat& seat = seats.at(round->ToAct().front());
+    const QiuQiuView view = round->ViewOf(seat.number);
+    const BetOptions& options = view.options;
+    Broadcast(Message("bet", seat.number, seat.connectId, double(view.stack), double(view.bet),
+                      double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
+                      options.canCall, options.canRaise, options.canAllIn, Milliseconds(TurnSeconds),
+                      options.canFold));
+    Await(seat, TurnSeconds + GraceSeconds);
+}
+
+void QiuQiuRoom::AskForArrangements() {
+    Message countdown("cnt");
+    for (const int number : round->ToAct()) {
+        countdown.Add(number, Milliseconds(ArrangeSeconds), seats.at(number).connectId);
+        Await(seats.at(number), ArrangeSeconds + GraceSeconds);
+    }
+    Broadcast(countdown);
+}
+
+double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {
+    const auto tell = [&](const QString& counter, const Message& message) {
+        seat.performance.counters << counter;
+        Broadcast(message);
+    };
+    const auto stack = double(StackOf(seat));
+    switch (action.kind) {
+    case Action::Check: tell("xCheck", Message("chk", seat.number, seat.firstname)); break;
+    case Action::Call: tell("xCall", Message("cal", seat.number, stack, double(paid), seat.firstname)); break;
+    case Action::Raise:
+        tell("xRaise", Message("rai", seat.number, stack, double(paid), seat.firstname));
+        break;
+    case Action::AllIn: tell("xAll", Message("all", seat.number, double(paid), seat.firstname)); break;
+    case Action::Fold: tell("xFold", Message("fol", seat.number, seat.connectId, seat.firstname)); break;
+    case Action::Arrange: Broadcast(Message("rea", seat.number, seat.connectId, seat.firstname)); break;
+    }
+    betsPlaced += paid > 0 ? 1 : 0;
+    return BetFlightSeconds;
+}
+
+} // namespace service

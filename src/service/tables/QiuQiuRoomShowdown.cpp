@@ -1,0 +1,139 @@
+// The end of a QiuQiu round: opening the hands, paying the pots, and counting the special hands.
+
+#include "service/tables/QiuQiuRoom.h"
+
+namespace service {
+namespace {
+
+using namespace rules::CardUtil;
+using rules::EnumQiuSpecial;
+
+// The players' own tiles return to the table first, and the last hand's value needs a moment to be read.
+constexpr double OpenSeconds = 1.8;
+constexpr double OpenSecondsPerHand = 0.7;
+constexpr double SpreadSeconds = 2;
+constexpr double PaySeconds = 2.4;
+// Chips for the same seats may set off while the earlier ones are still landing.
+constexpr double PayAgainSeconds = 1.2;
+constexpr double RestSeconds = 1.5;
+
+struct SpecialHand {
+    QString name;
+    QString achievement;
+    QString leaderboard;
+};
+
+const SpecialHand& Describe(EnumQiuSpecial special) {
+    static const std::array<SpecialHand, int(EnumQiuSpecial::None)> hands{{
+        {"Six", achievement::SixDevil, leaderboard::SixDevil},
+        {"Twin", achievement::Twin, leaderboard::Twin},
+        {"Small5", achievement::Small5, leaderboard::Small5},
+        {"Small", achievement::Small, leaderboard::Small},
+        {"Big43", achievement::Big43, leaderboard::Big43},
+        {"Big", achievement::Big, leaderboard::Big},
+        {"Double", achievement::DoubleNine, leaderboard::DoubleNine},
+    }};
+    return hands.at(std::size_t(special));
+}
+
+bool SameSeats(const QiuQiuPayout& x, const QiuQiuPayout& y) {
+    return std::ranges::equal(x.shares, y.shares, {}, &Payment::seat, &Payment::seat);
+}
+
+} // namespace
+
+void QiuQiuRoom::Showdown() {
+    const Chips pot = round->ChipsOffStacks();
+    // Whoever is left alone wins without showing anything.
+    const int hands = round->LiveCount() > 1 ? round->LiveCount() : 0;
+    round->Advance();
+
+    Broadcast(Message("stp"));
+    if (hands > 0)
+        Broadcast(OpenHands());
+    NoteWinnings();
+    Conclude(pot);
+    After(hands > 0 ? OpenSeconds + OpenSecondsPerHand * hands : 0, [this] { PayOut(0, -1); });
+}
+
+Message QiuQiuRoom::OpenHands() {
+    Message message("opn");
+    for (const auto& player : round->Players()) {
+        if (!player.live)
+            continue;
+        Seat& seat = seats.at(player.seat);
+        const auto [a, b, c, d] = player.tiles;
+        message.Add(seat.number, a, b, c, d, GetSpecialState(player.tiles), GetPairValue(a, b),
+                    GetPairValue(c, d), seat.connectId, seat.firstname);
+        if (const EnumQiuSpecial special = GetQiuSpecial(player.tiles); special != EnumQiuSpecial::None)
+            CountSpecial(seat, special);
+    }
+    return message;
+}
+
+void QiuQiuRoom::CountSpecial(Seat& seat, EnumQiuSpecial special) {
+    const SpecialHand& hand = Describe(special);
+    seat.performance.counters << hand.name;
+    seat.performance.achievement = hand.achievement;
+    seat.performance.leaderboard = hand.leaderboard;
+    ++specialsBySeat[std::size_t(special)][seat.number - 1];
+    SetData(hand.name, SpecialCounts(special));
+}
+
+void QiuQiuRoom::NoteWinnings() {
+    using enum Performance::Result;
+    for (const QiuQiuPayout& payout : round->Payouts()) {
+        if (payout.returned)
+            continue;
+        for (const Payment& share : payout.shares) {
+            Performance& performance = seats.at(share.seat).performance;
+            performance.won += share.amount;
+            performance.result = std::max(performance.result, payout.shares.size() == 1 ? Win : Split);
+        }
+    }
+}
+
+// `spreadPot` is the last pot that was spread out into its side pots.
+void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
+    const auto& payouts = round->Payouts();
+    if (index == payouts.size())
+        return EndRound(RestSeconds);
+    const QiuQiuPayout& payout = payouts[index];
+    if (payout.pot != spreadPot && round->Pots()[payout.pot].size() > 1) {
+        Broadcast(Message("spr", payout.pot));
+        return After(SpreadSeconds, [this, index, pot = payout.pot] { PayOut(index, pot); });
+    }
+
+    // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
+    Message message(payout.shares.size() == 1 ? "win" : "spl");
+    for (const Payment& share : payout.shares) {
+        if (!PlayerAt(share.seat))
+            continue;
+        if (payout.shares.size() == 1)
+            message.Add(payout.pot, payout.side, share.amount, share.seat, share.stackAfter, payout.returned);
+        else
+            message.Add(payout.pot, payout.side, double(share.amount), share.seat, double(share.stackAfter));
+    }
+    if (message.Count() > 0)
+        Broadcast(message);
+    const bool sameAgain = index + 1 < payouts.size() && SameSeats(payout, payouts[index + 1]);
+    After(sameAgain ? PayAgainSeconds : PaySeconds,
+          [this, index, spreadPot] { PayOut(index + 1, spreadPot); });
+}
+
+QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
+    QString text;
+    for (const int count : specialsBySeat[std::size_t(special)])
+        text += QString::number(count) + '~';
+    return text;
+}
+
+Message QiuQiuRoom::StatisticsMessage() const {
+    using enum EnumQiuSpecial;
+    Message message("room", totalPlayers, totalRounds, double(highestPot));
+    for (const EnumQiuSpecial special : {Double, Big, Small, Twin, Six, Big43, Small5})
+        message.Add(SpecialCounts(special));
+    return message;
+}
+
+} // namespace service

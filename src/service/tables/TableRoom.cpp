@@ -1,0 +1,107 @@
+#include "service/tables/TableRoom.h"
+
+#include "service/Context.h"
+#include "service/Text.h"
+#include "service/tables/TableTalk.h"
+
+namespace service {
+namespace {
+
+constexpr std::size_t MaxMembers = 50;
+
+Message PresenceMessage(const Member& member, bool online) {
+    return Message("usr", online, member.Id(), member.firstname, member.connectId, member.avatar);
+}
+
+} // namespace
+
+TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
+    : Room(std::move(setup)), style(std::move(tableStyle)), terms(*this, style) {
+    SetData("Game", style.game);
+    SetData("Status", terms.StatusName());
+    SetData("Code", LevelCode(terms.level));
+    SetData("Max", QString::number(style.seats.size()));
+
+    for (const auto& [type, talk] : TalkHandlers())
+        On(type, [this, talk](Member& member, const Message& message) {
+            talk({context, *this, member, message});
+        });
+    On("buy", [this](Member& member, const Message& message) { Buy(member, message); });
+    OnSeated("reb", [this](Seat& seat, const Message& message) { AnswerRebuy(seat, message); });
+    OnSeated("stnd", [this](Seat& seat, const Message&) { StandUp(seat); });
+    WaitForPeople();
+}
+
+const Seat* TableRoom::SeatOf(const QString& connectId) const {
+    const auto found =
+        std::ranges::find(seats, connectId, [](const auto& entry) { return entry.second.connectId; });
+    return found != seats.end() ? &found->second : nullptr;
+}
+
+Seat* TableRoom::PlayerAt(int number) {
+    const auto found = seats.find(number);
+    return found != seats.end() && found->second.inRound ? &found->second : nullptr;
+}
+
+void TableRoom::OnSeated(const QString& type, SeatHandler handler) {
+    On(type, [this, handler = std::move(handler)](Member& member, const Message& message) {
+        if (const Seat* seat = SeatOf(member.connectId))
+            handler(seats.at(seat->number), message);
+    });
+}
+
+void TableRoom::SendTo(const Seat& seat, const Message& message) const {
+    if (const Member* member = FindMember(seat.connectId))
+        member->Send(message);
+}
+
+void TableRoom::SendViews(const std::function<Message(int viewer)>& messageFor) const {
+    for (const Member* member : Members()) {
+        const Seat* seat = SeatOf(member->connectId);
+        member->Send(messageFor(seat && seat->inRound ? seat->number : 0));
+    }
+}
+
+void TableRoom::CheckJoin(const QString&) {
+    if (Members().size() >= MaxMembers)
+        throw Refused(protocol::error::RoomIsFull, "This room is full");
+}
+
+void TableRoom::OnJoined(Member& member) {
+    SendState(member);
+    if (const auto event = RunningEventMessage(context, style.runningEventType))
+        member.Send(*event);
+    Broadcast(PresenceMessage(member, true), &member);
+    ArrangeCompany();
+    PublishData();
+}
+
+void TableRoom::OnMessage(Member& member, const Message& message) {
+    if (const auto handler = handlers.find(message.Type()); handler != handlers.end())
+        handler->second(member, message);
+}
+
+void TableRoom::OnLeft(Member& member) {
+    if (const Seat* seat = SeatOf(member.connectId))
+        StandUp(seats.at(seat->number));
+    Broadcast(PresenceMessage(member, false));
+    PublishData();
+}
+
+void TableRoom::PublishData() {
+    QString users;
+    for (const auto& [number, seat] : seats)
+        users += seat.connectId + '~';
+    const int computers = CountComputers();
+    // A table where a computer player would make room must not look full to those who seek a seat.
+    const auto online = std::min(seats.size(), style.seats.size() - (computers > 0 ? 1 : 0));
+
+    SetData("Users", users);
+    SetData("Online", QString::number(online));
+    SetData("Guest", QString::number(std::ssize(Members()) - (std::ssize(seats) - computers)));
+    SetData("TotalPlayer", QString::number(totalPlayers));
+    SetData("TotalRound", QString::number(totalRounds));
+    SetData("HighPot", AmountText(double(highestPot)));
+}
+
+} // namespace service

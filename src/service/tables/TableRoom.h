@@ -1,0 +1,115 @@
+#pragma once
+
+// What the rooms of all games share: seats and spectators, buying in and leaving, computer players for
+// company, the succession of rounds, and their record. A game supplies its rounds and the layout of its seat
+// messages.
+//
+// The chips in a seat are a stake on disk, brought up to date when a round is decided. A round that a crash
+// or a shutdown cuts short therefore counts as never played.
+
+#include "service/tables/Seat.h"
+#include "service/tables/TableTerms.h"
+
+namespace service {
+
+class TableRoom : public Room {
+public:
+    const Seats& TakenSeats() const { return seats; }
+    const Seat* SeatOf(const QString& connectId) const;
+
+protected:
+    enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
+
+    using MemberHandler = std::function<void(Member&, const Message&)>;
+    using SeatHandler = std::function<void(Seat&, const Message&)>;
+
+    TableRoom(RoomSetup setup, TableStyle style);
+
+    // The game's messages.
+    virtual void SendState(Member& member) = 0;
+    virtual Message JoinedMessage(const Seat& seat) const = 0;
+    virtual Message LeftMessage(const Seat& seat, double balance) const = 0;
+    virtual Message KickedMessage(const Seat& seat, double balance) const = 0;
+    virtual Message RefusedMessage(BuyRefusal reason, double balance) const = 0;
+    virtual Message RebuyOfferMessage(const Seat& seat) const = 0;
+    virtual Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const = 0;
+    virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
+
+    // The game's rounds. StartRound leads to DealIn, Conclude and EndRound; to EndRound alone if too few are
+    // left.
+    virtual void StartRound() = 0;
+    virtual void CloseTable() = 0;
+    virtual Chips SmallestStack() const = 0;
+    virtual ProgressKeys Keys() const = 0;
+    // For a seat that is in the round.
+    virtual Chips StackInRound(int seat) const = 0;
+    virtual Chips LeaveRound(int seat) = 0;
+
+    // A later handler replaces an earlier one of its type. Spectators never reach a seat handler.
+    void On(const QString& type, MemberHandler handler) { handlers[type] = std::move(handler); }
+    void OnSeated(const QString& type, SeatHandler handler);
+
+    // The seats that can play, in order of play, which starts one further each round. Empty if they are too
+    // few.
+    std::vector<Entrant> DealIn();
+    // Stores the stacks and each seat's performance, as soon as the round is decided.
+    void Conclude(Chips pot);
+    // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
+    void EndRound(double pauseSeconds);
+    void StandUp(Seat& seat);
+
+    // Null when the player who was dealt in there has left.
+    Seat* PlayerAt(int number);
+    Chips StackOf(const Seat& seat) const { return seat.inRound ? StackInRound(seat.number) : seat.stack; }
+    void SendTo(const Seat& seat, const Message& message) const;
+    // Each member gets a message of their own, made for the seat that they play in this round, or for 0.
+    void SendViews(const std::function<Message(int viewer)>& messageFor) const;
+
+    const TableStyle style;
+    const TableTerms terms;
+    Seats seats;
+
+    int totalPlayers = 0;
+    int totalRounds = 0;
+    Chips highestPot = 0;
+
+private:
+    void CheckJoin(const QString& connectId) override;
+    void OnJoined(Member& member) override;
+    void OnMessage(Member& member, const Message& message) override;
+    void OnLeft(Member& member) override;
+    void PublishData();
+
+    // TableRoomSeats.cpp
+    double Balance(const QString& player) const;
+    int FreeSeat() const;
+    void Buy(Member& member, const Message& message);
+    void SitDown(int number, const Identity& identity, int id, Chips amount);
+    void OfferRebuy(Seat& seat);
+    void AnswerRebuy(Seat& seat, const Message& message);
+    void Rebuy(Seat& seat, Chips amount);
+    void KickOut(Seat& seat);
+    double CashOut(Seat& seat);
+    void Vacate(Seat& seat, const Message& farewell);
+    Chips FundComputer(const QString& player);
+    void ArrangeCompany();
+    int CountComputers() const;
+
+    // TableRoomRounds.cpp
+    void WaitForPeople();
+    void StartSoon(double seconds);
+    void TryStart();
+    void AnnounceAwards();
+    void ReviewSeat(Seat& seat);
+
+    std::map<QString, MemberHandler> handlers;
+    // A round is running, or the pause before one.
+    bool busy = false;
+    // Rounds have been following each other.
+    bool open = false;
+    // The timer until which computer players do not play among themselves.
+    std::optional<core::CallbackScope> patience;
+    int firstToPlay = 0;
+};
+
+} // namespace service

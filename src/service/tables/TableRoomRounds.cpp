@@ -1,0 +1,122 @@
+// When a table plays, and what happens between its rounds.
+
+#include "service/Context.h"
+#include "service/tables/TableRoom.h"
+
+#include <ranges>
+
+namespace service {
+namespace {
+
+constexpr std::size_t FewestPlayers = 2;
+constexpr double ComputerRebuyChance = 0.6;
+// A computer player goes home with this many of the largest buy-ins, rather than tower over the table.
+constexpr int ComputerWinningsLimit = 3;
+
+} // namespace
+
+void TableRoom::WaitForPeople() {
+    After(style.patienceSeconds, patience.emplace().Owner(), [this] {
+        patience.reset();
+        TryStart();
+    });
+}
+
+void TableRoom::StartSoon(double seconds) {
+    if (std::exchange(busy, true))
+        return;
+    After(seconds, [this] {
+        busy = false;
+        TryStart();
+    });
+}
+
+void TableRoom::TryStart() {
+    const auto isOffered = [](const Seat& seat) { return seat.rebuyOffer.has_value(); };
+    if (busy || std::ranges::any_of(seats | std::views::values, isOffered))
+        return;
+    ArrangeCompany();
+    const bool peopleSeated = std::ssize(seats) > CountComputers();
+    if (seats.size() >= FewestPlayers && (peopleSeated || !patience)) {
+        busy = open = true;
+        StartRound();
+    } else if (std::exchange(open, false)) {
+        CloseTable();
+    }
+}
+
+std::vector<Entrant> TableRoom::DealIn() {
+    std::vector<Entrant> entrants;
+    if (seats.size() < FewestPlayers)
+        return entrants;
+    for (auto& [number, seat] : seats) {
+        seat.inRound = true;
+        seat.performance = {};
+        entrants.push_back({number, seat.stack});
+    }
+    std::ranges::rotate(entrants, std::ranges::upper_bound(entrants, firstToPlay, {}, &Entrant::seat));
+    firstToPlay = entrants.front().seat;
+    return entrants;
+}
+
+void TableRoom::Conclude(Chips pot) {
+    context.database.Transaction([&] {
+        std::map<QString, double> stacks;
+        for (auto& [number, seat] : seats) {
+            if (!seat.inRound)
+                continue;
+            seat.stack = StackInRound(number);
+            stacks[seat.connectId] = double(seat.stack);
+            seat.award = RecordPerformance(context, seat.connectId, terms.level, Keys(), seat.performance);
+            seat.level = LevelOf(seat.award.totalExperience);
+        }
+        context.stakes.Settle(Id(), stacks);
+    });
+    ++totalRounds;
+    highestPot = std::max(highestPot, pot);
+    PublishData();
+}
+
+void TableRoom::EndRound(double pauseSeconds) {
+    AnnounceAwards();
+    for (const int number : style.seats)
+        if (Seat* seat = PlayerAt(number))
+            ReviewSeat(*seat);
+    ArrangeCompany();
+    busy = false;
+    StartSoon(pauseSeconds);
+}
+
+void TableRoom::AnnounceAwards() {
+    Message experience("exp"), points(style.pointsType), achievements("acv");
+    for (const auto& [number, seat] : seats) {
+        if (!seat.inRound)
+            continue;
+        AddExperienceRecord(experience, seat);
+        if (seat.award.points > 0)
+            points.Add(number, seat.award.points);
+        for (const Achievement* unlocked : seat.award.unlocked)
+            achievements.Add(number, seat.id, seat.connectId, unlocked->id, unlocked->title,
+                             seat.award.totalExperience);
+    }
+    for (const Message* message : {&experience, &points, &achievements})
+        if (message->Count() > 0)
+            Broadcast(*message);
+}
+
+// Every seat that is still taken when the next round starts can afford it.
+void TableRoom::ReviewSeat(Seat& seat) {
+    seat.inRound = false;
+    if (seat.standing || (seat.computer && seat.stack > ComputerWinningsLimit * terms.buyMax))
+        return StandUp(seat);
+    if (seat.stack >= SmallestStack())
+        return;
+    if (!seat.computer)
+        OfferRebuy(seat);
+    else if (context.random.Chance(ComputerRebuyChance))
+        Rebuy(seat, FundComputer(seat.connectId));
+    else
+        StandUp(seat);
+}
+
+} // namespace service

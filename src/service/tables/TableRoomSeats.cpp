@@ -1,0 +1,159 @@
+// Taking a seat, refilling it and giving it up, for people and for the computer players who keep them
+// company.
+
+#include "service/Context.h"
+#include "service/tables/TableRoom.h"
+
+#include <cmath>
+
+namespace service {
+namespace {
+
+// Long enough for a newcomer's chips to land and the table to turn.
+constexpr double SettleInSeconds = 2;
+// What the house gives a computer player who cannot afford the table, in buy-ins.
+constexpr int ComputerAllowance = 20;
+
+} // namespace
+
+double TableRoom::Balance(const QString& player) const {
+    return context.accounts.Balance(player, terms.currency);
+}
+
+int TableRoom::FreeSeat() const {
+    const auto free =
+        std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
+    return free != style.seats.end() ? *free : 0;
+}
+
+int TableRoom::CountComputers() const {
+    return int(
+        std::ranges::count_if(seats, [](const auto& entry) { return entry.second.computer.has_value(); }));
+}
+
+void TableRoom::Buy(Member& member, const Message& message) {
+    int number = message.GetInt(0);
+    const double amount = message.GetDouble(1);
+    const double balance = Balance(member.connectId);
+    const auto refuse = [&](BuyRefusal reason) { member.Send(RefusedMessage(reason, balance)); };
+
+    // A computer player may have sat down there while the person was choosing an amount.
+    if (seats.contains(number) && seats.at(number).computer)
+        number = FreeSeat();
+    if (SeatOf(member.connectId) || seats.contains(number) || !std::ranges::count(style.seats, number))
+        return refuse(BuyRefusal::SeatTaken);
+    if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
+        return refuse(BuyRefusal::NotVip);
+    if (amount != std::floor(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))
+        return refuse(BuyRefusal::BadAmount);
+    if (amount > balance)
+        return refuse(BuyRefusal::NotEnough);
+
+    SitDown(number, member, member.Id(), Chips(amount));
+    StartSoon(SettleInSeconds);
+}
+
+void TableRoom::SitDown(int number, const Identity& identity, int id, Chips amount) {
+    const QString& player = identity.connectId;
+    context.stakes.BuyIn(Id(), player, terms.currency, double(amount));
+
+    Seat& seat = seats[number];
+    static_cast<Identity&>(seat) = identity;
+    seat.number = number;
+    seat.id = id;
+    seat.arrival = ++totalPlayers;
+    seat.level = context.accounts.Level(player);
+    seat.vip = terms.NeedsVip() || context.accounts.IsVip(player);
+    seat.stack = amount;
+    if (IsComputer(player))
+        seat.computer = Personality::Of(player.toStdString());
+    Broadcast(JoinedMessage(seat));
+    PublishData();
+}
+
+void TableRoom::OfferRebuy(Seat& seat) {
+    if (Balance(seat.connectId) < double(terms.buyMin * style.rebuyBalanceFactor))
+        return KickOut(seat);
+    SendTo(seat, RebuyOfferMessage(seat));
+    After(style.rebuySeconds, seat.rebuyOffer.emplace().Owner(), [this, &seat] { KickOut(seat); });
+}
+
+void TableRoom::AnswerRebuy(Seat& seat, const Message& message) {
+    const Chips amount = message.GetBool(1) ? terms.buyMax : terms.buyMin;
+    if (!seat.rebuyOffer)
+        return;
+    if (const double balance = Balance(seat.connectId); balance < double(amount))
+        return SendTo(seat, RefusedMessage(BuyRefusal::NotEnough, balance));
+    seat.rebuyOffer.reset();
+    Rebuy(seat, amount);
+    StartSoon(SettleInSeconds);
+}
+
+void TableRoom::Rebuy(Seat& seat, Chips amount) {
+    const double balance = context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(amount));
+    seat.stack += amount;
+    Broadcast(ReboughtMessage(seat, amount, balance));
+}
+
+void TableRoom::StandUp(Seat& seat) {
+    const double balance = CashOut(seat);
+    Vacate(seat, LeftMessage(seat, balance));
+}
+
+void TableRoom::KickOut(Seat& seat) {
+    const double balance = CashOut(seat);
+    const Member* member = FindMember(seat.connectId);
+    // They may well buy in again, and should not have to sit out a round for it.
+    WaitForPeople();
+    Vacate(seat, KickedMessage(seat, balance));
+    if (member && balance < double(terms.buyMin))
+        member->Send(Message(style.outOfChipsType));
+}
+
+// Gives the balance afterwards.
+double TableRoom::CashOut(Seat& seat) {
+    if (std::exchange(seat.inRound, false))
+        seat.stack = LeaveRound(seat.number);
+    context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+    return Balance(seat.connectId);
+}
+
+void TableRoom::Vacate(Seat& seat, const Message& farewell) {
+    const bool heldUpTheRound = seat.rebuyOffer.has_value();
+    seats.erase(int(seat.number));
+    Broadcast(farewell);
+    PublishData();
+    if (heldUpTheRound)
+        StartSoon(SettleInSeconds);
+}
+
+// Chooses a computer player's buy-in, and sees to it that the account covers it.
+Chips TableRoom::FundComputer(const QString& player) {
+    const Chips amount = terms.buyMin * context.random.Int(2, style.buyMaxFactor);
+    if (Balance(player) < double(amount))
+        context.accounts.Credit(player, terms.currency, double(amount * ComputerAllowance));
+    return amount;
+}
+
+// Computer players come and go so that the table has its company, and a free seat while anybody is watching.
+void TableRoom::ArrangeCompany() {
+    const int people = int(seats.size()) - CountComputers();
+    const int watchers = int(Members().size()) - people;
+    const int wanted = std::min(style.company - std::max(people, 1),
+                                int(style.seats.size()) - people - std::min(watchers, 1));
+
+    for (auto number = style.seats.rbegin(); number != style.seats.rend() && CountComputers() > wanted;
+         ++number)
+        if (seats.contains(*number) && seats.at(*number).computer && !seats.at(*number).inRound)
+            StandUp(seats.at(*number));
+
+    while (CountComputers() < wanted) {
+        QStringList taken;
+        for (const auto& [number, seat] : seats)
+            taken << seat.connectId;
+        const Identity computer = context.computers.Pick(terms.level, taken, context.random);
+        SitDown(FreeSeat(), computer, NextMemberId(), FundComputer(computer.connectId));
+    }
+}
+
+} // namespace service

@@ -1,0 +1,132 @@
+#include "service/tables/TableTalk.h"
+
+#include "core/Clock.h"
+#include "service/Context.h"
+#include "service/Text.h"
+
+namespace service {
+namespace {
+
+enum class FriendStatus { Pending, Accepted, Rejected, Removed };
+
+constexpr int EmojiCount = 30;
+constexpr int MaxEventNameLength = 40;
+constexpr int MaxEventHours = 2;
+constexpr int SecondsPerHour = 3600;
+constexpr int MaxSuspensionDays = 32767;
+
+const QString EventTable = "Events";
+const QString EventKey = "running";
+
+void Ping(const Talk& talk) {
+    talk.member.Send(Message("ping"));
+}
+
+void Chat(const Talk& talk) {
+    const QString text = CleanChat(talk.message.GetString(0));
+    if (text.isEmpty())
+        return;
+    if (talk.member.TakeChatTurn())
+        talk.table.Broadcast(Message("cht", talk.member.firstname, text));
+    else
+        talk.member.Send(Message("spm"));
+}
+
+void Emoji(const Talk& talk) {
+    if (const Seat* seat = talk.table.SeatOf(talk.member.connectId))
+        talk.table.Broadcast(Message("emo", seat->number, talk.message.GetInt(0, 0, EmojiCount - 1)));
+}
+
+std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other) {
+    const QString& player = talk.member.connectId;
+    const Seat *from = talk.table.SeatOf(player), *to = talk.table.SeatOf(other);
+    if (!from || !to)
+        return FriendError::NotPossible;
+    Friends& friends = talk.context.friends;
+    const auto error = friends.Request(player, other);
+    if (!error)
+        talk.table.Broadcast(Message("fren", true, FriendStatus::Pending, player, other, from->number,
+                                     to->number, friends.Entry(player, other), friends.Entry(other, player)));
+    return error;
+}
+
+std::optional<FriendError> AnswerFriend(const Talk& talk, FriendStatus status, const QString& other) {
+    const QString& player = talk.member.connectId;
+    Friends& friends = talk.context.friends;
+    if (const auto error =
+            status == FriendStatus::Accepted ? friends.Accept(player, other) : friends.Remove(player, other))
+        return error;
+    const Message answer("fren", true, status, player, other, talk.member.firstname,
+                         talk.context.accounts.Identify(other).firstname);
+    talk.member.Send(answer);
+    if (const Member* present = talk.table.FindMember(other))
+        present->Send(answer);
+    return std::nullopt;
+}
+
+// The name, level and avatar in the request are not read: the service has its own record of them.
+void Friend(const Talk& talk) {
+    const auto status = FriendStatus(talk.message.GetInt(0, 0, int(FriendStatus::Removed)));
+    const QString other = talk.message.GetString(2);
+    if (const auto error =
+            status == FriendStatus::Pending ? RequestFriend(talk, other) : AnswerFriend(talk, status, other))
+        talk.member.Send(Message("fren", false, QString("The request was refused"), *error));
+}
+
+void StartEvent(const Talk& talk) {
+    const QString name = CleanLine(talk.message.GetString(0), MaxEventNameLength);
+    const int hours = talk.message.GetInt(1, 1, MaxEventHours);
+    if (!talk.context.accounts.IsAdmin(talk.member.connectId))
+        return talk.member.Send(Message("even", false, QString("Only an administrator can start an event")));
+    if (name.isEmpty())
+        return talk.member.Send(Message("even", false, QString("An event needs a name")));
+
+    const QDateTime end = core::UtcNow().addSecs(hours * SecondsPerHour);
+    talk.context.records.Put(EventTable, EventKey, {{"name", name}, {"end", end}});
+    for (const Room* room : talk.context.rooms.List({}, {}))
+        if (dynamic_cast<const TableRoom*>(room))
+            room->Broadcast(Message("even", true, name, DateText(end)));
+}
+
+void Suspend(const Talk& talk) {
+    const QString suspect = talk.message.GetString(0);
+    const int days = talk.message.GetInt(1, 1, MaxSuspensionDays);
+    const bool replacesEarlier = talk.message.GetBool(2);
+    Accounts& accounts = talk.context.accounts;
+    if (!accounts.IsAdmin(talk.member.connectId))
+        return talk.member.Send(Message("info", QString("Only an administrator can suspend a player")));
+    if (IsComputer(suspect) || !accounts.Exists(suspect))
+        return talk.member.Send(Message("info", QString("This player cannot be suspended")));
+
+    const QString name = accounts.Identify(suspect).firstname;
+    if (const auto earlier = accounts.SuspendedUntil(suspect); earlier && !replacesEarlier)
+        return talk.member.Send(Message("suspend", false, name, DateText(*earlier)));
+    const QDateTime end = core::UtcNow().addDays(days);
+    accounts.Suspend(suspect, end);
+    talk.member.Send(Message("suspend", true, name, DateText(end)));
+
+    for (Room* table : {static_cast<Room*>(&talk.table), talk.context.rooms.TableOf(suspect)}) {
+        if (Member* present = table ? table->FindMember(suspect) : nullptr) {
+            present->Send(Message("lob"));
+            table->Kick(*present);
+        }
+    }
+}
+
+} // namespace
+
+const std::map<QString, void (*)(const Talk&)>& TalkHandlers() {
+    static const std::map<QString, void (*)(const Talk&)> handlers{
+        {"ping", Ping},   {"cht", Chat},        {"emo", Emoji},
+        {"fren", Friend}, {"even", StartEvent}, {"suspend", Suspend}};
+    return handlers;
+}
+
+std::optional<Message> RunningEventMessage(Context& context, const QString& type) {
+    const auto event = context.records.Load(EventTable, EventKey);
+    if (!event || event->GetDateTime("end") <= core::UtcNow())
+        return std::nullopt;
+    return Message(type, true, event->GetString("name"), DateText(event->GetDateTime("end")));
+}
+
+} // namespace service

@@ -1,0 +1,23 @@
+#pragma once
+
+// The messages that go beside the game and are the same at every table: chat, emoji, friend requests, the
+// latency probe, and the administrators' events and suspensions.
+
+#include "service/tables/TableRoom.h"
+
+namespace service {
+
+struct Talk {
+    Context& context;
+    TableRoom& table;
+    Member& member;
+    const Message& message;
+};
+
+// By message type.
+const std::map<QString, void (*)(const Talk&)>& TalkHandlers();
+
+// For a player who comes to a table; absent when no event is running.
+std::optional<Message> RunningEventMessage(Context& context, const QString& type);
+
+} // namespace service

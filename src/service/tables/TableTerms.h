@@ -1,0 +1,55 @@
+#pragma once
+
+// What a game asks of the shared table room, and what one table of that game costs.
+
+#include "service/games/Round.h"
+#include "service/players/Levels.h"
+#include "service/rooms/Room.h"
+
+namespace service {
+
+struct TableStyle {
+    QString game;
+    // In the order in which computer players take them, so the last is the one that people like best.
+    std::vector<int> seats;
+    // Computer players fill the table up to this many players.
+    int company = 4;
+    // How long they wait for somebody who is only watching before they play among themselves.
+    double patienceSeconds = 20;
+    // The largest buy-in, and the balance below which no rebuy is offered, both in smallest buy-ins.
+    int buyMaxFactor = 4;
+    int rebuyBalanceFactor = 1;
+    double rebuySeconds = 10;
+    // Whether the upper five levels are for VIP members.
+    bool hasVipRooms = true;
+
+    // The tables name these messages differently.
+    QString runningEventType = "evinit";
+    QString pointsType = "pts";
+    QString outOfChipsType = "ncp";
+};
+
+enum class TableStatus { Free, Vip, Premium };
+
+// Only the level is taken from the first joiner's word. All amounts follow from it.
+struct TableTerms {
+    static inline const QString PremiumType = "QQP";
+
+    // Throws Refused for a level that does not exist.
+    TableTerms(const Room& room, const TableStyle& style);
+
+    bool IsPremium() const { return status == TableStatus::Premium; }
+    bool NeedsVip() const { return status != TableStatus::Free; }
+    QString StatusName() const;
+
+    int level = 0;
+    TableStatus status = TableStatus::Free;
+    Currency currency = Currency::Chips;
+    Chips buyMin = 0;
+    Chips buyMax = 0;
+};
+
+// The version that the tables are told, from which they know what the service's messages carry.
+inline constexpr int ServerVersion = 1500;
+
+} // namespace service

@@ -1,0 +1,150 @@
+#include "service/Text.h"
+#include "service/tables/TableTest.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace service {
+namespace {
+
+using TableRoomTest = TableTest;
+
+TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
+    const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    for (const double amount : {-BuyIn, BuyIn - 1, BuyIn + 0.5, 4 * BuyIn + 1}) {
+        ann->Send("buy", 4, amount);
+        EXPECT_EQ(ann->Next("tex"), Message("tex", false));
+    }
+    Sit(ann, 4);
+    for (const auto& [guest, seat] : {std::pair(&ann, 5), {&bob, 4}, {&bob, 0}, {&bob, 8}}) {
+        (*guest)->Send("buy", seat, BuyIn);
+        (*guest)->Next("rej");
+    }
+    service.SetChips(bob.Id(), BuyIn - 1);
+    bob->Send("buy", 5, BuyIn);
+    bob->Next("tex");
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
+    EXPECT_EQ(service.Chips(bob.Id()), BuyIn - 1);
+}
+
+TEST_F(TableRoomTest, TheServiceDecidesWhatARoomIs) {
+    roomData = {{"Level", "7"}, {"Status", "Free"}, {"Game", "Cus"}};
+    const Guest ann = Enter("Ann");
+    EXPECT_EQ(Listed("Status") + Listed("Game") + Listed("Guest"), "VIPQiuQiu1");
+    EXPECT_EQ(context.rooms.TableOf(ann.Id()), context.rooms.Find(roomId));
+    for (const char* level : {"10", "-1", "high"})
+        EXPECT_THROW(ann.player->Join("2", roomType, {{"Level", level}}), std::runtime_error);
+}
+
+TEST_F(TableRoomTest, ComputerPlayersWaitAWhileForAWatcherToSitDown) {
+    const Guest ann = Enter("Ann");
+    clock.Advance(15);
+    EXPECT_EQ(ann->All("joi").size(), 4u);
+    EXPECT_THAT(ann->All("res"), testing::IsEmpty());
+    ann->Next("exp");
+}
+
+TEST_F(TableRoomTest, ChipsComeBackWhenTheConnectionIsLost) {
+    const Guest ann = Enter("Ann");
+    Sit(ann, 4);
+    ann->Next("bli");
+    ann->connection->Disconnect();
+    Settle();
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn / 100);
+    EXPECT_FALSE(context.rooms.Find(roomId));
+}
+
+TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
+    const QTemporaryDir folder, snapshot;
+    support::TestService crashing(clock, folder.path());
+    support::TestPlayer& player = crashing.SignIn();
+    crashing.SetChips(player.id, Wealth);
+    const Guest ann = Enter(player);
+    Sit(ann, 4);
+    ann->Next("bli");
+    const Message blinds = ann->Next("bli");
+    double stackBeforeBlind = 0;
+    for (int at = 0; at < blinds.Count(); at += 4)
+        if (blinds.GetInt(at) == 4)
+            stackBeforeBlind = blinds.GetDouble(at + 2) + blinds.GetDouble(at + 3);
+    ASSERT_NE(stackBeforeBlind, BuyIn);
+
+    // The files as they are while the service runs are what a crash leaves behind.
+    for (const QString& file : QDir(folder.path()).entryList({"*.sqlite", "*-wal"}))
+        QFile::copy(folder.filePath(file), snapshot.filePath(file));
+    EXPECT_EQ(support::TestService(clock, snapshot.path()).Chips(player.id),
+              Wealth - BuyIn + stackBeforeBlind);
+}
+
+TEST_F(TableRoomTest, ChatIsLimitedAndEmojiNeedASeat) {
+    const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    EXPECT_EQ(ann->Next("usr").GetString(3), bob.Id());
+    ann->Send("cht", QString("hello"));
+    ann->Send("cht", QString("again"));
+    ann->Next("spm");
+    ann->Send("emo", 1);
+    clock.Advance(3);
+    ann->Send("cht", QString("later"));
+    Sit(ann, 4);
+    ann->Send("emo", 30);
+    ann->Send("emo", 2);
+    EXPECT_EQ(bob->Next("emo"), Message("emo", 4, 2));
+    EXPECT_THAT(bob->All("cht"), testing::ElementsAre(Message("cht", QString("Ann"), QString("hello")),
+                                                      Message("cht", QString("Ann"), QString("later"))));
+}
+
+TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts) {
+    const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    Sit(ann, 4);
+    EXPECT_FALSE(ann->Ask("fren", 0, 5, bob.Id()).GetBool(0));
+    Sit(bob, 5);
+    const Message request = ann->Ask("fren", 0, 5, bob.Id());
+    EXPECT_EQ(request, Message("fren", true, 0, ann.Id(), bob.Id(), 4, 5, QString("Bob~Novice~0~pending~1~"),
+                               QString("Ann~Novice~0~pending~0~")));
+    EXPECT_EQ(bob->Next("fren"), request);
+    EXPECT_FALSE(ann->Ask("fren", 1, -1, bob.Id()).GetBool(0));
+
+    const Message accepted("fren", true, 1, bob.Id(), ann.Id(), QString("Bob"), QString("Ann"));
+    EXPECT_EQ(bob->Ask("fren", 1, -1, ann.Id()), accepted);
+    EXPECT_EQ(ann->Next("fren"), accepted);
+    EXPECT_EQ(context.friends.AcceptedFriends(ann.Id()), QStringList{bob.Id()});
+}
+
+TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
+    const Guest ann = Enter("Ann");
+    EXPECT_FALSE(ann->Ask("even", QString("PARTY"), 1).GetBool(0));
+    roomId = "13051";
+    roomType = "Gaple";
+    const Guest bob = Enter("Bob");
+
+    service.SetAdmin(ann.Id());
+    ann->Send("even", QString("PARTY"), 2);
+    const QString end = DateText(core::UtcNow().addSecs(7200));
+    EXPECT_EQ(bob->Next("even"), Message("even", true, QString("PARTY"), end));
+    EXPECT_EQ(Enter("Cid")->Next("evinit"), Message("evinit", true, QString("PARTY"), end));
+
+    clock.SkipDate(7200);
+    const Guest late = Enter("Dee");
+    Settle();
+    EXPECT_THAT(late->All("evinit"), testing::IsEmpty());
+}
+
+TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
+    const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    Sit(bob, 4);
+    ann->Send("suspend", bob.Id(), 2, false);
+    ann->Next("info");
+    EXPECT_FALSE(context.accounts.SuspendedUntil(bob.Id()));
+
+    service.SetAdmin(ann.Id());
+    const QString end = DateText(core::UtcNow().addDays(2));
+    EXPECT_EQ(ann->Ask("suspend", bob.Id(), 2, false), Message("suspend", true, QString("Bob"), end));
+    bob->Next("lob");
+    EXPECT_EQ(ann->Ask("suspend", bob.Id(), 5, false), Message("suspend", false, QString("Bob"), end));
+    EXPECT_TRUE(ann->Ask("suspend", bob.Id(), 5, true).GetBool(0));
+    EXPECT_EQ(service.Chips(bob.Id()), Wealth);
+    EXPECT_THROW(Enter(*bob.player), std::runtime_error);
+}
+
+} // namespace
+} // namespace service

@@ -1,0 +1,57 @@
+#pragma once
+
+// The fixture of tests that sit down at a table of the real service.
+
+#include "support/TestService.h"
+
+#include <gmock/gmock.h>
+
+namespace service {
+
+using protocol::Message;
+
+// The smallest buy-in at the lowest level, and what every guest starts with.
+inline constexpr double BuyIn = 100'000;
+inline constexpr double Wealth = 1'000'000;
+
+struct Guest {
+    support::TestSeat* operator->() const { return seat.get(); }
+    const QString& Id() const { return player->id; }
+
+    // The next message of the type whose value at that index is the guest's connect id.
+    Message NextOwn(const QString& type, int index = 1) const {
+        for (;;)
+            if (const Message message = seat->Next(type); message.GetString(index) == Id())
+                return message;
+    }
+
+    support::TestPlayer* player = nullptr;
+    std::unique_ptr<support::TestSeat> seat;
+};
+
+class TableTest : public support::ServiceTest {
+protected:
+    Guest Enter(support::TestPlayer& player) {
+        return {&player, player.Join(roomId, roomType, roomData, {{"fn", player.session.profile.name}})};
+    }
+
+    Guest Enter(const QString& name) {
+        support::TestPlayer& player = service.SignIn(name);
+        service.SetChips(player.id, Wealth);
+        return Enter(player);
+    }
+
+    // Gives the seat, which is another than the one asked for if a computer player has that.
+    static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
+        guest->Send("buy", seat, amount, QString(), QString());
+        return guest.NextOwn("joi").GetInt(0);
+    }
+
+    QString Listed(const QString& key) { return context.rooms.Find(roomId)->Data().Get(key); }
+
+    QString roomId = "11001";
+    QString roomType = "4CardN";
+    protocol::TextMap roomData{{"Level", "0"}, {"Region", "Macau"}};
+};
+
+} // namespace service
