@@ -1,0 +1,25 @@
+#include "table/popups/PopupAdmin.h"
+
+namespace table {
+
+void PopupAdmin::OnCreated() {
+    btnCancel->onClick.Set(this, [this] { Hide(); });
+    btnSubmit->onClick.Set(this, [this] { Submit(); });
+    Hide();
+}
+
+void PopupAdmin::Show() {
+    inputEvent->SetText({});
+    dropHour->SetIndex(0);
+    node.SetAsLastSibling();
+    SetActive(true);
+    inputEvent->Focus();
+}
+
+void PopupAdmin::Submit() {
+    if (!inputEvent->Text().isEmpty())
+        PIO::Send("even", inputEvent->Text().toUpper(), dropHour->Index() == 0 ? 1 : 2);
+    Hide();
+}
+
+} // namespace table

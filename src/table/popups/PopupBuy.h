@@ -1,0 +1,91 @@
+#pragma once
+
+// The window in which the player moves chips between balance and seat, by picking one rung of a ladder.
+// After sending the request it waits, locked, until the table closes it. Each kind of table has a small class
+// on top of this one:
+//
+//     PopupBuy::Of(scene.buyIn).ShowBuy(sit);
+
+#include "table/base/TableScene.h"
+#include "table/popups/BuyLadder.h"
+#include "table/popups/TablePopup.h"
+
+namespace table {
+
+class PopupBuy : public Popup {
+public:
+    static constexpr auto Template = "table/popups/PopupBuy.qml";
+
+    static PopupBuy& Of(BuyInKind kind);
+
+    // `sit` is sent on as it is: 0 or -1 when a seated player tops up.
+    void ShowBuy(int sit);
+    // `chips` stands in for the player's balance in test mode.
+    void ShowCashOut(double inhand, bool testMode = false, double chips = 0);
+
+protected:
+    enum class Mode { BuyIn, CashOut, Dealer };
+    enum class VipNotice { Never, InVipRoom, ForNewSeatInVipRoom };
+
+    // How one table's popup differs from the others.
+    struct Options {
+        VipNotice vipNotice = VipNotice::InVipRoom;
+        bool cancelWhileWaiting = false;
+        bool hidesBetOnCashOut = false;
+        // Whether a premium room is bought into with golds.
+        bool takesGolds = false;
+        Ease closeEase = Ease::InBack;
+    };
+
+    // What one opening asks of the player.
+    struct Offer {
+        Mode mode = Mode::BuyIn;
+        QString roomTitle;
+        BuyLadder ladder;
+        double balance = 0;
+        int sit = 0;
+        bool vipNotice = false;
+        QString currency = "chip";
+    };
+
+    PopupBuy(Node& node, Options options);
+
+    // Logs what is missing.
+    static bool HasRoomAndUser();
+    // Opens on `rung`, or else on the highest that the balance covers. Ignored while showing, and for an
+    // empty ladder.
+    bool Present(Offer next, std::optional<int> rung = {});
+
+    virtual RoomLimits LimitsOf(const Room& room) const { return room.Limits(); }
+    virtual void SendBuy(int sit, double amount) const { PIO::Send("buy", sit, amount); }
+    // As the window starts to grow.
+    virtual void OnPresented(Mode) { Audio::PlayOneShot(EnumSound::buyin); }
+
+private:
+    void OnOpened() override { SliderValueChanged(); }
+    void OnCloseClicked() override;
+
+    void SliderValueChanged();
+    bool IsAllowed() const;
+    QString RefusalKey() const;
+    void HandleBuy();
+    void SetWaiting(bool waiting);
+
+    Ref<Label> header = Bind("title");
+    Ref<Label> roomTitle = Bind("roomTitle");
+    Ref<Node> infoText0 = Bind("infoText0");
+    Ref<Button> buttonBuy = Bind("buttonBuy");
+    Ref<Button> buttonCancel = Bind("buttonCancel");
+    Ref<Slider> slider = Bind("slider");
+    Ref<Label> chipInput = Bind("chipInput");
+    Ref<Label> chipValue = Bind("chipValue");
+    Ref<Label> minValueText = Bind("minValueText");
+    Ref<Label> maxValueText = Bind("maxValueText");
+    Ref<Node> progress = Bind("progress");
+
+    Options options;
+    Offer offer;
+    double buyVal = 0;
+};
+
+} // namespace table

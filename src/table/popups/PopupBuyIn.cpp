@@ -1,0 +1,24 @@
+#include "table/popups/PopupBuyIn.h"
+
+namespace table {
+
+void PopupBuyIn::Test(double curChips, double buyMin, double buyMax) {
+    const BuyLadder ladder(buyMin, buyMax);
+    Present({.roomTitle = "TEST MODE", .ladder = ladder, .balance = curChips}, ladder.Top());
+}
+
+void PopupBuyIn::SendBuy(int sit, double amount) const {
+    if (const User* user = User::Instance)
+        PIO::Send("buy", sit, amount, user->firstname, user->lastname);
+}
+
+void PopupBuyBaccarat::TestBuyPlayer(double chips, double buymin, double buymax, int sit) {
+    Present({.roomTitle = "TEST PLAYER MODE",
+             .ladder = {buymin, buymax},
+             .balance = chips,
+             .sit = sit,
+             .vipNotice = sit > 0},
+            0);
+}
+
+} // namespace table

@@ -1,0 +1,50 @@
+#include "table/popups/PopupRebuy.h"
+
+#include "app/util/Util.h"
+
+namespace table {
+
+PopupRebuy::PopupRebuy(Node& node) : Popup(node, {.openSound = EnumSound::buyin}) {
+    countdown->SetParts({.countdownText = Bind("seconds"), .timerImage = Bind("timerImage")});
+    OnClick(btnBuyMin, [this] { HandleBuy(false); });
+    OnClick(btnBuyMax, [this] { HandleBuy(true); });
+}
+
+void PopupRebuy::Show(const RoomPtr& room, double sec, OnCallback standCallback, bool autoStand) {
+    if (IsShowing())
+        return;
+    if (room)
+        ShowOffer(*room);
+    const auto stand = [this, standCallback] {
+        Hide();
+        Call(standCallback);
+    };
+    btnStand->SetActive(standCallback != nullptr);
+    OnClick(btnStand, stand);
+
+    // A closing prompt has been answered already, by the player or by the table.
+    const auto onTimeUp = [this, stand, autoStand] {
+        if (autoStand && TakesInput())
+            stand();
+        else
+            Hide();
+    };
+    countdown->InitSecond(sec);
+    Open([this, onTimeUp] { countdown->StartCountDown({.onTimerStop = onTimeUp, .tickSound = true}); });
+}
+
+void PopupRebuy::ShowOffer(const Room& room) {
+    roomTitle->SetText(QStringList{room.region, room.game, room.roomid}.join(' '));
+    SetProperty("currency", CurrencyOf(room));
+    for (const auto& [button, price] : {std::pair{btnBuyMin, room.BuyMin()}, {btnBuyMax, room.BuyMax()}}) {
+        button->SetText("$" + Util::FormatChip(price));
+        button->SetInteractable(BalanceIn(room) >= price);
+    }
+}
+
+void PopupRebuy::HandleBuy(bool minORmax) {
+    PIO::Send("reb", PIO::userSitNo, minORmax);
+    Hide();
+}
+
+} // namespace table

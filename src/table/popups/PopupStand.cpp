@@ -1,0 +1,26 @@
+#include "table/popups/PopupStand.h"
+
+namespace table {
+
+void PopupStand::Show(OnCallback onReplay, const QString& key) {
+    if (IsActive())
+        return;
+    infoText->SetText(SingletonLanguange::Get(key.isEmpty() ? "Generic027" : key));
+    btnBase->onClick.Set(this, [this, onReplay] {
+        btnBase->SetInteractable(false);
+        Call(onReplay);
+    });
+    btnBase->SetInteractable(true);
+    // The bar is no window, and must not cover one.
+    node.SetAsFirstSibling();
+    SetActive(true);
+}
+
+void PopupStand::HandleMessage(const protocol::Message& m) {
+    if (m.GetBool(0))
+        Hide();
+    else
+        btnBase->SetInteractable(true);
+}
+
+} // namespace table

@@ -1,0 +1,27 @@
+#pragma once
+
+// The bar that a standing player taps to be seated again. It locks until the table has answered.
+
+#include "table/popups/TablePopup.h"
+
+namespace table {
+
+class PopupStand : public Component, public Single<PopupStand> {
+public:
+    static constexpr auto Template = "table/popups/PopupStand.qml";
+    using Component::Component;
+
+    // `key` names the notice, when it is not the usual one.
+    void Show(OnCallback onReplay, const QString& key = {});
+    // The answer to the replay request: true removes the bar, false lets the player try again.
+    void HandleMessage(const protocol::Message& m);
+    void Hide() { SetActive(false); }
+
+private:
+    void OnCreated() override { Hide(); }
+
+    Ref<Button> btnBase = BindSelf();
+    Ref<Label> infoText = Bind("infoText");
+};
+
+} // namespace table

@@ -1,0 +1,117 @@
+#include "support/TablePopupTest.h"
+#include "table/popups/PopupAdmin.h"
+#include "table/popups/PopupBandar.h"
+#include "table/popups/PopupBuyIn.h"
+#include "table/popups/PopupBuyShop.h"
+#include "table/popups/PopupCardMode.h"
+#include "table/popups/PopupCombo.h"
+#include "table/popups/PopupCus.h"
+#include "table/popups/PopupEmoji.h"
+#include "table/popups/PopupLayout.h"
+#include "table/popups/PopupRebuy.h"
+#include "table/popups/PopupRule.h"
+#include "table/popups/PopupSetting.h"
+#include "table/popups/PopupStand.h"
+#include "table/topbar/UIController.h"
+
+using namespace table;
+
+namespace {
+
+// Every picture is taken in both languages; the Indonesian ones have the largest amounts.
+struct TablePopupShots : TablePopupTest, testing::WithParamInterface<EnumLanguange> {
+    TablePopupShots() {
+        SingletonLanguange::InitLanguage(GetParam());
+        EnterRoom(EnumGameType::QiuQiu, base, "VIP").level = ToInt(EnumLevel::Intermediate);
+        user.chips = 3.7 * base;
+        ShowTable(EnumScene::SceneQiuQiu);
+    }
+
+    void ShowTable(EnumScene scene) {
+        LoadScene(scene);
+        Build(R"(Canvas {
+            sortingLayer: Layer.Background
+            Picture { anchors.fill: parent; source: "table/carpet3"; tiled: true; tint: "#7a3550" }
+            Picture { anchors.fill: parent; keepAspect: false; source: "table/vignette" }
+            Picture { x: 80; y: 110; width: 1120; height: 550; source: "table/free_base"; tint: "#1f8a5b" }
+            Picture { x: 80; y: 110; width: 1120; height: 550; source: "table/free_border" }
+        })");
+    }
+    void Take(const QString& name, double after = 0.3) {
+        Advance(after);
+        Shot("table_" + name + '_' + EnumName(GetParam()));
+    }
+    // Takes the picture, and clears the table for the next.
+    void TakeAlone(const QString& name, double after = 0.3) {
+        Take(name, after);
+        ShowTable(EnumScene::SceneQiuQiu);
+    }
+
+    double base = GetParam() == EnumLanguange::id ? 125e12 : 50e3;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, TablePopupShots, testing::Values(EnumLanguange::en, EnumLanguange::id));
+
+TEST_P(TablePopupShots, buying) {
+    Get<PopupBuyIn>().Show(1);
+    TakeAlone("buy_in");
+    Get<PopupBuyBaccarat>().ShowCashOut(3 * base);
+    Settle();
+    TapId("buttonBuy");
+    TakeAlone("cash_out");
+    Get<PopupBuyBaccarat>().TestBuyPlayer(base / 2, base, 10 * base, 0);
+    TakeAlone("buy_in_short");
+    Get<PopupBandar>().ShowDealer(base, 8 * base);
+    TakeAlone("dealer");
+    Get<PopupRebuy>().Show(PIO::currentRoom, 9, [] {});
+    TakeAlone("rebuy", 3);
+    Get<PopupBuyShop>().Show(GetParam() == EnumLanguange::id ? EnumItemType::Vip : EnumItemType::Chip, {});
+    TakeAlone("buy_shop");
+}
+
+TEST_P(TablePopupShots, choosers) {
+    Get<PopupCardMode>().Show();
+    TakeAlone("card_mode");
+    Get<PopupLayout>().Show(EnumLayout::simple, {});
+    TakeAlone("layout");
+    host.rule = EnumBetRule::AllInFold;
+    Get<PopupRule>().Show({});
+    TakeAlone("rule");
+    Get<PopupCus>().Show();
+    TakeAlone("cus_notice");
+    Get<PopupEmoji>().Show();
+    Get<PopupCombo>().Show(
+        {{true, 0, "SIX DEVIL", 7}, {false, 0, "98", 4}, {false, 0, "86", 1}, {false, 0, "52", 2}});
+    TakeAlone("emoji_combo");
+}
+
+TEST_P(TablePopupShots, bar) {
+    UIController& bar = Instantiate<UIController>(Root());
+    bar.SetAdminPanel(true, 412);
+    bar.ShowHideButtonAdmin(true);
+    Get<PopupStand>().Show({});
+    TapId("toggleMenu");
+    Take("bar");
+    PIO::userSitNo = 1;
+    bar.OnHomeClicked();
+    TakeAlone("exit_room");
+    Get<PopupAdmin>().Show();
+    Take("admin_event");
+}
+
+TEST_P(TablePopupShots, settings) {
+    Get<PopupSetting>().Show();
+    Take("settings");
+    TapId("btnSound");
+    TapId("toggleSound4");
+    Take("settings_sound");
+    TapId("btnBack");
+    TapId("btnLanguange");
+    Take("settings_language");
+    LoadScene(EnumScene::SceneMenu);
+    Build("Picture { anchors.fill: parent; source: 'menu/backdrop' }");
+    Get<PopupSetting>().Show();
+    Take("settings_menu");
+}

@@ -1,0 +1,137 @@
+#include "support/TablePopupTest.h"
+#include "table/popups/PopupBandar.h"
+#include "table/popups/PopupBuyIn.h"
+
+using namespace table;
+using protocol::Message;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct BuyIn : TablePopupTest {
+    void SlideToTop() {
+        const Vec3 middle = Node::From(FindId("slider"))->Position();
+        Drag(middle, middle + Vec(3, 0));
+    }
+};
+
+} // namespace
+
+TEST(BuyLadderTest, RungsAreMultiplesUpToTheFirstThatReachesTheLimit) {
+    EXPECT_THAT(BuyLadder(1000, 4000).listValues, ElementsAre(1000, 2000, 3000, 4000));
+    EXPECT_THAT(BuyLadder(400, 1000).listValues, ElementsAre(400, 800, 1200));
+    EXPECT_THAT(BuyLadder(5, 5).listValues, IsEmpty());
+    EXPECT_THAT(BuyLadder(0, 5).listValues, IsEmpty());
+    EXPECT_EQ(BuyLadder(1000, 4000).HighestCovered(3000), 2);
+    EXPECT_EQ(BuyLadder(1000, 4000).HighestCovered(999), std::nullopt);
+}
+
+TEST_F(BuyIn, PreselectsWhatTheBalanceCoversAndRefusesMore) {
+    Get<PopupBuyIn>().Show(3);
+    Settle();
+    EXPECT_EQ(TextOf("chipInput"), "2,000");
+    EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 500");
+    EXPECT_THAT(sound.played, ElementsAre("buyin"));
+
+    SlideToTop();
+    EXPECT_EQ(TextOf("chipInput"), "4,000");
+    EXPECT_TRUE(SeesText("Alert016"));
+    Choose("buttonBuy");
+    Choose("buttonCancel");
+    EXPECT_FALSE(Get<PopupBuyIn>().IsShowing());
+    EXPECT_THAT(connection->sent, IsEmpty());
+}
+
+TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
+    struct Case {
+        BuyInKind kind;
+        EnumGameType game;
+        int sit;
+        Message request;
+        bool vipNotice;
+        bool canCancel;
+    };
+    for (const Case& c : std::vector<Case>{
+             {BuyInKind::Standard, EnumGameType::QiuQiu, 3, Message("buy", 3, 2000.0, "Sari", "Dewi"), true,
+              false},
+             {BuyInKind::Baccarat, EnumGameType::Baccarat, 0, Message("buy", 0, 2000.0, 1), false, false},
+             {BuyInKind::BDadu, EnumGameType::BDadu, 2, Message("buy", 2, 2000.0, 1), true, false},
+             {BuyInKind::HighLow, EnumGameType::HighLow, -1, Message("buy", -1, 2000.0), true, true},
+             {BuyInKind::Banker, EnumGameType::BCeme, -1, Message("buy", -1, 2000.0), false, true}}) {
+        SCOPED_TRACE(c.request);
+        EnterRoom(c.game, 1000, "VIP");
+        PopupBuy& popup = PopupBuy::Of(c.kind);
+        popup.ShowBuy(c.sit);
+        Settle();
+        EXPECT_EQ(FindId("infoText0") != nullptr, c.vipNotice);
+        Choose("buttonBuy");
+        Choose("buttonBuy");
+        EXPECT_EQ(connection->TakeSent(), Messages{c.request});
+        EXPECT_TRUE(FindId("progress"));
+        EXPECT_EQ(Usable("buttonCancel"), c.canCancel);
+        popup.Dismiss();
+        Settle();
+        EXPECT_EQ(popup.IsShowing(), !c.canCancel);
+        popup.Hide(false);
+    }
+}
+
+TEST_F(BuyIn, APremiumRoomIsBoughtIntoWithGolds) {
+    EnterRoom(EnumGameType::QiuQiu, 10, "Premium");
+    user.golds = 35;
+    Get<PopupBuyIn>().Show(1);
+    Settle();
+    EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 5");
+}
+
+TEST_F(BuyIn, ARungAboveTheLimitCannotBeBought) {
+    Get<PopupBuyIn>().Test(9000, 400, 1000);
+    Settle();
+    EXPECT_EQ(TextOf("chipInput"), "1,200");
+    EXPECT_FALSE(Usable("buttonBuy"));
+}
+
+TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
+    for (const auto& [kind, hidesBet] : {std::pair{BuyInKind::Baccarat, true},
+                                         {BuyInKind::BDadu, true},
+                                         {BuyInKind::HighLow, false},
+                                         {BuyInKind::Banker, false}}) {
+        PopupBuy::Of(kind).ShowCashOut(1'000'000);
+        Settle();
+        EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 202,500");
+        SlideToTop();
+        Choose("buttonBuy");
+        EXPECT_EQ(connection->TakeSent(), Messages{Message("cash", 1e6)});
+        EXPECT_EQ(std::exchange(host.calls, {}).contains("HideBet"), hidesBet);
+        PopupBuy::Of(kind).Hide(false);
+    }
+}
+
+TEST_F(BuyIn, StaysHiddenWithNothingToOffer) {
+    Get<PopupBandar>().ShowCash(0);
+    PIO::currentRoom.reset();
+    Get<PopupBandar>().ShowBuy(1);
+    Get<PopupBandar>().ShowDealer(1, 5);
+    EXPECT_FALSE(Get<PopupBandar>().IsShowing());
+}
+
+TEST_F(BuyIn, TheDealerSeatTopsUpAMemberAndSendsOthersToTheShop) {
+    user.chips = 450;
+    Get<PopupBandar>().ShowDealer(200, 500);
+    Settle();
+    EXPECT_TRUE(Sees("- Minimum Chips 500\n- Minimal 2 Player"));
+    Choose("buttonNextD");
+    Settle();
+    EXPECT_TRUE(SeesText("Alert019"));
+    Choose("btnBuyShop");
+    EXPECT_THAT(host.calls, ElementsAre("OnHomeClicked"));
+
+    user.AddDate(1);
+    Get<PopupBandar>().ShowDealer(200, 500);
+    Settle();
+    Choose("buttonNextD");
+    EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 150");
+    Choose("buttonBuy");
+    EXPECT_EQ(connection->sent, Messages{Message("dealer", true, 300.0)});
+}
