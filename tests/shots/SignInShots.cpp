@@ -46,7 +46,7 @@ TEST_F(SignInShots, WebPage) {
 
 TEST_F(SignInShots, Update) {
     service.Context().config.Set("appver", "2.0.0");
-    service.Context().notices.SetRelease("v2.0.0",
+    service.Context().notices.SetRelease("2.0.0",
                                          "Tournaments every weekend\\nFaster tables on slow connections");
     Begin();
     Shot("signin_update");

@@ -1,0 +1,119 @@
+#include "backend/BackendTest.h"
+
+#include "backend/RewardAnswers.h"
+#include "backend/RewardRoom.h"
+
+using namespace app;
+using namespace backend;
+using protocol::Message;
+
+namespace {
+
+// Answers each request with the test's messages, and may then throw the player out.
+class ScriptedRoom : public service::Room {
+public:
+    using service::Room::Room;
+
+    static inline std::vector<Message> script;
+    static inline bool kicks = false;
+
+private:
+    void OnJoined(service::Member&) override {}
+    void OnMessage(service::Member& member, const Message&) override {
+        for (const Message& message : std::exchange(script, {}))
+            member.Send(message);
+        if (kicks)
+            Kick(member);
+    }
+};
+
+struct Rewards : BackendTest {
+    void Script(std::vector<Message> messages, bool kicks) {
+        service.Context().rooms.Register<ScriptedRoom>("iorwd");
+        ScriptedRoom::script = std::move(messages);
+        ScriptedRoom::kicks = kicks;
+    }
+
+    const QString me = SignIn();
+};
+
+TEST_F(Rewards, AClaimIsCreditedOnceAndClosesTheRoom) {
+    RewardData reward;
+    PIO::Rewards().GetFreeChips([&](const RewardData& granted) { reward = granted; }, Failed());
+    EXPECT_EQ(Heard(), "");
+    EXPECT_GT(reward.chipValue, 0);
+    EXPECT_EQ(reward.chipAfter, service.Chips(me));
+    EXPECT_EQ(User::Instance->bonusChips, reward.chipValue) << "as announced on joining";
+    EXPECT_EQ(User::Instance->chips, 0) << "for the caller to apply";
+    EXPECT_LT(User::Instance->lastBonusHourUtc.secsTo(core::UtcNow()), 2);
+    EXPECT_FALSE(PIO::Rewards().Connected());
+
+    PIO::Rewards().GetFreeChips(Ok(), Failed());
+    EXPECT_EQ(Heard(), "failed Your free chips are not ready yet");
+    EXPECT_EQ(service.Chips(me), reward.chipAfter);
+}
+
+TEST_F(Rewards, RequestsSideBySideOrFromACallbackAreAllAnswered) {
+    PIO::Rewards().InitAchievement(Ok(), Failed());
+    PIO::Rewards().GetFreeChips([this](const RewardData&) { PIO::Rewards().GetLoginBonus(0, 1, Ok(), Failed()); }, Failed());
+    PIO::Rewards().DisconnectReward();
+    EXPECT_EQ(Heard(), "ok, ok");
+    EXPECT_EQ(User::Instance->lastBonusStep, 0);
+    EXPECT_FALSE(PIO::Rewards().Connected());
+}
+
+TEST_F(Rewards, SendingChipsUpdatesTheBalanceAndLeavesTheRoomOpen) {
+    const QString bob = service.SignIn("Bob").id;
+    service.SetChips(me, 9e6);
+    PIO::Rewards().SendChips(bob, 2e6, Ok(), Failed());
+    EXPECT_EQ(Heard(), "ok");
+    EXPECT_EQ(User::Instance->chips, 7e6);
+    EXPECT_TRUE(PIO::Rewards().Connected());
+}
+
+TEST_F(Rewards, AfterADisconnectQueuedAnswersArriveAndTheRestFail) {
+    Script({Message("REWARDS", true, 5.0, 10.0)}, true);
+    PIO::Rewards().GetRewards("RewardAds", 5, Ok(), Failed());
+    PIO::Rewards().GetFreeChips(Ok(), Failed());
+    EXPECT_EQ(Heard(), "ok, failed Unable to connect to service");
+}
+
+TEST_F(Rewards, AMalformedAnswerFailsItsCallerAlone) {
+    Script({Message("FREECHIPS", true, "lots"), Message("REWARDS", true, 5.0, 10.0)}, false);
+    PIO::Rewards().GetFreeChips(Ok(), Failed());
+    PIO::Rewards().GetRewards("RewardAds", 5, Ok(), Failed());
+    EXPECT_EQ(Heard(), "failed, ok");
+}
+
+TEST_F(Rewards, AnUnreachableRoomFailsEveryRequest) {
+    service.Stop();
+    PIO::Rewards().GetLoginBonus(0, 1, Ok(), Failed());
+    PIO::Rewards().GetFreeChips(Ok(), Failed());
+    EXPECT_TRUE(Heard().startsWith("failed Unable to connect to service, failed "));
+}
+
+TEST_F(Rewards, AQueuedAnswerNeverReachesTheNextPlayer) {
+    PIO::Rewards().GetFreeChips(Ok(), Failed());
+    clock.Advance(0);
+    ASSERT_GT(service.Chips(me), 0) << "answered, and not yet handled";
+    PIO::LogOut();
+    SignIn("Bob");
+    EXPECT_EQ(Heard(), "");
+    EXPECT_EQ(User::Instance->bonusChips, 0);
+}
+
+TEST_F(Rewards, AnswersUpdateThePlayer) {
+    User& user = *User::Instance;
+    ApplyRewardAnswer(Message("FREECHIPS", true, 1.0, 2.0, "05/03/2026 10.20.30"), user);
+    EXPECT_EQ(user.lastBonusHourUtc, QDateTime({2026, 3, 5}, {10, 20, 30}, Qt::UTC));
+
+    ApplyRewardAnswer(Message("ACVINIT", true, "unknown", "", "00rank0", "0~3~3~500~0~0~|"), user);
+    EXPECT_EQ(user.achievementData->GetAchivementCount(), 1);
+    EXPECT_EQ(ApplyRewardAnswer(Message("ACVREWARD", false, "Claimed", "00rank0", 0, 1), user).reason, "Claimed");
+    EXPECT_EQ(user.achievementData->GetAchivementCount(), 0);
+
+    const RewardData bought = *ApplyRewardAnswer(Message("FBPURCHASE", true, "pack", 1.0, 2.0, 3.0, 4, "a", "b", 5.0, 6.0, 11.0), user).granted;
+    EXPECT_EQ(std::tie(bought.itemId, bought.chipAfter, bought.vipValue, bought.vipAfter, bought.goldAfter), std::tuple("pack", 3.0, 4, "b", 11.0));
+}
+
+} // namespace

@@ -1,0 +1,192 @@
+#include "backend/BackendTest.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "backend/RoomNumbering.h"
+#include "backend/StaticObject.h"
+#include "backend/ShopVault.h"
+#include "backend/TableJoin.h"
+#include "support/FakeConnection.h"
+
+using namespace app;
+using namespace backend;
+using enum app::EnumGameType;
+
+namespace {
+
+// The rooms of a level as "id region status-or-rule".
+QString Describe(const std::vector<Room>& rooms, int level, bool premium = false) {
+    QStringList texts;
+    for (const Room& room : rooms)
+        if (room.level == level && room.IsPremiumRoom() == premium)
+            texts << room.roomid + ' ' + room.region + ' ' + (premium ? room.betrule : room.status);
+    return texts.join(", ");
+}
+
+TEST(RoomNumbering, EachGameHasItsOwnIds) {
+    const std::map<EnumGameType, QString> levelsZeroAndSeven{
+        {QiuQiu, "11001 Macau Free|12401 Macau VIP"},     {Gaple, "13051 Macau Free|14451 Macau VIP"},
+        {HighLow, "15101 Macau Free|16501 Macau Free"},   {Baccarat, "17151 Macau Free|18551 Macau Free"},
+        {BCeme, "59001 Macau Free|60401 Macau Free"},     {BQiu, "101051 Macau Free|102451 Macau Free"},
+        {BDadu, "143151 Macau Free|144551 Macau Free"},   {Texas, "185001 Macau Free|186401 Macau VIP"},
+        {Cus, "227051 Macau Free|268451 Macau VIP"}};
+    for (const auto& [game, expected] : levelsZeroAndSeven) {
+        const std::vector<Room> rooms = NumberRooms(game, {});
+        EXPECT_EQ(Describe(rooms, 0) + '|' + Describe(rooms, 7), expected);
+    }
+}
+
+TEST(RoomNumbering, MoreRoomsGoRoundTheRegions) {
+    const auto rooms = NumberRooms(QiuQiu, {.roomqiuqiulevelcount = "7`1`1`1`1`", .roompremiumlevelcount = "10`0`0`0`2`"});
+    EXPECT_EQ(Describe(rooms, 0), "11001 Macau Free, 21001 Vegas Free, 31001 Genting Free, 41001 Cruise Free, "
+                                  "51001 Sentosa Free, 11002 Macau Free, 21002 Vegas Free");
+    EXPECT_EQ(Describe(rooms, 5), "");
+    EXPECT_TRUE(Describe(rooms, 0, true).endsWith("51001 Cruise NoRule, 10002 Sentosa NoRule"));
+    EXPECT_EQ(Describe(rooms, 4, true), "10401 Macau Custom, 10402 Macau AllInFold, 10403 Macau AllInOnly, "
+                                        "16403 Vegas Custom, 16404 Vegas AllInFold, 16405 Vegas AllInOnly");
+}
+
+// Lists its players, greets each at once, and echoes.
+class EchoRoom : public service::Room {
+public:
+    using service::Room::Room;
+
+private:
+    void OnJoined(service::Member& member) override {
+        SetData("Online", QString::number(Members().size()));
+        member.Send(protocol::Message("hello", Data().Get("Source")));
+    }
+    void OnMessage(service::Member& member, const protocol::Message& message) override { member.Send(message); }
+};
+
+struct Rooms : BackendTest {
+    Rooms() {
+        SignIn();
+        service.Context().rooms.Register<EchoRoom>("Cus");
+        RegisterBlank(EnumScene::SceneCus);
+        LoadScene(EnumScene::SceneMenu);
+    }
+
+    static RoomPtr Find(EnumGameType game, const QString& id) {
+        for (const RoomPtr& room : StaticObject::GetBaseRoom(game))
+            if (room->roomid == id)
+                return room;
+        return nullptr;
+    }
+};
+
+TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
+    PIO::Catalogue().Merge(Gaple, {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
+                                   {"13251", "Gaple", {{"Online", "many"}}},
+                                   {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}}},
+                                   {"77777", "Gaple", {{"Level", "42"}}},
+                                   {"66666", "Gaple", {}}});
+    EXPECT_EQ(Find(Gaple, "13051")->totalround, 70000);
+    EXPECT_EQ(Find(Gaple, "13251")->online, "0");
+    ASSERT_TRUE(Find(Gaple, "13052")) << "every room of the level was taken";
+    EXPECT_EQ(Find(Gaple, "13052")->BuyMin(), Find(Gaple, "13051")->BuyMin());
+    ASSERT_TRUE(Find(Gaple, "99999"));
+    EXPECT_EQ(Find(Gaple, "99999")->BuyMin(), Find(Gaple, "13451")->BuyMin());
+    EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 12u);
+    EXPECT_TRUE(std::ranges::is_sorted(StaticObject::GetBaseRoom(Gaple), {}, &Room::level));
+}
+
+TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
+    RoomList rooms;
+    for (const auto& [id, online] : {std::pair("a", "3"), {"b", "0"}, {"c", "7"}, {"d", "0"}})
+        rooms.push_back(std::make_shared<Room>(Room{.roomid = id, .online = online}));
+    RoomSearch search;
+    const auto offers = [&](int count, int delay, const QString& avoided = {}) {
+        QString ids;
+        for (int asked = 0; asked < count; ++asked) {
+            const RoomPtr room = search.Next(rooms, QiuQiu, 0, avoided, delay);
+            ids += room ? room->roomid : "-";
+        }
+        return ids;
+    };
+    EXPECT_EQ(offers(6, 60), "adbc-d");
+    clock.SkipDate(61);
+    EXPECT_EQ(offers(2, 60, "a"), "-d");
+    EXPECT_EQ(offers(2, 0), "aa");
+}
+
+TEST_F(Rooms, QuickSeatJoinsTheRoomWhereOthersPlay) {
+    const auto bob = service.SignIn("Bob").Join("227060", "Cus", {{"Game", "Cus"}, {"Level", "0"}, {"Status", "Free"}});
+    StaticObject::FindMeRoom(Cus, 0);
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneCus));
+    EXPECT_EQ(PIO::currentRoom->roomid, "227060");
+    EXPECT_TRUE(PIO::IsGameScene());
+}
+
+TEST_F(Rooms, AJoinHearsEveryMessageAndRemembersTheRoom) {
+    const QString nameKey = User::Instance->connectId + "firstname";
+    platform::Settings::SetString(nameKey, "Edited");
+    StaticObject::JoinRoom(Find(Cus, "227051"));
+    const auto listen = [this] {
+        PIO::gameConnection->messageReceived.Add(this, [this](const auto& message) { heard << message.ToString(); });
+        PIO::Send("bet", 3, "all");
+    };
+    TableJoin::CreateJoinRoom(true, listen, Failed());
+    EXPECT_EQ(Heard(), R"(hello("lobby"), bet(3, "all"))");
+    EXPECT_EQ(PIO::LastGameType, Cus);
+    EXPECT_EQ(platform::Settings::GetString("RoomId"), "227051");
+    EXPECT_FALSE(platform::Settings::HasKey(nameKey));
+
+    PIO::ResetConnection(false, true);
+    EXPECT_TRUE(PIO::gameConnection->Connected());
+    PIO::ResetConnection(true, false, false);
+    EXPECT_TRUE(PIO::DisconnectOnPurpose && PIO::currentRoom && !PIO::gameConnection->Connected());
+}
+
+TEST_F(Rooms, AJoinEndsInAFailureUnlessItWasGivenUp) {
+    TableJoin::CreateJoinRoom(true, Ok(), Failed());
+    EXPECT_EQ(Heard(), "failed") << "no current room";
+
+    PIO::currentRoom = std::make_shared<Room>(Room{.roomid = "1", .ver = "Chess"});
+    TableJoin::CreateJoinRoom(true, Ok(), Failed());
+    EXPECT_EQ(Heard(), "failed UnknownRoomType");
+
+    PIO::currentRoom = Find(Cus, "227051");
+    TableJoin::CreateJoinRoom(true, Ok(), Failed());
+    PIO::ResetConnection(true, false);
+    EXPECT_EQ(Heard(), "");
+    EXPECT_FALSE(PIO::gameConnection);
+}
+
+TEST_F(Rooms, WithNoRoomAtALevelTheNextIsOffered) {
+    std::erase_if(StaticObject::GetBaseRoom(Cus), [](const RoomPtr& room) { return room->level == 0; });
+    StaticObject::FindMeRoom(Cus, 0);
+    ASSERT_TRUE(AwaitText("No room is available"));
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    EXPECT_FALSE(FindId("buttonLeft"));
+    Settle();
+    TapText("Higher Level");
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneCus));
+    EXPECT_EQ(PIO::LevelLast, 1);
+}
+
+TEST_F(Rooms, AGameWithNoTableSceneStaysInTheMenu) {
+    StaticObject::FindMeRoom(BDadu, 0);
+    ASSERT_TRUE(AwaitText("not available"));
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    EXPECT_TRUE(PIO::IsMenuScene());
+    EXPECT_FALSE(PIO::currentRoom);
+}
+
+TEST_F(Rooms, SigningOutLeavesTheCatalogueAndNothingOfThePlayer) {
+    const auto connection = std::make_shared<FakeConnection>();
+    PIO::gameConnection = connection;
+    PIO::currentRoom = Find(Cus, "227051");
+    PIO::userSitNo = 3;
+    PIO::FirstAppRun = false;
+    PIO::Vault().codaInventories.emplace_back();
+    PIO::LogOut();
+    PIO::Send("bet");
+    EXPECT_TRUE(connection->sent.empty());
+    EXPECT_FALSE(PIO::currentRoom);
+    EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
+    EXPECT_TRUE(PIO::FirstAppRun);
+    EXPECT_TRUE(PIO::Vault().codaInventories.empty());
+    EXPECT_TRUE(Find(Cus, "227051"));
+}
+
+} // namespace
