@@ -11,7 +11,8 @@ public:
 
     QUrl BaseUrl() const override { return inner->BaseUrl(); }
     std::unique_ptr<protocol::Link> OpenLink() override { return inner->OpenLink(); }
-    void Fetch(const protocol::HttpRequest& request, const core::Trackable* owner, protocol::HttpCallback onDone) override {
+    void Fetch(const protocol::HttpRequest& request, const core::Trackable* owner,
+               protocol::HttpCallback onDone) override {
         requests.push_back(request);
         const auto canned = answers.find(request.method + ' ' + request.url.path());
         if (canned == answers.end())
@@ -20,7 +21,8 @@ public:
     }
 
     int CountRequests(const QString& pathStart) const {
-        return int(std::ranges::count_if(requests, [&](const auto& sent) { return sent.url.path().startsWith(pathStart); }));
+        return int(std::ranges::count_if(
+            requests, [&](const auto& sent) { return sent.url.path().startsWith(pathStart); }));
     }
 
     // By method and path, as in "GET /config".

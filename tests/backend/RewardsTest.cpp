@@ -55,7 +55,8 @@ TEST_F(Rewards, AClaimIsCreditedOnceAndClosesTheRoom) {
 
 TEST_F(Rewards, RequestsSideBySideOrFromACallbackAreAllAnswered) {
     PIO::Rewards().InitAchievement(Ok(), Failed());
-    PIO::Rewards().GetFreeChips([this](const RewardData&) { PIO::Rewards().GetLoginBonus(0, 1, Ok(), Failed()); }, Failed());
+    PIO::Rewards().GetFreeChips(
+        [this](const RewardData&) { PIO::Rewards().GetLoginBonus(0, 1, Ok(), Failed()); }, Failed());
     PIO::Rewards().DisconnectReward();
     EXPECT_EQ(Heard(), "ok, ok");
     EXPECT_EQ(User::Instance->lastBonusStep, 0);
@@ -109,11 +110,16 @@ TEST_F(Rewards, AnswersUpdateThePlayer) {
 
     ApplyRewardAnswer(Message("ACVINIT", true, "unknown", "", "00rank0", "0~3~3~500~0~0~|"), user);
     EXPECT_EQ(user.achievementData->GetAchivementCount(), 1);
-    EXPECT_EQ(ApplyRewardAnswer(Message("ACVREWARD", false, "Claimed", "00rank0", 0, 1), user).reason, "Claimed");
+    EXPECT_EQ(ApplyRewardAnswer(Message("ACVREWARD", false, "Claimed", "00rank0", 0, 1), user).reason,
+              "Claimed");
     EXPECT_EQ(user.achievementData->GetAchivementCount(), 0);
 
-    const RewardData bought = *ApplyRewardAnswer(Message("FBPURCHASE", true, "pack", 1.0, 2.0, 3.0, 4, "a", "b", 5.0, 6.0, 11.0), user).granted;
-    EXPECT_EQ(std::tie(bought.itemId, bought.chipAfter, bought.vipValue, bought.vipAfter, bought.goldAfter), std::tuple("pack", 3.0, 4, "b", 11.0));
+    const RewardData bought =
+        *ApplyRewardAnswer(Message("FBPURCHASE", true, "pack", 1.0, 2.0, 3.0, 4, "a", "b", 5.0, 6.0, 11.0),
+                           user)
+             .granted;
+    EXPECT_EQ(std::tie(bought.itemId, bought.chipAfter, bought.vipValue, bought.vipAfter, bought.goldAfter),
+              std::tuple("pack", 3.0, 4, "b", 11.0));
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/RoomNumbering.h"
-#include "backend/StaticObject.h"
 #include "backend/ShopVault.h"
+#include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
 #include "support/FakeConnection.h"
 
@@ -24,10 +24,10 @@ QString Describe(const std::vector<Room>& rooms, int level, bool premium = false
 
 TEST(RoomNumbering, EachGameHasItsOwnIds) {
     const std::map<EnumGameType, QString> levelsZeroAndSeven{
-        {QiuQiu, "11001 Macau Free|12401 Macau VIP"},     {Gaple, "13051 Macau Free|14451 Macau VIP"},
-        {HighLow, "15101 Macau Free|16501 Macau Free"},   {Baccarat, "17151 Macau Free|18551 Macau Free"},
-        {BCeme, "59001 Macau Free|60401 Macau Free"},     {BQiu, "101051 Macau Free|102451 Macau Free"},
-        {BDadu, "143151 Macau Free|144551 Macau Free"},   {Texas, "185001 Macau Free|186401 Macau VIP"},
+        {QiuQiu, "11001 Macau Free|12401 Macau VIP"},   {Gaple, "13051 Macau Free|14451 Macau VIP"},
+        {HighLow, "15101 Macau Free|16501 Macau Free"}, {Baccarat, "17151 Macau Free|18551 Macau Free"},
+        {BCeme, "59001 Macau Free|60401 Macau Free"},   {BQiu, "101051 Macau Free|102451 Macau Free"},
+        {BDadu, "143151 Macau Free|144551 Macau Free"}, {Texas, "185001 Macau Free|186401 Macau VIP"},
         {Cus, "227051 Macau Free|268451 Macau VIP"}};
     for (const auto& [game, expected] : levelsZeroAndSeven) {
         const std::vector<Room> rooms = NumberRooms(game, {});
@@ -36,9 +36,11 @@ TEST(RoomNumbering, EachGameHasItsOwnIds) {
 }
 
 TEST(RoomNumbering, MoreRoomsGoRoundTheRegions) {
-    const auto rooms = NumberRooms(QiuQiu, {.roomqiuqiulevelcount = "7`1`1`1`1`", .roompremiumlevelcount = "10`0`0`0`2`"});
-    EXPECT_EQ(Describe(rooms, 0), "11001 Macau Free, 21001 Vegas Free, 31001 Genting Free, 41001 Cruise Free, "
-                                  "51001 Sentosa Free, 11002 Macau Free, 21002 Vegas Free");
+    const auto rooms =
+        NumberRooms(QiuQiu, {.roomqiuqiulevelcount = "7`1`1`1`1`", .roompremiumlevelcount = "10`0`0`0`2`"});
+    EXPECT_EQ(Describe(rooms, 0),
+              "11001 Macau Free, 21001 Vegas Free, 31001 Genting Free, 41001 Cruise Free, "
+              "51001 Sentosa Free, 11002 Macau Free, 21002 Vegas Free");
     EXPECT_EQ(Describe(rooms, 5), "");
     EXPECT_TRUE(Describe(rooms, 0, true).endsWith("51001 Cruise NoRule, 10002 Sentosa NoRule"));
     EXPECT_EQ(Describe(rooms, 4, true), "10401 Macau Custom, 10402 Macau AllInFold, 10403 Macau AllInOnly, "
@@ -55,7 +57,9 @@ private:
         SetData("Online", QString::number(Members().size()));
         member.Send(protocol::Message("hello", Data().Get("Source")));
     }
-    void OnMessage(service::Member& member, const protocol::Message& message) override { member.Send(message); }
+    void OnMessage(service::Member& member, const protocol::Message& message) override {
+        member.Send(message);
+    }
 };
 
 struct Rooms : BackendTest {
@@ -75,11 +79,12 @@ struct Rooms : BackendTest {
 };
 
 TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
-    PIO::Catalogue().Merge(Gaple, {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
-                                   {"13251", "Gaple", {{"Online", "many"}}},
-                                   {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}}},
-                                   {"77777", "Gaple", {{"Level", "42"}}},
-                                   {"66666", "Gaple", {}}});
+    PIO::Catalogue().Merge(Gaple,
+                           {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
+                            {"13251", "Gaple", {{"Online", "many"}}},
+                            {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}}},
+                            {"77777", "Gaple", {{"Level", "42"}}},
+                            {"66666", "Gaple", {}}});
     EXPECT_EQ(Find(Gaple, "13051")->totalround, 70000);
     EXPECT_EQ(Find(Gaple, "13251")->online, "0");
     ASSERT_TRUE(Find(Gaple, "13052")) << "every room of the level was taken";
@@ -110,7 +115,8 @@ TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
 }
 
 TEST_F(Rooms, QuickSeatJoinsTheRoomWhereOthersPlay) {
-    const auto bob = service.SignIn("Bob").Join("227060", "Cus", {{"Game", "Cus"}, {"Level", "0"}, {"Status", "Free"}});
+    const auto bob =
+        service.SignIn("Bob").Join("227060", "Cus", {{"Game", "Cus"}, {"Level", "0"}, {"Status", "Free"}});
     StaticObject::FindMeRoom(Cus, 0);
     ASSERT_TRUE(AwaitScene(EnumScene::SceneCus));
     EXPECT_EQ(PIO::currentRoom->roomid, "227060");
@@ -122,7 +128,8 @@ TEST_F(Rooms, AJoinHearsEveryMessageAndRemembersTheRoom) {
     platform::Settings::SetString(nameKey, "Edited");
     StaticObject::JoinRoom(Find(Cus, "227051"));
     const auto listen = [this] {
-        PIO::gameConnection->messageReceived.Add(this, [this](const auto& message) { heard << message.ToString(); });
+        PIO::gameConnection->messageReceived.Add(
+            this, [this](const auto& message) { heard << message.ToString(); });
         PIO::Send("bet", 3, "all");
     };
     TableJoin::CreateJoinRoom(true, listen, Failed());

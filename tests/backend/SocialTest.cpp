@@ -101,7 +101,8 @@ struct Leaderboards : BackendTest {
     Leaderboards() {
         const QString me = SignIn();
         for (int rank = 1; rank <= 40; ++rank)
-            service.Context().leaderboards.SetScore("qiuqiu", rank == 20 ? me : service.SignIn().id, 1'000'000'000 - rank);
+            service.Context().leaderboards.SetScore("qiuqiu", rank == 20 ? me : service.SignIn().id,
+                                                    1'000'000'000 - rank);
     }
 
     // Hears "first-last" for an unbroken list with every player's record.

@@ -202,7 +202,9 @@ TEST_F(StartUp, WithNoNetworkItWarnsAndQuits) {
 
 TEST_F(StartUp, AStoreUpdateComesBeforeEverythingElse) {
     struct Updating : platform::StoreUpdates {
-        void RequestInfo(std::function<void(const Info&)> onDone) override { onDone({.updateAvailable = true}); }
+        void RequestInfo(std::function<void(const Info&)> onDone) override {
+            onDone({.updateAvailable = true});
+        }
         void StartImmediateUpdate(std::function<void()> onDone) override { finish = onDone; }
         std::function<void()> finish;
     };
@@ -246,7 +248,8 @@ TEST_F(StartUp, ReleaseNotesCompareVersionsNumberByNumber) {
 }
 
 TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
-    config.Set("maintenancetime", core::UtcNow().addSecs(90).toLocalTime().toString(DateUtil::DateTimeFormat));
+    config.Set("maintenancetime",
+               core::UtcNow().addSecs(90).toLocalTime().toString(DateUtil::DateTimeFormat));
     Begin();
     Advance(85);
     EXPECT_TRUE(TextOf("countDown").startsWith("00:00:0"));
@@ -305,7 +308,8 @@ TEST_F(StartUp, TheCloudIdIsStableAndNeedsAGoodToken) {
     SignIn();
     QStringList ids;
     for (const QString& token : {User::Instance->token, User::Instance->token, QString("forged")})
-        SingletonAuth::SignInWithCredential(token, [&](const QString& id) { ids << id; }, Failed());
+        SingletonAuth::SignInWithCredential(
+            token, [&](const QString& id) { ids << id; }, Failed());
     EXPECT_EQ(Heard(), "failed InvalidCredential");
     ASSERT_EQ(ids.size(), 2);
     EXPECT_EQ(ids[0], ids[1]);

@@ -47,7 +47,8 @@ TEST_F(WebService, APictureLoadsAndAFailureNamesNoToken) {
 
     web->answers["GET /graph/7/picture"] = {200, "no picture"};
     Pictures::GetFBSprite("7", "secret", Ok(), Failed());
-    EXPECT_EQ(Heard(), "failed Failed to fetch picture, url:" + PIO::network->GraphUrl() + "7/picture?width=100&height=100");
+    EXPECT_EQ(Heard(), "failed Failed to fetch picture, url:" + PIO::network->GraphUrl() +
+                           "7/picture?width=100&height=100");
     EXPECT_TRUE(web->requests.back().url.query().endsWith("&access_token=secret"));
 }
 
@@ -71,7 +72,8 @@ TEST_F(WebService, TheInboxIsReplacedNewestFirstAndCountsWhatIsUnread) {
 }
 
 TEST_F(WebService, TheInventoryAnswersOnceWhenBothPartsHaveEnded) {
-    service.Context().orders.Enter({.id = "paid", .player = me, .store = service::Store::Facebook, .itemKey = "pack"});
+    service.Context().orders.Enter(
+        {.id = "paid", .player = me, .store = service::Store::Facebook, .itemKey = "pack"});
     service.Context().records.Put(protocol::table::PayVaultItems, "pack", {{"Channel", QString("FBC")}});
     ShopVault& vault = PIO::Vault();
     web->answers["POST /orders"] = {500};
@@ -92,7 +94,13 @@ TEST_F(WebService, ProductsAreNamedAndSortedAndFaultyOnesSkipped) {
     records.Clear(protocol::table::PayVaultItems);
     const auto add = [&](const QString& key, const QString& type, double price, double chips) {
         records.Put(protocol::table::PayVaultItems, key,
-                    {{"Active", true}, {"Channel", QString("GPY")}, {"BaseCur", QString("IDR")}, {"BaseType", type}, {"BasePrice", price}, {"NetValVip", chips}, {"VipDay", 30}});
+                    {{"Active", true},
+                     {"Channel", QString("GPY")},
+                     {"BaseCur", QString("IDR")},
+                     {"BaseType", type},
+                     {"BasePrice", price},
+                     {"NetValVip", chips},
+                     {"VipDay", 30}});
     };
     add("a", "Vip", 3, 500);
     add("b", "Vip", 2, 0);
@@ -108,7 +116,8 @@ TEST_F(WebService, ProductsAreNamedAndSortedAndFaultyOnesSkipped) {
 
 TEST(Security, TheSignInTokenSignsWholeSecondsAndTheId) {
     const core::SteppedClock clock(QDateTime::fromMSecsSinceEpoch(1'700'000'000'900, Qt::UTC));
-    EXPECT_EQ(Security::AuthString("gpé", "secret"), "1700000000:5b449010d5410efaa6b8ed9a05a6a7c6ca36ea7b099b6b6535aca48aecd290ef");
+    EXPECT_EQ(Security::AuthString("gpé", "secret"),
+              "1700000000:5b449010d5410efaa6b8ed9a05a6a7c6ca36ea7b099b6b6535aca48aecd290ef");
 }
 
 TEST(Security, TheCipherIsAes256CbcWithAFreshVector) {
@@ -127,13 +136,17 @@ TEST(LegacyRecord, MovesUnderTheGameServicesNames) {
     ASSERT_TRUE(LegacyRecord::ParseToObject(R"({"Chips": 12, "VipGold": "2026-05-01T07:00:00.000+07:00",
         "Misc": {"Adm": true, "LastBonus": "02/01/2026 03:04:05"},
         "Achievements": {"init1": 1, "Rank3": {"title": "Third", "maxStep": 2},
-                         "small5dots16": {"progresses": [{"current": 4}]}, "Texas": {"tFUL": 6}}})", player));
+                         "small5dots16": {"progresses": [{"current": 4}]}, "Texas": {"tFUL": 6}}})",
+                                            player));
     EXPECT_EQ(player.GetDouble("Chips") + player.GetDouble("Golds"), 17);
     EXPECT_EQ(player.GetDateTime("VipGold"), QDateTime({2026, 5, 1}, {0, 0}, Qt::UTC));
     EXPECT_EQ(player.GetString("Online.Firstname"), "Kept");
     EXPECT_EQ(player.GetObject("Misc").Properties(), (QStringList{"LastBonus", "LastBonusStep"}));
     EXPECT_EQ(player.GetObject("Achievements.16small5dots").Properties(), QStringList{"progresses"});
-    for (const auto& [path, value] : {std::pair("init", 1), {"03rank3.maxStep", 2}, {"16small5dots.progresses.0.current", 4}, {"Texas.tFUL", 6}})
+    for (const auto& [path, value] : {std::pair("init", 1),
+                                      {"03rank3.maxStep", 2},
+                                      {"16small5dots.progresses.0.current", 4},
+                                      {"Texas.tFUL", 6}})
         EXPECT_EQ(player.GetObject("Achievements").GetInt(path), value) << path;
 
     const DatabaseObject before = player;
