@@ -17,6 +17,7 @@ using OnTouchCallback = std::function<void(Card&)>;
 class Card : public Piece {
 public:
     static constexpr auto Template = "table/objects/pieces/Tile.qml";
+    static constexpr double FullWidthInPixels = 60;
     // The opacity of a tile that is out of play.
     static constexpr float DimAlpha = 0.2f;
 

@@ -1,0 +1,142 @@
+#include "games/gaple/GapleMessages.h"
+
+#include "app/util/Sort.h"
+#include "app/util/Util.h"
+#include "rules/Tiles.h"
+
+namespace games::gaple {
+
+using namespace app;
+using protocol::MalformedMessage;
+using protocol::Message;
+using protocol::MessageReader;
+
+namespace {
+
+int CheckedSeat(int sitNo) {
+    if (!std::ranges::count(sitAvailable, sitNo))
+        throw MalformedMessage(Format("no seat {0}", sitNo));
+    return sitNo;
+}
+
+// Any negative face is a hidden one.
+int CheckedFace(int faceIdx) {
+    if (faceIdx >= rules::tileCount)
+        throw MalformedMessage(Format("no tile {0}", faceIdx));
+    return std::max(faceIdx, rules::hiddenTile);
+}
+
+GapleCardData Checked(GapleCardData tile) {
+    CheckedSeat(tile.sitNo);
+    tile.faceIdx = CheckedFace(tile.faceIdx);
+    const bool onChain =
+        tile.enumGapleCard > EnumGapleCard::IsUknown && tile.enumGapleCard < EnumGapleCard::IsSkipped;
+    const bool onArm = onChain && tile.enumGapleCard != EnumGapleCard::IsCenter;
+    if ((onChain && tile.faceIdx < 0) ||
+        (onArm && (tile.tableIdx < 0 || tile.tableIdx >= rules::tileCount - 1)))
+        throw MalformedMessage(Format("no tile {0} on slot {1}", tile.faceIdx, tile.tableIdx));
+    return tile;
+}
+
+} // namespace
+
+int ReadSeat(MessageReader& reader) {
+    return CheckedSeat(reader.Int());
+}
+
+std::vector<GapleCardData> ReadTiles(const Message& message, int start) {
+    std::vector<GapleCardData> tiles;
+    for (MessageReader reader(message, start); !reader.AtEnd();)
+        tiles.push_back({.sitNo = ReadSeat(reader), .faceIdx = CheckedFace(reader.Int())});
+    return tiles;
+}
+
+Turn ReadTurn(const Message& message) {
+    MessageReader reader(message);
+    const int sitNo = ReadSeat(reader);
+    reader.Skip();
+    return {sitNo,        reader.String(), reader.Bool(), reader.Int(),   reader.Int(),
+            reader.Int(), reader.Int(),    reader.Bool(), reader.Number()};
+}
+
+Move ReadMove(const Message& message) {
+    MessageReader reader(message, 1);
+    Move move{reader.String()};
+    move.tile.sitNo = reader.Int();
+    move.tile.faceIdx = reader.Int();
+    move.tile.tableIdx = reader.Int();
+    move.tile.enumGapleCard = EnumFromInt<EnumGapleCard>(reader.Int()).value_or(EnumGapleCard::IsUknown);
+    move.tile = Checked(move.tile);
+    if (message.Type() == "pass" && !reader.AtEnd()) {
+        PassPayment& payment = move.payment.emplace(PassPayment{reader.Double(), reader.Double()});
+        // A pass that costs nothing has no receiver.
+        if (payment.value > 0) {
+            reader.Skip(2);
+            payment.toSit = ReadSeat(reader);
+            payment.toInHand = reader.Double();
+        }
+    }
+    return move;
+}
+
+Pot ReadPot(const Message& message) {
+    Pot pot;
+    for (MessageReader reader(message); !reader.AtEnd();) {
+        ChipData& payment = pot.payments.emplace_back();
+        payment.sitNo = ReadSeat(reader);
+        payment.tableId = reader.Int();
+        payment.id = reader.String();
+        payment.inHand = reader.Double();
+        pot.afterFee += reader.Double();
+        pot.paid += payment.endValue = reader.Double();
+    }
+    return pot;
+}
+
+Stop ReadStop(const Message& message) {
+    constexpr int firstPair = 4;
+    Stop stop{message.GetBool(0), Util::ParseToListInt(message.GetString(1), '~'),
+              std::max(0, message.GetInt(2)), ReadTiles(message, firstPair)};
+    std::ranges::for_each(stop.markedSits, CheckedSeat);
+    if (stop.namedSit > 0)
+        CheckedSeat(stop.namedSit);
+    return stop;
+}
+
+std::vector<WinData> ReadWinPot(const Message& message) {
+    std::vector<WinData> wins;
+    for (MessageReader reader(message); !reader.AtEnd();) {
+        WinData& win = wins.emplace_back();
+        win.sit = ReadSeat(reader);
+        reader.Skip();
+        win.ih = reader.Double();
+        win.val = reader.Double();
+    }
+    return wins;
+}
+
+Stakes ReadStakes(const Message& message) {
+    MessageReader reader(message);
+    Stakes stakes{reader.Double()};
+    while (!reader.AtEnd()) {
+        const GapleStakeData line{reader.Bool(), ReadSeat(reader), reader.String(), reader.Int(),
+                                  reader.Int(),  reader.Double(),  reader.Double(), reader.Double()};
+        (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
+    }
+    return stakes;
+}
+
+std::vector<GapleCardData> ParseMoves(const QString& text) {
+    std::vector<GapleCardData> moves = Util::ParseToGapleCardData(text);
+    std::ranges::transform(moves, moves.begin(), Checked);
+    SortBy(moves, &GapleCardData::sortIdx);
+    return moves;
+}
+
+std::vector<int> ParseFaces(const QString& text) {
+    std::vector<int> faces = Util::ParseToListInt(text, '~');
+    std::ranges::transform(faces, faces.begin(), CheckedFace);
+    return faces;
+}
+
+} // namespace games::gaple
