@@ -1,5 +1,7 @@
 #include "core/Clock.h"
+#include "core/Resources.h"
 #include "engine/Engine.h"
+#include "platform/desktop/DesktopNotices.h"
 #include "platform/sound/SystemSoundOutput.h"
 #include "program/Options.h"
 #include "program/Program.h"
@@ -21,6 +23,8 @@ int main(int argc, char** argv) try {
     QGuiApplication application(argc, argv);
     core::SystemClock clock;
     platform::SystemSoundOutput sound;
+    platform::DesktopNotices notices(core::AssetPath("art/brand/icon.png"));
+    platform::LocalNotifications notifications(notices);
     program::Program zorvella(options, sound);
     zorvella.Start();
     return QGuiApplication::exec();

@@ -133,6 +133,12 @@ void ScrollView::ScrollToBottom() {
     SetProperty("contentY", std::max(0.0, Property("contentY").toDouble() + DistanceToBottom()));
 }
 
+void ScrollView::ScrollTo(Component& row) {
+    const double furthest = std::max(0.0, Property("contentY").toDouble() + DistanceToBottom());
+    const double margin = (Property("height").toDouble() - row.Property("height").toDouble()) / 2;
+    SetProperty("contentY", std::clamp(row.Property("y").toDouble() - margin, 0.0, furthest));
+}
+
 double ScrollView::DistanceToBottom() const {
     // Rows added in this frame have not been laid out yet.
     dynamic_cast<QQuickItem&>(content->Object()).ensurePolished();

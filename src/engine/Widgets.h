@@ -134,6 +134,8 @@ public:
 
     void ScrollToTop();
     void ScrollToBottom();
+    // Brings one of the rows as near to the middle as the ends allow.
+    void ScrollTo(Component& row);
     // Pixels of content below the visible part.
     double DistanceToBottom() const;
 

@@ -3,6 +3,8 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "lobby/Links.h"
+#include "lobby/menu/MenuController.h"
 #include "shop/ShopLinks.h"
 #include "table/base/AppLinks.h"
 
@@ -10,9 +12,11 @@ namespace program {
 
 void WireModules() {
     shop::FillLinks();
+    lobby::FillLinks();
     engine::Scenes& scenes = engine::SceneManager();
     scenes.Register<app::SplashController>(SplashScene);
     scenes.Register<backend::AuthController>(EnumName(app::EnumScene::SceneAuth));
+    scenes.Register<lobby::MenuController>(EnumName(app::EnumScene::SceneMenu));
     backend::PopupRecovery::showSupport = [] {
         core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
     };

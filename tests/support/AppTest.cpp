@@ -8,6 +8,8 @@ using namespace app;
 using backend::PIO;
 
 AppTest::AppTest() {
+    // The tour would lie over the menu.
+    platform::Settings::SetInt("hasTutorial", 1);
     program::WireModules();
     Restart();
 }

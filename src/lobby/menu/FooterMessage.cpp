@@ -1,0 +1,39 @@
+#include "lobby/menu/FooterMessage.h"
+
+#include "app/config/App.h"
+
+namespace lobby {
+
+QStringList FooterMessage::Messages() {
+    QStringList list;
+    const int hour = core::UtcNow().time().hour();
+    for (const AppEvent& event : App::Config().Events())
+        if (event.enable && event.start <= hour && hour < event.end)
+            list << Format("EVENT {0} GAME {1} SUDAH DIMULAI, AYO MAIN SEKARANG", event.name.toUpper(),
+                           event.game.toUpper());
+    return list << SingletonLanguange::Greeting() + ", selamat datang dan selamat bermain"
+                << "Permainan baru Lempar Dadu sudah release"
+                << "Bergabung VIP Member anda akan mendapat bonus login dan exp lebih besar"
+                << "Sekarang anda dapat saling mengirim chips antar pemain"
+                << "Nantikan permainan terbaru lainnnya yang akan di release";
+}
+
+Routine FooterMessage::ShowMessages(QStringList list) {
+    constexpr double logoSeconds = 10;
+    constexpr double messageSeconds = 20;
+    constexpr double fadeSeconds = 2;
+    for (qsizetype state = 0;; state = (state + 1) % list.size()) {
+        co_await Seconds(logoSeconds);
+        logo->SetActive(false);
+        info->SetText(list[state]);
+        info->node.SetAlpha(1);
+        info->SetActive(true);
+        co_await Seconds(messageSeconds);
+        Animate(info).Fade(0, fadeSeconds);
+        co_await Seconds(fadeSeconds);
+        info->SetActive(false);
+        logo->SetActive(true);
+    }
+}
+
+} // namespace lobby

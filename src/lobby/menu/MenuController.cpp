@@ -1,0 +1,112 @@
+#include "lobby/menu/MenuController.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "backend/StaticObject.h"
+#include "backend/auth/SingletonAuth.h"
+#include "lobby/menu/Notification.h"
+#include "platform/device/Device.h"
+#include "shop/notices/PopupUGC.h"
+#include "shop/rewards/PopupGift.h"
+
+namespace lobby {
+
+using platform::Device;
+
+void MenuController::OnCreated() {
+    lobbyMenu->onGameSelect.Set(this, [this](EnumGameType game) { GameSelect(game); });
+    btnMenu->onClick.Set(this, [this] { ShowGame(); });
+    btnChat->onClick.Set(this, [this] { ShowChat(); });
+    profileBar->btnFreeChips->onClick.Set(this, [this] { OnFreeChipsClicked(); });
+}
+
+void MenuController::OnStart() {
+    PIO::userSitNo = PIO::noSeat;
+    backend::StaticObject::ResetHasLoading();
+    if (User::Instance || !Device::IsEditor())
+        LoadPlayer();
+    else
+        ShowGame();
+}
+
+void MenuController::OnFrame() {
+    if (Input::KeyPressed(Qt::Key_Escape))
+        OnBackKey();
+}
+
+void MenuController::OnDestroyed() {
+    if (PIO::Instance)
+        PIO::Rewards().DisconnectReward();
+}
+
+void MenuController::ShowGame() {
+    HidePanels();
+    lobbyMenu->Show();
+    MenuControl(false, true);
+}
+
+void MenuController::GameSelect(EnumGameType game) {
+    if (game == EnumGameType::QiuQiu)
+        return ShowLobbyQiuQiu();
+    lobbyMenu->ShowLevel(game);
+    MenuControl(true, true);
+}
+
+void MenuController::ShowLobbyQiuQiu() {
+    HidePanels();
+    lobbyQiuQiu->Show();
+    MenuControl(true, true);
+}
+
+void MenuController::ShowChat() {
+    constexpr auto agreedKey = "ugc";
+    if (Settings::GetInt(agreedKey) == 1)
+        return ChatShow();
+    const auto onAgree = [this] {
+        Settings::SetInt(agreedKey, 1);
+        ChatShow();
+    };
+    PopupManager::Get<shop::PopupUGC>().Show(Guard(onAgree));
+}
+
+void MenuController::ChatShow() {
+    HidePanels();
+    MenuControl(true, false);
+}
+
+void MenuController::HidePanels() {
+    lobbyMenu->Hide();
+    lobbyQiuQiu->Hide();
+}
+
+void MenuController::MenuControl(bool game, bool chat) {
+    btnMenu->SetActive(game);
+    btnChat->SetActive(chat);
+}
+
+void MenuController::OnFreeChipsClicked() {
+    if (PIO::isWeb)
+        claims->GetFreeChips();
+    else
+        PopupManager::Get<shop::PopupGift>().Show();
+}
+
+void MenuController::OnBackKey() {
+    if (!isExiting && PopupManager::IsShowing<PopupDialog>())
+        return PopupManager::EPopupDialog().Hide();
+    isExiting = !Device::IsWeb();
+    if (isExiting)
+        PopupManager::EPopupDialog().OKCancel(
+            {}, "Confirmation", "Exit Game?", [] { Engine::Current().Quit(); },
+            Guard([this] { isExiting = false; }));
+}
+
+void MenuController::LogoutPlayer() {
+    PIO::IsLoggingOut = true;
+    backend::SingletonAuth::SignOutUser();
+    // These belong to the device, and would tell the next player of this one.
+    Notification::Cancel();
+    Settings::DeleteKey(backend::LeaderboardData::oldRankKey);
+    SingletonLoading::Get().LoadScene(EnumScene::SceneAuth, "Signing out");
+}
+
+} // namespace lobby

@@ -1,0 +1,110 @@
+#include "lobby/profile/ProfileBar.h"
+
+#include "app/config/App.h"
+#include "app/model/Levels.h"
+#include "app/start/SingletonAds.h"
+#include "backend/Inbox.h"
+#include "backend/ShopVault.h"
+#include "lobby/leaderboard/PopupLeaderboard.h"
+#include "lobby/popups/PopupMessage.h"
+#include "lobby/popups/PopupSendChips.h"
+#include "shop/rewards/PopupBonus.h"
+#include "table/base/AppLinks.h"
+#include "table/popups/PopupSetting.h"
+
+namespace lobby {
+
+namespace {
+
+template <class T>
+void ShowPopup() {
+    PopupManager::Get<T>().Show();
+}
+
+void ShowShop(EnumItemType type) {
+    Call(table::AppLinks::Get().ShowShop, EnumMerchant::None, type);
+}
+
+} // namespace
+
+QDateTime NextFreeChipsTime() {
+    return User::Instance->lastBonusHourUtc + std::chrono::hours(App::Config().bonushour);
+}
+
+void ProfileBar::OnCreated() {
+    chips->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Chip); });
+    golds->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Gold); });
+    vip->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Vip); });
+    btnShop->onClick.Set(this, [this] { OpenShop(); });
+    btnSetting->onClick.Set(this, ShowPopup<table::PopupSetting>);
+    btnMessage->onClick.Set(this, ShowPopup<PopupMessage>);
+    btnLeaderboard->onClick.Set(this, ShowPopup<PopupLeaderboard>);
+    btnBonus->onClick.Set(this, ShowPopup<shop::PopupBonus>);
+    btnSendChips->onClick.Set(this, ShowPopup<PopupSendChips>);
+}
+
+void ProfileBar::OpenShop() {
+    ShowShop(EnumItemType::Vip);
+}
+
+void ProfileBar::Refresh() {
+    const User* user = User::Instance;
+    if (!user)
+        return;
+    RefreshName();
+    profileLevel->SetText(Levels::LevelToString(user->exp));
+    levelBadge->SetSprite(PlayerLevel());
+    chipValue->SetValue(user->chips);
+    goldValue->SetValue(user->golds);
+    StartVipCountDown(user->vipDate);
+    if (PIO::isMobile && SingletonAds::available)
+        btnFreeChips->SetAdsAvailable("Watch Ads");
+    else
+        btnFreeChips->StartCountDown(NextFreeChipsTime());
+    if (!imageLoaded)
+        RefreshImage();
+}
+
+void ProfileBar::RefreshName() {
+    if (const User* user = User::Instance)
+        profileName->SetText(user->firstname + " " + user->lastname);
+}
+
+void ProfileBar::RefreshImage() {
+    imageLoaded = User::Instance != nullptr;
+    if (const User* user = User::Instance)
+        userImage->Show(user->connectId, user->avatarIdx);
+}
+
+void ProfileBar::RefreshBadger(Badge badge) {
+    const User* user = User::Instance;
+    switch (badge) {
+    case Badge::Inventory:
+        return badgerInventory->SetBadger(
+            int(PIO::Vault().codaInventories.size() + PIO::Vault().payVaultInventories.size()));
+    case Badge::Message: return badgerMessage->SetBadger(PIO::Messages().CountMessage());
+    case Badge::Achievement:
+        return badgerAchievement->SetBadger(
+            user && user->achievementData ? user->achievementData->GetAchivementCount() : 0);
+    case Badge::Bonus: return badgerBonus->SetBadger(user && user->LoginBonusAvailable() ? 1 : 0, "!");
+    }
+}
+
+void ProfileBar::StartVipCountDown(const QDateTime& end) {
+    countDown->StartCountDown(end, {.donetext = "EXPIRED", .showTimes = true});
+}
+
+void ProfileBar::StopVipCountDown() {
+    countDown->StopAllRoutines();
+}
+
+shop::RewardTargets ProfileBar::RewardTargets() const {
+    return {chips->sign, golds->sign, vip->sign, chipValue, goldValue};
+}
+
+shop::TourTargets ProfileBar::TourTargets() const {
+    return {btnProfile->node, profileContainer,     btnFreeChips->node, btnBonus->node,  btnAchievement->node,
+            btnMessage->node, btnLeaderboard->node, btnShop->node,      btnSetting->node};
+}
+
+} // namespace lobby

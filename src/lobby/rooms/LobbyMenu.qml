@@ -1,0 +1,111 @@
+import QtQuick
+import engine
+import app.ui.controls
+
+Item {
+    anchors.fill: parent
+
+    Item {
+        id: scrollGame
+        anchors.fill: parent
+
+        GameItem {
+            id: game0
+            gameType: "QiuQiu"
+            height: 448
+            picture: "games/featured"
+            width: 280
+            y: 14
+        }
+        Grid {
+            columnSpacing: 4
+            columns: 4
+            rowSpacing: 6
+            x: 288
+            y: 16
+            GameItem {
+                id: game1
+                gameType: "Gaple"
+            }
+            GameItem {
+                id: game2
+                gameType: "Texas"
+            }
+            GameItem {
+                id: game3
+                gameType: "Cus"
+            }
+            GameItem {
+                id: game4
+                gameType: "BCeme"
+            }
+            GameItem {
+                id: game5
+                gameType: "BQiu"
+            }
+            GameItem {
+                id: game6
+                gameType: "BDadu"
+            }
+            GameItem {
+                id: game7
+                gameType: "Baccarat"
+            }
+            GameItem {
+                id: game8
+                gameType: "HighLow"
+            }
+        }
+    }
+    Panel {
+        id: scrollLevel
+
+        property string gameType: "Gaple"
+
+        anchors.fill: parent
+        anchors.bottomMargin: 6
+
+        Picture {
+            height: 236
+            source: "games/" + scrollLevel.gameType
+            width: 220
+            x: 18
+            y: 24
+        }
+        Label {
+            color: Theme.textMuted
+            centered: true
+            fit: true
+            height: 170
+            lineHeight: 1.1
+            size: Theme.fontBody - 1
+            text: qsTrId("LobbyAbout" + scrollLevel.gameType)
+            verticalAlignment: Text.AlignTop
+            width: 200
+            wrap: true
+            x: 28
+            y: 318
+        }
+        Heading {
+            height: 36
+            size: 24
+            text: qsTrId("LobbyChooseLevel")
+            width: 204
+            x: 26
+            y: 266
+        }
+        Divider {
+            width: 204
+            x: 26
+            y: 306
+        }
+        Grid {
+            id: levelGrid
+            columnSpacing: 8
+            columns: 5
+            rowSpacing: 12
+            x: 252
+            y: 27
+        }
+    }
+}

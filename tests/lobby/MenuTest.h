@@ -1,0 +1,79 @@
+#pragma once
+
+// The whole app with a player in the menu.
+
+#include "app/model/Levels.h"
+#include "backend/StaticObject.h"
+#include "lobby/menu/MenuController.h"
+#include "support/AppTest.h"
+
+#include <QQmlContext>
+
+namespace lobby {
+
+class MenuTest : public AppTest {
+public:
+    // A player who has been here before, so that nothing is due on arrival.
+    void SignInRegular(const QString& name = "Ann", double chips = 5e6,
+                       EnumLoginType provider = EnumLoginType::fb) {
+        me = SignIn(name, provider);
+        service.SetChips(me, chips);
+        service.SetGolds(me, 0);
+        service.Set(me, "Achievements.init", 1);
+    }
+
+    void EnterMenu() {
+        if (me.isEmpty())
+            SignInRegular();
+        LoadScene(EnumScene::SceneMenu);
+        Settle();
+    }
+
+    void SetLevel(int level) { service.SetExperience(me, Levels::ExpMinByCurrentLevel(level) + 1); }
+
+    // Each taps, and lets a popup open or close.
+    void Push(const QString& id) {
+        TapId(id);
+        Settle();
+    }
+    void Choose(const QString& text) {
+        TapText(text);
+        Settle();
+    }
+    void ChooseGame(EnumGameType game) {
+        for (QQuickItem* item : VisibleItems())
+            if (item->inherits("QQuickAbstractButton") && item->property("gameType") == EnumName(game))
+                return Tap(Node::From(item)), Settle();
+        ADD_FAILURE() << "No tile for " << EnumName(game);
+    }
+
+    // Taps through every step of the reward window.
+    void CollectReward() {
+        const QString invitation = SingletonLanguange::Get("Generic003");
+        ASSERT_TRUE(AwaitText(invitation));
+        do
+            Choose(invitation);
+        while (Sees("CONGRATULATIONS") && AwaitText(invitation));
+    }
+
+    // The texts of the visible items with that id, in the order of their rows.
+    QStringList TextsOf(const QString& id) {
+        QStringList texts;
+        for (QQuickItem* item : VisibleItems())
+            if (const QQmlContext* context = qmlContext(item); context && context->objectForName(id) == item)
+                texts << item->property("text").toString();
+        return texts;
+    }
+
+    // Null when the app knows no such room.
+    static RoomPtr QiuQiuRoom(EnumRoomStatus status, int level) {
+        for (const RoomPtr& room : backend::StaticObject::GetBaseRoom(EnumGameType::QiuQiu))
+            if (room->status == EnumName(status) && room->level == level)
+                return room;
+        return {};
+    }
+
+    QString me;
+};
+
+} // namespace lobby
