@@ -1,0 +1,44 @@
+// A turn button. A second line of its `text` is the amount, under the word.
+import QtQuick
+import engine
+import app.ui.controls
+
+ButtonBase {
+    id: root
+
+    readonly property var lines: text.split("\n")
+
+    implicitHeight: 64
+    implicitWidth: 150
+
+    Picture {
+        anchors.fill: parent
+        border: 18
+        source: "ui/button_" + root.skin
+    }
+    Column {
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: root.down ? 0 : -3
+        spacing: -3
+
+        Label {
+            bold: true
+            centered: true
+            color: root.color
+            fit: true
+            size: root.lines.length > 1 ? Theme.fontBody : Theme.fontLarge
+            text: root.lines[0]
+            width: root.width - 14
+        }
+        Label {
+            bold: true
+            centered: true
+            color: root.color
+            fit: true
+            size: Theme.fontLarge
+            text: root.lines[1] ?? ""
+            visible: text !== ""
+            width: root.width - 14
+        }
+    }
+}

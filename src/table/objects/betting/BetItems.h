@@ -1,0 +1,51 @@
+#pragma once
+
+// Small parts of the betting panels and boards. They only show; their panels send the bets.
+
+#include "app/model/BoardBets.h"
+#include "app/ui/widgets/CustomToggleGroup.h"
+#include "table/objects/common/Objects.h"
+
+namespace table {
+
+// A button that offers one bet amount.
+class ButtonBetItem : public Button {
+public:
+    static constexpr auto Template = "table/objects/betting/ButtonBetItem.qml";
+    using Button::Button;
+
+    void SetValue(double value);
+    // Replaces the button's action.
+    void SetListeners(OnCallback action) { onClick.Set(this, std::move(action)); }
+};
+
+// A chip that chooses the amount of the next bets.
+class ToggleChipItem : public Toggle {
+public:
+    static constexpr auto Template = "table/objects/betting/ToggleChipItem.qml";
+    using Toggle::Toggle;
+
+    void SetToggle(bool isVip, int index, double amount, bool isOn, CustomToggleGroup& group);
+    // Usable only when the chips in hand cover its amount.
+    void SetInteractable(double inhand) { Toggle::SetInteractable(inhand >= value); }
+    double Value() const { return value; }
+
+private:
+    Ref<Image> image = Bind("image");
+    double value = 0;
+};
+
+// A row of the Baccarat history.
+class BaccaratScoreItem : public Component {
+public:
+    static constexpr auto Template = "table/objects/betting/BaccaratScoreItem.qml";
+    using Component::Component;
+
+    void SetValue(const std::vector<EnumBaccaratBet>& listWin);
+    void Reset();
+
+private:
+    Ref<Label> time = Bind("time");
+};
+
+} // namespace table

@@ -1,0 +1,35 @@
+#include "table/objects/betting/PreActions.h"
+
+#include "backend/PIO.h"
+
+namespace table {
+
+using backend::PIO;
+
+void PreActions::OnCreated() {
+    toggleGroup->allowSwitchOff = true;
+    toggleGroup->Init();
+    toggleCheckOrFold->onValueChanged.Add(this, [](bool on) { PIO::userCheckOrFold = on; });
+    toggleCallAny->onValueChanged.Add(this, [](bool on) { PIO::userCallAny = on; });
+    toggleAllIn->onValueChanged.Add(this, [](bool on) { PIO::userAllIn = on; });
+    HideToggle();
+}
+
+void PreActions::ShowToggle(bool canCheck, bool canCall, bool canFold, bool canAllIn) {
+    if (std::exchange(showing, true))
+        return;
+    if (canCheck || canFold)
+        toggleCheckOrFold->SetText(!canCheck ? "Fold" : canFold ? "Check Or Fold" : "Check");
+    // A choice that is armed stays in sight, so that it can be taken back.
+    toggleCheckOrFold->SetActive(canCheck || canFold || toggleCheckOrFold->IsOn());
+    toggleCallAny->SetActive(canCall || toggleCallAny->IsOn());
+    toggleAllIn->SetActive(canAllIn || toggleAllIn->IsOn());
+    SetActive(true);
+}
+
+void PreActions::HideToggle() {
+    showing = false;
+    SetActive(false);
+}
+
+} // namespace table

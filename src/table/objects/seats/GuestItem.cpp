@@ -1,0 +1,37 @@
+#include "table/objects/seats/GuestItem.h"
+
+#include "app/ui/Avatars.h"
+#include "app/util/Util.h"
+
+namespace table {
+
+void GuestItem::SetPlayer(int sit, int avatar, const QString& conId) {
+    winValue->Hide();
+    playerExp->Cancel();
+    playerScore->Cancel();
+    figure->SetSortingOrder(sit);
+    texts->SetSortingOrder(sit);
+    pictureSprite->Show(conId, avatar, Avatars::GetAvatarTexture(0));
+    SetActive(true);
+}
+
+void GuestItem::RemovePlayer() {
+    pictureSprite->Clear();
+    SetActive(false);
+}
+
+void GuestItem::SetValue(double value) {
+    if (value == 0)
+        return;
+    winValue->SetGradient(value < 0);
+    winValue->SetText(Util::FormatChip(value));
+    Pop(*this, winValue, 0.2).OnComplete([this] { winValue->Hide(3, 3); });
+}
+
+void GuestItem::AddValue(double value, const QString& valueType) {
+    const bool experience = FlyUp::IsExperience(valueType);
+    if ((experience ? playerExp : playerScore)->Show(value, valueType))
+        Audio::Play(experience ? EnumSound::blip : EnumSound::blop);
+}
+
+} // namespace table

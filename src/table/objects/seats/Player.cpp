@@ -1,0 +1,233 @@
+#include "table/objects/seats/Player.h"
+
+#include "app/model/Levels.h"
+#include "app/model/User.h"
+#include "app/ui/Avatars.h"
+#include "app/ui/SpritePooler.h"
+#include "app/util/ColorUtil.h"
+#include "app/util/Util.h"
+
+namespace table {
+
+namespace {
+constexpr int LongestName = 10;
+constexpr int GlowingLevel = 9;
+constexpr double ExpRisePixels = 34;
+constexpr double SparkleSeconds = 3;
+constexpr double WinFlightSeconds = 1;
+} // namespace
+
+void Player::OnCreated() {
+    countDown->SetParts({.countdownText = Bind("playerCountDown"), .timerImage = Bind("playerTimer")});
+    playerChips->SetSymbol("$");
+    playerValue->SetSymbol("$");
+    buttonSit->onClick.Set(this, [this] { onSitTapped.Emit(); });
+    playerProfile->onClick.Set(this, [this] {
+        if (hasPlayer && !conId.isEmpty())
+            onProfileTapped.Emit();
+    });
+    OutPlayer();
+}
+
+void Player::InitSit(int number, const QString& label) {
+    sit = number;
+    sitAvailable = true;
+    sitLabel->SetText(label.isEmpty() ? ToText(number) : label);
+    OutPlayer();
+}
+
+void Player::SetButtonSit(bool active) {
+    buttonSit->SetActive(sitAvailable && active);
+}
+
+void Player::AddPlayer(const Occupant& occupant) {
+    hasPlayer = true;
+    conId = occupant.connectId;
+    fName = occupant.firstname.left(LongestName);
+    if (!fName.isEmpty() && fName.back().isHighSurrogate())
+        fName.chop(1);
+
+    SetButtonSit(false);
+    SetButtonProfile(true);
+    SetDealer(false);
+    SetDisabled(false);
+    SetProperty("own", User::Instance && User::Instance->connectId == conId);
+    playerName->SetText(ToText(sit) + " " + fName);
+    SetInHand(occupant.inHand);
+    ShowLevel(occupant.level);
+    playerVip->SetActive(occupant.vip);
+    playerImage->Show(conId, occupant.avatar, Avatars::UserDefaultImage);
+    spriteGlow->Glow(occupant.level >= GlowingLevel);
+    playerExp->Cancel();
+    playerScore->Cancel();
+    node.SetAlpha(1);
+    playerProfile->SetActive(true);
+}
+
+void Player::OutPlayer() {
+    StopTimer();
+    hasPlayer = false;
+    conId.clear();
+    fName.clear();
+    playerImage->Clear();
+    playerProfile->SetActive(false);
+    SetButtonSit(true);
+    SetStat(EnumStat::NONE);
+    spriteGlow->Glow(false);
+    SetDealer(false);
+}
+
+void Player::ShowLevel(int level) {
+    constexpr int topBadge = 9;
+    playerLevelText->SetText(level < 0 ? QString() : Levels::LevelToString(level));
+    playerLevelImage->SetSprite(SpritePooler::GetAchievementSprite(std::clamp(level, 0, topBadge)));
+}
+
+void Player::SetDealer(bool active) {
+    if (active && !hasPlayer)
+        return;
+    playerName->SetActive(!active);
+    playerDealer->SetActive(active);
+    if (!active)
+        return;
+    playerDealer->SetText(SingletonLanguange::Get("DEALER"));
+    playerDealer->node.SetScale(0);
+    Animate(playerDealer).Scale(1, 0.3).SetEase(Ease::OutBack);
+    Audio::PlayOneShot(EnumSound::blop);
+}
+
+void Player::SetDisabled(bool active) {
+    playerImage->SetColor(active ? ColorUtil::GetDisabledColor() : QColor(Qt::white));
+}
+
+void Player::SetInHand(double value) {
+    pendingInHand.DropAll();
+    playerChips->SetValue(value);
+}
+
+void Player::SetStat(EnumStat stat, const QString& txt, const QString& reverseText, double hideInSec) {
+    hideStatRoutine.Stop();
+    if (reverseText.isEmpty())
+        playerValue->Hide();
+    else
+        playerValue->SetText(reverseText);
+
+    curStat = stat;
+    const bool named = stat != EnumStat::NONE && stat != EnumStat::CUSTOM;
+    playerStat->SetProperty("stat", EnumName(stat));
+    playerStat->SetText(stat == EnumStat::NONE ? QString() : named && txt.isEmpty() ? EnumName(stat) : txt);
+    playerStat->SetActive(!playerStat->Text().isEmpty());
+    if (stat != EnumStat::NONE)
+        Pop(*this, playerStat, 0.1, 1.2);
+    if (hideInSec > 0)
+        hideStatRoutine = After(hideInSec, [this] { SetStat(EnumStat::NONE); });
+}
+
+void Player::ClearStat(bool resetFold, bool resetWait) {
+    if ((curStat == EnumStat::FOLD && !resetFold) || (curStat == EnumStat::WAIT && !resetWait))
+        return;
+    curStat = EnumStat::NONE;
+    playerStat->SetText({});
+    playerStat->SetActive(false);
+}
+
+void Player::StartTimer(double milliseconds, const TimerOptions& options) {
+    if (!playerProfile->IsActive())
+        return;
+    SetStat(EnumStat::NONE);
+    const auto onStop = [this, onStopTimer = options.onStopTimer] {
+        inTimer = false;
+        SetStat(curStat);
+        Call(onStopTimer);
+    };
+    // Set first: a time that has run out already stops the countdown inside its start.
+    inTimer = true;
+    countDown->InitSecond(milliseconds / 1000, {}, options.betTimerFillImage);
+    countDown->StartCountDown({.onTimerStart = options.onTimerStart,
+                               .onTimerTick = options.onTickTimer,
+                               .onTimerStop = onStop,
+                               .onTimerShake = [this] { Shake(); },
+                               .fillImage = true});
+}
+
+void Player::StopTimer() {
+    if (std::exchange(inTimer, false))
+        countDown->StopCountDown();
+}
+
+void Player::Shake() {
+    Animate().ShakePosition(0.4, 0.3);
+    Audio::PlayOneShot(EnumSound::request);
+}
+
+void Player::AddValue(double value, const QString& valueType) {
+    if (FlyUp::IsExperience(valueType))
+        playerExp->Show(value, valueType, ExpRisePixels);
+    else
+        playerScore->Show(value, valueType);
+}
+
+void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
+    if (idx == 0) {
+        winPanel.node.SetPosition(posWinStart->Position());
+        winPanel.RestoreAlpha();
+        winPanel.SetSymbol("$");
+        winPanel.SetValue(0);
+        winPanel.SetActive(true);
+    }
+    winPanel.StepValue(value / count);
+    Audio::PlayOneShot(EnumSound::chip);
+    if (idx + 1 == count)
+        HideWinPanel(winPanel, value, inHand);
+}
+
+void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
+    winPanel.SetValue(win);
+    // Not SetInHand, which would drop the amounts of later wins that are on their way too.
+    const auto showChips = pendingInHand.Guard([this, inHand] { playerChips->SetValue(inHand); });
+    Animate(winPanel)
+        .Move(posWinEnd->Position(), WinFlightSeconds)
+        .SetDelay(0.1)
+        .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
+        .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });
+    After(0.1 + WinFlightSeconds, showChips);
+}
+
+void Player::ShowWinEffect(double delay) {
+    sparkle.Kill();
+    sparkle = NewSequence()
+                  .InsertCallback(delay, [this] { winEffect->SetActive(true); })
+                  .InsertCallback(delay + SparkleSeconds, [this] { winEffect->SetActive(false); });
+}
+
+void Player::ShowEmoji(EnumEmoji enumEmoji) {
+    if (IsActive() && hasPlayer)
+        playerEmoji->ShowEmoji(enumEmoji);
+}
+
+void Player::ShowAchievement(const QString& acvId, const QString& acvTitle, double exp) {
+    playerAchievement->Show(acvId, acvTitle, Guard([this, exp, earner = conId] {
+                                ShowWinEffect(0);
+                                if (Holds(earner))
+                                    ShowLevel(Levels::LevelByExp(exp));
+                            }));
+}
+
+Node& Player::GetPosAdmin(int sitAngle) const {
+    return sitAngle >= 0 && sitAngle <= 180 ? *posAdminRight : *posAdminLeft;
+}
+
+void Player::InitValue() {
+    playerValue->SetValue(0, true);
+}
+
+void Player::StepValue(double stepValue, bool formatChip, bool reverse) {
+    playerValue->StepValue(reverse ? -stepValue : stepValue, formatChip, true);
+    Audio::PlayOneShot(EnumSound::chip);
+}
+
+void Player::SetValue(double value, double fadeDelay, double fadeDuration, bool formatChip) {
+    playerValue->PunchValue(value, formatChip, true, Guard([=, this] { playerValue->Hide(fadeDelay, fadeDuration); }));
+}
+
+} // namespace table

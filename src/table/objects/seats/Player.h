@@ -1,0 +1,136 @@
+#pragma once
+
+// One seat: a sit button while it is free, and otherwise the player's picture, name, chips, level, status,
+// turn timer and effects. It only shows and reports taps; the table decides what they lead to.
+
+#include "app/ui/widgets/CountDown.h"
+#include "table/objects/common/StepperText.h"
+#include "table/objects/scenery/SpriteGlow.h"
+#include "table/objects/seats/FlyUp.h"
+#include "table/objects/seats/PlayerAchievement.h"
+#include "table/objects/seats/PlayerEmoji.h"
+#include "table/objects/seats/PlayerPicture.h"
+#include "table/objects/seats/WinPanel.h"
+
+namespace table {
+
+// Who takes a seat.
+struct Occupant {
+    QString connectId;
+    QString firstname;
+    double inHand = 0;
+    bool vip = false;
+    // Below 0 none is shown.
+    int level = 0;
+    int avatar = 0;
+};
+
+class Player : public Component {
+public:
+    static constexpr auto Template = "table/objects/seats/Player.qml";
+    using Component::Component;
+
+    struct TimerOptions {
+        OnCallback onTimerStart, onTickTimer;
+        // Also when the timer is stopped early.
+        OnCallback onStopTimer;
+        // An action panel's own ring, which fills in step.
+        Image* betTimerFillImage = nullptr;
+    };
+
+    // Makes it a free seat. The label is the number unless one is given.
+    void InitSit(int number, const QString& label = {});
+    void SetButtonSit(bool active);
+    void AddPlayer(const Occupant& occupant);
+    void OutPlayer();
+
+    int Sit() const { return sit; }
+    bool HasPlayer() const { return hasPlayer; }
+    bool Holds(const QString& connectId) const { return hasPlayer && conId == connectId; }
+    const QString& ConId() const { return conId; }
+    const QString& FName() const { return fName; }
+    // The seat's number and the name.
+    QString Username() const { return playerName->Text(); }
+    QString LevelText() const { return playerLevelText->Text(); }
+    EnumStat CurStat() const { return curStat; }
+    bool InTimer() const { return inTimer; }
+
+    void SetAvatar(int avatarIdx) { playerImage->SetAvatar(avatarIdx); }
+    void SetDealer(bool active);
+    void SetDisabled(bool active);
+    void SetButtonProfile(bool enable) { playerProfile->SetInteractable(enable && hasPlayer); }
+    // Wins over the amount that a win panel still in flight would show.
+    void SetInHand(double value);
+
+    // `txt` replaces the status's name, and `reverseText` shows on the value label.
+    void SetStat(EnumStat stat, const QString& txt = {}, const QString& reverseText = {}, double hideInSec = 0);
+    void ClearStat(bool resetFold, bool resetWait);
+
+    // Does nothing on a free seat.
+    void StartTimer(double milliseconds, const TimerOptions& options);
+    void StopTimer();
+    void Shake();
+
+    // "XP" is experience; any other type counts as points.
+    void AddValue(double value, const QString& valueType);
+    // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its pool.
+    void SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand);
+    void HideWinPanel(WinPanel& winPanel, double win, double inHand);
+    void ShowWinEffect(double delay);
+
+    void ShowEmoji(EnumEmoji enumEmoji);
+    void ShowAchievement(const QString& acvId, const QString& acvTitle, double exp);
+    void ShowTitle(const QString& title) { playerAchievement->ShowTitle(title); }
+    void FadeInOut(double alpha, double duration) { Animate().Fade(alpha, duration); }
+    Node& GetPosAdmin(int sitAngle) const;
+
+    // The value label.
+    void InitValue();
+    void StepValue(double stepValue, bool formatChip, bool reverse);
+    void SetValue(double value, double fadeDelay, double fadeDuration, bool formatChip);
+
+    core::Signal<> onSitTapped;
+    core::Signal<> onProfileTapped;
+    // The ends of chip flights.
+    const Ref<PlayerPicture> playerImage = Bind("playerImage");
+    const Ref<StepperText> playerChips = Bind("playerChips");
+
+private:
+    void OnCreated() override;
+    void ShowLevel(int level);
+
+    Ref<Button> buttonSit = Bind("buttonSit");
+    Ref<Label> sitLabel = Bind("sitLabel");
+    Ref<Button> playerProfile = Bind("playerProfile");
+    Ref<CountDown> countDown = Bind("playerTimer");
+    Ref<SpriteGlow> spriteGlow = Bind("spriteGlow");
+    Ref<Label> playerName = Bind("playerName");
+    Ref<Label> playerStat = Bind("playerStat");
+    Ref<StepperText> playerValue = Bind("playerValue");
+    Ref<FlyUp> playerExp = Bind("playerExp");
+    Ref<FlyUp> playerScore = Bind("playerScore");
+    Ref<Label> playerLevelText = Bind("playerLevelText");
+    Ref<Image> playerLevelImage = Bind("playerLevelImage");
+    Ref<Node> playerVip = Bind("playerVip");
+    Ref<Label> playerDealer = Bind("playerDealer");
+    Ref<Node> winEffect = Bind("winEffect");
+    Ref<PlayerEmoji> playerEmoji = Bind("playerEmoji");
+    Ref<PlayerAchievement> playerAchievement = Bind("playerAchievement");
+    Ref<Node> posWinStart = Bind("posWinStart");
+    Ref<Node> posWinEnd = Bind("posWinEnd");
+    Ref<Node> posAdminLeft = Bind("posAdminLeft");
+    Ref<Node> posAdminRight = Bind("posAdminRight");
+
+    int sit = 0;
+    bool sitAvailable = false;
+    bool hasPlayer = false;
+    bool inTimer = false;
+    QString conId;
+    QString fName;
+    EnumStat curStat = EnumStat::NONE;
+    RoutineHandle hideStatRoutine;
+    Sequence sparkle;
+    core::CallbackScope pendingInHand;
+};
+
+} // namespace table

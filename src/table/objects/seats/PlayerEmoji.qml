@@ -1,0 +1,8 @@
+import QtQuick
+
+AnimatedImage {
+    height: width
+    playing: visible
+    visible: false
+    width: 88
+}

@@ -1,0 +1,36 @@
+#include "table/objects/seats/WinPanel.h"
+
+#include "app/util/Util.h"
+
+namespace table {
+
+void WinPanel::Write() {
+    amount->SetText(symbol + Util::FormatNumber(stepLong));
+}
+
+void WinPanel::SetValue(double value, bool reverse) {
+    stepLong = value;
+    amount->SetColor(reverse ? Qt::red : Qt::white);
+    Write();
+}
+
+void WinPanel::StepValue(double value) {
+    stepLong += value;
+    Write();
+    Pop(*this, node);
+}
+
+void WinPanel::SetColor(EnumColor enumColor) {
+    if (enumColor == EnumColor::Yellow)
+        plateSprite->SetSprite("signs/btn_glossy_yellow");
+    else if (enumColor == EnumColor::Red)
+        plateSprite->SetSprite("signs/btn_glossy_red");
+}
+
+void WinPanel::FadeInOut(double alpha, double duration) {
+    // The amount stays readable for most of its way.
+    if (IsActive())
+        Animate().Fade(alpha, duration).SetEase(Ease::InCubic);
+}
+
+} // namespace table

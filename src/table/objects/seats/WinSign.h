@@ -1,0 +1,26 @@
+#pragma once
+
+// A short word or amount that pops over a place and fades, and the scene's pool of them.
+
+#include "table/objects/common/Objects.h"
+
+namespace table {
+
+class WinSign : public Component {
+public:
+    static constexpr auto Template = "table/objects/seats/WinSign.qml";
+    using Component::Component;
+
+    // Goes back to its pool afterwards.
+    void Show(const QString& text, NodeRef target, bool reverse, EnumSound sound, double hideDelay);
+
+private:
+    Ref<Label> signText = Bind("signText");
+};
+
+class WinSignPooler : public ScenePool<WinSignPooler, WinSign> {
+public:
+    explicit WinSignPooler(Node& node) : ScenePool(node, "WinSign_") {}
+};
+
+} // namespace table
