@@ -35,6 +35,7 @@ QRectF Part(const QRectF& whole, Picture::FillMode mode, double fill) {
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
     connect(this, &Picture::changed, this, &QQuickItem::update);
+    connect(this, &Picture::fillChanged, this, &QQuickItem::update);
     connect(&Engine::Current().GetStage(), &Stage::resolutionChanged, this, &QQuickItem::update);
 }
 

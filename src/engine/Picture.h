@@ -25,7 +25,7 @@ class Picture : public QQuickItem {
     // The size of one of the picture's own pixels when sliced or tiled: 0.5 for art made at twice its size.
     Q_PROPERTY(double sourceScale MEMBER sourceScale NOTIFY changed)
     // How much of the picture shows, from 0 to 1.
-    Q_PROPERTY(double fill MEMBER fill NOTIFY changed)
+    Q_PROPERTY(double fill MEMBER fill NOTIFY fillChanged)
     Q_PROPERTY(FillMode fillMode MEMBER fillMode NOTIFY changed)
     // Extra resolution for a picture that is shown scaled up.
     Q_PROPERTY(double detail MEMBER detail WRITE SetDetail NOTIFY changed)
@@ -45,6 +45,8 @@ public:
 
 signals:
     void changed();
+    // Apart from the rest, so that a tint may be bound to the fill.
+    void fillChanged();
 
 private:
     QString Source() const { return sprite.Name(); }

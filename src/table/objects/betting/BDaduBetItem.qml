@@ -14,9 +14,18 @@ Pill {
         spacing: 3
         y: 3
 
-        Die { id: die0; width: 26 }
-        Die { id: die1; width: 26 }
-        Die { id: die2; width: 26 }
+        Die {
+            id: die0
+            width: 26
+        }
+        Die {
+            id: die1
+            width: 26
+        }
+        Die {
+            id: die2
+            width: 26
+        }
         Label {
             id: betNumber
 

@@ -14,9 +14,18 @@ Pill {
         spacing: 4
         x: 66 - width / 2
 
-        Die { id: die0; width: 34 }
-        Die { id: die1; width: 34 }
-        Die { id: die2; width: 34 }
+        Die {
+            id: die0
+            width: 34
+        }
+        Die {
+            id: die1
+            width: 34
+        }
+        Die {
+            id: die2
+            width: 34
+        }
         Label {
             id: betNumber
 

@@ -128,9 +128,14 @@ Canvas {
                 width: root.slotWidth
             }
             Pill {
+                anchors.fill: raiseBar
+                visible: scrollbarRaise.visible || root.classic
+            }
+            Item {
+                id: raiseBar
+
                 anchors.right: parent.right
                 height: 46
-                visible: scrollbarRaise.visible || root.classic
                 width: root.classic ? 632 : 2 * root.pitch + 120
                 y: -50
 

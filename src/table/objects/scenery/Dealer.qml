@@ -39,7 +39,7 @@ Node {
             fit: true
             height: 54
             lineHeight: 0.92
-            size: Theme.fontBody
+            size: Theme.fontSmall + 1
             width: 200
             wrap: true
             x: 25

@@ -12,8 +12,9 @@ void GameProfile::Refresh(bool newLoad, bool isPremium) {
     else if (!newLoad)
         UpdateProfile(isPremium);
     else
-        backend::PlayerStore::RefreshUserObject(Guard([this, isPremium] { Refresh(false, isPremium); }),
-                                                [](const QString& reason, int) { core::LogError() << reason; });
+        backend::PlayerStore::RefreshUserObject(
+            Guard([this, isPremium] { Refresh(false, isPremium); }),
+            [](const QString& reason, int) { core::LogError() << reason; });
 }
 
 void GameProfile::UpdateProfile(bool isPremium) {

@@ -227,7 +227,8 @@ void Player::StepValue(double stepValue, bool formatChip, bool reverse) {
 }
 
 void Player::SetValue(double value, double fadeDelay, double fadeDuration, bool formatChip) {
-    playerValue->PunchValue(value, formatChip, true, Guard([=, this] { playerValue->Hide(fadeDelay, fadeDuration); }));
+    playerValue->PunchValue(value, formatChip, true,
+                            Guard([=, this] { playerValue->Hide(fadeDelay, fadeDuration); }));
 }
 
 } // namespace table

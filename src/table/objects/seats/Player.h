@@ -63,7 +63,8 @@ public:
     void SetInHand(double value);
 
     // `txt` replaces the status's name, and `reverseText` shows on the value label.
-    void SetStat(EnumStat stat, const QString& txt = {}, const QString& reverseText = {}, double hideInSec = 0);
+    void SetStat(EnumStat stat, const QString& txt = {}, const QString& reverseText = {},
+                 double hideInSec = 0);
     void ClearStat(bool resetFold, bool resetWait);
 
     // Does nothing on a free seat.
@@ -73,7 +74,8 @@ public:
 
     // "XP" is experience; any other type counts as points.
     void AddValue(double value, const QString& valueType);
-    // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its pool.
+    // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its
+    // pool.
     void SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand);
     void HideWinPanel(WinPanel& winPanel, double win, double inHand);
     void ShowWinEffect(double delay);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The clean-sweep banner, which flies out of a seat with the player's picture, bursts confetti and flies back.
+// The clean-sweep banner, which flies out of a seat with the player's picture, bursts confetti and flies
+// back.
 
 #include "table/objects/common/Objects.h"
 

@@ -14,7 +14,8 @@ void WinSign::Show(const QString& text, NodeRef target, bool reverse, EnumSound 
     if (sound != EnumSound::none)
         Audio::PlayOneShot(sound);
     Pop(*this, node, 0.2, 1.25).OnComplete([this, hideDelay] {
-        Animate().Fade(0, 1).SetDelay(hideDelay).OnComplete([this] { WinSignPooler::Get().ResetItem(*this); });
+        Animate().Fade(0, 1).SetDelay(hideDelay).OnComplete(
+            [this] { WinSignPooler::Get().ResetItem(*this); });
     });
 }
 

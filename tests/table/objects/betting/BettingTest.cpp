@@ -1,0 +1,157 @@
+#include "support/FakeConnection.h"
+#include "support/UiTest.h"
+#include "table/objects/betting/BDaduBetItem.h"
+#include "table/objects/betting/BetItems.h"
+#include "table/objects/betting/PanelBet.h"
+
+using namespace table;
+using backend::PIO;
+using protocol::Message;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr BetOffer facingABet{10000, 2000, 500, false, true, true, true, true, 15000};
+constexpr BetOffer freeToCheck{10000, 0, 500, true, false, true, true, true, 15000};
+
+struct Betting : UiTest {
+    template <class Panel>
+    PanelBet& Shown() {
+        SceneManager().Load({});
+        PanelBet& panel = Instantiate<Panel>(Root());
+        panel.Show();
+        return panel;
+    }
+    QRectF Area(const char* id) {
+        const QQuickItem* item = FindId(id);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    }
+
+    FakeTable table;
+};
+
+} // namespace
+
+TEST(RaiseSlider, NeverGivesLessThanTheMinimum) {
+    for (const auto& [position, raise] : {std::pair{0.0, 500}, {0.01, 500}, {0.5, 4000}, {1.0, 10000}})
+        EXPECT_EQ(RaiseAt(facingABet, position), raise);
+    EXPECT_EQ(RaiseAt({.inHand = 5}, 0.5), 2);
+}
+
+TEST_F(Betting, EachButtonSendsItsAnswerOnce) {
+    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Message("bfol")},
+                                                             {"buttonCall", Message("bcal")},
+                                                             {"buttonRaise", Message("brai", 500.0)},
+                                                             {"buttonAllIn", Message("ball")}};
+    for (const bool classic : {false, true}) {
+        PanelBet& panel = classic ? Shown<PanelBetClassic>() : Shown<PanelBetSimple>();
+        for (const auto& [id, message] : cases) {
+            panel.ShowBet(facingABet);
+            TapId(id);
+            EXPECT_THAT(table.connection->TakeSent(), ElementsAre(message));
+            EXPECT_FALSE(FindId(id));
+        }
+        panel.ShowBet(freeToCheck);
+        TapId("buttonCheck");
+        EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("bchk")));
+    }
+    EXPECT_TRUE(PIO::userHasAllIn);
+}
+
+TEST_F(Betting, TheSliderWritesAndSendsItsRaise) {
+    PanelBet& classic = Shown<PanelBetClassic>();
+    classic.ShowBet(facingABet);
+    EXPECT_EQ(TextOf("raiseValueText").remove(','), "RAISE $2500");
+    TapId("scrollbarRaise");
+    EXPECT_EQ(TextOf("raiseValueText").remove(','), "RAISE $6000");
+    TapId("buttonRaise");
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("brai", 4000.0)));
+
+    Shown<PanelBetSimple>().ShowBet(facingABet);
+    EXPECT_EQ(TextOf("buttonRaise"), "RAISE\n2.5K");
+    const Vec3 middle = Node::From(FindId("scrollbarRaise"))->Position();
+    Drag(middle, Vec(4.95, middle.y()));
+    TapId("buttonAllIn2");
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("ball")));
+}
+
+TEST_F(Betting, AllInNeverLiesWhereAHarmlessControlWas) {
+    for (const bool classic : {false, true}) {
+        PanelBet& panel = classic ? Shown<PanelBetClassic>() : Shown<PanelBetSimple>();
+        panel.ShowToggle(true, true, true, true);
+        QRectF harmless = Area("toggleCheckOrFold") | Area("toggleCallAny");
+        panel.ShowReady({}, 1000);
+        harmless |= Area("buttonReady");
+        for (const BetOffer& offer : {facingABet, freeToCheck}) {
+            panel.ShowBet(offer);
+            harmless |= Area("buttonCheck") | Area("buttonCall");
+        }
+        panel.ShowBet({.inHand = 10, .canFold = true, .canAllIn = true});
+        ASSERT_FALSE(Area("buttonAllIn").isEmpty());
+        EXPECT_FALSE(Area("buttonAllIn").intersects(harmless));
+    }
+}
+
+TEST_F(Betting, AnArmedPreActionAlwaysShows) {
+    PanelBet& panel = Shown<PanelBetSimple>();
+    panel.ShowToggle(false, true, true, true);
+    EXPECT_EQ(TextOf("toggleCheckOrFold"), "Fold");
+    TapId("toggleAllIn");
+    TapId("toggleCallAny");
+    EXPECT_TRUE(PIO::userCallAny && !PIO::userAllIn);
+
+    panel.HideToggle();
+    panel.ShowToggle(true, false, true, false);
+    ASSERT_TRUE(FindId("toggleCallAny"));
+    EXPECT_TRUE(FindId("toggleCallAny")->property("checked").toBool());
+    EXPECT_FALSE(FindId("toggleAllIn"));
+    panel.ResetToggle();
+    EXPECT_FALSE(PIO::userCallAny);
+}
+
+TEST_F(Betting, APanelShowsOnlyOnItsOwnBuild) {
+    EXPECT_FALSE(Shown<PanelBetWeb>().IsActive());
+    PIO::isWeb = true;
+    PIO::isMobile = false;
+    EXPECT_FALSE(Shown<PanelBetClassic>().IsActive());
+    Shown<PanelBetWeb>().ShowBet(facingABet);
+    EXPECT_EQ(TextOf("buttonCall"), "CALL $2K");
+}
+
+TEST_F(Betting, ADiceBetShowsItsFacesAndResult) {
+    using enum EnumBDaduBet;
+    Canvas& canvas = Root().AddChild<Canvas>();
+    const auto shown = [&](const char* line) {
+        QString all;
+        for (const char* id : {"die0", "die1", "die2"})
+            if (const QQuickItem* die = FindId(id))
+                all += die->property("source").toString().right(1);
+        return all + TextOf("betNumber") + "|" + TextOf(line);
+    };
+    BDaduBetItem& placed = Instantiate<BDaduBetItem>(canvas);
+    for (const auto& [kind, text] : {std::pair{Big, "(11-17)|BIG $5K"},
+                                     {Triple, "ANY|TRIPLE $5K"},
+                                     {Triple4, "444|TRIPLE4 $5K"},
+                                     {Double2, "22|DOUBLE2 $5K"},
+                                     {Number12, "12|NUMBER $5K"},
+                                     {Pair46, "64|PAIR46 $5K"},
+                                     {Single5, "5|SINGLE5 $5K"}}) {
+        placed.SetBetItem({kind, 5000});
+        EXPECT_EQ(shown("betInfo"), text);
+    }
+    placed.Resett();
+
+    BDaduBetItem& settled = Instantiate<BDaduBetItem>(canvas, BDaduBetItem::WinTemplate);
+    settled.SetBetItem({Number7, 5000, 30000}, DiceData{{1, 2, 4}});
+    EXPECT_EQ(shown("betWin"), "124|NUMBER 7 WIN $30K");
+    settled.SetBetItem({Number7, 5000}, DiceData{{1, 2, 3}});
+    EXPECT_EQ(shown("betWin"), "7|NUMBER 7");
+}
+
+TEST_F(Betting, AScoreRowMarksTheColumnsThatWon) {
+    BaccaratScoreItem& row = Instantiate<BaccaratScoreItem>(Root().AddChild<Canvas>());
+    row.SetValue({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9});
+    EXPECT_EQ(row.Property("marks").toStringList().join('.'), "....X..X.....");
+    row.Reset();
+    EXPECT_FALSE(Sees("X"));
+}

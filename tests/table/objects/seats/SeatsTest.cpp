@@ -1,0 +1,135 @@
+#include "app/ui/Avatars.h"
+#include "support/FakeConnection.h"
+#include "support/UiTest.h"
+#include "table/objects/seats/PosSit.h"
+#include "table/objects/seats/SapuBersih.h"
+#include "table/objects/seats/WinSign.h"
+
+using namespace table;
+
+namespace {
+
+struct Seats : UiTest {
+    Seats() { seat.InitSit(3); }
+
+    FakeTable table;
+    PosSit& place = Instantiate<PosSit>(Root());
+    Player& seat = *place.player;
+};
+
+} // namespace
+
+TEST_F(Seats, ATapSitsDownOnAFreeSeatAndAsksAboutAnOccupant) {
+    QStringList taps;
+    seat.onSitTapped.Add(this, [&] { taps << "sit"; });
+    seat.onProfileTapped.Add(this, [&] { taps << "profile"; });
+    Tap(seat);
+    seat.AddPlayer({"AI7", "<b>Alexandria", 250});
+    EXPECT_EQ(TextOf("playerName"), "3 <b>Alexand");
+    EXPECT_EQ(TextOf("playerChips"), "$250");
+    Tap(seat);
+    seat.SetButtonProfile(false);
+    Tap(seat);
+    EXPECT_EQ(taps, QStringList({"sit", "profile"}));
+}
+
+TEST_F(Seats, ANewOccupantNeverKeepsTheLastOnesPicture) {
+    const std::vector<std::tuple<const char*, int, Sprite>> cases{{"fb1", 5, Avatars::GetAvatarTexture(5)},
+                                                                  {"gp7", 0, Avatars::PlayGamesImage},
+                                                                  {"gp", 0, Avatars::UserDefaultImage},
+                                                                  {"gp7", 99, Avatars::UserDefaultImage}};
+    for (const auto& [id, avatar, picture] : cases) {
+        seat.AddPlayer({.connectId = id, .avatar = avatar});
+        EXPECT_EQ(seat.playerImage->Texture().Name(), picture.Name()) << id;
+        EXPECT_EQ(seat.playerImage->CurAvatar(), avatar == 5 ? 5 : -1);
+    }
+}
+
+TEST_F(Seats, FoldAndWaitOutlastAPlainClear) {
+    seat.AddPlayer({"AI7", "Ann"});
+    for (const auto& [stat, left] :
+         {std::pair{EnumStat::FOLD, "FOLD"}, {EnumStat::WAIT, "WAIT"}, {EnumStat::CALL, ""}}) {
+        seat.SetStat(stat);
+        seat.ClearStat(false, false);
+        EXPECT_EQ(TextOf("playerStat"), left);
+    }
+    seat.SetStat(EnumStat::CUSTOM, "PASS x2", {}, 1);
+    EXPECT_EQ(TextOf("playerStat"), "PASS x2");
+    Advance(1.1);
+    EXPECT_EQ(seat.CurStat(), EnumStat::NONE);
+}
+
+TEST_F(Seats, TheTimerWarnsTwiceAndReportsItsEndOnce) {
+    int stops = 0;
+    const Player::TimerOptions options{.onStopTimer = [&] { ++stops; }};
+    seat.StartTimer(15000, options);
+    EXPECT_FALSE(seat.InTimer());
+
+    seat.AddPlayer({"AI7", "Ann"});
+    seat.StartTimer(15000, options);
+    Advance(5);
+    EXPECT_EQ(TextOf("playerCountDown"), "10");
+    Advance(10.5);
+    EXPECT_EQ(sound.played.count("request"), 2);
+    EXPECT_LT(seat.Position().length(), 1e-4);
+    seat.StopTimer();
+    EXPECT_EQ(stops, 1);
+
+    seat.StartTimer(15000, options);
+    seat.OutPlayer();
+    EXPECT_EQ(stops, 2);
+    EXPECT_FALSE(seat.InTimer());
+}
+
+TEST_F(Seats, AFlyUpDropsOnlyOthersOfItsKind) {
+    seat.AddPlayer({"AI7", "Ann"});
+    seat.AddValue(12, "XP");
+    seat.AddValue(99, "XP");
+    seat.AddValue(150, "PTS");
+    EXPECT_EQ(TextOf("playerExp") + TextOf("playerScore"), "+12XP+150PTS");
+    Advance(5.1);
+    seat.AddValue(7, "XP");
+    EXPECT_EQ(TextOf("playerExp"), "+7XP");
+}
+
+TEST_F(Seats, AWinShowsItsChipsOnArrivalUnlessNewerOnesWereSet) {
+    seat.AddPlayer({"AI7", "Ann", 100});
+    seat.SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 1, 400, 500);
+    EXPECT_EQ(TextOf("amount"), "$400");
+    Advance(1.2);
+    EXPECT_EQ(TextOf("playerChips"), "$500");
+
+    seat.SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 1, 400, 900);
+    seat.SetInHand(880);
+    Advance(1.2);
+    EXPECT_EQ(TextOf("playerChips"), "$880");
+    EXPECT_TRUE(WinPooler::Get().Used().empty());
+}
+
+TEST_F(Seats, AGuestsEmojiAndSignsGoBackToTheirPools) {
+    PosSit& standing = Instantiate<PosSit>(Root(), "table/objects/seats/GuestPlace.qml");
+    standing.guest->SetPlayer(8, 0, "ab12");
+    standing.guest->SetValue(-1500);
+    EXPECT_EQ(TextOf("winValue"), "-1.5K");
+    standing.ShowEmoji(true, EnumEmoji::e_poo);
+    WinSignPooler::Get().GetPooledItem().Show("LOSE", standing, true, EnumSound::none, 1);
+    SapuBersih::Get().Show({}, {}, Avatars::UserDefaultImage, "3 Ann", 2, "EXTERMINATOR");
+    Advance(2);
+    EXPECT_TRUE(FindId("emoji") && Sees("LOSE") && Sees("EXTERMINATOR"));
+    Advance(1.2);
+    EXPECT_TRUE(EmojiItemPooler::Get().Used().empty());
+    EXPECT_TRUE(WinSignPooler::Get().Used().empty());
+    EXPECT_FALSE(Sees("EXTERMINATOR"));
+}
+
+TEST_F(Seats, OnlyALevelAchievementShowsItsTitle) {
+    seat.AddPlayer({"AI7", "Ann"});
+    seat.ShowAchievement("12a", "Twins", 0);
+    EXPECT_FALSE(Sees("Twins"));
+    seat.ShowAchievement("05a", "Promoted", 1e12);
+    Advance(0.6);
+    EXPECT_TRUE(Sees("Promoted"));
+    EXPECT_EQ(seat.LevelText(), "God");
+    Advance(4);
+    EXPECT_FALSE(Sees("Promoted"));
+}
