@@ -1,4 +1,7 @@
+#include "core/Random.h"
 #include "support/TablePopupTest.h"
+#include "table/miniceme/MiniGameController.h"
+#include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupAdmin.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
@@ -114,4 +117,29 @@ TEST_P(TablePopupShots, settings) {
     Build("Picture { anchors.fill: parent; source: 'menu/backdrop' }");
     Get<PopupSetting>().Show();
     Take("settings_menu");
+}
+
+TEST_P(TablePopupShots, miniCeme) {
+    core::Random::Shared().Seed(ToInt(GetParam()) + 2);
+    GameProfile::Get().Refresh(false);
+    MiniGameController& game = MiniGameController::Get();
+    game.ShowMiniCeme();
+    Take("miniceme_greeting", 1.1);
+    TapId("button2");
+    TapId("button2");
+    game.ReceiveCards(protocol::Message("mcrd", 8, 19, 12, 2));
+    Take("miniceme_stake", 1.2);
+    TapId("button2");
+    const double won = 2 * PIO::currentRoom->BetMax();
+    game.ReceiveGameResult(protocol::Message("ceme", true, 0, 9, won, user.chips, user.chips + won));
+    Take("miniceme_result", 5.8);
+
+    game.HideMiniCeme(false);
+    Advance(3);
+    PIO::isMobile = false;
+    game.ShowMiniCeme();
+    Advance(0.6);
+    TapId("button2");
+    TapId("button0");
+    Take("miniceme_web");
 }

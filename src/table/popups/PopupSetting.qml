@@ -7,9 +7,9 @@ PopupFrame {
     property bool english: false
     readonly property Item page: contentSound.visible ? contentSound : contentLanguage.visible ? contentLanguage : contentMain
 
-    component Page: Grid {
-        columns: 2
+    component Page: Flow {
         spacing: Theme.gap
+        width: parent.width
         y: 10
     }
     component SwitchRow: SettingRow {
@@ -52,6 +52,7 @@ PopupFrame {
             id: btnSupport
             iconName: "support"
             text: qsTrId("SettingSupport")
+            width: toggleRotateSit.visible ? parent.width : btnSound.width
         }
         SettingRow {
             id: btnVersion
@@ -83,6 +84,7 @@ PopupFrame {
             color: Theme.ruby
             iconName: "power"
             text: qsTrId("SettingSignOut")
+            width: btnNetwork.visible ? parent.width : btnSound.width
         }
     }
     Page {

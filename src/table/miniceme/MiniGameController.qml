@@ -1,0 +1,7 @@
+import QtQuick
+import engine
+
+Canvas {
+    sortingLayer: Layer.UI
+    sortingOrder: 300
+}
