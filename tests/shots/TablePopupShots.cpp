@@ -85,9 +85,10 @@ TEST_P(TablePopupShots, choosers) {
     Get<PopupCus>().Show();
     TakeAlone("cus_notice");
     Get<PopupEmoji>().Show();
+    TakeAlone("emoji");
     Get<PopupCombo>().Show(
         {{true, 0, "SIX DEVIL", 7}, {false, 0, "98", 4}, {false, 0, "86", 1}, {false, 0, "52", 2}});
-    TakeAlone("emoji_combo");
+    TakeAlone("combo");
 }
 
 TEST_P(TablePopupShots, bar) {

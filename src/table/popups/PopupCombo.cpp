@@ -20,7 +20,6 @@ void PopupCombo::Show(const std::vector<rules::ComboData>& comboDatas, OnCallbac
     if (IsActive())
         return;
     const TableHost& host = TableHost::Current();
-    SetProperty("place", PIO::isWeb ? "web" : EnumName(host.CurrentLayout()));
     textNoCombo->SetActive(comboDatas.empty());
     for (std::size_t i = 0; i < comboItems.size(); ++i) {
         const bool listed = i < comboDatas.size();

@@ -1,14 +1,12 @@
+// It stands on the bet panel's card-mode button, which has the same place in every layout.
 import QtQuick
 import app.ui.controls
 
 Panel {
-    // "web", or the name of the table's layout.
-    property string place: "web"
-
     height: Math.max(gridCombo.height, 56) + 64
     width: 316
-    x: place === "classic" ? Theme.gap : Theme.stageWidth - width - Theme.gap
-    y: Theme.stageHeight - height - (place === "web" ? 132 : 84)
+    x: 10
+    y: Theme.stageHeight - height - 120
 
     Shadow {
     }

@@ -11,10 +11,10 @@ Item {
     }
     Panel {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 76
+        anchors.bottomMargin: 66
         height: 372
         width: 440
-        x: Theme.gap
+        x: 8
 
         Shadow {
         }

@@ -65,6 +65,16 @@ TEST_F(TopBar, ItsButtonsReachTheTable) {
     EXPECT_THAT(connection->sent, IsEmpty());
 }
 
+TEST_F(TopBar, ChangingRoomSearchesWithoutGivingUpTheSeat) {
+    BarIn(EnumScene::SceneQiuQiu);
+    PIO::userSitNo = 1;
+    Choose("buttonHome");
+    Choose("btnChange");
+    EXPECT_TRUE(AdvanceUntil([this] { return SeesText("Alert053"); }, 5));
+    EXPECT_THAT(connection->sent, IsEmpty());
+    EXPECT_THAT(host.calls, IsEmpty());
+}
+
 TEST_F(TopBar, LeavingClosesTheConnectionAndTheBackKeyThenDoesNothing) {
     LoadScene(EnumScene::SceneMenu);
     BarIn(EnumScene::SceneQiuQiu).BackDialog("Bye", false);
