@@ -57,14 +57,18 @@ Canvas {
             iconName: "shield"
             variant: "gold"
         }
+    }
         Row {
             id: adminPanel
-            spacing: 8
+
+x: 12
+y: 146            spacing: 8
 
             IconButton {
                 id: btnAdminChat
                 iconName: "megaphone"
                 variant: "red"
+width: 44
             }
             Pill {
                 anchors.verticalCenter: parent.verticalCenter
@@ -89,11 +93,10 @@ Canvas {
                 }
             }
         }
-    }
     Item {
         id: posEvent
-        x: 910
-        y: 45
+        x: 105
+        y: 105
     }
     ToolTips {
         id: tipsBtnAdmin
