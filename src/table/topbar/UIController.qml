@@ -58,41 +58,42 @@ Canvas {
             variant: "gold"
         }
     }
-        Row {
-            id: adminPanel
+    Row {
+        id: adminPanel
 
-x: 12
-y: 146            spacing: 8
+        x: 12
+        y: 146
+        spacing: 8
 
-            IconButton {
-                id: btnAdminChat
-                iconName: "megaphone"
-                variant: "red"
-width: 44
-            }
-            Pill {
-                anchors.verticalCenter: parent.verticalCenter
-                height: 28
-                width: version.width + 22
+        IconButton {
+            id: btnAdminChat
+            iconName: "megaphone"
+            variant: "red"
+            width: 44
+        }
+        Pill {
+            anchors.verticalCenter: parent.verticalCenter
+            height: 28
+            width: version.width + 22
 
-                Row {
-                    id: version
-                    anchors.centerIn: parent
-                    spacing: dllVersionText.text ? 5 : 0
+            Row {
+                id: version
+                anchors.centerIn: parent
+                spacing: dllVersionText.text ? 5 : 0
 
-                    Label {
-                        color: Theme.textMuted
-                        size: Theme.fontTiny
-                        text: "ADMIN"
-                    }
-                    Label {
-                        id: dllVersionText
-                        bold: true
-                        size: Theme.fontTiny
-                    }
+                Label {
+                    color: Theme.textMuted
+                    size: Theme.fontTiny
+                    text: "ADMIN"
+                }
+                Label {
+                    id: dllVersionText
+                    bold: true
+                    size: Theme.fontTiny
                 }
             }
         }
+    }
     Item {
         id: posEvent
         x: 105
