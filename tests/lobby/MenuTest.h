@@ -20,6 +20,7 @@ public:
         service.SetChips(me, chips);
         service.SetGolds(me, 0);
         service.Set(me, "Achievements.init", 1);
+        Settings::SetInt("NoReview" + me, 1);
     }
 
     void EnterMenu() {
@@ -40,6 +41,8 @@ public:
         TapText(text);
         Settle();
     }
+    // With no time passing, so that a request which the click starts is still unanswered.
+    void ClickAtOnce(const QString& id) { QMetaObject::invokeMethod(FindId(id), "clicked"); }
     void ChooseGame(EnumGameType game) {
         for (QQuickItem* item : VisibleItems())
             if (item->inherits("QQuickAbstractButton") && item->property("gameType") == EnumName(game))
@@ -56,6 +59,7 @@ public:
         while (Sees("CONGRATULATIONS") && AwaitText(invitation));
     }
 
+    bool SeesKey(const QString& key) { return Sees(SingletonLanguange::Get(key)); }
     // The texts of the visible items with that id, in the order of their rows.
     QStringList TextsOf(const QString& id) {
         QStringList texts;

@@ -74,8 +74,8 @@ PopupFrame {
         Note {
             height: 80
             text: qsTrId("LobbySendWhom")
-            width: 600
-            x: 92
+            width: 460
+            x: 162
             y: 108
         }
         Row {

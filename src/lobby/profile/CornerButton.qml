@@ -17,7 +17,7 @@ TapArea {
         height: 72
         source: "ui/button_" + root.variant + (root.hovered ? "_hover" : "")
         width: parent.width - x
-        x: 22
+        x: 40
         y: 20
     }
     Picture {

@@ -21,7 +21,7 @@ TapArea {
     }
 
     checkable: true
-    height: 46
+    height: 52
     pressedScale: 1
     width: parent ? parent.width : 0
 
@@ -47,7 +47,7 @@ TapArea {
                 id: levelBadge
                 height: 42
                 width: 42
-                y: 2
+                y: 5
             }
             Cell {
                 id: level
@@ -123,6 +123,7 @@ TapArea {
     }
     IconButton {
         id: btnInfo
+        anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.right
         anchors.rightMargin: 6
         color: root.ink

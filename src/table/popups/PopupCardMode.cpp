@@ -1,9 +1,12 @@
 #include "table/popups/PopupCardMode.h"
 
+#include "table/popups/ToggleCardMode.h"
+
 namespace table {
 
 PopupCardMode::PopupCardMode(Node& node) : Popup(node) {
-    toggleGroup->Init();
+    for (const EnumCardMode mode : EnumValues<EnumCardMode>())
+        toggleGroup->Init(*Ref<ToggleCardMode>(Bind("toggle" + EnumName(mode))));
     toggleGroup->OnChange.Set(this, [this](Toggle&) {
         if (TakesInput())
             PIO::selectedCardMode = static_cast<EnumCardMode>(toggleGroup->ActiveIndex());

@@ -1,33 +1,7 @@
 import QtQuick
-import engine
 import app.ui.controls
 
 PopupFrame {
-    component Mode: ChoiceCard {
-        id: mode
-
-        // Where each of the four sample tiles lies; a later one covers those before it.
-        property var places
-
-        height: 226
-        width: 216
-
-        Repeater {
-            model: ["tiles/18", "tiles/05", "tiles/12", "tiles/23"]
-
-            Picture {
-                required property int index
-                required property string modelData
-
-                anchors.centerIn: parent
-                anchors.horizontalCenterOffset: mode.places[index]
-                height: 84
-                source: modelData
-                width: 42
-            }
-        }
-    }
-
     title.text: qsTrId("PIRITKARTU")
     windowHeight: 400
     windowWidth: 956
@@ -44,29 +18,29 @@ PopupFrame {
         spacing: Theme.gap
         y: 52
 
-        Mode {
+        ToggleCardMode {
             id: toggleOpenAll
+            cardMode: "OpenAll"
             note: qsTrId("CardModeOpenAll")
             places: [-69, -23, 23, 69]
-            text: "Open All"
         }
-        Mode {
+        ToggleCardMode {
             id: toggleHideAll
+            cardMode: "HideAll"
             note: qsTrId("CardModeHideAll")
-            places: [9, 3, -3, -9]
-            text: "Hide All"
+            places: [36, 36, 36, 36]
         }
-        Mode {
+        ToggleCardMode {
             id: toggleHidePair
+            cardMode: "HidePair"
             note: qsTrId("CardModeHidePair")
-            places: [-27, -33, 33, 27]
-            text: "Hide Pair"
+            places: [-23, -27, 23, 27]
         }
-        Mode {
+        ToggleCardMode {
             id: toggleHideLast
+            cardMode: "HideLast"
             note: qsTrId("CardModeHideLast")
-            places: [-49, -3, 49, 43]
-            text: "Hide Last"
+            places: [-69, -23, 23, 27]
         }
     }
     Label {

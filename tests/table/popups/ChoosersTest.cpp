@@ -48,6 +48,25 @@ TEST_F(Choosers, TheCardModeIsTakenAtOnceButNotWhileOpening) {
     EXPECT_TRUE(closed);
 }
 
+TEST_F(Choosers, ACardModePreviewLoopsWhileVisibleAndStartsOverWhenShownAgain) {
+    // The last option's fourth tile, in tile widths from its place.
+    const auto slide = [this] {
+        return Node::From(FindId("card3"))->LocalPosition().x() / FindId("card3")->width();
+    };
+    Get<PopupCardMode>().Show();
+    Advance(0.4);
+    EXPECT_EQ(slide(), 0);
+    Advance(2.1);
+    EXPECT_NEAR(slide(), 1, 0.01);
+    Advance(4.5);
+    EXPECT_NEAR(slide(), 1, 0.01);
+
+    Get<PopupCardMode>().Hide(false);
+    Get<PopupCardMode>().Show();
+    Advance(0.4);
+    EXPECT_EQ(slide(), 0);
+}
+
 TEST_F(Choosers, TheLayoutIsAppliedKeptAndForgottenButNotWhileSeated) {
     const auto apply = [this](const QStringList& taps) {
         Get<PopupLayout>().Show(EnumLayout::simple, [this](EnumLayout layout) { host.ChangeLayout(layout); });

@@ -1,0 +1,160 @@
+#include "app/ui/loading/SingletonLoading.h"
+#include "lobby/MenuTest.h"
+#include "shop/rewards/PopupPremium.h"
+
+using namespace lobby;
+using backend::StaticObject;
+using testing::Contains;
+using testing::Not;
+
+namespace {
+
+struct Rooms : MenuTest {
+    Rooms() {
+        for (const EnumScene table :
+             {EnumScene::SceneQiuQiu, EnumScene::SceneQiuQiuPremium, EnumScene::SceneGaple})
+            SceneManager().Register<Component>(EnumName(table), "../tests/engine/EmptyScene.qml");
+    }
+
+    void OpenList() {
+        EnterMenu();
+        if (FindId("scrollGame"))
+            ChooseGame(EnumGameType::QiuQiu);
+    }
+    // The room whose table comes up; null when none does.
+    RoomPtr EnteredRoom() {
+        Advance(2);
+        const RoomPtr room = PIO::IsMenuScene() ? nullptr : PIO::currentRoom;
+        SingletonLoading::Get().StopLoading(true);
+        return room;
+    }
+};
+
+struct Entry {
+    const char* name;
+    EnumRoomStatus status;
+    int level;
+    bool playerIsVip;
+    // The question at the first and at the second entry.
+    QString first, second;
+};
+
+// The player is a Master, level 6.
+const Entry entries[] = {
+    {"FreeBelowOwnLevel", EnumRoomStatus::Free, 2, false, "Confirm005", {}},
+    {"VipWithoutPass", EnumRoomStatus::VIP, 5, false, "Confirm028", {}},
+    {"VipBelowOwnLevel", EnumRoomStatus::VIP, 5, true, "Confirm005", {}},
+    {"VipAtOwnLevel", EnumRoomStatus::VIP, 6, true, {}, {}},
+    {"PremiumWithoutPass", EnumRoomStatus::Premium, 0, false, "Confirm028", "Confirm028"},
+    {"PremiumWithPass", EnumRoomStatus::Premium, 0, true, {}, {}},
+};
+
+struct Joining : Rooms, testing::WithParamInterface<Entry> {};
+INSTANTIATE_TEST_SUITE_P(, Joining, testing::ValuesIn(entries),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
+
+TEST_P(Joining, AsksWhatIsDueAndRemembersWhatMayBeIgnored) {
+    const Entry& entry = GetParam();
+    SignInRegular();
+    SetLevel(6);
+    if (entry.playerIsVip)
+        service.SetVip(me);
+    for (const QString& question : {entry.first, entry.second}) {
+        OpenList();
+        const RoomPtr room = QiuQiuRoom(entry.status, entry.level);
+        Choose(EnumName(entry.status).toUpper());
+        Choose(room->roomid);
+        EXPECT_EQ(TextOf("btnRoomId"), room->roomid);
+        Push("buttonJoinRoom");
+        if (!question.isEmpty()) {
+            ASSERT_TRUE(SeesKey(question));
+            Choose("Ignore");
+        }
+        EXPECT_EQ(EnteredRoom(), room);
+    }
+}
+
+TEST_F(Rooms, TheFiltersHideRoomsAndAreKept) {
+    OpenList();
+    const RoomPtr full = QiuQiuRoom(EnumRoomStatus::Free, 1);
+    const RoomPtr busy = QiuQiuRoom(EnumRoomStatus::Free, 3);
+    full->online = ToText(full->max);
+    busy->online = "2";
+    Push("hideEmptyToggle");
+    EXPECT_EQ(TextsOf("roomId"), QStringList({full->roomid, busy->roomid}));
+    Push("hideFullToggle");
+    EXPECT_EQ(TextsOf("roomId"), QStringList{busy->roomid});
+    EXPECT_EQ(TextOf("btnRoomId"), busy->roomid);
+
+    busy->online = "0";
+    OpenList();
+    EXPECT_TRUE(FindId("hideEmptyToggle")->property("checked").toBool());
+    Push("buttonJoinRoom");
+    EXPECT_TRUE(SeesKey("Alert003"));
+}
+
+TEST_F(Rooms, ARefreshThatEndsAfterCancelChangesNothing) {
+    OpenList();
+    const QStringList listed = TextsOf("roomId");
+    ASSERT_FALSE(listed.isEmpty());
+    for (const bool fails : {false, true}) {
+        if (fails)
+            service.Stop();
+        ClickAtOnce("buttonRefresh");
+        EXPECT_FALSE(FindId("buttonJoinRoom")->isEnabled());
+        ClickAtOnce("buttonCancel");
+        Advance(20);
+        EXPECT_EQ(TextsOf("roomId"), listed);
+        EXPECT_TRUE(FindId("buttonJoinRoom")->isEnabled());
+    }
+    Push("buttonRefresh");
+    EXPECT_EQ(TextsOf("roomId"), listed) << "a failure shows the rooms known before";
+}
+
+TEST_F(Rooms, PlayNowFindsARoomOfThePlayersLevel) {
+    SignInRegular();
+    SetLevel(2);
+    OpenList();
+    Push("buttonPlayNow");
+    Choose("OK");
+    const RoomPtr room = EnteredRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->level, 2);
+}
+
+TEST_F(Rooms, APlayGamesPlayerIsOnlyToldAboutPremiumRooms) {
+    SignInRegular("Ann", 5e6, EnumLoginType::gp);
+    OpenList();
+    Push("togglePremium");
+    Push("buttonPlayNow");
+    EXPECT_TRUE(PopupManager::IsShowing<shop::PopupPremium>());
+    EXPECT_FALSE(PopupManager::IsShowing<PopupDialog>());
+}
+
+TEST_F(Rooms, ALevelWithNoRoomKeepsNothingOfThePreviousGame) {
+    EnterMenu();
+    std::erase_if(StaticObject::GetBaseRoom(EnumGameType::Cus),
+                  [](const RoomPtr& room) { return room->level == TopLevel; });
+    ChooseGame(EnumGameType::Gaple);
+    EXPECT_THAT(TextsOf("buyText"), Not(Contains("-")));
+    Push("btnMenu");
+    ChooseGame(EnumGameType::Cus);
+    EXPECT_EQ(TextsOf("buyText").last(), "-");
+    Choose("GOD");
+    EXPECT_FALSE(PopupManager::IsShowing<PopupDialog>());
+    EXPECT_FALSE(EnteredRoom());
+}
+
+TEST_F(Rooms, ALevelTileSeatsThePlayerAtThatGameAndLevel) {
+    EnterMenu();
+    ChooseGame(EnumGameType::Gaple);
+    Choose("GOD");
+    ASSERT_TRUE(SeesKey("Confirm028"));
+    Choose("Cancel");
+    Choose("ROOKIE");
+    const RoomPtr room = EnteredRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(std::pair(room->GameType(), room->level), std::pair(EnumGameType::Gaple, 2));
+}
