@@ -9,7 +9,12 @@ namespace shop {
 void FillLinks() {
     table::AppLinks& links = table::AppLinks::Get();
     links.ShowChatRules = [](OnCallback onAgree, OnCallback onDisagree, OnFailed onFailed) {
-        PopupManager::Get<PopupUGC>().Show(std::move(onAgree), std::move(onDisagree), std::move(onFailed));
+        PopupUGC* popup = &PopupManager::Get<PopupUGC>();
+        popup->Show(std::move(onAgree), std::move(onDisagree),
+                    [popup, onFailed](const QString& reason, int code) {
+                        popup->Hide(false);
+                        Call(onFailed, reason, code);
+                    });
     };
     links.ShowNetwork = [] { PopupManager::Get<PopupNetwork>().Show(); };
 }

@@ -1,4 +1,5 @@
 #include "core/Random.h"
+#include "shots/Backdrops.h"
 #include "support/TablePopupTest.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/seats/GameProfile.h"
@@ -32,13 +33,7 @@ struct TablePopupShots : TablePopupTest, testing::WithParamInterface<EnumLanguan
 
     void ShowTable(EnumScene scene) {
         LoadScene(scene);
-        Build(R"(Canvas {
-            sortingLayer: Layer.Background
-            Picture { anchors.fill: parent; source: "table/carpet3"; tiled: true; tint: "#7a3550" }
-            Picture { anchors.fill: parent; keepAspect: false; source: "table/vignette" }
-            Picture { x: 80; y: 110; width: 1120; height: 550; source: "table/free_base"; tint: "#1f8a5b" }
-            Picture { x: 80; y: 110; width: 1120; height: 550; source: "table/free_border" }
-        })");
+        Build(EmptyTable);
     }
     void Take(const QString& name, double after = 0.3) {
         Advance(after);

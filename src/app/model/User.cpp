@@ -2,6 +2,7 @@
 
 #include "app/config/App.h"
 #include "app/model/Levels.h"
+#include "app/model/PlayerName.h"
 #include "app/util/Util.h"
 #include "platform/device/Settings.h"
 
@@ -106,9 +107,22 @@ FriendCount User::CalculateFriendCount() const {
 }
 
 QString User::ReadName(const QString& setting, const QString& path, const QString& current) const {
-    QString name = Settings::GetString(connectId + setting, myObject.GetString(path, current));
-    // These two separate the fields of the texts in which names travel.
-    return name.remove('~').remove('`').trimmed();
+    return PlayerName::Clean(Settings::GetString(connectId + setting, myObject.GetString(path, current)));
+}
+
+void User::Rename(const QString& first, const QString& last) {
+    firstname = first;
+    lastname = last;
+    Settings::SetString(connectId + "firstname", first);
+    Settings::SetString(connectId + "lastname", last);
+}
+
+void User::ChooseAvatar(int index) {
+    avatarIdx = index;
+    if (index == 0)
+        Settings::DeleteKey(connectId + "avatar");
+    else
+        Settings::SetInt(connectId + "avatar", index);
 }
 
 void User::RefreshAvatar() {

@@ -41,6 +41,10 @@ public:
     // Takes everything from the player's database object. Names and avatar edited on this device win.
     void RefreshUserData(const protocol::DatabaseObject& player);
 
+    // Both are kept on this device only. Avatar 0 is the account's own picture.
+    void Rename(const QString& first, const QString& last);
+    void ChooseAvatar(int index);
+
     int Level() const;
     bool IsVip() const { return core::UtcNow() <= vipDate; }
     // Extends a running VIP period, or starts one now.

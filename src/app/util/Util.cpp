@@ -141,6 +141,16 @@ void DeletePlayerPrefsStat(const QString& conid, bool removeid) {
         platform::Settings::DeleteKey(conid + word);
 }
 
+bool IsPlainCharacter(QChar character) {
+    switch (character.category()) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Other_Surrogate:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other: return false;
+    default: return true;
+    }
+}
+
 bool IsConnected() {
     return platform::Device::IsConnected();
 }

@@ -74,6 +74,9 @@ int GetIndex13(int count);
 // Forgets a player's last room and, with `removeid`, the names and avatar edited on this device.
 void DeletePlayerPrefsStat(const QString& conid, bool removeid);
 
+// The filter of chat and name inputs. It refuses emoji, other symbols and combining marks.
+bool IsPlainCharacter(QChar character);
+
 bool IsConnected();
 
 } // namespace app::Util

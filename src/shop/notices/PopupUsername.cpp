@@ -1,29 +1,10 @@
 #include "shop/notices/PopupUsername.h"
 
+#include "app/model/PlayerName.h"
 #include "app/model/User.h"
-#include "platform/device/Settings.h"
 #include "table/base/AppLinks.h"
 
-#include <QRegularExpression>
-
 namespace shop {
-
-namespace {
-
-constexpr int ShortestName = 3;
-constexpr int LongestName = 10;
-
-bool IsAlphanumeric(const QString& name) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern("[a-zA-Z0-9]*"));
-    return pattern.match(name).hasMatch();
-}
-
-bool Refuse(const QString& title, const QString& message, InputField& field) {
-    PopupManager::EPopupDialog().OKDialog({}, title, message, field.Guard([&field] { field.Focus(); }));
-    return false;
-}
-
-} // namespace
 
 void PopupUsername::Show(OnCallback applyCallback) {
     if (IsShowing())
@@ -45,26 +26,19 @@ void PopupUsername::Show(OnCallback applyCallback) {
 }
 
 bool PopupUsername::ValidateUsername() {
-    const QString first = inputFirstname->Text();
-    if (first.isEmpty())
-        return Refuse("Information", "Firstname tidak boleh kosong", *inputFirstname);
-    if (first.size() < ShortestName || first.size() > LongestName)
-        return Refuse("Information", "Firstname minimal 3 character, maksimal 10 character", *inputFirstname);
-    if (!IsAlphanumeric(first))
-        return Refuse("Warning", "Firstname hanya diperbolehkan alphanumeric", *inputFirstname);
-    if (!IsAlphanumeric(inputLastname->Text()))
-        return Refuse("Warning", "Lastname hanya diperbolehkan alphanumeric", *inputLastname);
-    return true;
+    const auto fault = PlayerName::Check(inputFirstname->Text(), inputLastname->Text());
+    if (fault) {
+        InputField* field = fault->inLastName ? inputLastname : inputFirstname;
+        PopupManager::EPopupDialog().OKDialog({}, fault->title, fault->message,
+                                              field->Guard([field] { field->Focus(); }));
+    }
+    return !fault;
 }
 
 void PopupUsername::SaveUsername() {
-    User* user = User::Instance;
-    if (!user)
+    if (!User::Instance)
         return;
-    user->firstname = inputFirstname->Text();
-    user->lastname = inputLastname->Text();
-    platform::Settings::SetString(user->connectId + "firstname", user->firstname);
-    platform::Settings::SetString(user->connectId + "lastname", user->lastname);
+    User::Instance->Rename(inputFirstname->Text(), inputLastname->Text());
     Call(table::AppLinks::Get().RefreshProfileName);
 }
 

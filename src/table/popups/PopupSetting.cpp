@@ -13,7 +13,6 @@ using platform::Settings;
 
 namespace {
 
-constexpr auto TopChatOffSetting = "topchatoff";
 constexpr auto RotateSitSetting = "rotatesit";
 constexpr std::array TipSettings{"hasTutorial", "promo", "nopromo", "promo0", "promo1", "promo2"};
 

@@ -1,0 +1,79 @@
+#pragma once
+
+// The two lists of a chat, at a table and in the lobby: its lines and who is present. Bind each to a
+// ScrollList.
+
+#include "backend/Portrait.h"
+#include "table/popups/social/Social.h"
+
+#include <deque>
+#include <map>
+
+namespace table {
+
+class ChatItem : public Component {
+public:
+    static constexpr auto Template = "table/popups/social/chat/ChatItem.qml";
+    using Component::Component;
+
+    void SetValue(const QString& username, const QString& message, bool randomColor);
+    void SetTime();
+
+private:
+    Ref<Label> userText = Bind("userText");
+    Ref<Label> messageText = Bind("messageText");
+    Ref<Label> timeText = Bind("timeText");
+    QDateTime chatTime;
+};
+
+// The newest line is on top, and the oldest makes way for it.
+class ChatList : public ScrollView {
+public:
+    static constexpr int maxChatItem = 99;
+    using ScrollView::ScrollView;
+
+    void InitPooler() { pool.InitPooler(maxChatItem + 1); }
+    // A line with no name is a notice.
+    void AddChat(const QString& username, const QString& message, bool randomColor = false);
+    void ClearChat();
+    void UpdateTimeChat();
+
+    int Count() const { return static_cast<int>(listChat.size()); }
+
+private:
+    Pool<ChatItem> pool{content, "chat_"};
+    std::deque<Ref<ChatItem>> listChat;
+};
+
+class UserOnlineItem : public Component {
+public:
+    static constexpr auto Template = "table/popups/social/chat/UserOnlineItem.qml";
+    using Component::Component;
+
+    void Set(const QString& username, int avatar, const QString& conId);
+    void Reset() { portrait->Clear(); }
+
+private:
+    Ref<backend::Portrait> portrait = Bind("portrait");
+    Ref<Label> userNameText = Bind("userNameText");
+};
+
+// One row for each id that the room has given out.
+class UserOnlineList : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    void InitPooler() { pool.InitPooler(PooledRows); }
+    // False when that id is listed already.
+    bool AddUser(int tableId, const QString& username, int avatar, const QString& conId);
+    void RemoveUser(int tableId);
+    void Clear();
+
+private:
+    static constexpr int PooledRows = 10;
+
+    Pool<UserOnlineItem> pool{content, "userOnlineItem_"};
+    std::map<int, Ref<UserOnlineItem>> rows;
+};
+
+} // namespace table

@@ -1,0 +1,175 @@
+import QtQuick
+import engine
+import app.ui.controls
+
+Canvas {
+    sortingLayer: Layer.Default
+    sortingOrder: sheet.visible ? 420 : 400
+
+    TapArea {
+        id: buttonModal
+        anchors.fill: parent
+        pressedScale: 1
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.dim
+            opacity: 0.5
+        }
+    }
+    Item {
+        id: posChatOpen
+        height: panelChat.height
+        y: Theme.stageHeight - height - 6
+    }
+    Item {
+        id: posChatHide
+        height: panelChat.height
+        y: Theme.stageHeight
+    }
+    Item {
+        id: panelChat
+        height: 460
+        width: 800
+        x: 8
+        y: posChatHide.y
+
+        IconButton {
+            id: toggleChat
+            checkable: true
+            iconName: "chat"
+            variant: checked ? "gold" : "violet"
+            x: 2
+            y: -62
+            Rectangle {
+                border.color: Theme.gold
+                color: Theme.indigo
+                height: 20
+                radius: 10
+                width: 20
+                x: 36
+                y: 34
+                Icon {
+                    id: arrowChat
+                    anchors.centerIn: parent
+                    color: Theme.goldLight
+                    name: "chevron_left"
+                    size: 14
+                }
+            }
+            Badge {
+                id: badger
+                x: 32
+                y: -8
+            }
+        }
+        Panel {
+            id: sheet
+            anchors.fill: parent
+            visible: false
+
+            InputBlocker {
+            }
+            TextField {
+                id: chatInputEmoji
+                maximumLength: 200
+                placeholderText: qsTrId("SocialChatHint")
+                width: 446
+                x: 16
+                y: 16
+            }
+            Button {
+                id: buttonSend
+                height: 52
+                iconName: "send"
+                size: Theme.fontSmall + 1
+                text: qsTrId("SocialSend")
+                variant: "green"
+                width: 124
+                x: 468
+                y: 15
+            }
+            Button {
+                id: toggleMute
+                checkable: true
+                color: checked ? "red" : "white"
+                height: 52
+                iconName: "mute"
+                size: Theme.fontSmall + 1
+                text: qsTrId(checked ? "SocialUnmute" : "SocialMute")
+                variant: "ghost"
+                width: 182
+                x: 602
+                y: 15
+            }
+            Well {
+                height: 370
+                width: 576
+                x: 16
+                y: 74
+
+                AdminChat {
+                    id: adminChat
+                    width: parent.width - 16
+                    x: 8
+                    y: 8
+                }
+                ScrollList {
+                    id: scrollChat
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    anchors.rightMargin: 2
+                    anchors.topMargin: adminChat.visible ? adminChat.height + 14 : 8
+                    spacing: 4
+                }
+                Label {
+                    anchors.fill: scrollChat
+                    centered: true
+                    color: Theme.textFaint
+                    text: qsTrId("SocialChatEmpty")
+                    visible: !muteInfo.visible && scrollChat.contentHeight === 0
+                }
+                Label {
+                    id: muteInfo
+                    anchors.fill: scrollChat
+                    anchors.margins: Theme.gapLarge
+                    centered: true
+                    color: Theme.goldLight
+                    text: qsTrId("SocialMutedInfo")
+                    wrap: true
+                }
+            }
+            Well {
+                height: 370
+                width: 182
+                x: 602
+                y: 74
+
+                Icon {
+                    color: Theme.emerald
+                    name: "friends"
+                    size: 20
+                    x: 14
+                    y: 12
+                }
+                Label {
+                    bold: true
+                    fit: true
+                    height: 44
+                    size: Theme.fontSmall
+                    text: qsTrId("SocialPresent")
+                    width: 130
+                    x: 42
+                }
+                ScrollList {
+                    id: scrollUser
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    anchors.rightMargin: 2
+                    anchors.topMargin: 44
+                    spacing: 2
+                }
+            }
+        }
+    }
+}

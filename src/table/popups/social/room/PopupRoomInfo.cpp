@@ -1,0 +1,138 @@
+#include "table/popups/social/room/PopupRoomInfo.h"
+
+#include "app/model/Levels.h"
+#include "app/ui/SpritePooler.h"
+#include "backend/PlayerStore.h"
+#include "backend/StaticObject.h"
+
+namespace table {
+
+namespace {
+
+QString ShortAmount(double value) {
+    return "$" + Util::FormatChip(value);
+}
+
+} // namespace
+
+void PopupRoomInfo::OnCreated() {
+    nav->SetPages({Bind("pagePlayers"), Bind("pageStatistics")});
+    nav->OnChange.Set(this, [this](Toggle&) {
+        if (IsShowing())
+            LoadTab();
+    });
+    OnClick(btnJoinRoom, [this] { Hide([joined = room] { backend::StaticObject::JoinRoom(joined); }); });
+}
+
+void PopupRoomInfo::Show(RoomPtr shownRoom, const QStringList& playerIds) {
+    if (IsShowing() || !shownRoom)
+        return;
+    room = std::move(shownRoom);
+    players = playerIds.isEmpty() ? Util::ParseToFields(room->users, '~') : playerIds;
+    playersAsked = cardHasLoaded = false;
+    FillRoom();
+    FillStatistics({});
+    infoEmpty->SetActive(players.isEmpty());
+    btnJoinRoom->SetActive(PIO::IsMenuScene());
+
+    const bool isQiuQiu = room->game == EnumName(EnumGameType::QiuQiu);
+    nav->Toggles()[StatisticsTab]->SetActive(isQiuQiu);
+    nav->SetActiveTab(isQiuQiu && !PIO::IsMenuScene() ? StatisticsTab : PlayersTab);
+    Open();
+}
+
+void PopupRoomInfo::OnClosed() {
+    requests.DropAll();
+    openRequests = 0;
+    rowProfiles.ResetAll();
+    loadingPlayers->Hide();
+    loadingStatistics->Hide();
+}
+
+void PopupRoomInfo::FillRoom() {
+    const bool premium = room->IsPremiumRoom();
+    rowRegion->SetText(room->region);
+    rowLevel->SetText(premium ? "N/A" : Levels::LevelToString(room->level));
+    rowStatus->SetText(room->status);
+    rowBlind->SetText(ShortAmount(room->Blind()));
+    rowStakes->SetText(ShortAmount(room->BetMin()));
+    rowBuyMin->SetText(ShortAmount(room->BuyMin()));
+    rowBuyMax->SetText(ShortAmount(room->BuyMax()));
+    FillTotals(room->totalplayer, room->totalround, room->high);
+    for (int hand = 0; hand < std::ssize(specialImages); ++hand)
+        specialImages[hand]->SetSprite(premium ? SpritePooler::GetSpecialPremium(hand)
+                                               : SpritePooler::GetSpecialDomino(hand));
+}
+
+void PopupRoomInfo::FillTotals(int totalPlayer, int totalRound, double highPot) {
+    rowTotalPlayer->SetText(ToText(totalPlayer));
+    rowTotalRound->SetText(ToText(totalRound));
+    rowHighPot->SetText(ShortAmount(highPot));
+}
+
+void PopupRoomInfo::LoadTab() {
+    if (nav->ActiveIndex() == StatisticsTab)
+        LoadStatistics();
+    else if (!std::exchange(playersAsked, true))
+        LoadPlayers();
+}
+
+void PopupRoomInfo::LoadPlayers() {
+    QStringList userIds, aiIds;
+    for (const QString& id : std::as_const(players))
+        (IsComputerId(id) ? aiIds : userIds).append(id);
+
+    const auto answered = [this](const std::vector<protocol::DatabaseObject>& records) {
+        for (const protocol::DatabaseObject& record : records)
+            rowProfiles.GetPooledItem().SetData(record);
+        if (--openRequests == 0)
+            loadingPlayers->Hide();
+    };
+    const auto ask = [&](auto load, const QStringList& ids) {
+        if (ids.isEmpty())
+            return;
+        ++openRequests;
+        loadingPlayers->Show();
+        load(ids, requests.Guard(Guard(answered)),
+             requests.Guard(Guard([answered](const QString&, int) { answered({}); })));
+    };
+    ask(backend::PlayerStore::LoadPlayerObjects, userIds);
+    ask(backend::PlayerStore::LoadAIObjects, aiIds);
+}
+
+void PopupRoomInfo::LoadStatistics() {
+    if (PIO::IsMenuScene()) {
+        FillStatistics(
+            {room->six, room->twin, room->small5, room->small, room->big43, room->big, room->doubles});
+    } else if (!cardHasLoaded && PIO::IsQiuQiuScene() && TableConnected()) {
+        loadingStatistics->Show();
+        PIO::Send("room");
+    }
+}
+
+void PopupRoomInfo::ReceiveRoomMessage(const protocol::Message& message) {
+    if (!IsShowing())
+        return;
+    loadingStatistics->Hide();
+    FillTotals(message.GetInt(0), message.GetInt(1), message.GetNumber(2));
+    if (PIO::IsQiuQiuScene()) {
+        enum { Doubles = 3, Big, Small, Twin, Six, Big43, Small5 };
+        const auto text = [&](int index) { return message.GetString(index); };
+        FillStatistics(
+            {text(Six), text(Twin), text(Small5), text(Small), text(Big43), text(Big), text(Doubles)});
+    }
+    cardHasLoaded = true;
+}
+
+void PopupRoomInfo::FillStatistics(const SpecialTexts& texts) {
+    for (int seat = 0; seat < std::ssize(rowCardItems); ++seat) {
+        QStringList counts;
+        for (const QString& text : texts) {
+            const int count = Util::ParseToFields(text, '~').value(seat).toInt();
+            counts.append(count > 0 ? ToText(count) : " ");
+        }
+        rowCardItems[seat]->SetProperty("specialCounts", counts);
+    }
+}
+
+} // namespace table

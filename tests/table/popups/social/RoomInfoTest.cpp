@@ -1,0 +1,80 @@
+#include "table/popups/social/SocialTest.h"
+#include "table/popups/social/room/PopupRoomInfo.h"
+
+using namespace table;
+using protocol::Message;
+
+namespace {
+
+struct RoomInfo : SocialTest {
+    void Show(const QStringList& players = {}) {
+        Get<PopupRoomInfo>().Show(room, players);
+        Rest();
+    }
+    QString CountsOf(int seat) {
+        return FindId("seat" + ToText(seat))->property("specialCounts").toStringList().join("");
+    }
+
+    RoomPtr room = (EnterTable(), PIO::currentRoom);
+};
+
+} // namespace
+
+TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
+    Show();
+    EXPECT_EQ(connection->TakeSent(), Messages{Message("room")});
+    // Some texts hold fewer than seven counts, and some none.
+    Get<PopupRoomInfo>().ReceiveRoomMessage(
+        Message("room", 12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "0"));
+    EXPECT_EQ(TextOf("rowTotalPlayer"), "12");
+    EXPECT_EQ(TextOf("rowTotalRound"), "34");
+    EXPECT_EQ(TextOf("rowHighPot"), "$2.5T");
+    EXPECT_EQ(CountsOf(1), "54 3621");
+    EXPECT_EQ(CountsOf(7), "      3");
+
+    Choose("tabPlayers");
+    Choose("tabStatistics");
+    EXPECT_TRUE(connection->sent.empty());
+    Choose("buttonClose");
+    Show();
+    EXPECT_EQ(connection->TakeSent(), Messages{Message("room")});
+    EXPECT_EQ(CountsOf(1).trimmed(), "");
+}
+
+TEST_F(RoomInfo, ListsPeopleAndComputerPlayersAndSkipsUnknownIds) {
+    EnterTable(EnumScene::SceneGaple);
+    room->game = "Gaple";
+    Show({service::ComputerPlayers::Ids().front(), me, "fbNobody"});
+    EXPECT_FALSE(FindId("tabStatistics") || FindId("btnJoinRoom") || FindId("loadingPlayers"));
+    EXPECT_EQ(TextsOf("profileName").size(), 2);
+    EXPECT_TRUE(connection->sent.empty());
+
+    TapText("Ann");
+    Rest();
+    EXPECT_EQ(TextOf("profileId"), me);
+}
+
+TEST_F(RoomInfo, AnAnswerForTheLastOpeningAddsNoRows) {
+    Show({me});
+    Node::From(FindId("tabPlayers"))->Get<Toggle>()->SetOn(true);
+    Get<PopupRoomInfo>().Hide(false);
+    room->game = "Gaple";
+    Show();
+    EXPECT_FALSE(FindId("profileName") || FindId("loadingPlayers"));
+}
+
+TEST_F(RoomInfo, InTheMenuItReadsTheRoomsRecordAndOffersToJoin) {
+    EnterMenu();
+    PIO::currentRoom.reset();
+    room->users = me + "~~";
+    room->twin = "0~2~";
+    Show();
+    EXPECT_EQ(TextsOf("profileName"), QStringList{"Ann"});
+    EXPECT_EQ(TextOf("rowLevel"), "Rookie");
+    Choose("tabStatistics");
+    EXPECT_EQ(CountsOf(2), " 2     ");
+    EXPECT_TRUE(connection->sent.empty());
+
+    Choose("btnJoinRoom");
+    EXPECT_EQ(PIO::currentRoom, room);
+}
