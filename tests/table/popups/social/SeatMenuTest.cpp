@@ -127,6 +127,16 @@ TEST_F(FriendRequest, WithNoAnswerCancelComesBackAndALateOneStillCounts) {
     EXPECT_TRUE(SeesText("Toast001"));
 }
 
+TEST_F(FriendRequest, ALateAnswerIsNotTakenForTheNextRequests) {
+    Send();
+    bob.conid = "fbCici";
+    Send();
+    Succeed();
+    Advance(4);
+    EXPECT_TRUE(Sees("Sending request ..."));
+    EXPECT_EQ(user.friends.size(), 1);
+}
+
 TEST_F(FriendRequest, AFailureClosesThePopupAndIsReported) {
     Send();
     Get<PopupSend>().HandleRequestFailed("full", 6);

@@ -89,18 +89,35 @@ Canvas {
                 x: 468
                 y: 15
             }
-            Button {
+            TapArea {
                 id: toggleMute
                 checkable: true
-                color: checked ? "red" : "white"
-                height: 52
-                iconName: "mute"
-                size: Theme.fontSmall + 1
-                text: qsTrId(checked ? "SocialUnmute" : "SocialMute")
-                variant: "ghost"
+                height: 48
                 width: 182
                 x: 602
-                y: 15
+                y: 16
+                Pill {
+                    anchors.fill: parent
+                    color: toggleMute.checked ? Theme.text : Theme.night
+                    lit: toggleMute.hovered
+                }
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Icon {
+                        id: muteIcon
+                        color: toggleMute.checked ? "red" : "white"
+                        name: "mute"
+                        size: 22
+                    }
+                    Label {
+                        bold: true
+                        color: muteIcon.color
+                        height: 22
+                        size: Theme.fontSmall + 1
+                        text: qsTrId(toggleMute.checked ? "SocialUnmute" : "SocialMute")
+                    }
+                }
             }
             Well {
                 height: 370

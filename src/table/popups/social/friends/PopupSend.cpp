@@ -97,6 +97,9 @@ void PopupSend::HandleRequestSender(const Friend& entry) {
     if (sendResult != SendResult::Sending)
         return;
     HandleRequestReceiver(entry);
+    // The answer may be to an earlier request that the player gave up on.
+    if (entry.conid != target.conid)
+        return;
     sendResult = SendResult::Succeeded;
     if (!IsShowing())
         ReportSuccess();

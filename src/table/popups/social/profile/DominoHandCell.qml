@@ -8,23 +8,22 @@ Item {
     property alias tint: picture.tint
     property alias text: count.text
 
-    height: 84
+    height: 96
     width: 158
 
     Picture {
         id: picture
-        height: 76
-        width: 114
-        y: 4
+        height: 74
+        width: parent.width
     }
     Label {
         id: count
         bold: true
+        centered: true
         color: Theme.goldLight
-        fit: true
-        height: parent.height
-        size: Theme.fontBody
-        width: 44
-        x: 114
+        height: 20
+        size: Theme.fontSmall + 1
+        width: parent.width
+        y: 72
     }
 }

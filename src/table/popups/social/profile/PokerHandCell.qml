@@ -16,7 +16,6 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        opacity: root.tint.a
         spacing: -9
         y: 3
         Repeater {
@@ -24,7 +23,8 @@ Item {
             Picture {
                 height: 42
                 source: "cards/" + modelData
-                tint: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 1)
+                // Opaque, so that the cards do not show through each other.
+                tint: Qt.tint(Theme.indigo, root.tint)
                 width: 30
             }
         }

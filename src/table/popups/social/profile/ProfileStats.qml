@@ -115,33 +115,36 @@ Well {
         anchors.right: parent.right
         y: 255
     }
-    Grid {
+    Column {
         id: specialQiuQiu
-        columns: 4
-        rowSpacing: 10
         x: 16
-        y: 280
-
-        DominoHandCell {
-            id: dominoHand0
+        y: 274
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            DominoHandCell {
+                id: dominoHand0
+            }
+            DominoHandCell {
+                id: dominoHand1
+            }
+            DominoHandCell {
+                id: dominoHand2
+            }
+            DominoHandCell {
+                id: dominoHand3
+            }
         }
-        DominoHandCell {
-            id: dominoHand1
-        }
-        DominoHandCell {
-            id: dominoHand2
-        }
-        DominoHandCell {
-            id: dominoHand3
-        }
-        DominoHandCell {
-            id: dominoHand4
-        }
-        DominoHandCell {
-            id: dominoHand5
-        }
-        DominoHandCell {
-            id: dominoHand6
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            DominoHandCell {
+                id: dominoHand4
+            }
+            DominoHandCell {
+                id: dominoHand5
+            }
+            DominoHandCell {
+                id: dominoHand6
+            }
         }
     }
     Grid {
