@@ -21,6 +21,8 @@ endif()
 # GCC 12 reports impossible overlaps inside std::string's operator+ (GCC bug 105329).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     add_compile_options(-Wno-restrict)
+    # With optimisation it also takes the payload of an empty std::optional for a value that is read unset.
+    add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 endif()
 
 # Qt 6.4's moc cannot parse libstdc++'s <concepts>; its include guard keeps it out.
