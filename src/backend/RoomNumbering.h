@@ -1,7 +1,6 @@
 #pragma once
 
-// The ids, regions and kinds of the rooms that each game starts with. Every app works them out alike, so
-// players who pick the same room meet in it.
+// The rooms that each game starts with, as the configuration asks for them.
 
 #include "app/config/AppConfig.h"
 #include "app/model/Room.h"

@@ -30,6 +30,7 @@ public:
 
     // The top-level properties.
     const QStringList& Properties() const { return names; }
+    const DatabaseArray& Values() const { return values; }
     int Count() const { return static_cast<int>(names.size()); }
     bool IsEmpty() const { return names.isEmpty(); }
 

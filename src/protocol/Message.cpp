@@ -4,6 +4,8 @@
 
 #include <ostream>
 
+#include <cmath>
+
 namespace protocol {
 namespace {
 
@@ -22,7 +24,12 @@ template <class T>
 T Message::Get(int index, const char* expected) const {
     if (!Holds<T>(index))
         throw MalformedMessage(QString("\"%1\" has no %2 at %3").arg(type, expected, QString::number(index)));
-    return std::get<T>(values[index]);
+    const T& value = std::get<T>(values[index]);
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value))
+            throw MalformedMessage(
+                QString("\"%1\" has no finite number at %2").arg(type, QString::number(index)));
+    return value;
 }
 
 int Message::GetInt(int index) const {

@@ -45,7 +45,7 @@ public:
         return index >= 0 && index < Count() && std::holds_alternative<T>(values[index]);
     }
 
-    // These throw MalformedMessage when the value is missing or of another type.
+    // These throw MalformedMessage when the value is missing, of another type, or not finite.
     int GetInt(int index) const;
     qint64 GetInt64(int index) const;
     float GetFloat(int index) const;

@@ -37,7 +37,8 @@ using Frame = std::variant<Message, Request, Reply, Refusal>;
 QByteArray EncodeFrame(const Frame& frame);
 QByteArray EncodeObject(const DatabaseObject& object);
 
-// These throw MalformedMessage, also for a number that is not finite and for nesting without end.
+// These throw MalformedMessage, also for nesting without end and for an object's number that is not finite.
+// A message may carry such a number: its getters refuse it, so that the message alone is dropped.
 Frame DecodeFrame(const QByteArray& bytes);
 DatabaseObject DecodeObject(const QByteArray& bytes);
 

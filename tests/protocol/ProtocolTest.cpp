@@ -29,6 +29,14 @@ TEST(Message, RefusesAMissingMistypedOrOutOfRangeValue) {
     EXPECT_EQ(message.GetInt(0, 0, 9), 9);
 }
 
+TEST(Message, CarriesANumberThatIsNotFiniteButNeverGivesItOut) {
+    const Message message = OverTheWire(Message("bet", std::nan(""), -HUGE_VAL, HUGE_VALF, 1.5));
+    EXPECT_THROW(message.GetDouble(0), MalformedMessage);
+    EXPECT_THROW(message.GetNumber(1), MalformedMessage);
+    EXPECT_THROW(message.GetFloat(2), MalformedMessage);
+    EXPECT_EQ(message.GetDouble(3), 1.5);
+}
+
 TEST(DatabaseObject, ReadsAndWritesByDottedPaths) {
     DatabaseObject player{{"Chips", 5}, {"Steps", DatabaseArray{DatabaseObject{{"goals", 3}}}}};
     player.MarkStored("PlayerObjects", "fb1", 4);
@@ -61,7 +69,7 @@ TEST(Wire, RefusesWhatIsNotAWholeSoundFrame) {
     deep.Set(QString("a.").repeated(40) + "a", 1);
     for (const QByteArray& bytes :
          {QByteArray(), sound.chopped(1), sound + '\0', QByteArray(5000, '\x81'), EncodeFrame(Reply{1, deep}),
-          EncodeFrame(Message("bet", std::nan(""))), EncodeFrame(Message("bet", HUGE_VALF))})
+          EncodeFrame(Reply{1, {{"Chips", std::nan("")}}})})
         EXPECT_THROW(DecodeFrame(bytes), MalformedMessage) << bytes.toHex().left(40).toStdString();
 }
 

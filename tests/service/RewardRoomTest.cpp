@@ -1,3 +1,4 @@
+#include "support/Nonsense.h"
 #include "support/TestService.h"
 
 namespace service {
@@ -134,10 +135,29 @@ TEST_F(Rewards, ListsAFacebookOrderInTheVaultUntilItIsClaimed) {
 }
 
 TEST_F(Rewards, AnswersAMalformedOrUnknownRequestAndGoesOn) {
+    const QString bob = service.SignIn("Bob").id;
     ExpectRefused("SENDCHIPS", 5);
+    ExpectRefused("SENDCHIPS", bob, std::nan(""));
     ExpectRefused("ACVREWARD");
     ExpectRefused("JACKPOT");
     EXPECT_TRUE(room->Ask("FREECHIPS").GetBool(0));
+    room->Ask("LOGINBONUS");
+    room->Ask("REWARDS", "RewardAds");
+
+    const double chips = service.Chips(ann.id);
+    core::Random random(1);
+    for (const char* type :
+         {"FREECHIPS", "LOGINBONUS", "REWARDS", "PREMIUM", "ACVINIT", "ACVREWARD", "SENDCHIPS",
+          "GOOGLEPURCHASE", "FBPURCHASE", "CODAPURCHASE", "TESTREGISTER", "LOGIN"}) {
+        for (int attempt = 0; attempt < 150; ++attempt) {
+            room->connection->Send(
+                support::Nonsense(type, random, {bob, "RewardAds", achievement::Twin, ""}));
+            room->Next(type);
+        }
+    }
+    EXPECT_EQ(service.Chips(ann.id) + service.Chips(bob), chips);
+    EXPECT_EQ(service.Golds(ann.id), 0);
+    EXPECT_FALSE(context.accounts.IsVip(ann.id));
 }
 
 } // namespace

@@ -103,10 +103,13 @@ TEST_F(Web, MovesALegacyAccountOnceAndFromItsOwnCopy) {
     const TextMap bearer{
         {"Authorization", "Bearer " + Json(Get(ann, exists, KeyHeader()))["accessToken"].toString()}};
     EXPECT_EQ(Json(Get(ann, "account/player", bearer))["Chips"].toInt(), 7000);
+    ann.JoinRewardRoom()->Ask("FREECHIPS");
     EXPECT_EQ(OverwriteOwnRecord(), "");
+    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0)) << "a second welcome";
     const DatabaseObject moved = context.accounts.Load(ann.id);
     EXPECT_EQ(moved.GetDouble("Chips"), 7000);
     EXPECT_EQ(moved.GetString("Online.Firstname"), "Ann");
+    EXPECT_EQ(moved.GetInt("Misc.LastBonusStep"), 2);
     EXPECT_EQ(moved.GetInt("Achievements.init"), 1);
     EXPECT_EQ(moved.GetInt("Achievements.Small5"), 4);
     EXPECT_EQ(moved.GetString("Achievements.16small5dots.title"), "Five");

@@ -3,7 +3,7 @@
 // The enumerations that several folders share. Their names and numbers are stored and sent, odd
 // spellings included, so neither may change.
 
-#include "core/NamedEnum.h"
+#include "protocol/Enums.h"
 
 namespace app {
 
@@ -12,20 +12,15 @@ using core::EnumFromName;
 using core::EnumName;
 using core::EnumValues;
 using core::ToInt;
-
-NAMED_ENUM(EnumGameType, QiuQiu, Gaple, Baccarat, HighLow, BCeme, BQiu, BDadu, Texas, Cus);
+using protocol::EnumBetRule;
+using protocol::EnumFriendStatus;
+using protocol::EnumGameType;
+using protocol::EnumLevel;
+using protocol::EnumRegion;
+using protocol::EnumRoomStatus;
 
 NAMED_ENUM(EnumScene, SceneAuth, SceneMenu, SceneQiuQiu, SceneHoldem, SceneGaple, SceneBaccarat, SceneHighLow,
            SceneBCeme, SceneBQiu, SceneBDadu, SceneTexas, SceneCus, SceneQiuQiuPremium);
-
-NAMED_ENUM(EnumLevel, Novice, Beginner, Rookie, Intermediate, Advance, Super, Master, Expert, Pro, God);
-
-NAMED_ENUM(EnumRoomStatus, Free, VIP, Premium);
-
-// No room lies in `Random`.
-NAMED_ENUM(EnumRegion, Random, Macau, Vegas, Genting, Cruise, Sentosa);
-
-NAMED_ENUM(EnumBetRule, NoRule, AllInFold, AllInOnly, Custom);
 
 // The tables of the player database.
 NAMED_ENUM(EnumTableName, PlayerObjects, RoomDefaults, RoomObjects, PayVaultItems, FriendObjects,
@@ -33,8 +28,6 @@ NAMED_ENUM(EnumTableName, PlayerObjects, RoomDefaults, RoomObjects, PayVaultItem
 
 // Facebook or Google Play Games; the name begins the player's connect id.
 NAMED_ENUM(EnumLoginType, fb, gp);
-
-NAMED_ENUM(EnumFriendStatus, pending, accepted, rejected, removed);
 
 NAMED_ENUM(EnumLeaderGroupId, qiuqiu, doubledragons, bigisgood, bigbiggest, justninedots, smallsmallest,
            thetwins, sonofevil, baccarat, baccaratdraw, baccaratqiu, baccarattwin, baccaratsix);
@@ -54,9 +47,6 @@ NAMED_ENUM(EnumDirection, Left, Right, Center, Top, Bottom);
 
 // The two QiuQiu table layouts.
 NAMED_ENUM(EnumLayout, simple, classic);
-
-// Where a Gaple tile lies, and which of its halves touches the chain.
-NAMED_ENUM(EnumGapleCard, IsUknown, IsCenter, IsTopTop, IsBotTop, IsTopBot, IsBotBot, IsSkipped);
 
 NAMED_ENUM(EnumEmoji, e_happy, e_cry, e_crying, e_dissapointed, e_angry, e_money, e_closemouth, e_crazy,
            e_dizzy, e_fearfull, e_hugging, e_innocent, e_inverted, e_kissing, e_lol, e_tongue, e_love, e_nerd,

@@ -3,12 +3,15 @@
 // What a table's messages say, as the plain records that its drawing operations take.
 
 #include "app/model/Enums.h"
+#include "rules/GapleChain.h"
 
 #include <QString>
 
 #include <vector>
 
 namespace app {
+
+using rules::EnumGapleCard;
 
 // A seat in a table's player list.
 struct PlayerData {

@@ -2,6 +2,7 @@
 
 // The chain on the table: its tiles, and the two markers with which the player picks an end.
 
+#include "app/model/TableRecords.h"
 #include "app/ui/widgets/SpriteTouch.h"
 #include "games/gaple/ChainLayout.h"
 #include "table/objects/pieces/PosCard.h"

@@ -65,7 +65,7 @@ Move ReadMove(const Message& message) {
     move.tile.sitNo = reader.Int();
     move.tile.faceIdx = reader.Int();
     move.tile.tableIdx = reader.Int();
-    move.tile.enumGapleCard = EnumFromInt<EnumGapleCard>(reader.Int()).value_or(EnumGapleCard::IsUknown);
+    move.tile.enumGapleCard = EnumGapleCard(reader.Int(0, int(EnumGapleCard::IsSkipped)));
     move.tile = Checked(move.tile);
     if (message.Type() == "pass" && !reader.AtEnd()) {
         PassPayment& payment = move.payment.emplace(PassPayment{reader.Double(), reader.Double()});

@@ -8,7 +8,8 @@
 
 namespace service {
 
-// Custom leaves the choice to the room's admin, and plays as NoRule until then.
+// Custom leaves the choice to the room's admin, and plays as NoRule until then. The numbers are those
+// of protocol::EnumBetRule, which the rounds cannot see, being free of Qt.
 enum class BetRule { NoRule, AllInFold, AllInOnly, Custom };
 
 struct QiuQiuStakes {

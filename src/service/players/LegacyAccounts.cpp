@@ -96,9 +96,14 @@ void LegacyAccounts::Move(const QString& player) {
         const DatabaseObject legacy = Convert(QJsonDocument::fromJson(stored.toByteArray()).object());
         accounts.Update(player, [&](DatabaseObject& record) {
             record.Set("Chips", legacy.GetDouble("Chips"));
-            for (const QString name : {"VipGold", "Online", "Misc", "Achievements"})
+            for (const QString name : {"VipGold", "Online", "Achievements"})
                 if (const auto* value = legacy.Find(name))
                     record.Set(name, *value);
+            // What is noted here already stays: a claim must not come round again, nor a suspension end.
+            const DatabaseObject misc = legacy.GetObject("Misc");
+            for (const QString& name : misc.Properties())
+                if (!record.Contains("Misc." + name))
+                    record.Set("Misc." + name, *misc.Find(name));
         });
     });
 }

@@ -1,4 +1,5 @@
 #include "service/players/Levels.h"
+#include "protocol/Enums.h"
 
 #include <array>
 
@@ -6,23 +7,22 @@ namespace service {
 namespace {
 
 struct Level {
-    const char* name;
     double experienceEnd;
     double chips;
     double golds;
 };
 
 constexpr std::array<Level, LevelCount> Levels{{
-    {"Novice", 1'000, 100e3, 1e3},
-    {"Beginner", 2'500, 500e3, 5e3},
-    {"Rookie", 5'000, 2e6, 20e3},
-    {"Intermediate", 12'500, 10e6, 50e3},
-    {"Advance", 25'000, 25e6, 100e3},
-    {"Super", 50'000, 50e6, 250e3},
-    {"Master", 100'000, 100e6, 500e3},
-    {"Expert", 250'000, 250e6, 1e6},
-    {"Pro", 500'000, 1e9, 2.5e6},
-    {"God", 999'999, 5e9, 5e6},
+    {1'000, 100e3, 1e3},
+    {2'500, 500e3, 5e3},
+    {5'000, 2e6, 20e3},
+    {12'500, 10e6, 50e3},
+    {25'000, 25e6, 100e3},
+    {50'000, 50e6, 250e3},
+    {100'000, 100e6, 500e3},
+    {250'000, 250e6, 1e6},
+    {500'000, 1e9, 2.5e6},
+    {999'999, 5e9, 5e6},
 }};
 
 } // namespace
@@ -35,7 +35,7 @@ int LevelOf(double experience) {
 }
 
 QString LevelName(int level) {
-    return Levels.at(level).name;
+    return core::EnumName(protocol::EnumLevel(level));
 }
 
 double BuyInBase(int level, Currency currency) {

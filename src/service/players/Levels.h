@@ -13,9 +13,9 @@ inline constexpr int FirstVipLevel = 5;
 
 // From 0 to 9.
 int LevelOf(double experience);
-// These throw std::out_of_range for a level that does not exist.
 QString LevelName(int level);
 // The smallest buy-in at a table of the level, the same in every game. Blinds and limits derive from it.
+// Throws std::out_of_range for a level that does not exist.
 double BuyInBase(int level, Currency currency = Currency::Chips);
 // The key of the level's record among the room defaults.
 QString LevelCode(int level);

@@ -16,6 +16,7 @@ void RewardRoom::OnMessage(Member& member, const Message& message) {
         return fail("Unknown request");
     try {
         member.Send(context.database.Transaction([&] {
+            context.accounts.RequireNotSuspended(member.connectId);
             return handler->second({context, member.connectId, message});
         }));
     } catch (const Refused& refusal) {

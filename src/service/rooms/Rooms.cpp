@@ -50,6 +50,14 @@ Room* Rooms::TableOf(const QString& player) const {
     return Find(context.records.LoadOrNew(protocol::table::OnlineObjects, player).GetString("roomid"));
 }
 
+std::vector<Room*> Rooms::TablesOf(const QString& player) const {
+    std::vector<Room*> tables;
+    for (const auto& [id, room] : open)
+        if (room->IsTable() && room->FindMember(player))
+            tables.push_back(room.get());
+    return tables;
+}
+
 Room& Rooms::Prepare(RoomSetup setup, const QString& player, const TextMap& joinData) {
     RequireModest(setup);
     context.accounts.RequireNotSuspended(player);
@@ -86,9 +94,9 @@ void Rooms::Admit(Room& room, const QString& player, std::unique_ptr<protocol::L
 
 void Rooms::PublishPlace(const QString& player, const Room* entered) {
     const Room* table = entered;
-    for (auto other = open.begin(); !table && other != open.end(); ++other)
-        if (other->second->IsTable() && other->second->FindMember(player))
-            table = other->second.get();
+    if (const auto others = entered ? std::vector<Room*>() : TablesOf(player); !others.empty())
+        table = others.front();
+
     const Identity identity = context.accounts.Identify(player);
     context.records.Put(protocol::table::OnlineObjects, player,
                         {{"roomid", table ? table->Id() : QString()},

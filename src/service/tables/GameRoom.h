@@ -36,10 +36,10 @@ protected:
         After(seconds, [this] { Proceed(); });
     }
 
-    // Opens the seat's turn, or changes the time that is left of it.
+    // Opens the seat's turn, or shortens it. Nothing makes it longer, or a seat could hold the table for
+    // ever.
     void Await(Seat& seat, double seconds) {
-        core::CallbackScope& timer = turns[seat.number];
-        timer.DropAll();
+        const core::CallbackScope& timer = turns[seat.number];
         After(seat.computer ? seat.computer->ThinkingSeconds(context.random) : seconds, timer.Owner(),
               [this, &seat] {
                   Submit(seat, seat.computer
@@ -69,6 +69,7 @@ private:
 
     Chips StackInRound(int seat) const final { return round->Stack(seat); }
 
+    Chips ChipsInPlay() const final { return round->Finished() ? 0 : round->ChipsOffStacks(); }
     Chips LeaveRound(int seat) final {
         const Chips stack = round->Leave(seat);
         const std::vector<int> toAct = round->ToAct();

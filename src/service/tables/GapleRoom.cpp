@@ -10,7 +10,7 @@ constexpr int DealerFeePercent = 2;
 
 TableStyle GapleStyle() {
     // A round is long, so the computer players give a newcomer more time to sit down.
-    return {.game = GapleRoom::TypeName, .seats = {5, 3, 7, 1}, .patienceSeconds = 45, .rebuySeconds = 5};
+    return {.game = EnumGameType::Gaple, .seats = {5, 3, 7, 1}, .patienceSeconds = 45, .rebuySeconds = 5};
 }
 
 } // namespace

@@ -12,16 +12,14 @@ constexpr int SmallestStakesPerBuyIn = 10;
 void MiniCemeDealer::Deal(const Member& member) {
     if (terms.IsPremium() || table.SeatOf(member.connectId))
         return;
-    std::vector<int> deck = rules::TileSet();
-    context.random.Shuffle(deck);
-    const auto [a, b, c, d] = deals.try_emplace(member.connectId, deck).first->second.Tiles();
-    member.Send(Message("mcrd", a, b, c, d));
+    dealtTo.insert(member.connectId);
+    member.Send(Message("mcrd", std::vector(std::tuple_size_v<rules::QiuHand>, rules::hiddenTile)));
 }
 
 QString MiniCemeDealer::Objection(const QString& player, double stake) const {
     if (table.SeatOf(player))
         return "you have a seat at the table";
-    if (!deals.contains(player))
+    if (!dealtTo.contains(player))
         return "no tiles have been dealt";
     if (!(stake >= double(terms.buyMin / SmallestStakesPerBuyIn) && stake <= double(terms.buyMax)))
         return "it is outside this table's limits";
@@ -36,12 +34,16 @@ void MiniCemeDealer::Play(const Member& member, const Message& message) {
     if (const QString objection = Objection(player, stake); !objection.isEmpty())
         return member.Send(Message("ceme", false, 0, objection));
 
-    const MiniCeme game = deals.extract(player).mapped();
+    dealtTo.erase(player);
+    std::vector<int> deck = rules::TileSet();
+    context.random.Shuffle(deck);
+    const MiniCeme game(deck);
     const auto won = double(game.Winnings(Chips(stake)));
     const Change<double> chips = won > 0 ? context.accounts.Credit(player, Currency::Chips, won)
                                          : context.accounts.Debit(player, Currency::Chips, -won);
-    member.Send(
-        Message("ceme", true, game.DealerValue(), game.PlayerValue(), won, chips.before, chips.after));
+    const auto [a, b, c, d] = game.Tiles();
+    member.Send(Message("ceme", true, game.DealerValue(), game.PlayerValue(), won, chips.before, chips.after,
+                        a, b, c, d));
 }
 
 } // namespace service

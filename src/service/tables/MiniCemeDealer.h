@@ -5,6 +5,8 @@
 #include "service/games/MiniCeme.h"
 #include "service/tables/TableRoom.h"
 
+#include <set>
+
 namespace service {
 
 class MiniCemeDealer {
@@ -12,7 +14,7 @@ public:
     MiniCemeDealer(Context& context, const TableRoom& table, const TableTerms& terms)
         : context(context), table(table), terms(terms) {}
 
-    // A deal that has not been played is dealt again, so asking anew brings no better tiles.
+    // Face down: the faces come with the result, so that nobody stakes knowing them.
     void Deal(const Member& member);
     void Play(const Member& member, const Message& message);
 
@@ -23,7 +25,7 @@ private:
     Context& context;
     const TableRoom& table;
     const TableTerms& terms;
-    std::map<QString, MiniCeme> deals;
+    std::set<QString> dealtTo;
 };
 
 } // namespace service

@@ -8,11 +8,9 @@ namespace {
 constexpr int BlindsPerBuyIn = 100;
 constexpr int MinRaisesPerBuyIn = 10;
 
-const QStringList RuleNames{"NoRule", "AllInFold", "AllInOnly", "Custom"};
-
 TableStyle QiuQiuStyle() {
     // The table shows a rebuy offer only to somebody who can afford the largest buy-in.
-    return {.game = "QiuQiu",
+    return {.game = EnumGameType::QiuQiu,
             .seats = {2, 6, 7, 1, 3, 5, 4},
             .company = 5,
             .rebuyBalanceFactor = 4,
@@ -20,8 +18,8 @@ TableStyle QiuQiuStyle() {
 }
 
 BetRule HouseRule(const Room& room, const TableTerms& terms) {
-    const auto stated = RuleNames.indexOf(room.Data().Get("Rule"));
-    return terms.IsPremium() && stated >= 0 ? BetRule(stated) : BetRule::NoRule;
+    const auto stated = core::EnumFromName<protocol::EnumBetRule>(room.Data().Get("Rule"));
+    return terms.IsPremium() && stated ? BetRule(*stated) : BetRule::NoRule;
 }
 
 BetRule AsPlayed(BetRule rule) {
@@ -144,7 +142,7 @@ void QiuQiuRoom::ChangeRule(Member& member, const Message& message) {
 
 void QiuQiuRoom::SetNextRule(BetRule next) {
     nextRule = next;
-    SetData("Rule", RuleNames[int(next)]);
+    SetData("Rule", core::EnumName(protocol::EnumBetRule(next)));
 }
 
 } // namespace service

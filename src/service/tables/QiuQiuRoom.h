@@ -10,7 +10,7 @@ namespace service {
 
 class QiuQiuRoom final : public GameRoom<QiuQiuRound> {
 public:
-    static inline const QStringList TypeNames{"QiuQiu", "4CardN", "4CardV", TableTerms::PremiumType};
+    static inline const QStringList TypeNames{"QiuQiu", "4CardN", "4CardV", protocol::PremiumRoomType};
 
     explicit QiuQiuRoom(RoomSetup setup);
 

@@ -16,9 +16,9 @@ Message PresenceMessage(const Member& member, bool online) {
 } // namespace
 
 TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
-    : Room(std::move(setup)), style(std::move(tableStyle)), terms(*this, style) {
-    SetData("Game", style.game);
-    SetData("Status", terms.StatusName());
+    : Room(VetTable(std::move(setup), tableStyle.game)), style(std::move(tableStyle)), terms(*this, style) {
+    SetData("Game", core::EnumName(style.game));
+    SetData("Status", core::EnumName(terms.status));
     SetData("Code", LevelCode(terms.level));
     SetData("Max", QString::number(style.seats.size()));
 

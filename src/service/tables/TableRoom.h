@@ -5,7 +5,7 @@
 // messages.
 //
 // The chips in a seat are a stake on disk, brought up to date when a round is decided. A round that a crash
-// or a shutdown cuts short therefore counts as never played.
+// or a shutdown cuts short therefore counts as never played, but for what its leavers took or left.
 
 #include "service/tables/Seat.h"
 #include "service/tables/TableTerms.h"
@@ -44,6 +44,8 @@ protected:
     // For a seat that is in the round.
     virtual Chips StackInRound(int seat) const = 0;
     virtual Chips LeaveRound(int seat) = 0;
+    // Those of the running round that are in no stack.
+    virtual Chips ChipsInPlay() const = 0;
 
     // A later handler replaces an earlier one of its type. Spectators never reach a seat handler.
     void On(const QString& type, MemberHandler handler) { handlers[type] = std::move(handler); }
@@ -90,6 +92,7 @@ private:
     void Rebuy(Seat& seat, Chips amount);
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
+    void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
     Chips FundComputer(const QString& player);
     void ArrangeCompany();

@@ -112,10 +112,32 @@ void TableRoom::KickOut(Seat& seat) {
 
 // Gives the balance afterwards.
 double TableRoom::CashOut(Seat& seat) {
-    if (std::exchange(seat.inRound, false))
-        seat.stack = LeaveRound(seat.number);
-    context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+    context.database.Transaction([&] {
+        if (std::exchange(seat.inRound, false)) {
+            seat.stack = LeaveRound(seat.number);
+            RestateStakes();
+        }
+        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+    });
     return Balance(seat.connectId);
+}
+
+// A leaver takes more or less than their stake, so the others' must change with it, in case the round never
+// ends: the chips in play go back to those who put them in, and what is left over is shared.
+void TableRoom::RestateStakes() {
+    std::map<QString, double> stakes;
+    Chips inPlay = ChipsInPlay();
+    for (const auto& [number, seat] : seats) {
+        if (!seat.inRound)
+            continue;
+        const Chips stack = StackInRound(number);
+        const Chips refund = std::clamp<Chips>(seat.stack - stack, 0, inPlay);
+        stakes[seat.connectId] = double(stack + refund);
+        inPlay -= refund;
+    }
+    for (std::size_t index = 0; auto& [player, stake] : stakes)
+        stake += double(ShareOf(inPlay, index++, stakes.size()));
+    context.stakes.Settle(Id(), stakes);
 }
 
 void TableRoom::Vacate(Seat& seat, const Message& farewell) {

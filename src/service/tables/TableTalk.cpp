@@ -7,7 +7,7 @@
 namespace service {
 namespace {
 
-enum class FriendStatus { Pending, Accepted, Rejected, Removed };
+using protocol::EnumFriendStatus;
 
 constexpr int EmojiCount = 30;
 constexpr int MaxEventNameLength = 40;
@@ -45,16 +45,16 @@ std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other)
     Friends& friends = talk.context.friends;
     const auto error = friends.Request(player, other);
     if (!error)
-        talk.table.Broadcast(Message("fren", true, FriendStatus::Pending, player, other, from->number,
+        talk.table.Broadcast(Message("fren", true, EnumFriendStatus::pending, player, other, from->number,
                                      to->number, friends.Entry(player, other), friends.Entry(other, player)));
     return error;
 }
 
-std::optional<FriendError> AnswerFriend(const Talk& talk, FriendStatus status, const QString& other) {
+std::optional<FriendError> AnswerFriend(const Talk& talk, EnumFriendStatus status, const QString& other) {
     const QString& player = talk.member.connectId;
     Friends& friends = talk.context.friends;
-    if (const auto error =
-            status == FriendStatus::Accepted ? friends.Accept(player, other) : friends.Remove(player, other))
+    if (const auto error = status == EnumFriendStatus::accepted ? friends.Accept(player, other)
+                                                                : friends.Remove(player, other))
         return error;
     const Message answer("fren", true, status, player, other, talk.member.firstname,
                          talk.context.accounts.Identify(other).firstname);
@@ -66,10 +66,10 @@ std::optional<FriendError> AnswerFriend(const Talk& talk, FriendStatus status, c
 
 // The name, level and avatar in the request are not read: the service has its own record of them.
 void Friend(const Talk& talk) {
-    const auto status = FriendStatus(talk.message.GetInt(0, 0, int(FriendStatus::Removed)));
+    const auto status = EnumFriendStatus(talk.message.GetInt(0, 0, int(EnumFriendStatus::removed)));
     const QString other = talk.message.GetString(2);
-    if (const auto error =
-            status == FriendStatus::Pending ? RequestFriend(talk, other) : AnswerFriend(talk, status, other))
+    if (const auto error = status == EnumFriendStatus::pending ? RequestFriend(talk, other)
+                                                               : AnswerFriend(talk, status, other))
         talk.member.Send(Message("fren", false, QString("The request was refused"), *error));
 }
 
@@ -105,11 +105,10 @@ void Suspend(const Talk& talk) {
     accounts.Suspend(suspect, end);
     talk.member.Send(Message("suspend", true, name, DateText(end)));
 
-    for (Room* table : {static_cast<Room*>(&talk.table), talk.context.rooms.TableOf(suspect)}) {
-        if (Member* present = table ? table->FindMember(suspect) : nullptr) {
-            present->Send(Message("lob"));
-            table->Kick(*present);
-        }
+    for (Room* table : talk.context.rooms.TablesOf(suspect)) {
+        Member& present = *table->FindMember(suspect);
+        present.Send(Message("lob"));
+        table->Kick(present);
     }
 }
 

@@ -2,14 +2,18 @@
 
 // What a game asks of the shared table room, and what one table of that game costs.
 
+#include "protocol/TableNumbering.h"
 #include "service/games/Round.h"
 #include "service/players/Levels.h"
 #include "service/rooms/Room.h"
 
 namespace service {
 
+using protocol::EnumGameType;
+using protocol::EnumRoomStatus;
+
 struct TableStyle {
-    QString game;
+    EnumGameType game{};
     // In the order in which computer players take them, so the last is the one that people like best.
     std::vector<int> seats;
     // Computer players fill the table up to this many players.
@@ -29,21 +33,21 @@ struct TableStyle {
     QString outOfChipsType = "ncp";
 };
 
-enum class TableStatus { Free, Vip, Premium };
+// The setup that a table really gets. One that the lobbies know by its id is listed, on the terms that the id
+// stands for; any other is private, and of its first joiner's word only level, region and rule count. Throws
+// Refused when the id stands for another game, currency or level than was asked for.
+RoomSetup VetTable(RoomSetup setup, EnumGameType game);
 
-// Only the level is taken from the first joiner's word. All amounts follow from it.
+// All amounts follow from the level.
 struct TableTerms {
-    static inline const QString PremiumType = "QQP";
-
     // Throws Refused for a level that does not exist.
     TableTerms(const Room& room, const TableStyle& style);
 
-    bool IsPremium() const { return status == TableStatus::Premium; }
-    bool NeedsVip() const { return status != TableStatus::Free; }
-    QString StatusName() const;
+    bool IsPremium() const { return status == EnumRoomStatus::Premium; }
+    bool NeedsVip() const { return status != EnumRoomStatus::Free; }
 
     int level = 0;
-    TableStatus status = TableStatus::Free;
+    EnumRoomStatus status = EnumRoomStatus::Free;
     Currency currency = Currency::Chips;
     Chips buyMin = 0;
     Chips buyMax = 0;

@@ -71,7 +71,7 @@ struct Chain : UiTest {
             else
                 joints.push_back(
                     {std::exchange(last[onTop], *next), *next, onTop ? rule.topValue : rule.botValue});
-            chain.Lay(**next, static_cast<EnumGapleCard>(rule.Lay((*next)->faceIdx, end)->place));
+            chain.Lay(**next, rule.Lay((*next)->faceIdx, end)->place);
             left.erase(next);
             stuck = 0;
         }

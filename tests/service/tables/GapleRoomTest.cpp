@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(GapleAtRandom, KeepsItsChipsAndItsSecrets) {
-    roomType = "Gaple";
+    UseTable("13051", "Gaple");
     PlayRounds({1, 3, 5, 7}, {"turn", "play"},
                {{"ini", "iissd(biissdiiis)*"},
                 {"joi", "isssdbiibidi"},
@@ -108,7 +108,7 @@ TEST_F(GapleAtRandom, KeepsItsChipsAndItsSecrets) {
 
 class GapleRoomTest : public TableTest {
 protected:
-    GapleRoomTest() { roomType = "Gaple"; }
+    GapleRoomTest() { UseTable("13051", "Gaple"); }
 };
 
 TEST_F(GapleRoomTest, OnlyAHeldTileThatFitsIsLaid) {
@@ -155,6 +155,18 @@ TEST_F(GapleRoomTest, TheRoomPlaysOnForASeatThatStandsAndFreesItAfterTheRound) {
     EXPECT_EQ(ann->All("wpot").size(), 1u);
     EXPECT_EQ(left.GetDouble(3), Wealth - 4 * BuyIn + left.GetDouble(2));
     EXPECT_EQ(service.Chips(ann.Id()), left.GetDouble(3));
+}
+
+TEST_F(GapleRoomTest, StandingAndResumingByTurnsDoesNotHoldTheTable) {
+    const Guest ann = Enter("Ann");
+    Sit(ann, 1);
+    ann.NextOwn("turn", 2);
+    for (int second = 0; second < 16; ++second) {
+        ann->Send("stnd");
+        ann->Send("play");
+        clock.Advance(1);
+    }
+    EXPECT_THAT(ann->All("draw"), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(GapleRoomTest, AComputerPlayerGivesUpItsSeatAfterTheRound) {

@@ -212,8 +212,7 @@ TEST_F(QiuQiuRoomTest, AnEmptyStackIsRefilledOrTheSeatIsLost) {
 }
 
 TEST_F(QiuQiuRoomTest, OnlyTheRoomAdminSetsTheRuleAndItHoldsFromTheNextRound) {
-    roomType = "4CardV";
-    roomData.Set("Level", "5");
+    UseTable("12001", "4CardV", 5);
     const Guest poor = Enter("Cid"), ann = EnterAsVip("Ann"), bob = EnterAsVip("Bob");
     service.SetChips(poor.Id(), 1e9);
     poor->Send("buy", 4, BuyInBase(5));
@@ -236,7 +235,7 @@ TEST_F(QiuQiuRoomTest, OnlyTheRoomAdminSetsTheRuleAndItHoldsFromTheNextRound) {
 }
 
 TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
-    roomType = "QQP";
+    UseTable("private", "QQP");
     roomData.Set("Rule", "AllInFold");
     const Guest ann = EnterAsVip("Ann");
     service.SetGolds(ann.Id(), 1500);
@@ -257,13 +256,12 @@ TEST_F(QiuQiuRoomTest, MiniCemeSettlesEachDealOnce) {
         return ann->Next("ceme");
     };
     EXPECT_FALSE(play(1e4).GetBool(0));
-    const Message deal = ann->Ask("mcrd");
-    EXPECT_EQ(ann->Ask("mcrd"), deal);
+    EXPECT_EQ(ann->Ask("mcrd"), Message("mcrd", -1, -1, -1, -1));
     for (const double stake : {-1e4, 9'999.0, 4 * BuyIn + 1})
         EXPECT_FALSE(play(stake).GetBool(0));
 
     const Message result = play(1e4);
-    EXPECT_EQ(result.GetInt(2), rules::CardUtil::GetPairValue(deal.GetInt(2), deal.GetInt(3)));
+    EXPECT_EQ(result.GetInt(2), rules::CardUtil::GetPairValue(result.GetInt(8), result.GetInt(9)));
     EXPECT_EQ(result.GetDouble(3) > 0, result.GetInt(2) > result.GetInt(1));
     EXPECT_FALSE(play(1e4).GetBool(0));
     EXPECT_EQ(service.Chips(ann.Id()), Wealth + result.GetDouble(3));

@@ -1,4 +1,5 @@
 #include "service/tables/RandomTable.h"
+#include "support/Nonsense.h"
 
 namespace service {
 namespace {
@@ -12,20 +13,6 @@ constexpr int Rounds = 400;
 constexpr double LongestRoundSeconds = 900;
 // Enough that the house never has to top a computer player up.
 constexpr double Fortune = 1e12;
-
-Message Nonsense(const QString& type, core::Random& random) {
-    Message message(type);
-    for (int count = random.Int(0, 5); count > 0; --count) {
-        const int number = std::array{-1, 0, 1, 3, 27, 28, INT_MAX, INT_MIN}[random.Int(0, 7)];
-        switch (random.Int(0, 4)) {
-        case 0: message.Add(number * 1e5); break;
-        case 1: message.Add(QString::number(number)); break;
-        case 2: message.Add(number > 0); break;
-        default: message.Add(number);
-        }
-    }
-    return message;
-}
 
 } // namespace
 
@@ -44,7 +31,7 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringL
                     {"tex", "b"},
                     {"wai", ""},
                     {"mcrd", "iiii"},
-                    {"ceme", "bis|biiddd"}});
+                    {"ceme", "bis|biidddiiii"}});
     for (const auto& [type, layout] : layouts)
         patterns.emplace(type, QRegularExpression::anchoredPattern(layout));
 
@@ -96,7 +83,7 @@ void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers,
         guest->Send("buy", seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)], BuyIn * random.Int(1, 4));
     } else {
         const QStringList types = sharedTypes + requestTypes;
-        guest->connection->Send(Nonsense(types[random.Int(0, int(types.size()) - 1)], random));
+        guest->connection->Send(support::Nonsense(types[random.Int(0, int(types.size()) - 1)], random));
     }
 }
 

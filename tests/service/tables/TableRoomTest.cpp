@@ -28,12 +28,49 @@ TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
 }
 
 TEST_F(TableRoomTest, TheServiceDecidesWhatARoomIs) {
-    roomData = {{"Level", "7"}, {"Status", "Free"}, {"Game", "Cus"}};
+    roomId = "12401";
+    roomData = {{"Level", "7"}, {"Status", "Free"}, {"Game", "Cus"}, {"Region", "Moon"}, {"Six", "99"}};
     const Guest ann = Enter("Ann");
-    EXPECT_EQ(Listed("Status") + Listed("Game") + Listed("Guest"), "VIPQiuQiu1");
+    EXPECT_EQ(Listed("Status") + Listed("Game") + Listed("Guest") + Listed("Region") + Listed("Six"),
+              "VIPQiuQiu1Macau");
     EXPECT_EQ(context.rooms.TableOf(ann.Id()), context.rooms.Find(roomId));
     for (const char* level : {"10", "-1", "high"})
         EXPECT_THROW(ann.player->Join("2", roomType, {{"Level", level}}), std::runtime_error);
+}
+
+TEST_F(TableRoomTest, NobodyOpensAListedTableOnOtherTerms) {
+    support::TestPlayer& eve = service.SignIn("Eve");
+    const std::tuple<QString, QString, QString> frauds[] = {
+        {"11001", "4CardN", "4"}, {"11001", "Gaple", "0"},  {"11001", "QQP", "0"},
+        {"11002", "4CardN", "1"}, {"10001", "4CardN", "0"}, {"17151", "Gaple", "0"}};
+    for (const auto& [id, type, level] : frauds)
+        EXPECT_THROW(eve.Join(id, type, {{"Level", level}}), std::runtime_error) << id.toStdString();
+
+    roomId = "10001";
+    const auto premium = eve.Join(roomId, "QQP", {{"Level", "0"}, {"Rule", "AllInOnly"}});
+    EXPECT_EQ(Listed("Rule"), "NoRule");
+    const auto overflow = eve.Join("13052", "Gaple", {{"Level", "0"}});
+    const auto odd = eve.Join("011001", "4CardN", {{"Level", "3"}});
+    EXPECT_THAT(context.rooms.List({}, {}),
+                testing::ElementsAre(context.rooms.Find("10001"), context.rooms.Find("13052")));
+}
+
+TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
+    const Guest ann = Enter("Ann");
+    const auto send = [&](const auto&... start) {
+        for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+            ann->Send(start..., amount);
+    };
+    ann->Ask("mcrd");
+    send("ceme2");
+    send("buy", 4);
+    Sit(ann, 4);
+    ann.NextOwn("bet");
+    const auto heard = ann->messages.size();
+    send("brai");
+    ann->Ask("ping");
+    EXPECT_EQ(ann->messages.size(), heard + 1);
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
 }
 
 TEST_F(TableRoomTest, ComputerPlayersWaitAWhileForAWatcherToSitDown) {
@@ -52,6 +89,34 @@ TEST_F(TableRoomTest, ChipsComeBackWhenTheConnectionIsLost) {
     Settle();
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn / 100);
     EXPECT_FALSE(context.rooms.Find(roomId));
+}
+
+TEST_F(TableRoomTest, ARoundThatIsCutShortAfterALeaverMakesAndLosesNoChips) {
+    const auto allChips = [&](QStringList players) {
+        double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble();
+        for (const QString& player : players + ComputerPlayers::Ids())
+            total += service.Chips(player);
+        return total;
+    };
+    for (const QString& computer : ComputerPlayers::Ids())
+        service.SetChips(computer, 1e9);
+    UseTable("13051", "Gaple");
+    const Guest ann = Enter("Ann"), watcher = Enter("Bob");
+    core::Random random(1);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        service.SetChips(ann.Id(), Wealth);
+        const Guest again = Enter(*ann.player);
+        Sit(again, 1, 4 * BuyIn);
+        again->Next("pot");
+        const double before = allChips({ann.Id()});
+        clock.Advance(random.Real(0, 45));
+        again->connection->Disconnect();
+        Settle();
+        if (again->All("stop").empty()) {
+            // What is stored now is what a crash would leave.
+            EXPECT_EQ(allChips({ann.Id()}), before) << attempt;
+        }
+    }
 }
 
 TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
@@ -113,8 +178,7 @@ TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts)
 TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     const Guest ann = Enter("Ann");
     EXPECT_FALSE(ann->Ask("even", QString("PARTY"), 1).GetBool(0));
-    roomId = "13051";
-    roomType = "Gaple";
+    UseTable("13051", "Gaple");
     const Guest bob = Enter("Bob");
 
     service.SetAdmin(ann.Id());
@@ -131,6 +195,9 @@ TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
 
 TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    const auto elsewhere = bob.player->Join("11002", roomType, roomData);
+    const auto lastJoined = bob.player->Join("11003", roomType, roomData);
+    const auto rewards = bob.player->JoinRewardRoom();
     Sit(bob, 4);
     ann->Send("suspend", bob.Id(), 2, false);
     ann->Next("info");
@@ -140,6 +207,8 @@ TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
     const QString end = DateText(core::UtcNow().addDays(2));
     EXPECT_EQ(ann->Ask("suspend", bob.Id(), 2, false), Message("suspend", true, QString("Bob"), end));
     bob->Next("lob");
+    elsewhere->Next("lob");
+    EXPECT_FALSE(rewards->Ask("FREECHIPS").GetBool(0));
     EXPECT_EQ(ann->Ask("suspend", bob.Id(), 5, false), Message("suspend", false, QString("Bob"), end));
     EXPECT_TRUE(ann->Ask("suspend", bob.Id(), 5, true).GetBool(0));
     EXPECT_EQ(service.Chips(bob.Id()), Wealth);

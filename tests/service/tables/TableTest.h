@@ -47,6 +47,12 @@ protected:
         return guest.NextOwn("joi").GetInt(0);
     }
 
+    void UseTable(const QString& id, const QString& type, int level = 0) {
+        roomId = id;
+        roomType = type;
+        roomData.Set("Level", QString::number(level));
+    }
+
     QString Listed(const QString& key) { return context.rooms.Find(roomId)->Data().Get(key); }
 
     QString roomId = "11001";

@@ -1,0 +1,95 @@
+#include "protocol/TableNumbering.h"
+
+#include <array>
+
+namespace protocol {
+namespace {
+
+using core::ToInt;
+
+constexpr int levelCount = 10;
+// The upper five levels repeat the numbers of the lower five under other region codes.
+constexpr int levelsPerHalf = 5;
+constexpr int regionCount = 5;
+constexpr int numbersPerLevel = 200;
+constexpr int codesPerRegion = 10;
+
+struct Scheme {
+    int firstNumber;
+    // Macau's region code in each half of the levels.
+    int lowerCode;
+    int upperCode;
+    bool upperIsVip;
+    int seats;
+};
+
+// In the order of EnumGameType.
+constexpr std::array<Scheme, 9> schemes{{
+    {1, 11, 12, true, 7},
+    {51, 13, 14, true, 4},
+    {151, 17, 18, false, 7},
+    {101, 15, 16, false, 7},
+    {1, 59, 60, false, 7},
+    {51, 101, 102, false, 6},
+    {151, 143, 144, false, 6},
+    {1, 185, 186, true, 9},
+    {51, 227, 268, true, 4},
+}};
+
+constexpr std::array premiumCodes{10, 16, 21, 26, 31, 36, 41, 46, 51};
+constexpr int premiumNumbersPerLevel = 100;
+
+// The `index`-th table of a level lies in the next region round.
+NumberedTable MakeTable(EnumGameType game, int level, int index, int code, int number) {
+    return {.id = code * NumbersPerCode + number,
+            .game = game,
+            .level = level,
+            .region = static_cast<EnumRegion>(ToInt(EnumRegion::Macau) + index % regionCount),
+            .seats = schemes.at(ToInt(game)).seats};
+}
+
+} // namespace
+
+std::vector<NumberedTable> NumberTables(EnumGameType game, const std::vector<int>& counts) {
+    const Scheme& scheme = schemes.at(ToInt(game));
+    std::vector<NumberedTable> tables;
+    for (int level = 0; level < std::min<int>(levelCount, std::ssize(counts)); ++level) {
+        const bool upper = level >= levelsPerHalf;
+        for (int index = 0; index < counts[level]; ++index) {
+            const int code =
+                (upper ? scheme.upperCode : scheme.lowerCode) + index % regionCount * codesPerRegion;
+            const int number =
+                scheme.firstNumber + level % levelsPerHalf * numbersPerLevel + index / regionCount;
+            NumberedTable& table = tables.emplace_back(MakeTable(game, level, index, code, number));
+            table.status = upper && scheme.upperIsVip ? EnumRoomStatus::VIP : EnumRoomStatus::Free;
+            table.roomType = game != EnumGameType::QiuQiu ? core::EnumName(game)
+                             : upper                      ? "4CardV"
+                                                          : "4CardN";
+        }
+    }
+    return tables;
+}
+
+std::vector<NumberedTable> NumberPremiumTables(const std::vector<int>& counts) {
+    const int cycle = std::ssize(premiumCodes);
+    std::vector<NumberedTable> tables;
+    for (int level = 0; level < std::min<int>(levelCount, std::ssize(counts)); ++level) {
+        std::vector rules{EnumBetRule::NoRule};
+        if (level % levelsPerHalf == levelsPerHalf - 1)
+            rules = {EnumBetRule::Custom, EnumBetRule::AllInFold, EnumBetRule::AllInOnly};
+        const int extraRules = std::ssize(rules) - 1;
+        for (int index = 0; index < counts[level]; ++index) {
+            int number = 1 + level * premiumNumbersPerLevel + index / cycle + index * extraRules;
+            for (const EnumBetRule rule : rules) {
+                NumberedTable& table = tables.emplace_back(
+                    MakeTable(EnumGameType::QiuQiu, level, index, premiumCodes[index % cycle], number++));
+                table.status = EnumRoomStatus::Premium;
+                table.roomType = PremiumRoomType;
+                table.rule = rule;
+            }
+        }
+    }
+    return tables;
+}
+
+} // namespace protocol
