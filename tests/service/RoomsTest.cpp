@@ -120,7 +120,7 @@ TEST_F(RoomLife, ClosesOnlyTheConnectionThatSendsABadFrame) {
         EXPECT_TRUE(closed);
     }
     const auto seat = Sit(ann);
-    seat->Send("buy", std::nan(""));
+    seat->Send("buy", QString(protocol::MaxFrameBytes, 'x'));
     EXPECT_EQ(bystander->Next("left").GetString(0), ann.id);
     EXPECT_FALSE(seat->connection->Connected());
     EXPECT_TRUE(bystander->connection->Connected());

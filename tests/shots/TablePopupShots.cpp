@@ -123,11 +123,12 @@ TEST_P(TablePopupShots, miniCeme) {
     Take("miniceme_greeting", 1.1);
     TapId("button2");
     TapId("button2");
-    game.ReceiveCards(protocol::Message("mcrd", 8, 19, 12, 2));
+    game.ReceiveCards(protocol::Message("mcrd", -1, -1, -1, -1));
     Take("miniceme_stake", 1.2);
     TapId("button2");
     const double won = 2 * PIO::currentRoom->BetMax();
-    game.ReceiveGameResult(protocol::Message("ceme", true, 0, 9, won, user.chips, user.chips + won));
+    game.ReceiveGameResult(
+        protocol::Message("ceme", true, 0, 9, won, user.chips, user.chips + won, 8, 19, 12, 2));
     Take("miniceme_result", 5.8);
 
     game.HideMiniCeme(false);

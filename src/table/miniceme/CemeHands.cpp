@@ -31,9 +31,8 @@ void CemeHands::Clear() {
     }
 }
 
-void CemeHands::DrawCard(const Tiles& tiles, OnCallback onDealt) {
+void CemeHands::DrawCard(OnCallback onDealt) {
     Clear();
-    crdx = tiles;
     const Sequence deal = NewSequence();
     for (std::size_t k = 0; k < DealOrder.size(); ++k) {
         Image& card = *cards.at(DealOrder[k]);
@@ -47,6 +46,11 @@ void CemeHands::DrawCard(const Tiles& tiles, OnCallback onDealt) {
             .Join(Animate(card).Scale(1, DealSeconds).SetEase(Ease::InOutBack));
     }
     deal.OnComplete(std::move(onDealt));
+}
+
+void CemeHands::Open(const Tiles& tiles, OnCallback onOpened) {
+    crdx = tiles;
+    Start(OpeningCard(std::move(onOpened)));
 }
 
 Routine CemeHands::OpeningCard(OnCallback onOpened) {

@@ -15,10 +15,10 @@ public:
 
     // Takes everything away, and drops the callback of a deal or an opening that is under way.
     void Clear();
-    void DrawCard(const Tiles& tiles, OnCallback onDealt);
+    void DrawCard(OnCallback onDealt);
     void ShowCardTitles() { SetProperty("titled", true); }
     // The player's tiles and value first, then the dealer's.
-    void Open(OnCallback onOpened) { Start(OpeningCard(std::move(onOpened))); }
+    void Open(const Tiles& tiles, OnCallback onOpened);
 
     const Ref<Node> posShuffle = Bind("posShuffle");
 

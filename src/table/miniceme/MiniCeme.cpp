@@ -16,8 +16,8 @@ namespace {
 constexpr double SlideSeconds = 1;
 constexpr double RiseSeconds = 0.5;
 constexpr double FarewellSeconds = 3;
-// How long the player waits for a deal before being offered a way out.
-constexpr double DealPatience = 5;
+// How long the player waits for a deal or a result before being offered a way out.
+constexpr double AnswerPatience = 5;
 // The panel's height with the dealer and her speech above it, in pixels.
 constexpr double FullHeight = 360;
 constexpr int FlightChips = 10;
@@ -144,17 +144,16 @@ void MiniCeme::RequestDeal() {
         return giveUp();
     Say(Texts::Get("MiniCeme016"));
     PIO::Send("mcrd");
-    After(DealPatience, waiting.Guard(giveUp));
+    After(AnswerPatience, waiting.Guard(giveUp));
 }
 
-void MiniCeme::ReceiveCards(const protocol::Message& message) {
-    const CemeHands::Tiles tiles{message.GetInt(0), message.GetInt(1), message.GetInt(2), message.GetInt(3)};
+void MiniCeme::ReceiveCards(const protocol::Message&) {
     if (step != Step::Deal && step != Step::Stake)
         return;
     waiting.DropAll();
     SetButtons({});
     Say(Texts::Get("MiniCeme016"));
-    hands->DrawCard(tiles, waiting.Guard([this] { SetStep(Step::Stake); }));
+    hands->DrawCard(waiting.Guard([this] { SetStep(Step::Stake); }));
 }
 
 void MiniCeme::OfferStakes() {
@@ -181,9 +180,21 @@ void MiniCeme::OfferStakes() {
 void MiniCeme::PlayStake() {
     Say(Texts::Get("Generic019"));
     result.reset();
-    isOpening = true;
+    isOpening = false;
     PIO::Send("ceme2", betValue);
-    hands->Open(waiting.Guard([this] {
+    After(AnswerPatience, waiting.Guard([this] { SetWinnerResult(); }));
+}
+
+void MiniCeme::OpenTiles() {
+    if (isOpening)
+        return;
+    waiting.DropAll();
+    if (result->refusal)
+        return SetWinnerResult();
+    Say(Texts::Get("Generic019"));
+    SetButtons({});
+    isOpening = true;
+    hands->Open(result->tiles, waiting.Guard([this] {
         isOpening = false;
         SetWinnerResult();
     }));
@@ -196,12 +207,13 @@ void MiniCeme::ReceiveGameResult(const protocol::Message& message) {
                         message.GetInt(2),
                         message.GetDouble(3),
                         message.GetDouble(4),
-                        message.GetDouble(5)};
+                        message.GetDouble(5),
+                        {message.GetInt(6), message.GetInt(7), message.GetInt(8), message.GetInt(9)}};
     else
         result = Result{.refusal = message.GetString(2)};
 
     if (step == Step::Opening)
-        SetWinnerResult();
+        OpenTiles();
     else
         BookUnshownResult();
 }
@@ -214,8 +226,6 @@ void MiniCeme::BookUnshownResult() {
 }
 
 void MiniCeme::SetWinnerResult() {
-    if (isOpening)
-        return;
     const std::optional<Result> reply = std::exchange(result, {});
     if (!reply) {
         Say(Texts::Get("MiniCeme012"));

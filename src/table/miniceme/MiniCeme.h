@@ -17,7 +17,8 @@ public:
     void Show(double limitMin, double limitMax, double limitRoom, OnCallback onHide);
     void Hide(double delay, bool animate);
 
-    // The answers "mcrd" and "ceme". Each throws protocol::MalformedMessage before it changes anything.
+    // The answers "mcrd" and "ceme". The tiles are dealt face down, and their faces come with the result, so
+    // that no app knows them before it stakes. A malformed result throws before it changes anything.
     void ReceiveCards(const protocol::Message& message);
     void ReceiveGameResult(const protocol::Message& message);
 
@@ -48,6 +49,7 @@ private:
         double amount = 0;
         double chipsBefore = 0;
         double chipsAfter = 0;
+        CemeHands::Tiles tiles{};
     };
 
     void OnCreated() override { SetActive(false); }
@@ -62,6 +64,7 @@ private:
     void RequestDeal();
     void OfferStakes();
     void PlayStake();
+    void OpenTiles();
     void SetWinnerResult();
     // A game that was settled but will not be shown still counts.
     void BookUnshownResult();

@@ -20,15 +20,15 @@ struct MiniCemeTest : TablePopupTest {
         TapText("Yes");
         TapText("Play");
     }
-    // The dealer holds 3 and the player 9, unless the last tile is another.
-    void DealAndStake(int lastTile = 5) {
-        game.ReceiveCards(Message("mcrd", 1, 2, 4, lastTile));
+    void DealAndStake() {
+        game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
         Advance(1.2);
         TapId("button2");
     }
-    void Reply(int dealer, int player, double amount) {
-        game.ReceiveGameResult(
-            Message("ceme", true, dealer, player, amount, user.chips, user.chips + amount));
+    // The tiles show 3 for the dealer and 9 for the player, unless the last is another.
+    void Reply(int dealer, int player, double amount, int lastTile = 5) {
+        game.ReceiveGameResult(Message("ceme", true, dealer, player, amount, user.chips, user.chips + amount,
+                                       1, 2, 4, lastTile));
     }
     QString Face(const QString& id) { return FindId(id)->property("source").toString(); }
 
@@ -56,7 +56,7 @@ TEST(CemeStakesTest, GrowWithEachLargerStakeUpToTheRoomsLimitAndShrinkWithTheChi
     EXPECT_FALSE(stakes.ValidateBetValue(10));
 }
 
-TEST_F(MiniCemeTest, AnEarlyReplyWaitsForTheTilesAndThenPaysOut) {
+TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     OpenAndAskForTiles();
     DealAndStake();
     EXPECT_THAT(connection->sent, ElementsAre(Message("mcrd"), Message("ceme2", largestBet)));
@@ -72,7 +72,7 @@ TEST_F(MiniCemeTest, AnEarlyReplyWaitsForTheTilesAndThenPaysOut) {
     ASSERT_TRUE(AdvanceUntil([this] { return user.chips == 100'000 + 2 * largestBet; }, 5));
 
     TapText("Again");
-    game.ReceiveCards(Message("mcrd", 1, 2, 4, 5));
+    game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
     Advance(1.2);
     EXPECT_TRUE(Sees("higher now"));
     EXPECT_EQ(Face("card3"), "tiles/back");
@@ -89,8 +89,9 @@ TEST_F(MiniCemeTest, ATieCountsTheBalanceDownAndALowOneEndsTheGame) {
     user.chips = largestBet + 1;
     OpenAndAskForTiles();
     DealAndStake();
-    Reply(4, 4, -largestBet);
+    Reply(4, 4, -largestBet, 28);
     Advance(OpeningSeconds + 0.3);
+    EXPECT_EQ(Face("card3"), "tiles/back");
     EXPECT_TRUE(Sees("A tie goes to me"));
     const double shown = GameProfile::Get().chipValue->Text().remove(',').remove('$').toDouble();
     EXPECT_TRUE(shown > 1 && shown < largestBet) << shown;
@@ -102,8 +103,8 @@ TEST_F(MiniCemeTest, ASilentServerNeverTrapsThePlayer) {
     OpenAndAskForTiles();
     Advance(5.1);
     TapText("Repeat");
-    DealAndStake(28);
-    Advance(OpeningSeconds);
+    DealAndStake();
+    Advance(5.1);
     EXPECT_EQ(Face("card3"), "tiles/back");
     EXPECT_TRUE(SeesText("MiniCeme012"));
     TapText("Finish");
@@ -134,7 +135,7 @@ TEST_F(MiniCemeTest, ClosedByTheTableItBooksTheStakeAndFallsSilent) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(user.chips, 100'000 - largestBet);
     sound.played.clear();
-    game.ReceiveCards(Message("mcrd", 1, 2, 4, 5));
+    game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
     Advance(10);
     EXPECT_THAT(sound.played, testing::IsEmpty());
 }
