@@ -55,7 +55,7 @@ PopupFrame {
                 antialiasing: true
                 color: modelData
                 height: keys.keyHeight
-                radius: keys.keyWidth === keys.keyHeight ? height / 2 : 4
+                radius: 4
                 width: keys.keyWidth
             }
         }
@@ -92,10 +92,18 @@ PopupFrame {
             width: 318
 
             Preview {
+                Rectangle {
+                    border.color: Theme.gold
+                    color: Theme.plum
+                    height: 34
+                    radius: 4
+                    width: parent.width
+                    y: parent.height - height
+                }
                 Keys {
                     keyHeight: 18
-                    keyWidth: 66
-                    x: 9
+                    keyWidth: 34
+                    x: 138
                     y: 150
                 }
             }
