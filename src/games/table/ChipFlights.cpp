@@ -1,0 +1,186 @@
+#include "games/table/ChipFlights.h"
+
+#include "core/Random.h"
+
+namespace games {
+
+namespace {
+
+constexpr double GatherDelay = 0.025;
+constexpr double MoveSeconds = 0.5;
+constexpr double PaySeconds = 1;
+constexpr double HopHeight = 0.2;
+// How far to either side of a pot's centre its chips lie.
+constexpr double PotReach = 0.3;
+constexpr int ChipsPerShare = 5;
+
+Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
+    std::erase_if(running, [](const Sequence& kept) { return !kept.IsActive(); });
+    running.push_back(sequence);
+    return sequence;
+}
+
+void CompleteAll(std::vector<Sequence>& running) {
+    for (const Sequence& sequence : std::exchange(running, {}))
+        sequence.Complete();
+}
+
+OnCallback Sounding(EnumSound sound) {
+    return [sound] { Audio::PlayOneShot(sound); };
+}
+
+} // namespace
+
+Chip& ChipFlights::NewChip(Vec3 position) {
+    Chip& chip = ChipPooler::Get().GetPooledChip(PIO::RoomStatus(defaultStatus));
+    chip.SetSortingOrder(++chipSortingOrder);
+    chip.node.SetPosition(position);
+    return chip;
+}
+
+Sequence ChipFlights::NewFlight() {
+    return Keep(flights, NewSequence());
+}
+
+Tween ChipFlights::Spin(Chip& chip, double seconds) {
+    return Animate(chip).Rotate(RandomTurn(), seconds, Turn::AddLocal);
+}
+
+void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
+                            bool animateText, bool playSound) {
+    move.OnComplete([=, &chip, &stack] {
+        // The stack may have moved with its seat meanwhile.
+        chip.node.SetPosition(stack.Position() + offset);
+        stack.AddChip(chip, value, count, animateText, playSound);
+    });
+}
+
+Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss& toss) {
+    const Sequence flight = NewFlight();
+    for (int index = 0; index < toss.count; ++index) {
+        Chip& chip = NewChip(from);
+        chip.Idx = index;
+        const Vec3 offset = Scatter(toss.scatter);
+        const Tween jump = Animate(chip).Jump(stack.Position() + offset, toss.height, 1, toss.seconds);
+        jump.OnStart([&chip, onStart = index == toss.count - 1 ? toss.onLastChip : OnCallback()] {
+            chip.SetActive(true);
+            Call(onStart);
+        });
+        LandAfter(jump, chip, stack, offset, value, toss.count, true, toss.playSound);
+        flight.Insert(ChipDelay * index, jump).Join(Spin(chip, toss.seconds));
+    }
+    return flight;
+}
+
+Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value) {
+    Finish();
+    std::vector<Chip*> chips;
+    for (PosChip* stack : stacks) {
+        stack->ResetValue();
+        while (Chip* chip = stack->TakeTop())
+            chips.push_back(chip);
+    }
+    if (chips.empty())
+        return {};
+
+    const Sequence flight = NewFlight();
+    const int count = static_cast<int>(chips.size());
+    for (int index = 0; Chip * chip : chips) {
+        chip->Idx = index;
+        const Vec3 offset = Vec(core::Random::Shared().Real(-PotReach, PotReach), 0);
+        const Tween move = Animate(chip).Move(pot.Position() + offset, MoveSeconds);
+        LandAfter(move, *chip, pot, offset, value, count);
+        flight.Insert(GatherDelay * index++, move);
+    }
+    Audio::PlayOneShot(EnumSound::round);
+    return flight;
+}
+
+Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
+                             const std::vector<Ref<PosChip>>& stacks) {
+    Finish();
+    if (shares.empty())
+        return {};
+    const Sequence flight = NewFlight();
+    for (std::size_t share = 0; share < shares.size(); ++share) {
+        PosChip& stack = *stacks[share < stacks.size() ? share : 0];
+        stack.ClearStack();
+        for (int index = 0; index < ChipsPerShare; ++index) {
+            Chip& chip = NewChip(pot.Position());
+            chip.Idx = index;
+            const Tween hop = Animate(chip).Jump(pot.Position() + Scatter(0.3), HopHeight, 1, MoveSeconds);
+            const Vec3 offset = Scatter(0.08);
+            const Tween move = Animate(chip).Move(stack.Position() + offset, MoveSeconds);
+            LandAfter(move, chip, stack, offset, shares[share], ChipsPerShare);
+            flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
+                .Join(Spin(chip, 2 * MoveSeconds))
+                .Insert(ChipDelay * index + MoveSeconds, move);
+        }
+    }
+    const double lastStart = ChipDelay * (ChipsPerShare - 1);
+    Audio::PlayOneShot(EnumSound::collect2);
+    return flight.InsertCallback(lastStart, [&pot] { pot.ClearStack(); })
+        .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));
+}
+
+Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count) {
+    Finish();
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    count = std::max(count, source.Count());
+    const Sequence flight = Keep(payments, NewSequence());
+    for (int index = 0; index < count; ++index) {
+        Chip* top = source.TakeTop();
+        Chip& chip = top ? *top : NewChip(source.Position());
+        chip.SetSortingLayer(EnumOrderLayer::ChipWin);
+        const auto arrive = [=, &chip, &seat, &panel, winner = seat.ConId()] {
+            ChipPooler::Get().ResetChip(chip);
+            if (seat.ConId() != winner) {
+                panel.SetActive(false);
+                if (index == count - 1)
+                    WinPooler::Get().ResetItem(panel);
+                return;
+            }
+            if (index == 0 && stat != EnumStat::NONE)
+                seat.SetStat(stat);
+            seat.SetWinPanel(panel, index, count, win, inHand);
+        };
+        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(0.5), HopHeight, 1, MoveSeconds);
+        flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
+            .Join(Spin(chip, MoveSeconds))
+            .Insert(ChipDelay * index + MoveSeconds,
+                    Animate(chip).Move(seat.Position(), PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
+    }
+    source.ResetValue();
+    Audio::PlayOneShot(EnumSound::collect2);
+    return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
+        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [&seat, stat] {
+            Audio::PlayOneShot(EnumSound::win);
+            if (stat != EnumStat::RETURN)
+                seat.ShowWinEffect(0.1);
+        });
+}
+
+void ChipFlights::Lay(PosChip& stack, double value, int count) {
+    for (int index = 0; index < count; ++index) {
+        Chip& chip = NewChip(stack.Position() + Scatter(0.06));
+        chip.Idx = index;
+        chip.node.SetEuler(RandomTurn());
+        chip.SetActive(true);
+        stack.AddChip(chip, value, count);
+    }
+}
+
+void ChipFlights::Finish() {
+    CompleteAll(flights);
+}
+
+void ChipFlights::Reset(const std::vector<Ref<PosChip>>& stacks) {
+    Finish();
+    CompleteAll(payments);
+    for (PosChip* stack : stacks)
+        stack->ClearStack();
+    ChipPooler::Get().ResetAll();
+    chipSortingOrder = 0;
+}
+
+} // namespace games

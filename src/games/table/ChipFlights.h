@@ -1,0 +1,66 @@
+#pragma once
+
+// How chips move during a round: from a seat to its bet, from the bets into a pot, from a pot into shares,
+// and from there to a winner. The flights only draw; every amount is given to them.
+
+#include "games/table/Games.h"
+#include "table/objects/chips/ChipPooler.h"
+#include "table/objects/chips/PosChip.h"
+#include "table/objects/seats/Player.h"
+
+namespace games {
+
+class ChipFlights : public Component {
+public:
+    // Between the chips of one batch.
+    static constexpr double ChipDelay = 0.1;
+
+    struct Toss {
+        int count = 3;
+        double seconds = 0.2;
+        double height = 0.01;
+        // How far from the stack's centre the chips may land.
+        double scatter = 0.1;
+        bool playSound = false;
+        // As the last chip sets off, which is when a seat's label changes.
+        OnCallback onLastChip;
+    };
+
+    using Component::Component;
+
+    // A hidden chip of the room's kind at `position`, over all earlier ones.
+    Chip& NewChip(Vec3 position);
+    // A sequence for a game's own flight, which Finish and Reset then know of.
+    Sequence NewFlight();
+
+    // Each flight plays by itself; its sequence takes start and completion callbacks.
+    Sequence Throw(Vec3 from, PosChip& stack, double value, const Toss& toss);
+    // Every chip of the stacks goes into the pot, whose value grows by `value`. No chips, no flight.
+    Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value);
+    // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
+    Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks);
+    // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
+    // shows as the first arrives, unless it is NONE.
+    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);
+    // Puts chips on a stack with no flight.
+    void Lay(PosChip& stack, double value, int count);
+
+    // Lands at once every chip that is on its way to a stack.
+    void Finish();
+    // Lands everything, then empties the stacks and takes back every chip of the round.
+    void Reset(const std::vector<Ref<PosChip>>& stacks);
+
+    // Chooses the chips' faces when no room is current.
+    EnumRoomStatus defaultStatus = EnumRoomStatus::Free;
+
+private:
+    Tween Spin(Chip& chip, double seconds);
+    void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
+                   bool animateText = false, bool playSound = false);
+
+    std::vector<Sequence> flights;
+    std::vector<Sequence> payments;
+    int chipSortingOrder = 0;
+};
+
+} // namespace games

@@ -1,0 +1,46 @@
+#pragma once
+
+// What every game builds on: the names of the table's objects, and careful reading of a room's messages.
+
+#include "backend/PIO.h"
+#include "protocol/Message.h"
+#include "table/popups/TablePopup.h"
+
+#include <cmath>
+
+namespace games {
+
+using namespace table;
+using protocol::MalformedMessage;
+using protocol::Message;
+using protocol::MessageReader;
+
+// A sum of chips or a time, which must be a finite number that is not negative.
+inline double Checked(double amount) {
+    if (!std::isfinite(amount) || amount < 0)
+        throw MalformedMessage("an amount is out of range");
+    return amount;
+}
+
+template <core::NamedEnum T>
+T ReadEnum(const Message& message, int index) {
+    const auto value = EnumFromInt<T>(message.GetInt(index));
+    if (!value)
+        throw MalformedMessage("a choice is out of range");
+    return *value;
+}
+
+// The records of `length` values each from `start` on. `read` gets the index at which a record begins.
+template <class Read>
+auto ReadRecords(const Message& message, int length, Read read, int start = 0) {
+    std::vector<decltype(read(0))> records;
+    for (int at = start; at < message.Count(); at += length)
+        records.push_back(read(at));
+    return records;
+}
+
+inline bool IsUser(const QString& connectId) {
+    return User::Instance && User::Instance->connectId == connectId;
+}
+
+} // namespace games

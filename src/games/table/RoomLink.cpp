@@ -1,0 +1,108 @@
+#include "games/table/RoomLink.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "backend/TableJoin.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/topbar/UIController.h"
+
+namespace games {
+
+namespace {
+
+// A slower answer is taken for a stale one.
+constexpr double LongestPing = 10000;
+
+const char* WhatIsMissing() {
+    return !PIO::Instance      ? "PIO instance is null"
+           : !User::Instance   ? "User instance is null"
+           : !PIO::client      ? "Client instance is null"
+           : !PIO::currentRoom ? "PIO current room is null"
+                               : nullptr;
+}
+
+void ForgetSeat() {
+    PIO::userSitNo = PIO::noSeat;
+    PIO::userIsDealer = PIO::userHasAllIn = PIO::userHasTurn = PIO::userHasFolded = false;
+    PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;
+}
+
+} // namespace
+
+void RoomLink::OnCreated() {
+    On("ping", [this](const Message&) { HandlePing(); });
+    for (const auto& [type, key] : {std::pair{"lob", "Alert002"}, {"ful", "Alert012"}, {"sam", "Alert010"}})
+        On(type, [key = key](const Message&) { ForcedLeave(key); });
+}
+
+bool RoomLink::CanJoin() {
+    return !WhatIsMissing();
+}
+
+void RoomLink::LoadRoom(bool visibleInListRoom) {
+    if (const char* missing = WhatIsMissing()) {
+        core::Log() << missing;
+        return;
+    }
+    SingletonLoading::Get().AddPercent(false, "joining room");
+    msgList.clear();
+    ForgetSeat();
+    onJoining.Emit();
+
+    const auto onSuccess = [this] {
+        SingletonLoading::Get().AddPercent(false, "preparing table");
+        PIO::gameConnection->messageReceived.Add(this, [this](const Message& message) { HandleMessage(message); });
+        PIO::gameConnection->disconnected.Add(this, [this](const QString& reason) { HandleDisconnect(reason); });
+        onJoined.Emit();
+    };
+    const auto onFailed = [](const QString& reason, int) {
+        core::Log() << reason;
+        SingletonLoading::Get().StopLoading(true);
+        PopupManager::EPopupDialog().OKDialog("Generic001", "Information");
+    };
+    backend::TableJoin::CreateJoinRoom(visibleInListRoom, Guard(onSuccess), Guard(onFailed));
+}
+
+void RoomLink::OnFixedStep() {
+    if (!msgList.empty() && LowConnection::Instance)
+        LowConnection::Instance->Ping();
+    for (const Message& message : std::exchange(msgList, {})) {
+        try {
+            if (const Handler handler = handlers.value(message.Type()))
+                handler(message);
+            else if (logsUnknownTypes)
+                core::Log() << message.Type() + " not implemented";
+        } catch (const MalformedMessage& fault) {
+            core::LogError() << "Dropped" << message.Type() << "message:" << fault.what();
+        }
+        if (!Alive())
+            return;
+    }
+}
+
+void RoomLink::HandleDisconnect(const QString& reason) {
+    if (PIO::DisconnectOnPurpose)
+        return;
+    core::Log() << "Disconnected" << reason;
+    PopupManager::EPopupDialog().GenericDialog("Alert014", "INFORMATION", {}, {"EXIT", UIController::BackToLobby},
+                                               {}, {"RECONNECT", Guard([this] { LoadRoom(); })});
+}
+
+void RoomLink::ForcedLeave(const QString& key) {
+    PIO::ResetConnection(true, false, true);
+    SingletonLoading::Get().StopLoading(true);
+    PopupManager::EPopupDialog().OKDialog(key, "Warning", {}, UIController::BackToLobby);
+}
+
+void RoomLink::SendPing() {
+    pingTime = core::Clock::Current().Now();
+    PIO::Send("ping");
+}
+
+void RoomLink::HandlePing() {
+    const double elapsed = (core::Clock::Current().Now() - pingTime) * 1000;
+    latency = elapsed > LongestPing ? 0 : elapsed;
+    PingData::Get().Set(latency);
+    core::Log() << "latency" << latency;
+}
+
+} // namespace games

@@ -1,0 +1,54 @@
+#pragma once
+
+// A table's tie to its room: joining, the queue of messages and their dispatch at the fixed step, the lost
+// connection, and the latency probe.
+
+#include "games/table/Games.h"
+
+#include <QHash>
+
+namespace games {
+
+class RoomLink : public Component {
+public:
+    // Reads the whole message first and draws afterwards, so that a MalformedMessage changes nothing.
+    using Handler = std::function<void(const Message&)>;
+
+    using Component::Component;
+
+    // A later handler replaces an earlier one of its type.
+    void On(const QString& type, Handler handler) { handlers[type] = std::move(handler); }
+    void Forget(const QString& type) { handlers.remove(type); }
+    QStringList Types() const { return handlers.keys(); }
+
+    // Whether there is a signed-in player and a room to join.
+    static bool CanJoin();
+    // Joins PIO::currentRoom, unseated.
+    void LoadRoom(bool visibleInListRoom = true);
+    // Queues a message for the next fixed step.
+    void HandleMessage(const Message& message) { msgList.push_back(message); }
+    // Closes the connection, tells the player the text of `key`, and then goes back to the lobby.
+    static void ForcedLeave(const QString& key);
+
+    void SendPing();
+    // The last round trip, in milliseconds.
+    double Latency() const { return latency; }
+
+    // Before each join, also after a lost connection, and once it has succeeded.
+    core::Signal<> onJoining;
+    core::Signal<> onJoined;
+    bool logsUnknownTypes = true;
+
+private:
+    void OnCreated() override;
+    void OnFixedStep() override;
+    void HandleDisconnect(const QString& reason);
+    void HandlePing();
+
+    QHash<QString, Handler> handlers;
+    std::vector<Message> msgList;
+    double pingTime = core::Clock::Current().Now();
+    double latency = 0;
+};
+
+} // namespace games

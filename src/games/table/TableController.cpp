@@ -1,0 +1,97 @@
+#include "games/table/TableController.h"
+
+#include "app/ui/loading/LoadingBar.h"
+#include "app/ui/loading/SingletonLoading.h"
+#include "app/util/ColorUtil.h"
+#include "games/table/OwnBalance.h"
+#include "games/table/SitGate.h"
+#include "table/objects/scenery/Carpet.h"
+#include "table/objects/scenery/Carriers.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/popups/PopupBuy.h"
+#include "table/topbar/UIController.h"
+
+namespace games {
+
+namespace {
+constexpr double StandPatience = 5;
+constexpr int PremiumCarpet = 9;
+constexpr QColor PremiumFelt(0x78, 0x26, 0x27);
+} // namespace
+
+TableController::TableController(Node& node, TableSetup setup)
+    : Component(node), TableHost(static_cast<const Component&>(*this)), setup(setup) {}
+
+const TableScene& TableController::Scene() const {
+    const TableScene* active = TableScene::Named(SceneManager().ActiveName());
+    return active ? *active : *TableScene::Of(setup.scene);
+}
+
+void TableController::OnStart() {
+    PIO::LastGameType = Scene().game;
+    ChipPooler::Get().InitPooler(setup.chips);
+    WinPooler::Get().InitPooler(setup.winPanels);
+    VipPooler::Get().InitPooler(setup.vipCards);
+    EnvelopeSign::Get();
+    LowConnection::Get();
+    Instantiate<UIController>(node);
+    OwnBalance::Refresh();
+    BuildSocial();
+    AddNoticeHandlers();
+    room->logsUnknownTypes = setup.logsUnknownTypes;
+    seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
+
+    SetTable();
+    BuildTable();
+    if (RoomLink::CanJoin())
+        room->LoadRoom();
+}
+
+void TableController::SetTable() {
+    const bool premium = IsPremiumRoom() || (!PIO::currentRoom && Scene().premium);
+    if (felt && premium)
+        felt->Dress(EnumRoomStatus::Premium, PremiumFelt);
+    else if (felt)
+        felt->Dress(PIO::RoomStatus(), ColorUtil::GetTableColor(RoomLevel()));
+    Carpet::Get().SetCarpet(premium ? PremiumCarpet : RoomLevel());
+    if (tableLogo && PIO::currentRoom)
+        tableLogo->SetInfoText(PIO::currentRoom->AsString());
+}
+
+void TableController::FinishTableState() {
+    SingletonLoading::Get().StopLoading(false);
+    OwnBalance::Refresh();
+    LoadingBar::Get().Show({}, "Alert031", {}, 1);
+    ReloadFriends();
+}
+
+void TableController::SendStand(double barSeconds, OnCallback onSilence) {
+    LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
+    PIO::Send("stnd");
+    CancelStand();
+    standCoroutine = After(StandPatience, std::move(onSilence));
+}
+
+void TableController::HideBuyIn() {
+    PopupBuy::Of(Scene().buyIn).Hide();
+}
+
+void TableController::SendEmoji(EnumEmoji enumEmoji) {
+    if (PIO::userSitNo > 0)
+        PIO::Send("emo", enumEmoji);
+}
+
+void TableController::PlayerStand() {
+    PIO::Send("stnd");
+}
+
+void TableController::PlayerLeft() {
+    PIO::Send("stnd");
+    UIController::BackToLobby();
+}
+
+void TableController::OnHomeClicked() {
+    UIController::Instance->OnHomeClicked();
+}
+
+} // namespace games

@@ -1,0 +1,114 @@
+#pragma once
+
+// The frame that every table stands on. A game derives from it, names its values, adds its seats and puts
+// its own messages into the table:
+//
+//     void DiceController::BuildTable() {
+//         seats->AddFromScene(6);
+//         room->On("roll", [this](const Message& message) { Roll(ReadRoll(message)); });
+//     }
+//
+// The scene may have these ids: `felt`, `dealer`, `tableLogo`, and `tableCenter` for the spotlights. With no
+// player or room the table is built and joins nothing, so that it can be driven by its drawing operations.
+
+#include "games/table/AchievementShow.h"
+#include "games/table/ChipFlights.h"
+#include "games/table/Felt.h"
+#include "games/table/RoomLink.h"
+#include "table/base/TableScene.h"
+#include "table/objects/scenery/Dealer.h"
+#include "table/objects/scenery/TableLogo.h"
+
+namespace games {
+
+// How a game's frame differs from the others'.
+struct TableSetup {
+    // Its row of TableScene serves when the table is built in a scene of another name.
+    EnumScene scene;
+    int chips = 100;
+    int winPanels = 7;
+    int vipCards = 0;
+    bool logsUnknownTypes = true;
+};
+
+class TableController : public Component, public TableHost {
+public:
+    void SendEmoji(EnumEmoji enumEmoji) override;
+    QStringList GetPlayerIds() const override { return seats->GetPlayerIds(); }
+    void StopTickSound() override { seats->StopTickSound(); }
+    // These two send "stnd" with no question asked.
+    void PlayerStand() override;
+    void PlayerLeft() override;
+    void OnHomeClicked() override;
+    void ShowRoomInfo() override;
+    void ShowChatTicker(bool visible) override;
+
+    // The drone carries an admin's text, or an event's banner. One that is busy drops the new errand.
+    void HandleDrone(const QString& text);
+    void ShowEvent(const QString& title, const QString& dateString);
+
+    const Ref<SeatRing> seats = BindSelf();
+    const Ref<ChipFlights> chipFlights = BindSelf();
+    const Ref<RoomLink> room = BindSelf();
+    const Ref<AchievementShow> achievements = BindSelf();
+
+protected:
+    TableController(Node& node, TableSetup setup);
+
+    // Before the first frame, once the pools and the shared furniture stand: seats, pieces and handlers.
+    virtual void BuildTable() = 0;
+    // Dresses felt, carpet and print for the current room, by its status and level.
+    virtual void SetTable();
+
+    const TableScene& Scene() const;
+    static bool IsVipRoom() { return PIO::RoomStatus() == EnumRoomStatus::VIP; }
+    static bool IsPremiumRoom() { return PIO::RoomStatus() == EnumRoomStatus::Premium; }
+    static int RoomLevel() { return PIO::currentRoom ? PIO::currentRoom->level : 0; }
+
+    // What follows every table state: the overlay goes, the own profile and the friends are refreshed.
+    void FinishTableState();
+    // Shows the "Leaving table ..." bar and sends "stnd". `onSilence` runs when no CancelStand has come in time.
+    void SendStand(double barSeconds, OnCallback onSilence);
+    void CancelStand() { standCoroutine.Stop(); }
+    // Closes the scene's buy-in popup.
+    void HideBuyIn();
+
+    // TableNotices.cpp. Handlers that the games choose among; a game replaces or forgets any of the frame's.
+    // A refusal closes the buy-in, and the rebuy offer if asked, and shows the text of `key`.
+    void OnRefusal(const QString& type, const QString& key, bool hidesRebuy = false);
+    // "rej", "tex", "ncp", and an "info" that closes nothing: QiuQiu and Gaple.
+    void OnDominoRefusals();
+    // "nosit", "novip", "nochip", and an "info" that closes both popups: the other games.
+    void OnBuyRefusals();
+    // "exp", in records of `length` values that begin with the place.
+    void OnExperience(int length, int valueIndex);
+    void OnPoints(const QString& type);
+    // The banner of an event that is running already.
+    void OnRunningEvent(const QString& type);
+
+    // TableSocial.cpp
+    // A member of the room comes or goes. With a connect id, a friend's online state follows.
+    void SetOnline(bool online, const PlayerData& member);
+    // "mcrd" and "ceme".
+    void OnMiniGame();
+    // While the player sits, the side game and its button are put away.
+    void OfferMiniGame(bool offered);
+    void StartCountDownMiniGame(double seconds);
+
+    const Ref<Felt> felt = BindOptional("felt");
+    const Ref<Dealer> dealer = BindOptional("dealer");
+    const Ref<TableLogo> tableLogo = BindOptional("tableLogo");
+
+private:
+    void OnStart() final;
+    void AddNoticeHandlers();
+    void BuildSocial();
+    void HandleFriend(const Message& message);
+    void ShowPlayerMenu(int sit);
+    void ReloadFriends();
+
+    const TableSetup setup;
+    RoutineHandle standCoroutine;
+};
+
+} // namespace games

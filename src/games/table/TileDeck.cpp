@@ -1,0 +1,46 @@
+#include "games/table/TileDeck.h"
+
+#include "app/util/Util.h"
+
+namespace games {
+
+namespace {
+constexpr int TileCount = 28;
+constexpr double CardStackDelay = 0.01;
+} // namespace
+
+void TileDeck::InitCards() {
+    for (int index = 0; index < TileCount; ++index) {
+        Card& card = Instantiate<Card>(posShuffleCenter);
+        card.node.SetName(QString::asprintf("card%02d", index));
+        posShuffleCenter->SetCard(&card);
+        CardList.emplace_back(card);
+    }
+}
+
+void TileDeck::CollectAll() {
+    for (int order = 0; Card * card : CardList) {
+        card->node.KillTweens();
+        posShuffleCenter->AddCard(card);
+        card->ResetCard(order++, true);
+    }
+}
+
+Routine TileDeck::Shuffle() {
+    Audio::Play(EnumSound::take);
+    posShuffleCenter->MoveAllTo(*posShufflePick);
+    co_await NextFrame();
+    for (int moved = 0; moved < TileCount / 2; ++moved)
+        posShuffleLeft->AddCard(posShufflePick->TopCard());
+    co_await Seconds(0.2);
+    posShufflePick->MoveAllTo(*posShuffleRight);
+    co_await Seconds(0.4);
+
+    Audio::Play(EnumSound::shuffle);
+    for (int index = 0; index < TileCount; ++index) {
+        posShuffleCenter->AddCard((Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard());
+        co_await Seconds(CardStackDelay);
+    }
+}
+
+} // namespace games

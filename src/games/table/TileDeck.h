@@ -1,0 +1,33 @@
+#pragma once
+
+// A domino table's 28 tiles and the piles on which they are shuffled. The scene has four TileRows with the
+// ids posShuffleCenter (the deck), posShufflePick, posShuffleLeft and posShuffleRight.
+
+#include "games/table/Games.h"
+#include "table/objects/pieces/PosCard.h"
+
+namespace games {
+
+class TileDeck : public Component {
+public:
+    using Component::Component;
+
+    // Makes the tiles, face down on the deck.
+    void InitCards();
+    // Null when the deck is empty.
+    Card* TopCard() const { return posShuffleCenter->TopCard(); }
+    // Takes back every tile, wherever it lies, unmarked and opaque.
+    void CollectAll();
+    // Cuts the deck and riffles it together again. Only the pieces move: faces come with the deal.
+    Routine Shuffle();
+
+    const Ref<PosCard> posShuffleCenter = Bind("posShuffleCenter");
+    std::vector<Ref<Card>> CardList;
+
+private:
+    Ref<PosCard> posShufflePick = Bind("posShufflePick");
+    Ref<PosCard> posShuffleLeft = Bind("posShuffleLeft");
+    Ref<PosCard> posShuffleRight = Bind("posShuffleRight");
+};
+
+} // namespace games
