@@ -3,6 +3,7 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "games/qiuqiu/QiuQiuController.h"
 #include "lobby/Links.h"
 #include "lobby/menu/MenuController.h"
 #include "shop/ShopLinks.h"
@@ -17,6 +18,8 @@ void WireModules() {
     scenes.Register<app::SplashController>(SplashScene);
     scenes.Register<backend::AuthController>(EnumName(app::EnumScene::SceneAuth));
     scenes.Register<lobby::MenuController>(EnumName(app::EnumScene::SceneMenu));
+    scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiu));
+    scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiuPremium));
     backend::PopupRecovery::showSupport = [] {
         core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
     };

@@ -31,7 +31,7 @@ int SeatRing::ReadSeat(const Message& message, int index) const {
 
 int SeatRing::ReadPlace(const Message& message, int index) const {
     const int number = message.GetInt(index);
-    if (!places.contains(number))
+    if (!IsPlace(number))
         throw MalformedMessage("there is no place " + ToText(number));
     return number;
 }

@@ -26,6 +26,7 @@ public:
     // The seats that take players, ascending.
     const std::vector<int>& Numbers() const { return sitAvailable; }
     bool IsSeat(int number) const { return std::ranges::binary_search(sitAvailable, number); }
+    bool IsPlace(int number) const { return places.contains(number); }
     PosSit& Place(int number) const { return *places.at(number); }
     Player& Seat(int number) const { return *Place(number).player; }
     // These throw MalformedMessage when the value names no seat, or no place of any kind.

@@ -13,12 +13,14 @@ void AdminSign::MoveToTarget(bool animate, OnCallback onCallback) {
     if (!currentTarget)
         return;
     KillOwnTweens();
+    // Under its target, it stays beside a seat that moves.
+    node.SetParent(*currentTarget);
     SetActive(true);
     if (animate) {
         Audio::PlayOneShot(EnumSound::whoos);
-        Animate().Move(currentTarget->Position(), 1).SetEase(Ease::OutBack).OnComplete(std::move(onCallback));
+        Animate().LocalMove({}, 1).SetEase(Ease::OutBack).OnComplete(std::move(onCallback));
     } else {
-        node.SetPosition(currentTarget->Position());
+        node.SetLocalPosition({});
         Call(onCallback);
     }
 }

@@ -1,0 +1,89 @@
+#include "games/qiuqiu/BetController.h"
+
+#include "games/table/PanelPopups.h"
+
+namespace games {
+
+void BetController::OnCreated() {
+    BindPanelPopups(*panelBetClassic);
+    BindPanelPopups(*panelBetSimple);
+    SetPanelBet(false);
+}
+
+PanelBet& BetController::Panel() const {
+    return isClassicDisplay ? static_cast<PanelBet&>(*panelBetClassic) : *panelBetSimple;
+}
+
+double BetController::MillisecondsLeft() const {
+    return std::max(0.0, deadline - Time::Now()) * 1000;
+}
+
+void BetController::SetPanelBet(bool isClassic) {
+    Panel().Hide();
+    isClassicDisplay = isClassic;
+    classicBar->SetActive(isClassic);
+    Present();
+}
+
+void BetController::Present() {
+    sitInfoText->SetText(seated ? QString() : SingletonLanguange::Get("Generic004"));
+    if (!seated)
+        return Panel().Hide();
+    Panel().Show();
+    Panel().SetButtonStand(true, onStand);
+    Panel().ShowHideMixSwitch(onMix, onSwitch);
+    if (turn) {
+        turn->milliseconds = MillisecondsLeft();
+        Panel().ShowBet(*turn);
+    } else if (onReady) {
+        Panel().ShowReady(onReady, MillisecondsLeft());
+    }
+}
+
+void BetController::Show(OnCallback standCallback) {
+    seated = true;
+    onStand = std::move(standCallback);
+    Present();
+}
+
+void BetController::Hide() {
+    seated = false;
+    turn.reset();
+    onReady = onMix = onSwitch = {};
+    Present();
+}
+
+void BetController::ShowBet(const BetOffer& offer) {
+    turn = offer;
+    deadline = Time::Now() + offer.milliseconds / 1000;
+    Panel().ShowBet(offer);
+}
+
+void BetController::HideBet() {
+    turn.reset();
+    Panel().HideBet();
+}
+
+void BetController::ShowReady(OnCallback readyCallback, double milliseconds) {
+    turn.reset();
+    onReady = std::move(readyCallback);
+    deadline = Time::Now() + milliseconds / 1000;
+    Panel().ShowReady(onReady, milliseconds);
+}
+
+void BetController::HideReady() {
+    onReady = {};
+    Panel().HideReady();
+}
+
+void BetController::ShowToggle(const BetOffer& acting) {
+    Panel().ShowToggle(acting.canCheck, acting.canCall, acting.canFold, acting.canAllIn);
+}
+
+void BetController::ShowHideMixSwitch(OnCallback mix, OnCallback swap) {
+    onMix = std::move(mix);
+    onSwitch = std::move(swap);
+    Panel().ShowHideMixSwitch(onMix, onSwitch);
+}
+
+} // namespace games

@@ -1,0 +1,86 @@
+#include "games/qiuqiu/QiuQiuChips.h"
+
+#include <numeric>
+
+namespace games {
+
+std::vector<Ref<PosChip>> QiuQiuChips::Bets() const {
+    std::vector<Ref<PosChip>> bets;
+    for (const QiuQiuSeat* seat : ring->All())
+        bets.push_back(seat->posChip);
+    return bets;
+}
+
+Sequence QiuQiuChips::DrawChip(int sitNo, double endValue, double inHand, int count) {
+    const QiuQiuSeat& seat = ring->At(sitNo);
+    Player& player = *seat.posSit->player;
+    const auto showInHand = [&player, inHand, bettor = player.ConId()] {
+        if (player.Holds(bettor))
+            player.SetInHand(inHand);
+    };
+    return flights->Throw(seat.posSit->Position(), *seat.posChip, endValue, {.count = count, .onLastChip = showInHand});
+}
+
+void QiuQiuChips::InitPlayerChips(int sitNo, double endValue, int count) {
+    flights->Lay(*ring->At(sitNo).posChip, endValue, count);
+}
+
+void QiuQiuChips::InitRoundChips(int round, double endValue, int count) {
+    flights->Lay(*posTables.at(round), endValue, count);
+}
+
+void QiuQiuChips::RoundChip(const qiuqiu::Pot& pot) {
+    std::ranges::copy(pot.values, std::back_inserter(roundValues.at(pot.round)));
+    flights->Gather(Bets(), *posTables.at(pot.round), std::reduce(pot.values.begin(), pot.values.end()));
+}
+
+void QiuQiuChips::RoundSplit(int round) {
+    split.at(round) = true;
+    flights->Spread(*posTables.at(round), roundValues.at(round), posSplits);
+}
+
+PosChip& QiuQiuChips::GetSplitPos(int idx) const {
+    if (idx < std::ssize(posSplits))
+        return *posSplits[idx];
+    core::Log() << "pos split:" << idx;
+    return *posSplits.front();
+}
+
+void QiuQiuChips::Win(const WinData& win, EnumStat stat) {
+    PosChip& source = split.at(win.rnd) ? GetSplitPos(win.idx) : *posTables.at(win.rnd);
+    flights->Pay(source, *ring->At(win.sit).posSit->player, win.val, win.ih, stat);
+}
+
+Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {
+    co_await Seconds(2);
+    std::erase_if(chipDatas, [this](const ChipData& blind) { return ring->At(blind.sitNo).posChip->Count() == 0; });
+    if (chipDatas.empty())
+        co_return;
+
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    const Sequence flight = flights->NewFlight();
+    const int count = static_cast<int>(chipDatas.size());
+    for (int index = 0; index < count; ++index) {
+        PosChip& bet = *ring->At(chipDatas[index].sitNo).posChip;
+        Chip& chip = *bet.TakeTop();
+        bet.SetTextValue(chipDatas[index].endValue / 2);
+        const auto arrive = [=, this, &chip, &panel] {
+            ring->posRest->player->SetWinPanel(panel, index, count, endValue / 2, endValue / 2);
+            ChipPooler::Get().ResetChip(chip);
+        };
+        flight.Insert(ChipFlights::ChipDelay * index, Animate(chip).Move(ring->posRest->Position(), 1).OnComplete(arrive));
+    }
+    Audio::PlayOneShot(EnumSound::round);
+}
+
+void QiuQiuChips::ChipReset() {
+    StopAllRoutines();
+    std::vector<Ref<PosChip>> stacks = Bets();
+    std::ranges::copy(posTables, std::back_inserter(stacks));
+    std::ranges::copy(posSplits, std::back_inserter(stacks));
+    flights->Reset(stacks);
+    roundValues = {};
+    split = {};
+}
+
+} // namespace games

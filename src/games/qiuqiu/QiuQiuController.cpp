@@ -1,0 +1,120 @@
+#include "games/qiuqiu/QiuQiuController.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "games/table/SitGate.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "table/topbar/UIController.h"
+
+namespace games {
+
+using platform::Settings;
+
+namespace {
+// Older servers tell neither the connect id nor the avatar of a member.
+constexpr int LastAnonymousVersion = 1488;
+} // namespace
+
+QiuQiuController::QiuQiuController(Node& node)
+    : TableController(node, {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .logsUnknownTypes = false}) {}
+
+void QiuQiuController::BuildTable() {
+    currentLayout = Settings::GetInt("layout") == 1 ? EnumLayout::classic : EnumLayout::simple;
+    rotateSit = Settings::GetInt("rotatesit") == 1;
+    chipFlights->defaultStatus = Scene().premium ? EnumRoomStatus::Premium : EnumRoomStatus::Free;
+    SetLayout();
+    tiles->InitCards();
+    for (int sit = 1; sit <= qiuqiu::SeatCount; ++sit)
+        seats->Add(sit, *ring->At(sit).posSit);
+    ring->onTurned.Set(this, [this] {
+        if (lastAdminSit > 0)
+            MoveAdminSign(lastAdminSit);
+    });
+
+    room->onJoining.Set(this, [this] { PrepareToJoin(); });
+    room->On("tim", [this](const Message& m) { HandleTime(m); });
+    room->On("usr", [this](const Message& m) {
+        PlayerData member{.tableId = m.GetInt(1), .firstname = m.GetString(2), .avatar = -1};
+        if (dllVersion > LastAnonymousVersion) {
+            member.conId = m.GetString(3);
+            member.avatar = m.GetInt(4);
+        }
+        SetOnline(m.GetBool(0), member);
+    });
+    room->On("dct", [this](const Message& m) { dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), 1); });
+    OnDominoRefusals();
+    OnExperience(7, 2);
+    OnPoints("po");
+    OnPoints("poi");
+    OnMiniGame();
+    AddSeatHandlers();
+    AddRoundHandlers();
+    AddBettingHandlers();
+}
+
+void QiuQiuController::PrepareToJoin() {
+    PIO::LastRoomStatus = PIO::RoomStatus();
+    Settings::DeleteKey(IgnoreLevelSetting);
+    CancelStand();
+    betController->Hide();
+    if (lastAdminSit > 0)
+        ForgetAdmin();
+}
+
+void QiuQiuController::HandleTime(const Message& m) {
+    const double serverTime = m.GetDouble(0);
+    const int version = m.Count() > 1 ? m.GetInt(1) : 0;
+    const auto readMember = [&](int at) {
+        return PlayerData{.tableId = m.GetInt(at), .firstname = m.GetString(at + 1), .avatar = -1};
+    };
+    const std::vector<PlayerData> members = ReadRecords(m, 2, readMember, 2);
+
+    PIO::Send("tim", serverTime);
+    if (m.Count() > 1) {
+        dllVersion = version;
+        UIController::Instance->SetAdminPanel(User::Instance && User::Instance->isAdmin, dllVersion);
+        core::Log() << "Server dll version" << dllVersion;
+    }
+    for (const PlayerData& member : members)
+        SetOnline(true, member);
+}
+
+void QiuQiuController::SetLayout() {
+    const bool classic = currentLayout == EnumLayout::classic;
+    betController->SetPanelBet(classic);
+    tableBase->SetPosition((classic ? tableBaseClassic : tableBaseSimple)->Position());
+    tiles->posTurn->node.SetPosition(betController->PosTurn().Position());
+}
+
+void QiuQiuController::ChangeLayout(EnumLayout targetLayout) {
+    if (targetLayout == currentLayout || std::exchange(isChanging, true))
+        return;
+    currentLayout = targetLayout;
+    SingletonLoading::Get().LoadEvent("Changing layout");
+    After(1, [this] {
+        SetLayout();
+        SingletonLoading::Get().StopLoading(false);
+        isChanging = false;
+    });
+}
+
+void QiuQiuController::SetRotateSit(bool on) {
+    rotateSit = on;
+    if (!on)
+        ring->BringToBottom(QiuQiuRing::BottomSlot);
+    else if (PIO::userSitNo > 0)
+        ring->BringToBottom(PIO::userSitNo);
+}
+
+void QiuQiuController::ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) {
+    betController->ShowHideMixSwitch(std::move(onMix), std::move(onSwitch));
+}
+
+void QiuQiuController::SendEmoji(EnumEmoji enumEmoji) {
+    if (platform::Device::IsEditor())
+        seats->Seat(PIO::userSitNo > 0 ? PIO::userSitNo : QiuQiuRing::BottomSlot).ShowEmoji(enumEmoji);
+    else
+        TableController::SendEmoji(enumEmoji);
+}
+
+} // namespace games

@@ -1,0 +1,102 @@
+#pragma once
+
+// The QiuQiu table, for chips and for golds. It keeps no phase: the room decides everything and paces the
+// round, and each message acts on the table as it finds it. The Handle operations take records, so that the
+// table can also be driven with no room.
+
+#include "games/qiuqiu/BetController.h"
+#include "games/qiuqiu/QiuQiuChips.h"
+#include "games/qiuqiu/QiuQiuTiles.h"
+#include "games/table/TableController.h"
+
+namespace games {
+
+class QiuQiuController : public TableController, public Single<QiuQiuController> {
+public:
+    static constexpr auto Template = "games/qiuqiu/SceneQiuQiu.qml";
+
+    explicit QiuQiuController(Node& node);
+
+    EnumLayout CurrentLayout() const override { return currentLayout; }
+    void ChangeLayout(EnumLayout targetLayout) override;
+    bool RotateSit() const override { return rotateSit; }
+    void SetRotateSit(bool on) override;
+    EnumBetRule CurrentRule() const override { return currentRule; }
+    EnumBetRule NextRule() const override { return nextRule; }
+    void ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) override;
+    void SendEmoji(EnumEmoji enumEmoji) override;
+
+    // QiuQiuSeats.cpp: who sits where.
+    void HandleInit(const std::vector<qiuqiu::SeatState>& states);
+    void HandleJoin(const qiuqiu::SeatState& joined);
+    void HandleLeft(const qiuqiu::Departure& departure);
+    void HandleWait();
+    void HandleStand(bool confirmation);
+    void ShowRebuy(int sit, int seconds);
+    void HandleRebuyIn(const qiuqiu::Rebuy& rebuy);
+
+    // QiuQiuRounds.cpp: a round's beginning and end, and the room's admin.
+    void HandleReset(bool newRound, const std::optional<qiuqiu::RoundAdmin>& admin = {});
+    void HandleRule(const std::optional<qiuqiu::RuleChange>& change);
+    void HandleRoundStack(const qiuqiu::Pot& pot);
+    void HandleCount(const std::vector<qiuqiu::ArrangeTime>& times);
+    void HandleReady(int sit, const QString& connectId);
+    void HandleStop();
+    void HandleOpen(const std::vector<CardData>& hands);
+    void HandleWin(const std::vector<WinData>& shares, EnumStat stat);
+
+    // QiuQiuBetting.cpp: blinds, tiles and turns.
+    void HandleBlind(const std::vector<ChipData>& blinds);
+    void HandleCard(const std::vector<CardData>& dealt);
+    void HandleFolded(const std::vector<CardData>& missed);
+    void HandleTurn(const qiuqiu::SeatTurn& turn);
+    void HandleBet(const qiuqiu::Bet& bet);
+    void HandleCheck(int sit, const QString& name);
+    void HandleFold(int sit, const QString& connectId, const QString& name);
+
+    const Ref<QiuQiuRing> ring = BindSelf();
+    const Ref<QiuQiuTiles> tiles = BindSelf();
+    const Ref<QiuQiuChips> chips = BindSelf();
+    const Ref<BetController> betController = Bind("betController");
+
+private:
+    void BuildTable() override;
+    void SetLayout();
+    void PrepareToJoin();
+    void HandleTime(const Message& message);
+    // Whether the room has an admin and a betting rule.
+    static bool HasRules() { return IsVipRoom() || IsPremiumRoom(); }
+    // Whether that is the player's seat, with a hand in this round.
+    static bool PlaysAt(int sit) { return sit == PIO::userSitNo && PIO::userHasTurn; }
+
+    void AddSeatHandlers();
+    void TakeSeat(const qiuqiu::SeatState& joined);
+    void LeftTable(const QString& conId, int sit, double chipsAfter);
+
+    void AddRoundHandlers();
+    void ClearRound(bool newRound);
+    void SetCurrentRule(EnumBetRule newRule, bool setNextRule);
+    void NameAdmin(const qiuqiu::RoundAdmin& admin);
+    void ForgetAdmin();
+    void MoveAdminSign(int sit);
+    void ReadyCallback();
+
+    void AddBettingHandlers();
+    bool AnswerAhead(int sit, const BetOffer& offer);
+    void DimHandDuring(const Sequence& flight, double fadeSeconds);
+
+    Ref<Node> tableBase = Bind("tableBase");
+    Ref<Node> tableBaseSimple = Bind("tableBaseSimple");
+    Ref<Node> tableBaseClassic = Bind("tableBaseClassic");
+
+    EnumLayout currentLayout = EnumLayout::simple;
+    bool isChanging = false;
+    bool rotateSit = false;
+    EnumBetRule currentRule = EnumBetRule::NoRule;
+    EnumBetRule nextRule = EnumBetRule::NoRule;
+    int dllVersion = 0;
+    int lastAdminSit = 0;
+    QString lastAdminConId;
+};
+
+} // namespace games

@@ -1,0 +1,166 @@
+#include "games/qiuqiu/QiuQiuMessages.h"
+
+#include "rules/Tiles.h"
+
+namespace games::qiuqiu {
+
+namespace {
+
+constexpr int LastFace = 27;
+constexpr int HandSize = 4;
+constexpr int HighestSpecial = 5;
+
+double Amount(const Message& m, int index) {
+    return Checked(m.GetNumber(index));
+}
+
+// A seat that is being left may be given as 0.
+Departure ReadDeparture(const Message& m, int nameIndex) {
+    return {.sit = m.GetInt(0, 0, SeatCount), .connectId = m.GetString(1), .name = m.GetString(nameIndex)};
+}
+
+int ReadSide(const Message& m, int index) {
+    return m.GetInt(index, 0, std::numeric_limits<int>::max());
+}
+
+} // namespace
+
+int ReadSeat(const Message& m, int index) {
+    return m.GetInt(index, 1, SeatCount);
+}
+
+int ReadPotIndex(const Message& m, int index) {
+    return m.GetInt(index, 0, PotCount - 1);
+}
+
+std::vector<SeatState> ReadTableState(const Message& m) {
+    return ReadRecords(m, 9, [&](int at) {
+        return SeatState{.sit = ReadSeat(m, at),
+                         .occupant = {.connectId = m.GetString(at + 1),
+                                      .firstname = m.GetString(at + 2),
+                                      .inHand = Amount(m, at + 4),
+                                      .vip = m.GetInt(at + 7) > 0,
+                                      .level = m.GetInt(at + 8)},
+                         .bet = Amount(m, at + 5)};
+    });
+}
+
+SeatState ReadJoin(const Message& m) {
+    return {.sit = ReadSeat(m, 0),
+            .occupant = {.connectId = m.GetString(1),
+                         .firstname = m.GetString(2),
+                         .inHand = Amount(m, 4),
+                         .vip = m.GetInt(6) == 1,
+                         .level = m.GetInt(7),
+                         .avatar = m.Count() > 9 ? m.GetInt(9) : 0},
+            .hasTurn = m.GetBool(8)};
+}
+
+Departure ReadLeft(const Message& m) {
+    Departure departure = ReadDeparture(m, 2);
+    departure.balance = m.Count() > 3 ? Amount(m, 3) : 0;
+    return departure;
+}
+
+Departure ReadKick(const Message& m) {
+    Departure departure = ReadDeparture(m, 3);
+    departure.offerBuyIn = m.GetBool(2);
+    return departure;
+}
+
+std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
+    if (m.Count() <= 2)
+        return {};
+    try {
+        RoundAdmin admin{.rule = ReadEnum<EnumBetRule>(m, 2), .sit = m.GetInt(3, 0, SeatCount)};
+        if (admin.sit > 0) {
+            admin.connectId = m.GetString(4);
+            admin.name = m.GetString(5);
+        }
+        return admin;
+    } catch (const MalformedMessage& fault) {
+        core::LogError() << "Unable to set room rule" << fault.what();
+        return {};
+    }
+}
+
+std::optional<RuleChange> ReadRuleChange(const Message& m) {
+    if (!m.GetBool(0))
+        return {};
+    return RuleChange{m.GetString(1), m.GetString(2), ReadEnum<EnumBetRule>(m, 3)};
+}
+
+Rebuy ReadRebuy(const Message& m) {
+    return {ReadSeat(m, 0), m.GetString(1), m.GetString(2), Amount(m, 3), Amount(m, 4)};
+}
+
+std::vector<ChipData> ReadBlinds(const Message& m) {
+    return ReadRecords(m, 4, [&](int at) {
+        return ChipData{.sitNo = ReadSeat(m, at),
+                        .id = m.GetString(at + 1),
+                        .inHand = Amount(m, at + 2),
+                        .endValue = Amount(m, at + 3)};
+    });
+}
+
+std::vector<CardData> ReadDealt(const Message& m) {
+    if (m.Count() == 0)
+        throw MalformedMessage("no tile is dealt");
+    return ReadRecords(m, 5, [&](int at) {
+        return CardData{.faceIdx = std::max(rules::hiddenTile, m.GetInt(at + 3, INT_MIN, LastFace)),
+                        .sit = ReadSeat(m, at + 2),
+                        .connectId = m.GetString(at + 1)};
+    });
+}
+
+SeatTurn ReadTurn(const Message& m) {
+    return {.sit = ReadSeat(m, 0),
+            .connectId = m.GetString(1),
+            .offer = {.inHand = Amount(m, 2),
+                      .callValue = Amount(m, 4),
+                      .minRaise = Amount(m, 5),
+                      .canCheck = m.GetBool(7),
+                      .canCall = m.GetBool(8),
+                      .canRaise = m.GetBool(9),
+                      .canFold = m.Count() <= 12 || m.GetBool(12),
+                      .canAllIn = m.GetBool(10),
+                      .milliseconds = Amount(m, 11)}};
+}
+
+Bet ReadBet(const Message& m, EnumStat stat) {
+    if (stat == EnumStat::ALLIN)
+        return {.stat = stat, .sit = ReadSeat(m, 0), .name = m.GetString(2), .amount = Amount(m, 1)};
+    return {stat, ReadSeat(m, 0), m.GetString(3), Amount(m, 2), Amount(m, 1)};
+}
+
+std::vector<ArrangeTime> ReadArrangeTimes(const Message& m) {
+    return ReadRecords(m, 3, [&](int at) { return ArrangeTime{ReadSeat(m, at), Amount(m, at + 1), m.GetString(at + 2)}; });
+}
+
+std::vector<CardData> ReadOpenHands(const Message& m) {
+    return ReadRecords(m, 10, [&](int at) {
+        CardData hand{.sit = ReadSeat(m, at),
+                      .val1 = m.GetInt(at + 6, 0, 9),
+                      .val2 = m.GetInt(at + 7, 0, 9),
+                      .spcl = m.GetInt(at + 5, -1, HighestSpecial)};
+        for (int tile = 1; tile <= HandSize; ++tile)
+            hand.cards.push_back(m.GetInt(at + tile, 0, LastFace));
+        return hand;
+    });
+}
+
+Pot ReadPot(const Message& m) {
+    return {ReadPotIndex(m, 0), ReadRecords(m, 1, [&](int at) { return Amount(m, at); }, 1)};
+}
+
+WinData ReadWin(const Message& m) {
+    return {ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, 3), Amount(m, 2), Amount(m, 4)};
+}
+
+std::vector<WinData> ReadShares(const Message& m) {
+    return ReadRecords(m, 5, [&](int at) {
+        return WinData{ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2), Amount(m, at + 4)};
+    });
+}
+
+} // namespace games::qiuqiu

@@ -1,0 +1,109 @@
+#pragma once
+
+// The QiuQiu room's messages as plain records. Each reader throws MalformedMessage for a missing or mistyped
+// value, and for a seat, face, pot or amount that is out of range.
+
+#include "app/model/TableRecords.h"
+#include "games/table/Games.h"
+#include "table/objects/betting/PanelBet.h"
+#include "table/objects/seats/Player.h"
+
+namespace games::qiuqiu {
+
+inline constexpr int SeatCount = 7;
+// One for the blinds, and one for each betting round.
+inline constexpr int PotCount = 3;
+
+struct SeatState {
+    int sit = 0;
+    Occupant occupant;
+    // Lying in front of the seat.
+    double bet = 0;
+    // Takes part in the running hand.
+    bool hasTurn = false;
+};
+
+struct Departure {
+    int sit = 0;
+    QString connectId;
+    QString name;
+    // 0 when it is not told.
+    double balance = 0;
+    bool offerBuyIn = false;
+};
+
+// The admin and the rule of a new round in a VIP or premium room.
+struct RoundAdmin {
+    EnumBetRule rule = EnumBetRule::NoRule;
+    // 0 when there is none.
+    int sit = 0;
+    QString connectId;
+    QString name;
+};
+
+struct RuleChange {
+    QString connectId;
+    QString name;
+    EnumBetRule rule = EnumBetRule::NoRule;
+};
+
+struct Rebuy {
+    int sit = 0;
+    QString connectId;
+    QString name;
+    double inHand = 0;
+    double value = 0;
+};
+
+struct SeatTurn {
+    int sit = 0;
+    QString connectId;
+    BetOffer offer;
+};
+
+// A call, a raise or an all-in.
+struct Bet {
+    EnumStat stat = EnumStat::CALL;
+    int sit = 0;
+    QString name;
+    double amount = 0;
+    double inHand = 0;
+};
+
+struct ArrangeTime {
+    int sit = 0;
+    double milliseconds = 0;
+    QString connectId;
+};
+
+// What a betting round put into its pot, as the side pots that make it up.
+struct Pot {
+    int round = 0;
+    std::vector<double> values;
+};
+
+int ReadSeat(const Message& m, int index);
+int ReadPotIndex(const Message& m, int index);
+
+std::vector<SeatState> ReadTableState(const Message& m);
+SeatState ReadJoin(const Message& m);
+Departure ReadLeft(const Message& m);
+Departure ReadKick(const Message& m);
+// Nothing when the message names none, or names them unreadably; the round begins either way.
+std::optional<RoundAdmin> ReadRoundAdmin(const Message& m);
+// Nothing for a refusal.
+std::optional<RuleChange> ReadRuleChange(const Message& m);
+Rebuy ReadRebuy(const Message& m);
+
+std::vector<ChipData> ReadBlinds(const Message& m);
+// The tiles of an "add" or a "fld": at least one.
+std::vector<CardData> ReadDealt(const Message& m);
+SeatTurn ReadTurn(const Message& m);
+Bet ReadBet(const Message& m, EnumStat stat);
+std::vector<ArrangeTime> ReadArrangeTimes(const Message& m);
+std::vector<CardData> ReadOpenHands(const Message& m);
+Pot ReadPot(const Message& m);
+WinData ReadWin(const Message& m);
+std::vector<WinData> ReadShares(const Message& m);
+
+} // namespace games::qiuqiu

@@ -1,0 +1,211 @@
+#include "games/qiuqiu/QiuQiuTiles.h"
+
+#include "table/objects/chips/ChipPooler.h"
+#include "table/objects/pieces/PosValue.h"
+
+namespace games {
+
+namespace {
+constexpr double CardDropDelay = 0.05;
+constexpr double CardDrawDelay = 0.2;
+constexpr double CardOpenDelay = 0.5;
+constexpr double CardFoldDelay = 0.01;
+// For gliding tiles to come to rest.
+constexpr double SettleSeconds = 0.5;
+constexpr int HandSize = 4;
+} // namespace
+
+void QiuQiuTiles::InitCards() {
+    deck->InitCards();
+    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, posDealerChipRest);
+    chipDealer->node.SetLocalPosition({});
+}
+
+// The button goes under its anchor, so that it follows a turning ring.
+void QiuQiuTiles::MoveDealerChip(Node& anchor, double seconds) {
+    chipDealer->node.KillTweens();
+    chipDealer->node.SetParent(anchor);
+    Animate(chipDealer).LocalMove({}, seconds);
+}
+
+void QiuQiuTiles::Disarm() {
+    posTouch->DisableTouch();
+    posTouch->DisableDrag(true);
+}
+
+void QiuQiuTiles::CardReset(bool newRound) {
+    StopAllRoutines();
+    dealsRunning = handSit = 0;
+    MoveDealerChip(*posDealerChipRest, 2);
+    for (const QiuQiuSeat* seat : ring->All()) {
+        seat->posOpen->SetAlpha(true);
+        seat->posOpen->HideValue();
+    }
+    posTurn->SetAlpha(true);
+    Disarm();
+    deck->CollectAll();
+    if (newRound)
+        Start(ShuffleCoroutine());
+}
+
+Routine QiuQiuTiles::ShuffleCoroutine() {
+    ++dealsRunning;
+    cardMode = PIO::selectedCardMode;
+    co_await Seconds(SettleSeconds);
+    co_await deck->Shuffle();
+    --dealsRunning;
+}
+
+void QiuQiuTiles::Deal(const std::vector<CardData>& dealt, int ownSit) {
+    if (!dealt.empty())
+        Start(DrawCoroutine(dealt, ownSit));
+}
+
+Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
+    // The hand of a player who has folded is not theirs to handle again.
+    if (ownSit > 0) {
+        posTouch->DisableTouch();
+        posTouch->DisableDrag(false);
+        if (cardMode == EnumCardMode::HideAll || cardMode == EnumCardMode::HidePair)
+            posTouch->ResetDragPosition();
+    }
+    handSit = ownSit;
+    ++dealsRunning;
+    MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, 1.5);
+    for (const CardData& tile : dealt) {
+        ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
+        Audio::PlayOneShot(EnumSound::card);
+        co_await Seconds(CardDrawDelay);
+    }
+    co_await Seconds(SettleSeconds);
+    if (ownSit > 0 && handSit == ownSit)
+        pickingUp = Start(DrawPlayerTurn(ownSit));
+    --dealsRunning;
+}
+
+Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
+    while (Card* card = ring->At(sitNo).posCard->BottomCard()) {
+        posTurn->DrawTurn(card, cardMode);
+        Audio::PlayOneShot(EnumSound::take);
+        co_await Seconds(CardDrawDelay);
+    }
+    co_await Seconds(SettleSeconds);
+    posTurn->SortByIdx();
+    if (cardMode == EnumCardMode::OpenAll || (cardMode == EnumCardMode::HideLast && posTurn->Count() != HandSize))
+        posTouch->EnableTouch();
+    else
+        posTouch->EnableDrag(cardMode, TableHost::Current().CurrentLayout());
+}
+
+void QiuQiuTiles::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {
+    if (deck->posShuffleCenter->Count() < std::ssize(missed))
+        core::LogError() << "The deck is short of the tiles for a folded hand";
+    else
+        pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
+}
+
+Routine QiuQiuTiles::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {
+    posTouch->DisableTouch();
+    for (const CardData& tile : missed) {
+        if (Card* card = deck->TopCard()) {
+            card->isHiding = !seesFaces;
+            card->FadeInOut(false, 1, 0.7f);
+            ring->At(tile.sit).posCard->DrawCard(card, tile.faceIdx, EnumOrderLayer::CardTable);
+        }
+        co_await Seconds(CardDrawDelay);
+    }
+    if (ownSit <= 0)
+        co_return;
+    co_await Seconds(SettleSeconds);
+    while (Card* card = ring->At(ownSit).posCard->BottomCard()) {
+        posTurn->DrawFold(card);
+        Audio::PlayOneShot(EnumSound::take);
+        co_await Seconds(CardDrawDelay);
+    }
+    co_await Seconds(SettleSeconds);
+    posTouch->EnableTouch(PosTouch::ValueDelay, !seesFaces);
+}
+
+void QiuQiuTiles::Fold(int sitNo, bool foldUser) {
+    if (foldUser) {
+        pickingUp.Stop();
+        handSit = 0;
+    }
+    // Tiles that are still being dealt stay in their row, but a hand that is given up never stays on show.
+    if (!DealInProgress() || (foldUser && !posTurn->Empty()))
+        Start(FoldCoroutine(sitNo, foldUser));
+}
+
+Routine QiuQiuTiles::FoldCoroutine(int sitNo, bool foldUser) {
+    const QiuQiuSeat& seat = ring->At(sitNo);
+    if (foldUser)
+        Disarm();
+    while (Card* card = seat.posCard->Empty() && foldUser ? posTurn->TopCard() : seat.posCard->TopCard()) {
+        seat.posFold->AddCard(card);
+        co_await Seconds(CardFoldDelay);
+    }
+    if (seat.posFold->Empty())
+        co_return;
+    while (Card* card = seat.posFold->BottomCard()) {
+        card->isFold = true;
+        seat.posCard->FoldCard(card);
+        co_await Seconds(CardFoldDelay);
+    }
+    Audio::PlayOneShot(EnumSound::fold);
+    Audio::PlayOneShot(EnumSound::dfold);
+}
+
+void QiuQiuTiles::RestorePlayerTurn(int sitNo, OnCallback onCallback) {
+    pickingUp.Stop();
+    if (posTurn->Empty() || sitNo <= 0)
+        Call(onCallback);
+    else
+        Start(ReturnHand(sitNo, std::move(onCallback)));
+}
+
+Routine QiuQiuTiles::ReturnHand(int sitNo, OnCallback onCallback) {
+    Disarm();
+    co_await Seconds(SettleSeconds);
+    while (Card* card = posTurn->BottomCard()) {
+        ring->At(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+        Audio::PlayOneShot(EnumSound::drop);
+        co_await Seconds(CardDropDelay);
+    }
+    co_await Seconds(SettleSeconds);
+    Call(onCallback);
+}
+
+void QiuQiuTiles::Open(const std::vector<CardData>& hands) {
+    Start(OpenCoroutine(hands));
+}
+
+Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
+    for (const CardData& hand : hands) {
+        PosCard& source = *ring->At(hand.sit).posCard;
+        PosCard& target = *ring->At(hand.sit).posOpen;
+        // Somebody who came in after the deal has not seen the tiles go out.
+        while (source.Count() < HandSize && deck->TopCard())
+            source.GetCard(deck->TopCard());
+        if (source.Count() != HandSize || !target.Empty())
+            continue;
+
+        for (const int face : hand.cards) {
+            if (Card* card = source.BottomCard()) {
+                card->faceIdx = face;
+                target.OpenCard(card, EnumOrderLayer::CardTurn);
+            }
+            if (source.Count() == HandSize / 2)
+                co_await Seconds(CardDrawDelay);
+        }
+        Audio::PlayOneShot(EnumSound::open);
+        Start(target.posValue->ShowOpenValue(hand, true));
+        co_await Seconds(CardOpenDelay);
+    }
+}
+
+void QiuQiuTiles::SetWinnerCardAlpha(const std::vector<int>& winnerSits) {
+    for (int sit = 1; const QiuQiuSeat* seat : ring->All())
+        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, 0.5);
+}
+
+} // namespace games

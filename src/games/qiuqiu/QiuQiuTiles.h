@@ -1,0 +1,62 @@
+#pragma once
+
+// Draws the tiles of a QiuQiu round. Each lies in exactly one row at a time: from the deck to a seat's row,
+// the player's own on to the hand and back, then to a fold pile or an open row, and to the deck again.
+
+#include "games/qiuqiu/QiuQiuRing.h"
+#include "games/table/TileDeck.h"
+#include "table/objects/chips/Chip.h"
+#include "table/objects/pieces/PosTouch.h"
+
+namespace games {
+
+class QiuQiuTiles : public Component {
+public:
+    using Component::Component;
+
+    // Makes the tiles and the dealer's button.
+    void InitCards();
+    // Ends whatever the tiles were doing and takes them back; for a new round they are then shuffled.
+    void CardReset(bool newRound);
+
+    // `ownSit` is the seat whose tiles go on to the hand, or 0.
+    void Deal(const std::vector<CardData>& dealt, int ownSit);
+    // The tiles that a player who has folded would have had; a face shows only when `seesFaces`.
+    void DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces);
+    // The seat's tiles become a face-down pile; with `foldUser` those of the hand too.
+    void Fold(int sitNo, bool foldUser);
+    // The hand goes back to the seat's row, in its arranged order.
+    void RestorePlayerTurn(int sitNo, OnCallback onCallback = {});
+    void Open(const std::vector<CardData>& hands);
+    // Dims every open hand but the winners'.
+    void SetWinnerCardAlpha(const std::vector<int>& winnerSits);
+
+    bool DealInProgress() const { return dealsRunning > 0; }
+
+    const Ref<TileDeck> deck = BindSelf();
+    const Ref<PosCard> posTurn = Bind("posTurn");
+    const Ref<PosTouch> posTouch = Bind("posTurn");
+
+private:
+    Routine ShuffleCoroutine();
+    Routine DrawCoroutine(std::vector<CardData> dealt, int ownSit);
+    Routine DrawPlayerTurn(int sitNo);
+    Routine DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces);
+    Routine FoldCoroutine(int sitNo, bool foldUser);
+    Routine ReturnHand(int sitNo, OnCallback onCallback);
+    Routine OpenCoroutine(std::vector<CardData> hands);
+    void Disarm();
+    void MoveDealerChip(Node& anchor, double seconds);
+
+    Ref<QiuQiuRing> ring = BindSelf();
+    Ref<Node> posDealerChipRest = Bind("posDealerChipRest");
+    Ref<Chip> chipDealer;
+    // Fixed for a round when its shuffle starts.
+    EnumCardMode cardMode = EnumCardMode::OpenAll;
+    int dealsRunning = 0;
+    // The seat whose tiles are on their way to the hand, and the routine that carries them.
+    int handSit = 0;
+    RoutineHandle pickingUp;
+};
+
+} // namespace games

@@ -1,0 +1,179 @@
+// The real table against the real room.
+
+#include "app/util/Util.h"
+#include "games/qiuqiu/QiuQiuFixture.h"
+#include "platform/device/Settings.h"
+#include "rules/CardUtil.h"
+#include "table/objects/seats/GameProfile.h"
+
+using namespace games;
+
+namespace {
+
+struct QiuQiuRoom : QiuQiuFixture {
+    // A turn tells the acting seat's stack and bet, and all that is at stake.
+    void ExpectLabelsAgreeWith(const Message& turn) {
+        const QiuQiuSeat& acting = Game().ring->At(turn.GetInt(0));
+        EXPECT_EQ(acting.posSit->player->playerChips->Text(), "$" + Util::FormatNumber(turn.GetDouble(2)));
+        Game().chipFlights->Finish();
+        EXPECT_EQ(acting.posChip->CurrentValue(), turn.GetDouble(3));
+        std::vector<Ref<PosChip>> stacks = Game().chips->posTables;
+        for (const QiuQiuSeat* seat : Game().ring->All())
+            stacks.push_back(seat->posChip);
+        double atStake = 0;
+        for (const PosChip* stack : stacks) {
+            const double value = stack->CurrentValue();
+            EXPECT_EQ(stack->Text(), value > 0 ? "$" + Util::FormatChip(value) : QString());
+            atStake += value;
+        }
+        EXPECT_EQ(atStake, turn.GetDouble(6));
+    }
+
+    void PlayRounds(int count, const std::function<void()>& play) {
+        onHeard = [this](const Message& message) {
+            if (message.Type() == "bet")
+                ExpectLabelsAgreeWith(message);
+            if (message.Type() == "res" || message.Type() == "bet")
+                ExpectTilesAccountedFor(*Game().tiles->deck);
+            if (message.Type() == "bli") {
+                EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
+            }
+        };
+        for (int round = 0; round < count; ++round) {
+            ASSERT_TRUE(PlayUntil("res", play));
+            ExpectSeatsAgree();
+            EXPECT_LE(ChipPooler::Get().Size(), 100);
+        }
+    }
+
+    // Keeps the player in the game, whatever has happened to the stack.
+    void StayIn() {
+        if (FindId("btnBuyMin"))
+            TapId("btnBuyMin");
+        else if (PopupManager::IsShowing<PopupDialog>())
+            PopupManager::EPopupDialog().Hide(false);
+    }
+
+    int Heard(const QString& type) const { return int(std::ranges::count(heard, type, &Message::Type)); }
+};
+
+struct Variant {
+    EnumRoomStatus status;
+    int layout;
+    int rotates;
+    EnumCardMode cardMode;
+};
+
+struct QiuQiuRounds : QiuQiuRoom, testing::WithParamInterface<Variant> {};
+
+} // namespace
+
+TEST_P(QiuQiuRounds, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
+    platform::Settings::SetInt("layout", GetParam().layout);
+    platform::Settings::SetInt("rotatesit", GetParam().rotates);
+    Enter(GetParam().status);
+    PIO::selectedCardMode = GetParam().cardMode;
+    SitDown();
+    core::Random whim(GetParam().layout + 7);
+    PlayRounds(8, [&] {
+        StayIn();
+        if (whim.Chance(0.3))
+            TapFirst({std::array{"buttonRaise", "buttonFold", "buttonAllIn", "buttonRaise"}[whim.Int(0, 3)]});
+        callDown();
+    });
+    EXPECT_GT(Heard("opn"), 0);
+    EXPECT_GT(Heard("win"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QiuQiuRounds,
+                         testing::Values(Variant{EnumRoomStatus::Free, 0, 0, EnumCardMode::OpenAll},
+                                         Variant{EnumRoomStatus::VIP, 1, 1, EnumCardMode::HideLast},
+                                         Variant{EnumRoomStatus::Premium, 0, 1, EnumCardMode::HidePair}));
+
+TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
+    Enter();
+    SitDown(4);
+    const double buyIn = double(ServiceRoom().SeatOf(me)->stack);
+    ASSERT_TRUE(PlayUntil("cnt", callDown));
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(Funds - buyIn));
+
+    // The hand is opened as the player paired it, the higher pair first.
+    TapId("buttonMix");
+    Advance(1);
+    const std::vector<int> paired = Game().tiles->posTurn->Faces();
+    TapId("buttonReady");
+    ASSERT_TRUE(PlayUntil("opn"));
+    ASSERT_TRUE(AdvanceUntil([] { return Game().ring->At(4).posOpen->Count() == 4; }));
+    const std::vector<int> opened = Game().ring->At(4).posOpen->Faces();
+    EXPECT_THAT(opened, testing::AnyOf(paired, std::vector{paired[2], paired[3], paired[0], paired[1]}));
+    EXPECT_GE(rules::CardUtil::GetPairValue(opened[0], opened[1]), rules::CardUtil::GetPairValue(opened[2], opened[3]));
+
+    ASSERT_TRUE(PlayUntil("add", [this] { StayIn(); }));
+    TapId("toggleEmoji");
+    TapId("e_lol");
+    ASSERT_TRUE(AdvanceUntil([this] { return FindId("playerEmoji"); }, 1));
+
+    TapId("buttonStand");
+    Settle();
+    TapText("OK");
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo < 0; }, 2));
+    Advance(4.5);
+    EXPECT_NE(service.Chips(me), Funds);
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+    EXPECT_TRUE(Game().tiles->posTurn->Empty());
+    EXPECT_FALSE(FindId("buttonStand"));
+
+    TapId("buttonHome");
+    Settle();
+    TapId("btnExit");
+    EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
+}
+
+TEST_F(QiuQiuRoom, ASilentPlayerAndASpectatorWhoCameMidRoundStayInStep) {
+    Enter();
+    const auto other = Visit("Bob", Funds);
+    ASSERT_TRUE(PlayUntil("bet"));
+    PIO::ResetConnection(true, false, false);
+    EnterRoom(EnumGameType::QiuQiu);
+    ASSERT_TRUE(PlayUntil("res"));
+    ExpectSeatsAgree();
+    SitDown();
+    PlayRounds(3, [this] { StayIn(); });
+}
+
+TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
+    Enter();
+    const auto other = Visit("Bob", Funds);
+    SitDown();
+    ASSERT_TRUE(PlayUntil("bet"));
+    PIO::gameConnection->Disconnect();
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    ASSERT_TRUE(AdvanceUntil([] { return TableConnected() && !Game().seats->GetPlayerIds().contains(User::Instance->connectId); }));
+    EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
+    EXPECT_TRUE(Game().tiles->posTurn->Empty());
+    EXPECT_FALSE(FindId("buttonStand"));
+    Advance(5);
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+}
+
+TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
+    Enter(EnumRoomStatus::VIP);
+    SitDown();
+    PlayRounds(3, callDown);
+    onHeard = {};
+    std::vector<Message> examples = heard;
+    examples.insert(examples.end(), {Message("ini", 1, "a", "A", "", 5.0, 5.0, false, 1, 1),
+                                     Message("spl", 0, 0, 5.0, 1, 5.0), Message("spr", 0),
+                                     Message("fld", 0, me, PIO::userSitNo, 3, 0), Message("kic", 1, "a", true, "A"),
+                                     Message("lef", 1, "a", "A", 5.0), Message("reb", 10, PIO::userSitNo),
+                                     Message("rin", 1, "a", "A", 5.0, 5.0), Message("rule", true, "a", "A", 1),
+                                     Message("fren", true, 0, "a", me, 1, 2, "A~x~1~pending~0~", "B~x~1~pending~1~"),
+                                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1), Message("avt", 1, 1)});
+    DeliverMalformed(examples, {"lob", "ful", "sam"});
+    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil("bli"));
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
+    ExpectTilesAccountedFor(*Game().tiles->deck);
+}

@@ -1,0 +1,194 @@
+// What single messages do to the table.
+
+#include "games/qiuqiu/QiuQiuScript.h"
+#include "table/objects/scenery/Carriers.h"
+
+using namespace games;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct QiuQiuTable : QiuQiuScript {
+    void StartHand(EnumRoomStatus status = EnumRoomStatus::Free) {
+        Open(status);
+        for (const int sit : {1, 2, 3})
+            Join(sit);
+        Blinds({1, 2, 3});
+        Sent();
+    }
+    std::vector<Message> Sent() { return table.connection->TakeSent(); }
+};
+
+} // namespace
+
+TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
+    StartHand();
+    const std::vector<std::tuple<const char*, double, const char*>> cases{{"toggleCheckOrFold", 0, "bchk"},
+                                                                          {"toggleCheckOrFold", 50, "bfol"},
+                                                                          {"toggleCallAny", 50, "bcal"},
+                                                                          {"toggleCallAny", 0, nullptr},
+                                                                          {"toggleAllIn", 50, "ball"}};
+    for (const auto& [toggle, toCall, answer] : cases) {
+        Tell(Message("rnd", 0));
+        Turn(1, 50);
+        TapId(toggle);
+        Turn(2, toCall);
+        EXPECT_EQ(Sent(), answer ? std::vector{Message(answer)} : std::vector<Message>()) << toggle;
+        EXPECT_EQ(FindId("buttonFold") != nullptr, !answer);
+    }
+    Turn(3, 50);
+    EXPECT_FALSE(FindId("toggleAllIn"));
+}
+
+TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns) {
+    StartHand();
+    Tell(Message("res", true), 2);
+    Tell(Message("ping"));
+    EXPECT_TRUE(Sees(" sec"));
+    Turn(2, 0);
+    EXPECT_EQ(TextOf("playerCountDown") + "/" + TextOf("secondsLeft"), "13/15");
+    EXPECT_THAT(sound.looping, ElementsAre("tick"));
+    Tell(Message("chk", 2, "Sari"));
+    EXPECT_THAT(sound.looping, IsEmpty());
+    EXPECT_EQ(Seat(2).CurStat(), EnumStat::CHECK);
+
+    Tell(Message("res", true), 11);
+    Tell(Message("ping"));
+    EXPECT_EQ(Game().room->Latency(), 0);
+}
+
+TEST_F(QiuQiuTable, ANewTableStateReplacesTheOldBets) {
+    StartHand();
+    Tell(Message("ini", 1, "AI1", "Budi", "", 900.0, 100.0, true, 0, 1));
+    EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
+    EXPECT_EQ(Game().ring->At(3).posChip->Count(), 0);
+    EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI1"});
+}
+
+TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
+    StartHand();
+    for (const Message& bad : {Message("bli", 1, "AI1", 5.0, 5.0, 8, "AI8", 5.0, 5.0), Message("add"),
+                               Message("add", 0, "AI1", 1, -1, 0, 0, "gp1", 2, 28, 0), Message("rnd", 3, 300.0),
+                               Message("cal", 1, std::nan(""), 5.0, "Budi"), Message("spr", -1),
+                               Message("win", 0, 0, 5LL, 0, 5LL, false), Message("ini", 1, "AI1")})
+        Game().room->HandleMessage(bad);
+    Tell(Message("chk", 3, "Budi"), 4);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$9,900");
+    EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
+    EXPECT_EQ(Seat(3).CurStat(), EnumStat::CHECK);
+}
+
+TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
+    StartHand();
+    Tell(Message("rnd", 0, 300.0));
+    Tell(Message("all", 1, 900.0, "Budi"));
+    Tell(Message("rnd", 1, 600.0, 200.0, 100.0));
+    Tell(Message("spr", 1), 2);
+    const QiuQiuChips& chips = *Game().chips;
+    EXPECT_EQ(chips.posTables[0]->Text() + chips.posTables[1]->Text(), "$300");
+    EXPECT_EQ(chips.posSplits[0]->Text() + chips.posSplits[2]->Text(), "$600$100");
+
+    Tell(Message("win", 1, 2, 100LL, 1, 100LL, true), 2);
+    EXPECT_EQ(chips.posSplits[2]->Count(), 0);
+    EXPECT_EQ(Seat(1).CurStat(), EnumStat::RETURN);
+    EXPECT_FALSE(FindId("winEffect"));
+    Tell(Message("spl", 0, 0, 150.0, 2, 10050.0, 1, 1, 150.0, 3, 10051.0), 4);
+    EXPECT_EQ(chips.posTables[0]->Count(), 0);
+    EXPECT_EQ(chips.posSplits[1]->Text(), "$200");
+    EXPECT_EQ(Seat(3).CurStat(), EnumStat::SPLIT);
+    EXPECT_EQ(Seat(3).playerChips->Text(), "$10,051");
+    EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
+}
+
+TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
+    for (const bool vip : {false, true}) {
+        StartHand();
+        if (vip)
+            User::Instance->AddDate(1);
+        Deal({1, 2, 3}, {3, 9, 20});
+        Tell(Message("fol", 2, "gp1", "Sari"), 1);
+        EXPECT_TRUE(Game().tiles->posTurn->Empty());
+        Tell(Message("fld", 2, "gp1", 2, vip ? 27 : -1, 0), 4);
+        ASSERT_EQ(Game().tiles->posTurn->Count(), 4);
+        EXPECT_EQ(Game().tiles->posTurn->TopCard()->sprite->GetSprite().Name(), vip ? "tiles/27" : "tiles/back");
+    }
+}
+
+TEST_F(QiuQiuTable, TheRingTurnsTheOwnSeatToTheBottomAndBack) {
+    Open();
+    const Vec3 bottom = Seat(4).Position();
+    StartHand();
+    Deal({1, 2, 3}, {3});
+    Game().SetRotateSit(true);
+    Advance(0.3);
+    Game().SetRotateSit(false);
+    Advance(1);
+    EXPECT_EQ(Seat(4).Position(), bottom);
+    Game().SetRotateSit(true);
+    Advance(1.5);
+    EXPECT_EQ(Seat(2).Position(), bottom);
+    EXPECT_EQ(Game().seats->Place(7).angle, 90);
+    const PosCard& row = *Game().ring->At(1).posCard;
+    EXPECT_LT((row.TopCard()->Position() - row.Position()).length(), 0.01);
+}
+
+TEST_F(QiuQiuTable, ATurnSurvivesAChangeOfLayout) {
+    StartHand();
+    Turn(2, 50);
+    Game().ChangeLayout(EnumLayout::classic);
+    Advance(3);
+    EXPECT_EQ(TextOf("raiseValueText"), "RAISE $550");
+    EXPECT_EQ(TextOf("secondsLeft"), "12");
+    TapId("buttonCall");
+    EXPECT_THAT(Sent(), ElementsAre(Message("bcal")));
+}
+
+TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
+    Open();
+    Join(2);
+    Advance(1);
+    ASSERT_TRUE(Sees("Welcome ,please wait"));
+    Game().HandleStand(false);
+    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    Advance(5.1);
+    EXPECT_FALSE(Seat(2).HasPlayer());
+    EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
+}
+
+TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
+    Open(EnumRoomStatus::Premium);
+    User::Instance->chips = 0;
+    Join(2, 400);
+    Tell(Message("reb", 10, 2), 0.5);
+    EXPECT_TRUE(FindId("btnBuyMax"));
+    EXPECT_EQ(User::Instance->golds, 999'600);
+    Tell(Message("lef", 2, "gp1", "Sari", 1'000'200.0), 4.5);
+    EXPECT_EQ(TextOf("chipValue"), "1,000,200");
+    EXPECT_EQ(User::Instance->chips, 0);
+    EXPECT_FALSE(FindId("btnBuyMax"));
+}
+
+TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
+    StartHand(EnumRoomStatus::VIP);
+    for (int time = 0; time < 2; ++time) {
+        Tell(Message("res", true, 1, EnumBetRule::AllInFold, 2, "gp1", "Sari"), 1.2);
+        EXPECT_TRUE(FindId("buttonAdmin"));
+        EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
+        EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInFold);
+        Tell(Message("rule", true, "gp1", "Sari", EnumBetRule::AllInOnly));
+        EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
+        Tell(Message("res"), 1.2);
+        EXPECT_FALSE(FindId("buttonAdmin"));
+        EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
+    }
+}
+
+TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
+    StartHand();
+    Game().Start(Game().chips->SendToDealer({{.sitNo = 1, .endValue = 100}, {.sitNo = 3, .endValue = 100}}, 200));
+    Advance(3.3);
+    EXPECT_EQ(TextOf("amount"), "$100");
+    EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");
+}

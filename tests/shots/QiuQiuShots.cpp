@@ -1,0 +1,89 @@
+#include "games/qiuqiu/QiuQiuScript.h"
+#include "rules/CardUtil.h"
+
+using namespace games;
+
+namespace {
+
+struct QiuQiuShots : QiuQiuScript {
+    // A round with seven seats, in which every amount is a multiple of `unit`.
+    void PlayRound(const QString& name, double unit, const QStringList& names) {
+        const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
+        const std::vector<int> live{1, 2, 3, 4, 5, 7};
+        const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
+        const auto bet = [&](const char* type, int sit, double amount) {
+            Tell(Message(type, sit, (888 - amount) * unit, amount * unit, names[sit - 1]), 0.5);
+        };
+        for (const int sit : all)
+            Join(sit, 889 * unit, names[sit - 1]);
+        Advance(4);
+        Tell(Message("res", true, 1, EnumBetRule::NoRule, 6, IdOf(6), names[5]), 1.3);
+        shot("1_shuffle");
+        Advance(0.7);
+        Blinds(all, 888 * unit, unit);
+        Tell(Message("rnd", 0, 7 * unit), 1.2);
+        Deal(all, {5, 17, 24});
+        for (const int sit : {1, 3, 4, 5, 7})
+            bet(sit == 3 ? "rai" : "cal", sit, sit == 1 ? 12.5 : 37.5);
+        Tell(Message("fol", 6, IdOf(6), names[5]), 1);
+        Turn(1, 25 * unit);
+        Advance(3);
+        shot("2_waiting");
+        Turn(ownSit, 37.5 * unit, 888 * unit, 25 * unit);
+        Advance(9);
+        shot("3_turn");
+        Tell(Message("all", ownSit, 888 * unit, names[ownSit - 1]), 0.7);
+        Tell(Message("rnd", 1, 225 * unit, 444 * unit, 222 * unit, 111 * unit), 1.5);
+        Deal(live, {12});
+        bet("cal", 1, 50);
+        Tell(Message("rnd", 2, 50 * unit), 1);
+
+        Message count("cnt"), open("opn");
+        const std::vector<rules::QiuHand> hands{{1, 8, 20, 3}, {5, 17, 24, 12}, {0, 7, 13, 18},
+                                                {2, 26, 4, 9}, {6, 10, 11, 14}, {15, 16, 19, 21}};
+        for (int index = 0; const auto& [a, b, c, d] : hands) {
+            using namespace rules::CardUtil;
+            const int sit = live[index++];
+            count.Add(sit, 15000.f, IdOf(sit));
+            open.Add(sit, a, b, c, d, GetSpecialState({a, b, c, d}), GetPairValue(a, b), GetPairValue(c, d), "", "");
+        }
+        Tell(count, 2);
+        Tell(Message("rea", 5, IdOf(5), ""), 0.5);
+        shot("4_arrange");
+        Tell(Message("stp"));
+        Tell(open, 6);
+        shot("5_open");
+        Tell(Message("spr", 1), 2);
+        Tell(Message("win", 1, 0, qint64(225 * unit), 3, qint64(1000 * unit), false), 2.2);
+        shot("6_win");
+    }
+
+    const QStringList names{"Budi", "Sari", "Wayan", "Dewi", "Agus", "Mei Lin", "Putri"};
+};
+
+} // namespace
+
+TEST_F(QiuQiuShots, simple) {
+    Open();
+    Join(1);
+    Join(6, 24'500, "Dewi");
+    Advance(2);
+    Shot("qiuqiu_0_watching");
+    PlayRound("qiuqiu", 100, names);
+}
+
+TEST_F(QiuQiuShots, classic) {
+    platform::Settings::SetInt("layout", 1);
+    platform::Settings::SetInt("rotatesit", 1);
+    Open(EnumRoomStatus::VIP, 7);
+    Shot("qiuqiu_classic_0_watching");
+    User::Instance->chips = 99e12;
+    PlayRound("qiuqiu_classic", 1e10, QStringList(7, "Mohammadwww"));
+}
+
+TEST_F(QiuQiuShots, premium) {
+    PIO::selectedCardMode = EnumCardMode::HidePair;
+    ownSit = 4;
+    Open(EnumRoomStatus::Premium);
+    PlayRound("qiuqiu_premium", 2, names);
+}

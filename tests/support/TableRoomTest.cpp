@@ -1,0 +1,131 @@
+#include "support/TableRoomTest.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "app/util/Util.h"
+#include "backend/StaticObject.h"
+#include "backend/TableJoin.h"
+
+#include <set>
+
+using namespace games;
+
+TableRoomTest::TableRoomTest() {
+    QLocale::setDefault(QLocale(QLocale::English));
+}
+
+void TableRoomTest::SignInWith(double funds, bool vip, const QString& name) {
+    me = SignIn(name);
+    service.SetChips(me, funds);
+    service.SetGolds(me, funds);
+    if (vip)
+        service.SetVip(me);
+    RefreshUser();
+}
+
+void TableRoomTest::EnterRoom(EnumGameType game, EnumRoomStatus status, int level) {
+    const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(game);
+    const auto room = std::ranges::find_if(
+        rooms, [&](const RoomPtr& listed) { return listed->status == EnumName(status) && listed->level >= level; });
+    ASSERT_NE(room, rooms.end());
+    backend::StaticObject::JoinRoom(*room);
+    ASSERT_TRUE(AwaitScene(backend::TableJoin::TargetScene(game, status)));
+    ASSERT_TRUE(wait([] { return !SingletonLoading::Get().IsActive(); }));
+    ASSERT_TRUE(TableConnected());
+    PIO::gameConnection->messageReceived.Add(this, [this](const Message& message) {
+        heard.push_back(message);
+        Call(onHeard, message);
+    });
+}
+
+void TableRoomTest::SitDown(int sit) {
+    for (const int number : sit > 0 ? std::vector<int>() : Table().seats->Numbers())
+        if (!Table().seats->Seat(number).HasPlayer())
+            sit = number;
+    Tap(Table().seats->Place(sit));
+    Settle();
+    TapId("buttonBuy");
+    ASSERT_TRUE(wait([] { return PIO::userSitNo > 0; }));
+    Settle();
+}
+
+std::unique_ptr<support::TestSeat> TableRoomTest::Visit(const QString& name, double funds) {
+    support::TestPlayer& visitor = service.SignIn(name);
+    service.SetChips(visitor.id, funds);
+    service.SetVip(visitor.id);
+    return visitor.Join(PIO::currentRoom->roomid, ServiceRoom().Type(), {}, {{"fn", name}});
+}
+
+const service::TableRoom& TableRoomTest::ServiceRoom() {
+    return dynamic_cast<const service::TableRoom&>(*service.Context().rooms.Find(PIO::currentRoom->roomid));
+}
+
+bool TableRoomTest::PlayUntil(const QString& type, const std::function<void()>& play, double limit) {
+    constexpr double glanceSeconds = 0.25;
+    std::size_t next = heard.size();
+    const auto arrived = [&] {
+        while (next < heard.size() && heard[next].Type() != type)
+            ++next;
+        return next < heard.size();
+    };
+    for (const double end = clock.Now() + limit; clock.Now() < end; Call(play))
+        if (AdvanceUntil(arrived, glanceSeconds)) {
+            Frames(3);
+            return true;
+        }
+    return false;
+}
+
+void TableRoomTest::Deliver(const Message& message) {
+    Table().room->HandleMessage(message);
+    Frames(3);
+}
+
+void TableRoomTest::ExpectSeatsAgree() {
+    const service::Seats& taken = ServiceRoom().TakenSeats();
+    for (const int number : Table().seats->Numbers()) {
+        SCOPED_TRACE("seat " + std::to_string(number));
+        const Player& shown = Table().seats->Seat(number);
+        ASSERT_EQ(shown.HasPlayer(), taken.contains(number));
+        if (!shown.HasPlayer())
+            continue;
+        EXPECT_EQ(shown.ConId(), taken.at(number).connectId);
+        EXPECT_EQ(shown.playerChips->Text(), "$" + Util::FormatNumber(double(taken.at(number).stack)));
+    }
+}
+
+void TableRoomTest::ExpectTilesAccountedFor(const TileDeck& deck) {
+    std::set<const PosCard*> rows;
+    for (const Card* card : deck.CardList) {
+        ASSERT_TRUE(card && card->ParentCardSlot);
+        EXPECT_EQ(std::ranges::count(card->ParentCardSlot->CardList, card, &Ref<Card>::Get), 1);
+        rows.insert(card->ParentCardSlot);
+    }
+    int inRows = 0;
+    for (const PosCard* row : rows)
+        inRows += row->Count();
+    EXPECT_EQ(inRows, 28);
+}
+
+void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed, const QStringList& exceptTypes) {
+    const std::vector<protocol::Value> junk{-1, 99, INT_MIN, INT_MAX, std::nan(""), -1.0, 1e300, QString("<b>"), true};
+    const auto send = [this](const QString& type, const std::vector<protocol::Value>& values) {
+        Table().room->HandleMessage(Message(type, values));
+    };
+    for (const QString& type : Table().room->Types()) {
+        if (exceptTypes.contains(type))
+            continue;
+        send(type, {});
+        for (const protocol::Value& value : junk)
+            send(type, std::vector(13, value));
+        const auto example = std::ranges::find(wellFormed, type, &Message::Type);
+        for (int index = 0; example != wellFormed.end() && index < std::min(example->Count(), 13); ++index) {
+            std::vector<protocol::Value> values = example->Values();
+            send(type, {values.begin(), values.begin() + index});
+            for (const protocol::Value& value : junk) {
+                values[index] = value;
+                send(type, values);
+            }
+        }
+        Frames(3);
+    }
+}

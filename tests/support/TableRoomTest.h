@@ -1,0 +1,45 @@
+#pragma once
+
+// A real table against its real room, for any game that stands on the table frame. Link `test_table`.
+
+#include "games/table/TableController.h"
+#include "games/table/TileDeck.h"
+#include "service/tables/TableRoom.h"
+#include "support/AppTest.h"
+
+class TableRoomTest : public AppTest {
+public:
+    TableRoomTest();
+
+    // Signs in with that many chips and golds.
+    void SignInWith(double funds, bool vip = false, const QString& name = "Ann");
+    // Enters the lowest room of that kind as a spectator, and waits until the table can be tapped.
+    void EnterRoom(app::EnumGameType game, app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
+    // By pointer, with the amount that the buy-in offers. With no number, on the highest free seat.
+    void SitDown(int sit = 0);
+    // Another person who comes into the room.
+    std::unique_ptr<support::TestSeat> Visit(const QString& name, double funds);
+
+    games::TableController& Table() { return dynamic_cast<games::TableController&>(table::TableHost::Current()); }
+    const service::TableRoom& ServiceRoom();
+
+    // Lets time pass, calling `play` about four times a second, until the table has handled the next message
+    // of that type. False when none comes in time.
+    [[nodiscard]] bool PlayUntil(const QString& type, const std::function<void()>& play = {}, double limit = 240);
+    // As if the room had sent it.
+    void Deliver(const protocol::Message& message);
+
+    // Between rounds: every seat shows the service's player and stack.
+    void ExpectSeatsAgree();
+    // Each of the 28 tiles lies in exactly one row, and knows which.
+    static void ExpectTilesAccountedFor(const games::TileDeck& deck);
+    // Delivers messages of every type that the table knows, cut short and with values of every wrong kind.
+    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed, const QStringList& exceptTypes = {});
+
+    // The player's connect id.
+    QString me;
+    // Everything that the room has sent since the table was ready.
+    std::vector<protocol::Message> heard;
+    // Runs as each message arrives, before the table handles it.
+    std::function<void(const protocol::Message&)> onHeard;
+};
