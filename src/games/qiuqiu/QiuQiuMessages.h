@@ -3,7 +3,6 @@
 // The QiuQiu room's messages as plain records. Each reader throws MalformedMessage for a missing or mistyped
 // value, and for a seat, face, pot or amount that is out of range.
 
-#include "app/model/TableRecords.h"
 #include "games/table/Games.h"
 #include "table/objects/betting/PanelBet.h"
 #include "table/objects/seats/Player.h"

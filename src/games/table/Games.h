@@ -2,6 +2,7 @@
 
 // What every game builds on: the names of the table's objects, and careful reading of a room's messages.
 
+#include "app/model/TableRecords.h"
 #include "backend/PIO.h"
 #include "protocol/Message.h"
 #include "table/popups/TablePopup.h"

@@ -45,7 +45,7 @@ void TableController::ShowPlayerMenu(int sit) {
     const Player& seat = seats->Seat(sit);
     PopupManager::Get<PopupPlayer>().Show(seats->Place(sit).Position(),
                                           {sit, seat.ConId(), seat.FName(), seat.LevelText(),
-                                           seat.playerImage->CurAvatar(), seat.playerImage->Texture()});
+                                           seat.playerImage->CurAvatar(), seat.playerImage->GetSprite()});
 }
 
 void TableController::ShowRoomInfo() {
@@ -83,8 +83,7 @@ void TableController::HandleFriend(const Message& m) {
     const QString requesterId = m.GetString(2);
     const QString targetId = m.GetString(3);
     if (status != EnumFriendStatus::pending)
-        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(status, requesterId, m.GetString(4), targetId,
-                                                                        m.GetString(5));
+        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(status, requesterId, m.GetString(4), targetId);
 
     const int from = m.GetInt(4);
     const int to = m.GetInt(5);

@@ -1,7 +1,6 @@
 #include "table/objects/seats/GameProfile.h"
 
 #include "app/model/User.h"
-#include "app/ui/Avatars.h"
 #include "backend/PlayerStore.h"
 
 namespace table {
@@ -22,7 +21,7 @@ void GameProfile::UpdateProfile(bool isPremium) {
     SetProperty("premium", isPremium);
     chipValue->SetValue(isPremium ? user.golds : user.chips);
     if (userImage->CurAvatar() != user.avatarIdx)
-        userImage->Show(user.connectId, user.avatarIdx, Avatars::UserDefaultImage);
+        userImage->Show(user.connectId, user.avatarIdx);
 }
 
 } // namespace table

@@ -11,7 +11,10 @@ void GuestItem::SetPlayer(int sit, int avatar, const QString& conId) {
     playerScore->Cancel();
     figure->SetSortingOrder(sit);
     texts->SetSortingOrder(sit);
-    pictureSprite->Show(conId, avatar, Avatars::GetAvatarTexture(0));
+    pictureSprite->Show(conId, avatar);
+    const bool downloads = avatar == 0 && conId.startsWith("fb");
+    if (!downloads && pictureSprite->GetSprite() == Avatars::UserDefaultImage)
+        pictureSprite->SetSprite(Avatars::GetAvatarTexture(0));
     SetActive(true);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/model/Levels.h"
 #include "app/model/User.h"
-#include "app/ui/Avatars.h"
 #include "app/ui/SpritePooler.h"
 #include "app/util/ColorUtil.h"
 #include "app/util/Util.h"
@@ -56,7 +55,7 @@ void Player::AddPlayer(const Occupant& occupant) {
     SetInHand(occupant.inHand);
     ShowLevel(occupant.level);
     playerVip->SetActive(occupant.vip);
-    playerImage->Show(conId, occupant.avatar, Avatars::UserDefaultImage);
+    playerImage->Show(conId, occupant.avatar);
     spriteGlow->Glow(occupant.level >= GlowingLevel);
     playerExp->Cancel();
     playerScore->Cancel();

@@ -1,32 +1,27 @@
 #pragma once
 
-// A player's portrait: a built-in avatar, or the picture of their account. Attach it to an item that has a
-// Picture with the id `picture`.
+// A portrait at a table, which also knows which avatar it shows.
 
+#include "backend/Portrait.h"
 #include "table/objects/common/Objects.h"
 
 namespace table {
 
-class PlayerPicture : public Component {
+class PlayerPicture : public backend::Portrait {
 public:
-    using Component::Component;
+    using Portrait::Portrait;
 
-    // `fallback` shows until the account's picture has come, and stays when there is none.
-    void Show(const QString& conId, int avatar, const Sprite& fallback);
+    void Show(const QString& conId, int avatar);
     // Any number but that of a built-in avatar, from 1 up, changes nothing.
     void SetAvatar(int avatarIdx);
-    // A download that is under way is forgotten.
-    void Clear();
-    void SetColor(const QColor& tint) { picture->SetColor(tint); }
+    void SetColor(const QColor& tint) { image->SetColor(tint); }
 
-    const Sprite& Texture() const { return picture->GetSprite(); }
     // The built-in avatar shown, 0 for a downloaded picture, and otherwise -1.
-    int CurAvatar() const { return curAvatar; }
+    int CurAvatar() const;
 
 private:
-    Ref<Image> picture = Bind("picture");
+    Ref<Image> image = Bind("picture");
     int curAvatar = -1;
-    core::CallbackScope download;
 };
 
 } // namespace table

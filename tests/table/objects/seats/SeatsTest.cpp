@@ -40,7 +40,7 @@ TEST_F(Seats, ANewOccupantNeverKeepsTheLastOnesPicture) {
                                                                   {"gp7", 99, Avatars::UserDefaultImage}};
     for (const auto& [id, avatar, picture] : cases) {
         seat.AddPlayer({.connectId = id, .avatar = avatar});
-        EXPECT_EQ(seat.playerImage->Texture().Name(), picture.Name()) << id;
+        EXPECT_EQ(seat.playerImage->GetSprite().Name(), picture.Name()) << id;
         EXPECT_EQ(seat.playerImage->CurAvatar(), avatar == 5 ? 5 : -1);
     }
 }
