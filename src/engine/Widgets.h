@@ -95,6 +95,8 @@ public:
     core::Signal<> onSubmit;
 
 private:
+    // A hidden item would go on taking the keys.
+    void OnDisabled() override { SetProperty("focus", false); }
     void ApplyFilter();
 
     std::function<bool(QChar)> filter;

@@ -109,6 +109,31 @@ TEST_F(Popups, TheInboxMarksWhatIsNewAndNeverLowersTheMark) {
     EXPECT_EQ(Settings::GetInt("lastmessage"), 9);
 }
 
+TEST_F(Popups, FinishedAchievementStepsAreClaimedOneByOneAtTheAmountShown) {
+    SignInRegular();
+    for (int win = 0; win < 100; ++win)
+        service.Context().achievements.Advance(me, service::achievement::RankId(0));
+    EnterMenu();
+    EXPECT_EQ(TextOf("badgerAchievement"), "3");
+    Push("btnAchievement");
+    for (const auto& [button, shown] :
+         {std::pair{"CLAIM 3", "chipValueFreeText"}, {"CLAIM 2", "chipValueVipText"}}) {
+        const double before = service.Chips(me);
+        const QString promised = TextsOf(shown).first();
+        Choose(button);
+        CollectReward();
+        EXPECT_EQ(promised, "$" + Util::FormatNumber(service.Chips(me) - before));
+        service.SetVip(me);
+    }
+    EXPECT_EQ(TextOf("badgerAchievement"), "1");
+    EXPECT_EQ(TextOf("chipValue"), Util::FormatNumber(service.Chips(me)));
+
+    service.Context().achievements.Claim(me, service::achievement::RankId(0), 2);
+    Choose("CLAIM");
+    EXPECT_TRUE(Sees("already been claimed"));
+    EXPECT_TRUE(Sees("COMPLETED"));
+}
+
 TEST_F(Popups, TheAvatarChooserReportsEachChoiceButNotTheCurrentOne) {
     EnterMenu();
     std::vector<int> chosen;

@@ -74,6 +74,33 @@ TEST_P(MenuShots, leaderboard) {
     Take("leaderboard_info");
 }
 
+TEST_P(MenuShots, chat) {
+    Settings::SetInt("ugc", 1);
+    EnterMenu();
+    Push("btnChat");
+    const std::pair<const char*, const char*> lines[] = {
+        {"Budiansyah", "Anyone up for Gaple? The Rookie table has two seats free."},
+        {"Sari", "Baru saja dapat Six Devil di meja Master, hampir tidak percaya! Ayo siapa yang berani "
+                 "menemani saya satu putaran lagi sebelum makan malam?"},
+        {"Yusuf", "gg"}};
+    std::vector<std::unique_ptr<support::TestSeat>> seats;
+    for (int avatar = 3; const auto& [name, text] : lines) {
+        seats.push_back(
+            service.SignIn(name).Join("lobbychat", "lobby", {}, {{"fn", name}, {"av", ToText(avatar += 7)}}));
+        seats.back()->Send("cht", QString(text));
+    }
+    Take("menu_chat");
+    service.Stop();
+    Advance(3);
+    Take("menu_chat_lost");
+}
+
+TEST_P(MenuShots, achievements) {
+    EnterMenu();
+    Push("btnAchievement");
+    Take("achievements");
+}
+
 TEST_P(MenuShots, inbox) {
     service.Context().notices.AddMessage("Support",
                                          "The tables rest for ten minutes on Sunday at 02:00 UTC. Whatever "

@@ -70,6 +70,7 @@ void MenuController::ShowMenu() {
     LoadInventory();
     LoadShopItems(PIO::isMobile);
     LoadMessages();
+    panelSocial->panelFriend->LoadFriends(User::Instance->FriendDataChanged);
     // Also those whose loads were done on an earlier visit.
     for (const Badge badge : {Badge::Inventory, Badge::Message, Badge::Bonus})
         profileBar->RefreshBadger(badge);

@@ -13,6 +13,7 @@ namespace lobby {
 using platform::Device;
 
 void MenuController::OnCreated() {
+    panelSocial = Instantiate<table::PanelSocial>(node);
     lobbyMenu->onGameSelect.Set(this, [this](EnumGameType game) { GameSelect(game); });
     btnMenu->onClick.Set(this, [this] { ShowGame(); });
     btnChat->onClick.Set(this, [this] { ShowChat(); });
@@ -70,12 +71,14 @@ void MenuController::ShowChat() {
 
 void MenuController::ChatShow() {
     HidePanels();
+    lobbyChat->Show();
     MenuControl(true, false);
 }
 
 void MenuController::HidePanels() {
     lobbyMenu->Hide();
     lobbyQiuQiu->Hide();
+    lobbyChat->Hide();
 }
 
 void MenuController::MenuControl(bool game, bool chat) {

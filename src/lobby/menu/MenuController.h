@@ -4,10 +4,12 @@
 // between the game tiles, the room list and the chat.
 
 #include "app/ui/effects/CityBackground.h"
+#include "lobby/chat/LobbyChat.h"
 #include "lobby/menu/FooterMessage.h"
 #include "lobby/menu/RewardClaims.h"
 #include "lobby/rooms/LobbyMenu.h"
 #include "lobby/rooms/LobbyQiuQiu.h"
+#include "table/popups/social/friends/PanelSocial.h"
 
 namespace lobby {
 
@@ -55,9 +57,11 @@ private:
     Ref<ProfileBar> profileBar = Bind("profileBar");
     Ref<LobbyMenu> lobbyMenu = Bind("lobbyMenu");
     Ref<LobbyQiuQiu> lobbyQiuQiu = Bind("lobbyQiuQiu");
+    Ref<LobbyChat> lobbyChat = Bind("lobbyChat");
     Ref<Button> btnMenu = Bind("btnMenu");
     Ref<Button> btnChat = Bind("btnChat");
     Ref<RewardClaims> claims = BindSelf();
+    Ref<table::PanelSocial> panelSocial;
     bool isExiting = false;
 };
 

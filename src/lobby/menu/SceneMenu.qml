@@ -2,6 +2,7 @@ import QtQuick
 import engine
 import app.ui.controls
 import app.ui.effects
+import lobby.chat
 import lobby.profile
 import lobby.rooms
 
@@ -21,6 +22,9 @@ Canvas {
         }
         LobbyQiuQiu {
             id: lobbyQiuQiu
+        }
+        LobbyChat {
+            id: lobbyChat
         }
     }
     IconButton {

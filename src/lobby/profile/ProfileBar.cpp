@@ -6,11 +6,13 @@
 #include "backend/Inbox.h"
 #include "backend/ShopVault.h"
 #include "lobby/leaderboard/PopupLeaderboard.h"
+#include "lobby/popups/PopupAchievements.h"
 #include "lobby/popups/PopupMessage.h"
 #include "lobby/popups/PopupSendChips.h"
 #include "shop/rewards/PopupBonus.h"
 #include "table/base/AppLinks.h"
 #include "table/popups/PopupSetting.h"
+#include "table/popups/social/profile/PopupProfile.h"
 
 namespace lobby {
 
@@ -25,6 +27,11 @@ void ShowShop(EnumItemType type) {
     Call(table::AppLinks::Get().ShowShop, EnumMerchant::None, type);
 }
 
+void ShowOwnProfile() {
+    if (User::Instance)
+        PopupManager::Get<table::PopupProfile>().Load(User::Instance->connectId);
+}
+
 } // namespace
 
 QDateTime NextFreeChipsTime() {
@@ -36,9 +43,11 @@ void ProfileBar::OnCreated() {
     golds->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Gold); });
     vip->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Vip); });
     btnShop->onClick.Set(this, [this] { OpenShop(); });
+    btnProfile->onClick.Set(this, ShowOwnProfile);
     btnSetting->onClick.Set(this, ShowPopup<table::PopupSetting>);
     btnMessage->onClick.Set(this, ShowPopup<PopupMessage>);
     btnLeaderboard->onClick.Set(this, ShowPopup<PopupLeaderboard>);
+    btnAchievement->onClick.Set(this, ShowPopup<PopupAchievements>);
     btnBonus->onClick.Set(this, ShowPopup<shop::PopupBonus>);
     btnSendChips->onClick.Set(this, ShowPopup<PopupSendChips>);
 }

@@ -166,11 +166,11 @@ Item {
             x: 100
             y: 25
         }
-        Pill {
-            height: 26
+        Well {
+            height: 28
             width: 132
             x: 104
-            y: 54
+            y: 53
             Label {
                 id: freeChipsTimer
                 anchors.fill: parent

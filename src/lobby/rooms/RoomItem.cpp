@@ -1,6 +1,7 @@
 #include "lobby/rooms/RoomItem.h"
 
 #include "app/model/Levels.h"
+#include "table/popups/social/room/PopupRoomInfo.h"
 
 namespace lobby {
 
@@ -25,7 +26,10 @@ RuleLook LookOf(EnumBetRule rule) {
 } // namespace
 
 void RoomItem::OnCreated() {
-    btnInfo->onClick.Set(this, [this] { SetOn(true); });
+    btnInfo->onClick.Set(this, [this] {
+        SetOn(true);
+        PopupManager::Get<table::PopupRoomInfo>().Show(room);
+    });
 }
 
 void RoomItem::SetValue(RoomPtr shown) {

@@ -92,7 +92,7 @@ TapArea {
         Cell {
             id: rule
             bold: true
-            color: root.ruleColor
+            color: Qt.lighter(root.ruleColor, 1.35)
             size: Theme.fontSmall + 1
             visible: root.columns.hasLevel && root.columns.hasRule
             width: root.columns.rule

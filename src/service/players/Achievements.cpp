@@ -5,6 +5,9 @@
 namespace service {
 namespace {
 
+// As the app's achievement rows promise.
+constexpr double VipChipFactor = 3;
+
 std::vector<Achievement> Define() {
     std::vector<Achievement> all;
     for (int level = 0; level < LevelCount; ++level) {
@@ -89,9 +92,10 @@ Receipt Achievements::Claim(const QString& player, const QString& id, int index)
     if (!step.Complete())
         throw Refused("This achievement is not complete yet");
     step.rewarded = 1;
+    const double chips = step.chips * (accounts.IsVip(player) ? VipChipFactor : 1);
     return database.Transaction([&] {
         Store(player, id, steps);
-        return accounts.Give(player, {.chips = step.chips, .vipDays = step.vips});
+        return accounts.Give(player, {.chips = chips, .vipDays = step.vips});
     });
 }
 

@@ -6,11 +6,12 @@ namespace table {
 
 void ChatItem::SetValue(const QString& username, const QString& message, bool randomColor) {
     constexpr int longestName = 10;
+    constexpr int legibleOnDark = 140;
     chatTime = core::UtcNow();
     userText->SetText(username.left(longestName));
     messageText->SetText(message);
     if (randomColor)
-        messageText->SetColor(ColorUtil::GetRandomChatColor());
+        messageText->SetColor(ColorUtil::GetRandomChatColor().lighter(legibleOnDark));
     SetTime();
 }
 

@@ -1,0 +1,98 @@
+// The menu as a player meets it, from the splash on, with nothing but the pointer and the keys.
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "lobby/MenuTest.h"
+#include "lobby/leaderboard/PopupLeaderboard.h"
+#include "lobby/popups/PopupAchievements.h"
+#include "lobby/popups/PopupMessage.h"
+#include "lobby/popups/PopupSendChips.h"
+#include "program/Wiring.h"
+#include "shop/rewards/PopupBonus.h"
+#include "shop/rewards/PopupGift.h"
+#include "table/popups/PopupSetting.h"
+#include "table/popups/social/profile/PopupProfile.h"
+#include "table/popups/social/room/PopupRoomInfo.h"
+
+using namespace lobby;
+
+namespace {
+
+struct Journey : MenuTest {
+    // Until that scene is up and no longer covered.
+    void Reach(EnumScene scene) {
+        ASSERT_TRUE(AwaitScene(scene));
+        ASSERT_TRUE(AdvanceUntil([] { return !SingletonLoading::Get().IsActive(); }));
+        Advance(1);
+    }
+
+    void StartAnew(const QString& name) {
+        SceneManager().Load(program::SplashScene);
+        Reach(EnumScene::SceneAuth);
+        Push("btnContinue");
+        MakeProfile(name);
+    }
+    void MakeProfile(const QString& name) {
+        Advance(1);
+        Push("btnFacebook");
+        Push("inputName");
+        Type(name);
+        Push("btnCreate");
+        Reach(EnumScene::SceneMenu);
+        CollectReward();
+        me = User::Instance->connectId;
+    }
+};
+
+} // namespace
+
+TEST_F(Journey, EveryButtonOfTheMenuOpensItsPopup) {
+    using PopupManager::IsShowing;
+    const std::pair<const char*, bool (*)()> buttons[] = {
+        {"btnProfile", IsShowing<table::PopupProfile>},   {"btnSetting", IsShowing<table::PopupSetting>},
+        {"btnFreeChips", IsShowing<shop::PopupGift>},     {"btnBonus", IsShowing<shop::PopupBonus>},
+        {"btnAchievement", IsShowing<PopupAchievements>}, {"btnLeaderboard", IsShowing<PopupLeaderboard>},
+        {"btnMessage", IsShowing<PopupMessage>},          {"btnSendChips", IsShowing<PopupSendChips>},
+        {"btnInfo", IsShowing<table::PopupRoomInfo>}};
+    StartAnew("Sari");
+    ChooseGame(EnumGameType::QiuQiu);
+    for (const auto& [button, isShowing] : buttons) {
+        Push(button);
+        Settle();
+        EXPECT_TRUE(isShowing()) << button;
+        Push("buttonClose");
+        ASSERT_FALSE(isShowing()) << button;
+    }
+    Push("btnMenu");
+    EXPECT_TRUE(FindId("scrollGame"));
+    Push("toggleFriend");
+    EXPECT_TRUE(table::PanelSocial::Instance->IsShowing());
+}
+
+TEST_F(Journey, AnotherProfileSeesNothingOfTheFirst) {
+    StartAnew("Sari");
+    const QString first = me;
+    const QString welcome = TextOf("chipValue");
+    service.SetChips(first, 7'654'321);
+    service.SetVip(first);
+    SetLevel(3);
+    service.Context().leaderboards.SetScore("qiuqiu", first, 9999);
+    EnterMenu();
+    ASSERT_EQ(TextOf("textRank"), "#1");
+    Push("hideEmptyToggle");
+    PIO::Leaderboards().Reset();
+
+    Push("btnSetting");
+    Push("btnLogout");
+    Choose("OK");
+    Reach(EnumScene::SceneAuth);
+    MakeProfile("Budi");
+    EXPECT_NE(me, first);
+    EXPECT_FALSE(Sees("Sari"));
+    EXPECT_EQ(TextOf("chipValue"), welcome);
+    EXPECT_EQ(TextOf("profileLevel"), "Novice");
+    EXPECT_EQ(TextOf("vipDate"), "EXPIRED");
+    EXPECT_EQ(TextOf("textRank"), "-");
+    EXPECT_EQ(TextOf("badgerBonus"), "!");
+    ChooseGame(EnumGameType::QiuQiu);
+    EXPECT_FALSE(TextsOf("roomId").isEmpty());
+}
