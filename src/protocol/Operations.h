@@ -18,6 +18,7 @@ inline const QString Save = "save";
 inline const QString Delete = "delete";
 inline const QString RefreshVault = "refreshVault";
 inline const QString UseBuyInfo = "useBuyInfo";
+inline const QString BuyDirectInfo = "buyDirectInfo";
 inline const QString Achievements = "achievements";
 inline const QString LeaderboardTop = "leaderboardTop";
 inline const QString LeaderboardNeighbourhood = "leaderboardNeighbourhood";

@@ -14,6 +14,8 @@
 #include "service/players/Stakes.h"
 #include "service/rewards/Orders.h"
 #include "service/rooms/Rooms.h"
+#include "service/shop/Sales.h"
+#include "service/shop/Tickets.h"
 #include "service/store/DataFolder.h"
 #include "service/web/Notices.h"
 
@@ -40,6 +42,8 @@ struct Context {
     ComputerPlayers computers{accounts};
     LegacyAccounts legacy{database, accounts};
     Orders orders{database, accounts};
+    Sales sales{database, records, accounts};
+    Tickets tickets{database};
     Notices notices{records};
     Rooms rooms{*this};
 };

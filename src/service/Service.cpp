@@ -2,6 +2,7 @@
 
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
+#include "service/shop/ShopRoutes.h"
 #include "service/tables/GapleRoom.h"
 #include "service/tables/QiuQiuRoom.h"
 
@@ -42,10 +43,17 @@ void Service::Install() {
     AddProfileRoutes(router);
     AddContentRoutes(router);
     AddAccountRoutes(router);
+
+    AddStoreBilling(router, context);
+    AddCodaRoutes(router);
+    AddCanvasPayment(router, operations);
+    AddHistoryRoutes(router);
+    AddSupportRoutes(router);
 }
 
 void Service::Seed() {
     PublishLevels(context.records);
+    PublishCatalogue(context.records);
     context.computers.Seed();
     context.notices.Seed();
 }

@@ -57,6 +57,10 @@ struct ShopItemData {
     // The price of a million chips.
     double PriceMFree = 0;
     double PriceMVip = 0;
+    // What the store's billing has reported.
+    bool IsAvailable = false;
+    QString LocalizedPriceString;
+    QString IsoCurrencyCode;
 
 private:
     static QString ChipsText(double chips) { return Util::FormatChip(chips) + " CHIPS"; }

@@ -10,6 +10,8 @@ Orders::Orders(Database& database, Accounts& accounts) : database(database), acc
                      "store INTEGER NOT NULL, item TEXT NOT NULL, chips REAL NOT NULL, golds REAL NOT NULL, "
                      "vipDays INTEGER NOT NULL, paid INTEGER NOT NULL, credited INTEGER NOT NULL)");
     database.Execute("CREATE INDEX IF NOT EXISTS ordersByPlayer ON orders (player)");
+    database.Execute("CREATE TABLE IF NOT EXISTS receipts (id TEXT PRIMARY KEY, chipsBefore REAL NOT NULL, "
+                     "goldsBefore REAL NOT NULL, vipBefore TEXT NOT NULL, vipAfter TEXT NOT NULL)");
 }
 
 bool Orders::Enter(const Order& order) {
@@ -41,10 +43,23 @@ Receipt Orders::Claim(const QString& player, Store store, const QString& itemKey
             continue;
         return database.Transaction([&] {
             database.Execute("UPDATE orders SET credited = 1 WHERE id = ?", {order.id});
-            return accounts.Give(player, order.goods);
+            const Receipt receipt = accounts.Give(player, order.goods);
+            database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, ?)", {order.id, receipt.chips.before, receipt.golds.before,
+                 receipt.vipEnd.before.toString(Qt::ISODate), receipt.vipEnd.after.toString(Qt::ISODate)});
+            return receipt;
         });
     }
     throw Refused(protocol::error::InvalidPurchase, "No paid order of this item is waiting");
+}
+
+std::optional<Receipt> Orders::ReceiptOf(const QString& id) {
+    const auto rows = database.Query("SELECT chips, golds, vipDays, chipsBefore, goldsBefore, vipBefore, vipAfter "
+                                     "FROM orders JOIN receipts USING (id) WHERE id = ?", {id});
+    if (rows.empty())
+        return std::nullopt;
+    const Database::Row& row = rows.front();
+    const Goods goods{row[0].toDouble(), row[1].toDouble(), row[2].toInt()};
+    return Receipt{goods, {row[3].toDouble(), row[3].toDouble() + goods.chips}, {row[4].toDouble(), row[4].toDouble() + goods.golds}, {row[5].toDateTime(), row[6].toDateTime()}};
 }
 
 void Orders::UseBuyInfo(const QString& provider, const QString& player, const protocol::TextMap& arguments) {

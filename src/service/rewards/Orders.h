@@ -34,6 +34,8 @@ public:
     std::vector<Order> OfPlayer(const QString& player);
     // Credits the oldest such order that is still waiting; an empty id stands for any. Throws Refused.
     Receipt Claim(const QString& player, Store store, const QString& itemKey, const QString& id = {});
+    // What crediting the order did; nothing while it has not been credited.
+    std::optional<Receipt> ReceiptOf(const QString& id);
 
     // For the vault's use of buy information.
     void AddProvider(const QString& name, Provider provider) { providers[name] = std::move(provider); }
