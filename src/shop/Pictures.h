@@ -1,7 +1,8 @@
 #pragma once
 
-// The pictures of the shop's goods.
+// The pictures of the shop's goods and of the ways to pay for them.
 
+#include "app/model/Enums.h"
 #include "app/ui/SpritePooler.h"
 
 #include <algorithm>
@@ -19,6 +20,16 @@ inline engine::Sprite ChipHeap(int index) {
 inline engine::Sprite GoldHeap(int index) {
     constexpr int largest = 5;
     return app::SpritePooler::GetShopSprite("shop_gold" + QString::number(std::clamp(index, 0, largest)));
+}
+
+inline engine::Sprite ChannelLogo(app::EnumShopChannel channel) {
+    return app::SpritePooler::GetShopSprite("logo_" + app::EnumName(channel));
+}
+
+// By a web-checkout record's payment type; the provider's own logo when that names no channel.
+inline engine::Sprite PaymentLogo(const QString& paymentType) {
+    const engine::Sprite logo = ChannelLogo(static_cast<app::EnumShopChannel>(paymentType.toInt()));
+    return logo ? logo : "shop/logo_coda";
 }
 
 } // namespace shop

@@ -5,6 +5,7 @@
 #include "shop/MenuLinks.h"
 #include "shop/Pictures.h"
 #include "table/objects/chips/ChipVipDrawer.h"
+#include "table/objects/seats/GameProfile.h"
 
 namespace shop {
 
@@ -18,6 +19,9 @@ constexpr int GoldPicture = 1;
 constexpr double PrizePopSeconds = 0.45;
 
 RewardTargets FindTargets() {
+    // A table has one counter, for whichever currency it is played in.
+    if (const table::GameProfile* own = table::GameProfile::Instance)
+        return {own->chipImage, own->chipImage, own->btnProfile->node, own->chipValue, own->chipValue};
     const auto& find = MenuLinks::Get().FindRewardTargets;
     return find ? find() : RewardTargets();
 }

@@ -1,0 +1,26 @@
+#include "platform/gallery/GalleryChooser.h"
+
+#include <QImageReader>
+#include <QUrl>
+
+namespace platform {
+
+void GalleryChooser::OnCreated() {
+    Listen("chosen(QString)", [this](const QString& url) { core::Call(std::exchange(onChosen, {}), QUrl(url).toLocalFile()); });
+}
+
+void GalleryChooser::GetImageFromGallery(const QString& title, std::function<void(const QString&)> onPicked) {
+    onChosen = std::move(onPicked);
+    SetProperty("title", title);
+    SetProperty("open", true);
+}
+
+QImage GalleryChooser::LoadImageAtPath(const QString& path, int maxSize) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); std::max(size.width(), size.height()) > maxSize)
+        reader.setScaledSize(size.scaled(maxSize, maxSize, Qt::KeepAspectRatio).expandedTo({1, 1}));
+    return reader.read();
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the shop's posts to the web service have in common.
+
+#include "app/util/JsonHelper.h"
+#include "app/util/Util.h"
+#include "backend/Http.h"
+
+namespace shop {
+
+inline constexpr int PurchaseTimeout = 10;
+inline constexpr int HistoryTimeout = 5;
+
+// The platform as the web service names it.
+QString PlatformCode();
+// The signed-in player's first page under a history's path.
+QString HistoryPath(const QString& root);
+
+// A failure of the post is only logged.
+void Report(const QString& path, const platform::TextMap& fields, const app::OnCallback& onEnded = {});
+
+// Loads a history. One that cannot be had or read is logged and empty.
+template <class Record>
+void LoadRecords(const QString& root, const app::OnSuccess<std::vector<Record>>& onEnded) {
+    backend::Http::PostGetData(
+        HistoryPath(root), HistoryTimeout, false, {},
+        [onEnded](const QString& reply) {
+            onEnded(app::JsonHelper::FromJson<Record>(app::Util::FixJson(reply)).value_or(std::vector<Record>()));
+        },
+        [onEnded](const QString&, int) { onEnded({}); });
+}
+
+} // namespace shop

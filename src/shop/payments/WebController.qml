@@ -1,0 +1,9 @@
+import QtQuick
+import app.ui.controls
+
+Item {
+    anchors.fill: parent
+
+    InputBlocker {
+    }
+}

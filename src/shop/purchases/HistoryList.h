@@ -1,0 +1,55 @@
+#pragma once
+
+// A history's list on a HistoryPage template: busy while it loads, then its rows or a notice that it has none.
+
+#include "app/ui/loading/LoadingCircle.h"
+#include "shop/Shop.h"
+
+namespace shop {
+
+template <class Row>
+class HistoryList : public Component {
+public:
+    using Component::Component;
+
+    // The next showing loads it again.
+    void Invalidate() { loaded = false; }
+
+protected:
+    // False when the rows are up to date, or on their way.
+    bool BeginLoading() {
+        if (std::exchange(loaded, true))
+            return false;
+        loading.DropAll();
+        rows.ResetAll();
+        noHistory->SetActive(false);
+        progressCircle->Show();
+        return true;
+    }
+
+    template <class Record>
+    void AddHistoryItems(const std::vector<Record>& records) {
+        progressCircle->Hide();
+        for (const Record& record : records) {
+            Row& row = rows.GetPooledItem(scrollRectHistory->content);
+            row.SetValue(record);
+            row.SetActive(true);
+        }
+        scrollRectHistory->ScrollToTop();
+        noHistory->SetActive(records.empty());
+        // A failed load looks the same as an empty history.
+        if (records.empty())
+            Invalidate();
+    }
+
+    core::CallbackScope loading;
+
+private:
+    Ref<ScrollView> scrollRectHistory = Bind("scrollRectHistory");
+    Ref<Node> noHistory = Bind("noHistory");
+    Ref<LoadingProgress> progressCircle = Bind("progressCircle");
+    Pool<Row> rows{node, "history_"};
+    bool loaded = false;
+};
+
+} // namespace shop
