@@ -35,18 +35,23 @@ QString AppTest::SignIn(const QString& name, EnumLoginType provider) {
     const auto profile = support::Await<platform::LocalProfile>(wait, [&](auto answer) {
                              profiles.Create(kind, name, answer);
                          }).value;
-    const auto session = support::Await<platform::ProfileSession>(wait, [&](auto answer) {
-                             profiles.SignIn(kind, profile.id, answer);
-                         }).value;
-    const QString token = provider == EnumLoginType::fb ? session.accessToken : QString();
+    lastProvider = provider;
+    lastSession = support::Await<platform::ProfileSession>(wait, [&](auto answer) {
+                      profiles.SignIn(kind, profile.id, answer);
+                  }).value;
+    SignInAgain();
+    return User::Instance->connectId;
+}
 
+void AppTest::SignInAgain() {
+    const platform::LocalProfile& profile = lastSession.profile;
+    const QString token = lastProvider == EnumLoginType::fb ? lastSession.accessToken : QString();
     platform::Settings::SetInt("Agree", 1);
     Complete(
         [this](auto done, auto failed) { App::LoadConfig(&services->network.Config(), this, done, failed); });
-    User::Create(provider, profile.id, name, {}, profile.email, token);
+    User::Create(lastProvider, profile.id, profile.name, {}, profile.email, token);
     Complete([&](auto done, auto failed) { PIO::UserLogin(token, done, failed); });
     RefreshUser();
-    return User::Instance->connectId;
 }
 
 void AppTest::RefreshUser() {

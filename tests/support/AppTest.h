@@ -23,6 +23,8 @@ public:
     // Signs a new profile in, showing nothing, and gives its connect id. Like every new player it has no
     // chips.
     QString SignIn(const QString& name = "Ann", app::EnumLoginType provider = app::EnumLoginType::fb);
+    // Signs the last profile in once more, as after a restart.
+    void SignInAgain();
     // Reloads app::User from the service.
     void RefreshUser();
 
@@ -46,4 +48,7 @@ protected:
 private:
     // Starts an operation and waits for its end. Throws when it fails.
     void Complete(const std::function<void(app::OnCallback, app::OnFailed)>& start);
+
+    app::EnumLoginType lastProvider = app::EnumLoginType::fb;
+    platform::ProfileSession lastSession;
 };

@@ -7,6 +7,7 @@
 #include "backend/ShopVault.h"
 #include "lobby/popups/PopupProgress.h"
 #include "platform/device/Device.h"
+#include "shop/billing/SingletonBilling.h"
 #include "shop/notices/PopupReview.h"
 #include "shop/notices/PopupTutorial.h"
 #include "shop/notices/PopupUsername.h"
@@ -33,7 +34,9 @@ OnFailed LogFailure(const QString& text) {
     return [text](const QString& reason, int) { core::Log() << text + reason; };
 }
 
-void InitializeBilling() {}
+void InitializeBilling() {
+    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing succesfully initialized ..."; }, LogFailure("Billing not initialized: "));
+}
 
 bool IsPlainName(const QString& name) {
     static const QRegularExpression plain(QRegularExpression::anchoredPattern("[a-zA-Z0-9]*"));

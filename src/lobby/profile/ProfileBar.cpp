@@ -10,6 +10,7 @@
 #include "lobby/popups/PopupMessage.h"
 #include "lobby/popups/PopupSendChips.h"
 #include "shop/rewards/PopupBonus.h"
+#include "shop/store/PopupShop.h"
 #include "table/base/AppLinks.h"
 #include "table/popups/PopupSetting.h"
 #include "table/popups/social/profile/PopupProfile.h"
@@ -53,7 +54,10 @@ void ProfileBar::OnCreated() {
 }
 
 void ProfileBar::OpenShop() {
-    ShowShop(EnumItemType::Vip);
+    if (badgerInventory->Count() > 0)
+        PopupManager::Get<shop::PopupShop>().ShowInventory();
+    else
+        ShowShop(EnumItemType::Vip);
 }
 
 void ProfileBar::Refresh() {

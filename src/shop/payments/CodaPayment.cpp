@@ -72,12 +72,19 @@ void CodaPayment::OpenPage(const QString& txnId) {
             shop.ErrorDialog("Unable to connect to server, check your network and try again", Guard([this] { shop.Close(); }));
     };
     webView = Instantiate<WebController>(node);
-    webView->CodaCall(PIO::network->Http(), txnId, onLoaded, [this, txnId] { HideCoda(txnId); });
+    webView->CodaCall(PIO::network->Http(), txnId, onLoaded, [this, txnId] { OnCodaClose(txnId); });
 }
 
 void CodaPayment::OnFrame() {
     if (webView && shop.IsLoading() && Input::KeyPressed(Qt::Key_Escape))
         HideCoda({});
+}
+
+void CodaPayment::OnCodaClose(const QString& txnId) {
+    if (shop.IsLoading())
+        PopupManager::EPopupDialog().OKCancel({}, "Confirmation", "Checkout in progress, are you sure to cancel?", checkout.Guard([this, txnId] { HideCoda(txnId); }));
+    else
+        HideCoda(txnId);
 }
 
 void CodaPayment::HideCoda(const QString& txnId) {

@@ -27,6 +27,7 @@ public:
 private:
     void OnFrame() override;
     void OpenPage(const QString& txnId);
+    void OnCodaClose(const QString& txnId);
     void HideCoda(const QString& txnId);
 
     void Credit(const backend::Coda& coda);
