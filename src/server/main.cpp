@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(core::Version());
     QuitOnSignals(application);
+    protocol::AllowManySockets();
 
     const QCommandLineOption data("data", "Keep the service's data in <folder>.", "folder");
     const QCommandLineOption listen("listen",

@@ -2,39 +2,25 @@
 #include "protocol/Wire.h"
 #include "service/socket/SocketServer.h"
 #include "support/TestService.h"
+#include "support/ServerProcess.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QTcpSocket>
-#include <QTemporaryDir>
-#include <QTest>
 
 namespace service {
 namespace {
 
 using support::TestPlayer;
-using testing::HasSubstr;
-
-constexpr int PatienceMilliseconds = 20'000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-    return QTest::qWaitFor(condition, PatienceMilliseconds);
-}
+using support::WaitFor;
 
 TestPlayer Connect(const QUrl& url, const QString& name, const QString& provider = "fb") {
-    return {std::make_shared<platform::SocketTransport>(url), WaitFor, name, provider};
+    return {std::make_shared<platform::SocketTransport>(url), [](const auto& condition) { return WaitFor(condition); }, name, provider};
 }
-
-// Lets closed sockets be deleted, which a program's event loop does by itself.
-struct SocketSweeper {
-    ~SocketSweeper() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-};
 
 class Sockets : public testing::Test {
 protected:
     Sockets() { server.Serve(&service); }
 
-    SocketSweeper sweeper;
+    support::SocketSweeper sweeper;
     core::SystemClock clock;
     SocketServer server{QHostAddress::LocalHost, 0};
     Service service;
@@ -85,69 +71,6 @@ TEST_F(Sockets, ClosesOnlyTheConnectionThatMisbehaves) {
     }
     EXPECT_EQ(seat->Ask("cht", "still here").GetString(1), "still here");
     EXPECT_TRUE(ann.Post("messages/get", {{"padding", QString(1'000'000, 'x')}}).Succeeded());
-}
-
-class ServerProgram : public testing::Test {
-protected:
-    ~ServerProgram() override {
-        process.kill();
-        process.waitForFinished();
-    }
-
-    static void Launch(QProcess& program, const QString& data, int port) {
-        program.start(QCoreApplication::applicationDirPath() + "/zorvella-server",
-                      {"--data", data, "--listen", QString("127.0.0.1:%1").arg(port)});
-    }
-
-    QUrl Start(int port = 0) {
-        Launch(process, folder.path(), port);
-        process.waitForReadyRead(PatienceMilliseconds);
-        return QString(process.readLine()).trimmed().section(' ', -1);
-    }
-
-    static std::string FailureOf(const QString& data, int port) {
-        QProcess second;
-        Launch(second, data, port);
-        second.waitForFinished(PatienceMilliseconds);
-        EXPECT_EQ(second.exitCode(), 1);
-        return second.readAllStandardError().toStdString();
-    }
-
-    SocketSweeper sweeper;
-    core::SystemClock clock;
-    QTemporaryDir folder;
-    QProcess process;
-};
-
-TEST_F(ServerProgram, SaysWhyItCannotStartAndStopsWhenAsked) {
-    const QUrl url = Start();
-    EXPECT_THAT(FailureOf(folder.filePath("other"), url.port()), HasSubstr("Cannot listen on 127.0.0.1:"));
-    EXPECT_FALSE(QFile::exists(folder.filePath("other")));
-    EXPECT_THAT(FailureOf(folder.path(), 0), HasSubstr("is in use"));
-
-    TestPlayer ann = Connect(url, "Ann");
-    const auto seat = ann.Join("lobbychat", "lobby");
-    process.terminate();
-    ASSERT_TRUE(process.waitForFinished(PatienceMilliseconds));
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_EQ(process.readAllStandardError(), "");
-}
-
-TEST_F(ServerProgram, KeepsAConfirmedCreditWhenKilledAndTakesItsAppsBack) {
-    const QUrl url = Start();
-    TestPlayer ann = Connect(url, "Ann");
-    const auto rewards = ann.JoinRewardRoom();
-    ASSERT_TRUE(rewards->Ask("FREECHIPS").GetBool(0));
-    process.kill();
-    process.waitForFinished();
-    EXPECT_TRUE(WaitFor([&] { return !rewards->connection->Connected(); }));
-    EXPECT_THAT([&] { ann.JoinRewardRoom(); }, testing::ThrowsMessage<std::runtime_error>("NetworkIssue"));
-    EXPECT_TRUE(ann.Post("messages/get").IsConnectionError());
-
-    Start(url.port());
-    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
-    EXPECT_EQ(ann.Load("PlayerObjects", {ann.id}).at(0).GetDouble("Chips"), WelcomeChips);
 }
 
 } // namespace

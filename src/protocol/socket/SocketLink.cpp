@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include <sys/resource.h>
+
 namespace protocol {
 namespace {
 
@@ -16,6 +18,13 @@ constexpr int MaxSilentPulses = 3;
 constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
 
 } // namespace
+
+void AllowManySockets() {
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+}
 
 SocketLink::SocketLink(QWebSocket* webSocket) : socket(webSocket) {
     socket->setParent(nullptr);

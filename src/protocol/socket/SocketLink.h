@@ -15,6 +15,9 @@ inline constexpr int DefaultPort = 8184;
 // Where a server takes WebSocket connections.
 inline const QString GamePath = "/game";
 
+// Lifts the process's limit on open files as far as it may. The usual 1,024 last for some 300 apps.
+void AllowManySockets();
+
 class SocketLink final : public Link {
 public:
     // Takes over a socket that is connected, or is about to be opened.
