@@ -3,12 +3,14 @@
 // A returning player in the real menu, who shops with real taps over a connection that a test can break.
 
 #include "backend/ShopVault.h"
+#include "engine/Stage.h"
 #include "shop/FaultyTransport.h"
 #include "shop/notices/PopupTutorial.h"
 #include "shop/rewards/PopupReward.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
 
+#include <QQmlContext>
 #include <QQuickItem>
 
 class ShopperTest : public AppTest {

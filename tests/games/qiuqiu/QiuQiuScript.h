@@ -21,7 +21,7 @@ struct QiuQiuScript : UiTest {
         user.avatarIdx = 12;
         backend::PIO::currentRoom = std::make_shared<app::Room>(app::Room{.roomid = "104",
                                                                           .game = "QiuQiu",
-                                                                          .status = EnumName(status),
+                                                                          .status = core::EnumName(status),
                                                                           .region = "Macau",
                                                                           .level = level,
                                                                           .max = 7,
