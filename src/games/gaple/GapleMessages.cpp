@@ -6,11 +6,6 @@
 
 namespace games::gaple {
 
-using namespace app;
-using protocol::MalformedMessage;
-using protocol::Message;
-using protocol::MessageReader;
-
 namespace {
 
 int CheckedSeat(int sitNo) {
@@ -26,7 +21,7 @@ int CheckedFace(int faceIdx) {
     return std::max(faceIdx, rules::hiddenTile);
 }
 
-GapleCardData Checked(GapleCardData tile) {
+GapleCardData CheckedMove(GapleCardData tile) {
     CheckedSeat(tile.sitNo);
     tile.faceIdx = CheckedFace(tile.faceIdx);
     const bool onChain =
@@ -38,10 +33,68 @@ GapleCardData Checked(GapleCardData tile) {
     return tile;
 }
 
-} // namespace
-
 int ReadSeat(MessageReader& reader) {
     return CheckedSeat(reader.Int());
+}
+
+double ReadAmount(MessageReader& reader) {
+    return Checked(reader.Double());
+}
+
+std::vector<GapleCardData> ParseMoves(const QString& text) {
+    std::vector<GapleCardData> moves = Util::ParseToGapleCardData(text);
+    std::ranges::transform(moves, moves.begin(), CheckedMove);
+    SortBy(moves, &GapleCardData::sortIdx);
+    return moves;
+}
+
+std::vector<int> ParseFaces(const QString& text) {
+    std::vector<int> faces = Util::ParseToListInt(text, '~');
+    std::ranges::transform(faces, faces.begin(), CheckedFace);
+    return faces;
+}
+
+} // namespace
+
+TableState ReadTableState(const Message& m) {
+    const auto readSeat = [&](int at) {
+        return SeatState{.sitNo = CheckedSeat(m.GetInt(at + 1)),
+                         .occupant = {.connectId = m.GetString(at + 3),
+                                      .firstname = m.GetString(at + 4),
+                                      .inHand = Checked(m.GetDouble(at + 5)),
+                                      .vip = m.GetInt(at + 7) > 0,
+                                      .level = m.GetInt(at + 8),
+                                      .avatar = m.GetInt(at + 6)},
+                         .faces = ParseFaces(m.GetString(at + 9))};
+    };
+    TableState state{m.GetInt(0), m.GetInt(1)};
+    state.members = Util::ParseToPlayerData(m.GetString(2));
+    state.moves = ParseMoves(m.GetString(3));
+    state.pot = Checked(m.GetDouble(4));
+    state.seats = ReadRecords(m, 10, readSeat, 5);
+    return state;
+}
+
+SeatState ReadJoin(const Message& m) {
+    return {.sitNo = CheckedSeat(m.GetInt(0)),
+            .occupant = {.connectId = m.GetString(1),
+                         .firstname = m.GetString(2),
+                         .inHand = Checked(m.GetDouble(4)),
+                         .vip = m.GetInt(6) > 0,
+                         .level = m.GetInt(7),
+                         .avatar = m.GetInt(9)},
+            .hasTurn = m.GetBool(8)};
+}
+
+Departure ReadDeparture(const Message& message) {
+    MessageReader reader(message);
+    return {ReadSeat(reader), reader.String(), ReadAmount(reader), message.Type() == "lef" ? ReadAmount(reader) : 0};
+}
+
+Rebuy ReadRebuy(const Message& message) {
+    MessageReader reader(message);
+    return {ReadSeat(reader),   reader.String(),    reader.String(),   ReadAmount(reader),
+            ReadAmount(reader), ReadAmount(reader), ReadAmount(reader)};
 }
 
 std::vector<GapleCardData> ReadTiles(const Message& message, int start) {
@@ -56,7 +109,7 @@ Turn ReadTurn(const Message& message) {
     const int sitNo = ReadSeat(reader);
     reader.Skip();
     return {sitNo,        reader.String(), reader.Bool(), reader.Int(),   reader.Int(),
-            reader.Int(), reader.Int(),    reader.Bool(), reader.Number()};
+            reader.Int(), reader.Int(),    reader.Bool(), Checked(reader.Number())};
 }
 
 Move ReadMove(const Message& message) {
@@ -66,14 +119,14 @@ Move ReadMove(const Message& message) {
     move.tile.faceIdx = reader.Int();
     move.tile.tableIdx = reader.Int();
     move.tile.enumGapleCard = EnumGapleCard(reader.Int(0, int(EnumGapleCard::IsSkipped)));
-    move.tile = Checked(move.tile);
+    move.tile = CheckedMove(move.tile);
     if (message.Type() == "pass" && !reader.AtEnd()) {
-        PassPayment& payment = move.payment.emplace(PassPayment{reader.Double(), reader.Double()});
+        PassPayment& payment = move.payment.emplace(PassPayment{Checked(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
         // A pass that costs nothing has no receiver.
         if (payment.value > 0) {
             reader.Skip(2);
             payment.toSit = ReadSeat(reader);
-            payment.toInHand = reader.Double();
+            payment.toInHand = ReadAmount(reader);
         }
     }
     return move;
@@ -86,9 +139,9 @@ Pot ReadPot(const Message& message) {
         payment.sitNo = ReadSeat(reader);
         payment.tableId = reader.Int();
         payment.id = reader.String();
-        payment.inHand = reader.Double();
-        pot.afterFee += reader.Double();
-        pot.paid += payment.endValue = reader.Double();
+        payment.inHand = ReadAmount(reader);
+        pot.afterFee += ReadAmount(reader);
+        pot.paid += payment.endValue = ReadAmount(reader);
     }
     return pot;
 }
@@ -109,34 +162,21 @@ std::vector<WinData> ReadWinPot(const Message& message) {
         WinData& win = wins.emplace_back();
         win.sit = ReadSeat(reader);
         reader.Skip();
-        win.ih = reader.Double();
-        win.val = reader.Double();
+        win.ih = ReadAmount(reader);
+        win.val = ReadAmount(reader);
     }
     return wins;
 }
 
 Stakes ReadStakes(const Message& message) {
     MessageReader reader(message);
-    Stakes stakes{reader.Double()};
+    Stakes stakes{ReadAmount(reader)};
     while (!reader.AtEnd()) {
         const GapleStakeData line{reader.Bool(), ReadSeat(reader), reader.String(), reader.Int(),
-                                  reader.Int(),  reader.Double(),  reader.Double(), reader.Double()};
+                                  reader.Int(),  ReadAmount(reader),  ReadAmount(reader), ReadAmount(reader)};
         (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
     }
     return stakes;
-}
-
-std::vector<GapleCardData> ParseMoves(const QString& text) {
-    std::vector<GapleCardData> moves = Util::ParseToGapleCardData(text);
-    std::ranges::transform(moves, moves.begin(), Checked);
-    SortBy(moves, &GapleCardData::sortIdx);
-    return moves;
-}
-
-std::vector<int> ParseFaces(const QString& text) {
-    std::vector<int> faces = Util::ParseToListInt(text, '~');
-    std::ranges::transform(faces, faces.begin(), CheckedFace);
-    return faces;
 }
 
 } // namespace games::gaple

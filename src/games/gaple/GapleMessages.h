@@ -1,10 +1,11 @@
 #pragma once
 
-// The messages of a Gaple round as plain records. Each reader throws protocol::MalformedMessage for a value
-// that is missing or of another type, and for a seat, face or slot that the table does not have.
+// The messages of a Gaple table as plain records. Each reader throws MalformedMessage for a value
+// that is missing or of another type, and for a seat, face, slot or amount out of range.
 
 #include "app/model/TableRecords.h"
-#include "protocol/Message.h"
+#include "games/table/Games.h"
+#include "table/objects/seats/Player.h"
 
 #include <array>
 #include <optional>
@@ -18,8 +19,42 @@ constexpr int GapleSit(int sitNo) {
     return (sitNo + 1) / 2;
 }
 
-// The next value as one of the four seats.
-int ReadSeat(protocol::MessageReader& reader);
+struct SeatState {
+    int sitNo = 0;
+    Occupant occupant;
+    // Of a player who has just sat down: whether the running round is theirs too.
+    bool hasTurn = false;
+    // Of the table's state.
+    std::vector<int> faces;
+};
+
+struct TableState {
+    int dllVersion = 0;
+    int tableId = 0;
+    std::vector<PlayerData> members;
+    // In the order in which they were made.
+    std::vector<GapleCardData> moves;
+    double pot = 0;
+    std::vector<SeatState> seats;
+};
+
+struct Departure {
+    int sitNo = 0;
+    QString conId;
+    double inHand = 0;
+    // The player's balance; 0 when the room does not tell.
+    double chipsAfter = 0;
+};
+
+struct Rebuy {
+    int sitNo = 0;
+    QString conId;
+    QString name;
+    double value = 0;
+    double inHandBefore = 0;
+    double inHandAfter = 0;
+    double chipsAfter = 0;
+};
 
 struct Turn {
     int sitNo = 0;
@@ -43,13 +78,13 @@ struct PassPayment {
 // A tile that was laid or skipped.
 struct Move {
     QString conId;
-    app::GapleCardData tile;
+    GapleCardData tile;
     std::optional<PassPayment> payment;
 };
 
 struct Pot {
     // Each seat's `endValue` is what it pays.
-    std::vector<app::ChipData> payments;
+    std::vector<ChipData> payments;
     double afterFee = 0;
     double paid = 0;
 };
@@ -59,26 +94,26 @@ struct Stop {
     std::vector<int> markedSits;
     // 0 when the sign names nobody.
     int namedSit = 0;
-    std::vector<app::GapleCardData> leftOver;
+    std::vector<GapleCardData> leftOver;
 };
 
 struct Stakes {
     double roomStake = 0;
-    std::vector<app::GapleStakeData> winners;
-    std::vector<app::GapleStakeData> losers;
+    std::vector<GapleStakeData> winners;
+    std::vector<GapleStakeData> losers;
 };
 
+TableState ReadTableState(const Message& message);
+SeatState ReadJoin(const Message& message);
+Departure ReadDeparture(const Message& message);
+Rebuy ReadRebuy(const Message& message);
 // Pairs of seat and face, as in "add" and "open".
-std::vector<app::GapleCardData> ReadTiles(const protocol::Message& message, int start = 0);
-Turn ReadTurn(const protocol::Message& message);
-Move ReadMove(const protocol::Message& message);
-Pot ReadPot(const protocol::Message& message);
-Stop ReadStop(const protocol::Message& message);
-std::vector<app::WinData> ReadWinPot(const protocol::Message& message);
-Stakes ReadStakes(const protocol::Message& message);
-
-// The texts of "ini": the moves so far in their order, and a seat's faces.
-std::vector<app::GapleCardData> ParseMoves(const QString& text);
-std::vector<int> ParseFaces(const QString& text);
+std::vector<GapleCardData> ReadTiles(const Message& message, int start = 0);
+Turn ReadTurn(const Message& message);
+Move ReadMove(const Message& message);
+Pot ReadPot(const Message& message);
+Stop ReadStop(const Message& message);
+std::vector<WinData> ReadWinPot(const Message& message);
+Stakes ReadStakes(const Message& message);
 
 } // namespace games::gaple

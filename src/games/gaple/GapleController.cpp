@@ -1,0 +1,124 @@
+#include "games/gaple/GapleController.h"
+
+#include "table/objects/scenery/Connection.h"
+
+namespace games {
+
+using namespace gaple;
+
+GapleController::GapleController(Node& node)
+    : TableController(node, {.scene = EnumScene::SceneGaple, .chips = 50, .winPanels = 4}) {}
+
+void GapleController::BuildTable() {
+    tiles->deck->InitCards();
+    for (const int sitNo : sitAvailable)
+        seats->Add(sitNo, *layout->Seat(sitNo).posSit, ToText(GapleSit(sitNo)));
+    room->onJoined.Add(this, [this] { SetTable(); });
+
+    AddSeatHandlers();
+    AddRoundHandlers();
+    OnDominoRefusals();
+    OnExperience(2, 1);
+    OnPoints("pts");
+    OnMiniGame();
+}
+
+void GapleController::AddRoundHandlers() {
+    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On("wai", [this](const Message&) { HandleWait(); });
+    room->On("cnt", [this](const Message&) { HandleCount(); });
+    room->On("pot", [this](const Message& m) { HandlePot(ReadPot(m)); });
+    room->On("add", [this](const Message& m) { tiles->hands->DrawPlayerCard(ReadTiles(m)); });
+    room->On("turn", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    for (const char* type : {"draw", "pass"})
+        room->On(type, [this](const Message& m) { HandleDraw(ReadMove(m)); });
+    room->On("stop", [this](const Message& m) { HandleStop(ReadStop(m)); });
+    room->On("open", [this](const Message& m) { tiles->Open(ReadTiles(m)); });
+    room->On("wpot", [this](const Message& m) { HandleWinPot(ReadWinPot(m)); });
+    room->On("wstk", [this](const Message& m) { money->PayStakes(ReadStakes(m)); });
+}
+
+void GapleController::ClearRound() {
+    layout->HideLightning();
+    seats->StopTimer(SeatRing::All);
+    money->ChipReset();
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
+    achievements->Clear();
+}
+
+void GapleController::HandleReset(bool newRound, bool waiting) {
+    ClearRound();
+    if (newRound) {
+        tableLogo->StopCountDown();
+        room->SendPing();
+        tiles->Shuffle();
+        return;
+    }
+    tiles->ResetCard();
+    if (!waiting)
+        dealer->ShowHideText("TABLE CLOSED", 3);
+    PingData::Get().Set(0);
+    layout->MoveChipDealerHome();
+}
+
+void GapleController::HandleWait() {
+    HandleReset(false, true);
+    dealer->ShowHideText("WAITING PLAYER", 3);
+    seats->SetStat(SeatRing::All, EnumStat::WAIT);
+    PIO::userHasTurn = false;
+}
+
+void GapleController::HandleCount() {
+    constexpr double seconds = 5;
+    layout->MoveChipDealerHome();
+    tiles->ResetCard();
+    tableLogo->StartCountdown(seconds, true);
+}
+
+void GapleController::HandlePot(const Pot& pot) {
+    if (std::ranges::any_of(pot.payments, IsUser, &ChipData::id))
+        PIO::userHasTurn = true;
+    money->DrawPot(pot);
+}
+
+void GapleController::HandleTurn(const gaple::Turn& turn) {
+    const double time = turn.milliseconds - room->Latency();
+    // A turn that was never answered, because its player left, must not leave a timer running.
+    seats->StopTimer(SeatRing::All);
+    seats->SetStat(turn.sitNo, EnumStat::NONE);
+    if (!PIO::userHasTurn || turn.sitNo != PIO::userSitNo || !IsUser(turn.conId))
+        return seats->StartTimer(turn.sitNo, time);
+
+    betController->SetButtonStand(false);
+    seats->StartTimer(turn.sitNo, time, [this] {
+        betController->SetButtonStand(true);
+        tiles->EndTurn();
+    });
+    Audio::PlayOneShot(EnumSound::turn);
+    tiles->BeginTurn(turn, [](int faceIdx, rules::GapleEnd end) {
+        if (end == rules::GapleEnd::Any)
+            PIO::Send("turn", faceIdx);
+        else
+            PIO::Send("turn", faceIdx, end);
+    });
+}
+
+void GapleController::HandleDraw(const Move& move) {
+    const int sitNo = move.tile.sitNo;
+    seats->StopTimer(sitNo);
+    tiles->Play(move.tile);
+    if (move.payment)
+        money->PayPass(sitNo, *move.payment);
+}
+
+void GapleController::HandleStop(const Stop& stop) {
+    seats->StopTimer(SeatRing::All);
+    tiles->Stop(stop);
+}
+
+void GapleController::HandleWinPot(const std::vector<WinData>& winDatas) {
+    seats->StopTimer(SeatRing::All);
+    money->PayPot(winDatas);
+}
+
+} // namespace games

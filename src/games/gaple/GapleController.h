@@ -1,0 +1,57 @@
+#pragma once
+
+// The Gaple table. It keeps no phase: the room decides everything and paces the round, and each message acts
+// on the table as it finds it. The Handle operations take records, so it can also be driven with no room.
+
+#include "games/gaple/BetControllerGaple.h"
+#include "games/gaple/GapleMoney.h"
+#include "games/gaple/GapleTiles.h"
+#include "games/table/TableController.h"
+
+namespace games {
+
+class GapleController : public TableController, public Single<GapleController> {
+public:
+    static constexpr auto Template = "games/gaple/SceneGaple.qml";
+
+    explicit GapleController(Node& node);
+
+    // GapleSeats.cpp: who sits where.
+    void HandleInit(const gaple::TableState& state);
+    void HandleJoin(const gaple::SeatState& joined);
+    void HandleLeft(const gaple::Departure& departure);
+    void HandleRebuyIn(const gaple::Rebuy& rebuy);
+    // Asks first. In a round the room then plays for the player, who may come back until it is over.
+    void PlayerStand() override;
+    void HandleStand();
+
+    // GapleController.cpp: the round.
+    void HandleReset(bool newRound, bool waiting = false);
+    void HandleWait();
+    void HandleCount();
+    void HandlePot(const gaple::Pot& pot);
+    void HandleTurn(const gaple::Turn& turn);
+    void HandleDraw(const gaple::Move& move);
+    void HandleStop(const gaple::Stop& stop);
+    void HandleWinPot(const std::vector<WinData>& winDatas);
+
+    const Ref<GapleLayout> layout = BindSelf();
+    const Ref<GapleTiles> tiles = BindSelf();
+    const Ref<GapleMoney> money = BindSelf();
+    const Ref<BetControllerGaple> betController = Bind("betController");
+
+private:
+    void BuildTable() override;
+    void AddRoundHandlers();
+    void ClearRound();
+
+    void AddSeatHandlers();
+    void OnApplicationState(Qt::ApplicationState state);
+    void StandAtOnce();
+    void ShowButtons();
+    void PutAwayOwnSeat();
+
+    bool suspended = false;
+};
+
+} // namespace games

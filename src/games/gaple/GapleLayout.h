@@ -1,0 +1,42 @@
+#pragma once
+
+// The places of the Gaple scene that both its tiles and its chips go to, with the dealer chip and the
+// lightning that starts from it.
+
+#include "games/gaple/GapleMessages.h"
+#include "games/gaple/GapleSeat.h"
+#include "games/gaple/Lightning.h"
+#include "table/objects/scenery/Dealer.h"
+
+#include <map>
+
+namespace games {
+
+class GapleLayout : public Component {
+public:
+    using Component::Component;
+
+    GapleSeat& Seat(int sitNo) const { return *corners.at(sitNo); }
+
+    void MoveChipDealer(int sitNo) { MoveChipDealerTo(*Seat(sitNo).posDealer); }
+    void MoveChipDealerHome() { MoveChipDealerTo(*posDealerHome); }
+
+    // From the dealer chip.
+    void ZapSeat(int sitNo);
+    void ZapTile(Card& card);
+    void ShowLightningPulse(const std::vector<int>& sits);
+    void HideLightning() { bolts->HideLightning(); }
+
+    const Ref<Dealer> dealer = Bind("dealer");
+
+private:
+    void OnCreated() override;
+    void MoveChipDealerTo(const Node& place);
+
+    Ref<Node> posDealerHome = Bind("posDealerHome");
+    Ref<Lightning> bolts = Bind("bolts");
+    std::map<int, Ref<GapleSeat>> corners;
+    Ref<Chip> chipDealer;
+};
+
+} // namespace games

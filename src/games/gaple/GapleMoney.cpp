@@ -1,0 +1,165 @@
+#include "games/gaple/GapleMoney.h"
+
+#include "app/util/Util.h"
+#include "table/objects/pieces/PosGaple.h"
+
+namespace games {
+
+using gaple::GapleSit;
+using Util::FormatChip;
+
+namespace {
+constexpr int ChipsPerPayment = 10;
+constexpr int ChipsPerVipPass = 5;
+constexpr double ValueSeconds = 3;
+constexpr double RowFadeSeconds = 0.1;
+} // namespace
+
+std::vector<Ref<PosChip>> GapleMoney::SeatStacks() const {
+    std::vector<Ref<PosChip>> stacks;
+    for (const int sitNo : gaple::sitAvailable)
+        stacks.push_back(layout->Seat(sitNo).posChip);
+    return stacks;
+}
+
+// From a seat onto its stack.
+Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count) {
+    GapleSeat& seat = layout->Seat(sitNo);
+    Player& player = seat.GetPlayer();
+    seat.posChip->ResetValue();
+    player.SetValue(-value, ValueSeconds, ValueSeconds, true);
+    seat.posOpen->FadeAll(false, RowFadeSeconds);
+    Audio::PlayOneShot(EnumSound::win);
+    const auto onLastChip = [&seat, &player, inHand, payer = player.ConId()] {
+        if (player.Holds(payer))
+            player.SetInHand(inHand);
+        seat.posOpen->FadeAll(true, RowFadeSeconds);
+    };
+    return flights->Throw(player.Position(), *seat.posChip, value, {.count = count, .onLastChip = onLastChip});
+}
+
+void GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
+    constexpr double statSeconds = 4;
+    Player& player = seats->Seat(sitNo);
+    flights->Pay(source, player, win, inHand, EnumStat::NONE, ChipsPerPayment)
+        .OnComplete([=, &player, winner = player.ConId()] {
+            if (!player.Holds(winner))
+                return;
+            // A status would wipe out what a seat on turn shows.
+            if (stat != EnumStat::CUSTOM)
+                player.SetStat(stat, {}, {}, statSeconds);
+            player.SetValue(win, ValueSeconds, ValueSeconds, true);
+        });
+}
+
+void GapleMoney::DrawPot(const gaple::Pot& pot) {
+    constexpr double beforeGathering = 1;
+    if (pot.payments.empty())
+        return;
+    layout->dealer->ShowHideText("POT " + FormatChip(pot.payments.back().endValue));
+    Sequence last;
+    for (const ChipData& payment : pot.payments) {
+        seats->Seat(payment.sitNo).SetInHand(payment.inHand);
+        last = DrawChip(payment.sitNo, payment.endValue, payment.inHand, ChipsPerPayment);
+    }
+    const QString total = Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid),
+                                 FormatChip(pot.paid - pot.afterFee));
+    const auto gather = [this, total, value = pot.afterFee] {
+        flights->Gather(SeatStacks(), *posTableChip, value).OnComplete([this, total] {
+            layout->dealer->ShowHideText(total, 3);
+        });
+    };
+    last.OnComplete([this, gather] { After(beforeGathering, gather); });
+}
+
+void GapleMoney::InitTableChips(double endValue) {
+    if (endValue > 0)
+        flights->Lay(*posTableChip, endValue, 2 * ChipsPerPayment);
+}
+
+void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
+    constexpr double statSeconds = 3;
+    constexpr double beforePaying = 0.5;
+    Player& player = seats->Seat(sitNo);
+    const QString passes = Format("PLAYER {0} PASS", GapleSit(sitNo));
+    layout->ZapSeat(sitNo);
+    if (payment.value <= 0) {
+        layout->dealer->ShowHideText(passes, 2);
+        player.SetStat(EnumStat::PASS, {}, {}, statSeconds);
+        return;
+    }
+
+    seats->SetSpotLight(sitNo, true);
+    const auto pay = [=, this, &player] {
+        Win(*layout->Seat(sitNo).posChip, payment.toSit, payment.value, payment.toInHand, EnumStat::CUSTOM);
+        seats->SetSpotLight(sitNo, player.InTimer());
+    };
+    const int count = PIO::RoomStatus() == EnumRoomStatus::VIP ? ChipsPerVipPass : ChipsPerPayment;
+    DrawChip(sitNo, payment.value, payment.inHand, count).OnComplete([this, pay] { After(beforePaying, pay); });
+    layout->dealer->ShowHideText(passes + " " + FormatChip(-payment.value), 5);
+    player.SetStat(EnumStat::PASS, {}, FormatChip(-payment.value), statSeconds);
+}
+
+void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
+    if (winDatas.empty())
+        return;
+    ShowWinnerEffects(winDatas);
+    for (const WinData& win : winDatas) {
+        seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
+        Win(*posTableChip, win.sit, win.val, win.ih, EnumStat::WIN);
+        layout->dealer->ShowHideText(Format("Player {0} win", GapleSit(win.sit)), 3);
+    }
+}
+
+Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
+    constexpr double perLoser = 2;
+    constexpr double beforePaying = 1;
+    constexpr double statSeconds = 5;
+    double paidSoFar = 0;
+    for (const GapleStakeData& loser : stakes.losers) {
+        GapleSeat& seat = layout->Seat(loser.sitNo);
+        paidSoFar += loser.stakeValue;
+        const bool last = &loser == &stakes.losers.back();
+        const auto pay = [=, this, &seat, winners = stakes.winners] {
+            for (const GapleStakeData& winner : winners)
+                Win(*seat.posChip, winner.sitNo, loser.stakeValue,
+                    last ? winner.inhandAfter : winner.inhandBefore + paidSoFar, EnumStat::CUSTOM);
+        };
+        seat.posOpen->posGaple->SetText2(Format("{0}X{1}", loser.loseValue, FormatChip(stakes.roomStake)));
+        layout->ZapSeat(loser.sitNo);
+        DrawChip(loser.sitNo, loser.stakeValue, loser.inhandAfter, ChipsPerPayment).OnComplete([this, pay] {
+            After(beforePaying, pay);
+        });
+        seat.GetPlayer().SetStat(EnumStat::CUSTOM, {}, "-" + FormatChip(loser.stakeValue), statSeconds);
+        co_await Seconds(perLoser);
+    }
+}
+
+void GapleMoney::ShowWinnerEffects(const std::vector<WinData>& winDatas) {
+    constexpr double seconds = 8;
+    for (const WinData& win : winDatas) {
+        if (GapleSeat& seat = layout->Seat(win.sit); !seat.winnerEffect->IsActive()) {
+            seat.GetPlayer().ShowTitle("WINNER");
+            seat.winnerEffect->SetActive(true);
+        }
+    }
+    Audio::PlayOneShot(EnumSound::pop);
+    Audio::PlayOneShot(EnumSound::confeti);
+    After(seconds, [this] { HideWinnerEffects(); });
+}
+
+void GapleMoney::HideWinnerEffects() {
+    for (const int sitNo : gaple::sitAvailable)
+        layout->Seat(sitNo).winnerEffect->SetActive(false);
+}
+
+void GapleMoney::ChipReset() {
+    std::vector<Ref<PosChip>> stacks = SeatStacks();
+    stacks.push_back(posTableChip);
+    flights->Reset(stacks);
+    // After the flights, whose landing may have started a next leg.
+    StopAllRoutines();
+    HideWinnerEffects();
+}
+
+} // namespace games

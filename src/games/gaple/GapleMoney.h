@@ -1,0 +1,38 @@
+#pragma once
+
+// The course of a Gaple round in chips: the pot, the price of a pass, and the pay-outs. The room decides
+// every amount.
+
+#include "games/gaple/GapleLayout.h"
+#include "games/table/ChipFlights.h"
+#include "games/table/SeatRing.h"
+
+namespace games {
+
+class GapleMoney : public Component {
+public:
+    using Component::Component;
+
+    void DrawPot(const gaple::Pot& pot);
+    void InitTableChips(double endValue);
+    void PayPass(int sitNo, const gaple::PassPayment& payment);
+    void PayPot(const std::vector<WinData>& winDatas);
+    void PayStakes(const gaple::Stakes& stakes) { Start(StakesCoroutine(stakes)); }
+    void ChipReset();
+
+    const Ref<PosChip> posTableChip = Bind("posTableChip");
+
+private:
+    Sequence DrawChip(int sitNo, double value, double inHand, int count);
+    void Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
+    Routine StakesCoroutine(gaple::Stakes stakes);
+    void ShowWinnerEffects(const std::vector<WinData>& winDatas);
+    void HideWinnerEffects();
+    std::vector<Ref<PosChip>> SeatStacks() const;
+
+    Ref<GapleLayout> layout = BindSelf();
+    Ref<SeatRing> seats = BindSelf();
+    Ref<ChipFlights> flights = BindSelf();
+};
+
+} // namespace games

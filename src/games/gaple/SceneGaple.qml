@@ -1,0 +1,133 @@
+// Four seats at the corners, clear of the chain, and the player's own tiles along the bottom.
+import QtQuick
+import engine
+import games.table
+import table.objects.chips
+import table.objects.pieces
+import table.objects.scenery
+
+Node {
+    Node {
+        y: 0.0625
+
+        Felt {
+            id: felt
+
+            // The rail spans 70 % of the view.
+            scale: 0.7 * 1280 / 1040
+        }
+        Dealer {
+            id: dealer
+
+            y: 2.07
+        }
+        TableLogo {
+            id: tableLogo
+
+            source: "table/logo_gaple"
+            y: -0.18
+        }
+        Node {
+            id: tableCenter
+        }
+        Node {
+            id: posDealerHome
+
+            x: 0.95
+            y: 1.12
+        }
+        PosChip {
+            id: posTableChip
+
+            labelSize: 19
+            labelY: 0.26
+            y: 1.13
+        }
+        GapleChainRow {
+            id: posTableCard
+        }
+        GapleSeat {
+            id: seat1
+        }
+        GapleSeat {
+            id: seat3
+
+            rise: -1
+        }
+        GapleSeat {
+            id: seat5
+
+            rise: -1
+            side: -1
+        }
+        GapleSeat {
+            id: seat7
+
+            side: -1
+        }
+        Node {
+            id: posShuffleTop
+
+            y: 0.92
+        }
+        Node {
+            id: posShuffleBottom
+
+            y: -0.9
+        }
+        Node {
+            id: posShuffle
+
+            y: posShuffleTop.y
+
+            TileRow {
+                id: posShuffleCenter
+            }
+            TileRow {
+                id: posShufflePick
+            }
+            TileRow {
+                id: posShuffleLeft
+
+                rotation: 12
+                x: -0.45
+            }
+            TileRow {
+                id: posShuffleRight
+
+                rotation: -12
+                x: 0.45
+            }
+        }
+        Node {
+            id: posSelection
+
+            scale: 0.8
+            y: -1.1
+        }
+        GapleSign {
+            id: gapleSign
+
+            y: 0.2
+        }
+    }
+    TileRow {
+        id: posOwnHand
+
+        faceUp: true
+        tileWidth: 48
+        y: -2.32
+    }
+    GapleTurnRow {
+        id: posTurn
+
+        tileWidth: 58
+        y: -2.05
+    }
+    Node {
+        id: bolts
+    }
+    BetControllerGaple {
+        id: betController
+    }
+}
