@@ -3,6 +3,7 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "games/gaple/GapleController.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "lobby/Links.h"
 #include "lobby/menu/MenuController.h"
@@ -20,6 +21,7 @@ void WireModules() {
     scenes.Register<lobby::MenuController>(EnumName(app::EnumScene::SceneMenu));
     scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiu));
     scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiuPremium));
+    scenes.Register<games::GapleController>(EnumName(app::EnumScene::SceneGaple));
     backend::PopupRecovery::showSupport = [] {
         core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
     };

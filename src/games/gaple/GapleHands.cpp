@@ -76,8 +76,10 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
     }
     if (posTurn->Empty())
         co_return;
-    const bool canPlay = posTurn->SetTouch(turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
-    posTurn->ShowHideInfoText(!turn.playerIsStand, SingletonLanguange::Get(canPlay ? "Generic028" : "Generic029"));
+    const bool canPlay =
+        posTurn->SetTouch(turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
+    posTurn->ShowHideInfoText(!turn.playerIsStand,
+                              SingletonLanguange::Get(canPlay ? "Generic028" : "Generic029"));
 }
 
 Sequence GapleHands::FlyToSelection(Card& card) {
@@ -114,7 +116,8 @@ Card* GapleHands::TakeTile(int sitNo, int faceIdx) {
         ownHandMove.Stop();
         while (Card* waiting = posOwnHand->TopCard())
             posTurn->DrawTurn(waiting, EnumCardMode::OpenAll);
-        card = posTurn->Count() == 1 || faceIdx < 0 ? posTurn->TopCard() : posTurn->GetCardByFaceIndex(faceIdx);
+        card =
+            posTurn->Count() == 1 || faceIdx < 0 ? posTurn->TopCard() : posTurn->GetCardByFaceIndex(faceIdx);
     }
     if (!card) {
         card = deck->TopCard();

@@ -88,7 +88,8 @@ SeatState ReadJoin(const Message& m) {
 
 Departure ReadDeparture(const Message& message) {
     MessageReader reader(message);
-    return {ReadSeat(reader), reader.String(), ReadAmount(reader), message.Type() == "lef" ? ReadAmount(reader) : 0};
+    return {ReadSeat(reader), reader.String(), ReadAmount(reader),
+            message.Type() == "lef" ? ReadAmount(reader) : 0};
 }
 
 Rebuy ReadRebuy(const Message& message) {
@@ -108,8 +109,8 @@ Turn ReadTurn(const Message& message) {
     MessageReader reader(message);
     const int sitNo = ReadSeat(reader);
     reader.Skip();
-    return {sitNo,        reader.String(), reader.Bool(), reader.Int(),   reader.Int(),
-            reader.Int(), reader.Int(),    reader.Bool(), Checked(reader.Number())};
+    return {sitNo,        reader.String(), reader.Bool(),           reader.Int(), reader.Int(), reader.Int(),
+            reader.Int(), reader.Bool(),   Checked(reader.Number())};
 }
 
 Move ReadMove(const Message& message) {
@@ -121,7 +122,8 @@ Move ReadMove(const Message& message) {
     move.tile.enumGapleCard = EnumGapleCard(reader.Int(0, int(EnumGapleCard::IsSkipped)));
     move.tile = CheckedMove(move.tile);
     if (message.Type() == "pass" && !reader.AtEnd()) {
-        PassPayment& payment = move.payment.emplace(PassPayment{Checked(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
+        PassPayment& payment =
+            move.payment.emplace(PassPayment{Checked(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
         // A pass that costs nothing has no receiver.
         if (payment.value > 0) {
             reader.Skip(2);
@@ -172,8 +174,8 @@ Stakes ReadStakes(const Message& message) {
     MessageReader reader(message);
     Stakes stakes{ReadAmount(reader)};
     while (!reader.AtEnd()) {
-        const GapleStakeData line{reader.Bool(), ReadSeat(reader), reader.String(), reader.Int(),
-                                  reader.Int(),  ReadAmount(reader),  ReadAmount(reader), ReadAmount(reader)};
+        const GapleStakeData line{reader.Bool(), ReadSeat(reader),   reader.String(),    reader.Int(),
+                                  reader.Int(),  ReadAmount(reader), ReadAmount(reader), ReadAmount(reader)};
         (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
     }
     return stakes;

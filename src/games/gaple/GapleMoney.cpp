@@ -35,7 +35,8 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
             player.SetInHand(inHand);
         seat.posOpen->FadeAll(true, RowFadeSeconds);
     };
-    return flights->Throw(player.Position(), *seat.posChip, value, {.count = count, .onLastChip = onLastChip});
+    return flights->Throw(player.Position(), *seat.posChip, value,
+                          {.count = count, .onLastChip = onLastChip});
 }
 
 void GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
@@ -62,8 +63,8 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
         seats->Seat(payment.sitNo).SetInHand(payment.inHand);
         last = DrawChip(payment.sitNo, payment.endValue, payment.inHand, ChipsPerPayment);
     }
-    const QString total = Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid),
-                                 FormatChip(pot.paid - pot.afterFee));
+    const QString total =
+        Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
         flights->Gather(SeatStacks(), *posTableChip, value).OnComplete([this, total] {
             layout->dealer->ShowHideText(total, 3);
@@ -95,7 +96,9 @@ void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
         seats->SetSpotLight(sitNo, player.InTimer());
     };
     const int count = PIO::RoomStatus() == EnumRoomStatus::VIP ? ChipsPerVipPass : ChipsPerPayment;
-    DrawChip(sitNo, payment.value, payment.inHand, count).OnComplete([this, pay] { After(beforePaying, pay); });
+    DrawChip(sitNo, payment.value, payment.inHand, count).OnComplete([this, pay] {
+        After(beforePaying, pay);
+    });
     layout->dealer->ShowHideText(passes + " " + FormatChip(-payment.value), 5);
     player.SetStat(EnumStat::PASS, {}, FormatChip(-payment.value), statSeconds);
 }

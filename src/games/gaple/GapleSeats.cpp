@@ -119,7 +119,8 @@ void GapleController::HandleLeft(const Departure& departure) {
     PIO::userSitNo = PIO::noSeat;
     PIO::userHasTurn = false;
     OfferMiniGame(true);
-    const double balance = departure.chipsAfter > 0 ? departure.chipsAfter : OwnBalance::Current() + departure.inHand;
+    const double balance =
+        departure.chipsAfter > 0 ? departure.chipsAfter : OwnBalance::Current() + departure.inHand;
     OwnBalance::FlyFromSeat({seats->Seat(departure.sitNo).playerImage}, balance, BuyInChips);
 }
 

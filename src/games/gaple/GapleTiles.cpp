@@ -163,7 +163,8 @@ Routine GapleTiles::StopCoroutine(gaple::Stop stop) {
     co_await Seconds(beforeSign);
     layout->dealer->ShowHideText(stop.deadEnd ? "GAPLE - DEAD END" : "GAME FINISH");
     const QString key = stop.deadEnd ? "Alert041" : stop.namedSit > 0 ? "Alert042" : "Alert043";
-    sign->Show({}, SingletonLanguange::Get(key, gaple::GapleSit(stop.namedSit)), stop.markedSits, {}, signSeconds);
+    sign->Show({}, SingletonLanguange::Get(key, gaple::GapleSit(stop.namedSit)), stop.markedSits, {},
+               signSeconds);
     co_await Seconds(beforeFolding);
 
     std::set<int> folded;

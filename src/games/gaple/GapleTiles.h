@@ -1,6 +1,7 @@
 #pragma once
 
-// The course of a Gaple round in tiles: the shuffle, each move, the end of play, the opening and the gathering.
+// The course of a Gaple round in tiles: the shuffle, each move, the end of play, the opening and the
+// gathering.
 
 #include "games/gaple/GapleChainRow.h"
 #include "games/gaple/GapleHands.h"
