@@ -39,7 +39,8 @@ protected:
 
 TEST_F(ServerProgram, SaysWhyItCannotStartAndStopsWhenAsked) {
     const QString other = server.folder.filePath("other");
-    EXPECT_THAT(FailureOf(other, server.Transport()->BaseUrl().port()), HasSubstr("Cannot listen on 127.0.0.1:"));
+    EXPECT_THAT(FailureOf(other, server.Transport()->BaseUrl().port()),
+                HasSubstr("Cannot listen on 127.0.0.1:"));
     EXPECT_FALSE(QFile::exists(other));
     EXPECT_THAT(FailureOf(server.folder.path(), 0), HasSubstr("is in use"));
 
@@ -49,7 +50,8 @@ TEST_F(ServerProgram, SaysWhyItCannotStartAndStopsWhenAsked) {
 }
 
 TEST_F(ServerProgram, KeepsAConfirmedCreditWhenKilledAndTakesItsAppsBack) {
-    support::TestPlayer ann(server.Transport(), [](const auto& condition) { return WaitFor(condition); }, "Ann");
+    support::TestPlayer ann(
+        server.Transport(), [](const auto& condition) { return WaitFor(condition); }, "Ann");
     const auto rewards = ann.JoinRewardRoom();
     ASSERT_TRUE(rewards->Ask("FREECHIPS").GetBool(0));
 
@@ -81,9 +83,10 @@ protected:
 
     DatabaseObject Arguments(int depth = 0) {
         DatabaseObject arguments;
-        for (const char* name : {"table", "key", "keys", "index", "value", "limit", "offset", "list", "data",
-                                 "changed", "overwrite", "lock", "type", "id", "criteria", "roomData", "joinData",
-                                 "group", "board", "start", "count", "filter", "score", "provider", "arguments"})
+        for (const char* name :
+             {"table",   "key",       "keys",  "index",  "value", "limit",    "offset",   "list",     "data",
+              "changed", "overwrite", "lock",  "type",   "id",    "criteria", "roomData", "joinData", "group",
+              "board",   "start",     "count", "filter", "score", "provider", "arguments"})
             if (random.Chance(depth == 0 ? 0.9 : 0.2))
                 arguments.Set(name, Value(depth));
         return arguments;
@@ -101,24 +104,48 @@ protected:
         link->received.Add(link.get(), [&](const QByteArray& bytes) {
             session = std::get<Reply>(DecodeFrame(bytes)).result.GetString("session");
         });
-        link->Send(EncodeFrame(Request{1, operation::Authenticate, {},
-            {{"gameId", "zorvella"}, {"connectionId", "facebook"}, {"device", player.deviceKey},
-             {"arguments", Pack(QStringList{"accessToken", player.session.accessToken})}}}));
+        link->Send(EncodeFrame(
+            Request{1,
+                    operation::Authenticate,
+                    {},
+                    {{"gameId", "zorvella"},
+                     {"connectionId", "facebook"},
+                     {"device", player.deviceKey},
+                     {"arguments", Pack(QStringList{"accessToken", player.session.accessToken})}}}));
         WaitFor([&] { return !session.isEmpty(); });
         return session;
     }
 
     core::Random random{1};
-    QStringList words{"", ".", "a.b", "%1", "' OR 1=1 --", "0", "11001", "ByActive", "Chips", "qiuqiu", "AI1001",
-                      "Level", "lobby", "iorwd", "4CardN", "Gaple", table::PlayerObjects, table::FriendObjects,
+    QStringList words{"",
+                      ".",
+                      "a.b",
+                      "%1",
+                      "' OR 1=1 --",
+                      "0",
+                      "11001",
+                      "ByActive",
+                      "Chips",
+                      "qiuqiu",
+                      "AI1001",
+                      "Level",
+                      "lobby",
+                      "iorwd",
+                      "4CardN",
+                      "Gaple",
+                      table::PlayerObjects,
+                      table::FriendObjects,
                       table::RoomObjects};
 };
 
 TEST_F(RandomFrames, LeaveEverybodyElseServed) {
     using namespace operation;
-    const QStringList operations{Authenticate, ListRooms, JoinRoom, Load, LoadRange, Save, Delete, RefreshVault,
-                                 UseBuyInfo, Achievements, LeaderboardTop, LeaderboardNeighbourhood, LeaderboardSet};
-    const QStringList messages{"buy", "reb", "stnd", "cht", "fren", "suspend", "ceme2", "brai", "bopn", "rule"};
+    const QStringList operations{Authenticate,  ListRooms,    JoinRoom,       Load,
+                                 LoadRange,     Save,         Delete,         RefreshVault,
+                                 UseBuyInfo,    Achievements, LeaderboardTop, LeaderboardNeighbourhood,
+                                 LeaderboardSet};
+    const QStringList messages{"buy",     "reb",   "stnd", "cht",  "fren",
+                               "suspend", "ceme2", "brai", "bopn", "rule"};
     const auto ann = server.SignIn(), eve = server.SignIn("Eve");
     words << ann->id << eve->id;
     ann->JoinRewardRoom()->Ask("FREECHIPS");
@@ -135,8 +162,9 @@ TEST_F(RandomFrames, LeaveEverybodyElseServed) {
         if (atTable)
             link->Send(EncodeFrame(Request{1, JoinRoom, session, {{"id", "11001"}, {"type", "4CardN"}}}));
         for (int count = 0; count < 20; ++count) {
-            const QByteArray frame = atTable ? EncodeFrame(support::Nonsense(OneOf(messages), random, words))
-                                             : EncodeFrame(Request{count, OneOf(operations), session, Arguments()});
+            const QByteArray frame =
+                atTable ? EncodeFrame(support::Nonsense(OneOf(messages), random, words))
+                        : EncodeFrame(Request{count, OneOf(operations), session, Arguments()});
             link->Send(random.Chance(0.08) ? Damaged(frame) : frame);
         }
         link->Send("the end");

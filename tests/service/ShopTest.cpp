@@ -1,3 +1,4 @@
+#include "support/StorePurchase.h"
 #include "support/TestService.h"
 
 #include <QJsonDocument>
@@ -6,69 +7,58 @@ namespace service {
 namespace {
 
 using support::TestPlayer;
+using Purchase = support::StorePurchase;
 
 class Stores : public support::ServiceTest {
 protected:
-    struct Purchase {
-        QString record, signature;
-    };
-
     static QJsonDocument Json(const HttpResponse& response) { return QJsonDocument::fromJson(response.body); }
 
-    static Purchase Buy(TestPlayer& buyer) {
-        const QJsonDocument paid = Json(buyer.Post("store/buy", {{"productId", "itemgpychip1"}}));
-        return {paid["json"].toString(), paid["signature"].toString()};
-    }
-
-    // Takes a purchase through every step, whatever each one answers. Tells which of them agreed.
-    static QString Redeem(TestPlayer& player, const Purchase& purchase) {
-        const QJsonDocument record = QJsonDocument::fromJson(purchase.record.toUtf8());
-        const QString itemKey = record["productId"].toString().mid(4);
-        QStringList agreed;
-        if (player.Post("paygoogles/ungplverify", {{"signature", purchase.signature}, {"signed_data", purchase.record}, {"userid", player.id}, {"orderid", record["orderId"].toString()}, {"itemid", itemKey}}).body == "1")
-            agreed << "verify";
-        const TextMap proof{{"inapp_signed_data", purchase.record}, {"inapp_signature", purchase.signature}};
-        if (player.Await<>([&](auto done) { player.client->GetVault().UseBuyInfo("googleplayv2", proof, done); }).error.code.isEmpty())
-            agreed << "vault";
-        if (player.JoinRewardRoom()->Ask("GOOGLEPURCHASE", itemKey).GetBool(0))
-            agreed << "credit";
-        return agreed.join(' ');
-    }
-
     HttpResponse StartCheckout(const QString& itemKey, const QString& paymentType = "220") {
-        return ann.Post("codas/uninit", {{"app", "1"}, {"userId", ann.id}, {"itemId", itemKey}, {"paymentType", paymentType}, {"itemPrice", "1"}, {"itemVal", "999000000000"}, {"itemDay", "999"}});
+        return ann.Post("codas/uninit", {{"app", "1"},
+                                         {"userId", ann.id},
+                                         {"itemId", itemKey},
+                                         {"paymentType", paymentType},
+                                         {"itemPrice", "1"},
+                                         {"itemVal", "999000000000"},
+                                         {"itemDay", "999"}});
     }
 
     static int Pay(TestPlayer& payer, const QString& txnId, const QString& root = "codas") {
-        return payer.Fetch({"GET", payer.network.BaseUrl() + root + "/uncheckout/airtime/pay?txn_id=" + txnId}).status;
+        return payer
+            .Fetch({"GET", payer.network.BaseUrl() + root + "/uncheckout/airtime/pay?txn_id=" + txnId})
+            .status;
     }
 
-    bool ClaimCheckout() { return ann.JoinRewardRoom()->Ask("CODAPURCHASE", QString("bnkchip1"), 9e12, 999).GetBool(0); }
+    bool ClaimCheckout() {
+        return ann.JoinRewardRoom()->Ask("CODAPURCHASE", QString("bnkchip1"), 9e12, 999).GetBool(0);
+    }
 
     TestPlayer& ann = service.SignIn("Ann");
     TestPlayer& bob = service.SignIn("Bob");
 };
 
 TEST_F(Stores, AForgedStolenOrReplayedReceiptIsNeverCredited) {
-    const Purchase purchase = Buy(ann);
-    EXPECT_EQ(Redeem(ann, {QString(purchase.record).replace("gpychip1", "gpychip8"), purchase.signature}), "");
-    EXPECT_EQ(Redeem(ann, {purchase.record, QString(purchase.signature.size(), '0')}), "");
-    EXPECT_EQ(Redeem(ann, {purchase.record, {}}), "");
-    EXPECT_EQ(Redeem(ann, {}), "");
-    EXPECT_EQ(Redeem(bob, purchase), "");
+    const Purchase purchase = Purchase::Buy(ann);
+    EXPECT_EQ(
+        (Purchase{QString(purchase.record).replace("gpychip1", "gpychip8"), purchase.signature}.Redeem(ann)),
+        "");
+    EXPECT_EQ((Purchase{purchase.record, QString(purchase.signature.size(), '0')}.Redeem(ann)), "");
+    EXPECT_EQ((Purchase{purchase.record, {}}.Redeem(ann)), "");
+    EXPECT_EQ((Purchase{}.Redeem(ann)), "");
+    EXPECT_EQ(purchase.Redeem(bob), "");
     EXPECT_EQ(service.Chips(ann.id), 0);
 
-    EXPECT_EQ(Redeem(ann, purchase), "verify vault credit");
-    EXPECT_EQ(Redeem(ann, purchase), "");
-    EXPECT_EQ(Redeem(bob, purchase), "");
+    EXPECT_EQ(purchase.Redeem(ann), "verify vault credit");
+    EXPECT_EQ(purchase.Redeem(ann), "");
+    EXPECT_EQ(purchase.Redeem(bob), "");
     EXPECT_EQ(service.Chips(ann.id), 10e6);
     EXPECT_EQ(service.Chips(bob.id), 0);
 }
 
 TEST_F(Stores, APurchaseIsPendingUntilConfirmedAndIsNotSoldTwiceMeanwhile) {
-    const Purchase purchase = Buy(ann);
-    EXPECT_EQ(Buy(ann).record, purchase.record);
-    const TextMap token{{"purchaseToken", QJsonDocument::fromJson(purchase.record.toUtf8())["purchaseToken"].toString()}};
+    const Purchase purchase = Purchase::Buy(ann);
+    EXPECT_EQ(Purchase::Buy(ann).record, purchase.record);
+    const TextMap token{{"purchaseToken", purchase.Field("purchaseToken")}};
     bob.Post("store/confirm", token);
     ann.Post("store/confirm", {{"purchaseToken", "guess"}});
     EXPECT_EQ(Json(ann.Post("store/pending")).array().size(), 1);
@@ -76,7 +66,7 @@ TEST_F(Stores, APurchaseIsPendingUntilConfirmedAndIsNotSoldTwiceMeanwhile) {
 
     ann.Post("store/confirm", token);
     EXPECT_EQ(ann.Post("store/pending").body, "[]");
-    EXPECT_NE(Buy(ann).record, purchase.record);
+    EXPECT_NE(Purchase::Buy(ann).record, purchase.record);
 }
 
 TEST_F(Stores, ACheckoutIsCreditedOncePaidAndByTheCataloguesAmounts) {
@@ -104,7 +94,8 @@ TEST_F(Stores, ACheckoutIsCreditedOncePaidAndByTheCataloguesAmounts) {
 
 TEST_F(Stores, ServeHistoriesAndInventoryToTheirOwnerAlone) {
     const QString own = "/history/" + ann.id + "/1";
-    for (const QString& path : QStringList{"paygoogles" + own, "codas" + own, "sandboxs" + own, "admessages" + own, "codas/uninventory", "sandboxs/uninventory"}) {
+    for (const QString& path : QStringList{"paygoogles" + own, "codas" + own, "sandboxs" + own,
+                                           "admessages" + own, "codas/uninventory", "sandboxs/uninventory"}) {
         EXPECT_EQ(ann.Post(path, {{"udata", ann.id}}).body, "[]") << path;
         EXPECT_EQ(bob.Post(path, {{"udata", ann.id}}).status, protocol::Forbidden) << path;
     }
@@ -112,8 +103,10 @@ TEST_F(Stores, ServeHistoriesAndInventoryToTheirOwnerAlone) {
 
 TEST_F(Stores, TheSupportDeskLimitsUploadsAndRepliesLater) {
     const auto send = [](TestPlayer& from, const QString& uid, qsizetype photoBytes) {
-        const protocol::Form form{{{"uid", uid}, {"ad_message", "Help"}}, {{"photo", "../../service.sqlite", "file", QByteArray(photoBytes, 'x')}}};
-        return from.Fetch(protocol::HttpRequest::Post(from.network.BaseUrl() + "admessages/unsupport", form)).body;
+        const protocol::Form form{{{"uid", uid}, {"ad_message", "Help"}},
+                                  {{"photo", "../../service.sqlite", "file", QByteArray(photoBytes, 'x')}}};
+        return from.Fetch(protocol::HttpRequest::Post(from.network.BaseUrl() + "admessages/unsupport", form))
+            .body;
     };
     EXPECT_NE(send(ann, ann.id, 600'000), "1");
     EXPECT_NE(send(bob, ann.id, 100), "1");

@@ -1,8 +1,8 @@
 #include "platform/net/SocketTransport.h"
 #include "protocol/Wire.h"
 #include "service/socket/SocketServer.h"
-#include "support/TestService.h"
 #include "support/ServerProcess.h"
+#include "support/TestService.h"
 
 #include <QTcpSocket>
 
@@ -13,7 +13,8 @@ using support::TestPlayer;
 using support::WaitFor;
 
 TestPlayer Connect(const QUrl& url, const QString& name, const QString& provider = "fb") {
-    return {std::make_shared<platform::SocketTransport>(url), [](const auto& condition) { return WaitFor(condition); }, name, provider};
+    return {std::make_shared<platform::SocketTransport>(url),
+            [](const auto& condition) { return WaitFor(condition); }, name, provider};
 }
 
 class Sockets : public testing::Test {

@@ -115,7 +115,8 @@ TEST_F(Web, MovesALegacyAccountOnceAndFromItsOwnCopy) {
     EXPECT_EQ(moved.GetString("Achievements.16small5dots.title"), "Five");
     EXPECT_TRUE(context.accounts.IsVip(ann.id));
     EXPECT_FALSE(context.accounts.IsAdmin(ann.id));
-    EXPECT_EQ(context.achievements.Claim(ann.id, "03rank3", 0).chips.after, 7080);
+    EXPECT_EQ(context.achievements.Claim(ann.id, "03rank3", 0).chips.after, 7000 + 3 * 80)
+        << "a VIP's reward";
 
     // Even when the app's delete never arrives.
     EXPECT_EQ(OverwriteOwnRecord(), "AccessDenied");
