@@ -34,7 +34,9 @@ struct Journey : MenuTest {
     void MakeProfile(const QString& name) {
         Advance(1);
         Push("btnFacebook");
-        Push("inputName");
+        // The chooser opens only once the sign-in buttons have slid away.
+        ASSERT_TRUE(AdvanceUntil([this] { return FindId("inputName"); }));
+        Settle();
         Type(name);
         Push("btnCreate");
         Reach(EnumScene::SceneMenu);
