@@ -25,7 +25,8 @@ void LoadRecords(const QString& root, const app::OnSuccess<std::vector<Record>>&
     backend::Http::PostGetData(
         HistoryPath(root), HistoryTimeout, false, {},
         [onEnded](const QString& reply) {
-            onEnded(app::JsonHelper::FromJson<Record>(app::Util::FixJson(reply)).value_or(std::vector<Record>()));
+            onEnded(
+                app::JsonHelper::FromJson<Record>(app::Util::FixJson(reply)).value_or(std::vector<Record>()));
         },
         [onEnded](const QString&, int) { onEnded({}); });
 }

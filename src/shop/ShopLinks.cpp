@@ -10,8 +10,12 @@ namespace shop {
 
 void FillLinks() {
     table::AppLinks& links = table::AppLinks::Get();
-    links.ShowShop = [](EnumMerchant merchant, EnumItemType itemType) { PopupManager::Get<PopupShop>().ShowShop(merchant, itemType); };
-    links.ShowSupport = [](EnumSupportType type, const QString& reportedId) { PopupManager::Get<PopupSupport>().Show(type, reportedId); };
+    links.ShowShop = [](EnumMerchant merchant, EnumItemType itemType) {
+        PopupManager::Get<PopupShop>().ShowShop(merchant, itemType);
+    };
+    links.ShowSupport = [](EnumSupportType type, const QString& reportedId) {
+        PopupManager::Get<PopupSupport>().Show(type, reportedId);
+    };
     links.ShowChatRules = [](OnCallback onAgree, OnCallback onDisagree, OnFailed onFailed) {
         PopupUGC* popup = &PopupManager::Get<PopupUGC>();
         popup->Show(std::move(onAgree), std::move(onDisagree),

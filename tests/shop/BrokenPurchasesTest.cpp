@@ -1,5 +1,5 @@
-// Each way of paying, with each of its requests lost in turn, or only that request's answer. Whatever was paid
-// for is credited exactly once in the end, and nothing else is.
+// Each way of paying, with each of its requests lost in turn, or only that request's answer. Whatever was
+// paid for is credited exactly once in the end, and nothing else is.
 
 #include "shop/ShopperTest.h"
 
@@ -39,7 +39,8 @@ struct BrokenPurchase : ShopperTest, testing::WithParamInterface<std::tuple<Step
             CollectRewards();
             ClaimWhatIsListed();
             EXPECT_TRUE(Undisturbed()) << TextOf("message").toStdString();
-            const bool paid = step.stage == Step::AfterPaying || (step.stage == Step::Pays && loss == Loss::Answer);
+            const bool paid =
+                step.stage == Step::AfterPaying || (step.stage == Step::Pays && loss == Loss::Answer);
             EXPECT_EQ(service.Chips(me), StartChips + (paid ? SmallestPack : 0));
             EXPECT_EQ(User::Instance->chips, service.Chips(me));
         }
@@ -55,7 +56,8 @@ auto Breaking(std::vector<Step> steps) {
 
 std::string CaseName(const testing::TestParamInfo<BrokenPurchase::ParamType>& info) {
     const bool answer = std::get<Loss>(info.param) == Loss::Answer;
-    return QString(std::get<Step>(info.param).request).section('/', -1).toStdString() + (answer ? "_answer" : "_request");
+    return QString(std::get<Step>(info.param).request).section('/', -1).toStdString() +
+           (answer ? "_answer" : "_request");
 }
 
 struct BrokenStore : BrokenPurchase {};

@@ -18,7 +18,8 @@ public:
     QUrl BaseUrl() const override { return sound->BaseUrl(); }
     std::unique_ptr<protocol::Link> OpenLink() override { return std::make_unique<Link>(*this); }
 
-    void Fetch(const protocol::HttpRequest& request, const core::Trackable* owner, protocol::HttpCallback onDone) override {
+    void Fetch(const protocol::HttpRequest& request, const core::Trackable* owner,
+               protocol::HttpCallback onDone) override {
         const std::optional<Loss> loss = Strike(request.url.toEncoded());
         if (!loss)
             return sound->Fetch(request, owner, std::move(onDone));

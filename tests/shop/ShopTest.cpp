@@ -64,7 +64,9 @@ TEST_F(Shop, ChipsGoldsAndAPassReachTheHistoryAndOutlastARestart) {
     EXPECT_TRUE(User::Instance->IsVip());
     OpenShop();
     TapAndSettle("tabHistory");
-    EXPECT_THAT(TextsOf("columnItem"), testing::ElementsAre("IDR 5,000\n1 day VIP PASS + 2,000,000 Chips", "IDR 15,000\n20,000 Golds", "IDR 5,000\n10,000,000 Chips"));
+    EXPECT_THAT(TextsOf("columnItem"),
+                testing::ElementsAre("IDR 5,000\n1 day VIP PASS + 2,000,000 Chips",
+                                     "IDR 15,000\n20,000 Golds", "IDR 5,000\n10,000,000 Chips"));
     EXPECT_THAT(TextsOf("columnGolds"), testing::ElementsAre("BEFORE 0\nAFTER 20,000"));
 }
 
@@ -78,7 +80,8 @@ TEST_F(Shop, TheHistoryIsOrderedByDateAcrossMonths) {
         clock.SkipDate(2 * 24 * 3600);
     }
     TapAndSettle("tabHistory");
-    EXPECT_THAT(TextsOf("columnDate").replaceInStrings(QRegularExpression("-2026[^$]*"), ""), testing::ElementsAre("01-04", "30-03"));
+    EXPECT_THAT(TextsOf("columnDate").replaceInStrings(QRegularExpression("-2026[^$]*"), ""),
+                testing::ElementsAre("01-04", "30-03"));
 }
 
 TEST_F(Shop, ChannelsFollowPlatformAndLevel) {
@@ -125,7 +128,8 @@ TEST_F(Shop, AnotherCurrencyHasNoPriceText) {
     ShopItemData item{.BaseCur = "IDR", .PriceIDR = 1550};
     EXPECT_EQ(PriceText(item, EnumShopChannel::FBC, 2), "IDR15");
     item.BaseCur = "EUR";
-    EXPECT_EQ(PriceText(item, EnumShopChannel::FBC, 2) + PerMillionText(item, EnumShopChannel::FBC, false), "");
+    EXPECT_EQ(PriceText(item, EnumShopChannel::FBC, 2) + PerMillionText(item, EnumShopChannel::FBC, false),
+              "");
 }
 
 TEST_F(Shop, ClaimingOnePurchaseLeavesTheOthersListed) {
@@ -142,7 +146,8 @@ TEST_F(Shop, ClaimingOnePurchaseLeavesTheOthersListed) {
         EXPECT_EQ(TextOf("badgerInventory"), ToText(waiting));
         // The upper row, which is not the order that the service credits first.
         const auto items = VisibleItems();
-        const auto button = std::ranges::find_if(items, [](QQuickItem* item) { return item->property("text") == "GET"; });
+        const auto button =
+            std::ranges::find_if(items, [](QQuickItem* item) { return item->property("text") == "GET"; });
         Tap(Node::From(*button));
         CollectRewards();
     }
@@ -182,7 +187,10 @@ TEST_F(Shop, AFailedValidationCanBeRetriedAtOnce) {
 
 TEST_F(Shop, SeveralUndeliveredPurchasesArriveOneAfterTheOther) {
     Arrive();
-    for (const auto& [section, container, lost] : {std::tuple(EnumItemType::Chip, "chipContainer", "GOOGLEPURCHASE"), {EnumItemType::Gold, "goldContainer", "ungplverify"}, {EnumItemType::Vip, "vipContainer", "useBuyInfo"}}) {
+    for (const auto& [section, container, lost] :
+         {std::tuple(EnumItemType::Chip, "chipContainer", "GOOGLEPURCHASE"),
+          {EnumItemType::Gold, "goldContainer", "ungplverify"},
+          {EnumItemType::Vip, "vipContainer", "useBuyInfo"}}) {
         OpenShop(section);
         transport->Lose(Loss::Request, lost);
         BuyAtTheStore(container);

@@ -26,6 +26,7 @@ public:
         me = SignIn("Sari", app::EnumLoginType::gp);
         service.SetChips(me, StartChips);
         service.Set(me, "Achievements.init", 1);
+        service.Set(me, "Misc.LastBonus", core::UtcNow());
         Relaunch();
     }
 
@@ -62,7 +63,8 @@ public:
         for (double y = 0; y < page->height(); y += 20)
             for (double x = 0; x < page->width(); x += 80) {
                 QString link;
-                QMetaObject::invokeMethod(page, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(double, x), Q_ARG(double, y));
+                QMetaObject::invokeMethod(page, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(double, x),
+                                          Q_ARG(double, y));
                 if (link.startsWith(start)) {
                     Tap(engine::Engine::Current().GetStage().ToWorld(page->mapToScene({x + 2, y + 2})));
                     return Advance(0.5);
@@ -73,10 +75,14 @@ public:
 
     // Taps through every reward that shows or comes up.
     void CollectRewards() {
-        for (Advance(0.5); app::PopupManager::IsShowing<shop::PopupReward>(); Advance(1)) {
+        constexpr int mostTaps = 8;
+        Advance(0.5);
+        for (int taps = 0; app::PopupManager::IsShowing<shop::PopupReward>(); ++taps) {
+            ASSERT_LT(taps, mostTaps) << "the reward window stays open";
             Advance(5);
             ASSERT_TRUE(FindId("tapInfoText"));
             TapId("modalButton");
+            Advance(1);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "shop/support/PopupSupport.h"
 
 #include <QTemporaryDir>
+#include <QtCore/qtestsupport_core.h>
 
 using namespace shop;
 
@@ -58,13 +59,16 @@ TEST_F(Support, SendsAPickedPictureScaledDown) {
     QObject& dialog = *FindById(chooser.Object(), "dialog");
     ASSERT_TRUE(dialog.property("visible").toBool());
     dialog.setProperty("currentFolder", QUrl::fromLocalFile(folder.path()));
-    dialog.setProperty("selectedFile", QUrl::fromLocalFile(folder.filePath("my shot.png")));
-    QMetaObject::invokeMethod(&dialog, "accept");
+    // Another thread lists the folder.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return Sees("my shot.png"); }));
+    TapText("my shot.png");
+    TapText("Open");
     Settle();
     EXPECT_TRUE(FindId("ssImage"));
 
     Fill("userMessage", "Look");
     Fill("inputCode", TextOf("codeText"));
     SendAndExpect("Message sent successfully");
-    EXPECT_EQ(QImage::fromData(Stored("SELECT photo FROM tickets").toByteArray(), "JPEG").size(), QSize(288, 512));
+    EXPECT_EQ(QImage::fromData(Stored("SELECT photo FROM tickets").toByteArray(), "JPEG").size(),
+              QSize(288, 512));
 }

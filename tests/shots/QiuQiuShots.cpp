@@ -45,7 +45,8 @@ struct QiuQiuShots : QiuQiuScript {
             using namespace rules::CardUtil;
             const int sit = live[index++];
             count.Add(sit, 15000.f, IdOf(sit));
-            open.Add(sit, a, b, c, d, GetSpecialState({a, b, c, d}), GetPairValue(a, b), GetPairValue(c, d), "", "");
+            open.Add(sit, a, b, c, d, GetSpecialState({a, b, c, d}), GetPairValue(a, b), GetPairValue(c, d),
+                     "", "");
         }
         Tell(count, 2);
         Tell(Message("rea", 5, IdOf(5), ""), 0.5);

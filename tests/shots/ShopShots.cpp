@@ -13,7 +13,12 @@ struct ShopShots : ShopperTest, testing::WithParamInterface<EnumLanguange> {
 
     void AddPurchase(service::Store store, const QString& itemKey, int paymentType, bool claimed) {
         service::Context& context = service.Context();
-        const service::Sale sale = context.sales.Open({.player = me, .store = store, .offer = service::FindOffer(context.records, itemKey, false).value(), .paymentType = paymentType, .state = service::Sale::State::Confirmed});
+        const service::Sale sale =
+            context.sales.Open({.player = me,
+                                .store = store,
+                                .offer = service::FindOffer(context.records, itemKey, false).value(),
+                                .paymentType = paymentType,
+                                .state = service::Sale::State::Confirmed});
         context.orders.Enter(sale.ToOrder());
         if (claimed)
             context.orders.Claim(me, store, itemKey);
@@ -89,11 +94,17 @@ TEST_P(ShopShots, purchases) {
 
 TEST_P(ShopShots, support) {
     Arrive();
-    service.Context().tickets.Add({.sender = me, .type = "Suggestion", .message = "Could the Gaple tables have a <b>slower</b> timer?\nMy grandfather plays too."});
+    service.Context().tickets.Add(
+        {.sender = me,
+         .type = "Suggestion",
+         .message = "Could the Gaple tables have a <b>slower</b> timer?\nMy grandfather plays too."});
     clock.SkipDate(3600);
     PopupManager::Get<PopupSupport>().Show(EnumSupportType::purchase);
     Settle();
-    FindId("userMessage")->setProperty("text", "I bought 24,000,000,000 chips this morning and the connection dropped before they arrived.");
+    FindId("userMessage")
+        ->setProperty(
+            "text",
+            "I bought 24,000,000,000 chips this morning and the connection dropped before they arrived.");
     FindId("inputCode")->setProperty("text", TextOf("codeText"));
     Take("support");
     TapAndSettle("buttonSend");

@@ -24,8 +24,9 @@ void TableRoomTest::SignInWith(double funds, bool vip, const QString& name) {
 
 void TableRoomTest::EnterRoom(EnumGameType game, EnumRoomStatus status, int level) {
     const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(game);
-    const auto room = std::ranges::find_if(
-        rooms, [&](const RoomPtr& listed) { return listed->status == EnumName(status) && listed->level >= level; });
+    const auto room = std::ranges::find_if(rooms, [&](const RoomPtr& listed) {
+        return listed->status == EnumName(status) && listed->level >= level;
+    });
     ASSERT_NE(room, rooms.end());
     backend::StaticObject::JoinRoom(*room);
     ASSERT_TRUE(AwaitScene(backend::TableJoin::TargetScene(game, status)));
@@ -107,7 +108,8 @@ void TableRoomTest::ExpectTilesAccountedFor(const TileDeck& deck) {
 }
 
 void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed, const QStringList& exceptTypes) {
-    const std::vector<protocol::Value> junk{-1, 99, INT_MIN, INT_MAX, std::nan(""), -1.0, 1e300, QString("<b>"), true};
+    const std::vector<protocol::Value> junk{-1,   99,    INT_MIN,        INT_MAX, std::nan(""),
+                                            -1.0, 1e300, QString("<b>"), true};
     const auto send = [this](const QString& type, const std::vector<protocol::Value>& values) {
         Table().room->HandleMessage(Message(type, values));
     };

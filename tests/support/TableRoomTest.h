@@ -14,18 +14,22 @@ public:
     // Signs in with that many chips and golds.
     void SignInWith(double funds, bool vip = false, const QString& name = "Ann");
     // Enters the lowest room of that kind as a spectator, and waits until the table can be tapped.
-    void EnterRoom(app::EnumGameType game, app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
+    void EnterRoom(app::EnumGameType game, app::EnumRoomStatus status = app::EnumRoomStatus::Free,
+                   int level = 0);
     // By pointer, with the amount that the buy-in offers. With no number, on the highest free seat.
     void SitDown(int sit = 0);
     // Another person who comes into the room.
     std::unique_ptr<support::TestSeat> Visit(const QString& name, double funds);
 
-    games::TableController& Table() { return dynamic_cast<games::TableController&>(table::TableHost::Current()); }
+    games::TableController& Table() {
+        return dynamic_cast<games::TableController&>(table::TableHost::Current());
+    }
     const service::TableRoom& ServiceRoom();
 
     // Lets time pass, calling `play` about four times a second, until the table has handled the next message
     // of that type. False when none comes in time.
-    [[nodiscard]] bool PlayUntil(const QString& type, const std::function<void()>& play = {}, double limit = 240);
+    [[nodiscard]] bool PlayUntil(const QString& type, const std::function<void()>& play = {},
+                                 double limit = 240);
     // As if the room had sent it.
     void Deliver(const protocol::Message& message);
 
@@ -34,7 +38,8 @@ public:
     // Each of the 28 tiles lies in exactly one row, and knows which.
     static void ExpectTilesAccountedFor(const games::TileDeck& deck);
     // Delivers messages of every type that the table knows, cut short and with values of every wrong kind.
-    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed, const QStringList& exceptTypes = {});
+    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed,
+                          const QStringList& exceptTypes = {});
 
     // The player's connect id.
     QString me;

@@ -22,7 +22,9 @@ int OwnSit(const std::vector<CardData>& tiles) {
 
 std::vector<EnumSound> SoundsOf(EnumStat bet) {
     using enum EnumSound;
-    return bet == EnumStat::CALL ? std::vector{call, dcall} : bet == EnumStat::RAISE ? std::vector{EnumSound::raise, draise} : std::vector{dallin};
+    return bet == EnumStat::CALL    ? std::vector{call, dcall}
+           : bet == EnumStat::RAISE ? std::vector{EnumSound::raise, draise}
+                                    : std::vector{dallin};
 }
 
 } // namespace
@@ -55,7 +57,8 @@ void QiuQiuController::HandleBlind(const std::vector<ChipData>& blinds) {
         }
     }
     dealer->HideDealerPanel();
-    dealer->ShowHideText("Blind $" + Util::FormatChip(blinds.empty() ? 0 : blinds.back().endValue), SpeechSeconds);
+    dealer->ShowHideText("Blind $" + Util::FormatChip(blinds.empty() ? 0 : blinds.back().endValue),
+                         SpeechSeconds);
     Audio::PlayOneShot(EnumSound::blind);
 }
 
@@ -116,7 +119,8 @@ void QiuQiuController::HandleBet(const Bet& bet) {
     seats->StopTimer(bet.sit);
     seats->SetStat(bet.sit, bet.stat);
     seats->Seat(bet.sit).SetInHand(bet.inHand);
-    dealer->ShowHideText(Format("{0} {1} ${2}", bet.name, bet.stat, Util::FormatChip(bet.amount)), SpeechSeconds);
+    dealer->ShowHideText(Format("{0} {1} ${2}", bet.name, bet.stat, Util::FormatChip(bet.amount)),
+                         SpeechSeconds);
     for (const EnumSound sound : SoundsOf(bet.stat))
         Audio::PlayOneShot(sound);
 

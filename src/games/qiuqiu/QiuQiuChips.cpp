@@ -18,7 +18,8 @@ Sequence QiuQiuChips::DrawChip(int sitNo, double endValue, double inHand, int co
         if (player.Holds(bettor))
             player.SetInHand(inHand);
     };
-    return flights->Throw(seat.posSit->Position(), *seat.posChip, endValue, {.count = count, .onLastChip = showInHand});
+    return flights->Throw(seat.posSit->Position(), *seat.posChip, endValue,
+                          {.count = count, .onLastChip = showInHand});
 }
 
 void QiuQiuChips::InitPlayerChips(int sitNo, double endValue, int count) {
@@ -53,7 +54,8 @@ void QiuQiuChips::Win(const WinData& win, EnumStat stat) {
 
 Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {
     co_await Seconds(2);
-    std::erase_if(chipDatas, [this](const ChipData& blind) { return ring->At(blind.sitNo).posChip->Count() == 0; });
+    std::erase_if(chipDatas,
+                  [this](const ChipData& blind) { return ring->At(blind.sitNo).posChip->Count() == 0; });
     if (chipDatas.empty())
         co_return;
 
@@ -68,7 +70,8 @@ Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endVal
             ring->posRest->player->SetWinPanel(panel, index, count, endValue / 2, endValue / 2);
             ChipPooler::Get().ResetChip(chip);
         };
-        flight.Insert(ChipFlights::ChipDelay * index, Animate(chip).Move(ring->posRest->Position(), 1).OnComplete(arrive));
+        flight.Insert(ChipFlights::ChipDelay * index,
+                      Animate(chip).Move(ring->posRest->Position(), 1).OnComplete(arrive));
     }
     Audio::PlayOneShot(EnumSound::round);
 }

@@ -41,7 +41,8 @@ void QiuQiuController::BuildTable() {
         }
         SetOnline(m.GetBool(0), member);
     });
-    room->On("dct", [this](const Message& m) { dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), 1); });
+    room->On("dct",
+             [this](const Message& m) { dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), 1); });
     OnDominoRefusals();
     OnExperience(7, 2);
     OnPoints("po");

@@ -134,7 +134,9 @@ Bet ReadBet(const Message& m, EnumStat stat) {
 }
 
 std::vector<ArrangeTime> ReadArrangeTimes(const Message& m) {
-    return ReadRecords(m, 3, [&](int at) { return ArrangeTime{ReadSeat(m, at), Amount(m, at + 1), m.GetString(at + 2)}; });
+    return ReadRecords(m, 3, [&](int at) {
+        return ArrangeTime{ReadSeat(m, at), Amount(m, at + 1), m.GetString(at + 2)};
+    });
 }
 
 std::vector<CardData> ReadOpenHands(const Message& m) {
@@ -150,7 +152,8 @@ std::vector<CardData> ReadOpenHands(const Message& m) {
 }
 
 Pot ReadPot(const Message& m) {
-    return {ReadPotIndex(m, 0), ReadRecords(m, 1, [&](int at) { return Amount(m, at); }, 1)};
+    return {ReadPotIndex(m, 0), ReadRecords(
+                                    m, 1, [&](int at) { return Amount(m, at); }, 1)};
 }
 
 WinData ReadWin(const Message& m) {
@@ -159,7 +162,8 @@ WinData ReadWin(const Message& m) {
 
 std::vector<WinData> ReadShares(const Message& m) {
     return ReadRecords(m, 5, [&](int at) {
-        return WinData{ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2), Amount(m, at + 4)};
+        return WinData{ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2),
+                       Amount(m, at + 4)};
     });
 }
 

@@ -1,4 +1,5 @@
-// A round's beginning and end: the reset with the room's admin and rule, the pots, the opening and the payout.
+// A round's beginning and end: the reset with the room's admin and rule, the pots, the opening and the
+// payout.
 
 #include "app/ui/loading/LoadingBar.h"
 #include "games/qiuqiu/QiuQiuController.h"
@@ -102,7 +103,8 @@ void QiuQiuController::HandleRule(const std::optional<RuleChange>& change) {
     if (!change)
         return UIController::Instance->tipsBtnAdmin->Show(SingletonLanguange::Get("Alert028"), 5);
     nextRule = change->rule;
-    const QString name = nextRule == EnumBetRule::NoRule ? SingletonLanguange::Get("NORULE") : EnumName(nextRule);
+    const QString name =
+        nextRule == EnumBetRule::NoRule ? SingletonLanguange::Get("NORULE") : EnumName(nextRule);
     const QString announcement = SingletonLanguange::Get("Generic022", change->name, name);
     dealer->ShowHideText(announcement, 2);
     if (IsUser(change->connectId))

@@ -133,13 +133,15 @@ void QiuQiuController::HandleStand(bool confirmation) {
     if (!User::Instance)
         return;
     UIController::Instance->ShowHideButtonAdmin(false);
-    SendStand(2, [this, conId = User::Instance->connectId, sit = PIO::userSitNo] { LeftTable(conId, sit, 0); });
+    SendStand(2,
+              [this, conId = User::Instance->connectId, sit = PIO::userSitNo] { LeftTable(conId, sit, 0); });
 }
 
 void QiuQiuController::ShowRebuy(int sit, int seconds) {
     if (sit == PIO::userSitNo && PIO::currentRoom &&
         OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::QiuQiu).buyMax)
-        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds, Guard([this] { HandleStand(false); }));
+        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds,
+                                             Guard([this] { HandleStand(false); }));
 }
 
 void QiuQiuController::HandleRebuyIn(const Rebuy& rebuy) {

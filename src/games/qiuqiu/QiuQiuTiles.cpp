@@ -91,7 +91,8 @@ Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
     }
     co_await Seconds(SettleSeconds);
     posTurn->SortByIdx();
-    if (cardMode == EnumCardMode::OpenAll || (cardMode == EnumCardMode::HideLast && posTurn->Count() != HandSize))
+    if (cardMode == EnumCardMode::OpenAll ||
+        (cardMode == EnumCardMode::HideLast && posTurn->Count() != HandSize))
         posTouch->EnableTouch();
     else
         posTouch->EnableDrag(cardMode, TableHost::Current().CurrentLayout());

@@ -66,27 +66,94 @@ Node {
             x: -0.82
             y: 1.44
         }
-        TileRow { id: posShuffleCenter; x: 0.84; y: 1.36; tileWidth: 26 }
-        TileRow { id: posShufflePick; y: 0.5 }
-        TileRow { id: posShuffleLeft; x: -0.5; y: 0.5 }
-        TileRow { id: posShuffleRight; x: 0.5; y: 0.5 }
-        Pot { id: posTable0 }
-        Pot { id: posTable1; x: -0.98 }
-        Pot { id: posTable2; x: 0.98 }
-        Share { id: posSplit0; x: -0.35 }
-        Share { id: posSplit1; x: 0.35 }
-        Share { id: posSplit2; x: -1.05 }
-        Share { id: posSplit3; x: 1.05 }
-        Share { id: posSplit4; x: -1.75 }
-        Share { id: posSplit5; x: 1.75 }
-        Share { id: posSplit6; x: 1.9; y: 0.7 }
-        QiuQiuSeat { id: ringSeat1; slot: 1 }
-        QiuQiuSeat { id: ringSeat2; slot: 2 }
-        QiuQiuSeat { id: ringSeat3; slot: 3 }
-        QiuQiuSeat { id: ringSeat4; slot: 4 }
-        QiuQiuSeat { id: ringSeat5; slot: 5 }
-        QiuQiuSeat { id: ringSeat6; slot: 6 }
-        QiuQiuSeat { id: ringSeat7; slot: 7 }
+        TileRow {
+            id: posShuffleCenter
+            x: 0.84
+            y: 1.36
+            tileWidth: 26
+        }
+        TileRow {
+            id: posShufflePick
+            y: 0.5
+        }
+        TileRow {
+            id: posShuffleLeft
+            x: -0.5
+            y: 0.5
+        }
+        TileRow {
+            id: posShuffleRight
+            x: 0.5
+            y: 0.5
+        }
+        Pot {
+            id: posTable0
+        }
+        Pot {
+            id: posTable1
+            x: -0.98
+        }
+        Pot {
+            id: posTable2
+            x: 0.98
+        }
+        Share {
+            id: posSplit0
+            x: -0.35
+        }
+        Share {
+            id: posSplit1
+            x: 0.35
+        }
+        Share {
+            id: posSplit2
+            x: -1.05
+        }
+        Share {
+            id: posSplit3
+            x: 1.05
+        }
+        Share {
+            id: posSplit4
+            x: -1.75
+        }
+        Share {
+            id: posSplit5
+            x: 1.75
+        }
+        Share {
+            id: posSplit6
+            x: 1.9
+            y: 0.7
+        }
+        QiuQiuSeat {
+            id: ringSeat1
+            slot: 1
+        }
+        QiuQiuSeat {
+            id: ringSeat2
+            slot: 2
+        }
+        QiuQiuSeat {
+            id: ringSeat3
+            slot: 3
+        }
+        QiuQiuSeat {
+            id: ringSeat4
+            slot: 4
+        }
+        QiuQiuSeat {
+            id: ringSeat5
+            slot: 5
+        }
+        QiuQiuSeat {
+            id: ringSeat6
+            slot: 6
+        }
+        QiuQiuSeat {
+            id: ringSeat7
+            slot: 7
+        }
     }
     HandRow {
         id: posTurn

@@ -46,8 +46,8 @@ Tween ChipFlights::Spin(Chip& chip, double seconds) {
     return Animate(chip).Rotate(RandomTurn(), seconds, Turn::AddLocal);
 }
 
-void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
-                            bool animateText, bool playSound) {
+void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value,
+                            int count, bool animateText, bool playSound) {
     move.OnComplete([=, &chip, &stack] {
         // The stack may have moved with its seat meanwhile.
         chip.node.SetPosition(stack.Position() + offset);
@@ -123,7 +123,8 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
         .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));
 }
 
-Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count) {
+Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
+                          int count) {
     Finish();
     WinPanel& panel = WinPooler::Get().GetPooledItem();
     count = std::max(count, source.Count());

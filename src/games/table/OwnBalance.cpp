@@ -10,7 +10,8 @@ bool InGolds() {
     return PIO::RoomStatus() == EnumRoomStatus::Premium;
 }
 
-void Fly(const ChipVipDrawer::End& seat, bool toSeat, double balanceAfter, int chipCount, OnCallback onLanded) {
+void Fly(const ChipVipDrawer::End& seat, bool toSeat, double balanceAfter, int chipCount,
+         OnCallback onLanded) {
     const double balance = Current();
     const ChipVipDrawer::End profile(GameProfile::Get().chipImage, GameProfile::Get().chipValue, balance,
                                      balanceAfter);

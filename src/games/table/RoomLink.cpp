@@ -50,8 +50,10 @@ void RoomLink::LoadRoom(bool visibleInListRoom) {
 
     const auto onSuccess = [this] {
         SingletonLoading::Get().AddPercent(false, "preparing table");
-        PIO::gameConnection->messageReceived.Add(this, [this](const Message& message) { HandleMessage(message); });
-        PIO::gameConnection->disconnected.Add(this, [this](const QString& reason) { HandleDisconnect(reason); });
+        PIO::gameConnection->messageReceived.Add(this,
+                                                 [this](const Message& message) { HandleMessage(message); });
+        PIO::gameConnection->disconnected.Add(this,
+                                              [this](const QString& reason) { HandleDisconnect(reason); });
         onJoined.Emit();
     };
     const auto onFailed = [](const QString& reason, int) {
@@ -83,8 +85,9 @@ void RoomLink::HandleDisconnect(const QString& reason) {
     if (PIO::DisconnectOnPurpose)
         return;
     core::Log() << "Disconnected" << reason;
-    PopupManager::EPopupDialog().GenericDialog("Alert014", "INFORMATION", {}, {"EXIT", UIController::BackToLobby},
-                                               {}, {"RECONNECT", Guard([this] { LoadRoom(); })});
+    PopupManager::EPopupDialog().GenericDialog("Alert014", "INFORMATION", {},
+                                               {"EXIT", UIController::BackToLobby}, {},
+                                               {"RECONNECT", Guard([this] { LoadRoom(); })});
 }
 
 void RoomLink::ForcedLeave(const QString& key) {

@@ -72,9 +72,9 @@ void SeatRing::StartTimer(int number, double milliseconds, OnCallback onTimerSto
             StopTickSound();
             Call(onTimerStop);
         };
-        Seat(chosen).StartTimer(
-            milliseconds,
-            {.onTimerStart = Guard(onStart), .onStopTimer = Guard(onStop), .betTimerFillImage = betTimerFill});
+        Seat(chosen).StartTimer(milliseconds, {.onTimerStart = Guard(onStart),
+                                               .onStopTimer = Guard(onStop),
+                                               .betTimerFillImage = betTimerFill});
     }
 }
 
@@ -87,7 +87,8 @@ void SeatRing::StopTimer(int number) {
 }
 
 void SeatRing::StopTickSound() {
-    const bool timing = std::ranges::any_of(sitAvailable, [this](int number) { return Seat(number).InTimer(); });
+    const bool timing =
+        std::ranges::any_of(sitAvailable, [this](int number) { return Seat(number).InTimer(); });
     if (!timing || !Audio::Enabled(SoundCategory::timer))
         audioSource.Stop();
 }

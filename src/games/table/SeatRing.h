@@ -41,7 +41,8 @@ public:
     void AddValue(int number, double value, const QString& valueType);
 
     // The spotlight stays on after the time has run out, until StopTimer.
-    void StartTimer(int number, double milliseconds, OnCallback onTimerStop = {}, Image* betTimerFill = nullptr);
+    void StartTimer(int number, double milliseconds, OnCallback onTimerStop = {},
+                    Image* betTimerFill = nullptr);
     void StopTimer(int number);
     // From the scene's `tableCenter` towards the seat.
     void SetSpotLight(int number, bool visible);

@@ -67,7 +67,8 @@ protected:
 
     // What follows every table state: the overlay goes, the own profile and the friends are refreshed.
     void FinishTableState();
-    // Shows the "Leaving table ..." bar and sends "stnd". `onSilence` runs when no CancelStand has come in time.
+    // Shows the "Leaving table ..." bar and sends "stnd". `onSilence` runs when no CancelStand has come in
+    // time.
     void SendStand(double barSeconds, OnCallback onSilence);
     void CancelStand() { standCoroutine.Stop(); }
     // Closes the scene's buy-in popup.

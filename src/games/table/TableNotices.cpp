@@ -35,7 +35,9 @@ std::vector<AchievementUnlocked> ReadAchievements(const Message& m) {
 }
 
 void ShowGains(SeatRing& seats, const Message& m, int length, int valueIndex, const QString& valueType) {
-    const auto read = [&](int at) { return std::pair(seats.ReadPlace(m, at), Checked(m.GetNumber(at + valueIndex))); };
+    const auto read = [&](int at) {
+        return std::pair(seats.ReadPlace(m, at), Checked(m.GetNumber(at + valueIndex)));
+    };
     for (const auto& [place, value] : ReadRecords(m, length, read))
         seats.AddValue(place, value, valueType);
 }
@@ -55,7 +57,8 @@ void TableController::AddNoticeHandlers() {
         const int place = seats->ReadPlace(m, 0);
         seats->Place(place).ShowEmoji(seats->IsSeat(place), ReadEnum<EnumEmoji>(m, 1));
     });
-    room->On("acv", [this](const Message& m) { achievements->ShowUnlockedAchievements(ReadAchievements(m)); });
+    room->On("acv",
+             [this](const Message& m) { achievements->ShowUnlockedAchievements(ReadAchievements(m)); });
     room->On("drn", [this](const Message& m) { HandleDrone(m.GetString(0)); });
     room->On("even", [this](const Message& m) {
         if (m.GetBool(0))

@@ -24,7 +24,8 @@ void TableController::BuildSocial() {
             PopupManager::Get<PopupProfile>().Load(User::Instance->connectId);
     });
 
-    room->On("cht", [](const Message& m) { PopupChatMobile::Instance->AddChat(m.GetString(0), m.GetString(1)); });
+    room->On("cht",
+             [](const Message& m) { PopupChatMobile::Instance->AddChat(m.GetString(0), m.GetString(1)); });
     room->On("adminfo", [this](const Message& m) {
         if (!PIO::isMobile || m.Count() == 0)
             return;
@@ -71,7 +72,8 @@ void TableController::SetOnline(bool online, const PlayerData& member) {
         return;
     std::vector<Friend>& friends = User::Instance->friends;
     if (const auto known = std::ranges::find(friends, member.conId, &Friend::conid); known != friends.end()) {
-        known->SetOnline(online, PIO::currentRoom->region, PIO::currentRoom->roomid, member.firstname, member.avatar);
+        known->SetOnline(online, PIO::currentRoom->region, PIO::currentRoom->roomid, member.firstname,
+                         member.avatar);
         PanelSocial::Instance->panelFriend->UpdateFriendItem(*known);
     }
 }
@@ -83,7 +85,8 @@ void TableController::HandleFriend(const Message& m) {
     const QString requesterId = m.GetString(2);
     const QString targetId = m.GetString(3);
     if (status != EnumFriendStatus::pending)
-        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(status, requesterId, m.GetString(4), targetId);
+        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(status, requesterId, m.GetString(4),
+                                                                        targetId);
 
     const int from = m.GetInt(4);
     const int to = m.GetInt(5);
@@ -94,7 +97,9 @@ void TableController::HandleFriend(const Message& m) {
     else if (IsUser(targetId))
         PopupManager::Get<PopupSend>().HandleRequestReceiver(requester);
     // A spectator has no place, and writes from the middle of the table.
-    const auto positionOf = [this](int place) { return seats->IsPlace(place) ? seats->Place(place).Position() : Vec3(); };
+    const auto positionOf = [this](int place) {
+        return seats->IsPlace(place) ? seats->Place(place).Position() : Vec3();
+    };
     EnvelopeSign::Get().MoveToTarget(positionOf(from), positionOf(to));
 }
 

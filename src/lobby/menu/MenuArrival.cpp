@@ -35,7 +35,8 @@ OnFailed LogFailure(const QString& text) {
 }
 
 void InitializeBilling() {
-    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing succesfully initialized ..."; }, LogFailure("Billing not initialized: "));
+    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing succesfully initialized ..."; },
+                                             LogFailure("Billing not initialized: "));
 }
 
 bool IsPlainName(const QString& name) {

@@ -7,6 +7,7 @@
 #include "platform/device/Device.h"
 #include "shop/notices/PopupUGC.h"
 #include "shop/rewards/PopupGift.h"
+#include "shop/store/PopupShop.h"
 
 namespace lobby {
 
@@ -94,6 +95,8 @@ void MenuController::OnFreeChipsClicked() {
 }
 
 void MenuController::OnBackKey() {
+    if (PopupManager::IsShowing<shop::PopupShop>())
+        return;
     if (!isExiting && PopupManager::IsShowing<PopupDialog>())
         return PopupManager::EPopupDialog().Hide();
     isExiting = !Device::IsWeb();

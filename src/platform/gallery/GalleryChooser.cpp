@@ -6,7 +6,8 @@
 namespace platform {
 
 void GalleryChooser::OnCreated() {
-    Listen("chosen(QString)", [this](const QString& url) { core::Call(std::exchange(onChosen, {}), QUrl(url).toLocalFile()); });
+    Listen("chosen(QString)",
+           [this](const QString& url) { core::Call(std::exchange(onChosen, {}), QUrl(url).toLocalFile()); });
 }
 
 void GalleryChooser::GetImageFromGallery(const QString& title, std::function<void(const QString&)> onPicked) {

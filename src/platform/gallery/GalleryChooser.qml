@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs
+// The dialog needs it, and crashes on opening where it is missing. This import turns that into a plain error.
+import Qt.labs.folderlistmodel
 
 Item {
     id: root

@@ -103,7 +103,8 @@ public:
     // What the player has paid for and not yet claimed.
     virtual void Refresh(Callbacks<std::vector<VaultItem>> callbacks) = 0;
     // What a provider's payment dialog needs in order to sell one product.
-    virtual void GetBuyDirectInfo(const QString& provider, const TextMap& arguments, const QString& itemKey, Callbacks<TextMap> callbacks) = 0;
+    virtual void GetBuyDirectInfo(const QString& provider, const TextMap& arguments, const QString& itemKey,
+                                  Callbacks<TextMap> callbacks) = 0;
     // Hands over a store's proof of a purchase.
     virtual void UseBuyInfo(const QString& provider, const TextMap& arguments, Callbacks<> callbacks) = 0;
 };

@@ -155,9 +155,12 @@ public:
                      }));
     }
 
-    void GetBuyDirectInfo(const QString& provider, const TextMap& arguments, const QString& itemKey, Callbacks<TextMap> callbacks) override {
-        session.Call(operation::BuyDirectInfo, {{"provider", provider}, {"arguments", Pack(arguments)}, {"itemKey", itemKey}}, callbacks,
-                     [](const DatabaseObject& reply) { return protocol::UnpackTextMap(reply.GetArray("info")); });
+    void GetBuyDirectInfo(const QString& provider, const TextMap& arguments, const QString& itemKey,
+                          Callbacks<TextMap> callbacks) override {
+        session.Call(
+            operation::BuyDirectInfo,
+            {{"provider", provider}, {"arguments", Pack(arguments)}, {"itemKey", itemKey}}, callbacks,
+            [](const DatabaseObject& reply) { return protocol::UnpackTextMap(reply.GetArray("info")); });
     }
 
     void UseBuyInfo(const QString& provider, const TextMap& arguments, Callbacks<> callbacks) override {

@@ -16,7 +16,8 @@ QString Compact(const QJsonObject& json) {
 
 } // namespace
 
-BillingClient::BillingClient(Network& network, PaymentSheet sheet, StoreListener& listener, Configuration setup)
+BillingClient::BillingClient(Network& network, PaymentSheet sheet, StoreListener& listener,
+                             Configuration setup)
     : network(network), sheet(std::move(sheet)), listener(listener), configuration(std::move(setup)) {
     Post("products", {{"ids", configuration.productIds.join(',')}},
          [this](const HttpResponse& response) { OnProducts(response); });
@@ -25,7 +26,8 @@ BillingClient::BillingClient(Network& network, PaymentSheet sheet, StoreListener
 void BillingClient::OnProducts(const HttpResponse& response) {
     std::vector<StoreProduct> products;
     for (const QJsonValue product : ListIn(response))
-        products.push_back({product["id"].toString(), product["priceText"].toString(), product["currency"].toString()});
+        products.push_back(
+            {product["id"].toString(), product["priceText"].toString(), product["currency"].toString()});
     if (response.status == protocol::NotFound)
         listener.OnInitializeFailed(BillingFailure::AppNotKnown, {});
     else if (!response.Succeeded())
@@ -41,7 +43,9 @@ void BillingClient::InitiatePurchase(const QString& productId) {
     Post("products", {{"ids", productId}}, [this, productId](const HttpResponse& response) {
         const QJsonArray products = ListIn(response);
         if (products.isEmpty())
-            return listener.OnPurchaseFailed(productId, response.Succeeded() ? PurchaseFailure::ProductUnavailable : PurchaseFailure::StoreUnreachable);
+            return listener.OnPurchaseFailed(productId, response.Succeeded()
+                                                            ? PurchaseFailure::ProductUnavailable
+                                                            : PurchaseFailure::StoreUnreachable);
         sheet({products[0]["title"].toString(), products[0]["priceText"].toString()},
               Guard([this, productId](bool accepted) {
                   if (accepted)
@@ -87,7 +91,8 @@ void BillingClient::ConfirmPendingPurchase(const StorePurchase& purchase) {
 void BillingClient::Post(const QString& action, TextMap fields, protocol::HttpCallback onDone) {
     fields.Set("accountId", configuration.obfuscatedAccountId);
     fields.Set("profileId", configuration.obfuscatedProfileId);
-    network.Http().Send(HttpRequest::Post(network.BaseUrl() + "store/" + action, {fields}), this, std::move(onDone));
+    network.Http().Send(HttpRequest::Post(network.BaseUrl() + "store/" + action, {fields}), this,
+                        std::move(onDone));
 }
 
 } // namespace platform

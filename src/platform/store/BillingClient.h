@@ -1,7 +1,7 @@
 #pragma once
 
-// The store's in-app billing for consumable products, stood in for by the local service. A paid purchase stays
-// pending at the store, and is reported again, until the app confirms it.
+// The store's in-app billing for consumable products, stood in for by the local service. A paid purchase
+// stays pending at the store, and is reported again, until the app confirms it.
 
 #include "core/NamedEnum.h"
 #include "platform/net/Network.h"

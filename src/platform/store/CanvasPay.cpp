@@ -4,9 +4,10 @@
 
 namespace platform {
 
-void CanvasPay(Network& network, const PaymentSheet& sheet, const PayRequest& request, const core::Trackable& owner,
-               std::function<void(const PayResult&)> onResult) {
-    const Form form{{{"product", request.product}, {"action", request.action}, {"request_id", request.requestId}}};
+void CanvasPay(Network& network, const PaymentSheet& sheet, const PayRequest& request,
+               const core::Trackable& owner, std::function<void(const PayResult&)> onResult) {
+    const Form form{
+        {{"product", request.product}, {"action", request.action}, {"request_id", request.requestId}}};
     const auto post = [&network, &owner, form, onResult](const QString& step, auto onAnswer) {
         network.Http().Send(HttpRequest::Post(network.BaseUrl() + "canvas/" + step, form), &owner,
                             [onResult, onAnswer](const HttpResponse& response) {
@@ -19,7 +20,8 @@ void CanvasPay(Network& network, const PaymentSheet& sheet, const PayRequest& re
     const auto onChoice = owner.Guard([post, onResult](bool accepted) {
         if (!accepted)
             return onResult({.cancelled = true});
-        post("pay", [onResult](const QJsonDocument& answer) { onResult({.status = answer["status"].toString()}); });
+        post("pay",
+             [onResult](const QJsonDocument& answer) { onResult({.status = answer["status"].toString()}); });
     });
     post("describe", [sheet, onChoice](const QJsonDocument& offer) {
         sheet({offer["title"].toString(), offer["priceText"].toString()}, onChoice);

@@ -21,7 +21,7 @@ struct PayResult {
 };
 
 // Pays for one of the product. Answers once, later, unless the owner has gone.
-void CanvasPay(Network& network, const PaymentSheet& sheet, const PayRequest& request, const core::Trackable& owner,
-               std::function<void(const PayResult&)> onResult);
+void CanvasPay(Network& network, const PaymentSheet& sheet, const PayRequest& request,
+               const core::Trackable& owner, std::function<void(const PayResult&)> onResult);
 
 } // namespace platform

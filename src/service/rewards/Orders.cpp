@@ -44,8 +44,10 @@ Receipt Orders::Claim(const QString& player, Store store, const QString& itemKey
         return database.Transaction([&] {
             database.Execute("UPDATE orders SET credited = 1 WHERE id = ?", {order.id});
             const Receipt receipt = accounts.Give(player, order.goods);
-            database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, ?)", {order.id, receipt.chips.before, receipt.golds.before,
-                 receipt.vipEnd.before.toString(Qt::ISODate), receipt.vipEnd.after.toString(Qt::ISODate)});
+            database.Execute("INSERT INTO receipts VALUES (?, ?, ?, ?, ?)",
+                             {order.id, receipt.chips.before, receipt.golds.before,
+                              receipt.vipEnd.before.toString(Qt::ISODate),
+                              receipt.vipEnd.after.toString(Qt::ISODate)});
             return receipt;
         });
     }
@@ -53,13 +55,18 @@ Receipt Orders::Claim(const QString& player, Store store, const QString& itemKey
 }
 
 std::optional<Receipt> Orders::ReceiptOf(const QString& id) {
-    const auto rows = database.Query("SELECT chips, golds, vipDays, chipsBefore, goldsBefore, vipBefore, vipAfter "
-                                     "FROM orders JOIN receipts USING (id) WHERE id = ?", {id});
+    const auto rows =
+        database.Query("SELECT chips, golds, vipDays, chipsBefore, goldsBefore, vipBefore, vipAfter "
+                       "FROM orders JOIN receipts USING (id) WHERE id = ?",
+                       {id});
     if (rows.empty())
         return std::nullopt;
     const Database::Row& row = rows.front();
     const Goods goods{row[0].toDouble(), row[1].toDouble(), row[2].toInt()};
-    return Receipt{goods, {row[3].toDouble(), row[3].toDouble() + goods.chips}, {row[4].toDouble(), row[4].toDouble() + goods.golds}, {row[5].toDateTime(), row[6].toDateTime()}};
+    return Receipt{goods,
+                   {row[3].toDouble(), row[3].toDouble() + goods.chips},
+                   {row[4].toDouble(), row[4].toDouble() + goods.golds},
+                   {row[5].toDateTime(), row[6].toDateTime()}};
 }
 
 void Orders::UseBuyInfo(const QString& provider, const QString& player, const protocol::TextMap& arguments) {

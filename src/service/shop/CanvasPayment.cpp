@@ -18,7 +18,8 @@ DatabaseObject BuyDirectInfo(const Call& call) {
 }
 
 Sale RequestedSale(const WebRequest& request) {
-    const Sale sale = request.context.sales.Require(request.Player(), Store::Facebook, request.Field("request_id"));
+    const Sale sale =
+        request.context.sales.Require(request.Player(), Store::Facebook, request.Field("request_id"));
     if (sale.offer.itemKey != request.Field("product"))
         throw Refused(protocol::error::InvalidArgument, "The request is for another product");
     return sale;

@@ -57,10 +57,14 @@ QString Grouped(double amount) {
 }
 
 DatabaseObject ProductRecord(const Channel& channel, const Pack& pack) {
-    DatabaseObject record{{"Active", true},         {"Channel", channel.code},
-                          {"BaseType", pack.type},  {"BaseCur", CurrencyCode},
-                          {"BasePrice", pack.price}, {"BaseVal", pack.value},
-                          {"VipDay", pack.vipDays}, {"IsHot", pack.hot},
+    DatabaseObject record{{"Active", true},
+                          {"Channel", channel.code},
+                          {"BaseType", pack.type},
+                          {"BaseCur", CurrencyCode},
+                          {"BasePrice", pack.price},
+                          {"BaseVal", pack.value},
+                          {"VipDay", pack.vipDays},
+                          {"IsHot", pack.hot},
                           {"PriceIDR", static_cast<int>(pack.price * Cents)}};
     const auto setTerms = [&](const QString& buyer, double discount, double bonus) {
         const double price = Changed(pack.price, -discount);
@@ -96,7 +100,8 @@ void PublishCatalogue(Records& records) {
         std::map<QString, int> counts;
         for (const Pack& pack : Packs) {
             // As in "gpychip3". Orders keep the key, so a new pack goes after the others of its type.
-            const QString key = QString("%1%2%3").arg(channel.code, pack.type).arg(++counts[pack.type]).toLower();
+            const QString key =
+                QString("%1%2%3").arg(channel.code, pack.type).arg(++counts[pack.type]).toLower();
             if (pack.price <= channel.highestPrice)
                 records.Put(protocol::table::PayVaultItems, key, ProductRecord(channel, pack));
         }
@@ -111,7 +116,8 @@ std::optional<Offer> FindOffer(Records& records, const QString& itemKey, bool bu
     const QString type = record.GetString("BaseType");
     Goods goods{.vipDays = record.GetInt("VipDay")};
     (type == "Gold" ? goods.golds : goods.chips) = record.GetDouble("NetVal" + buyer);
-    return Offer{itemKey, record.GetString("Channel"), type, NameOf(goods), record.GetDouble("NetPrice" + buyer), goods};
+    return Offer{itemKey,       record.GetString("Channel"),          type,
+                 NameOf(goods), record.GetDouble("NetPrice" + buyer), goods};
 }
 
 QString PriceText(double price) {

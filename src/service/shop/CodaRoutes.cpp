@@ -19,8 +19,9 @@ struct Method {
     const char* channel;
 };
 
-constexpr Method Methods[] = {{1, "Pulsa", "TLK"},       {220, "Bank transfer", "BNK"}, {221, "Alfamart", "BNK"},
-                              {226, "Indomaret", "BNK"}, {227, "GoPay", "WLT"},         {230, "OVO", "WLT"},
+constexpr Method Methods[] = {{1, "Pulsa", "TLK"},       {220, "Bank transfer", "BNK"},
+                              {221, "Alfamart", "BNK"},  {226, "Indomaret", "BNK"},
+                              {227, "GoPay", "WLT"},     {230, "OVO", "WLT"},
                               {233, "ShopeePay", "WLT"}, {240, "DANA", "WLT"}};
 
 const Method& MethodOf(int paymentType) {
@@ -43,7 +44,9 @@ Sale OwnSale(const WebRequest& request, const QString& id, bool sandbox) {
 
 std::vector<Sale> WaitingSales(Context& context, const QString& player, bool sandbox) {
     std::vector<Sale> sales = context.sales.PaidBy(player, Store::Coda);
-    std::erase_if(sales, [&](const Sale& sale) { return sale.sandbox != sandbox || context.orders.ReceiptOf(sale.id); });
+    std::erase_if(sales, [&](const Sale& sale) {
+        return sale.sandbox != sandbox || context.orders.ReceiptOf(sale.id);
+    });
     return sales;
 }
 
@@ -55,7 +58,13 @@ HttpResponse Start(const WebRequest& request, bool sandbox) {
     const Method& method = MethodOf(request.Field("paymentType").toInt());
     Sales& sales = request.context.sales;
     const Offer offer = sales.RequireOffer(player, request.Field("itemId"), method.channel);
-    return TextResponse(sales.Open({.player = player, .store = Store::Coda, .offer = offer, .paymentType = method.paymentType, .sandbox = sandbox}).id);
+    return TextResponse(sales
+                            .Open({.player = player,
+                                   .store = Store::Coda,
+                                   .offer = offer,
+                                   .paymentType = method.paymentType,
+                                   .sandbox = sandbox})
+                            .id);
 }
 
 HttpResponse Page(const WebRequest& request, bool sandbox) {
@@ -98,9 +107,10 @@ HttpResponse Inventory(const WebRequest& request, bool sandbox) {
                                {"purchaseTime", WebDateText(sale.created)},
                                {"txnId", sale.id}};
         if (records.size() < limit)
-            records << QJsonObject{{"id", sale.id},
-                                   {"signature", Signature(request.context, sale.id)},
-                                   {"decrypted", QString(QJsonDocument(item).toJson(QJsonDocument::Compact))}};
+            records << QJsonObject{
+                {"id", sale.id},
+                {"signature", Signature(request.context, sale.id)},
+                {"decrypted", QString(QJsonDocument(item).toJson(QJsonDocument::Compact))}};
     }
     return JsonResponse(records);
 }
@@ -112,9 +122,10 @@ HttpResponse Consume(const WebRequest& request, bool sandbox) {
         return TextResponse("This purchase could not be verified");
     const Sale sale = OwnSale(request, id, sandbox);
     // A claim names only its product, so any waiting order of that product stands for this one.
-    const bool waiting = std::ranges::any_of(request.context.orders.OfPlayer(sale.player), [&](const Order& order) {
-        return !order.credited && order.store == Store::Coda && order.itemKey == sale.offer.itemKey;
-    });
+    const bool waiting =
+        std::ranges::any_of(request.context.orders.OfPlayer(sale.player), [&](const Order& order) {
+            return !order.credited && order.store == Store::Coda && order.itemKey == sale.offer.itemKey;
+        });
     return TextResponse(waiting ? "0" : "This purchase has already been claimed");
 }
 
@@ -124,7 +135,8 @@ void AddCodaRoutes(Router& router) {
     for (const bool sandbox : {false, true}) {
         const QString root = sandbox ? "sandboxs/" : "codas/";
         const auto add = [&](const QByteArray& method, const QString& path, auto handler) {
-            router.Add(method, root + path, [=](const WebRequest& request) { return handler(request, sandbox); });
+            router.Add(method, root + path,
+                       [=](const WebRequest& request) { return handler(request, sandbox); });
         };
         add("POST", "uninit", Start);
         add("GET", "uncheckout/airtime/begin", Page);

@@ -43,7 +43,8 @@ QJsonObject CodaEntry(const Sale& sale, const std::optional<Receipt>& receipt) {
                      {"paymentType", QString::number(sale.paymentType)},
                      {"mnoid", ""},
                      {"created", WebDateText(sale.created)}};
-    AddOutcome(json, receipt, {"chip_before", "chip_after", "gold_before", "gold_after", "vip_before", "vip_after"});
+    AddOutcome(json, receipt,
+               {"chip_before", "chip_after", "gold_before", "gold_after", "vip_before", "vip_after"});
     return json;
 }
 
@@ -56,7 +57,8 @@ Router::Handler History(Store store, bool sandbox) {
         int index = 0;
         for (const Sale& sale : request.context.sales.PaidBy(request.captures[0], store))
             if (sale.sandbox == sandbox && index++ / PageSize + 1 == page)
-                entries << (store == Store::Coda ? CodaEntry : GoogleEntry)(sale, request.context.orders.ReceiptOf(sale.id));
+                entries << (store == Store::Coda ? CodaEntry : GoogleEntry)(
+                    sale, request.context.orders.ReceiptOf(sale.id));
         return JsonResponse(entries);
     };
 }

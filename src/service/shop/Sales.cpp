@@ -67,12 +67,13 @@ std::vector<Sale> Sales::PaidBy(const QString& player, Store store) {
 
 std::vector<Sale> Sales::Load(const QString& player, Store store) {
     std::vector<Sale> sales;
-    for (const auto& row :
-         database.Query("SELECT id, item, channel, type, name, price, chips, golds, vipDays, paymentType, "
-                        "sandbox, state, created FROM sales WHERE player = ? AND store = ? ORDER BY rowid DESC",
-                        {player, static_cast<int>(store)})) {
+    for (const auto& row : database.Query(
+             "SELECT id, item, channel, type, name, price, chips, golds, vipDays, paymentType, "
+             "sandbox, state, created FROM sales WHERE player = ? AND store = ? ORDER BY rowid DESC",
+             {player, static_cast<int>(store)})) {
         const Goods goods{row[6].toDouble(), row[7].toDouble(), row[8].toInt()};
-        const Offer offer{row[1].toString(), row[2].toString(), row[3].toString(), row[4].toString(), row[5].toDouble(), goods};
+        const Offer offer{row[1].toString(), row[2].toString(), row[3].toString(),
+                          row[4].toString(), row[5].toDouble(), goods};
         sales.push_back({row[0].toString(), player, store, offer, row[9].toInt(), row[10].toBool(),
                          static_cast<Sale::State>(row[11].toInt()),
                          QDateTime::fromMSecsSinceEpoch(row[12].toLongLong(), Qt::UTC)});

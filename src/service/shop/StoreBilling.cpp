@@ -62,7 +62,10 @@ HttpResponse Products(const WebRequest& request) {
     QJsonArray products;
     for (const QString& id : request.Field("ids").split(','))
         if (const auto offer = request.context.sales.OfferTo(player, ItemKey(id), Channel))
-            products << QJsonObject{{"id", id}, {"title", offer->name}, {"priceText", PriceText(offer->price)}, {"currency", CurrencyCode}};
+            products << QJsonObject{{"id", id},
+                                    {"title", offer->name},
+                                    {"priceText", PriceText(offer->price)},
+                                    {"currency", CurrencyCode}};
     return JsonResponse(products);
 }
 
@@ -73,7 +76,8 @@ HttpResponse Buy(const WebRequest& request) {
     for (const Sale& pending : PendingSales(request))
         if (pending.offer.itemKey == offer.itemKey)
             return JsonResponse(SignedPurchase(request, pending));
-    const Sale sale{.player = request.Player(), .store = Store::Google, .offer = offer, .state = Sale::State::Paid};
+    const Sale sale{
+        .player = request.Player(), .store = Store::Google, .offer = offer, .state = Sale::State::Paid};
     return JsonResponse(SignedPurchase(request, sales.Open(sale)));
 }
 
@@ -96,7 +100,8 @@ HttpResponse Verify(const WebRequest& request) {
     try {
         const Sale sale = CheckReceipt(request.context, request.Field("userid"), request.Field("signed_data"),
                                        request.Field("signature"));
-        const bool asStated = sale.id == request.Field("orderid") && sale.offer.itemKey == request.Field("itemid");
+        const bool asStated =
+            sale.id == request.Field("orderid") && sale.offer.itemKey == request.Field("itemid");
         return TextResponse(asStated ? "1" : "0");
     } catch (const Refused&) {
         return TextResponse("0");
@@ -113,7 +118,8 @@ void AddStoreBilling(Router& router, Context& context) {
     router.Add("POST", "paygoogles/ungplverify", Verify);
     router.Add("POST", "paygoogles/ungplcomplete", Acknowledge);
     context.orders.AddProvider("googleplayv2", [&context](const QString& player, const TextMap& proof) {
-        const Sale sale = CheckReceipt(context, player, proof.Get("inapp_signed_data"), proof.Get("inapp_signature"));
+        const Sale sale =
+            CheckReceipt(context, player, proof.Get("inapp_signed_data"), proof.Get("inapp_signature"));
         context.orders.Enter(sale.ToOrder());
     });
 }

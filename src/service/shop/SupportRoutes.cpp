@@ -13,8 +13,9 @@ constexpr int ReplySeconds = 60;
 
 // Somebody who could not sign in may still write.
 const QString Anonymous = "noid";
-const QString AutomaticReply = "Thank you. This is an automatic reply: your message is kept by this game's own "
-                               "server and was not sent anywhere else.";
+const QString AutomaticReply =
+    "Thank you. This is an automatic reply: your message is kept by this game's own "
+    "server and was not sent anywhere else.";
 
 HttpResponse Send(const WebRequest& request) {
     const auto line = [&](const QString& field) { return CleanLine(request.Field(field), MaxLineLength); };
@@ -27,7 +28,8 @@ HttpResponse Send(const WebRequest& request) {
                         .photo = request.form.file ? request.form.file->bytes : QByteArray()};
     if (ticket.sender != Anonymous)
         request.RequireOwner(ticket.sender);
-    if (ticket.message.isEmpty() || ticket.message.size() > MaxMessageLength || ticket.photo.size() > MaxPhotoBytes)
+    if (ticket.message.isEmpty() || ticket.message.size() > MaxMessageLength ||
+        ticket.photo.size() > MaxPhotoBytes)
         return TextResponse("0");
     request.context.tickets.Add(ticket);
     return TextResponse("1");

@@ -5,15 +5,16 @@
 namespace service {
 
 Tickets::Tickets(Database& database) : database(database) {
-    database.Execute("CREATE TABLE IF NOT EXISTS tickets (id INTEGER PRIMARY KEY, sender TEXT NOT NULL, "
-                     "reported TEXT NOT NULL, type TEXT NOT NULL, message TEXT NOT NULL, email TEXT NOT NULL, "
-                     "client TEXT NOT NULL, photo BLOB, created INTEGER NOT NULL)");
+    database.Execute(
+        "CREATE TABLE IF NOT EXISTS tickets (id INTEGER PRIMARY KEY, sender TEXT NOT NULL, "
+        "reported TEXT NOT NULL, type TEXT NOT NULL, message TEXT NOT NULL, email TEXT NOT NULL, "
+        "client TEXT NOT NULL, photo BLOB, created INTEGER NOT NULL)");
 }
 
 void Tickets::Add(const Ticket& ticket) {
     database.Execute("INSERT INTO tickets VALUES (NULL, ?, ?, ?, ?, ?, ?, ?, ?)",
-                     {ticket.sender, ticket.reported, ticket.type, ticket.message, ticket.email, ticket.client,
-                      ticket.photo, core::UtcNow().toMSecsSinceEpoch()});
+                     {ticket.sender, ticket.reported, ticket.type, ticket.message, ticket.email,
+                      ticket.client, ticket.photo, core::UtcNow().toMSecsSinceEpoch()});
 }
 
 std::vector<Ticket> Tickets::SentBy(const QString& sender, qint64 offset, int limit) {

@@ -27,7 +27,8 @@ void PurchaseChain::ServerValidatePurchase() {
     const ShopItemData* item = PIO::Vault().GetShopItemData(delivery.itemKey);
     if (!item) {
         core::LogError() << "Purchase failed, item not found" << delivery.itemKey;
-        EPopupDialog().OKDialog({}, "ERROR", "Purchase failed, please contact cs\n id:" + delivery.data.orderId);
+        EPopupDialog().OKDialog({}, "ERROR",
+                                "Purchase failed, please contact cs\n id:" + delivery.data.orderId);
         return End(false);
     }
     const User& user = *User::Instance;
@@ -50,7 +51,8 @@ void PurchaseChain::ServerValidatePurchase() {
             OnConfirmPurchaseFailed("Unable to purchase, invalid receipt", false);
     };
     const auto onFailed = [this](const QString& reason, int) { OnConfirmPurchaseFailed(reason, true); };
-    backend::Http::PostGetData(App::Config().gpverifyurl, PurchaseTimeout, false, fields, Guard(onReply), Guard(onFailed));
+    backend::Http::PostGetData(App::Config().gpverifyurl, PurchaseTimeout, false, fields, Guard(onReply),
+                               Guard(onFailed));
 }
 
 void PurchaseChain::OnConfirmPurchaseFailed(const QString& reason, bool canRetry) {
@@ -68,7 +70,8 @@ void PurchaseChain::PIOPurchase() {
         EPopupDialog().OKCancel("Alert045", "Warning", {}, {});
         End(false);
     };
-    PIO::Vault().PayVaultBuyGoogle(delivery.data.inAppPurchaseData, delivery.data.inAppDataSignature, Guard(onTaken), Guard(onRefused));
+    PIO::Vault().PayVaultBuyGoogle(delivery.data.inAppPurchaseData, delivery.data.inAppDataSignature,
+                                   Guard(onTaken), Guard(onRefused));
 }
 
 void PurchaseChain::PayVaultConsumeItem() {
@@ -79,7 +82,8 @@ void PurchaseChain::PayVaultConsumeItem() {
             User::Instance->chips = chips;
             Call(MenuLinks::Get().RefreshProfile);
         };
-        PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETED", delivery.data.orderId, User::Instance->Guard(onHide));
+        PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETED", delivery.data.orderId,
+                                                   User::Instance->Guard(onHide));
         End(true);
     };
     const auto onFailed = [this](const QString& reason, int) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // Carries one store purchase to the player: the web service validates it, the vault takes it, only then is it
-// confirmed with the store, and the reward room credits it. Whichever step fails, the purchase is still pending
-// at the store or waiting in the vault.
+// confirmed with the store, and the reward room credits it. Whichever step fails, the purchase is still
+// pending at the store or waiting in the vault.
 
 #include "app/model/RewardData.h"
 #include "platform/store/BillingClient.h"
@@ -28,7 +28,8 @@ public:
         OnCallback onRetry;
     };
 
-    PurchaseChain(Delivery delivery, Callbacks callbacks) : delivery(std::move(delivery)), callbacks(std::move(callbacks)) {}
+    PurchaseChain(Delivery delivery, Callbacks callbacks)
+        : delivery(std::move(delivery)), callbacks(std::move(callbacks)) {}
 
     void Start();
 

@@ -30,7 +30,9 @@ void Refuse(const QString& message) {
 const char* Explanation(BillingFailure reason) {
     if (reason == BillingFailure::BillingUnavailable)
         return "Billing disabled!";
-    return reason == BillingFailure::NoProductsAvailable ? "No products available for purchase!" : "Is your App correctly uploaded on the relevant publisher console?";
+    return reason == BillingFailure::NoProductsAvailable
+               ? "No products available for purchase!"
+               : "Is your App correctly uploaded on the relevant publisher console?";
 }
 
 } // namespace
@@ -55,13 +57,15 @@ void SingletonBilling::Initialize(OnCallback onInitialized, OnFailed onFailed) {
         if (item.Channel == EnumName(EnumShopChannel::GPY))
             configuration.productIds << ProductPrefix + item.Key;
     StoreListener& listener = *this;
-    controller = std::make_unique<platform::BillingClient>(*PIO::network, PurchaseSheet::Of(EnumShopChannel::GPY), listener, configuration);
+    controller = std::make_unique<platform::BillingClient>(
+        *PIO::network, PurchaseSheet::Of(EnumShopChannel::GPY), listener, configuration);
 }
 
 void SingletonBilling::OnInitialized(const std::vector<platform::StoreProduct>& products) {
     initialized = true;
     for (ShopItemData& item : PIO::Vault().shopItemDatas) {
-        const auto product = std::ranges::find(products, ProductPrefix + item.Key, &platform::StoreProduct::id);
+        const auto product =
+            std::ranges::find(products, ProductPrefix + item.Key, &platform::StoreProduct::id);
         if (product == products.end())
             continue;
         item.LocalizedPriceString = product->priceText;
@@ -75,7 +79,8 @@ void SingletonBilling::OnInitialized(const std::vector<platform::StoreProduct>& 
 
 void SingletonBilling::OnInitializeFailed(BillingFailure reason, const QString& message) {
     core::Log() << Explanation(reason);
-    core::Log() << Format("Purchasing failed to initialize. Reason: {0}.", reason) + (message.isEmpty() ? QString() : " More details: " + message);
+    core::Log() << Format("Purchasing failed to initialize. Reason: {0}.", reason) +
+                       (message.isEmpty() ? QString() : " More details: " + message);
     Call(OnBillingInitializeFailed, EnumName(reason), noErrorCode);
 }
 
@@ -99,12 +104,14 @@ SingletonBilling::Handling SingletonBilling::ProcessPurchase(const platform::Sto
     else if (!platform::Device::IsAndroid())
         Inform("Purchase failed, unsupported platform");
     else
-        Enqueue({purchase.productId.mid(ProductPrefix.size()), GooglePurchaseData::FromReceipt(purchase.receipt), purchase});
+        Enqueue({purchase.productId.mid(ProductPrefix.size()),
+                 GooglePurchaseData::FromReceipt(purchase.receipt), purchase});
     return Handling::Pending;
 }
 
 void SingletonBilling::OnPurchaseCancelled(const QString& productId) {
-    core::Log() << Format("Purchase failed - Product: '{0}', Purchase failure reason: UserCancelled", productId);
+    core::Log() << Format("Purchase failed - Product: '{0}', Purchase failure reason: UserCancelled",
+                          productId);
 }
 
 void SingletonBilling::OnPurchaseFailed(const QString&, platform::PurchaseFailure reason) {
@@ -115,12 +122,14 @@ void SingletonBilling::OnDeferredPurchase(const QString& productId) {
     core::Log() << "Purchase of" << productId << "is deferred";
     undeliveredPossible = true;
     const auto support = [] { PopupManager::Get<PopupSupport>().Show(EnumSupportType::purchase); };
-    PopupManager::EPopupDialog().GenericDialog("Alert044", "Information", {}, {"CS SUPPORT", support}, {}, {"OK"});
+    PopupManager::EPopupDialog().GenericDialog("Alert044", "Information", {}, {"CS SUPPORT", support}, {},
+                                               {"OK"});
 }
 
 void SingletonBilling::OnFrame() {
     FollowSignIn();
-    if (chain || waiting.empty() || PopupManager::IsShowing<PopupReward>() || PopupManager::IsShowing<PopupDialog>())
+    if (chain || waiting.empty() || PopupManager::IsShowing<PopupReward>() ||
+        PopupManager::IsShowing<PopupDialog>())
         return;
     const Delivery next = waiting.front();
     waiting.pop_front();
@@ -181,7 +190,8 @@ void SingletonBilling::Deliver(const Delivery& delivery) {
         Enqueue(delivery);
     };
     const auto confirm = [this, delivery] { controller->ConfirmPendingPurchase(*delivery.purchase); };
-    chain = std::make_unique<PurchaseChain>(delivery, PurchaseChain::Callbacks{confirm, onEnded, Guard(onRetry)});
+    chain =
+        std::make_unique<PurchaseChain>(delivery, PurchaseChain::Callbacks{confirm, onEnded, Guard(onRetry)});
     chain->Start();
 }
 

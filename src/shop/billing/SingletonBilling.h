@@ -1,7 +1,8 @@
 #pragma once
 
-// Sells the shop's Google Play products through the store's billing, for the whole run. Purchases are delivered
-// one after the other, since they share the reward window and the reward room's one waiting request.
+// Sells the shop's Google Play products through the store's billing, for the whole run. Purchases are
+// delivered one after the other, since they share the reward window and the reward room's one waiting
+// request.
 
 #include "app/model/ShopItemData.h"
 #include "app/model/User.h"

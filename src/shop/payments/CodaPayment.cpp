@@ -28,7 +28,8 @@ QString CheckoutName(const ShopItemData& item) {
     switch (item.BaseType) {
     case EnumItemType::Chip: return chips;
     case EnumItemType::Gold: return Util::FormatNumber(item.NetValFree) + " Golds";
-    case EnumItemType::Vip: return Format("{0} day VIP PASS", item.VipDay) + (NetValue(item) > 0 ? " + " + chips : QString());
+    case EnumItemType::Vip:
+        return Format("{0} day VIP PASS", item.VipDay) + (NetValue(item) > 0 ? " + " + chips : QString());
     default: return {};
     }
 }
@@ -57,10 +58,12 @@ void CodaPayment::CodaCheckout(EnumShopChannel channel, const ShopItemData& item
                                    {"paymentType", ToText(ToInt(channel))},
                                    {"channel", EnumName(channel)}};
     const auto onFailed = [this, channel, item](const QString&, int) {
-        shop.ErrorDialog("Unable to connect to CODAPAY, check your network and try again", checkout.Guard([this, channel, item] { CodaCheckout(channel, item); }));
+        shop.ErrorDialog("Unable to connect to CODAPAY, check your network and try again",
+                         checkout.Guard([this, channel, item] { CodaCheckout(channel, item); }));
     };
     backend::Http::PostGetData(Path(App::Config().codainiturl, "uninit"), PurchaseTimeout, false, fields,
-                               checkout.Guard([this](const QString& txnId) { OpenPage(txnId); }), checkout.Guard(onFailed));
+                               checkout.Guard([this](const QString& txnId) { OpenPage(txnId); }),
+                               checkout.Guard(onFailed));
 }
 
 void CodaPayment::OpenPage(const QString& txnId) {
@@ -69,7 +72,8 @@ void CodaPayment::OpenPage(const QString& txnId) {
         if (arrived)
             shop.SetLoading(false);
         else
-            shop.ErrorDialog("Unable to connect to server, check your network and try again", Guard([this] { shop.Close(); }));
+            shop.ErrorDialog("Unable to connect to server, check your network and try again",
+                             Guard([this] { shop.Close(); }));
     };
     webView = Instantiate<WebController>(node);
     webView->CodaCall(PIO::network->Http(), txnId, onLoaded, [this, txnId] { OnCodaClose(txnId); });
@@ -82,7 +86,9 @@ void CodaPayment::OnFrame() {
 
 void CodaPayment::OnCodaClose(const QString& txnId) {
     if (shop.IsLoading())
-        PopupManager::EPopupDialog().OKCancel({}, "Confirmation", "Checkout in progress, are you sure to cancel?", checkout.Guard([this, txnId] { HideCoda(txnId); }));
+        PopupManager::EPopupDialog().OKCancel({}, "Confirmation",
+                                              "Checkout in progress, are you sure to cancel?",
+                                              checkout.Guard([this, txnId] { HideCoda(txnId); }));
     else
         HideCoda(txnId);
 }
@@ -118,13 +124,15 @@ void CodaPayment::CodaItemConsume(const Coda& coda) {
         else
             ClaimFailed(reply.trimmed());
     };
-    backend::Http::PostGetData(path, PurchaseTimeout, false, {{"key", coda.id}, {"encrypted", coda.signature}},
-                               Guard(onReply), Guard([this](const QString&, int) { ClaimFailed(ClaimTrouble); }));
+    backend::Http::PostGetData(path, PurchaseTimeout, false,
+                               {{"key", coda.id}, {"encrypted", coda.signature}}, Guard(onReply),
+                               Guard([this](const QString&, int) { ClaimFailed(ClaimTrouble); }));
 }
 
 void CodaPayment::Credit(const Coda& coda) {
     const backend::CodaItem item = coda.Item();
-    PIO::Rewards().PayVaultCodaPurchase(item.itemId, item.itemVal.toDouble(), item.itemDay.toInt(),
+    PIO::Rewards().PayVaultCodaPurchase(
+        item.itemId, item.itemVal.toDouble(), item.itemDay.toInt(),
         Guard([this, coda](const RewardData& reward) { CodaItemFinish(coda, reward); }),
         Guard([this](const QString& reason, int) { ClaimFailed(ClaimTrouble + ", error: " + reason); }));
 }

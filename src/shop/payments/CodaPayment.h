@@ -1,7 +1,7 @@
 #pragma once
 
-// Buying through the web checkout. The order is paid on the provider's page, then waits at the web service until
-// it is claimed: at once when the page closes, or later by its button.
+// Buying through the web checkout. The order is paid on the provider's page, then waits at the web service
+// until it is claimed: at once when the page closes, or later by its button.
 
 #include "app/model/ShopItemData.h"
 #include "backend/Coda.h"

@@ -34,7 +34,8 @@ TextMap PurchaseArguments(const ShopItemData& item) {
 
 void FacebookPayment::BuyFacebook(const ShopItemData& item) {
     shop.SetLoading(true, "Connecting to Facebook ...");
-    PIO::client->GetVault().GetBuyDirectInfo("facebookv2", PurchaseArguments(item), item.Key,
+    PIO::client->GetVault().GetBuyDirectInfo(
+        "facebookv2", PurchaseArguments(item), item.Key,
         {&preparing.Owner(), [this](const TextMap& result) { FacebookCheckout(result); },
          [this](const platform::ServiceError& error) { PurchaseError(error.message); }});
 }
@@ -67,11 +68,13 @@ void FacebookPayment::PayVaultItemConsume(const VaultItem& item) {
     shop.SetLoading(true, "claiming item ...");
     const auto onFailed = [this, item](const QString& reason, int) {
         shop.UpdateListInventories();
-        PopupManager::EPopupDialog().GenericDialog({}, "Warning", "Unable to get item, check your network and retry\nreason: " + reason, {"Cancel"}, {},
-            {"Retry", Guard([this, item] { PayVaultItemConsume(item); })});
+        PopupManager::EPopupDialog().GenericDialog(
+            {}, "Warning", "Unable to get item, check your network and retry\nreason: " + reason, {"Cancel"},
+            {}, {"Retry", Guard([this, item] { PayVaultItemConsume(item); })});
     };
-    PIO::Rewards().PayVaultFacebookPurchase(item.itemKey, item.id,
-        Guard([this, item](const RewardData& reward) { OnClaimed(item, reward); }), Guard(onFailed));
+    PIO::Rewards().PayVaultFacebookPurchase(
+        item.itemKey, item.id, Guard([this, item](const RewardData& reward) { OnClaimed(item, reward); }),
+        Guard(onFailed));
 }
 
 void FacebookPayment::OnClaimed(const VaultItem& item, const RewardData& reward) {
@@ -89,7 +92,8 @@ void FacebookPayment::OnClaimed(const VaultItem& item, const RewardData& reward)
                                      {"gbefore", ToText(reward.goldBefore)},
                                      {"gafter", ToText(reward.goldAfter)},
                                      {"appver", core::Version()}});
-    std::erase_if(PIO::Vault().payVaultInventories, [&](const VaultItem& listed) { return listed.id == item.id; });
+    std::erase_if(PIO::Vault().payVaultInventories,
+                  [&](const VaultItem& listed) { return listed.id == item.id; });
     shop.GetRewards(DateUtil::Print(item.purchaseDate), reward);
 }
 

@@ -9,13 +9,16 @@ namespace {
 
 QUrl CheckoutAddress(const QString& txnId) {
     const AppConfig& config = App::Config();
-    const QString host = config.domain + (backend::PIO::sandbox ? "sandboxs/uncheckout" : config.codacheckouturl);
-    return host + "/airtime/begin?type=3&txn_id=" + QUrl::toPercentEncoding(txnId) + "&browser_type=mobile-web";
+    const QString host =
+        config.domain + (backend::PIO::sandbox ? "sandboxs/uncheckout" : config.codacheckouturl);
+    return host + "/airtime/begin?type=3&txn_id=" + QUrl::toPercentEncoding(txnId) +
+           "&browser_type=mobile-web";
 }
 
 } // namespace
 
-void WebController::CodaCall(platform::HttpClient& http, const QString& txnId, const std::function<void(bool)>& onLoaded, const OnCallback& onClose) {
+void WebController::CodaCall(platform::HttpClient& http, const QString& txnId,
+                             const std::function<void(bool)>& onLoaded, const OnCallback& onClose) {
     platform::WebView& view = platform::WebView::Attach(node, http);
     view.onPageFinished.Set(this, [this, &view, onLoaded](int status, const QUrl&) {
         SetActive(status == protocol::Ok);

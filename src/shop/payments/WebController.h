@@ -1,6 +1,7 @@
 #pragma once
 
-// The provider's checkout page for one transaction, over the whole screen. It stays hidden until it has loaded.
+// The provider's checkout page for one transaction, over the whole screen. It stays hidden until it has
+// loaded.
 
 #include "platform/web/WebView.h"
 #include "shop/Shop.h"
@@ -13,7 +14,8 @@ public:
     using Component::Component;
 
     // `onLoaded` tells of each page of the checkout whether it arrived. The caller destroys the node.
-    void CodaCall(platform::HttpClient& http, const QString& txnId, const std::function<void(bool)>& onLoaded, const OnCallback& onClose);
+    void CodaCall(platform::HttpClient& http, const QString& txnId, const std::function<void(bool)>& onLoaded,
+                  const OnCallback& onClose);
 
 private:
     void OnCreated() override { SetActive(false); }

@@ -15,7 +15,8 @@ QString Text(const QJsonObject& json, const char* key) {
 }
 
 QString GetCarrier(const QString& mnoid) {
-    static const QHash<QString, QString> carriers{{"22", "INDOSAT"}, {"23", "XL"}, {"24", "TELKOMSEL"}, {"26", "THREE"}, {"27", "SMARTFREN"}};
+    static const QHash<QString, QString> carriers{
+        {"22", "INDOSAT"}, {"23", "XL"}, {"24", "TELKOMSEL"}, {"26", "THREE"}, {"27", "SMARTFREN"}};
     return carriers.value(mnoid, mnoid);
 }
 
@@ -24,13 +25,16 @@ QString ChangeText(const QString& before, const QString& after) {
 }
 
 QString AmountChange(const QString& before, const QString& after) {
-    const auto written = [](const QString& text) { return text.isEmpty() ? text : Util::FormatNumber(text.toDouble()); };
+    const auto written = [](const QString& text) {
+        return text.isEmpty() ? text : Util::FormatNumber(text.toDouble());
+    };
     return before == after ? QString() : ChangeText(written(before), written(after));
 }
 
 QString VipChange(const QString& before, const QString& after) {
     // The store's history may have an empty date as two apostrophes.
-    return QString(before).remove("''") == QString(after).remove("''") ? QString() : ChangeText(before, after);
+    return QString(before).remove("''") == QString(after).remove("''") ? QString()
+                                                                       : ChangeText(before, after);
 }
 
 CombinedHistoryData Begin(const QJsonObject& json, const char* priceKey, const char* nameKey) {
@@ -38,7 +42,8 @@ CombinedHistoryData Begin(const QJsonObject& json, const char* priceKey, const c
     const QDateTime created = Util::TryParseExactDate(text, {}, "dd-MM-yyyy HH:mm:ss");
     return {.created = created,
             .date = text + "\n" + (created.isValid() ? DateUtil::GetPrettyDate(created) : QString()),
-            .item = "IDR " + Util::FormatNumber(Text(json, priceKey).toDouble()) + "\n" + Text(json, nameKey)};
+            .item =
+                "IDR " + Util::FormatNumber(Text(json, priceKey).toDouble()) + "\n" + Text(json, nameKey)};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-// A history's list on a HistoryPage template: busy while it loads, then its rows or a notice that it has none.
+// A history's list on a HistoryPage template: busy while it loads, then its rows or a notice that it has
+// none.
 
 #include "app/ui/loading/LoadingCircle.h"
 #include "shop/Shop.h"

@@ -40,7 +40,8 @@ void MerchantPage::ValidateMerchant() {
 }
 
 EnumShopChannel MerchantPage::ChosenChannel() const {
-    const std::pair<Toggle*, EnumShopChannel> channels[] = {{tabGooglePlay, GPY}, {tabFacebook, FBC}, {tabWallet, GOP}, {tabBank, BNK}, {tabStore, ALF}};
+    const std::pair<Toggle*, EnumShopChannel> channels[] = {
+        {tabGooglePlay, GPY}, {tabFacebook, FBC}, {tabWallet, GOP}, {tabBank, BNK}, {tabStore, ALF}};
     for (const auto& [tab, channel] : channels)
         if (tab->IsOn())
             return channel;
@@ -94,7 +95,8 @@ void MerchantPage::OnShopItemSelected(EnumShopChannel channel, const ShopItemDat
         return PopupManager::EPopupDialog().OKFormat("Alert055", {end}, "INFORMATION");
     }
     const auto confirm = Guard([this, item](EnumShopChannel chosen) {
-        PopupManager::Get<PopupBuyItem>().Show(chosen, item, Guard([this, chosen, item] { onBuy.Emit(chosen, item); }));
+        PopupManager::Get<PopupBuyItem>().Show(chosen, item,
+                                               Guard([this, chosen, item] { onBuy.Emit(chosen, item); }));
     });
     if (channel == ALF)
         PopupManager::Get<PopupChannels>().Show({ALF, IDM}, confirm);

@@ -39,7 +39,8 @@ bool IsWebCheckout(EnumShopChannel channel) {
 
 bool WebCheckoutOn() {
     const AppConfig& config = App::Config();
-    return User::Instance && User::Instance->Level() > (backend::PIO::isWeb ? config.fbcodalevel : config.gpcodalevel);
+    return User::Instance &&
+           User::Instance->Level() > (backend::PIO::isWeb ? config.fbcodalevel : config.gpcodalevel);
 }
 
 bool IsValidItem(const ShopItemData& item, EnumShopChannel channel) {

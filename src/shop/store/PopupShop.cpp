@@ -25,7 +25,8 @@ void PopupShop::OnCreated() {
     toggleGroupTop->OnChange.Set(this, [this](Toggle&) { OnTopTabChanged(); });
     contentMerchant->onBuy.Set(this, std::bind_front(&PopupShop::Buy, this));
     contentPurchased->onClaimCoda.Set(coda, std::bind_front(&CodaPayment::CodaItemConsume, coda.Get()));
-    contentPurchased->onClaimVaultItem.Set(facebook, std::bind_front(&FacebookPayment::PayVaultItemConsume, facebook.Get()));
+    contentPurchased->onClaimVaultItem.Set(
+        facebook, std::bind_front(&FacebookPayment::PayVaultItemConsume, facebook.Get()));
     OnClick(contentPurchased->buttonRefresh, [this] {
         reload.loadRefresh = reload.loadCoda = reload.loadPayVault = true;
         LoadInventory();
@@ -40,14 +41,16 @@ void PopupShop::OnCreated() {
     });
 }
 
-void PopupShop::ShowShop(EnumMerchant, EnumItemType itemType, const OnCallback& showStart, OnCallback showComplete) {
+void PopupShop::ShowShop(EnumMerchant, EnumItemType itemType, const OnCallback& showStart,
+                         OnCallback showComplete) {
     if (!IsShowing())
         OpenOn(*tabMerchant, itemType, showStart, std::move(showComplete));
     else if (contentMerchant->IsActive() && itemType != EnumItemType::None)
         contentMerchant->SnapTo(itemType);
 }
 
-void PopupShop::ShowInventory(const InventoryReload& instructions, const OnCallback& showStart, OnCallback showComplete) {
+void PopupShop::ShowInventory(const InventoryReload& instructions, const OnCallback& showStart,
+                              OnCallback showComplete) {
     reload = instructions;
     if (IsShowing())
         tabPurchased->SetOn(true);
@@ -55,7 +58,8 @@ void PopupShop::ShowInventory(const InventoryReload& instructions, const OnCallb
         OpenOn(*tabPurchased, EnumItemType::None, showStart, std::move(showComplete));
 }
 
-void PopupShop::OpenOn(Toggle& tab, EnumItemType itemType, const OnCallback& showStart, OnCallback showComplete) {
+void PopupShop::OpenOn(Toggle& tab, EnumItemType itemType, const OnCallback& showStart,
+                       OnCallback showComplete) {
     drawn = false;
     tab.SetOn(true);
     OnTopTabChanged();
@@ -94,7 +98,9 @@ void PopupShop::OnTopTabChanged() {
 
 void PopupShop::OnCloseClicked() {
     if (IsLoading())
-        PopupManager::EPopupDialog().OKCancel({}, "Confirmation", "Transaction in progress, are you sure to cancel?", Guard([this] { Hide(); }));
+        PopupManager::EPopupDialog().OKCancel({}, "Confirmation",
+                                              "Transaction in progress, are you sure to cancel?",
+                                              Guard([this] { Hide(); }));
     else
         Hide();
 }
@@ -133,7 +139,8 @@ void PopupShop::RefreshInventory() {
     const auto onFailed = [this](const QString& reason, int) {
         ErrorDialog("Unable to load inventories, " + reason, Guard([this] { LoadInventory(); }));
     };
-    PIO::Vault().LoadInventory(CodaPayment::InventoryPath(), User::Instance->connectId, reload.loadCoda, reload.loadPayVault, opening.Guard(onLoaded), opening.Guard(onFailed));
+    PIO::Vault().LoadInventory(CodaPayment::InventoryPath(), User::Instance->connectId, reload.loadCoda,
+                               reload.loadPayVault, opening.Guard(onLoaded), opening.Guard(onFailed));
 }
 
 void PopupShop::UpdateListInventories() {
@@ -157,7 +164,8 @@ void PopupShop::OnVaultPaid() {
 void PopupShop::GetRewards(const QString& purchaseDate, const RewardData& reward) {
     contentHistory->Invalidate();
     UpdateListInventories();
-    PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETE", purchaseDate, MenuLinks::Get().RefreshProfile);
+    PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETE", purchaseDate,
+                                               MenuLinks::Get().RefreshProfile);
 }
 
 void PopupShop::SetLoading(bool active, const QString& progress, const QString& title) {
@@ -171,7 +179,8 @@ void PopupShop::SetLoading(bool active, const QString& progress, const QString& 
 
 void PopupShop::ErrorDialog(const QString& message, OnCallback onRetry) {
     SetLoading(false);
-    PopupManager::EPopupDialog().GenericDialog({}, "Information", message, {"Exit", Guard([this] { Hide(); })}, {}, {"Retry", std::move(onRetry)});
+    PopupManager::EPopupDialog().GenericDialog(
+        {}, "Information", message, {"Exit", Guard([this] { Hide(); })}, {}, {"Retry", std::move(onRetry)});
 }
 
 void PopupShop::OKDialog(const QString& message) {

@@ -18,9 +18,11 @@ public:
     explicit PopupShop(Node& node) : Popup(node, {.closesOnBackdrop = true}) {}
 
     // Opens on that section of the catalogue. An open shop only scrolls to it.
-    void ShowShop(EnumMerchant merchant, EnumItemType itemType, const OnCallback& showStart = {}, OnCallback showComplete = {});
+    void ShowShop(EnumMerchant merchant, EnumItemType itemType, const OnCallback& showStart = {},
+                  OnCallback showComplete = {});
     // Opens on the Purchased tab, or switches an open shop to it.
-    void ShowInventory(const InventoryReload& instructions = {}, const OnCallback& showStart = {}, OnCallback showComplete = {});
+    void ShowInventory(const InventoryReload& instructions = {}, const OnCallback& showStart = {},
+                       OnCallback showComplete = {});
 
 private:
     void OnCreated() override;

@@ -9,7 +9,8 @@ void ShopItem::SetValue(EnumShopChannel channel, const ShopItemData& item, OnCal
     goods->SetValue(item, false);
     hotItem->SetActive(item.isHot);
     dcbLeft->SetActive(channel == EnumShopChannel::TLK);
-    note->SetText(item.BaseType == EnumItemType::Vip ? SingletonLanguange::Get("ShopVipPerks") : PerMillionText(item, channel, false));
+    note->SetText(item.BaseType == EnumItemType::Vip ? SingletonLanguange::Get("ShopVipPerks")
+                                                     : PerMillionText(item, channel, false));
     buttonBuy->SetText(PriceText(item, channel, priceDecimals));
     buttonBuy->onClick.Set(this, std::move(onSelected));
 

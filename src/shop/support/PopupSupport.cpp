@@ -20,7 +20,8 @@ constexpr int LargestPicture = 512;
 // No choice, then the support types in their order.
 QStringList TypeTexts() {
     QStringList texts;
-    for (const char* key : {"SupportChoose", "SupportTypeGeneral", "SupportTypePurchase", "SupportTypeBug", "SupportTypeSuggestion", "SupportTypeUser"})
+    for (const char* key : {"SupportChoose", "SupportTypeGeneral", "SupportTypePurchase", "SupportTypeBug",
+                            "SupportTypeSuggestion", "SupportTypeUser"})
         texts << SingletonLanguange::Get(key);
     return texts;
 }
@@ -80,10 +81,10 @@ void PopupSupport::PickImage() {
     if (!gallery)
         gallery = Instantiate<platform::GalleryChooser>(node);
     gallery->GetImageFromGallery("Select an image", Guard([this](const QString& path) {
-        core::Log() << "Image path:" << path;
-        if (!path.isEmpty())
-            SetPicture(path);
-    }));
+                                     core::Log() << "Image path:" << path;
+                                     if (!path.isEmpty())
+                                         SetPicture(path);
+                                 }));
 }
 
 void PopupSupport::SetPicture(const QString& path) {
@@ -126,8 +127,11 @@ void PopupSupport::SendMessage() {
         else
             OnNotSent("Unable to send message");
     };
-    const auto onFailed = [this](const QString& reason, int) { OnNotSent("Unable to send message " + reason); };
-    backend::Http::PostWithImage(App::Config().unsupporturl, fields, fileName, Jpeg(ssresult), Guard(onReply), Guard(onFailed));
+    const auto onFailed = [this](const QString& reason, int) {
+        OnNotSent("Unable to send message " + reason);
+    };
+    backend::Http::PostWithImage(App::Config().unsupporturl, fields, fileName, Jpeg(ssresult), Guard(onReply),
+                                 Guard(onFailed));
 }
 
 void PopupSupport::OnSent() {

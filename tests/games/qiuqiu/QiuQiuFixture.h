@@ -24,5 +24,7 @@ struct QiuQiuFixture : TableRoomTest {
                 return TapId(id);
     }
 
-    std::function<void()> callDown = [this] { TapFirst({"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"}); };
+    std::function<void()> callDown = [this] {
+        TapFirst({"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"});
+    };
 };

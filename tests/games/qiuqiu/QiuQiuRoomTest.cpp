@@ -106,7 +106,8 @@ TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
     ASSERT_TRUE(AdvanceUntil([] { return Game().ring->At(4).posOpen->Count() == 4; }));
     const std::vector<int> opened = Game().ring->At(4).posOpen->Faces();
     EXPECT_THAT(opened, testing::AnyOf(paired, std::vector{paired[2], paired[3], paired[0], paired[1]}));
-    EXPECT_GE(rules::CardUtil::GetPairValue(opened[0], opened[1]), rules::CardUtil::GetPairValue(opened[2], opened[3]));
+    EXPECT_GE(rules::CardUtil::GetPairValue(opened[0], opened[1]),
+              rules::CardUtil::GetPairValue(opened[2], opened[3]));
 
     ASSERT_TRUE(PlayUntil("add", [this] { StayIn(); }));
     TapId("toggleEmoji");
@@ -150,7 +151,9 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
     ASSERT_TRUE(AwaitText("RECONNECT"));
     Settle();
     TapText("RECONNECT");
-    ASSERT_TRUE(AdvanceUntil([] { return TableConnected() && !Game().seats->GetPlayerIds().contains(User::Instance->connectId); }));
+    ASSERT_TRUE(AdvanceUntil([] {
+        return TableConnected() && !Game().seats->GetPlayerIds().contains(User::Instance->connectId);
+    }));
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
     EXPECT_TRUE(Game().tiles->posTurn->Empty());
     EXPECT_FALSE(FindId("buttonStand"));
@@ -164,13 +167,14 @@ TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayRounds(3, callDown);
     onHeard = {};
     std::vector<Message> examples = heard;
-    examples.insert(examples.end(), {Message("ini", 1, "a", "A", "", 5.0, 5.0, false, 1, 1),
-                                     Message("spl", 0, 0, 5.0, 1, 5.0), Message("spr", 0),
-                                     Message("fld", 0, me, PIO::userSitNo, 3, 0), Message("kic", 1, "a", true, "A"),
-                                     Message("lef", 1, "a", "A", 5.0), Message("reb", 10, PIO::userSitNo),
-                                     Message("rin", 1, "a", "A", 5.0, 5.0), Message("rule", true, "a", "A", 1),
-                                     Message("fren", true, 0, "a", me, 1, 2, "A~x~1~pending~0~", "B~x~1~pending~1~"),
-                                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1), Message("avt", 1, 1)});
+    examples.insert(examples.end(),
+                    {Message("ini", 1, "a", "A", "", 5.0, 5.0, false, 1, 1),
+                     Message("spl", 0, 0, 5.0, 1, 5.0), Message("spr", 0),
+                     Message("fld", 0, me, PIO::userSitNo, 3, 0), Message("kic", 1, "a", true, "A"),
+                     Message("lef", 1, "a", "A", 5.0), Message("reb", 10, PIO::userSitNo),
+                     Message("rin", 1, "a", "A", 5.0, 5.0), Message("rule", true, "a", "A", 1),
+                     Message("fren", true, 0, "a", me, 1, 2, "A~x~1~pending~0~", "B~x~1~pending~1~"),
+                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1), Message("avt", 1, 1)});
     DeliverMalformed(examples, {"lob", "ful", "sam"});
     ASSERT_TRUE(PlayUntil("res"));
     ASSERT_TRUE(PlayUntil("bli"));

@@ -38,7 +38,8 @@ struct QiuQiuScript : UiTest {
         Advance(thenSeconds);
     }
     void Join(int sit, double inHand = 10'000, const QString& name = "Budi") {
-        Tell(Message("joi", sit, IdOf(sit), name, "", inHand, false, sit % 2, sit, false, sit == ownSit ? 12 : 9 * sit));
+        Tell(Message("joi", sit, IdOf(sit), name, "", inHand, false, sit % 2, sit, false,
+                     sit == ownSit ? 12 : 9 * sit));
     }
     void Blinds(const std::vector<int>& sits, double inHand = 9'900, double blind = 100) {
         Message blinds("bli");
@@ -55,7 +56,8 @@ struct QiuQiuScript : UiTest {
         Tell(deal, 0.2 * deal.Count() / 5 + 2.4);
     }
     void Turn(int sit, double toCall, double inHand = 9'900, double minRaise = 500) {
-        Tell(Message("bet", sit, IdOf(sit), inHand, 0.0, toCall, minRaise, 0.0, toCall == 0, toCall > 0, true, true, 15000.f));
+        Tell(Message("bet", sit, IdOf(sit), inHand, 0.0, toCall, minRaise, 0.0, toCall == 0, toCall > 0, true,
+                     true, 15000.f));
     }
 
     int ownSit = 2;

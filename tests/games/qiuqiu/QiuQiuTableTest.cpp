@@ -68,10 +68,11 @@ TEST_F(QiuQiuTable, ANewTableStateReplacesTheOldBets) {
 
 TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
     StartHand();
-    for (const Message& bad : {Message("bli", 1, "AI1", 5.0, 5.0, 8, "AI8", 5.0, 5.0), Message("add"),
-                               Message("add", 0, "AI1", 1, -1, 0, 0, "gp1", 2, 28, 0), Message("rnd", 3, 300.0),
-                               Message("cal", 1, std::nan(""), 5.0, "Budi"), Message("spr", -1),
-                               Message("win", 0, 0, 5LL, 0, 5LL, false), Message("ini", 1, "AI1")})
+    for (const Message& bad :
+         {Message("bli", 1, "AI1", 5.0, 5.0, 8, "AI8", 5.0, 5.0), Message("add"),
+          Message("add", 0, "AI1", 1, -1, 0, 0, "gp1", 2, 28, 0), Message("rnd", 3, 300.0),
+          Message("cal", 1, std::nan(""), 5.0, "Budi"), Message("spr", -1),
+          Message("win", 0, 0, 5LL, 0, 5LL, false), Message("ini", 1, "AI1")})
         Game().room->HandleMessage(bad);
     Tell(Message("chk", 3, "Budi"), 4);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$9,900");
@@ -112,7 +113,8 @@ TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
         EXPECT_TRUE(Game().tiles->posTurn->Empty());
         Tell(Message("fld", 2, "gp1", 2, vip ? 27 : -1, 0), 4);
         ASSERT_EQ(Game().tiles->posTurn->Count(), 4);
-        EXPECT_EQ(Game().tiles->posTurn->TopCard()->sprite->GetSprite().Name(), vip ? "tiles/27" : "tiles/back");
+        EXPECT_EQ(Game().tiles->posTurn->TopCard()->sprite->GetSprite().Name(),
+                  vip ? "tiles/27" : "tiles/back");
     }
 }
 
@@ -187,7 +189,8 @@ TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
 
 TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
     StartHand();
-    Game().Start(Game().chips->SendToDealer({{.sitNo = 1, .endValue = 100}, {.sitNo = 3, .endValue = 100}}, 200));
+    Game().Start(
+        Game().chips->SendToDealer({{.sitNo = 1, .endValue = 100}, {.sitNo = 3, .endValue = 100}}, 200));
     Advance(3.3);
     EXPECT_EQ(TextOf("amount"), "$100");
     EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");

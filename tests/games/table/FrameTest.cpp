@@ -28,9 +28,12 @@ TEST_F(Frame, AFreeSeatLeadsToWhatThePlayerNeedsNext) {
         bool vip, funded;
         const char* shown;
     };
-    for (const Case& c : {Case{Free, 0, 0, false, true, "buttonBuy"}, {Free, 0, 0, false, false, "imageChip"},
-                          {VIP, 5, 0, false, true, "imageVip"}, {Premium, 0, 0, true, false, "imageGold"},
-                          {Premium, 0, 3, true, true, "buttonBuy"}, {Free, 2, 3, false, true, "buttonMiddle"}}) {
+    for (const Case& c : {Case{Free, 0, 0, false, true, "buttonBuy"},
+                          {Free, 0, 0, false, false, "imageChip"},
+                          {VIP, 5, 0, false, true, "imageVip"},
+                          {Premium, 0, 0, true, false, "imageGold"},
+                          {Premium, 0, 3, true, true, "buttonBuy"},
+                          {Free, 2, 3, false, true, "buttonMiddle"}}) {
         Open(c.status, c.roomLevel);
         SetLevel(c.userLevel);
         User::Instance->vipDate = core::UtcNow().addDays(c.vip ? 1 : -1);
@@ -56,7 +59,8 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
 
 TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
-    for (const auto& [message, key] : {std::pair{Message("rej"), "Alert005"}, {Message("tex", false), "Alert023"}}) {
+    for (const auto& [message, key] :
+         {std::pair{Message("rej"), "Alert005"}, {Message("tex", false), "Alert023"}}) {
         PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
