@@ -21,6 +21,7 @@ int main(int argc, char** argv) try {
 
     engine::Engine::ConfigureProcess();
     QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName("zorvella");
     core::SystemClock clock;
     platform::SystemSoundOutput sound;
     platform::DesktopNotices notices(core::AssetPath("art/brand/icon.png"));
