@@ -68,6 +68,8 @@ void QiuQiuController::HandleCard(const std::vector<CardData>& dealt) {
     for (const CardData& tile : dealt)
         seats->SetStat(tile.sit, EnumStat::NONE);
     const int ownSit = OwnSit(dealt);
+    if (std::exchange(missedRoundStart, false) && ownSit == 0)
+        return tiles->Lay(dealt);
     tiles->Deal(dealt, PlaysAt(ownSit) ? ownSit : 0);
 }
 
@@ -105,8 +107,8 @@ bool QiuQiuController::AnswerAhead(int sit, const BetOffer& offer) {
     };
     if (PIO::userCheckOrFold && offer.canCheck)
         return answer(EnumStat::CHECK, "bchk");
-    if (PIO::userCheckOrFold && offer.canFold)
-        return answer(EnumStat::FOLD, "bfol");
+    if (PIO::userCheckOrFold)
+        return !offer.canFold || answer(EnumStat::FOLD, "bfol");
     if (PIO::userAllIn && offer.canAllIn) {
         PIO::userHasAllIn = true;
         return answer(EnumStat::ALLIN, "ball");

@@ -4,6 +4,10 @@
 
 namespace games {
 
+namespace {
+constexpr int FoundPotChips = 6;
+} // namespace
+
 std::vector<Ref<PosChip>> QiuQiuChips::Bets() const {
     std::vector<Ref<PosChip>> bets;
     for (const QiuQiuSeat* seat : ring->All())
@@ -26,13 +30,22 @@ void QiuQiuChips::InitPlayerChips(int sitNo, double endValue, int count) {
     flights->Lay(*ring->At(sitNo).posChip, endValue, count);
 }
 
+void QiuQiuChips::ClearBets() {
+    flights->Finish();
+    for (PosChip* bet : Bets())
+        bet->ClearStack();
+}
+
 void QiuQiuChips::InitRoundChips(int round, double endValue, int count) {
     flights->Lay(*posTables.at(round), endValue, count);
 }
 
 void QiuQiuChips::RoundChip(const qiuqiu::Pot& pot) {
     std::ranges::copy(pot.values, std::back_inserter(roundValues.at(pot.round)));
-    flights->Gather(Bets(), *posTables.at(pot.round), std::reduce(pot.values.begin(), pot.values.end()));
+    const double value = std::reduce(pot.values.begin(), pot.values.end());
+    // With no bets to gather, the pot is one that was made before the player came in.
+    if (!flights->Gather(Bets(), *posTables.at(pot.round), value).IsActive() && value > 0)
+        InitRoundChips(pot.round, value, FoundPotChips);
 }
 
 void QiuQiuChips::RoundSplit(int round) {

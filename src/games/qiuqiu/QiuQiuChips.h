@@ -17,6 +17,7 @@ public:
     // These lay chips with no flight.
     void InitPlayerChips(int sitNo, double endValue, int count);
     void InitRoundChips(int round, double endValue, int count);
+    void ClearBets();
 
     // All bets go into the pot of that betting round.
     void RoundChip(const qiuqiu::Pot& pot);

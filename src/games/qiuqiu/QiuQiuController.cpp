@@ -58,6 +58,8 @@ void QiuQiuController::PrepareToJoin() {
     Settings::DeleteKey(IgnoreLevelSetting);
     CancelStand();
     betController->Hide();
+    // After a lost connection the table still shows the round that it was cut off from.
+    ClearRound(false);
     if (lastAdminSit > 0)
         ForgetAdmin();
 }

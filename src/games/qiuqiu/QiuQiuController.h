@@ -94,6 +94,8 @@ private:
     bool rotateSit = false;
     EnumBetRule currentRule = EnumBetRule::NoRule;
     EnumBetRule nextRule = EnumBetRule::NoRule;
+    // The next deal is of tiles that went out before the player came in.
+    bool missedRoundStart = false;
     int dllVersion = 0;
     int lastAdminSit = 0;
     QString lastAdminConId;

@@ -35,25 +35,23 @@ int ReadPotIndex(const Message& m, int index) {
 
 std::vector<SeatState> ReadTableState(const Message& m) {
     return ReadRecords(m, 9, [&](int at) {
-        return SeatState{.sit = ReadSeat(m, at),
-                         .occupant = {.connectId = m.GetString(at + 1),
-                                      .firstname = m.GetString(at + 2),
-                                      .inHand = Amount(m, at + 4),
-                                      .vip = m.GetInt(at + 7) > 0,
-                                      .level = m.GetInt(at + 8)},
-                         .bet = Amount(m, at + 5)};
+        const Occupant occupant{.connectId = m.GetString(at + 1),
+                                .firstname = m.GetString(at + 2),
+                                .inHand = Amount(m, at + 4),
+                                .vip = m.GetInt(at + 7) > 0,
+                                .level = m.GetInt(at + 8)};
+        return SeatState{.sit = ReadSeat(m, at), .occupant = occupant, .bet = Amount(m, at + 5)};
     });
 }
 
 SeatState ReadJoin(const Message& m) {
-    return {.sit = ReadSeat(m, 0),
-            .occupant = {.connectId = m.GetString(1),
-                         .firstname = m.GetString(2),
-                         .inHand = Amount(m, 4),
-                         .vip = m.GetInt(6) == 1,
-                         .level = m.GetInt(7),
-                         .avatar = m.Count() > 9 ? m.GetInt(9) : 0},
-            .hasTurn = m.GetBool(8)};
+    const Occupant occupant{.connectId = m.GetString(1),
+                            .firstname = m.GetString(2),
+                            .inHand = Amount(m, 4),
+                            .vip = m.GetInt(6) == 1,
+                            .level = m.GetInt(7),
+                            .avatar = m.Count() > 9 ? m.GetInt(9) : 0};
+    return {.sit = ReadSeat(m, 0), .occupant = occupant, .hasTurn = m.GetBool(8)};
 }
 
 Departure ReadLeft(const Message& m) {

@@ -60,7 +60,7 @@ void QiuQiuController::ClearRound(bool newRound) {
     chips->ChipReset();
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     tiles->CardReset(newRound);
-    PIO::userHasAllIn = PIO::userHasFolded = false;
+    PIO::userHasAllIn = PIO::userHasFolded = missedRoundStart = false;
 }
 
 void QiuQiuController::SetCurrentRule(EnumBetRule newRule, bool setNextRule) {

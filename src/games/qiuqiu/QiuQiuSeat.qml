@@ -15,7 +15,7 @@ Node {
     // Screen pixels, for the slots of the right half and the bottom one. The left half mirrors them.
     readonly property var slots: [{
             "seat": [985, 135],
-            "row": [826, 196],
+            "row": [833, 196],
             "bet": [884, 282],
             "button": [940, 246]
         }, {

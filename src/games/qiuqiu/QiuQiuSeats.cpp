@@ -40,8 +40,8 @@ void QiuQiuController::AddSeatHandlers() {
 }
 
 void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
-    // After a lost connection the table still shows the round that it was cut off from.
-    ClearRound(false);
+    chips->ClearBets();
+    missedRoundStart = true;
     seats->RemovePlayer(SeatRing::All);
     for (const SeatState& state : states) {
         seats->Seat(state.sit).AddPlayer(state.occupant);

@@ -33,6 +33,11 @@ void QiuQiuTiles::Disarm() {
     posTouch->DisableDrag(true);
 }
 
+// On a turned ring the own seat lies next to the hand, where a stray tap should not open its menu.
+void QiuQiuTiles::SetProfileClick(int sitNo, bool canClick) {
+    ring->At(sitNo).posSit->player->SetButtonProfile(canClick || !TableHost::Current().RotateSit());
+}
+
 void QiuQiuTiles::CardReset(bool newRound) {
     StopAllRoutines();
     dealsRunning = handSit = 0;
@@ -40,6 +45,7 @@ void QiuQiuTiles::CardReset(bool newRound) {
     for (const QiuQiuSeat* seat : ring->All()) {
         seat->posOpen->SetAlpha(true);
         seat->posOpen->HideValue();
+        seat->posSit->player->SetButtonProfile(true);
     }
     posTurn->SetAlpha(true);
     Disarm();
@@ -59,6 +65,11 @@ Routine QiuQiuTiles::ShuffleCoroutine() {
 void QiuQiuTiles::Deal(const std::vector<CardData>& dealt, int ownSit) {
     if (!dealt.empty())
         Start(DrawCoroutine(dealt, ownSit));
+}
+
+void QiuQiuTiles::Lay(const std::vector<CardData>& dealt) {
+    for (const CardData& tile : dealt)
+        ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
 }
 
 Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
@@ -84,6 +95,7 @@ Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
 }
 
 Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
+    SetProfileClick(sitNo, false);
     while (Card* card = ring->At(sitNo).posCard->BottomCard()) {
         posTurn->DrawTurn(card, cardMode);
         Audio::PlayOneShot(EnumSound::take);
@@ -118,6 +130,7 @@ Routine QiuQiuTiles::DrawMissed(std::vector<CardData> missed, int ownSit, bool s
     if (ownSit <= 0)
         co_return;
     co_await Seconds(SettleSeconds);
+    SetProfileClick(ownSit, false);
     while (Card* card = ring->At(ownSit).posCard->BottomCard()) {
         posTurn->DrawFold(card);
         Audio::PlayOneShot(EnumSound::take);
@@ -131,6 +144,7 @@ void QiuQiuTiles::Fold(int sitNo, bool foldUser) {
     if (foldUser) {
         pickingUp.Stop();
         handSit = 0;
+        SetProfileClick(sitNo, true);
     }
     // Tiles that are still being dealt stay in their row, but a hand that is given up never stays on show.
     if (!DealInProgress() || (foldUser && !posTurn->Empty()))
@@ -173,6 +187,7 @@ Routine QiuQiuTiles::ReturnHand(int sitNo, OnCallback onCallback) {
         co_await Seconds(CardDropDelay);
     }
     co_await Seconds(SettleSeconds);
+    SetProfileClick(sitNo, true);
     Call(onCallback);
 }
 

@@ -21,6 +21,8 @@ public:
 
     // `ownSit` is the seat whose tiles go on to the hand, or 0.
     void Deal(const std::vector<CardData>& dealt, int ownSit);
+    // The same all at once, for a spectator who came in after the deal.
+    void Lay(const std::vector<CardData>& dealt);
     // The tiles that a player who has folded would have had; a face shows only when `seesFaces`.
     void DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces);
     // The seat's tiles become a face-down pile; with `foldUser` those of the hand too.
@@ -46,6 +48,7 @@ private:
     Routine ReturnHand(int sitNo, OnCallback onCallback);
     Routine OpenCoroutine(std::vector<CardData> hands);
     void Disarm();
+    void SetProfileClick(int sitNo, bool canClick);
     void MoveDealerChip(Node& anchor, double seconds);
 
     Ref<QiuQiuRing> ring = BindSelf();

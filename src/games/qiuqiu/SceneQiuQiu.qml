@@ -68,9 +68,11 @@ Node {
         }
         TileRow {
             id: posShuffleCenter
-            x: 0.84
-            y: 1.36
-            tileWidth: 26
+
+            euler: Qt.vector3d(0, 0, 90)
+            tileWidth: 24
+            x: 0.74
+            y: 1.48
         }
         TileRow {
             id: posShufflePick
@@ -158,6 +160,7 @@ Node {
     HandRow {
         id: posTurn
 
+        hintSimple: tileWidth + 15
         tileWidth: 52
     }
     BetController {

@@ -1,6 +1,9 @@
 #pragma once
 
 // What every game builds on: the names of the table's objects, and careful reading of a room's messages.
+//
+// Read a record that lies within another into a variable first. When a later field throws, GCC 12 destroys
+// the members of nested braces twice.
 
 #include "app/model/TableRecords.h"
 #include "backend/PIO.h"

@@ -37,6 +37,9 @@ double Current() {
 }
 
 void Refresh(bool newLoad) {
+    // A flight that landed later would write its older balance over the loaded one.
+    if (newLoad)
+        ChipVipDrawer::Get().FinishChips();
     if (User::Instance)
         GameProfile::Get().Refresh(newLoad, InGolds());
 }

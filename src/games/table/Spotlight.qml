@@ -4,6 +4,7 @@ import engine
 
 Node {
     active: false
+    alpha: 0.55
 
     Sprite {
         height: 1

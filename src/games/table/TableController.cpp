@@ -60,7 +60,8 @@ void TableController::SetTable() {
 
 void TableController::FinishTableState() {
     SingletonLoading::Get().StopLoading(false);
-    OwnBalance::Refresh();
+    // With a lost connection the seat's chips went back to the account unannounced.
+    OwnBalance::Refresh(std::exchange(hasShownTable, true));
     LoadingBar::Get().Show({}, "Alert031", {}, 1);
     ReloadFriends();
 }

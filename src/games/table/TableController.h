@@ -110,6 +110,7 @@ private:
 
     const TableSetup setup;
     RoutineHandle standCoroutine;
+    bool hasShownTable = false;
 };
 
 } // namespace games

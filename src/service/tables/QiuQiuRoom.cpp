@@ -60,8 +60,28 @@ void QiuQiuRoom::SendState(Member& member) {
                   seat.computer.has_value(), int(seat.vip), seat.level);
         avatars.Add(number, seat.avatar);
     }
-    for (const Message& message : {time, state, avatars})
-        member.Send(message);
+    const bool midRound = std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
+    member.Send(time);
+    // Before the seats' bets are told, or the table would sweep those into the pots.
+    for (int pot = firstUnpaidPot; midRound && pot < std::ssize(round->Pots()); ++pot)
+        member.Send(PotMessage(pot));
+    member.Send(state);
+    member.Send(avatars);
+    if (midRound)
+        ShowRunningRound(member);
+}
+
+// What a spectator who has only just come would have seen of the hands and the turn.
+void QiuQiuRoom::ShowRunningRound(const Member& member) {
+    if (const Message deal = DealMessage(0, 0); deal.Count() > 0 && !HandsAreOpen())
+        member.Send(deal);
+    for (const auto& player : round->Players())
+        if (const Seat* seat = PlayerAt(player.seat); seat && !player.live)
+            member.Send(Message("fol", seat->number, seat->connectId, seat->firstname));
+    if (HandsAreOpen())
+        member.Send(OpenMessage());
+    else if (const auto toAct = round->ToAct(); !toAct.empty() && IsAwaited(seats.at(toAct.front())))
+        member.Send(TurnMessage(std::max(0.0, turnEnds - core::Clock::Current().Now())));
 }
 
 Message QiuQiuRoom::JoinedMessage(const Seat& seat) const {

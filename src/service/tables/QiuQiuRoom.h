@@ -19,6 +19,7 @@ private:
 
     // QiuQiuRoom.cpp: seats and the room's admin.
     void SendState(Member& member) override;
+    void ShowRunningRound(const Member& member);
     Message JoinedMessage(const Seat& seat) const override;
     Message LeftMessage(const Seat& seat, double balance) const override;
     Message KickedMessage(const Seat& seat, double balance) const override;
@@ -41,16 +42,19 @@ private:
     void TakeBlinds();
     void Proceed() override;
     void CollectBets();
+    Message PotMessage(int pot) const;
     void DealTiles();
+    Message DealMessage(int firstTile, int viewer);
     void ShowMissedTiles();
-    void AskForBet();
-    void AskForArrangements();
+    void AskSeats(double seconds);
+    Message TurnMessage(double seconds) const;
     void Raise(Seat& seat, double amount);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
 
     // QiuQiuRoomShowdown.cpp: opening, paying and the statistics of special hands.
     void Showdown();
-    Message OpenHands();
+    bool HandsAreOpen() const { return round->Finished() && round->LiveCount() > 1; }
+    Message OpenMessage();
     void CountSpecial(Seat& seat, rules::EnumQiuSpecial special);
     void NoteWinnings();
     void PayOut(std::size_t index, int spreadPot);
@@ -66,6 +70,9 @@ private:
     int adminArrival = 0;
     // Since the last collection; the more there are, the longer it takes.
     int betsPlaced = 0;
+    // The clock's time at which the open turns run out.
+    double turnEnds = 0;
+    int firstUnpaidPot = 0;
     std::array<std::array<int, QiuQiuRound::maxPlayers>, SpecialCount> specialsBySeat{};
 };
 

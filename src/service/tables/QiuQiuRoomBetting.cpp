@@ -2,6 +2,8 @@
 
 #include "service/tables/QiuQiuRoom.h"
 
+#include "core/Clock.h"
+
 namespace service {
 namespace {
 
@@ -59,6 +61,7 @@ void QiuQiuRoom::TakeBlinds() {
         blinds.Add(player.seat, seats.at(player.seat).connectId, double(player.stack), double(player.bet));
     Broadcast(blinds);
     betsPlaced = round->LiveCount();
+    firstUnpaidPot = 0;
     ProceedAfter(BetFlightSeconds);
 }
 
@@ -66,8 +69,8 @@ void QiuQiuRoom::Proceed() {
     switch (round->CurrentPhase()) {
     case Phase::Collecting: return CollectBets();
     case Phase::Dealing: return DealTiles();
-    case Phase::Betting: return AskForBet();
-    case Phase::Arranging: return AskForArrangements();
+    case Phase::Betting: return AskSeats(TurnSeconds);
+    case Phase::Arranging: return AskSeats(ArrangeSeconds);
     case Phase::Opening:
     case Phase::Finished: return Showdown();
     }
@@ -75,29 +78,35 @@ void QiuQiuRoom::Proceed() {
 
 void QiuQiuRoom::CollectBets() {
     round->Advance();
-    Message pot("rnd", int(round->Pots().size()) - 1);
-    for (const SidePot& side : round->Pots().back())
-        pot.Add(double(side.amount));
-    Broadcast(pot);
+    Broadcast(PotMessage(int(round->Pots().size()) - 1));
     const int bets = std::exchange(betsPlaced, 0);
     ProceedAfter(bets > 0 ? CollectSeconds + CollectSecondsPerBet * bets : 0);
+}
+
+Message QiuQiuRoom::PotMessage(int pot) const {
+    Message message("rnd", pot);
+    for (const SidePot& side : round->Pots()[pot])
+        message.Add(double(side.amount));
+    return message;
 }
 
 void QiuQiuRoom::DealTiles() {
     const int first = round->TilesDealt();
     round->Advance();
-    SendViews([&](int viewer) {
-        Message deal("add");
-        for (int tile = first; tile < round->TilesDealt(); ++tile)
-            for (const auto& player : round->Players())
-                if (player.live)
-                    deal.Add(tile, seats.at(player.seat).connectId, player.seat,
-                             player.seat == viewer ? player.tiles[tile] : rules::hiddenTile, TileState);
-        return deal;
-    });
+    SendViews([&](int viewer) { return DealMessage(first, viewer); });
     if (first == LastTile)
         ShowMissedTiles();
     ProceedAfter(DealSecondsPerTile * round->LiveCount() * (round->TilesDealt() - first) + PickUpSeconds);
+}
+
+Message QiuQiuRoom::DealMessage(int firstTile, int viewer) {
+    Message deal("add");
+    for (int tile = firstTile; tile < round->TilesDealt(); ++tile)
+        for (const auto& player : round->Players())
+            if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
+                deal.Add(tile, seat->connectId, player.seat,
+                         player.seat == viewer ? player.tiles[tile] : rules::hiddenTile, TileState);
+    return deal;
 }
 
 // Those who folded early get the tile that they would have had. It is in nobody's hand; a VIP sees its face.
@@ -112,24 +121,27 @@ void QiuQiuRoom::ShowMissedTiles() {
     }
 }
 
-void QiuQiuRoom::AskForBet() {
-    Seat& seat = seats.at(round->ToAct().front());
-    const QiuQiuView view = round->ViewOf(seat.number);
-    const BetOptions& options = view.options;
-    Broadcast(Message("bet", seat.number, seat.connectId, double(view.stack), double(view.bet),
-                      double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
-                      options.canCall, options.canRaise, options.canAllIn, Milliseconds(TurnSeconds),
-                      options.canFold));
-    Await(seat, TurnSeconds + GraceSeconds);
+void QiuQiuRoom::AskSeats(double seconds) {
+    turnEnds = core::Clock::Current().Now() + seconds;
+    Broadcast(TurnMessage(seconds));
+    for (const int number : round->ToAct())
+        Await(seats.at(number), seconds + GraceSeconds);
 }
 
-void QiuQiuRoom::AskForArrangements() {
-    Message countdown("cnt");
-    for (const int number : round->ToAct()) {
-        countdown.Add(number, Milliseconds(ArrangeSeconds), seats.at(number).connectId);
-        Await(seats.at(number), ArrangeSeconds + GraceSeconds);
+// One seat's turn to bet, or the time that all have to arrange their hands.
+Message QiuQiuRoom::TurnMessage(double seconds) const {
+    if (round->CurrentPhase() == Phase::Arranging) {
+        Message countdown("cnt");
+        for (const int number : round->ToAct())
+            countdown.Add(number, Milliseconds(seconds), seats.at(number).connectId);
+        return countdown;
     }
-    Broadcast(countdown);
+    const Seat& seat = seats.at(round->ToAct().front());
+    const QiuQiuView view = round->ViewOf(seat.number);
+    const BetOptions& options = view.options;
+    return Message("bet", seat.number, seat.connectId, double(view.stack), double(view.bet),
+                   double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
+                   options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds), options.canFold);
 }
 
 double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {

@@ -44,29 +44,28 @@ bool SameSeats(const QiuQiuPayout& x, const QiuQiuPayout& y) {
 
 void QiuQiuRoom::Showdown() {
     const Chips pot = round->ChipsOffStacks();
-    // Whoever is left alone wins without showing anything.
-    const int hands = round->LiveCount() > 1 ? round->LiveCount() : 0;
     round->Advance();
 
     Broadcast(Message("stp"));
-    if (hands > 0)
-        Broadcast(OpenHands());
+    // Whoever is left alone wins without showing anything.
+    if (HandsAreOpen()) {
+        Broadcast(OpenMessage());
+        for (const auto& player : round->Players())
+            if (const auto special = GetQiuSpecial(player.tiles); player.live && special != EnumQiuSpecial::None)
+                CountSpecial(seats.at(player.seat), special);
+    }
     NoteWinnings();
     Conclude(pot);
-    After(hands > 0 ? OpenSeconds + OpenSecondsPerHand * hands : 0, [this] { PayOut(0, -1); });
+    After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0, [this] { PayOut(0, -1); });
 }
 
-Message QiuQiuRoom::OpenHands() {
+Message QiuQiuRoom::OpenMessage() {
     Message message("opn");
     for (const auto& player : round->Players()) {
-        if (!player.live)
-            continue;
-        Seat& seat = seats.at(player.seat);
         const auto [a, b, c, d] = player.tiles;
-        message.Add(seat.number, a, b, c, d, GetSpecialState(player.tiles), GetPairValue(a, b),
-                    GetPairValue(c, d), seat.connectId, seat.firstname);
-        if (const EnumQiuSpecial special = GetQiuSpecial(player.tiles); special != EnumQiuSpecial::None)
-            CountSpecial(seat, special);
+        if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
+            message.Add(seat->number, a, b, c, d, GetSpecialState(player.tiles), GetPairValue(a, b),
+                        GetPairValue(c, d), seat->connectId, seat->firstname);
     }
     return message;
 }
@@ -99,6 +98,7 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     if (index == payouts.size())
         return EndRound(RestSeconds);
     const QiuQiuPayout& payout = payouts[index];
+    firstUnpaidPot = payout.pot + 1;
     if (payout.pot != spreadPot && round->Pots()[payout.pot].size() > 1) {
         Broadcast(Message("spr", payout.pot));
         return After(SpreadSeconds, [this, index, pot = payout.pot] { PayOut(index, pot); });

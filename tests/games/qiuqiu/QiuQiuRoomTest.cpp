@@ -111,7 +111,7 @@ TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
 
     ASSERT_TRUE(PlayUntil("add", [this] { StayIn(); }));
     TapId("toggleEmoji");
-    TapId("e_lol");
+    TapId("picture");
     ASSERT_TRUE(AdvanceUntil([this] { return FindId("playerEmoji"); }, 1));
 
     TapId("buttonStand");
@@ -136,6 +136,13 @@ TEST_F(QiuQiuRoom, ASilentPlayerAndASpectatorWhoCameMidRoundStayInStep) {
     ASSERT_TRUE(PlayUntil("bet"));
     PIO::ResetConnection(true, false, false);
     EnterRoom(EnumGameType::QiuQiu);
+    onHeard = [this](const Message& turn) {
+        if (turn.Type() != "bet")
+            return;
+        ExpectLabelsAgreeWith(turn);
+        EXPECT_GE(Game().ring->At(turn.GetInt(0)).posCard->Count(), 3);
+    };
+    ASSERT_TRUE(PlayUntil("bet"));
     ASSERT_TRUE(PlayUntil("res"));
     ExpectSeatsAgree();
     SitDown();

@@ -47,7 +47,8 @@ TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns)
     Tell(Message("ping"));
     EXPECT_TRUE(Sees(" sec"));
     Turn(2, 0);
-    EXPECT_EQ(TextOf("playerCountDown") + "/" + TextOf("secondsLeft"), "13/15");
+    Advance(1.5);
+    EXPECT_EQ(TextOf("playerCountDown") + "/" + TextOf("secondsLeft"), "12/14");
     EXPECT_THAT(sound.looping, ElementsAre("tick"));
     Tell(Message("chk", 2, "Sari"));
     EXPECT_THAT(sound.looping, IsEmpty());
