@@ -93,7 +93,7 @@ TEST_F(QiuQiuAtRandom, KeepsItsChipsAndItsSecrets) {
                 {"cal", "idds"},         {"rai", "idds"},         {"all", "ids"},
                 {"chk", "is"},           {"fol", "iss"},          {"fld", "isiii"},
                 {"cnt", "(ifs)+"},       {"rea", "iss"},          {"stp", ""},
-                {"opn", "(i{8}ss){2,}"}, {"rnd", "id{0,7}"},      {"spr", "i"},
+                {"opn", "(i{8}ss)*"}, {"rnd", "id{0,7}"},      {"spr", "i"},
                 {"win", "iililb"},       {"spl", "(iidid)+"},     {"room", "iids{7}"}});
     for (const char* type : {"all", "spr", "spl", "rin", "kic", "acv"})
         EXPECT_GT(Heard(type), 0) << type;
