@@ -34,12 +34,14 @@ RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, co
     } else {
         ++lastSelected;
     }
+    // The room being left has a player in it, so it usually ranks first.
+    if (lastSelected < std::ssize(searchResult) && searchResult[lastSelected]->roomid == lastRoom)
+        ++lastSelected;
     if (lastSelected >= std::ssize(searchResult)) {
         lastSelected = 0;
         return nullptr;
     }
-    const RoomPtr& candidate = searchResult[lastSelected];
-    return candidate->roomid == lastRoom ? nullptr : candidate;
+    return searchResult[lastSelected];
 }
 
 void RoomSearch::Rank(const RoomList& rooms) {

@@ -10,8 +10,8 @@ namespace backend {
 
 class RoomSearch {
 public:
-    // Null when the candidates are used up, or when the one whose turn it is has the id `lastRoom`. The
-    // ranking is kept for `delayFetch` seconds.
+    // Passes over the room with the id `lastRoom`; null when the candidates are used up. The ranking is kept
+    // for `delayFetch` seconds.
     app::RoomPtr Next(const RoomList& rooms, app::EnumGameType game, int level, const QString& lastRoom,
                       int delayFetch);
 

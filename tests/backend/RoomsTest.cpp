@@ -110,7 +110,7 @@ TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
     };
     EXPECT_EQ(offers(6, 60), "adbc-d");
     clock.SkipDate(61);
-    EXPECT_EQ(offers(2, 60, "a"), "-d");
+    EXPECT_EQ(offers(4, 60, "a"), "dbc-");
     EXPECT_EQ(offers(2, 0), "aa");
 }
 
