@@ -1,14 +1,12 @@
 #include "table/miniceme/MiniCeme.h"
 
-#include "app/model/User.h"
 #include "app/util/Util.h"
-#include "backend/PIO.h"
 #include "table/objects/chips/ChipVipDrawer.h"
 #include "table/objects/seats/GameProfile.h"
+#include "table/popups/TablePopup.h"
 
 namespace table {
 
-using backend::PIO;
 using Texts = SingletonLanguange;
 
 namespace {
@@ -22,6 +20,7 @@ constexpr double AnswerPatience = 5;
 constexpr double FullHeight = 360;
 constexpr int FlightChips = 10;
 constexpr int BestValue = 9;
+constexpr int FirstFaceOfResult = 6;
 
 constexpr auto ConfirmNo = "Confirm010";
 constexpr auto ConfirmYes = "Confirm006";
@@ -35,6 +34,11 @@ constexpr auto ConfirmCancel = "Generic006";
 
 double OwnChips() {
     return User::Instance ? User::Instance->chips : 0;
+}
+
+CemeHands::Tiles ReadTiles(const protocol::Message& message, int first) {
+    return {message.GetInt(first), message.GetInt(first + 1), message.GetInt(first + 2),
+            message.GetInt(first + 3)};
 }
 
 } // namespace
@@ -140,16 +144,17 @@ void MiniCeme::RequestDeal() {
         SetButtons({LeadsTo(ConfirmCancel, Step::Close), {}, LeadsTo(ConfirmRestart, Step::Deal)});
     };
     hands->Clear();
-    if (!PIO::gameConnection || !PIO::gameConnection->Connected())
+    if (!TableConnected())
         return giveUp();
     Say(Texts::Get("MiniCeme016"));
     PIO::Send("mcrd");
     After(AnswerPatience, waiting.Guard(giveUp));
 }
 
-void MiniCeme::ReceiveCards(const protocol::Message&) {
+void MiniCeme::ReceiveCards(const protocol::Message& message) {
     if (step != Step::Deal && step != Step::Stake)
         return;
+    crdx = ReadTiles(message, 0);
     waiting.DropAll();
     SetButtons({});
     Say(Texts::Get("MiniCeme016"));
@@ -194,21 +199,21 @@ void MiniCeme::OpenTiles() {
     Say(Texts::Get("Generic019"));
     SetButtons({});
     isOpening = true;
-    hands->Open(result->tiles, waiting.Guard([this] {
+    hands->Open(crdx, waiting.Guard([this] {
         isOpening = false;
         SetWinnerResult();
     }));
 }
 
 void MiniCeme::ReceiveGameResult(const protocol::Message& message) {
+    if (message.Count() > FirstFaceOfResult)
+        crdx = ReadTiles(message, FirstFaceOfResult);
     if (message.GetBool(0))
-        result = Result{{},
-                        message.GetInt(1),
-                        message.GetInt(2),
-                        message.GetDouble(3),
-                        message.GetDouble(4),
-                        message.GetDouble(5),
-                        {message.GetInt(6), message.GetInt(7), message.GetInt(8), message.GetInt(9)}};
+        result = Result{.dealerVal = message.GetInt(1),
+                        .playerVal = message.GetInt(2),
+                        .amount = message.GetDouble(3),
+                        .chipsBefore = message.GetDouble(4),
+                        .chipsAfter = message.GetDouble(5)};
     else
         result = Result{.refusal = message.GetString(2)};
 

@@ -17,8 +17,8 @@ public:
     void Show(double limitMin, double limitMax, double limitRoom, OnCallback onHide);
     void Hide(double delay, bool animate);
 
-    // The answers "mcrd" and "ceme". The tiles are dealt face down, and their faces come with the result, so
-    // that no app knows them before it stakes. A malformed result throws before it changes anything.
+    // The answers "mcrd" and "ceme". A room may hide the faces in its deal and add them to the result, so
+    // that no app knows them before it stakes. A malformed answer throws before it changes anything.
     void ReceiveCards(const protocol::Message& message);
     void ReceiveGameResult(const protocol::Message& message);
 
@@ -49,7 +49,6 @@ private:
         double amount = 0;
         double chipsBefore = 0;
         double chipsAfter = 0;
-        CemeHands::Tiles tiles{};
     };
 
     void OnCreated() override { SetActive(false); }
@@ -77,6 +76,7 @@ private:
 
     Step step = Step::Entering;
     CemeStakes stakes;
+    CemeHands::Tiles crdx{};
     double betValue = 0;
     bool isRight = true;
     bool isOpening = false;

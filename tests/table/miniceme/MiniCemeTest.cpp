@@ -85,6 +85,17 @@ TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     EXPECT_EQ(connection->sent.back(), Message("ceme2", largestBet));
 }
 
+TEST_F(MiniCemeTest, FacesThatCameWithTheDealStayHiddenUntilTheStakeIsPlayed) {
+    OpenAndAskForTiles();
+    game.ReceiveCards(Message("mcrd", 1, 2, 4, 5));
+    Advance(1.2);
+    EXPECT_EQ(Face("card2"), "tiles/back");
+    TapId("button0");
+    game.ReceiveGameResult(Message("ceme", true, 3, 9, 10.0, user.chips, user.chips + 10));
+    Advance(0.2);
+    EXPECT_EQ(Face("card2"), "tiles/04");
+}
+
 TEST_F(MiniCemeTest, ATieCountsTheBalanceDownAndALowOneEndsTheGame) {
     user.chips = largestBet + 1;
     OpenAndAskForTiles();
