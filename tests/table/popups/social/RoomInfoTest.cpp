@@ -25,7 +25,7 @@ TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
     EXPECT_EQ(connection->TakeSent(), Messages{Message("room")});
     // Some texts hold fewer than seven counts, and some none.
     Get<PopupRoomInfo>().ReceiveRoomMessage(
-        Message("room", 12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "0"));
+        Message("room", 12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "7"));
     EXPECT_EQ(TextOf("rowTotalPlayer"), "12");
     EXPECT_EQ(TextOf("rowTotalRound"), "34");
     EXPECT_EQ(TextOf("rowHighPot"), "$2.5T");

@@ -41,6 +41,13 @@ void ApplyChange(User& user, EnumFriendStatus status, const QString& conid) {
         entry->status = EnumName(status);
 }
 
+// The room announced a new friend's arrival before they were one.
+void MarkOnlineIfSeated(const QString& conid) {
+    Friend* entry = FriendRules::Find(conid);
+    if (entry && PIO::currentRoom && TableHost::Current().GetPlayerIds().contains(conid))
+        entry->SetOnline(true, PIO::currentRoom->region, PIO::currentRoom->roomid, {}, entry->avatar);
+}
+
 void ShareInvite() {
     if (const User* user = User::Instance)
         Call(AppLinks::Get().ShareInvite, false, App::Config().gpurl, "Invitation",
@@ -192,6 +199,7 @@ void PanelFriend::FriendRequestSuccess(EnumFriendStatus status, const QString& m
     if (status == EnumFriendStatus::pending)
         return;
     ApplyChange(*User::Instance, status, other);
+    MarkOnlineIfSeated(other);
     LoadFriends(false);
     const ChangeToasts toasts = ToastsOf(status);
     Toast(acted ? toasts.actor : toasts.other, {mname});

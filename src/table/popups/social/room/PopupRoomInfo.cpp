@@ -128,7 +128,7 @@ void PopupRoomInfo::FillStatistics(const SpecialTexts& texts) {
     for (int seat = 0; seat < std::ssize(rowCardItems); ++seat) {
         QStringList counts;
         for (const QString& text : texts) {
-            const int count = Util::ParseToFields(text, '~').value(seat).toInt();
+            const int count = text.contains('~') ? Util::ParseToFields(text, '~').value(seat).toInt() : 0;
             counts.append(count > 0 ? ToText(count) : " ");
         }
         rowCardItems[seat]->SetProperty("specialCounts", counts);
