@@ -38,7 +38,8 @@ Item {
         height: 340
         source: "dealers/miniceme" + root.dealerIdx
         width: 300
-        x: root.isRight ? parent.width - width - 20 : 20
+        // On the left she stands clear of the chat button.
+        x: root.isRight ? parent.width - width - 20 : 66
     }
     Rectangle {
         id: bubble
@@ -71,6 +72,7 @@ Item {
             size: 21
             width: root.web ? [188, 200, 250][root.dealerIdx] : 440
             wrap: true
+            lineHeight: 1.12
         }
     }
     Item {

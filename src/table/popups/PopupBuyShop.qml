@@ -43,6 +43,7 @@ PopupFrame {
         size: Theme.fontLarge
         width: parent.width
         wrap: true
+        lineHeight: 1.12
         y: 196
     }
     Button {

@@ -11,7 +11,7 @@ Item {
     }
     Panel {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 66
+        anchors.bottomMargin: 74
         height: 372
         width: 440
         x: 8

@@ -19,6 +19,7 @@ PopupFrame {
         size: 22
         width: parent.width
         wrap: true
+        lineHeight: 1.12
     }
     Column {
         id: choices

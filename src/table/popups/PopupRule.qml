@@ -49,6 +49,7 @@ PopupFrame {
             height: 64
             width: parent.width - 2 * x
             wrap: true
+            lineHeight: 1.12
             x: Theme.gapLarge
             y: 102
         }

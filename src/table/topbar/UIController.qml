@@ -108,8 +108,8 @@ Canvas {
         id: toggleButtons
         height: entries.height + 24
         width: entries.width + 24
-        x: 12
-        y: 70
+        x: 9
+        y: 68
 
         Shadow {
         }

@@ -3,7 +3,7 @@ import engine
 
 Sprite {
     sortingLayer: Layer.Default
-    sortingOrder: 900
+    sortingOrder: 390
     source: "signs/envelope"
     width: 0.56
 }

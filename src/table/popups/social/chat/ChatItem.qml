@@ -7,10 +7,10 @@ RowBackground {
 
     Label {
         id: userText
+        anchors.baseline: messageText.baseline
         bold: true
         color: Theme.gold
         fit: true
-        height: 40
         size: Theme.fontSmall + 1
         width: 104
         x: 12
@@ -23,7 +23,7 @@ RowBackground {
         width: timeText.x - x - Theme.gapSmall
         wrap: true
         x: userText.text ? 122 : 12
-        y: 9
+        y: 10
     }
     Label {
         id: timeText

@@ -154,6 +154,7 @@ Canvas {
                     color: Theme.goldLight
                     text: qsTrId("SocialMutedInfo")
                     wrap: true
+                    lineHeight: 1.12
                 }
             }
             Well {
