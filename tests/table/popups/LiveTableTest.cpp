@@ -1,0 +1,143 @@
+// The popups that talk to the room, opened by pointer over a real table and answered by the real service.
+
+#include "table/popups/LiveTableTest.h"
+#include "app/util/Util.h"
+#include "table/objects/seats/GameProfile.h"
+#include "table/popups/social/friends/FriendRules.h"
+
+using namespace games;
+
+namespace {
+
+bool IsFriend(const QString& conid) {
+    const Friend* entry = FriendRules::Find(conid);
+    return entry && entry->Is(EnumFriendStatus::accepted);
+}
+
+} // namespace
+
+TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
+    Enter();
+    bob = Visit("Bob", Funds);
+    bob->Send("cht", "<b>hello</b>");
+    EXPECT_TRUE(AwaitText("<b>hello</b>"));
+
+    Choose("toggleChat");
+    Choose("buttonAgree");
+    Type("good luck");
+    PressKey(Qt::Key_Return);
+    ASSERT_TRUE(
+        wait([this] { return std::ranges::count(bob->messages, Message("cht", "Ann", "good luck")); }));
+    EXPECT_TRUE(AwaitText("good luck"));
+}
+
+TEST_F(LiveTableTest, ARequestFromTheSeatMenuBecomesAFriendship) {
+    Enter();
+    SitDown();
+    SeatBob();
+    OpenBobsMenu();
+    Choose("buttonFriend");
+    TapId("buttonSend");
+    EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast001")));
+
+    bob->Send("fren", EnumFriendStatus::accepted, PIO::noSeat, me);
+    EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast007", "Bob")));
+    EXPECT_TRUE(IsFriend(bobId));
+}
+
+TEST_F(LiveTableTest, AReceivedRequestIsAcceptedAndEndedInTheSidePanel) {
+    Enter();
+    SitDown();
+    SeatBob();
+    bob->Ask("fren", EnumFriendStatus::pending, PIO::userSitNo, me);
+    Choose("toggleRequest");
+    Choose("btnApprove");
+    EXPECT_TRUE(IsFriend(bobId));
+
+    Choose("toggleFriend");
+    EXPECT_FALSE(Sees("OFFLINE"));
+    Choose("btnDelete");
+    TapText("OK");
+    EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast005")));
+    EXPECT_TRUE(User::Instance->friends.empty());
+}
+
+TEST_F(LiveTableTest, ProfilesAndTheRoomsFiguresComeFromTheService) {
+    Enter();
+    SeatBob();
+    OpenBobsMenu();
+    Choose("buttonProfile");
+    EXPECT_EQ(TextOf("profileFirstName"), "Bob");
+    EXPECT_EQ(TextOf("profileChips"), FullAmount(service.Chips(bobId)));
+    Choose("buttonClose");
+
+    ASSERT_TRUE(PlayUntil("win"));
+    Choose("buttonRoomInfo");
+    const auto figures = std::ranges::find(heard, "room", &Message::Type);
+    ASSERT_NE(figures, heard.end());
+    EXPECT_EQ(TextOf("rowTotalPlayer"), ToText(figures->GetInt(0)));
+    Choose("tabPlayers");
+    EXPECT_TRUE(FindId("profileName") && !FindId("loadingPlayers"));
+}
+
+TEST_F(LiveTableTest, TheRoomsAdminSetsTheRuleOfTheNextRound) {
+    Enter(EnumRoomStatus::VIP);
+    SitDown();
+    ASSERT_TRUE(AwaitId("buttonAdmin", 180));
+    Choose("buttonAdmin");
+    TapId("toggleAllInFold");
+    Choose("buttonSubmit");
+    EXPECT_EQ(TableHost::Current().NextRule(), EnumBetRule::AllInFold);
+    ASSERT_TRUE(PlayUntil("res"));
+    EXPECT_EQ(TableHost::Current().CurrentRule(), EnumBetRule::AllInFold);
+}
+
+TEST_F(LiveTableTest, AnAdministratorStartsAnEvent) {
+    SignInWith(Funds);
+    service.SetAdmin(me);
+    RefreshUser();
+    EnterRoom(EnumGameType::QiuQiu);
+    Choose("btnAdminChat");
+    Type("double exp");
+    TapId("btnSubmit");
+    EXPECT_TRUE(AwaitText("DOUBLE EXP", 20));
+}
+
+TEST_F(LiveTableTest, TheDrawersChoicesReachTheTable) {
+    Enter();
+    ChooseFromDrawer("buttonLayout");
+    TapId("toggleClassic");
+    Choose("buttonApply");
+    EXPECT_EQ(TableHost::Current().CurrentLayout(), EnumLayout::classic);
+    Advance(2);
+
+    ChooseFromDrawer("buttonSetting");
+    Choose("toggleTopChat");
+    Choose("toggleRotateSit");
+    EXPECT_FALSE(SeesText("SocialTicker"));
+    EXPECT_TRUE(TableHost::Current().RotateSit());
+    Choose("buttonClose");
+
+    const QString left = PIO::currentRoom->roomid;
+    Choose("buttonHome");
+    Choose("btnChange");
+    EXPECT_TRUE(wait([&] { return TableConnected() && PIO::currentRoom->roomid != left; }));
+}
+
+TEST_F(LiveTableTest, ASpectatorIsInvitedToMiniCemeAndItsStakeIsBooked) {
+    Enter(EnumRoomStatus::VIP);
+    ASSERT_TRUE(AwaitId("button2", 125));
+    TapText("Yes");
+    TapText("Play");
+    ASSERT_TRUE(AwaitId("button2"));
+    TapId("button2");
+    ASSERT_TRUE(AwaitText("Finish"));
+    EXPECT_NE(service.Chips(me), Funds);
+    EXPECT_EQ(User::Instance->chips, service.Chips(me));
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+
+    TapText("Finish");
+    ASSERT_TRUE(AwaitId("buttonMiniGame"));
+    SitDown();
+    EXPECT_FALSE(FindId("buttonMiniGame"));
+}
