@@ -27,8 +27,6 @@ public:
     virtual QStringList GetPlayerIds() const { return {}; }
     // Silences the timer's tick unless a timer still runs.
     virtual void StopTickSound() {}
-    // The x scale of the table, by which tile rows are spaced.
-    virtual float TableScale() const { return 1; }
 
     // The leave-table menu's "stand up" and "exit to the lobby", with whatever the game asks and sends first.
     virtual void PlayerStand() {}
