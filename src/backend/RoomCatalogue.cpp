@@ -159,6 +159,11 @@ void RoomCatalogue::UpdateRoomList(EnumGameType game, OnCallback onSuccess, OnFa
 
 void RoomCatalogue::Merge(EnumGameType game, const std::vector<platform::RoomInfo>& listed) {
     RoomList& rooms = baseRooms[game];
+    // A room that is not listed has closed. It keeps its records, but nobody is in it.
+    for (const RoomPtr& room : rooms) {
+        room->users.clear();
+        room->online = room->guest = "0";
+    }
     for (const platform::RoomInfo& info : listed) {
         RoomPtr room = FindRoom(rooms, info.id);
         if (!room && (room = FromListing(info)))
