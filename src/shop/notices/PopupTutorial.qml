@@ -135,7 +135,7 @@ Item {
         Button {
             id: btnExit
 
-            text: qsTrId("TutorLeave")
+            text: btnContinue.visible ? qsTrId("TutorLeave") : qsTrId("TutorPlay")
             variant: btnContinue.visible ? "violet" : "green"
             width: 204
         }

@@ -76,6 +76,14 @@ void PopupReward::Hide() {
     Popup::Hide();
 }
 
+// At every frame, since the popup that started the claim may still be closing.
+void PopupReward::OnFrame() {
+    const auto isOtherPopup = [this](Node* other) {
+        return other != &node && other->IsActive() && other->Get<Popup>();
+    };
+    SetProperty("overPopup", std::ranges::any_of(PopupManager::Layer().Children(), isOtherPopup));
+}
+
 void PopupReward::OnClosed() {
     closing = false;
     rewardData = {};

@@ -25,6 +25,7 @@ public:
 
 private:
     void OnCloseClicked() override { ModalClicked(); }
+    void OnFrame() override;
     void OnClosed() override;
 
     void ShowFace(bool waiting, const QString& title);

@@ -5,6 +5,10 @@ import app.ui.loading
 import shop.rewards
 
 Item {
+    id: root
+
+    property bool overPopup
+
     height: Theme.stageHeight
     width: Theme.stageWidth
 
@@ -17,6 +21,7 @@ Item {
         InputBlocker {
         }
         // Fades towards the top, where the counters that the rewards fly to must stay readable.
+        // Over another popup only that one's title would show there.
         Rectangle {
             id: background
 
@@ -24,7 +29,7 @@ Item {
 
             gradient: Gradient {
                 GradientStop {
-                    color: "#300a0520"
+                    color: root.overPopup ? "#f00a0520" : "#300a0520"
                     position: 0.08
                 }
                 GradientStop {
