@@ -70,6 +70,22 @@ TEST_F(Journey, EveryButtonOfTheMenuOpensItsPopup) {
     EXPECT_TRUE(table::PanelSocial::Instance->IsShowing());
 }
 
+TEST_F(Journey, TheRoomListAndTheQuickSeatLeadToATableAndBack) {
+    StartAnew("Sari");
+    const QString welcome = TextOf("chipValue");
+    ChooseGame(EnumGameType::QiuQiu);
+    for (const bool quickSeat : {false, true}) {
+        Push(quickSeat ? "buttonPlayNow" : "buttonJoinRoom");
+        if (quickSeat)
+            Choose("OK");
+        Reach(EnumScene::SceneQiuQiu);
+        Push("buttonHome");
+        Push("btnExit");
+        Reach(EnumScene::SceneMenu);
+        EXPECT_EQ(TextOf("chipValue"), welcome);
+    }
+}
+
 TEST_F(Journey, AnotherProfileSeesNothingOfTheFirst) {
     StartAnew("Sari");
     const QString first = me;

@@ -11,8 +11,8 @@ namespace {
 
 struct Rooms : MenuTest {
     Rooms() {
-        for (const EnumScene table :
-             {EnumScene::SceneQiuQiu, EnumScene::SceneQiuQiuPremium, EnumScene::SceneGaple})
+        for (const EnumScene table : {EnumScene::SceneQiuQiu, EnumScene::SceneQiuQiuPremium,
+                                      EnumScene::SceneGaple, EnumScene::SceneCus})
             SceneManager().Register<Component>(EnumName(table), "../tests/engine/EmptyScene.qml");
     }
 
@@ -88,7 +88,6 @@ TEST_F(Rooms, TheFiltersHideRoomsAndAreKept) {
     EXPECT_EQ(TextsOf("roomId"), QStringList{busy->roomid});
     EXPECT_EQ(TextOf("btnRoomId"), busy->roomid);
 
-    busy->online = "0";
     OpenList();
     EXPECT_TRUE(FindId("hideEmptyToggle")->property("checked").toBool());
     Push("buttonJoinRoom");
@@ -111,6 +110,16 @@ TEST_F(Rooms, ARefreshThatEndsAfterCancelChangesNothing) {
     }
     Push("buttonRefresh");
     EXPECT_EQ(TextsOf("roomId"), listed) << "a failure shows the rooms known before";
+}
+
+TEST_F(Rooms, ARoomThatHasClosedIsListedAsEmpty) {
+    auto bob = service.SignIn("Bob").Join("11001", "4CardN", {{"Level", "0"}});
+    OpenList();
+    ASSERT_NE(TextsOf("sit").first(), "0/0");
+    bob.reset();
+    Advance(1);
+    Push("buttonRefresh");
+    EXPECT_EQ(TextsOf("sit").first(), "0/0");
 }
 
 TEST_F(Rooms, PlayNowFindsARoomOfThePlayersLevel) {
@@ -157,4 +166,12 @@ TEST_F(Rooms, ALevelTileSeatsThePlayerAtThatGameAndLevel) {
     const RoomPtr room = EnteredRoom();
     ASSERT_TRUE(room);
     EXPECT_EQ(std::pair(room->GameType(), room->level), std::pair(EnumGameType::Gaple, 2));
+}
+
+TEST_F(Rooms, AGameWithoutATableSaysSoAndStaysOnTheTiles) {
+    EnterMenu();
+    EXPECT_TRUE(SeesKey("LobbyComingSoon"));
+    ChooseGame(EnumGameType::BDadu);
+    EXPECT_TRUE(SeesKey("GameUnavailable"));
+    EXPECT_TRUE(FindId("scrollGame"));
 }

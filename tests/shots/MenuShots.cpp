@@ -44,7 +44,7 @@ TEST_P(MenuShots, games) {
     EnterMenu();
     Advance(rich ? 76 : 0);
     Take("menu");
-    ChooseGame(rich ? EnumGameType::BQiu : EnumGameType::Gaple);
+    ChooseGame(EnumGameType::Gaple);
     Take("menu_levels");
 }
 

@@ -1,15 +1,33 @@
 #include "lobby/rooms/LobbyMenu.h"
 
 #include "backend/StaticObject.h"
+#include "backend/TableJoin.h"
 #include "lobby/rooms/RoomPrompts.h"
 
 namespace lobby {
 
 using backend::StaticObject;
 
+namespace {
+
+bool HasTable(EnumGameType game) {
+    return SceneManager().Has(EnumName(backend::TableJoin::TargetScene(game, EnumRoomStatus::Free)));
+}
+
+} // namespace
+
 void LobbyMenu::OnCreated() {
-    for (GameItem* tile : listGame)
-        tile->onClick.Set(this, [this, game = tile->GameType()] { onGameSelect.Emit(game); });
+    for (GameItem* tile : listGame) {
+        const EnumGameType game = tile->GameType();
+        const bool playable = HasTable(game);
+        tile->SetProperty("playable", playable);
+        tile->onClick.Set(this, [this, game, playable] {
+            if (playable)
+                onGameSelect.Emit(game);
+            else
+                PopupManager::EPopupDialog().OKDialog("GameUnavailable", "Information");
+        });
+    }
     for (int level = 0; level <= TopLevel; ++level)
         listLevel.emplace_back(Instantiate<LevelItem>(levelGrid));
     Hide();

@@ -24,6 +24,7 @@ public:
     void ShowLevel(EnumGameType game);
     void Hide() { SetActive(false); }
 
+    // Only for a game whose table this program has.
     core::Signal<EnumGameType> onGameSelect;
 
 private:

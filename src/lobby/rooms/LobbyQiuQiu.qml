@@ -176,7 +176,21 @@ Panel {
         x: 16
         y: 404
     }
+    // A table opens only when somebody enters it, so most are listed as empty.
+    Label {
+        anchors.left: buttonRefresh.right
+        anchors.margins: Theme.gap
+        anchors.right: actions.left
+        anchors.rightMargin: 28
+        color: Theme.textMuted
+        height: buttonRefresh.height
+        size: Theme.fontTiny + 1
+        text: qsTrId("LobbyCompany")
+        wrap: true
+        y: buttonRefresh.y
+    }
     Row {
+        id: actions
         anchors.right: parent.right
         anchors.rightMargin: 16
         spacing: Theme.gap

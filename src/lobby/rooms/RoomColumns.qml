@@ -7,11 +7,11 @@ QtObject {
     readonly property bool hasLevel: status !== "Premium"
     readonly property bool hasRule: status !== "Free"
     readonly property int spare: hasLevel && hasRule ? 0 : 1
-    readonly property int level: 196 + 24 * spare
-    readonly property int roomId: 110 + 30 * spare
+    readonly property int level: 186 + 24 * spare
+    readonly property int roomId: 90 + 30 * spare
     readonly property int rule: hasLevel ? 130 : level
-    readonly property int buyIn: 190 + 36 * spare
-    readonly property int high: 124 + 20 * spare
-    readonly property int players: 100 + 20 * spare
+    readonly property int buyIn: 186 + 36 * spare
+    readonly property int high: 134 + 20 * spare
+    readonly property int players: 124 + 20 * spare
     readonly property int seats: 140
 }

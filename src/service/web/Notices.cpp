@@ -13,7 +13,11 @@ namespace {
 const QString MessagesTable = "Messages";
 const QString ReleasesTable = "Releases";
 
+// The service does not know which language an app shows.
 const QString Welcome =
+    "Selamat datang di Zorvella! Chip pertamamu hadiah dari kami. Chip gratis tersedia lagi setiap beberapa "
+    "jam, bonus harian bertambah selama sembilan hari berturut-turut, dan pencapaian berhadiah chip serta "
+    "hari VIP. Pilih meja dan selamat bermain.\n\n"
     "Welcome to Zorvella! Your first chips are on the house. Free chips come back every few "
     "hours, the daily bonus grows for nine days in a row, and achievements pay out in chips and "
     "VIP days. Pick a table and enjoy the game.";
