@@ -10,8 +10,11 @@ namespace {
 
 struct PiecesShots : PiecesTest {
     PiecesShots() {
-        Build("Canvas { sortingLayer: Layer.Background; Rectangle { anchors.fill: parent; color: '#17694a' } "
-              "}");
+        Build(R"(Canvas {
+            sortingLayer: Layer.Background
+            Rectangle { anchors.fill: parent; color: "#17694a" }
+            Picture { anchors.fill: parent; keepAspect: false; source: "table/vignette" }
+        })");
     }
 
     PosCard& Opened(const QString& place, std::string_view names) {
@@ -33,12 +36,14 @@ struct PiecesShots : PiecesTest {
 } // namespace
 
 TEST_F(PiecesShots, tiles) {
-    Hand("x: 2.4; y: -0.9; tileWidth: 40; valuesAbove: true", "16 02 35 46", EnumCardMode::OpenAll)
+    Hand("x: 2; y: -0.9; tileWidth: 40; valuesAbove: true", "16 02 35 46", EnumCardMode::OpenAll)
         .EnableTouch();
     Hand("y: -2.1", "16 02 35 46", EnumCardMode::OpenAll).EnableTouch();
-    Hand("y: -0.9", "66 11 33 44", EnumCardMode::OpenAll).EnableTouch();
+    Hand("y: -0.85", "66 11 33 44", EnumCardMode::OpenAll).EnableTouch();
     Hand("x: -3.5; y: -2", "16 02 35 46", EnumCardMode::HidePair).EnableDrag(EnumCardMode::HidePair, {});
     Hand("x: 3.5; y: -2", "16 02 35 46", EnumCardMode::HideAll).EnableDrag(EnumCardMode::HideAll, {});
+    Hand("x: 4.1; y: -0.7; tileWidth: 40", "16 02 35 46", EnumCardMode::HideLast)
+        .EnableDrag(EnumCardMode::HideLast, {});
     PosCard& seat = NewRow("TileRow { x: -4; y: -0.5 }");
     PosCard& folded = NewRow("TileRow { x: -2.6; y: -0.5 }");
     for (Card* tile : Tiles("00 00 00 00"))
@@ -69,7 +74,9 @@ TEST_F(PiecesShots, tiles) {
     open.posGaple->SetText2("3X1.5T");
     Advance(1.6);
     Shot("pieces_tiles");
+}
 
+TEST_F(PiecesShots, gapleSign) {
     Instantiate<GapleSign>(Root()).Show("Alert041", {}, {}, {}, 0);
     Advance(1);
     Shot("pieces_gaple_sign");

@@ -1,13 +1,19 @@
 #include "app/model/User.h"
 #include "app/ui/Avatars.h"
+#include "shots/Backdrops.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/objects/betting/BDaduBetItem.h"
 #include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelBet.h"
+#include "table/objects/chips/ChipVipDrawer.h"
+#include "table/objects/chips/PosChip.h"
 #include "table/objects/scenery/Carpet.h"
+#include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/objects/scenery/Dealer.h"
+#include "table/objects/scenery/Drone.h"
+#include "table/objects/scenery/TableLogo.h"
 #include "table/objects/scenery/TopEvent.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/objects/seats/PosSit.h"
@@ -76,6 +82,51 @@ TEST_F(TableObjectShots, seats) {
     Shot("table_seats");
 }
 
+TEST_F(TableObjectShots, scenery) {
+    Build(EmptyTable);
+    Drone::Get().Show({});
+    LowConnection::Get().node.SetPosition(Vec(4.3, 2.2));
+    LowConnection::Get().SetEnabled(true);
+    Advance(12);
+    Drone::Get().SetActive(false);
+    Drone::Get().Show({});
+    Advance(3);
+    for (int image = 1; image <= 3; ++image) {
+        Dealer& dealer = Instantiate<Dealer>(Root());
+        dealer.node.SetPosition(Vec(1.1 * (image - 2), 2.25));
+        dealer.SetDealerImage(image);
+    }
+    Dealer::Instance->StartCountDown(15, "PLACE YOUR BET", false);
+    TableLogo& logo = TableLogo::Get();
+    logo.SetProperty("source", "table/logo_bdadu");
+    logo.SetInfoText("Macau 104");
+    logo.SetRule(true, EnumBetRule::NoRule);
+    logo.node.SetPosition(Vec(0, 0.5));
+
+    for (const EnumRoomStatus status : {EnumRoomStatus::Free, EnumRoomStatus::VIP, EnumRoomStatus::Premium}) {
+        constexpr int count = 10;
+        PosChip& stack = Instantiate<PosChip>(Root());
+        stack.node.SetPosition(Vec(ToInt(status) - 1, -0.6));
+        for (int index = 0; index < count; ++index) {
+            Chip& chip = ChipPooler::Get().GetPooledChip(status);
+            chip.Idx = index;
+            chip.SetSortingOrder(index);
+            chip.node.SetPosition(stack.Position() + Scatter(0.1) + Vec(0, 0.1));
+            chip.SetActive(true);
+            stack.AddChip(chip, 1250 * std::pow(1e4, ToInt(status)), count);
+        }
+    }
+    Node& left = Build("Node { x: -2.6; y: -0.4 }");
+    Node& right = Build("Node { x: 2.6; y: -0.4 }");
+    ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, Root()).node.SetPosition(Vec(-0.5, -1.4));
+    AdminSign::Get().SetTarget(Build("Node { x: 0.5; y: -1.4 }"), false);
+    EnvelopeSign::Get().MoveToTarget(Vec(-2, 0.8), Vec(2, 0.8));
+    ChipVipDrawer::Get().DrawChipFromToObject(EnumRoomStatus::Free, 1000, 10, {right}, {left});
+    ChipVipDrawer::Get().DrawProfileVip(4, left, right);
+    Advance(0.9);
+    Shot("table_scenery");
+}
+
 TEST_F(TableObjectShots, banners) {
     TopEvent::Get().ShowEvent({}, Vec(-4.18, 2), "Double experience weekend", core::UtcNow().addSecs(5000));
     Advance(1.3);
@@ -107,6 +158,7 @@ TEST_F(TableObjectShots, banners) {
         put(button, 1.6 + 1.1 * index, -1.8);
     }
     BaccaratScoreItem& score = Instantiate<BaccaratScoreItem>(canvas);
+    score.SetProperty("width", 640);
     score.SetValue({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9});
     put(score, 0, -2.5);
     Advance(1);

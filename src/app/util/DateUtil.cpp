@@ -25,6 +25,18 @@ QString Print(const QDateTime& date) {
     return date.toUTC().toString(DateTimeFormat);
 }
 
+qint64 SecondsUntil(const QDateTime& date) {
+    return std::max<qint64>(0, core::UtcNow().msecsTo(date) / 1000);
+}
+
+QString DayPart(qint64 seconds) {
+    return seconds < day ? QString() : QString::number(seconds / day) + " days ";
+}
+
+QString ClockPart(qint64 seconds) {
+    return QTime(0, 0).addSecs(static_cast<int>(seconds % day)).toString("HH:mm:ss");
+}
+
 QString GetPrettyDate(const QDateTime& date) {
     const qint64 seconds = date.secsTo(core::UtcNow());
     const qint64 days = seconds / day;

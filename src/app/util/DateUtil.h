@@ -16,6 +16,11 @@ QDateTime MinDate();
 QDateTime Parse(const QString& text);
 QString Print(const QDateTime& date);
 
+// The time left, never below 0, and its two written parts: "2 days " (empty under a day) and "03:04:05".
+qint64 SecondsUntil(const QDateTime& date);
+QString DayPart(qint64 seconds);
+QString ClockPart(qint64 seconds);
+
 // "just now", "5 minutes ago", "yesterday" and so on; empty beyond 30 days back or a day ahead.
 QString GetPrettyDate(const QDateTime& date);
 

@@ -272,19 +272,6 @@ def seats():
         ring(41, GOLD, 2),
         around(24, circle(0, 35, 1, GOLD_MID, opacity=0.6)),
     )
-    save_svg(
-        "table/seat_plate",
-        140,
-        46,
-        plaque(139, 45, 13, linear(PLUM, NIGHT), 1.8),
-        box(0, -10, 130, 18, 9, GLOSS, opacity=0.25),
-    )
-    save_svg(
-        "table/value_plate",
-        120,
-        28,
-        box(0, 0, 119, 27, 13.5, NIGHT, fill_opacity=0.68, stroke=GOLD_MID, stroke_opacity=0.5),
-    )
 
 
 def main():

@@ -1,6 +1,6 @@
 #include "app/ui/widgets/CountDown.h"
 
-#include "core/Clock.h"
+#include "app/util/DateUtil.h"
 
 #include <cmath>
 
@@ -8,19 +8,11 @@ namespace app {
 
 namespace {
 
+using DateUtil::ClockPart;
+using DateUtil::DayPart;
+using DateUtil::SecondsUntil;
+
 constexpr qint64 SecondsPerDay = 24 * 3600;
-
-qint64 SecondsUntil(const QDateTime& date) {
-    return std::max<qint64>(0, core::UtcNow().msecsTo(date) / 1000);
-}
-
-QString DayPart(qint64 seconds) {
-    return seconds < SecondsPerDay ? QString() : QString::number(seconds / SecondsPerDay) + " days ";
-}
-
-QString ClockPart(qint64 seconds) {
-    return QTime(0, 0).addSecs(static_cast<int>(seconds % SecondsPerDay)).toString("HH:mm:ss");
-}
 
 void ShowEmpty(Image* image, bool shown) {
     if (!image)

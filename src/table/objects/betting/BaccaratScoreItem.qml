@@ -8,6 +8,7 @@ Item {
     // Twelve texts, in the order of the bet kinds.
     property var marks: []
     property int timeWidth: 64
+    readonly property int pitch: (width - timeWidth) / 12
 
     height: 30
     width: parent ? parent.width : 0
@@ -24,18 +25,22 @@ Item {
     Repeater {
         model: 12
 
-        Label {
-            bold: true
-            centered: true
-            color: Theme.gold
-            height: root.height
-            text: root.marks[index] ?? ""
-            width: (root.width - root.timeWidth) / 12
-            x: root.timeWidth + index * width
+        Rectangle {
+            color: mark.text !== "" ? Theme.gold : index % 2 ? "#14ffffff" : "#22ffffff"
+            height: root.height - 2
+            radius: 4
+            width: root.pitch - 2
+            x: root.timeWidth + index * root.pitch
+            y: 1
+
+            Label {
+                id: mark
+
+                anchors.centerIn: parent
+                bold: true
+                color: Theme.textOnGold
+                text: root.marks[index] ?? ""
+            }
         }
-    }
-    Divider {
-        anchors.bottom: parent.bottom
-        width: root.width
     }
 }

@@ -1,7 +1,7 @@
 #include "table/objects/common/StepperText.h"
 
+#include "app/util/DateUtil.h"
 #include "app/util/Util.h"
-#include "core/Clock.h"
 
 namespace table {
 
@@ -66,10 +66,8 @@ void StepperText::SetValue(const QDateTime& value) {
 }
 
 void StepperText::SetDate(const QDateTime& targetTime) {
-    constexpr qint64 secondsPerDay = 24 * 3600;
-    const qint64 left = std::max<qint64>(0, core::UtcNow().secsTo(targetTime));
-    const QString days = left < secondsPerDay ? QString() : ToText(left / secondsPerDay) + " days ";
-    Label::SetText(days + QTime(0, 0).addSecs(static_cast<int>(left % secondsPerDay)).toString("HH:mm:ss"));
+    const qint64 left = DateUtil::SecondsUntil(targetTime);
+    Label::SetText(DateUtil::DayPart(left) + DateUtil::ClockPart(left));
 }
 
 void StepperText::StepDate(int days) {

@@ -46,7 +46,7 @@ Tween Cardrm::TurnTo(Vec3 euler, double duration, Turn turn) {
 void Cardrm::SetDOTarget(Sequence seq, const Placement& place, double duration, double delay, bool playSound,
                          OnCallback tweenStart, OnCallback tweenComplete) {
     AimTween(place);
-    seq = OrNew(seq);
+    seq = OrNew(seq, *this);
     const Tween move = Animate()
                            .Move(place.position, duration)
                            .SetEase(Ease::OutBack)
@@ -64,7 +64,7 @@ void Cardrm::SetDOTarget(Sequence seq, const Placement& place, double duration, 
 void Cardrm::SetDOFold(Sequence seq, const Placement& place, double duration) {
     constexpr double height = 0.5;
     AimTween(place);
-    OrNew(seq)
+    OrNew(seq, *this)
         .Join(Animate().Jump(place.position, height, 1, duration))
         .Join(TurnTo(place.euler, duration, Turn::Full))
         .Join(Animate().Scale(place.scale, duration).SetEase(Ease::OutBack));
@@ -83,7 +83,7 @@ void Cardrm::SetSelected(Sequence seq, bool animate, OnCallback callback) {
         Call(callback);
         return;
     }
-    seq = OrNew(seq).Join(Animate().MoveY(end.y(), duration));
+    seq = OrNew(seq, *this).Join(Animate().MoveY(end.y(), duration));
     SetColor(color, duration, seq);
     seq.OnComplete(Guard([this, callback] {
         touchCount = 0;
@@ -94,7 +94,7 @@ void Cardrm::SetSelected(Sequence seq, bool animate, OnCallback callback) {
 void Cardrm::Tint(const Sequence& seq, QColor color, double duration) {
     tint.Kill();
     tint = Animate().Color(color, duration);
-    OrNew(seq).Join(tint);
+    OrNew(seq, *this).Join(tint);
 }
 
 void Cardrm::SetColor(QColor color, double duration, Sequence seq) {
@@ -114,7 +114,7 @@ void Cardrm::SetCombo(int index, double duration, Sequence seq) {
 void Cardrm::SetAlpha(Sequence seq, float alpha, double duration) {
     fade.Kill();
     fade = Animate().Fade(alpha, duration);
-    OrNew(seq).Join(fade);
+    OrNew(seq, *this).Join(fade);
 }
 
 void Cardrm::SetDisabled(Sequence seq, bool disabled, float alpha, double duration) {

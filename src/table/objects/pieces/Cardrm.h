@@ -14,6 +14,11 @@ class PosCardRm;
 
 using OnTouchCallbackRm = std::function<void(Cardrm&)>;
 
+// `seq`, or when that is empty a new sequence of `owner`.
+inline Sequence OrNew(const Sequence& seq, Component& owner) {
+    return seq.IsActive() ? seq : owner.NewSequence();
+}
+
 class Cardrm : public Piece {
 public:
     static constexpr auto Template = "table/objects/pieces/PlayingCard.qml";
@@ -62,7 +67,6 @@ private:
     void OnCreated() override;
     void OnFrame() override { Glide(); }
 
-    Sequence OrNew(const Sequence& seq) { return seq.IsActive() ? seq : NewSequence(); }
     void Tint(const Sequence& seq, QColor color, double duration);
     Tween TurnTo(Vec3 euler, double duration, Turn turn);
 

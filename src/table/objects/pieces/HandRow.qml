@@ -12,7 +12,7 @@ TileRow {
     // The values stand over their pairs instead of beside the hand.
     property bool valuesAbove: false
     // The hint's height above the row's centre in each layout, in pixels.
-    property real hintSimple: tileWidth + (valuesAbove ? 52 : 20)
+    property real hintSimple: tileWidth + (valuesAbove || valueSpecial.visible ? 52 : 20)
     property real hintClassic: hintSimple
 
     tileWidth: 56
@@ -44,8 +44,8 @@ TileRow {
         SpecialName {
             id: valueSpecial
 
-            size: hand.valuesAbove ? 26 : 34
-            y: valueLeft.y
+            size: 26
+            y: -hand.tileWidth - 18
         }
         Caption {
             id: handHint

@@ -9,7 +9,7 @@ TileRow {
 
     property int tiles: 4
     // The values' distance below the row's centre, in pixels; negative puts them above.
-    property real valueOffset: tileWidth + 7
+    property real valueOffset: tileWidth + 11
     readonly property real span: tiles * pitch
     property alias leftValue: valueLeft
     property alias rightValue: valueRight
@@ -64,6 +64,15 @@ TileRow {
             speed: 190
             spin: 240
         }
+        Picture {
+            id: bankerLight
+
+            anchors.centerIn: parent
+            height: 48
+            source: "effects/sparkle"
+            tint: Theme.goldLight
+            width: 48
+        }
         SpecialName {
             id: valueSpecial
 
@@ -81,15 +90,6 @@ TileRow {
 
             x: open.tiles > 2 ? open.pitch : 0
             y: open.valueOffset
-        }
-        Picture {
-            id: bankerLight
-
-            anchors.centerIn: parent
-            height: 48
-            source: "effects/sparkle"
-            tint: Theme.goldLight
-            width: 48
         }
         Item {
             id: bankerLightStart

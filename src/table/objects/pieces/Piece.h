@@ -24,7 +24,10 @@ struct Placement {
 
 class Piece : public Component {
 public:
+    // Smoothing times of the glide, in seconds.
+    static constexpr float QuickDamp = 0.1f;
     static constexpr float DefaultDamp = 0.2f;
+    static constexpr float SlowDamp = 0.3f;
 
     using Component::Component;
 

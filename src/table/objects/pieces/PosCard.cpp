@@ -10,12 +10,11 @@ namespace table {
 
 namespace {
 
-constexpr std::size_t ValuedTiles = 4;
 constexpr float DimValueAlpha = 0.4f;
 
 template <class Pick>
 float Outermost(const std::vector<Ref<Card>>& cards, float x, Pick pick) {
-    for (std::size_t i = 0; i < std::min(cards.size(), ValuedTiles); ++i)
+    for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), QiuTiles); ++i)
         x = pick(x, cards[i]->TargetTransform().Position().x());
     return x;
 }

@@ -13,6 +13,9 @@ namespace table {
 class PosGaple;
 class PosValue;
 
+// The tiles of a full QiuQiu hand.
+inline constexpr int QiuTiles = 4;
+
 // Every operation that takes a tile in takes it out of its previous row, and ignores an absent tile.
 class PosCard : public Component {
 public:
@@ -92,6 +95,7 @@ private:
     void OnCreated() override;
 
     void Take(Card& card);
+    void EnterDealt(Card& card, int faceIdx, float damp, EnumOrderLayer orderLayer);
     void Enter(Card& card, float damp, float gapShare);
     void EnterOpened(Card& card, EnumOrderLayer orderLayer);
     void Append(Card& card, int idx, int sortingOrder);

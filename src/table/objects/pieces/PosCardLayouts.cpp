@@ -8,10 +8,7 @@ namespace {
 
 constexpr float UsualGap = 0.025f;
 constexpr float NarrowGap = 0.02f;
-constexpr float QuickDamp = 0.1f;
-constexpr float BaccaratDamp = 0.3f;
 constexpr int LongestHand = 7;
-constexpr int QiuTiles = 4;
 constexpr int FirstHandOrder = 101;
 
 // How the own hand takes its next tile: the shifts of the tiles before it, and its own place.
@@ -73,14 +70,18 @@ void PosCard::Recentre(float step, int limit) {
     TopCard()->TargetTranslate(Vec((Count() - 1) * step, 0));
 }
 
+void PosCard::EnterDealt(Card& card, int faceIdx, float damp, EnumOrderLayer orderLayer) {
+    if (faceIdx >= 0)
+        card.faceIdx = faceIdx;
+    Enter(card, damp, UsualGap);
+    card.SetSortingLayer(orderLayer);
+    Append(card, Count(), Count());
+}
+
 void PosCard::DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer) {
     if (!card)
         return;
-    if (faceIdx >= 0)
-        card->faceIdx = faceIdx;
-    Enter(*card, Piece::DefaultDamp, UsualGap);
-    card->SetSortingLayer(orderLayer);
-    Append(*card, Count(), Count());
+    EnterDealt(*card, faceIdx, Piece::DefaultDamp, orderLayer);
     if (!BottomCard()->isFold)
         Recentre(cardHalf, LongestHand);
     else if (Count() <= LongestHand)
@@ -91,11 +92,7 @@ void PosCard::DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer) {
 void PosCard::DrawCardBaccarat(Card* card, int faceIdx, bool reverse) {
     if (!card)
         return;
-    if (faceIdx >= 0)
-        card->faceIdx = faceIdx;
-    Enter(*card, BaccaratDamp, UsualGap);
-    card->SetSortingLayer(EnumOrderLayer::CardTable);
-    Append(*card, Count(), Count());
+    EnterDealt(*card, faceIdx, Piece::SlowDamp, EnumOrderLayer::CardTable);
     Recentre(reverse ? -cardHalf : cardHalf, 2);
 }
 
@@ -111,7 +108,7 @@ void PosCard::RepairDrawPosition() {
 void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
     if (!card)
         return;
-    Enter(*card, QuickDamp, UsualGap);
+    Enter(*card, Piece::QuickDamp, UsualGap);
     card->isHiding = false;
     const std::optional<HandStep> step = NextHandStep(cardMode, Count(), cardHalf, gap);
     if (step) {
@@ -129,7 +126,7 @@ void PosCard::DrawTurnHoldem(Card* card) {
         core::LogError() << "card is null";
         return;
     }
-    Enter(*card, QuickDamp, NarrowGap);
+    Enter(*card, Piece::QuickDamp, NarrowGap);
     card->isHiding = false;
     const int before = Count();
     if (before < withTableTiles)
@@ -146,7 +143,7 @@ void PosCard::DrawFold(Card* card) {
     HideValue();
     if (!card)
         return;
-    Enter(*card, QuickDamp, NarrowGap);
+    Enter(*card, Piece::QuickDamp, NarrowGap);
     const int before = Count();
     if (before < QiuTiles) {
         for (Card* earlier : CardList)

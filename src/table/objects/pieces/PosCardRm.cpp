@@ -108,7 +108,7 @@ void PosCardRm::SetBackground(bool active) {
 }
 
 void PosCardRm::Fade(Sequence seq, float alpha, double duration) {
-    seq = seq.IsActive() ? seq : NewSequence();
+    seq = OrNew(seq, *this);
     for (Cardrm* card : CardList)
         card->SetAlpha(seq, alpha, duration);
     if (background && background->IsActive())
@@ -120,7 +120,7 @@ void PosCardRm::Fade(Sequence seq, float alpha, double duration) {
 void PosCardRm::SetDisabled(Sequence seq, bool disabled, float alpha, bool fadeCard, bool fadeBg,
                             bool fadeHandText, double duration) {
     constexpr float enabledBackground = 0.6f;
-    seq = seq.IsActive() ? seq : NewSequence();
+    seq = OrNew(seq, *this);
     if (fadeCard)
         for (Cardrm* card : CardList)
             card->SetDisabled(seq, disabled, alpha, duration);

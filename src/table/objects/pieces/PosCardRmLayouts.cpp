@@ -8,8 +8,6 @@ namespace table {
 
 namespace {
 
-constexpr float QuickDamp = 0.1f;
-constexpr float SlowDamp = 0.3f;
 constexpr double RearrangeSeconds = 0.3;
 
 } // namespace
@@ -39,7 +37,7 @@ void PosCardRm::OpenTurnTexas(const rules::TexasHand& thand, Vec3 endScale, bool
         card.idx = i;
         card.SetValue(i < std::ssize(thand.cards) ? thand.cards[i] : rules::RMCard());
         card.SetSorting(EnumOrderLayer::CardTurn, i == 0 ? 1 : 0);
-        card.SetDamp(QuickDamp);
+        card.SetDamp(Piece::QuickDamp);
         card.SetTargetTransform(node, {Position(), FaceUp + Vec(0, 0, side * fanDegrees), endScale});
         card.TargetTranslate(Vec(-side * CardWidth(card, endScale) / 2, 0));
     }
@@ -51,7 +49,7 @@ void PosCardRm::OpenTurnTexas(const rules::TexasHand& thand, Vec3 endScale, bool
 void PosCardRm::RestorePlayerCard() {
     SetRankResult(rules::EnumHandRank::None);
     for (Cardrm* card : CardList) {
-        card->SetDamp(SlowDamp);
+        card->SetDamp(Piece::SlowDamp);
         card->SetSortingLayer(EnumOrderLayer::CardTable);
         card->SetTargetTransform(node);
         if (Count() == 2)
@@ -75,7 +73,7 @@ void PosCardRm::DrawTableCard(Cardrm* card) {
     if (!card)
         return;
     Append(*card);
-    card->SetDamp(SlowDamp);
+    card->SetDamp(Piece::SlowDamp);
     card->idx = Count();
     card->SetSorting(EnumOrderLayer::CardTurn, Count());
     card->SetTargetTransform(node, {Position(), FaceUp, node.Scale()});
@@ -120,7 +118,7 @@ void PosCardRm::DrawPlayerTurn(Sequence seq, Cardrm* card, int order, const Plac
         return;
     AppendCus(*card, EnumOrderLayer::CardTurn, order);
     card->DisableTouch();
-    card->SetDamp(QuickDamp);
+    card->SetDamp(Piece::QuickDamp);
     card->SetDOTarget(seq, target, duration, delay, true);
 }
 
@@ -132,7 +130,7 @@ void PosCardRm::DrawTableCus(Sequence seq, Cardrm* card, int order, const Placem
         return;
     AppendCus(*card, EnumOrderLayer::CardTable, order);
     card->DisableTouch();
-    card->SetDamp(QuickDamp);
+    card->SetDamp(Piece::QuickDamp);
     if (disabled)
         card->SetDisabled(seq, true, disabledAlpha, greySeconds);
     card->SetDOTarget(seq, target, duration);

@@ -10,7 +10,6 @@ namespace {
 
 using rules::CardUtil::GetPairValue;
 
-constexpr int QiuTiles = 4;
 constexpr double MixSeconds = 0.2;
 constexpr double SwitchSeconds = 0.1;
 
@@ -29,8 +28,8 @@ void PosTouch::OnFrame() {
     if (!tapArea->Touchable() || !Input::Pressed() || !Input::HitTest(Input::PointerPosition()))
         return;
     if (hasFold) {
-        ShowTextInfo("Hand002");
         posCard->posValue->ShowTouchInfo(noticeSeconds, Guard([this] { textInfo->SetActive(false); }));
+        ShowTextInfo("Hand002");
     } else if (posCard->Count() <= QiuTiles) {
         MixCard();
     }
@@ -112,8 +111,8 @@ void PosTouch::ArmForPeeking(Card& card, int position) {
         card.EnableDoubleClick();
     else
         card.EnableDrag(mode);
-    if (mode == EnumCardMode::HidePair)
-        card.SetSortingOrder(SortingOrders[ToInt(mode)][position]);
+    // A mix before the last tile came may have left the orders of another mode, which would uncover it.
+    card.SetSortingOrder(SortingOrders[ToInt(mode)][position]);
 }
 
 void PosTouch::DisableDrag(bool resetCard) {

@@ -80,7 +80,6 @@ void PosValue::ShowSpecial(const QString& name, const char* gradient) {
     textSpecial->SetActive(true);
 }
 
-// It lies over the tiles, which must stay readable.
 void PosValue::ShowQiuSpecial(const QString& name) {
     ShowPairs(NoValue, NoValue);
     ShowSpecial(name, SpritePooler::yellowToOrange);
@@ -117,7 +116,7 @@ Routine PosValue::ShowOpenValue(CardData cardData, bool last) {
         ShowPairs(cardData.val1, cardData.val2);
     } else if (last) {
         ShowQiuSpecial(SpecialName(special, cardData.cards));
-        ShowEffect(fire, EnumSound::fire);
+        ShowFire();
     } else {
         textSpecial->SetText(SpecialName(special, cardData.cards));
     }
@@ -140,7 +139,10 @@ Routine PosValue::OpenValueBQiu(QiuValue cdata, double delay) {
     const bool burns = special == EnumQiuSpecial::Small || special == EnumQiuSpecial::Big ||
                        special == EnumQiuSpecial::Double;
     ShowSpecial(names[index], burns ? SpritePooler::yellowToOrange : SpritePooler::blueToGold);
-    ShowEffect(burns ? fire : explode, burns ? EnumSound::fire : EnumSound::explode);
+    if (burns)
+        ShowFire();
+    else
+        ShowExplode();
 }
 
 Routine PosValue::OpenValueBCeme(std::optional<CemeValue> cdata, double delay) {
@@ -155,10 +157,12 @@ Routine PosValue::OpenValueBCeme(std::optional<CemeValue> cdata, double delay) {
     ShowPairs(NoValue, named ? NoValue : hand.pair);
     if (named) {
         ShowSpecial(hand.IsSix ? "SIX" : "TWIN", SpritePooler::blueToGold);
-        ShowEffect(cdata ? explode : nullptr, EnumSound::explode);
+        if (cdata)
+            ShowExplode();
     } else if (hand.IsNine()) {
         ShowSpecial("QIU", SpritePooler::yellowToOrange);
-        ShowEffect(cdata ? fire : nullptr, EnumSound::fire);
+        if (cdata)
+            ShowFire();
     } else if (!cdata) {
         PlaceBesideRow();
     }
@@ -199,11 +203,14 @@ void PosValue::SetAlpha(bool opaque, float maxFade) {
 }
 
 void PosValue::MarkDealer(bool isDealer) {
+    SetShown(bg, isDealer);
+    if (isDealer && lightSpark)
+        ShowLight();
+}
+
+void PosValue::ShowLight() {
     constexpr double sweepSeconds = 3;
     constexpr Vec3 fourTurns{0, 0, 1440};
-    SetShown(bg, isDealer);
-    if (!isDealer || !lightSpark)
-        return;
     sequenceLight.Kill();
     lightSpark->SetPosition(posLeft->Position());
     lightSpark->SetEuler({});

@@ -61,6 +61,9 @@ private:
     void ShowSpecial(const QString& name, const char* gradient);
     void ShowQiuSpecial(const QString& name);
     void MarkDealer(bool isDealer);
+    void ShowFire() { ShowEffect(fire, EnumSound::fire); }
+    void ShowExplode() { ShowEffect(explode, EnumSound::explode); }
+    void ShowLight();
     void ShowEffect(Node* effect, EnumSound sound);
 
     Ref<PosCard> posCard;

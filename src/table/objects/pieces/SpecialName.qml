@@ -1,4 +1,4 @@
-// The name of a special hand, across the middle of its tiles.
+// The name of a special hand, on a plate centred on this point.
 import QtQuick
 import app.ui.controls
 

@@ -27,16 +27,18 @@ void AdminSign::MoveToTarget(bool animate, OnCallback onCallback) {
 
 void EnvelopeSign::MoveToTarget(Vec3 posStart, Vec3 posEnd, OnCallback onCallback) {
     constexpr double flightSeconds = 3;
-    KillOwnTweens();
+    flight.Complete();
     node.SetEuler({});
     node.SetPosition(posStart);
     SetActive(true);
     Audio::PlayOneShot(EnumSound::blip);
-    Animate().Rotate({0, 0, 360}, flightSeconds, Turn::Full);
-    Animate().Move(posEnd, flightSeconds).SetEase(Ease::OutBack).OnComplete([this, onCallback] {
-        SetActive(false);
-        Call(onCallback);
-    });
+    flight = NewSequence()
+                 .Join(Animate().Rotate({0, 0, 360}, flightSeconds, Turn::Full))
+                 .Join(Animate().Move(posEnd, flightSeconds).SetEase(Ease::OutBack))
+                 .OnComplete([this, onCallback] {
+                     SetActive(false);
+                     Call(onCallback);
+                 });
 }
 
 } // namespace table

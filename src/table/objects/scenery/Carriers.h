@@ -28,10 +28,13 @@ public:
     static constexpr auto Template = "table/objects/scenery/EnvelopeSign.qml";
     using Component::Component;
 
+    // A flight that is still on its way is delivered at once.
     void MoveToTarget(Vec3 posStart, Vec3 posEnd, OnCallback onCallback = {});
 
 private:
     void OnCreated() override { SetActive(false); }
+
+    Tween flight;
 };
 
 } // namespace table

@@ -1,28 +1,28 @@
 #include "table/objects/scenery/TopEvent.h"
 
 #include "app/ui/popups/PopupManager.h"
-#include "core/Clock.h"
+#include "app/util/DateUtil.h"
 
 namespace table {
 
 namespace {
 constexpr double TurnSeconds = 0.7;
 constexpr double GlideSeconds = 1;
+// The light crosses a little faster than it spins out, and rests at the far end for the difference.
+constexpr double CrossSeconds = 2;
 constexpr double SweepSeconds = 3;
 constexpr double SweepPause = 5;
 constexpr int Pulses = 10;
 } // namespace
 
 void TopEvent::ShowEvent(Vec3 startPos, Vec3 dock, const QString& evname, const QDateTime& end) {
-    constexpr qint64 secondsPerDay = 24 * 3600;
     // Going inactive also ends the countdown of an earlier event.
     SetActive(false);
     Rest();
     endPos = dock;
     endDate = end;
     title->SetText(evname);
-    const qint64 left = std::max<qint64>(0, core::UtcNow().secsTo(end)) % secondsPerDay;
-    timer->SetText(QTime(0, 0).addSecs(static_cast<int>(left)).toString("HH:mm:ss"));
+    timer->SetText(DateUtil::ClockPart(DateUtil::SecondsUntil(end)));
     SetProperty("docked", 0);
     info->SetAlpha(1);
     node.SetPosition(startPos);
@@ -64,6 +64,7 @@ void TopEvent::MoveToEndPos() {
 }
 
 void TopEvent::MoveToCenter() {
+    core::Log() << "Move to Center";
     Rest();
     node.SetAsLastSibling();
     Glide(false, [this] { PulseThenDock(); });
@@ -82,7 +83,10 @@ Routine TopEvent::ShowLight() {
     while (true) {
         lightSpark->SetPosition(posLeft->Position());
         lightSpark->SetActive(true);
-        Animate(lightSpark).Move(posRight->Position(), SweepSeconds).SetLoops(2, Loop::Yoyo);
+        NewSequence()
+            .Append(Animate(lightSpark).Move(posRight->Position(), CrossSeconds))
+            .Insert(2 * SweepSeconds - CrossSeconds,
+                    Animate(lightSpark).Move(posLeft->Position(), CrossSeconds).SetEase(Ease::InQuad));
         Animate(lightSpark)
             .Rotate({0, 0, 1440}, SweepSeconds, Turn::AddLocal)
             .SetEase(Ease::InOutBack)

@@ -57,8 +57,7 @@ void Player::AddPlayer(const Occupant& occupant) {
     playerVip->SetActive(occupant.vip);
     playerImage->Show(conId, occupant.avatar);
     spriteGlow->Glow(occupant.level >= GlowingLevel);
-    playerExp->Cancel();
-    playerScore->Cancel();
+    CancelFlyUps();
     node.SetAlpha(1);
     playerProfile->SetActive(true);
 }
@@ -74,6 +73,16 @@ void Player::OutPlayer() {
     SetStat(EnumStat::NONE);
     spriteGlow->Glow(false);
     SetDealer(false);
+    // These are drawn apart from the profile, and would otherwise play on over the free seat.
+    CancelFlyUps();
+    playerEmoji->SetActive(false);
+    playerAchievement->SetActive(false);
+    winEffect->SetActive(false);
+}
+
+void Player::CancelFlyUps() {
+    playerExp->Cancel();
+    playerScore->Cancel();
 }
 
 void Player::ShowLevel(int level) {
@@ -193,10 +202,9 @@ void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
 }
 
 void Player::ShowWinEffect(double delay) {
-    sparkle.Kill();
-    sparkle = NewSequence()
-                  .InsertCallback(delay, [this] { winEffect->SetActive(true); })
-                  .InsertCallback(delay + SparkleSeconds, [this] { winEffect->SetActive(false); });
+    NewSequence()
+        .InsertCallback(delay, [this] { winEffect->SetActive(hasPlayer); })
+        .InsertCallback(delay + SparkleSeconds, [this] { winEffect->SetActive(false); });
 }
 
 void Player::ShowEmoji(EnumEmoji enumEmoji) {
@@ -206,9 +214,10 @@ void Player::ShowEmoji(EnumEmoji enumEmoji) {
 
 void Player::ShowAchievement(const QString& acvId, const QString& acvTitle, double exp) {
     playerAchievement->Show(acvId, acvTitle, Guard([this, exp, earner = conId] {
+                                if (!Holds(earner))
+                                    return;
                                 ShowWinEffect(0);
-                                if (Holds(earner))
-                                    ShowLevel(Levels::LevelByExp(exp));
+                                ShowLevel(Levels::LevelByExp(exp));
                             }));
 }
 

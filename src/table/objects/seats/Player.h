@@ -100,6 +100,7 @@ public:
 private:
     void OnCreated() override;
     void ShowLevel(int level);
+    void CancelFlyUps();
 
     Ref<Button> buttonSit = Bind("buttonSit");
     Ref<Label> sitLabel = Bind("sitLabel");
@@ -131,7 +132,6 @@ private:
     QString fName;
     EnumStat curStat = EnumStat::NONE;
     RoutineHandle hideStatRoutine;
-    Sequence sparkle;
     core::CallbackScope pendingInHand;
 };
 

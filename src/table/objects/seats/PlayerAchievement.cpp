@@ -26,6 +26,7 @@ void PlayerAchievement::ShowTitle(const QString& title) {
 }
 
 void PlayerAchievement::Enter(const std::vector<Node*>& growing, Node& spinning, OnCallback onShow) {
+    entrance.Complete();
     KillOwnTweens();
     for (Node* part : {&acvImage->node, acvHeaderText.Get(), &acvTitleText->node}) {
         part->SetActive(std::ranges::count(growing, part) > 0);
@@ -35,7 +36,8 @@ void PlayerAchievement::Enter(const std::vector<Node*>& growing, Node& spinning,
     }
     node.SetAlpha(1);
     SetActive(true);
-    Animate(spinning).Rotate({0, 0, 720}, EntranceSeconds, Turn::Full).OnComplete(std::move(onShow));
+    entrance =
+        Animate(spinning).Rotate({0, 0, 720}, EntranceSeconds, Turn::Full).OnComplete(std::move(onShow));
     Animate().Fade(0, 1).SetDelay(EntranceSeconds + StaySeconds).OnComplete([this] { SetActive(false); });
 }
 

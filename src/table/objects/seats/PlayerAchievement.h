@@ -10,7 +10,8 @@ class PlayerAchievement : public Component {
 public:
     using Component::Component;
 
-    // Only the level achievements show their title. `onShow` runs when the entrance has ended.
+    // Only the level achievements show their title. `onShow` runs when the entrance has ended, or
+    // when the next banner cuts it short.
     void Show(const QString& acvId, const QString& acvTitle, OnCallback onShow = {});
     void ShowTitle(const QString& title);
 
@@ -21,6 +22,7 @@ private:
     Ref<Image> acvImage = Bind("acvImage");
     Ref<Node> acvHeaderText = Bind("acvHeaderText");
     Ref<Label> acvTitleText = Bind("acvTitleText");
+    Tween entrance;
 };
 
 } // namespace table

@@ -148,6 +148,21 @@ TEST_F(Betting, ADiceBetShowsItsFacesAndResult) {
     EXPECT_EQ(shown("betWin"), "7|NUMBER 7");
 }
 
+TEST_F(Betting, OneChipIsChosenAtATimeAndOnlyIfTheStackCoversIt) {
+    Canvas& canvas = Root().AddChild<Canvas>();
+    CustomToggleGroup& group = canvas.Add<CustomToggleGroup>();
+    std::vector<ToggleChipItem*> chips;
+    for (int index = 0; index < 3; ++index) {
+        ToggleChipItem& chip = *chips.emplace_back(&Instantiate<ToggleChipItem>(canvas));
+        chip.SetToggle(false, index, 500 << index, index == 0, group);
+        chip.SetInteractable(1000);
+        chip.node.SetPosition(Vec(index, 0));
+    }
+    Tap(chips[1]);
+    Tap(chips[2]);
+    EXPECT_TRUE(!chips[0]->IsOn() && chips[1]->IsOn() && !chips[2]->IsOn());
+}
+
 TEST_F(Betting, AScoreRowMarksTheColumnsThatWon) {
     BaccaratScoreItem& row = Instantiate<BaccaratScoreItem>(Root().AddChild<Canvas>());
     row.SetValue({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9});

@@ -36,10 +36,6 @@ struct OwnHand : PiecesTest {
         Land();
     }
 
-    QString Values() {
-        return TextOf("valueLeft") + "|" + TextOf("valueSpecial") + "|" + TextOf("valueRight");
-    }
-
     PosTouch& touch = NewRow<PosTouch>("HandRow { y: -2; tileWidth: 58.537 }");
     PosCard& hand = *touch.node.Get<PosCard>();
     OnCallback onMix;
@@ -99,6 +95,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, HiddenHand,
                                          HiddenMode{HidePair, {-34, -31, 34, 31}, "||", 2},
                                          HiddenMode{HideLast, {-61, -1, 61, 59}, "3||", 2}),
                          [](const auto& info) { return EnumName(info.param.mode).toStdString(); });
+
+TEST_F(OwnHand, TheLastTileStaysCoveredAfterAMixWhateverModeCameBefore) {
+    touch.EnableDrag(HideAll, EnumLayout::simple);
+    Deal("01 02 34", HideLast);
+    onMix();
+    Land();
+    Deal("26", HideLast);
+    EXPECT_GT(hand.CardList[2]->SortingOrder(), hand.CardList[3]->SortingOrder());
+}
 
 TEST_F(OwnHand, TapsCycleThroughThePairingsAndTheButtonsFollowTheTileCount) {
     Deal("01 02 34", OpenAll);

@@ -46,5 +46,9 @@ public:
 
     static QString PictureOf(const table::Piece* piece) { return piece->sprite->GetSprite().Name(); }
 
+    QString Values() {
+        return TextOf("valueLeft") + "|" + TextOf("valueSpecial") + "|" + TextOf("valueRight");
+    }
+
     void Land() { Advance(2); }
 };

@@ -15,10 +15,6 @@ struct TileRow : PiecesTest {
             row.OpenCard(tile, EnumOrderLayer::CardTurn);
         return row;
     }
-
-    QString Values() {
-        return TextOf("valueLeft") + "|" + TextOf("valueSpecial") + "|" + TextOf("valueRight");
-    }
 };
 
 } // namespace
@@ -96,12 +92,16 @@ TEST_F(TileRow, OpenedHandsReadFromTheLeftOrGrowFromTheirAnchor) {
         left.OpenCardGaple(tile, EnumDirection::Left);
     for (Card* tile : Tiles("11 12"))
         reversed.OpenCardBaccarat(tile, true, EnumOrderLayer::CardTable);
+    PosCard& dealt = NewRow("TileRow { tileWidth: 39.024 }");
+    for (Card* tile : Tiles("11 12"))
+        dealt.DrawCardBaccarat(tile, -1, false);
     left.Start(left.posGaple->ShowValue(0));
     EXPECT_EQ(TextOf("textGaple1"), "20");
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-60, -20, 20, 60));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/03");
     EXPECT_THAT(PixelsOf(left), ElementsAre(0, -40, -80));
+    EXPECT_THAT(PixelsOf(dealt), ElementsAre(-20, 20));
     EXPECT_THAT(PixelsOf(reversed), ElementsAre(20, -20));
 }
 
@@ -152,6 +152,9 @@ TEST_F(TileRow, AnOpenedHandShowsItsValuesOrItsName) {
     expect(value.OpenValueBQiu({false, Double, 9, 9}, 0), "9|DOUBLE|9", {"fire"});
     expect(value.OpenValueBCeme(CemeValue{.IsTwin = true, .pair = 4}, 0), "|TWIN|", {"explode"});
     expect(value.OpenValueBCeme(CemeValue{.pair = 9}, 0), "|QIU|9", {"fire"});
+    CardData baccarat;
+    std::tie(baccarat.val1, baccarat.val2) = std::pair(6, -1);
+    expect(value.OpenValueBaccarat(baccarat), "||6", {});
     expect(value.OpenValueBCeme(std::nullopt, 0), "||1", {});
     EXPECT_FALSE(FindId("bankerBackground"));
     expect(value.OpenValueBQiu({true, None, 7, 2}, 0), "7||2", {});

@@ -65,6 +65,19 @@ TEST_F(Scenery, TheAdminBadgeMovesOnlyToANewTarget) {
     EXPECT_FLOAT_EQ(AdminSign::Get().Position().x(), 2);
 }
 
+TEST_F(Scenery, ASecondEnvelopeDoesNotLoseTheFirstOnesDelivery) {
+    QStringList delivered;
+    EnvelopeSign& envelope = EnvelopeSign::Get();
+    envelope.MoveToTarget({}, Vec(2, 0), [&] { delivered << "first"; });
+    Advance(1);
+    envelope.MoveToTarget({}, Vec(-2, 0), [&] { delivered << "second"; });
+    Advance(2.5);
+    EXPECT_TRUE(envelope.IsActive());
+    Advance(0.6);
+    EXPECT_EQ(delivered, QStringList({"first", "second"}));
+    EXPECT_FALSE(envelope.IsActive());
+}
+
 TEST_F(Scenery, APoorConnectionShows) {
     PingData::Get().Set(1499);
     EXPECT_FALSE(Sees("sec"));

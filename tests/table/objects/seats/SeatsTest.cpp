@@ -1,6 +1,8 @@
 #include "app/ui/Avatars.h"
+#include "support/AppTest.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
+#include "table/objects/seats/GameProfile.h"
 #include "table/objects/seats/PosSit.h"
 #include "table/objects/seats/SapuBersih.h"
 #include "table/objects/seats/WinSign.h"
@@ -16,6 +18,8 @@ struct Seats : UiTest {
     PosSit& place = Instantiate<PosSit>(Root());
     Player& seat = *place.player;
 };
+
+using SignedInSeats = AppTest;
 
 } // namespace
 
@@ -43,6 +47,43 @@ TEST_F(Seats, ANewOccupantNeverKeepsTheLastOnesPicture) {
         EXPECT_EQ(seat.playerImage->GetSprite().Name(), picture.Name()) << id;
         EXPECT_EQ(seat.playerImage->CurAvatar(), avatar == 5 ? 5 : -1);
     }
+}
+
+TEST_F(SignedInSeats, ADownloadedPictureReachesOnlyThePlayerThatItIsFor) {
+    const QString ann = SignIn();
+    Player& seat = Instantiate<Player>(Root());
+    seat.AddPlayer({.connectId = "AI7", .avatar = 5});
+    seat.AddPlayer({.connectId = ann});
+    Advance(1);
+    EXPECT_EQ(seat.playerImage->CurAvatar(), 0) << "the last occupant's avatar must not keep it out";
+
+    seat.AddPlayer({.connectId = ann});
+    seat.AddPlayer({.connectId = "AI7"});
+    Advance(1);
+    EXPECT_EQ(seat.playerImage->GetSprite().Name(), Sprite(Avatars::UserDefaultImage).Name());
+}
+
+TEST_F(SignedInSeats, TheOwnProfileReloadsItsChipsAndCountsGoldsAtAPremiumTable) {
+    service.SetChips(SignIn(), 750);
+    GameProfile& profile = GameProfile::Get();
+    profile.Refresh(true);
+    Advance(1);
+    EXPECT_EQ(profile.chipValue->Text(), "750");
+    User::Instance->golds = 12;
+    profile.Refresh(false, true);
+    EXPECT_EQ(profile.chipValue->Text(), "12");
+}
+
+TEST_F(Seats, NothingOfAPlayerWhoLeftPlaysOnOverTheFreeSeat) {
+    seat.AddPlayer({"AI7", "Ann"});
+    seat.AddValue(12, "XP");
+    seat.ShowEmoji(EnumEmoji::e_cry);
+    seat.ShowAchievement("05a", "Promoted", 0);
+    seat.ShowWinEffect(0.2);
+    seat.OutPlayer();
+    Advance(1);
+    for (const char* id : {"playerExp", "playerEmoji", "playerAchievement", "winEffect"})
+        EXPECT_FALSE(FindId(id)) << id;
 }
 
 TEST_F(Seats, FoldAndWaitOutlastAPlainClear) {
@@ -132,4 +173,14 @@ TEST_F(Seats, OnlyALevelAchievementShowsItsTitle) {
     EXPECT_EQ(seat.LevelText(), "God");
     Advance(4);
     EXPECT_FALSE(Sees("Promoted"));
+}
+
+TEST_F(Seats, ANewLevelShowsEvenWhenATitleCutsItsBannerShort) {
+    seat.AddPlayer({"AI7", "Ann"});
+    seat.ShowAchievement("05a", "Promoted", 1e12);
+    Advance(0.2);
+    seat.ShowTitle("DOUBLE WIN");
+    Advance(1);
+    EXPECT_EQ(seat.LevelText(), "God");
+    EXPECT_EQ(TextOf("acvTitleText"), "DOUBLE WIN");
 }
