@@ -42,7 +42,7 @@ TEST_F(PiecesShots, tiles) {
     Hand("y: -0.85", "66 11 33 44", EnumCardMode::OpenAll).EnableTouch();
     Hand("x: -3.5; y: -2", "16 02 35 46", EnumCardMode::HidePair).EnableDrag(EnumCardMode::HidePair, {});
     Hand("x: 3.5; y: -2", "16 02 35 46", EnumCardMode::HideAll).EnableDrag(EnumCardMode::HideAll, {});
-    Hand("x: 4.1; y: -0.7; tileWidth: 40", "16 02 35 46", EnumCardMode::HideLast)
+    Hand("x: 4; y: -0.7; tileWidth: 40", "16 02 35 46", EnumCardMode::HideLast)
         .EnableDrag(EnumCardMode::HideLast, {});
     PosCard& seat = NewRow("TileRow { x: -4; y: -0.5 }");
     PosCard& folded = NewRow("TileRow { x: -2.6; y: -0.5 }");

@@ -1,6 +1,5 @@
 #include "app/model/User.h"
 #include "app/ui/Avatars.h"
-#include "shots/Backdrops.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/objects/betting/BDaduBetItem.h"
@@ -27,7 +26,7 @@ namespace {
 struct TableObjectShots : UiTest {
     TableObjectShots() {
         QLocale::setDefault(QLocale(QLocale::English));
-        Carpet::Get().SetCarpet(3);
+        Carpet::Get().SetCarpet(4);
     }
 
     FakeTable table;
@@ -83,7 +82,11 @@ TEST_F(TableObjectShots, seats) {
 }
 
 TEST_F(TableObjectShots, scenery) {
-    Build(EmptyTable);
+    Build(R"(Canvas {
+        sortingLayer: Layer.Background
+        Picture { anchors.centerIn: parent; width: 1120; height: 550; source: "table/free_base"; tint: "#1f8a5b" }
+        Picture { anchors.centerIn: parent; width: 1120; height: 550; source: "table/free_border" }
+    })");
     Drone::Get().Show({});
     LowConnection::Get().node.SetPosition(Vec(4.3, 2.2));
     LowConnection::Get().SetEnabled(true);

@@ -43,6 +43,7 @@ struct QiuQiuRoom : QiuQiuFixture {
             ASSERT_TRUE(PlayUntil("res", play));
             ExpectSeatsAgree();
             EXPECT_LE(ChipPooler::Get().Size(), 100);
+            EXPECT_LE(WinPooler::Get().Size(), 7);
         }
     }
 

@@ -11,8 +11,8 @@ TileRow {
     property bool peekOnly: false
     // The values stand over their pairs instead of beside the hand.
     property bool valuesAbove: false
-    // The hint's height above the row's centre in each layout, in pixels.
-    property real hintSimple: tileWidth + (valuesAbove || valueSpecial.visible ? 52 : 20)
+    // The hint's height above the row's centre in each layout, in pixels. It gives way to a notice.
+    property real hintSimple: valueSpecial.visible ? 0 : tileWidth + (valuesAbove ? 52 : 20)
     property real hintClassic: hintSimple
 
     tileWidth: 56
@@ -44,8 +44,8 @@ TileRow {
         SpecialName {
             id: valueSpecial
 
-            size: 26
-            y: -hand.tileWidth - 18
+            size: 22
+            y: -hand.tileWidth - 13
         }
         Caption {
             id: handHint

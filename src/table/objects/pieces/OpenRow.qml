@@ -9,7 +9,7 @@ TileRow {
 
     property int tiles: 4
     // The values' distance below the row's centre, in pixels; negative puts them above.
-    property real valueOffset: tileWidth + 11
+    property real valueOffset: tileWidth + 7
     readonly property real span: tiles * pitch
     property alias leftValue: valueLeft
     property alias rightValue: valueRight

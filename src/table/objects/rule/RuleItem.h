@@ -16,7 +16,6 @@ public:
     void SetRule(bool visible, app::EnumBetRule betRule);
 
 private:
-    core::Ref<engine::Node> marks = Bind("marks");
     std::vector<core::Ref<engine::Widget>> actions = BindAll<engine::Widget>("action");
 };
 

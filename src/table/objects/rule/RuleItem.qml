@@ -38,8 +38,6 @@ Item {
     width: 300
 
     Row {
-        id: marks
-
         Mark {
             id: action0
             text: "CHECK"

@@ -38,6 +38,15 @@ TEST_F(Scenery, CountdownsEndWithTheirCallbackAndLeaveNoText) {
     EXPECT_TRUE(FindId("logo"));
 }
 
+TEST_F(Scenery, TheFeltShowsTheBettingRuleOnceItIsSet) {
+    TableLogo& logo = TableLogo::Get();
+    EXPECT_FALSE(Sees("RAISE"));
+    logo.SetRule(true, EnumBetRule::NoRule);
+    EXPECT_TRUE(Sees("RAISE"));
+    logo.SetRule(false, EnumBetRule::NoRule);
+    EXPECT_FALSE(Sees("RAISE"));
+}
+
 TEST_F(Scenery, TheDroneDeliversAfterTwoLegsAndStaysBusyUntilItsSoundHasGone) {
     EXPECT_NEAR(PointOnArc(Vec(-2, 0), Vec(2, 0), 1, 0.5).length(), 2, 1e-4);
     EXPECT_LT(
