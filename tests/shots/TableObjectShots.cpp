@@ -103,7 +103,7 @@ TEST_F(TableObjectShots, scenery) {
     TableLogo& logo = TableLogo::Get();
     logo.SetProperty("source", "table/logo_bdadu");
     logo.SetInfoText("Macau 104");
-    logo.SetRule(true, EnumBetRule::NoRule);
+    logo.SetRule(true, EnumBetRule::AllInFold);
     logo.node.SetPosition(Vec(0, 0.5));
 
     for (const EnumRoomStatus status : {EnumRoomStatus::Free, EnumRoomStatus::VIP, EnumRoomStatus::Premium}) {

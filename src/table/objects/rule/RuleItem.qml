@@ -4,6 +4,8 @@ import app.ui.controls
 Item {
     id: root
 
+    // One short line with no icons, in which the prohibited actions are struck out.
+    property bool compact: false
     property int markSize: 24
     property int size: Theme.fontTiny
     property color color: Theme.text
@@ -13,13 +15,14 @@ Item {
         property alias text: caption.text
 
         height: root.height
-        width: root.width / 5
+        width: root.compact ? caption.implicitWidth + 6 : root.width / 5
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             color: parent.allowed ? Theme.emerald : Theme.ruby
             name: parent.allowed ? "check_circle" : "prohibited"
             size: root.markSize
+            visible: !root.compact
         }
         Label {
             id: caption
@@ -27,17 +30,20 @@ Item {
             anchors.bottom: parent.bottom
             bold: true
             centered: true
-            color: root.color
-            opacity: parent.allowed ? 1 : 0.55
+            color: !root.compact ? root.color : parent.allowed ? Theme.goldLight : Theme.ruby
+            font.strikeout: root.compact && !parent.allowed
+            opacity: parent.allowed || root.compact ? 1 : 0.55
             size: root.size
             width: parent.width
         }
     }
 
-    height: markSize + size + 8
+    height: compact ? size + 4 : markSize + size + 8
     width: 300
 
     Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+
         Mark {
             id: action0
             text: "CHECK"

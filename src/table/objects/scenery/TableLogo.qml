@@ -46,9 +46,15 @@ Canvas {
         id: ruleItem
 
         anchors.horizontalCenter: infoText.horizontalCenter
+        compact: true
         visible: false
-        markSize: 18
-        width: 280
-        y: logo.height + 22
+        width: 244
+        y: logo.height + 21
+
+        Pill {
+            anchors.fill: parent
+            anchors.margins: -1
+            z: -1
+        }
     }
 }
