@@ -13,6 +13,8 @@ public:
 
     // The next request whose address or frame holds this word. A link is lost with its frame.
     void Lose(Loss what, const QByteArray& word) { fault = {what, word}; }
+    // From now on, that word arrives misspelled in every frame.
+    void Garble(const QByteArray& word) { garbled = word; }
     bool Armed() const { return fault.has_value(); }
 
     QUrl BaseUrl() const override { return sound->BaseUrl(); }
@@ -32,7 +34,10 @@ private:
     class Link final : public protocol::Link {
     public:
         explicit Link(FaultyTransport& transport) : transport(transport), inner(transport.sound->OpenLink()) {
-            inner->received.Add(this, [this](const QByteArray& frame) { received.Emit(frame); });
+            inner->received.Add(this, [this](QByteArray frame) {
+                const QByteArray& word = this->transport.garbled;
+                received.Emit(frame.replace(word, word.toUpper()));
+            });
             inner->closed.Add(this, [this] { closed.Emit(); });
         }
 
@@ -59,4 +64,5 @@ private:
 
     std::shared_ptr<protocol::Transport> sound;
     std::optional<std::pair<Loss, QByteArray>> fault;
+    QByteArray garbled;
 };

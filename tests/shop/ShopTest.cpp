@@ -155,6 +155,26 @@ TEST_F(Shop, ClaimingOnePurchaseLeavesTheOthersListed) {
     EXPECT_EQ(service.Chips(me), StartChips + 2 * SmallestPack);
 }
 
+TEST_F(Shop, AnUnknownPurchaseDoesNotShowItsRowsLastProduct) {
+    Arrive();
+    OpenShop();
+    for (const auto& [itemKey, name] : {std::pair("fbcchip1", "$10,000,000 CHIPS"), {"withdrawn", ""}}) {
+        PIO::Vault().payVaultInventories = {{.itemKey = itemKey}};
+        TapId("tabMerchant");
+        TapId("tabPurchased");
+        EXPECT_EQ(TextsOf("itemName"), QStringList(name));
+    }
+}
+
+TEST_F(Shop, StepsAsideWhileARewardFliesToTheCounters) {
+    Arrive();
+    OpenShop();
+    BuyAtTheStore();
+    EXPECT_FALSE(FindId("tabMerchant"));
+    CollectRewards();
+    EXPECT_TRUE(FindId("tabMerchant"));
+}
+
 TEST_F(Shop, TheSandboxKeepsItsOwnPurchases) {
     Arrive();
     PIO::sandbox = true;
@@ -163,6 +183,7 @@ TEST_F(Shop, TheSandboxKeepsItsOwnPurchases) {
     PayAtCheckout();
     EXPECT_TRUE(Sees("CODA SANDBOX"));
     PressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Sees("Exit Game?"));
     AwaitReload();
     CollectRewards();
     TapAndSettle("tabHistory");
@@ -202,6 +223,16 @@ TEST_F(Shop, SeveralUndeliveredPurchasesArriveOneAfterTheOther) {
     EXPECT_EQ(service.Chips(me), StartChips + SmallestPack + 2e6);
     EXPECT_EQ(User::Instance->chips, service.Chips(me));
     EXPECT_EQ(User::Instance->golds, 20'000);
+}
+
+TEST_F(Shop, PurchaseInformationWithoutAProductEndsInAnError) {
+    Arrive(EnumPlatform::web);
+    OpenShop();
+    transport->Garble("product");
+    TapFirstCell();
+    TapAndSettle("btnBuy");
+    EXPECT_TRUE(Sees("Purchase failed product not found"));
+    EXPECT_FALSE(FindId("buyProgress"));
 }
 
 TEST_F(Shop, CancellingTheSheetBuysNothing) {

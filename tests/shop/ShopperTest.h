@@ -26,7 +26,6 @@ public:
         me = SignIn("Sari", app::EnumLoginType::gp);
         service.SetChips(me, StartChips);
         service.Set(me, "Achievements.init", 1);
-        service.Set(me, "Misc.LastBonus", core::UtcNow());
         Relaunch();
     }
 

@@ -55,9 +55,8 @@ void User::RefreshUserData(const protocol::DatabaseObject& player) {
     isAdmin = player.Contains("Misc.Adm");
     achievementInit = player.GetInt("Achievements.init");
 
-    // A new player's free chips are due at once.
-    lastBonusHourUtc =
-        player.GetDateTime("Misc.LastBonus", newUser ? now - hours(App::Config().bonushour) : now);
+    // Due at once to whoever has never claimed them: a wait that began now would begin again at every load.
+    lastBonusHourUtc = player.GetDateTime("Misc.LastBonus", now - hours(App::Config().bonushour));
     lastBonusStep = player.GetInt("Misc.LastBonusStep", -1);
     lastBonusStepUtc = player.GetDateTime("Misc.LastBonusStepUtc", now);
 

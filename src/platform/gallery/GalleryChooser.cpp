@@ -1,11 +1,15 @@
 #include "platform/gallery/GalleryChooser.h"
 
+#include <QDir>
 #include <QImageReader>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
 
 void GalleryChooser::OnCreated() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    SetProperty("folder", QUrl::fromLocalFile(QDir(pictures).exists() ? pictures : QDir::homePath()));
     Listen("chosen(QString)",
            [this](const QString& url) { core::Call(std::exchange(onChosen, {}), QUrl(url).toLocalFile()); });
 }

@@ -7,6 +7,7 @@ Item {
     id: root
 
     property alias title: dialog.title
+    property alias folder: dialog.currentFolder
     property alias open: dialog.visible
 
     // Empty when the player has cancelled.

@@ -19,13 +19,14 @@ QUrl CheckoutAddress(const QString& txnId) {
 
 void WebController::CodaCall(platform::HttpClient& http, const QString& txnId,
                              const std::function<void(bool)>& onLoaded, const OnCallback& onClose) {
-    platform::WebView& view = platform::WebView::Attach(node, http);
+    platform::WebView& view = platform::WebView::Attach(pageArea, http);
     view.onPageFinished.Set(this, [this, &view, onLoaded](int status, const QUrl&) {
         SetActive(status == protocol::Ok);
         view.Show();
         onLoaded(status == protocol::Ok);
     });
     view.onShouldClose.Set(this, onClose);
+    buttonClose->onClick.Set(this, onClose);
     view.onMessageReceived.Set(this, [onClose](const platform::WebMessage& message) {
         if (message.arguments.Contains("data"))
             core::Log() << message.arguments.Get("data");

@@ -19,6 +19,9 @@ public:
 
 private:
     void OnCreated() override { SetActive(false); }
+
+    Ref<Node> pageArea = Bind("pageArea");
+    Ref<Button> buttonClose = Bind("buttonClose");
 };
 
 } // namespace shop

@@ -11,6 +11,7 @@ RowBackground {
     component Cell: Label {
         color: Theme.textMuted
         height: 70
+        lineHeight: 1.15
         size: Theme.fontSmall
     }
     component Change: Item {
@@ -32,7 +33,7 @@ RowBackground {
 
             color: Theme.textMuted
             height: parent.height
-            size: Theme.fontTiny
+            size: Theme.fontSmall
             width: parent.width - x
             x: 40
         }

@@ -26,6 +26,14 @@ RewardTargets FindTargets() {
     return find ? find() : RewardTargets();
 }
 
+// The shop and its like would cover the counters that rewards fly to.
+void ShowOtherPopups(const Popup& own, bool shown) {
+    for (Node* sibling : PopupManager::Layer().Children())
+        if (const Popup* popup = sibling->Get<Popup>();
+            popup && popup != &own && (shown || popup->IsShowing()))
+            sibling->SetAlpha(shown ? 1 : 0);
+}
+
 } // namespace
 
 PopupReward::PopupReward(Node& node) : Popup(node, {.openSound = std::nullopt, .closeSound = std::nullopt}) {
@@ -57,6 +65,7 @@ void PopupReward::GetReward(const RewardData& reward, const QString& title, cons
     rewardData = reward;
     onHideCallback = std::move(onHide);
     ShowFace(false, title);
+    ShowOtherPopups(*this, false);
     tapInfoText->SetText(SingletonLanguange::Get("Generic003"));
     ribbon->SetText(ribbonText);
     ribbon->SetActive(!ribbonText.isEmpty());
@@ -72,6 +81,7 @@ void PopupReward::Hide() {
     if (!IsShowing() || flying)
         return;
     closing = true;
+    ShowOtherPopups(*this, true);
     SetEffect(false);
     Popup::Hide();
 }

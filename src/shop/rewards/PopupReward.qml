@@ -36,6 +36,10 @@ Item {
                     color: "#f00a0520"
                     position: 0.16
                 }
+                GradientStop {
+                    color: "#0a0520"
+                    position: 0.75
+                }
             }
         }
     }

@@ -16,6 +16,7 @@ Sprite GoodsView::PictureOf(const ShopItemData& item, bool forVip) {
 
 void GoodsView::SetValue(const ShopItemData& item, bool forVip) {
     goodsImage->SetSprite(PictureOf(item, forVip));
+    SetProperty("days", item.BaseType == EnumItemType::Vip ? item.VipDay : 0);
     SetProperty("struck", item.BaseType == EnumItemType::Chip);
     if (item.BaseType == EnumItemType::Chip) {
         const QString before = forVip ? item.ChipBeforeChipVip() : item.ChipBeforeChipFree();

@@ -10,6 +10,8 @@ Item {
     property color glow: "#90a23cff"
     // Whether the caption is the amount before the bonus.
     property bool struck: false
+    // A VIP pass's length.
+    property int days: 0
 
     height: 186 * zoom
 
@@ -50,6 +52,31 @@ Item {
         width: parent.width - 2 * x
         x: Theme.gapSmall
         y: 150 * root.zoom
+    }
+    Picture {
+        height: width
+        source: "ui/round_red"
+        visible: root.days > 0
+        width: 64 * root.zoom
+        x: parent.width / 2 + 42 * root.zoom
+        y: 64 * root.zoom
+
+        Label {
+            bold: true
+            centered: true
+            size: 25 * root.zoom
+            text: root.days
+            width: parent.width
+            y: 6 * root.zoom
+        }
+        Label {
+            bold: true
+            centered: true
+            size: Theme.fontTiny * root.zoom
+            text: qsTrId("Generic009")
+            width: parent.width
+            y: 32 * root.zoom
+        }
     }
     Picture {
         id: bonusPercent

@@ -87,7 +87,7 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.gap
         centered: true
-        color: Theme.textFaint
+        color: Theme.textMuted
         size: Theme.fontTiny
         text: qsTrId("SheetNoMoney")
         visible: toggleGroupLeft.visible

@@ -162,6 +162,7 @@ void PopupShop::OnVaultPaid() {
 }
 
 void PopupShop::GetRewards(const QString& purchaseDate, const RewardData& reward) {
+    reload.lastTxnId.clear();
     contentHistory->Invalidate();
     UpdateListInventories();
     PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETE", purchaseDate,

@@ -94,7 +94,7 @@ Card {
             Label {
                 id: chipPerMChipVip
 
-                color: Theme.textFaint
+                color: Theme.textMuted
                 size: Theme.fontTiny
                 width: parent.width
             }
