@@ -94,10 +94,12 @@ Node {
         Pot {
             id: posTable1
             x: -0.98
+            y: 0.66
         }
         Pot {
             id: posTable2
             x: 0.98
+            y: 0.66
         }
         Share {
             id: posSplit0

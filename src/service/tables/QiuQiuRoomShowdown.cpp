@@ -8,8 +8,8 @@ namespace {
 using namespace rules::CardUtil;
 using rules::EnumQiuSpecial;
 
-// The players' own tiles return to the table first, and the last hand's value needs a moment to be read.
-constexpr double OpenSeconds = 1.8;
+// The players' own tiles return to the table first, and the hands need a moment to be compared.
+constexpr double OpenSeconds = 2.8;
 constexpr double OpenSecondsPerHand = 0.7;
 constexpr double SpreadSeconds = 2;
 constexpr double PaySeconds = 2.4;

@@ -173,7 +173,10 @@ void TableRoom::ArrangeCompany() {
         QStringList taken;
         for (const auto& [number, seat] : seats)
             taken << seat.connectId;
-        const Identity computer = context.computers.Pick(terms.level, taken, context.random);
+        Identity computer = context.computers.Pick(terms.level, taken, context.random);
+        // The dealer calls players by name, so a person's namesake is passed over.
+        if (std::ranges::count(Members(), computer.firstname, &Member::firstname))
+            computer = context.computers.Pick(terms.level, taken << computer.connectId, context.random);
         SitDown(FreeSeat(), computer, NextMemberId(), FundComputer(computer.connectId));
     }
 }
