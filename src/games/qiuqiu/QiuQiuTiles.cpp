@@ -68,6 +68,8 @@ void QiuQiuTiles::Deal(const std::vector<CardData>& dealt, int ownSit) {
 }
 
 void QiuQiuTiles::Lay(const std::vector<CardData>& dealt) {
+    if (!dealt.empty())
+        MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, SettleSeconds);
     for (const CardData& tile : dealt)
         ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
 }

@@ -57,22 +57,22 @@ Node {
         PosSit {
             id: posRest
 
-            x: -1.1
+            x: -1.65
             y: 2.0
         }
         Node {
             id: posDealerChipRest
 
-            x: -0.82
-            y: 1.44
+            x: -0.72
+            y: 1.85
         }
         TileRow {
             id: posShuffleCenter
 
             euler: Qt.vector3d(0, 0, 90)
             tileWidth: 24
-            x: 0.74
-            y: 1.48
+            x: 0.82
+            y: 1.85
         }
         TileRow {
             id: posShufflePick

@@ -58,6 +58,7 @@ private:
     void CountSpecial(Seat& seat, rules::EnumQiuSpecial special);
     void NoteWinnings();
     void PayOut(std::size_t index, int spreadPot);
+    void WindUp();
     QString SpecialCounts(rules::EnumQiuSpecial special) const;
     Message StatisticsMessage() const;
 

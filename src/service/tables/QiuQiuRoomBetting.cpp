@@ -141,7 +141,8 @@ Message QiuQiuRoom::TurnMessage(double seconds) const {
     const BetOptions& options = view.options;
     return Message("bet", seat.number, seat.connectId, double(view.stack), double(view.bet),
                    double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
-                   options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds), options.canFold);
+                   options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds),
+                   options.canFold);
 }
 
 double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {

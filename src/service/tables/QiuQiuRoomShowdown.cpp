@@ -15,7 +15,9 @@ constexpr double SpreadSeconds = 2;
 constexpr double PaySeconds = 2.4;
 // Chips for the same seats may set off while the earlier ones are still landing.
 constexpr double PayAgainSeconds = 1.2;
-constexpr double RestSeconds = 1.5;
+// The last amount won has yet to sink into the winner's stack.
+constexpr double LastAmountSeconds = 1.2;
+constexpr double RestSeconds = 1.2;
 
 struct SpecialHand {
     QString name;
@@ -51,12 +53,14 @@ void QiuQiuRoom::Showdown() {
     if (HandsAreOpen()) {
         Broadcast(OpenMessage());
         for (const auto& player : round->Players())
-            if (const auto special = GetQiuSpecial(player.tiles); player.live && special != EnumQiuSpecial::None)
+            if (const auto special = GetQiuSpecial(player.tiles);
+                player.live && special != EnumQiuSpecial::None)
                 CountSpecial(seats.at(player.seat), special);
     }
     NoteWinnings();
     Conclude(pot);
-    After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0, [this] { PayOut(0, -1); });
+    After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0,
+          [this] { PayOut(0, -1); });
 }
 
 Message QiuQiuRoom::OpenMessage() {
@@ -96,7 +100,7 @@ void QiuQiuRoom::NoteWinnings() {
 void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     const auto& payouts = round->Payouts();
     if (index == payouts.size())
-        return EndRound(RestSeconds);
+        return After(LastAmountSeconds, [this] { WindUp(); });
     const QiuQiuPayout& payout = payouts[index];
     firstUnpaidPot = payout.pot + 1;
     if (payout.pot != spreadPot && round->Pots()[payout.pot].size() > 1) {
@@ -119,6 +123,12 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     const bool sameAgain = index + 1 < payouts.size() && SameSeats(payout, payouts[index + 1]);
     After(sameAgain ? PayAgainSeconds : PaySeconds,
           [this, index, spreadPot] { PayOut(index + 1, spreadPot); });
+}
+
+// The experience rises from the seats where a winner's ribbon would hide it.
+void QiuQiuRoom::WindUp() {
+    Broadcast(Message("sta", style.seats));
+    EndRound(RestSeconds);
 }
 
 QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {

@@ -150,6 +150,23 @@ TEST_F(QiuQiuRoom, ASilentPlayerAndASpectatorWhoCameMidRoundStayInStep) {
     PlayRounds(3, [this] { StayIn(); });
 }
 
+TEST_F(QiuQiuRoom, ASpectatorWhoComesAtTheShowdownSeesTheHandsAndThePots) {
+    Enter();
+    const auto other = Visit("Bob", Funds);
+    ASSERT_TRUE(PlayUntil("opn", {}, 1000));
+    const Message opened = *std::ranges::find(heard, "opn", &Message::Type);
+    const double blinds = Game().chips->posTables[0]->CurrentValue();
+    PIO::gameConnection->Disconnect();
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    Advance(1.2);
+    EXPECT_EQ(Game().ring->At(opened.GetInt(0)).posOpen->Faces(),
+              (std::vector{opened.GetInt(1), opened.GetInt(2), opened.GetInt(3), opened.GetInt(4)}));
+    EXPECT_EQ(Game().chips->posTables[0]->CurrentValue(), blinds);
+    ExpectTilesAccountedFor(*Game().tiles->deck);
+}
+
 TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
     Enter();
     const auto other = Visit("Bob", Funds);

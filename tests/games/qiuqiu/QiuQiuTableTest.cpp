@@ -180,6 +180,8 @@ TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
         EXPECT_TRUE(FindId("buttonAdmin"));
         EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInFold);
+        ASSERT_TRUE(FindId("action0"));
+        EXPECT_FALSE(FindId("action0")->property("allowed").toBool());
         Tell(Message("rule", true, "gp1", "Sari", EnumBetRule::AllInOnly));
         EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
         Tell(Message("res"), 1.2);

@@ -22,6 +22,7 @@ Canvas {
         id: bar
 
         anchors.centerIn: showPos
+        color: Theme.night
         height: 44
         lit: true
         width: 2 * Math.ceil(loadingText.width / 2) + 56

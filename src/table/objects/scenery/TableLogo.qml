@@ -1,4 +1,4 @@
-// What is printed on the felt: the game's logo, the room's line and the rule marks. A countdown takes the
+// What is printed on the felt: the game's logo and the room's line. A countdown or the rule marks take the
 // logo's place.
 import QtQuick
 import engine
@@ -20,7 +20,7 @@ Canvas {
         id: logo
 
         height: 72
-        visible: !tableText.visible
+        visible: !tableText.visible && !ruleItem.visible
         width: root.width
     }
     Heading {
@@ -49,7 +49,7 @@ Canvas {
         compact: true
         visible: false
         width: 244
-        y: logo.height + 21
+        y: (logo.height - height) / 2
 
         Pill {
             anchors.fill: parent
