@@ -13,10 +13,7 @@ public:
     static constexpr auto Template = "table/objects/scenery/TableLogo.qml";
     using Component::Component;
 
-    void SetRule(bool visible, EnumBetRule betRule) {
-        ruleItem->SetActive(visible);
-        ruleItem->SetRule(visible, betRule);
-    }
+    void SetRule(bool visible, EnumBetRule betRule) { ruleItem->SetRule(visible, betRule); }
     void SetInfoText(const QString& text) { infoText->SetText(text); }
 
     // Counts one second less than `sec` after the caption.
