@@ -58,13 +58,14 @@ std::vector<int> ParseFaces(const QString& text) {
 
 TableState ReadTableState(const Message& m) {
     const auto readSeat = [&](int at) {
+        const Occupant occupant{.connectId = m.GetString(at + 3),
+                                .firstname = m.GetString(at + 4),
+                                .inHand = Checked(m.GetDouble(at + 5)),
+                                .vip = m.GetInt(at + 7) > 0,
+                                .level = m.GetInt(at + 8),
+                                .avatar = m.GetInt(at + 6)};
         return SeatState{.sitNo = CheckedSeat(m.GetInt(at + 1)),
-                         .occupant = {.connectId = m.GetString(at + 3),
-                                      .firstname = m.GetString(at + 4),
-                                      .inHand = Checked(m.GetDouble(at + 5)),
-                                      .vip = m.GetInt(at + 7) > 0,
-                                      .level = m.GetInt(at + 8),
-                                      .avatar = m.GetInt(at + 6)},
+                         .occupant = occupant,
                          .faces = ParseFaces(m.GetString(at + 9))};
     };
     TableState state{m.GetInt(0), m.GetInt(1)};
@@ -76,14 +77,13 @@ TableState ReadTableState(const Message& m) {
 }
 
 SeatState ReadJoin(const Message& m) {
-    return {.sitNo = CheckedSeat(m.GetInt(0)),
-            .occupant = {.connectId = m.GetString(1),
-                         .firstname = m.GetString(2),
-                         .inHand = Checked(m.GetDouble(4)),
-                         .vip = m.GetInt(6) > 0,
-                         .level = m.GetInt(7),
-                         .avatar = m.GetInt(9)},
-            .hasTurn = m.GetBool(8)};
+    const Occupant occupant{.connectId = m.GetString(1),
+                            .firstname = m.GetString(2),
+                            .inHand = Checked(m.GetDouble(4)),
+                            .vip = m.GetInt(6) > 0,
+                            .level = m.GetInt(7),
+                            .avatar = m.GetInt(9)};
+    return {.sitNo = CheckedSeat(m.GetInt(0)), .occupant = occupant, .hasTurn = m.GetBool(8)};
 }
 
 Departure ReadDeparture(const Message& message) {
