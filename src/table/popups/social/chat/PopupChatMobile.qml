@@ -20,7 +20,8 @@ Canvas {
     Item {
         id: posChatOpen
         height: panelChat.height
-        y: Theme.stageHeight - height - 6
+        // Above the own hand and the bet buttons, so that a turn is not missed while typing.
+        y: Theme.stageHeight - height - 130
     }
     Item {
         id: posChatHide
@@ -29,7 +30,7 @@ Canvas {
     }
     Item {
         id: panelChat
-        height: 460
+        height: 440
         width: 800
         x: 8
         y: posChatHide.y
@@ -120,7 +121,7 @@ Canvas {
                 }
             }
             Well {
-                height: 370
+                height: 350
                 width: 576
                 x: 16
                 y: 74
@@ -158,7 +159,7 @@ Canvas {
                 }
             }
             Well {
-                height: 370
+                height: 350
                 width: 182
                 x: 602
                 y: 74
