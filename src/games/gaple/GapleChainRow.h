@@ -25,6 +25,8 @@ public:
     void ResetSelection();
 
     const Ref<PosCard> row = BindSelf();
+    const Ref<SpriteTouch> selectTop = Bind("selectTop");
+    const Ref<SpriteTouch> selectBot = Bind("selectBot");
 
 private:
     struct Laid {
@@ -37,8 +39,6 @@ private:
     Placement PlaceOf(const ChainSlot& slot, double tileWidth, bool topInwards) const;
     void Mark(SpriteTouch& marker, const ChainSlot& slot, OnCallback onSelect);
 
-    Ref<SpriteTouch> selectTop = Bind("selectTop");
-    Ref<SpriteTouch> selectBot = Bind("selectBot");
     Ref<Node> markerPlace = Bind("markerPlace");
     Ref<Card> centre;
     std::vector<Laid> top;

@@ -140,12 +140,9 @@ Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
 
 void GapleMoney::ShowWinnerEffects(const std::vector<WinData>& winDatas) {
     constexpr double seconds = 8;
-    for (const WinData& win : winDatas) {
-        if (GapleSeat& seat = layout->Seat(win.sit); !seat.winnerEffect->IsActive()) {
-            seat.GetPlayer().ShowTitle("WINNER");
-            seat.winnerEffect->SetActive(true);
-        }
-    }
+    // The title "WINNER" comes with the seat's status, on its ribbon.
+    for (const WinData& win : winDatas)
+        layout->Seat(win.sit).winnerEffect->SetActive(true);
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     After(seconds, [this] { HideWinnerEffects(); });

@@ -44,38 +44,39 @@ Node {
     GapleHandRow {
         id: posCard
 
-        count.x: -corner.side * 100
-        tileWidth: 23
-        x: corner.side * 2.28
-        y: corner.rise * 1.58
+        count.x: -corner.side * (Number(count.text) * pitch / 2 + 17)
+        tileWidth: 25
+        x: posSit.x
+        y: posSit.y + (corner.rise > 0 ? 0.68 : -0.92)
     }
     TileRow {
         id: posFold
 
         tileWidth: 21
-        x: corner.side * 2.97
-        y: corner.rise * 0.21
+        x: corner.side * 2.94
+        y: corner.rise * 0.22
     }
     GapleOpenRow {
         id: posOpen
 
+        costBelow: corner.rise > 0
         grows: -corner.side
-        tileWidth: 32
-        x: corner.side * 2.3
-        y: corner.rise > 0 ? 0.7 : -0.55
+        tileWidth: 34
+        x: corner.side * 2.28
+        y: corner.rise * 0.56
     }
     PosChip {
         id: posChip
 
         labelX: -corner.side * 0.62
         labelY: 0
-        x: corner.side * 2.1
-        y: corner.rise * 1.16
+        x: corner.side * 1.9
+        y: corner.rise * 1.08
     }
     Node {
         id: posDealer
 
-        x: corner.side * 2.84
-        y: corner.rise * 1.18
+        x: corner.side * 2.72
+        y: corner.rise * 1.2
     }
 }

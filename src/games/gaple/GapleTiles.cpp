@@ -10,6 +10,7 @@ using rules::GapleEnd;
 
 namespace {
 constexpr double DeckMoveSeconds = 0.5;
+constexpr double PrintFadeSeconds = 0.4;
 constexpr double CardOpenDelay = 0.6;
 } // namespace
 
@@ -24,12 +25,23 @@ void GapleTiles::MoveDeckTo(const Node& place) {
     Animate(posShuffle).Move(place.Position(), DeckMoveSeconds);
 }
 
+void GapleTiles::ClearChain() {
+    chain->ClearTo(*posShufflePick);
+    ShowPrint(true);
+}
+
+// The felt's lettering would show between the lanes of the chain.
+void GapleTiles::ShowPrint(bool visible) {
+    printFade.Kill();
+    printFade = Animate(print).Fade(visible ? 1 : 0, PrintFadeSeconds);
+}
+
 void GapleTiles::GatherNow() {
     StopAllRoutines();
     hands->Stop();
     selectionFlight.Kill();
     sign->Hide();
-    chain->ClearTo(*posShufflePick);
+    ClearChain();
     deck->posShuffleCenter->SetActive(true);
     deck->CollectAll();
     for (const int sitNo : gaple::sitAvailable)
@@ -141,6 +153,7 @@ void GapleTiles::DrawToTable(Card& card, const GapleCardData& move) {
         return;
     }
     chain->Lay(card, move.enumGapleCard);
+    ShowPrint(false);
     Audio::PlayOneShot(card.isBalakGaple ? EnumSound::blip : EnumSound::open);
     if (card.isBalakGaple)
         layout->ZapTile(card);
@@ -152,7 +165,8 @@ void GapleTiles::Stop(const gaple::Stop& stop) {
     hands->FinishDeal();
     layout->HideLightning();
     layout->MoveChipDealerHome();
-    chain->ClearTo(*posShufflePick);
+    MoveDeckTo(*posShuffleTop);
+    ClearChain();
     Start(StopCoroutine(stop));
 }
 

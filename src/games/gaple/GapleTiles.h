@@ -45,6 +45,8 @@ private:
     void OnCreated() override;
 
     void MoveDeckTo(const Node& place);
+    void ClearChain();
+    void ShowPrint(bool visible);
     Routine ShuffleCoroutine();
     void OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoice& onChoice);
     void DrawSelection(Card& card, rules::GapleEnd end, const OnChoice& onChoice);
@@ -56,12 +58,14 @@ private:
     Ref<GapleLayout> layout = BindSelf();
     Ref<SeatRing> seats = BindSelf();
     Ref<GapleSign> sign = Bind("gapleSign");
+    Ref<Node> print = Bind("tableLogo");
     Ref<PosCard> posShufflePick = Bind("posShufflePick");
     Ref<Node> posShuffle = Bind("posShuffle");
     Ref<Node> posShuffleTop = Bind("posShuffleTop");
     Ref<Node> posShuffleBottom = Bind("posShuffleBottom");
 
     Tween selectionFlight;
+    Tween printFade;
 };
 
 } // namespace games

@@ -33,7 +33,7 @@ Node {
         Node {
             id: posDealerHome
 
-            x: 0.95
+            x: 0.75
             y: 1.12
         }
         PosChip {
@@ -48,36 +48,38 @@ Node {
         }
         GapleSeat {
             id: seat1
+
+            rise: -1
         }
         GapleSeat {
             id: seat3
-
-            rise: -1
         }
         GapleSeat {
             id: seat5
 
-            rise: -1
             side: -1
         }
         GapleSeat {
             id: seat7
 
+            rise: -1
             side: -1
         }
         Node {
             id: posShuffleTop
 
-            y: 0.92
+            x: -1.1
+            y: 1.0
         }
         Node {
             id: posShuffleBottom
 
-            y: -0.9
+            y: -0.78
         }
         Node {
             id: posShuffle
 
+            x: posShuffleTop.x
             y: posShuffleTop.y
 
             TileRow {
@@ -108,21 +110,21 @@ Node {
         GapleSign {
             id: gapleSign
 
-            y: 0.2
+            y: 0.05
         }
     }
     TileRow {
         id: posOwnHand
 
         faceUp: true
-        tileWidth: 48
-        y: -2.32
+        tileWidth: 54
+        y: -2.3
     }
     GapleTurnRow {
         id: posTurn
 
-        tileWidth: 58
-        y: -2.05
+        tileWidth: 62
+        y: -2.16
     }
     Node {
         id: bolts

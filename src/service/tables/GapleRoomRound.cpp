@@ -19,12 +19,14 @@ constexpr double ComputerLaySeconds = 0.6;
 constexpr double PersonLaySeconds = 1.5;
 constexpr double FreePassSeconds = 1.5;
 constexpr double PaidPassSeconds = 4.4;
+// The end of play clears the chain away, so the players get a look at it first.
+constexpr double LastLookSeconds = 1.6;
 constexpr double StopSeconds = 5;
 constexpr double OpenSecondsPerSeat = 0.6;
 constexpr double ReadTotalsSeconds = 1;
 constexpr double PotSeconds = 4;
 constexpr double StakeSecondsPerLoser = 2;
-constexpr double LastStakeSeconds = 2.5;
+constexpr double LastStakeSeconds = 3.8;
 constexpr double CountdownSeconds = 5;
 
 int FaceFor(int viewer, int owner, int tile) {
@@ -68,7 +70,7 @@ void GapleRoom::DealTiles() {
 
 void GapleRoom::Proceed() {
     if (round->ToAct().empty())
-        Stop();
+        After(LastLookSeconds, [this] { Stop(); });
     else
         AskForTile();
 }

@@ -9,6 +9,7 @@ TileRow {
 
     // 1 when the tiles are opened towards the right, -1 towards the left.
     property int grows: 1
+    property bool costBelow: true
 
     faceUp: true
     tileWidth: 34
@@ -28,7 +29,7 @@ TileRow {
 
             color: Theme.ruby
             x: textGaple1.x + open.grows * (extent / 2 - 19)
-            y: open.tileWidth + 18
+            y: (open.costBelow ? 1 : -1) * (open.tileWidth + 18)
         }
     }
 }

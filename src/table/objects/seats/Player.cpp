@@ -51,7 +51,7 @@ void Player::AddPlayer(const Occupant& occupant) {
     SetDealer(false);
     SetDisabled(false);
     SetProperty("own", User::Instance && User::Instance->connectId == conId);
-    playerName->SetText(ToText(sit) + " " + fName);
+    playerName->SetText(sitLabel->Text() + " " + fName);
     SetInHand(occupant.inHand);
     ShowLevel(occupant.level);
     playerVip->SetActive(occupant.vip);

@@ -49,7 +49,7 @@ public:
     bool Holds(const QString& connectId) const { return hasPlayer && conId == connectId; }
     const QString& ConId() const { return conId; }
     const QString& FName() const { return fName; }
-    // The seat's number and the name.
+    // The seat's label and the name.
     QString Username() const { return playerName->Text(); }
     QString LevelText() const { return playerLevelText->Text(); }
     EnumStat CurStat() const { return curStat; }

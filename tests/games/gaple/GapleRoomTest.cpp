@@ -1,0 +1,188 @@
+// The real table against the real room, with a player who uses the pointer.
+
+#include "app/util/Util.h"
+#include "games/gaple/GapleController.h"
+#include "support/TableRoomTest.h"
+#include "table/objects/seats/GameProfile.h"
+
+using namespace games;
+
+namespace {
+
+constexpr double Funds = 50'000'000;
+
+struct GapleAgainstRoom : TableRoomTest {
+    static GapleController& Game() { return *GapleController::Instance; }
+    static GapleTiles& Tiles() { return *Game().tiles; }
+
+    void Enter(EnumRoomStatus status = EnumRoomStatus::Free) {
+        SignInWith(Funds, status != EnumRoomStatus::Free);
+        EnterRoom(EnumGameType::Gaple, status);
+    }
+
+    // A tile that fits both ends is always preferred, and goes to each end in turn.
+    void LayATile() {
+        if (FindId("btnBuyMin"))
+            TapId("btnBuyMin");
+        else if (PopupManager::IsShowing<PopupDialog>())
+            PopupManager::EPopupDialog().Hide(false);
+        Card* chosen = nullptr;
+        for (Card* card : Tiles().hands->posTurn->CardList)
+            if (card->TouchEnabled() && (!chosen || ends.OffersChoice(card->faceIdx)))
+                chosen = card;
+        if (!chosen)
+            return;
+        Advance(0.5);
+        tappedFace = chosen->faceIdx;
+        Tap(chosen->node);
+        if (const GapleChainRow& chain = *Tiles().chain; chain.selectTop->IsActive()) {
+            wantsTop = ++endsChosen % 2;
+            Tap((*wantsTop ? chain.selectTop : chain.selectBot)->node);
+        }
+    }
+
+    // Follows the round from its messages alone, and compares the table with that.
+    void Check(const Message& m) {
+        const QString& type = m.Type();
+        if (type == "res") {
+            laid.clear();
+        } else if (type == "pot") {
+            EXPECT_EQ(Tiles().deck->posShuffleCenter->Count(), 28);
+        } else if (type == "turn" || type == "stop") {
+            ExpectTilesAccountedFor(*Tiles().deck);
+            EXPECT_EQ(Tiles().chain->row->Faces(), laid);
+            if (type == "turn")
+                ends = {m.GetInt(5), m.GetInt(7)};
+        } else if (type == "draw") {
+            laid.push_back(m.GetInt(3));
+            if (const auto face = std::exchange(tappedFace, {})) {
+                EXPECT_EQ(m.GetInt(3), *face);
+            }
+            if (const auto top = std::exchange(wantsTop, {})) {
+                EXPECT_EQ(m.GetInt(5) <= int(EnumGapleCard::IsBotTop), *top);
+            }
+        } else if (type == "wstk") {
+            for (int at = 1; at < m.Count(); at += 8) {
+                const PosCard& opened = *Game().layout->Seat(m.GetInt(at + 1)).posOpen;
+                EXPECT_EQ(rules::CardUtil::TotalPips(opened.Faces()), m.GetInt(at + 3));
+            }
+        }
+    }
+
+    void PlayRounds(int count, const std::function<void()>& play) {
+        onHeard = [this](const Message& message) { Check(message); };
+        for (int round = 0; round < count; ++round) {
+            ASSERT_TRUE(PlayUntil("cnt", play, 400));
+            ASSERT_TRUE(PlayUntil("res", play));
+            ExpectSeatsAgree();
+            EXPECT_LE(ChipPooler::Get().Size(), 80);
+        }
+        onHeard = {};
+    }
+
+    bool Heard(const QString& type, int index, const protocol::Value& value) const {
+        return std::ranges::any_of(
+            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
+    }
+
+    std::function<void()> layATile = [this] { LayATile(); };
+    rules::GapleChain ends;
+    std::vector<int> laid;
+    std::optional<int> tappedFace;
+    std::optional<bool> wantsTop;
+    int endsChosen = 0;
+};
+
+} // namespace
+
+TEST_F(GapleAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
+    Enter();
+    SitDown();
+    PlayRounds(8, layATile);
+    EXPECT_GE(endsChosen, 2);
+    EXPECT_TRUE(Heard("pass", 1, me));
+    EXPECT_TRUE(Heard("pass", 9, me));
+    EXPECT_TRUE(Heard("stop", 0, true) && Heard("stop", 0, false));
+    EXPECT_TRUE(Heard("wpot", 1, me));
+}
+
+TEST_F(GapleAgainstRoom, TheRoomPlaysForASilentPlayerAtAVipTable) {
+    Enter(EnumRoomStatus::VIP);
+    SitDown();
+    PlayRounds(1, {});
+    EXPECT_TRUE(Heard("draw", 1, me));
+}
+
+TEST_F(GapleAgainstRoom, APlayerStandsComesBackStandsAgainAndLeavesWithTheRightBalance) {
+    const auto stand = [this] {
+        ASSERT_TRUE(PlayUntil("draw", layATile));
+        TapId("buttonStand");
+        Settle();
+        TapText("OK");
+        ASSERT_TRUE(AwaitText(SingletonLanguange::Get("Generic027"), 1));
+    };
+    Enter();
+    SitDown();
+    stand();
+    TapText(SingletonLanguange::Get("Generic027"));
+    Advance(0.5);
+    EXPECT_FALSE(Sees(SingletonLanguange::Get("Generic027")));
+    stand();
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo < 0; }, 200));
+    Advance(4.5);
+    EXPECT_NE(service.Chips(me), Funds);
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+    EXPECT_FALSE(FindId("buttonStand") || Sees(SingletonLanguange::Get("Generic027")));
+
+    TapId("buttonHome");
+    Settle();
+    TapId("btnExit");
+    EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
+}
+
+TEST_F(GapleAgainstRoom, AfterALostConnectionTheRoundIsDrawnAfreshAndWatchedToItsEnd) {
+    Enter();
+    const auto other = Visit("Bob", Funds);
+    SitDown();
+    onHeard = [this](const Message& message) { Check(message); };
+    while (laid.size() < 6)
+        ASSERT_TRUE(PlayUntil("draw", layATile));
+    const double pot = Game().money->posTableChip->CurrentValue();
+    PIO::gameConnection->Disconnect();
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    ASSERT_TRUE(AdvanceUntil([this] { return TableConnected() && !Game().GetPlayerIds().contains(me); }));
+
+    EXPECT_EQ(Game().money->posTableChip->CurrentValue(), pot);
+    std::vector<int> restored = Tiles().chain->row->Faces();
+    EXPECT_LE(restored.size(), laid.size() + 1);
+    restored.resize(laid.size());
+    EXPECT_EQ(restored, laid);
+    EXPECT_FALSE(FindId("buttonStand"));
+    ExpectTilesAccountedFor(*Tiles().deck);
+
+    ASSERT_TRUE(AdvanceUntil([this] { return Sees("NEW ROUND"); }, 200));
+    ExpectSeatsAgree();
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+}
+
+TEST_F(GapleAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
+    Enter();
+    SitDown();
+    PlayRounds(1, layATile);
+    std::vector<Message> examples = heard;
+    examples.insert(examples.end(),
+                    {Message("ini", 1500, 1, "2#B~b.3`|", "0#1~1.5`0@|1#3~2.6`0@|2#5~6.-1`0@|", 5.0, false, 1,
+                             1, "a", "A", 5.0, 1, 1, 1, "-1~3~"),
+                     Message("pass", 1, "a", 3, -1, 0, 6, 5.0, 5.0, 1, "b", 5, 5.0),
+                     Message("kic", 3, "a", 5.0), Message("lef", 3, "a", 5.0, 5.0),
+                     Message("rin", 1, me, "A", 5.0, 5.0, 10.0, 5.0), Message("nosit", "No", 5.0),
+                     Message("fren", true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
+                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1)});
+    DeliverMalformed(examples, {"lob", "ful", "sam"});
+    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil("pot"));
+    EXPECT_EQ(Tiles().deck->posShuffleCenter->Count(), 28);
+    ExpectTilesAccountedFor(*Tiles().deck);
+}

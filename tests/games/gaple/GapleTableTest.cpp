@@ -1,0 +1,204 @@
+// What single messages do to the table.
+
+#include "app/ui/loading/LoadingBar.h"
+#include "games/gaple/GapleScript.h"
+
+#include <QGuiApplication>
+
+using namespace games;
+using rules::GapleEnd;
+using rules::TileOf;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct GapleTable : GapleScript {
+    void StartRound(EnumRoomStatus status = EnumRoomStatus::Free) {
+        Open(status);
+        for (const int sit : gaple::sitAvailable)
+            Join(sit);
+        Antes();
+        Deal({TileOf(2, 5), TileOf(0, 0), TileOf(5, 6)});
+        Sent();
+    }
+
+    bool SeesText(const QString& key) { return Sees(SingletonLanguange::Get(key)); }
+    static std::vector<int> Touchable() {
+        std::vector<int> faces;
+        for (const Card* card : TurnRow().CardList)
+            if (card->TouchEnabled())
+                faces.push_back(card->faceIdx);
+        std::ranges::sort(faces);
+        return faces;
+    }
+    static GapleChainRow& Ends() { return *Game().tiles->chain; }
+};
+
+} // namespace
+
+TEST_F(GapleTable, OnlyTilesThatFitCanBeTappedAndOnlyUntilTheTimeIsUp) {
+    StartRound();
+    Turn(1);
+    EXPECT_EQ(Touchable().size(), 3u);
+    Draw(3, TileOf(5, 5));
+    Turn(1);
+    EXPECT_THAT(Touchable(), ElementsAre(TileOf(2, 5), TileOf(5, 6)));
+    EXPECT_TRUE(SeesText("Generic028") && !FindId("buttonStand")->isEnabled());
+    Advance(14);
+    EXPECT_THAT(Touchable(), IsEmpty());
+    EXPECT_TRUE(!SeesText("Generic028") && FindId("buttonStand")->isEnabled());
+
+    Turn(1, true);
+    EXPECT_THAT(Touchable(), IsEmpty());
+    EXPECT_TRUE(Seat(1).InTimer() && !SeesText("Generic028"));
+    Draw(3, TileOf(3, 5));
+    Draw(5, TileOf(4, 5));
+    Turn(1);
+    EXPECT_TRUE(SeesText("Generic029"));
+}
+
+TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForOneAndMayBePutBackForAnother) {
+    for (const bool changesMind : {false, true}) {
+        StartRound();
+        Draw(3, TileOf(2, 3));
+        Draw(5, TileOf(3, 5));
+        Turn(1);
+        TapTile(TileOf(2, 5));
+        EXPECT_THAT(Sent(), IsEmpty());
+        ASSERT_TRUE(Ends().selectTop->IsActive() && Ends().selectBot->IsActive());
+        if (changesMind)
+            TapTile(TileOf(5, 6));
+        else
+            Tap(Ends().selectBot->node);
+        EXPECT_THAT(Sent(), ElementsAre(changesMind ? Message("turn", TileOf(5, 6))
+                                                    : Message("turn", TileOf(2, 5), 1)));
+        EXPECT_FALSE(Ends().selectTop->IsActive() || Ends().selectBot->IsActive());
+        EXPECT_THAT(Touchable(), IsEmpty());
+    }
+}
+
+TEST_F(GapleTable, TheOwnTileWaitsOnlyForItsFlightAndKeepsItsPlaceInTheOrder) {
+    StartRound();
+    Turn(1);
+    Draw(1, TileOf(5, 6), GapleEnd::Any, 0.05);
+    EXPECT_EQ(ChainRow().Count(), 1) << "laid by the room, before any choice of the player's";
+
+    Turn(1);
+    TapTile(TileOf(2, 5));
+    Draw(1, TileOf(2, 5), GapleEnd::Any, 0.05);
+    EXPECT_EQ(ChainRow().Count(), 1);
+    Draw(3, TileOf(2, 4));
+    EXPECT_THAT(ChainRow().Faces(), ElementsAre(TileOf(5, 6), TileOf(2, 5), TileOf(2, 4)));
+    EXPECT_THAT(Game().tiles->hands->HandOf(1).Faces(), ElementsAre(TileOf(0, 0)));
+}
+
+TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
+    StartRound();
+    for (const auto& [sit, face, slot] :
+         {std::array{3, 28, 0}, {3, -1, 0}, {2, 5, 0}, {9, 5, 0}, {3, 5, -1}, {3, 5, 27}})
+        Game().room->HandleMessage(Message("draw", 3, "AI3", sit, face, slot, EnumGapleCard::IsTopTop));
+    Draw(5, TileOf(1, 2));
+    EXPECT_THAT(ChainRow().Faces(), ElementsAre(TileOf(1, 2)));
+    EXPECT_EQ(Corner(3).posCard->Count(), 3);
+}
+
+TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
+    StartRound();
+    Draw(3, TileOf(4, 4));
+    Tell(Message("ini", 1500, 1, "", "1#5~2.1`0@|2#3~6.-1`0@|0#3~1.6`0@|", 500.0, true, 3, 3, "AI3", "Budi",
+                 900.0, 1, 0, 1, "-1~-1~"));
+    EXPECT_THAT(ChainRow().Faces(), ElementsAre(6, 1));
+    EXPECT_EQ(Corner(3).posCard->Count(), 2);
+    EXPECT_EQ(Corner(3).posFold->Count(), 1);
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 23);
+    EXPECT_EQ(Game().money->posTableChip->Text(), "$500");
+    EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI3"});
+}
+
+TEST_F(GapleTable, APassHidesItsTileAndPaysTheSeatThatLaidLast) {
+    for (const auto& [status, chips] : {std::pair{EnumRoomStatus::Free, 10}, {EnumRoomStatus::VIP, 5}}) {
+        StartRound(status);
+        Turn(5);
+        Pass(5, -1, 400, 8'600, 3, 9'400);
+        Advance(0.1 * chips + 0.3);
+        EXPECT_TRUE(Sees("PLAYER 3 PASS -400"));
+        EXPECT_EQ(Corner(5).posChip->Count(), chips);
+        Advance(4);
+        EXPECT_EQ(Corner(5).posFold->TopCard()->sprite->GetSprite().Name(), "tiles/back");
+        EXPECT_EQ(Seat(5).playerChips->Text() + Seat(3).playerChips->Text(), "$8,600$9,400");
+        EXPECT_EQ(Corner(5).posChip->Count(), 0);
+    }
+}
+
+TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesSignAndAnnouncement) {
+    StartRound();
+    EXPECT_EQ(Seat(3).Username(), "2 Budi");
+    Tell(Message("stop", false, "1~3~", 3, ""), 1.5);
+    EXPECT_TRUE(Sees(SingletonLanguange::Get("Alert042", 2)));
+    Tell(Message("wpot", 3, "AI3", 12'920.0, 3'920.0));
+    EXPECT_TRUE(Sees("Player 2 win"));
+}
+
+TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFigures) {
+    StartRound();
+    Tell(Message("stop", true, "3~5~", 0, "", 3, -1, 3, -1), 5);
+    Tell(Message("open", 3, TileOf(6, 6), 3, TileOf(1, 2), 5, -1), 2);
+    EXPECT_THAT(Corner(3).posOpen->Faces(), ElementsAre(TileOf(6, 6), TileOf(1, 2)));
+    EXPECT_TRUE(Corner(5).posOpen->Empty() && Sees("15"));
+
+    Tell(Message("wstk", 20.0, true, 5, "AI5", 0, 0, 150.0, 9'000.0, 9'150.0, true, 7, "AI7", 0, 0, 150.0,
+                 9'000.0, 9'150.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0),
+         6);
+    EXPECT_TRUE(Sees("15X20"));
+    EXPECT_EQ(Seat(3).playerChips->Text() + Seat(5).playerChips->Text() + Seat(7).playerChips->Text(),
+              "$8,700$9,150$9,150");
+    EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
+}
+
+TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {
+    StartRound();
+    LoadingBar::Get().Show("Busy", {}, {}, 9);
+    Advance(1);
+    TapId("buttonStand");
+    Settle();
+    EXPECT_TRUE(SeesText("Confirm023"));
+    TapText("OK");
+    Settle();
+    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    Advance(5);
+    TapText(SingletonLanguange::Get("Generic027"));
+    EXPECT_THAT(Sent(), ElementsAre(Message("play")));
+}
+
+TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {
+    StartRound();
+    qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_THAT(Sent(), IsEmpty());
+    qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+}
+
+TEST_F(GapleTable, AnAchievementOfNoSeatDoesNotKeepSounding) {
+    StartRound();
+    Tell(Message("acv", 2, 9, "x", "01", "Nowhere", 5.0, 3, 3, "AI3", "01", "First", 5.0), 16);
+    EXPECT_EQ(std::ranges::count(sound.played, "award"), 1);
+}
+
+TEST_F(GapleTable, ARebuyAndAKickMoveTheBalanceAndASeatedPlayerCannotBuyASecondSeat) {
+    ownSit = 7;
+    Open();
+    Join(7, 400);
+    Tap(Seat(1));
+    Advance(4);
+    EXPECT_FALSE(FindId("buttonBuy"));
+    Tell(Message("reb"), 0.5);
+    EXPECT_TRUE(FindId("btnBuyMin"));
+    Tell(Message("rin", 7, "gp1", "Sari", 10'000.0, 400.0, 10'400.0, 989'600.0), 4.5);
+    EXPECT_EQ(TextOf("chipValue") + Seat(7).playerChips->Text(), "989,600$10,400");
+    Tell(Message("lef", 7, "AI9", 1.0, 0.0));
+    EXPECT_TRUE(Seat(7).HasPlayer());
+    Tell(Message("kic", 7, "gp1", 10'400.0), 4.5);
+    EXPECT_EQ(TextOf("chipValue"), "1,000,000");
+    EXPECT_FALSE(Seat(7).HasPlayer() || FindId("buttonStand"));
+}

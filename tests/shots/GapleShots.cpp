@@ -1,0 +1,108 @@
+#include "games/gaple/GapleScript.h"
+
+using namespace games;
+using rules::GapleEnd;
+using rules::TileOf;
+
+namespace {
+
+struct GapleShots : GapleScript {
+    void SeatAll(double inHand, const QStringList& names) {
+        for (const int sit : gaple::sitAvailable)
+            Join(sit, inHand, names[sit / 2]);
+        Advance(4);
+    }
+
+    // A round in which every amount is a multiple of `unit`.
+    void PlayRound(const QString& name, double unit, const QStringList& names) {
+        const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
+        SeatAll(889 * unit, names);
+        Tell(Message("res", true), 2.2);
+        Antes(864 * unit, 25 * unit, 1.6);
+        shot("1_antes");
+        Advance(2);
+        Deal({TileOf(2, 5), TileOf(0, 0), TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)});
+        Draw(3, TileOf(6, 6));
+        Draw(5, TileOf(2, 6));
+        Draw(7, TileOf(3, 6));
+        Draw(3, TileOf(3, 3));
+        Draw(5, TileOf(3, 5));
+        Turn(ownSit);
+        shot("2_turn");
+        TapTile(TileOf(2, 5));
+        Advance(0.6);
+        shot("3_ends");
+        Draw(ownSit, TileOf(2, 5), GapleEnd::Bot);
+        Turn(7);
+        Pass(7, -1, 10 * unit, 854 * unit, ownSit, 874 * unit);
+        Advance(1.3);
+        shot("4_pass");
+        Advance(4);
+        Turn(ownSit);
+        shot("5_nothing");
+        Pass(ownSit, TileOf(0, 0), 0, 874 * unit, ownSit, 874 * unit);
+        Advance(2);
+
+        const std::map<int, std::vector<int>> left{
+            {1, {TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)}},
+            {3, {1, 2, 3, 8, 9}},
+            {5, {5, 6, 11, 12, 13}},
+            {7, {14, 15, 22, 23, 24}}};
+        Message stop("stop", true, "1~3~5~7~", 0, ""), open("open", 1, TileOf(0, 0), 7, 25);
+        for (const auto& [sit, faces] : left)
+            for (const int face : faces) {
+                stop.Add(sit, sit == ownSit ? face : -1);
+                open.Add(sit, face);
+            }
+        Tell(stop, 2);
+        shot("6_dead_end");
+        Advance(3);
+        Tell(open, 3.4);
+        Tell(Message("wpot", 3, IdOf(3), 962 * unit, 98 * unit), 2.2);
+        shot("7_pot");
+        Advance(1.8);
+        Message stakes("wstk", 2 * unit, true, 3, IdOf(3), 13, 0, 134 * unit, 962 * unit, 1096 * unit);
+        for (const auto& [sit, behind] : {std::pair{1, 16}, {5, 15}, {7, 36}})
+            stakes.Add(false, sit, IdOf(sit), 13 + behind, behind, 2 * behind * unit, 864 * unit,
+                       (864 - 2 * behind) * unit);
+        Tell(stakes, 5.6);
+        shot("8_stakes");
+    }
+
+    const QStringList names{"Sari", "Wayan", "Mei Lin", "Putri"};
+};
+
+} // namespace
+
+TEST_F(GapleShots, round) {
+    Open();
+    PlayRound("gaple", 100, names);
+}
+
+TEST_F(GapleShots, vip) {
+    Open(EnumRoomStatus::VIP, 7);
+    User::Instance->chips = 99e12;
+    PlayRound("gaple_vip", 1e10, QStringList(4, "Mohammadwww"));
+}
+
+// The whole set, shared between the arms and then all on one.
+TEST_F(GapleShots, chains) {
+    const std::vector<int> pips{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 0, 2, 4, 6, 1, 3, 5, 0, 3, 6, 2, 5, 1, 4, 0};
+    ownSit = 0;
+    Open();
+    SeatAll(88'900, names);
+    for (const int first : {14, 0}) {
+        Tell(Message("res", true), 2.2);
+        Antes();
+        Deal(std::vector(7, -1));
+        const auto lay = [&](int index, GapleEnd end) {
+            Draw(2 * (index % 4) + 1, TileOf(pips[index], pips[index + 1]), end, 0.1);
+        };
+        for (int index = first; index < 28; ++index)
+            lay(index, GapleEnd::Bot);
+        for (int index = first - 1; index >= 0; --index)
+            lay(index, GapleEnd::Top);
+        Advance(2.5);
+        Shot(first ? "gaple_chain_both_arms" : "gaple_chain_one_arm");
+    }
+}
