@@ -21,7 +21,8 @@ struct GapleShots : GapleScript {
         Antes(864 * unit, 25 * unit, 1.6);
         shot("1_antes");
         Advance(2);
-        Deal({TileOf(2, 5), TileOf(0, 0), TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)});
+        Deal({TileOf(2, 5), TileOf(0, 0), TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1),
+              TileOf(3, 4)});
         Draw(3, TileOf(6, 6));
         Draw(5, TileOf(2, 6));
         Draw(7, TileOf(3, 6));
@@ -87,7 +88,8 @@ TEST_F(GapleShots, vip) {
 
 // The whole set, shared between the arms and then all on one.
 TEST_F(GapleShots, chains) {
-    const std::vector<int> pips{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 0, 2, 4, 6, 1, 3, 5, 0, 3, 6, 2, 5, 1, 4, 0};
+    const std::vector<int> pips{0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 0,
+                                2, 4, 6, 1, 3, 5, 0, 3, 6, 2, 5, 1, 4, 0};
     ownSit = 0;
     Open();
     SeatAll(88'900, names);

@@ -11,6 +11,8 @@ constexpr double CardDropDelay = 0.05;
 // The timer runs while the hand is lifted, so this is quicker than the deal.
 constexpr double CardLiftDelay = 0.05;
 constexpr double DeckLingers = 1;
+constexpr double UnfitFadeSeconds = 0.25;
+constexpr float UnfitAlpha = 0.5f;
 } // namespace
 
 PosCard& GapleHands::HandOf(int sitNo) const {
@@ -76,6 +78,8 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
     }
     if (posTurn->Empty())
         co_return;
+    // Less dim than tiles that are out of play: these are still needed for planning.
+    posTurn->FadeCard(false, UnfitFadeSeconds, UnfitAlpha);
     const bool canPlay =
         posTurn->SetTouch(turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
     posTurn->ShowHideInfoText(!turn.playerIsStand,

@@ -25,12 +25,7 @@ void GapleTiles::MoveDeckTo(const Node& place) {
     Animate(posShuffle).Move(place.Position(), DeckMoveSeconds);
 }
 
-void GapleTiles::ClearChain() {
-    chain->ClearTo(*posShufflePick);
-    ShowPrint(true);
-}
-
-// The felt's lettering would show between the lanes of the chain.
+// The felt's lettering would show between the lanes of the chain, and between the opened hands.
 void GapleTiles::ShowPrint(bool visible) {
     printFade.Kill();
     printFade = Animate(print).Fade(visible ? 1 : 0, PrintFadeSeconds);
@@ -41,7 +36,8 @@ void GapleTiles::GatherNow() {
     hands->Stop();
     selectionFlight.Kill();
     sign->Hide();
-    ClearChain();
+    chain->ClearTo(*posShufflePick);
+    ShowPrint(true);
     deck->posShuffleCenter->SetActive(true);
     deck->CollectAll();
     for (const int sitNo : gaple::sitAvailable)
@@ -52,6 +48,7 @@ void GapleTiles::ResetCard() {
     StopAllRoutines();
     hands->Stop();
     MoveDeckTo(*posShuffleTop);
+    ShowPrint(true);
     After(DeckMoveSeconds, [this] {
         Audio::Play(EnumSound::take);
         GatherNow();
@@ -107,8 +104,15 @@ void GapleTiles::OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoic
     if ((turn.topIndex == 0 && turn.botIndex == 0) || !ends.OffersChoice(card.faceIdx))
         return DrawSelection(card, GapleEnd::Any, onChoice);
 
+    // The tile stands out until an end is tapped, or it is tapped again and so put back.
     card.TargetTranslate(Vec(0, rise));
     hands->posTurn->ShowHideInfoText(true, SingletonLanguange::Get("Hand003"));
+    card.EnableTouch(Guard([=, this](Card& raised) {
+        chain->ResetSelection();
+        hands->posTurn->ShowHideInfoText(true, SingletonLanguange::Get("Generic028"));
+        raised.TargetTranslate(Vec(0, -rise));
+        raised.EnableTouch(Guard([=, this](Card& again) { OnSelectCard(again, turn, onChoice); }));
+    }));
     const auto choose = [&](GapleEnd end) {
         return Guard([=, this, &card] { DrawSelection(card, end, onChoice); });
     };
@@ -166,7 +170,7 @@ void GapleTiles::Stop(const gaple::Stop& stop) {
     layout->HideLightning();
     layout->MoveChipDealerHome();
     MoveDeckTo(*posShuffleTop);
-    ClearChain();
+    chain->ClearTo(*posShufflePick);
     Start(StopCoroutine(stop));
 }
 

@@ -45,7 +45,6 @@ private:
     void OnCreated() override;
 
     void MoveDeckTo(const Node& place);
-    void ClearChain();
     void ShowPrint(bool visible);
     Routine ShuffleCoroutine();
     void OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoice& onChoice);

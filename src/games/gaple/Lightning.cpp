@@ -20,7 +20,8 @@ void Lightning::OnCreated() {
         bolt.sprite = static_cast<SceneNode&>(node).AddChild<SpriteNode>("bolt");
         bolt.sprite->SetWidth(BoltLength);
         bolt.sprite->SetHeight(BoltThickness);
-        bolt.sprite->SetSortingLayer(EnumOrderLayer::Effect);
+        // Over the chain, but under the seats and amounts that it points at.
+        bolt.sprite->SetSortingLayer(EnumOrderLayer::CardPlayer);
     }
     HideLightning();
 }

@@ -34,7 +34,7 @@ Node {
             id: posDealerHome
 
             x: 0.75
-            y: 1.12
+            y: 1.1
         }
         PosChip {
             id: posTableChip
@@ -68,8 +68,8 @@ Node {
         Node {
             id: posShuffleTop
 
-            x: -1.1
-            y: 1.0
+            x: -0.75
+            y: 1.06
         }
         Node {
             id: posShuffleBottom
@@ -84,9 +84,13 @@ Node {
 
             TileRow {
                 id: posShuffleCenter
+
+                tileWidth: 26
             }
             TileRow {
                 id: posShufflePick
+
+                tileWidth: 26
             }
             TileRow {
                 id: posShuffleLeft

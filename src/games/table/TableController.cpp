@@ -39,7 +39,11 @@ void TableController::OnStart() {
     BuildSocial();
     AddNoticeHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
-    seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
+    seats->onSitTapped.Set(this, [this](int sit) {
+        // The gate goes by the room's size, and seat numbers with gaps run higher than that.
+        if (!seats->IsSeat(PIO::userSitNo))
+            RunSitGate(Scene(), sit);
+    });
 
     SetTable();
     BuildTable();

@@ -20,15 +20,18 @@ struct GapleAgainstRoom : TableRoomTest {
         EnterRoom(EnumGameType::Gaple, status);
     }
 
-    // A tile that fits both ends is always preferred, and goes to each end in turn.
+    // The highest, unless one fits both ends; those go to each end in turn.
     void LayATile() {
         if (FindId("btnBuyMin"))
             TapId("btnBuyMin");
         else if (PopupManager::IsShowing<PopupDialog>())
             PopupManager::EPopupDialog().Hide(false);
+        const auto worth = [this](const Card* card) {
+            return std::pair(ends.OffersChoice(card->faceIdx), rules::CardUtil::cardValue[card->faceIdx]);
+        };
         Card* chosen = nullptr;
         for (Card* card : Tiles().hands->posTurn->CardList)
-            if (card->TouchEnabled() && (!chosen || ends.OffersChoice(card->faceIdx)))
+            if (card->TouchEnabled() && (!chosen || worth(card) > worth(chosen)))
                 chosen = card;
         if (!chosen)
             return;
@@ -69,14 +72,12 @@ struct GapleAgainstRoom : TableRoomTest {
         }
     }
 
-    void PlayRounds(int count, const std::function<void()>& play) {
+    void PlayRound(const std::function<void()>& play) {
         onHeard = [this](const Message& message) { Check(message); };
-        for (int round = 0; round < count; ++round) {
-            ASSERT_TRUE(PlayUntil("cnt", play, 400));
-            ASSERT_TRUE(PlayUntil("res", play));
-            ExpectSeatsAgree();
-            EXPECT_LE(ChipPooler::Get().Size(), 80);
-        }
+        ASSERT_TRUE(PlayUntil("cnt", play, 400));
+        ASSERT_TRUE(PlayUntil("res", play));
+        ExpectSeatsAgree();
+        EXPECT_LE(ChipPooler::Get().Size(), 80);
         onHeard = {};
     }
 
@@ -98,18 +99,20 @@ struct GapleAgainstRoom : TableRoomTest {
 TEST_F(GapleAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
     Enter();
     SitDown();
-    PlayRounds(8, layATile);
-    EXPECT_GE(endsChosen, 2);
-    EXPECT_TRUE(Heard("pass", 1, me));
-    EXPECT_TRUE(Heard("pass", 9, me));
-    EXPECT_TRUE(Heard("stop", 0, true) && Heard("stop", 0, false));
-    EXPECT_TRUE(Heard("wpot", 1, me));
+    // Both ends chosen, a pass made, a pass paid for, both endings, and a pot won.
+    const auto sawEverything = [this] {
+        return endsChosen >= 2 && Heard("pass", 1, me) && Heard("pass", 9, me) && Heard("stop", 0, true) &&
+               Heard("stop", 0, false) && Heard("wpot", 1, me);
+    };
+    for (int round = 0; round < 30 && !sawEverything() && !HasFailure(); ++round)
+        PlayRound(layATile);
+    EXPECT_TRUE(sawEverything());
 }
 
 TEST_F(GapleAgainstRoom, TheRoomPlaysForASilentPlayerAtAVipTable) {
     Enter(EnumRoomStatus::VIP);
     SitDown();
-    PlayRounds(1, {});
+    PlayRound({});
     EXPECT_TRUE(Heard("draw", 1, me));
 }
 
@@ -170,7 +173,7 @@ TEST_F(GapleAgainstRoom, AfterALostConnectionTheRoundIsDrawnAfreshAndWatchedToIt
 TEST_F(GapleAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
-    PlayRounds(1, layATile);
+    PlayRound(layATile);
     std::vector<Message> examples = heard;
     examples.insert(examples.end(),
                     {Message("ini", 1500, 1, "2#B~b.3`|", "0#1~1.5`0@|1#3~2.6`0@|2#5~6.-1`0@|", 5.0, false, 1,

@@ -64,9 +64,11 @@ TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForOneAndMayBePutBackForAnother) {
         Draw(3, TileOf(2, 3));
         Draw(5, TileOf(3, 5));
         Turn(1);
-        TapTile(TileOf(2, 5));
+        for (const bool raised : {true, false, true}) {
+            TapTile(TileOf(2, 5));
+            ASSERT_EQ(Ends().selectTop->IsActive() && Ends().selectBot->IsActive(), raised);
+        }
         EXPECT_THAT(Sent(), IsEmpty());
-        ASSERT_TRUE(Ends().selectTop->IsActive() && Ends().selectBot->IsActive());
         if (changesMind)
             TapTile(TileOf(5, 6));
         else
