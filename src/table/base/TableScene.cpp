@@ -16,7 +16,7 @@ constexpr std::array<TableScene, 10> scenes{{
      .layouts = true, .rotatesSeats = true},
     {.scene = SceneQiuQiuPremium, .game = Game::QiuQiu, .premium = true, .sideRoomInfo = true,
      .layouts = true, .rotatesSeats = true},
-    {.scene = SceneGaple, .game = Game::Gaple, .highestSeat = 4, .sideRoomInfo = true},
+    {.scene = SceneGaple, .game = Game::Gaple, .sideRoomInfo = true},
     {.scene = SceneBaccarat, .game = Game::Baccarat, .buyIn = BuyInKind::Baccarat,
      .levelGate = true, .canStand = false, .barRoomInfo = false},
     {.scene = SceneHighLow, .game = Game::HighLow, .buyIn = BuyInKind::HighLow,

@@ -89,7 +89,7 @@ TEST_F(SeatMenu, TheOwnSeatOpensTheOwnProfile) {
 TEST_F(FriendRequest, TheHighestSeatDependsOnTheGame) {
     using enum EnumScene;
     bob = {.conid = "fbBob", .level = "Pro", .avatar = -1};
-    for (const auto& [scene, highest] : {std::pair(SceneQiuQiu, 7), {SceneTexas, 9}, {SceneGaple, 4}}) {
+    for (const auto& [scene, highest] : {std::pair(SceneQiuQiu, 7), {SceneTexas, 9}, {SceneGaple, 7}}) {
         EnterTable(scene);
         bob.sit = highest + 1;
         Send();
