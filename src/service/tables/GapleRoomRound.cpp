@@ -18,7 +18,7 @@ constexpr double NoticeSeconds = 1.2;
 constexpr double ComputerLaySeconds = 0.6;
 constexpr double PersonLaySeconds = 1.5;
 constexpr double FreePassSeconds = 1.5;
-constexpr double PaidPassSeconds = 4.4;
+constexpr double PaidPassSeconds = 5;
 // The end of play clears the chain away, so the players get a look at it first.
 constexpr double LastLookSeconds = 1.6;
 constexpr double StopSeconds = 5;

@@ -1,42 +1,26 @@
 #pragma once
 
-// The QiuQiu table with no room behind it: a test plays the room's part, message by message.
+// The QiuQiu room's part, for a table that has no room.
 
 #include "games/qiuqiu/QiuQiuController.h"
+#include "games/table/TableScript.h"
 #include "platform/device/Settings.h"
-#include "support/FakeConnection.h"
-#include "support/UiTest.h"
 
-struct QiuQiuScript : UiTest {
-    using Message = protocol::Message;
-
-    static games::QiuQiuController& Game() { return *games::QiuQiuController::Instance; }
-    static table::Player& Seat(int sit) { return Game().seats->Seat(sit); }
-    QString IdOf(int sit) const { return sit == ownSit ? "gp1" : "AI" + QString::number(sit); }
+struct QiuQiuScript : TableScript<games::QiuQiuController> {
+    QiuQiuScript() { ownSit = 2; }
 
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0) {
-        QLocale::setDefault(QLocale(QLocale::English));
-        app::User& user = app::User::Create(app::EnumLoginType::gp, "1", "Sari");
-        user.chips = user.golds = 1'000'000;
-        user.avatarIdx = 12;
-        backend::PIO::currentRoom = std::make_shared<app::Room>(app::Room{.roomid = "104",
-                                                                          .game = "QiuQiu",
-                                                                          .status = core::EnumName(status),
-                                                                          .region = "Macau",
-                                                                          .level = level,
-                                                                          .max = 7,
-                                                                          .buyqiuqiu = 10'000,
-                                                                          .buyqiuqiup = 100});
-        const QString scene = status == app::EnumRoomStatus::Premium ? "SceneQiuQiuPremium" : "SceneQiuQiu";
-        engine::SceneManager().Register<games::QiuQiuController>(scene);
-        engine::SceneManager().Load(scene);
-        Frames(2);
+        OpenScene(status == app::EnumRoomStatus::Premium ? "SceneQiuQiuPremium" : "SceneQiuQiu",
+                  {.roomid = "104",
+                   .game = "QiuQiu",
+                   .status = core::EnumName(status),
+                   .region = "Macau",
+                   .level = level,
+                   .max = 7,
+                   .buyqiuqiu = 10'000,
+                   .buyqiuqiup = 100});
     }
 
-    void Tell(const Message& message, double thenSeconds = 0.05) {
-        Game().room->HandleMessage(message);
-        Advance(thenSeconds);
-    }
     void Join(int sit, double inHand = 10'000, const QString& name = "Budi") {
         Tell(Message("joi", sit, IdOf(sit), name, "", inHand, false, sit % 2, sit, false,
                      sit == ownSit ? 12 : 9 * sit));
@@ -59,7 +43,4 @@ struct QiuQiuScript : UiTest {
         Tell(Message("bet", sit, IdOf(sit), inHand, 0.0, toCall, minRaise, 0.0, toCall == 0, toCall > 0, true,
                      true, 15000.f));
     }
-
-    int ownSit = 2;
-    FakeTable table;
 };

@@ -17,7 +17,6 @@ struct QiuQiuTable : QiuQiuScript {
         Blinds({1, 2, 3});
         Sent();
     }
-    std::vector<Message> Sent() { return table.connection->TakeSent(); }
 };
 
 } // namespace
