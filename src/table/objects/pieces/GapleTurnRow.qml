@@ -19,7 +19,7 @@ TileRow {
 
             color: Theme.goldLight
             lit: true
-            y: -turn.tileWidth - 22
+            y: -turn.tileWidth - 31
         }
     }
 }
