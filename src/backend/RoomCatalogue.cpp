@@ -137,7 +137,8 @@ RoomPtr RoomCatalogue::FromListing(const platform::RoomInfo& listed) const {
                                  .ver = listed.roomType,
                                  .status = data.Get("Status"),
                                  .region = data.Get("Region"),
-                                 .level = level});
+                                 .level = level,
+                                 .max = data.Get("Max").toInt()});
     room->code = data.Get("Code");
     room->type = data.Get("Type");
     return room;

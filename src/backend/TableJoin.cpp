@@ -17,6 +17,8 @@ namespace {
 using namespace app;
 using platform::Settings;
 
+constexpr int maxRoomsOfAllGames = 1000;
+
 QString RoomType(const Room& room) {
     const bool special =
         room.GameType() == EnumGameType::QiuQiu && (room.IsVipRoom() || room.IsPremiumRoom());
@@ -53,6 +55,22 @@ void RememberJoin(const Room& room, const User& user) {
     Settings::SetString("Level", ToText(room.level));
     Settings::SetString("Game", room.game);
     Settings::SetString("Region", room.region);
+}
+
+// Refreshes the rooms of that room's game from a list of every game's. Null when the room is not listed.
+RoomPtr TakeIntoCatalogue(const QString& roomId, std::vector<platform::RoomInfo> listed) {
+    const auto gameOf = [](const platform::RoomInfo& info) {
+        return EnumFromName<EnumGameType>(info.roomData.Get("Game"));
+    };
+    const auto wanted = std::ranges::find(listed, roomId, &platform::RoomInfo::id);
+    const auto game = wanted == listed.end() ? std::nullopt : gameOf(*wanted);
+    if (!game)
+        return nullptr;
+    std::erase_if(listed, [&](const platform::RoomInfo& info) { return gameOf(info) != game; });
+    PIO::Catalogue().Merge(*game, listed);
+    const RoomList& rooms = PIO::Catalogue().GetBaseRoom(*game);
+    const auto room = std::ranges::find(rooms, roomId, &Room::roomid);
+    return room == rooms.end() ? nullptr : *room;
 }
 
 } // namespace
@@ -93,12 +111,17 @@ EnumScene TargetScene(EnumGameType game, EnumRoomStatus status) {
 }
 
 void JoinFriend(const QString& roomId, OnSuccess<RoomPtr> onRoomFounded, OnFailed onRoomNotFound) {
-    for (const EnumGameType game : EnumValues<EnumGameType>()) {
-        const RoomList& rooms = PIO::Catalogue().GetBaseRoom(game);
-        if (const auto found = std::ranges::find(rooms, roomId, &Room::roomid); found != rooms.end())
-            return core::Call(onRoomFounded, RoomPtr(*found));
-    }
-    Fail(onRoomNotFound);
+    if (!RequireClient(onRoomNotFound))
+        return;
+    const auto onListed = [=](std::vector<platform::RoomInfo> listed) {
+        if (const RoomPtr room = TakeIntoCatalogue(roomId, std::move(listed)))
+            core::Call(onRoomFounded, room);
+        else
+            Fail(onRoomNotFound);
+    };
+    // The catalogue alone would miss a room opened since its last refresh, and offer one that has closed.
+    PIO::client->GetMultiplayer().ListRooms({}, {}, maxRoomsOfAllGames, 0,
+                                            {PIO::Session(), onListed, LogAndFail(onRoomNotFound)});
 }
 
 } // namespace backend::TableJoin

@@ -13,7 +13,7 @@ void CreateJoinRoom(bool visibleInListRoom, app::OnCallback onSuccess, app::OnFa
 
 app::EnumScene TargetScene(app::EnumGameType game, app::EnumRoomStatus status);
 
-// Looks for a friend's room among the rooms that this app knows, whatever their game.
+// Looks for a friend's room among those that are open on the service, whatever their game.
 void JoinFriend(const QString& roomId, app::OnSuccess<app::RoomPtr> onRoomFounded,
                 app::OnFailed onRoomNotFound);
 

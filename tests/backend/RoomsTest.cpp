@@ -123,6 +123,21 @@ TEST_F(Rooms, QuickSeatJoinsTheRoomWhereOthersPlay) {
     EXPECT_TRUE(PIO::IsGameScene());
 }
 
+TEST_F(Rooms, AFriendsRoomIsFoundOnlyWhileItIsOpenAndKnowsItsSeats) {
+    const auto search = [this](const QString& id) {
+        const auto describe = [this](const RoomPtr& room) {
+            heard << Format("{0}, {1} seats", room->AsString(), room->max);
+        };
+        TableJoin::JoinFriend(id, describe, Failed());
+        return Heard();
+    };
+    const auto bob = service.SignIn("Bob").Join("13052", "Gaple", {{"Level", "0"}});
+    ASSERT_FALSE(Find(Gaple, "13052"));
+    // A table tells a seat from a guest's place by the room's number of seats.
+    EXPECT_EQ(search("13052"), "Gaple Macau Novice Free 13052, 4 seats");
+    EXPECT_EQ(search("13051"), "failed") << "in the catalogue, but nobody has opened it";
+}
+
 TEST_F(Rooms, AJoinHearsEveryMessageAndRemembersTheRoom) {
     const QString nameKey = User::Instance->connectId + "firstname";
     platform::Settings::SetString(nameKey, "Edited");

@@ -7,6 +7,7 @@
 #include "backend/Security.h"
 #include "backend/ShopVault.h"
 #include "backend/recovery/LegacyRecord.h"
+#include "backend/recovery/RecoveryUtil.h"
 #include "protocol/Cipher.h"
 
 using namespace app;
@@ -50,6 +51,24 @@ TEST_F(WebService, APictureLoadsAndAFailureNamesNoToken) {
     EXPECT_EQ(Heard(), "failed Failed to fetch picture, url:" + PIO::network->GraphUrl() +
                            "7/picture?width=100&height=100");
     EXPECT_TRUE(web->requests.back().url.query().endsWith("&access_token=secret"));
+}
+
+TEST_F(WebService, AUserIdCannotLeadOutOfTheAccountServicesPath) {
+    struct Renamed : platform::GameClient {
+        const QString& ConnectUserId() const override { return id; }
+        void Logout() override {}
+        platform::Multiplayer& GetMultiplayer() override { return real->GetMultiplayer(); }
+        platform::PlayerDatabase& GetDatabase() override { return real->GetDatabase(); }
+        platform::Vault& GetVault() override { return real->GetVault(); }
+        platform::Achievements& GetAchievements() override { return real->GetAchievements(); }
+        platform::Leaderboards& GetLeaderboards() override { return real->GetLeaderboards(); }
+
+        const std::shared_ptr<GameClient> real = PIO::client;
+        const QString id = "../x?y#z";
+    };
+    PIO::client = std::make_shared<Renamed>();
+    RecoveryUtil::CheckIfNeedRecovery({}, {}, {});
+    EXPECT_EQ(web->requests.back().url.path(QUrl::FullyEncoded), "/account/player/exists/..%2Fx%3Fy%23z");
 }
 
 TEST_F(WebService, TheInboxIsReplacedNewestFirstAndCountsWhatIsUnread) {

@@ -86,6 +86,28 @@ TEST_F(Journey, TheRoomListAndTheQuickSeatLeadToATableAndBack) {
     }
 }
 
+TEST_F(Journey, AFriendIsFollowedFromTheMenuAndFromTableToTable) {
+    StartAnew("Sari");
+    support::TestPlayer& bob = service.SignIn("Bob");
+    service.Context().friends.Request(bob.id, me);
+    service.Context().friends.Accept(me, bob.id);
+
+    // Neither room is among those that the app starts with.
+    for (const auto& [roomId, roomType, scene] :
+         {std::tuple("11002", "4CardN", EnumScene::SceneQiuQiu), {"13052", "Gaple", EnumScene::SceneGaple}}) {
+        const auto place = bob.Join(roomId, roomType, {{"Level", "0"}});
+        Advance(1);
+        table::PanelSocial::Instance->panelFriend->LoadFriends(true);
+        Push("toggleFriend");
+        Advance(1);
+        Push("btnJoin");
+        Choose("OK");
+        Reach(scene);
+        EXPECT_EQ(PIO::currentRoom->roomid, roomId);
+        EXPECT_EQ(service.Context().rooms.TableOf(me), service.Context().rooms.TableOf(bob.id));
+    }
+}
+
 TEST_F(Journey, AnotherProfileSeesNothingOfTheFirst) {
     StartAnew("Sari");
     const QString first = me;

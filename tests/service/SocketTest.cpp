@@ -4,6 +4,8 @@
 #include "support/ServerProcess.h"
 #include "support/TestService.h"
 
+#include <QCoreApplication>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 namespace service {
@@ -72,6 +74,21 @@ TEST_F(Sockets, ClosesOnlyTheConnectionThatMisbehaves) {
     }
     EXPECT_EQ(seat->Ask("cht", "still here").GetString(1), "still here");
     EXPECT_TRUE(ann.Post("messages/get", {{"padding", QString(1'000'000, 'x')}}).Succeeded());
+}
+
+TEST_F(Sockets, EndsALinkThatIsStillConnectingWithoutAWarning) {
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { ADD_FAILURE() << qPrintable(text); });
+    QTcpServer silent;
+    EXPECT_TRUE(silent.listen(QHostAddress::LocalHost));
+    platform::SocketTransport transport(QString("ws://127.0.0.1:%1").arg(silent.serverPort()));
+    // Once in the middle of the handshake, and once before the connection stands.
+    auto link = transport.OpenLink();
+    EXPECT_TRUE(WaitFor([&] { return silent.hasPendingConnections(); }));
+    link = transport.OpenLink();
+    link.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
 }
 
 } // namespace

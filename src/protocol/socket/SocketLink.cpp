@@ -48,7 +48,11 @@ SocketLink::SocketLink(QWebSocket* webSocket) : socket(webSocket) {
 
 SocketLink::~SocketLink() {
     socket->disconnect(&context);
-    socket->close();
+    // Closing writes a frame, which Qt warns of while the connection is still being made.
+    if (socket->state() == QAbstractSocket::ConnectedState)
+        socket->close();
+    else
+        socket->abort();
     // This may be running inside one of the socket's own signals.
     socket->deleteLater();
 }
