@@ -81,6 +81,17 @@ std::optional<Room> RoomAfter(const Room& last, const RoomList& rooms) {
                 .betrule = last.IsPremiumRoom() ? last.betrule : QString()};
 }
 
+// Each level keeps an empty room for chips and, where it has such rooms, one for golds.
+std::optional<Room> EmptyRoomNeeded(const RoomList& rooms, int level, bool premium) {
+    RoomList alike = rooms;
+    std::erase_if(
+        alike, [=](const RoomPtr& room) { return room->level != level || room->IsPremiumRoom() != premium; });
+    if (alike.empty() ||
+        std::ranges::any_of(alike, [](const RoomPtr& room) { return room->online.toInt() <= 0; }))
+        return std::nullopt;
+    return RoomAfter(*GetLastRoom(alike), rooms);
+}
+
 } // namespace
 
 void RoomCatalogue::LoadRoomObjects(OnCallback onSuccess, OnFailed onFailed) {
@@ -173,18 +184,12 @@ void RoomCatalogue::Merge(EnumGameType game, const std::vector<platform::RoomInf
             UpdateRoomData(*room, info.roomData);
     }
 
-    for (int level = 0; HasLevel(level); ++level) {
-        RoomList ofLevel = rooms;
-        std::erase_if(ofLevel, [level](const RoomPtr& room) { return room->level != level; });
-        if (ofLevel.empty())
-            break;
-        if (std::ranges::any_of(ofLevel, [](const RoomPtr& room) { return room->online.toInt() <= 0; }))
-            continue;
-        if (const auto next = RoomAfter(*GetLastRoom(ofLevel), rooms)) {
-            rooms.push_back(WithDefaults(*next));
-            core::Log() << "New empty room created" << next->roomid;
-        }
-    }
+    for (int level = 0; HasLevel(level); ++level)
+        for (const bool premium : {false, true})
+            if (const auto next = EmptyRoomNeeded(rooms, level, premium)) {
+                rooms.push_back(WithDefaults(*next));
+                core::Log() << "New empty room created" << next->roomid;
+            }
     std::ranges::stable_sort(rooms, {}, &Room::level);
 }
 

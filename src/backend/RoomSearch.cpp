@@ -24,10 +24,13 @@ Band BandOf(const Room& room, int capacity) {
 RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, const QString& lastRoom,
                          int delayFetch) {
     const QDateTime now = core::UtcNow();
-    if (searchResult.empty() || game != lastGame || level != lastLevel ||
+    const auto left = std::ranges::find(rooms, lastRoom, &Room::roomid);
+    const bool premium = left != rooms.end() && (*left)->IsPremiumRoom();
+    if (searchResult.empty() || game != lastGame || level != lastLevel || premium != lastPremium ||
         now >= lastFetchTime.addSecs(delayFetch)) {
         lastGame = game;
         lastLevel = level;
+        lastPremium = premium;
         lastFetchTime = now;
         lastSelected = 0;
         Rank(rooms);
@@ -46,7 +49,9 @@ RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, co
 
 void RoomSearch::Rank(const RoomList& rooms) {
     searchResult = rooms;
-    std::erase_if(searchResult, [this](const RoomPtr& room) { return room->level != lastLevel; });
+    std::erase_if(searchResult, [this](const RoomPtr& room) {
+        return room->level != lastLevel || room->IsPremiumRoom() != lastPremium;
+    });
     std::ranges::stable_sort(searchResult, {}, &Room::roomid);
     std::map<Band, int> counters;
     for (const RoomPtr& room : searchResult) {

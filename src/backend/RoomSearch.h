@@ -11,7 +11,7 @@ namespace backend {
 class RoomSearch {
 public:
     // Passes over the room with the id `lastRoom`; null when the candidates are used up. The ranking is kept
-    // for `delayFetch` seconds.
+    // for `delayFetch` seconds. Rooms played for golds are offered only to a player who is leaving one.
     app::RoomPtr Next(const RoomList& rooms, app::EnumGameType game, int level, const QString& lastRoom,
                       int delayFetch);
 
@@ -22,6 +22,7 @@ private:
     QDateTime lastFetchTime = app::DateUtil::MinDate();
     app::EnumGameType lastGame = app::EnumGameType::QiuQiu;
     int lastLevel = 0;
+    bool lastPremium = false;
     int lastSelected = -1;
 };
 

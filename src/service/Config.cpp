@@ -58,7 +58,7 @@ QMap<QString, QString> Defaults() {
     };
     for (const char* game :
          {"qiuqiu", "gaple", "baccarat", "highlow", "bceme", "bqiu", "bdadu", "texas", "cus"})
-        values[QString("room%1levelcount").arg(game)] = "1`1`1`1`1`1`1`1`1`1`";
+        values[QString("room%1levelcount").arg(game)] = "2`2`2`2`2`2`2`2`2`2`";
     return values;
 }
 

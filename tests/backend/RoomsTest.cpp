@@ -81,6 +81,7 @@ struct Rooms : BackendTest {
 TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
     PIO::Catalogue().Merge(Gaple,
                            {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
+                            {"23051", "Gaple", {{"Online", "1"}}},
                             {"13251", "Gaple", {{"Online", "many"}}},
                             {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}}},
                             {"77777", "Gaple", {{"Level", "42"}}},
@@ -91,7 +92,7 @@ TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
     EXPECT_EQ(Find(Gaple, "13052")->BuyMin(), Find(Gaple, "13051")->BuyMin());
     ASSERT_TRUE(Find(Gaple, "99999"));
     EXPECT_EQ(Find(Gaple, "99999")->BuyMin(), Find(Gaple, "13451")->BuyMin());
-    EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 12u);
+    EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 22u);
     EXPECT_TRUE(std::ranges::is_sorted(StaticObject::GetBaseRoom(Gaple), {}, &Room::level));
 }
 
@@ -112,6 +113,17 @@ TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
     clock.SkipDate(61);
     EXPECT_EQ(offers(4, 60, "a"), "dbc-");
     EXPECT_EQ(offers(2, 0), "aa");
+}
+
+TEST_F(Rooms, ASearchKeepsToChipsUnlessARoomForGoldsIsBeingLeft) {
+    PIO::Catalogue().Merge(QiuQiu,
+                           {{"10001", "QQP", {{"Online", "3"}}}, {"11001", "4CardN", {{"Online", "7"}}}});
+    const auto offer = [](const QString& left) {
+        return RoomSearch().Next(StaticObject::GetBaseRoom(QiuQiu), QiuQiu, 0, left, 0)->roomid;
+    };
+    EXPECT_EQ(offer({}), "21001");
+    EXPECT_EQ(offer("21001"), "11001");
+    EXPECT_EQ(offer("10001"), "10002") << "opened although a room for chips is empty";
 }
 
 TEST_F(Rooms, QuickSeatJoinsTheRoomWhereOthersPlay) {

@@ -37,6 +37,13 @@ QQuickItem* Frontmost(const std::vector<QQuickItem*>& items,
     return found == items.rend() ? nullptr : *found;
 }
 
+bool IsClippedAway(const QQuickItem* item) {
+    for (const QQuickItem* above = item->parentItem(); above; above = above->parentItem())
+        if (above->clip() && !above->contains(item->mapToItem(above, item->boundingRect().center())))
+            return true;
+    return false;
+}
+
 } // namespace
 
 StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) {
@@ -151,10 +158,14 @@ std::vector<QQuickItem*> StageTest::VisibleItems() {
 }
 
 QQuickItem* StageTest::FindId(const QString& id) {
-    return Frontmost(VisibleItems(), [&](QQuickItem* item) {
+    const auto hasId = [&](QQuickItem* item) {
         const QQmlContext* context = qmlContext(item);
         return context && context->objectForName(id) == item;
-    });
+    };
+    // Of a list's rows, one that is scrolled into view.
+    QQuickItem* inView =
+        Frontmost(VisibleItems(), [&](QQuickItem* item) { return hasId(item) && !IsClippedAway(item); });
+    return inView ? inView : Frontmost(VisibleItems(), hasId);
 }
 
 QString StageTest::TextOf(const QString& id) {
