@@ -56,14 +56,14 @@ void GapleController::HandleReset(bool newRound, bool waiting) {
     }
     tiles->ResetCard();
     if (!waiting)
-        dealer->ShowHideText("TABLE CLOSED", 3);
+        dealer->ShowHideText("TABLE CLOSED", Dealer::Announcement);
     PingData::Get().Set(0);
     layout->MoveChipDealerHome();
 }
 
 void GapleController::HandleWait() {
     HandleReset(false, true);
-    dealer->ShowHideText("WAITING PLAYER", 3);
+    dealer->ShowHideText("WAITING PLAYER", Dealer::Announcement);
     seats->SetStat(SeatRing::All, EnumStat::WAIT);
     PIO::userHasTurn = false;
 }

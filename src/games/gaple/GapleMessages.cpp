@@ -14,13 +14,6 @@ int CheckedSeat(int sitNo) {
     return sitNo;
 }
 
-// Any negative face is a hidden one.
-int CheckedFace(int faceIdx) {
-    if (faceIdx >= rules::tileCount)
-        throw MalformedMessage(Format("no tile {0}", faceIdx));
-    return std::max(faceIdx, rules::hiddenTile);
-}
-
 GapleCardData CheckedMove(GapleCardData tile) {
     CheckedSeat(tile.sitNo);
     tile.faceIdx = CheckedFace(tile.faceIdx);
@@ -38,7 +31,7 @@ int ReadSeat(MessageReader& reader) {
 }
 
 double ReadAmount(MessageReader& reader) {
-    return Checked(reader.Double());
+    return CheckedAmount(reader.Double());
 }
 
 std::vector<GapleCardData> ParseMoves(const QString& text) {
@@ -57,10 +50,12 @@ std::vector<int> ParseFaces(const QString& text) {
 } // namespace
 
 TableState ReadTableState(const Message& m) {
+    constexpr int firstSeat = 5;
+    constexpr int seatLength = 10;
     const auto readSeat = [&](int at) {
         const Occupant occupant{.connectId = m.GetString(at + 3),
                                 .firstname = m.GetString(at + 4),
-                                .inHand = Checked(m.GetDouble(at + 5)),
+                                .inHand = CheckedAmount(m.GetDouble(at + 5)),
                                 .vip = m.GetInt(at + 7) > 0,
                                 .level = m.GetInt(at + 8),
                                 .avatar = m.GetInt(at + 6)};
@@ -71,15 +66,15 @@ TableState ReadTableState(const Message& m) {
     TableState state{m.GetInt(0), m.GetInt(1)};
     state.members = Util::ParseToPlayerData(m.GetString(2));
     state.moves = ParseMoves(m.GetString(3));
-    state.pot = Checked(m.GetDouble(4));
-    state.seats = ReadRecords(m, 10, readSeat, 5);
+    state.pot = CheckedAmount(m.GetDouble(4));
+    state.seats = ReadRecords(m, seatLength, readSeat, firstSeat);
     return state;
 }
 
 SeatState ReadJoin(const Message& m) {
     const Occupant occupant{.connectId = m.GetString(1),
                             .firstname = m.GetString(2),
-                            .inHand = Checked(m.GetDouble(4)),
+                            .inHand = CheckedAmount(m.GetDouble(4)),
                             .vip = m.GetInt(6) > 0,
                             .level = m.GetInt(7),
                             .avatar = m.GetInt(9)};
@@ -109,8 +104,9 @@ Turn ReadTurn(const Message& message) {
     MessageReader reader(message);
     const int sitNo = ReadSeat(reader);
     reader.Skip();
-    return {sitNo,        reader.String(), reader.Bool(),           reader.Int(), reader.Int(), reader.Int(),
-            reader.Int(), reader.Bool(),   Checked(reader.Number())};
+    return {sitNo,        reader.String(), reader.Bool(),
+            reader.Int(), reader.Int(),    reader.Int(),
+            reader.Int(), reader.Bool(),   CheckedAmount(reader.Number())};
 }
 
 Move ReadMove(const Message& message) {
@@ -122,8 +118,8 @@ Move ReadMove(const Message& message) {
     move.tile.enumGapleCard = EnumGapleCard(reader.Int(0, int(EnumGapleCard::IsSkipped)));
     move.tile = CheckedMove(move.tile);
     if (message.Type() == "pass" && !reader.AtEnd()) {
-        PassPayment& payment =
-            move.payment.emplace(PassPayment{Checked(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
+        PassPayment& payment = move.payment.emplace(
+            PassPayment{CheckedAmount(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
         // A pass that costs nothing has no receiver.
         if (payment.value > 0) {
             reader.Skip(2);

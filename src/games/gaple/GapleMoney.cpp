@@ -30,13 +30,8 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
     player.SetValue(-value, ValueSeconds, ValueSeconds, true);
     seat.posOpen->FadeAll(false, RowFadeSeconds);
     Audio::PlayOneShot(EnumSound::win);
-    const auto onLastChip = [&seat, &player, inHand, payer = player.ConId()] {
-        if (player.Holds(payer))
-            player.SetInHand(inHand);
-        seat.posOpen->FadeAll(true, RowFadeSeconds);
-    };
-    return flights->Throw(player.Position(), *seat.posChip, value,
-                          {.count = count, .onLastChip = onLastChip});
+    const auto restoreRow = [&seat] { seat.posOpen->FadeAll(true, RowFadeSeconds); };
+    return flights->Stake(player, *seat.posChip, value, inHand, {.count = count, .onLastChip = restoreRow});
 }
 
 void GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
@@ -67,7 +62,7 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
         Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
         flights->Gather(SeatStacks(), *posTableChip, value).OnComplete([this, total] {
-            layout->dealer->ShowHideText(total, 3);
+            layout->dealer->ShowHideText(total, Dealer::Announcement);
         });
     };
     last.OnComplete([this, gather] { After(beforeGathering, gather); });
@@ -80,12 +75,13 @@ void GapleMoney::InitTableChips(double endValue) {
 
 void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
     constexpr double statSeconds = 3;
+    constexpr double priceSeconds = 5;
     constexpr double beforePaying = 0.5;
     Player& player = seats->Seat(sitNo);
     const QString passes = Format("PLAYER {0} PASS", GapleSit(sitNo));
     layout->ZapSeat(sitNo);
     if (payment.value <= 0) {
-        layout->dealer->ShowHideText(passes, 2);
+        layout->dealer->ShowHideText(passes, Dealer::Sentence);
         player.SetStat(EnumStat::PASS, {}, {}, statSeconds);
         return;
     }
@@ -99,7 +95,7 @@ void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
     DrawChip(sitNo, payment.value, payment.inHand, count).OnComplete([this, pay] {
         After(beforePaying, pay);
     });
-    layout->dealer->ShowHideText(passes + " " + FormatChip(-payment.value), 5);
+    layout->dealer->ShowHideText(passes + " " + FormatChip(-payment.value), priceSeconds);
     player.SetStat(EnumStat::PASS, {}, FormatChip(-payment.value), statSeconds);
 }
 
@@ -110,7 +106,7 @@ void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
     for (const WinData& win : winDatas) {
         seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
         Win(*posTableChip, win.sit, win.val, win.ih, EnumStat::WIN);
-        layout->dealer->ShowHideText(Format("Player {0} win", GapleSit(win.sit)), 3);
+        layout->dealer->ShowHideText(Format("Player {0} win", GapleSit(win.sit)), Dealer::Announcement);
     }
 }
 

@@ -1,12 +1,10 @@
 // Who sits where: the table's state, arrivals and departures, standing up and buying in again.
 
 #include "app/ui/loading/LoadingBar.h"
-#include "app/util/Util.h"
 #include "games/gaple/GapleController.h"
 #include "games/table/OwnBalance.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/popups/PopupStand.h"
-#include "table/topbar/UIController.h"
 
 #include <QGuiApplication>
 
@@ -43,7 +41,7 @@ void GapleController::AddSeatHandlers() {
     room->On("nosit", [this](const Message& m) {
         const QString text = m.GetString(0);
         if (m.Count() > 1 && User::Instance)
-            User::Instance->chips = Checked(m.GetDouble(1));
+            User::Instance->chips = CheckedAmount(m.GetDouble(1));
         HideBuyIn();
         PopupManager::EPopupToast().Show({}, text);
         OwnBalance::Refresh();
@@ -71,7 +69,7 @@ void GapleController::HandleInit(const TableState& state) {
     tiles->GatherNow();
     seats->RemovePlayer(SeatRing::All);
 
-    UIController::Instance->SetAdminPanel(User::Instance && User::Instance->isAdmin, state.dllVersion);
+    ShowServerVersion(state.dllVersion);
     if (User::Instance)
         User::Instance->tableId = state.tableId;
     for (const PlayerData& member : state.members)
@@ -89,19 +87,16 @@ void GapleController::HandleInit(const TableState& state) {
 
 void GapleController::HandleJoin(const SeatState& joined) {
     Player& seat = seats->Seat(joined.sitNo);
-    dealer->ShowHideText(joined.occupant.firstname + " JOINED TABLE", 2);
+    dealer->ShowHideText(joined.occupant.firstname + " JOINED TABLE", Dealer::Sentence);
     seat.AddPlayer(joined.occupant);
     if (!joined.hasTurn)
         seat.SetStat(EnumStat::WAIT);
     if (!IsUser(joined.occupant.connectId))
         return;
-    PIO::userSitNo = joined.sitNo;
-    PIO::userHasTurn = joined.hasTurn;
+    TakeOwnSeat(joined.sitNo, joined.hasTurn);
     tiles->hands->SetOwnSeat(joined.sitNo);
-    HideBuyIn();
     ShowButtons();
     OwnBalance::FlyToSeat({seat.playerImage}, OwnBalance::Current() - joined.occupant.inHand, BuyInChips);
-    OfferMiniGame(false);
 }
 
 void GapleController::ShowButtons() {
@@ -116,9 +111,7 @@ void GapleController::HandleLeft(const Departure& departure) {
     if (!IsUser(departure.conId))
         return;
     PutAwayOwnSeat();
-    PIO::userSitNo = PIO::noSeat;
-    PIO::userHasTurn = false;
-    OfferMiniGame(true);
+    GiveUpOwnSeat();
     const double balance =
         departure.chipsAfter > 0 ? departure.chipsAfter : OwnBalance::Current() + departure.inHand;
     OwnBalance::FlyFromSeat({seats->Seat(departure.sitNo).playerImage}, balance, BuyInChips);
@@ -128,32 +121,24 @@ void GapleController::PutAwayOwnSeat() {
     CancelStand();
     LoadingBar::Get().Hide(false);
     HideStandPopup();
-    if (PopupRebuy::Instance)
-        PopupRebuy::Instance->Hide();
     betController->HideBet();
     tiles->hands->SetOwnSeat(GapleHands::NoSeat);
 }
 
 void GapleController::HandleRebuyIn(const Rebuy& rebuy) {
-    Player& seat = seats->Seat(rebuy.sitNo);
-    dealer->ShowHideText(rebuy.name + " REBUY IN " + Util::FormatChip(rebuy.value));
-    if (seat.Holds(rebuy.conId)) {
-        seat.SetStat(EnumStat::NONE);
-        seat.SetInHand(rebuy.inHandAfter);
-    }
+    AnnounceRebuy(rebuy.sitNo, rebuy.conId, rebuy.name, rebuy.value, rebuy.inHandAfter);
     if (!IsUser(rebuy.conId))
         return;
-    PopupManager::Get<PopupRebuy>().Hide();
+    const Player& seat = seats->Seat(rebuy.sitNo);
     ShowButtons();
     OwnBalance::FlyToSeat({seat.playerImage, seat.playerChips, rebuy.inHandBefore, rebuy.inHandAfter},
                           rebuy.chipsAfter, BuyInChips);
-    OfferMiniGame(false);
 }
 
 void GapleController::PlayerStand() {
     if (PopupManager::IsShowing<PopupStand>())
         return;
-    const bool inRound = PIO::userSitNo > 0 && PIO::userHasTurn;
+    const bool inRound = IsSeated() && PIO::userHasTurn;
     PopupManager::EPopupDialog().OKCancel(inRound ? "Confirm023" : "Confirm008", "Confirmation", {},
                                           Guard([this] { StandAtOnce(); }));
 }
@@ -161,7 +146,7 @@ void GapleController::PlayerStand() {
 void GapleController::StandAtOnce() {
     constexpr double barSeconds = 3;
     // A spectator has no seat to be offered back.
-    if (PIO::userSitNo > 0 && !PopupManager::IsShowing<PopupStand>())
+    if (IsSeated() && !PopupManager::IsShowing<PopupStand>())
         SendStand(barSeconds, [this] { HandleStand(); });
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr double DeckMoveSeconds = 0.5;
 constexpr double PrintFadeSeconds = 0.4;
 constexpr double CardOpenDelay = 0.6;
+constexpr double AfterPassSeconds = 0.5;
 } // namespace
 
 void GapleTiles::OnCreated() {
@@ -65,7 +66,7 @@ Routine GapleTiles::ShuffleCoroutine() {
     MoveDeckTo(*posShuffleBottom);
     Audio::PlayOneShot(EnumSound::card);
     co_await Seconds(DeckMoveSeconds);
-    layout->dealer->ShowHideText("NEW ROUND", 2);
+    layout->dealer->ShowHideText("NEW ROUND", Dealer::Sentence);
     layout->MoveChipDealerHome();
     co_await Seconds(pause);
     co_await deck->Shuffle();
@@ -141,7 +142,7 @@ void GapleTiles::Play(const GapleCardData& move) {
     if (card)
         DrawToTable(*card, move);
     if (own)
-        hands->RestorePlayerTurn(move.enumGapleCard == EnumGapleCard::IsSkipped ? 0.5 : 0);
+        hands->RestorePlayerTurn(move.enumGapleCard == EnumGapleCard::IsSkipped ? AfterPassSeconds : 0);
     else
         hands->HandOf(move.sitNo).RepairDrawPosition();
 }
@@ -178,6 +179,7 @@ Routine GapleTiles::StopCoroutine(gaple::Stop stop) {
     constexpr double beforeSign = 0.5;
     constexpr double signSeconds = 3;
     constexpr double beforeFolding = 4;
+    constexpr double foldStatSeconds = 2;
     co_await Seconds(beforeSign);
     layout->dealer->ShowHideText(stop.deadEnd ? "GAPLE - DEAD END" : "GAME FINISH");
     const QString key = stop.deadEnd ? "Alert041" : stop.namedSit > 0 ? "Alert042" : "Alert043";
@@ -190,13 +192,13 @@ Routine GapleTiles::StopCoroutine(gaple::Stop stop) {
         layout->Seat(tile.sitNo).posFold->FoldCard(hands->TakeTile(tile.sitNo, tile.faceIdx));
         if (folded.insert(tile.sitNo).second) {
             Audio::PlayOneShot(EnumSound::check);
-            seats->Seat(tile.sitNo).SetStat(EnumStat::FOLD, {}, {}, 2);
+            seats->Seat(tile.sitNo).SetStat(EnumStat::FOLD, {}, {}, foldStatSeconds);
         }
     }
 }
 
 void GapleTiles::Open(const std::vector<GapleCardData>& cDatas) {
-    layout->dealer->ShowHideText("OPENING CARDS", 3);
+    layout->dealer->ShowHideText("OPENING CARDS", Dealer::Announcement);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     Start(OpenCoroutine(cDatas));
 }

@@ -12,7 +12,8 @@ namespace {
 constexpr int BlindChips = 2;
 constexpr int BetChips = 3;
 constexpr int AllInChips = 5;
-constexpr double SpeechSeconds = 2;
+constexpr double BlindDimSeconds = 0.1;
+constexpr double BetDimSeconds = 0.2;
 
 // The player's seat among the records, or 0.
 int OwnSit(const std::vector<CardData>& tiles) {
@@ -53,12 +54,12 @@ void QiuQiuController::HandleBlind(const std::vector<ChipData>& blinds) {
         if (IsUser(blind.id)) {
             PIO::userHasAllIn = false;
             PIO::userHasTurn = true;
-            DimHandDuring(flight, 0.1);
+            DimHandDuring(flight, BlindDimSeconds);
         }
     }
     dealer->HideDealerPanel();
     dealer->ShowHideText("Blind $" + Util::FormatChip(blinds.empty() ? 0 : blinds.back().endValue),
-                         SpeechSeconds);
+                         Dealer::Sentence);
     Audio::PlayOneShot(EnumSound::blind);
 }
 
@@ -74,7 +75,7 @@ void QiuQiuController::HandleCard(const std::vector<CardData>& dealt) {
 }
 
 void QiuQiuController::HandleFolded(const std::vector<CardData>& missed) {
-    if (PIO::userSitNo <= 0 || PIO::userHasTurn)
+    if (!IsSeated() || PIO::userHasTurn)
         return;
     tiles->DrawFoldedCard(missed, OwnSit(missed), User::Instance && User::Instance->IsVip());
     PIO::userHasFolded = true;
@@ -122,14 +123,14 @@ void QiuQiuController::HandleBet(const Bet& bet) {
     seats->SetStat(bet.sit, bet.stat);
     seats->Seat(bet.sit).SetInHand(bet.inHand);
     dealer->ShowHideText(Format("{0} {1} ${2}", bet.name, bet.stat, Util::FormatChip(bet.amount)),
-                         SpeechSeconds);
+                         Dealer::Sentence);
     for (const EnumSound sound : SoundsOf(bet.stat))
         Audio::PlayOneShot(sound);
 
     const Sequence flight = chips->DrawChip(bet.sit, bet.amount, bet.inHand, allIn ? AllInChips : BetChips);
     if (PlaysAt(bet.sit)) {
         PIO::userHasAllIn = allIn;
-        DimHandDuring(flight, 0.2);
+        DimHandDuring(flight, BetDimSeconds);
         betController->HideBet();
     }
 }
@@ -139,16 +140,16 @@ void QiuQiuController::HandleCheck(int sit, const QString& name) {
     Audio::PlayOneShot(EnumSound::dcheckk);
     seats->StopTimer(sit);
     seats->SetStat(sit, EnumStat::CHECK);
-    dealer->ShowHideText(name + " CHECK", SpeechSeconds);
+    dealer->ShowHideText(name + " CHECK", Dealer::Sentence);
     if (PlaysAt(sit))
         betController->HideBet();
 }
 
 void QiuQiuController::HandleFold(int sit, const QString& connectId, const QString& name) {
-    dealer->ShowHideText(name + " FOLD", SpeechSeconds);
+    dealer->ShowHideText(name + " FOLD", Dealer::Sentence);
     seats->SetStat(sit, EnumStat::FOLD);
     seats->StopTimer(sit);
-    const bool own = IsUser(connectId) && PIO::userSitNo > 0;
+    const bool own = IsUser(connectId) && IsSeated();
     if (own) {
         betController->HideBet();
         betController->HideToggle();

@@ -17,13 +17,7 @@ std::vector<Ref<PosChip>> QiuQiuChips::Bets() const {
 
 Sequence QiuQiuChips::DrawChip(int sitNo, double endValue, double inHand, int count) {
     const QiuQiuSeat& seat = ring->At(sitNo);
-    Player& player = *seat.posSit->player;
-    const auto showInHand = [&player, inHand, bettor = player.ConId()] {
-        if (player.Holds(bettor))
-            player.SetInHand(inHand);
-    };
-    return flights->Throw(seat.posSit->Position(), *seat.posChip, endValue,
-                          {.count = count, .onLastChip = showInHand});
+    return flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand, {.count = count});
 }
 
 void QiuQiuChips::InitPlayerChips(int sitNo, double endValue, int count) {
@@ -66,7 +60,9 @@ void QiuQiuChips::Win(const WinData& win, EnumStat stat) {
 }
 
 Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {
-    co_await Seconds(2);
+    constexpr double beforeSending = 2;
+    constexpr double flightSeconds = 1;
+    co_await Seconds(beforeSending);
     std::erase_if(chipDatas,
                   [this](const ChipData& blind) { return ring->At(blind.sitNo).posChip->Count() == 0; });
     if (chipDatas.empty())
@@ -84,7 +80,7 @@ Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endVal
             ChipPooler::Get().ResetChip(chip);
         };
         flight.Insert(ChipFlights::ChipDelay * index,
-                      Animate(chip).Move(ring->posRest->Position(), 1).OnComplete(arrive));
+                      Animate(chip).Move(ring->posRest->Position(), flightSeconds).OnComplete(arrive));
     }
     Audio::PlayOneShot(EnumSound::round);
 }

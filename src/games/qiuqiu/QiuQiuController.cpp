@@ -4,7 +4,6 @@
 #include "games/table/SitGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
-#include "table/topbar/UIController.h"
 
 namespace games {
 
@@ -13,6 +12,7 @@ using platform::Settings;
 namespace {
 // Older servers tell neither the connect id nor the avatar of a member.
 constexpr int LastAnonymousVersion = 1488;
+constexpr double LayoutChangeSeconds = 1;
 } // namespace
 
 QiuQiuController::QiuQiuController(Node& node)
@@ -31,7 +31,7 @@ void QiuQiuController::BuildTable() {
             MoveAdminSign(lastAdminSit);
     });
 
-    room->onJoining.Set(this, [this] { PrepareToJoin(); });
+    room->onJoining.Add(this, [this] { PrepareToJoin(); });
     room->On("tim", [this](const Message& m) { HandleTime(m); });
     room->On("usr", [this](const Message& m) {
         PlayerData member{.tableId = m.GetInt(1), .firstname = m.GetString(2), .avatar = -1};
@@ -41,8 +41,9 @@ void QiuQiuController::BuildTable() {
         }
         SetOnline(m.GetBool(0), member);
     });
-    room->On("dct",
-             [this](const Message& m) { dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), 1); });
+    room->On("dct", [this](const Message& m) {
+        dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), Dealer::Remark);
+    });
     OnDominoRefusals();
     OnExperience(7, 2);
     OnPoints("po");
@@ -56,7 +57,6 @@ void QiuQiuController::BuildTable() {
 void QiuQiuController::PrepareToJoin() {
     PIO::LastRoomStatus = PIO::RoomStatus();
     Settings::DeleteKey(IgnoreLevelSetting);
-    CancelStand();
     betController->Hide();
     // After a lost connection the table still shows the round that it was cut off from.
     ClearRound(false);
@@ -75,7 +75,7 @@ void QiuQiuController::HandleTime(const Message& m) {
     PIO::Send("tim", serverTime);
     if (m.Count() > 1) {
         dllVersion = version;
-        UIController::Instance->SetAdminPanel(User::Instance && User::Instance->isAdmin, dllVersion);
+        ShowServerVersion(dllVersion);
         core::Log() << "Server dll version" << dllVersion;
     }
     for (const PlayerData& member : members)
@@ -94,7 +94,7 @@ void QiuQiuController::ChangeLayout(EnumLayout targetLayout) {
         return;
     currentLayout = targetLayout;
     SingletonLoading::Get().LoadEvent("Changing layout");
-    After(1, [this] {
+    After(LayoutChangeSeconds, [this] {
         SetLayout();
         SingletonLoading::Get().StopLoading(false);
         isChanging = false;
@@ -105,7 +105,7 @@ void QiuQiuController::SetRotateSit(bool on) {
     rotateSit = on;
     if (!on)
         ring->BringToBottom(QiuQiuRing::BottomSlot);
-    else if (PIO::userSitNo > 0)
+    else if (IsSeated())
         ring->BringToBottom(PIO::userSitNo);
 }
 
@@ -115,7 +115,7 @@ void QiuQiuController::ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) 
 
 void QiuQiuController::SendEmoji(EnumEmoji enumEmoji) {
     if (platform::Device::IsEditor())
-        seats->Seat(PIO::userSitNo > 0 ? PIO::userSitNo : QiuQiuRing::BottomSlot).ShowEmoji(enumEmoji);
+        seats->Seat(IsSeated() ? PIO::userSitNo : QiuQiuRing::BottomSlot).ShowEmoji(enumEmoji);
     else
         TableController::SendEmoji(enumEmoji);
 }

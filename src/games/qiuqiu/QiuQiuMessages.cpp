@@ -1,17 +1,18 @@
 #include "games/qiuqiu/QiuQiuMessages.h"
 
 #include "rules/Tiles.h"
+#include "table/objects/pieces/PosCard.h"
 
 namespace games::qiuqiu {
 
 namespace {
 
-constexpr int LastFace = 27;
-constexpr int HandSize = 4;
+constexpr int LastFace = rules::tileCount - 1;
+constexpr int HighestPair = 9;
 constexpr int HighestSpecial = 5;
 
 double Amount(const Message& m, int index) {
-    return Checked(m.GetNumber(index));
+    return CheckedAmount(m.GetNumber(index));
 }
 
 // A seat that is being left may be given as 0.
@@ -105,7 +106,7 @@ std::vector<CardData> ReadDealt(const Message& m) {
     if (m.Count() == 0)
         throw MalformedMessage("no tile is dealt");
     return ReadRecords(m, 5, [&](int at) {
-        return CardData{.faceIdx = std::max(rules::hiddenTile, m.GetInt(at + 3, INT_MIN, LastFace)),
+        return CardData{.faceIdx = CheckedFace(m.GetInt(at + 3)),
                         .sit = ReadSeat(m, at + 2),
                         .connectId = m.GetString(at + 1)};
     });
@@ -140,18 +141,18 @@ std::vector<ArrangeTime> ReadArrangeTimes(const Message& m) {
 std::vector<CardData> ReadOpenHands(const Message& m) {
     return ReadRecords(m, 10, [&](int at) {
         CardData hand{.sit = ReadSeat(m, at),
-                      .val1 = m.GetInt(at + 6, 0, 9),
-                      .val2 = m.GetInt(at + 7, 0, 9),
+                      .val1 = m.GetInt(at + 6, 0, HighestPair),
+                      .val2 = m.GetInt(at + 7, 0, HighestPair),
                       .spcl = m.GetInt(at + 5, -1, HighestSpecial)};
-        for (int tile = 1; tile <= HandSize; ++tile)
+        for (int tile = 1; tile <= QiuTiles; ++tile)
             hand.cards.push_back(m.GetInt(at + tile, 0, LastFace));
         return hand;
     });
 }
 
 Pot ReadPot(const Message& m) {
-    return {ReadPotIndex(m, 0), ReadRecords(
-                                    m, 1, [&](int at) { return Amount(m, at); }, 1)};
+    const auto readValue = [&](int at) { return Amount(m, at); };
+    return {ReadPotIndex(m, 0), ReadRecords(m, 1, readValue, 1)};
 }
 
 WinData ReadWin(const Message& m) {

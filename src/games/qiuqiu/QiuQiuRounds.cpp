@@ -11,6 +11,13 @@ namespace games {
 
 using namespace qiuqiu;
 
+namespace {
+
+constexpr double RefusalSeconds = 5;
+constexpr double RuleBarSeconds = 3;
+
+} // namespace
+
 void QiuQiuController::AddRoundHandlers() {
     room->On("res", [this](const Message& m) {
         const bool newRound = m.Count() > 0 && m.GetBool(0);
@@ -36,7 +43,7 @@ void QiuQiuController::AddRoundHandlers() {
 }
 
 void QiuQiuController::HandleReset(bool newRound, const std::optional<RoundAdmin>& admin) {
-    dealer->ShowHideText(newRound ? "NEW ROUND" : "TABLE CLOSED", 1);
+    dealer->ShowHideText(newRound ? "NEW ROUND" : "TABLE CLOSED", Dealer::Remark);
     if (newRound) {
         room->SendPing();
         if (admin)
@@ -101,14 +108,15 @@ void QiuQiuController::MoveAdminSign(int sit) {
 
 void QiuQiuController::HandleRule(const std::optional<RuleChange>& change) {
     if (!change)
-        return UIController::Instance->tipsBtnAdmin->Show(SingletonLanguange::Get("Alert028"), 5);
+        return UIController::Instance->tipsBtnAdmin->Show(SingletonLanguange::Get("Alert028"),
+                                                          RefusalSeconds);
     nextRule = change->rule;
     const QString name =
         nextRule == EnumBetRule::NoRule ? SingletonLanguange::Get("NORULE") : EnumName(nextRule);
     const QString announcement = SingletonLanguange::Get("Generic022", change->name, name);
-    dealer->ShowHideText(announcement, 2);
+    dealer->ShowHideText(announcement, Dealer::Sentence);
     if (IsUser(change->connectId))
-        LoadingBar::Get().Show(SingletonLanguange::Get("Alert027", name), {}, {}, 3);
+        LoadingBar::Get().Show(SingletonLanguange::Get("Alert027", name), {}, {}, RuleBarSeconds);
     else
         PopupManager::EPopupToast().Show({}, announcement);
 }
@@ -122,7 +130,7 @@ void QiuQiuController::HandleRoundStack(const Pot& pot) {
 }
 
 void QiuQiuController::HandleCount(const std::vector<ArrangeTime>& times) {
-    dealer->ShowHideText("Ready to open cards", 2);
+    dealer->ShowHideText("Ready to open cards", Dealer::Sentence);
     seats->StopTimer(SeatRing::All);
     for (const ArrangeTime& time : times) {
         if (IsUser(time.connectId))
@@ -153,7 +161,7 @@ void QiuQiuController::HandleStop() {
 }
 
 void QiuQiuController::HandleOpen(const std::vector<CardData>& hands) {
-    dealer->ShowHideText("OPENING CARDS", 2);
+    dealer->ShowHideText("OPENING CARDS", Dealer::Sentence);
     seats->StopTimer(SeatRing::All);
     for (const CardData& hand : hands)
         seats->SetStat(hand.sit, EnumStat::NONE);

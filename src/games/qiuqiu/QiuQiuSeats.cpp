@@ -15,6 +15,8 @@ using namespace qiuqiu;
 namespace {
 constexpr int BuyInChips = 20;
 constexpr int RestoredBetChips = 3;
+constexpr double BarSeconds = 2;
+// Seconds until a spectator is invited to the side game.
 constexpr int SoonestMiniGame = 20;
 constexpr int LatestMiniGame = 120;
 } // namespace
@@ -59,17 +61,14 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
 
 void QiuQiuController::HandleJoin(const SeatState& joined) {
     seats->Seat(joined.sit).AddPlayer(joined.occupant);
-    dealer->ShowHideText(joined.occupant.firstname + " joined table", 1);
+    dealer->ShowHideText(joined.occupant.firstname + " joined table", Dealer::Remark);
     if (IsUser(joined.occupant.connectId))
         TakeSeat(joined);
 }
 
 void QiuQiuController::TakeSeat(const SeatState& joined) {
-    PIO::userSitNo = joined.sit;
-    PIO::userHasTurn = joined.hasTurn;
-    OfferMiniGame(false);
+    TakeOwnSeat(joined.sit, joined.hasTurn);
     UIController::Instance->SetAdminPanel(false);
-    HideBuyIn();
 
     const bool turnsRing = rotateSit && ring->At(joined.sit).Slot() != QiuQiuRing::BottomSlot;
     // The chips make for where the seat will be.
@@ -80,7 +79,7 @@ void QiuQiuController::TakeSeat(const SeatState& joined) {
     const QString greeted = turnsRing ? joined.occupant.firstname + " " : QString();
     const auto welcome = [greeted, waits = !joined.hasTurn] {
         if (waits)
-            LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, 2);
+            LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
     };
     if (rotateSit)
         ring->BringToBottom(joined.sit, welcome);
@@ -100,7 +99,7 @@ void QiuQiuController::HandleLeft(const Departure& departure) {
         tiles->Fold(sit, false);
     }
     if (sit > 0)
-        dealer->ShowHideText(departure.name + " left table", 1);
+        dealer->ShowHideText(departure.name + " left table", Dealer::Remark);
     if (lastAdminSit > 0 && departure.connectId == lastAdminConId)
         ForgetAdmin();
 }
@@ -111,13 +110,9 @@ void QiuQiuController::LeftTable(const QString& conId, int sit, double chipsAfte
     tiles->Fold(sit, true);
     seats->RemovePlayer(sit);
     betController->Hide();
-    PIO::userSitNo = PIO::noSeat;
-    PIO::userHasTurn = false;
     LoadingBar::Get().Hide(true);
-    if (PopupRebuy::Instance)
-        PopupRebuy::Instance->Hide();
     OwnBalance::FlyFromSeat({seats->Seat(sit).playerImage}, chipsAfter, BuyInChips);
-    OfferMiniGame(true);
+    GiveUpOwnSeat();
     UIController::Instance->ShowHideButtonAdmin(false);
 }
 
@@ -133,7 +128,7 @@ void QiuQiuController::HandleStand(bool confirmation) {
     if (!User::Instance)
         return;
     UIController::Instance->ShowHideButtonAdmin(false);
-    SendStand(2,
+    SendStand(BarSeconds,
               [this, conId = User::Instance->connectId, sit = PIO::userSitNo] { LeftTable(conId, sit, 0); });
 }
 
@@ -145,16 +140,9 @@ void QiuQiuController::ShowRebuy(int sit, int seconds) {
 }
 
 void QiuQiuController::HandleRebuyIn(const Rebuy& rebuy) {
-    if (Player& seat = seats->Seat(rebuy.sit); seat.HasPlayer()) {
-        seat.SetStat(EnumStat::NONE);
-        seat.SetInHand(rebuy.inHand);
-    }
-    dealer->ShowHideText(rebuy.name + " REBUY IN " + Util::FormatChip(rebuy.value));
-    if (!IsUser(rebuy.connectId))
-        return;
-    PopupManager::Get<PopupRebuy>().Hide();
-    OwnBalance::Refresh(true);
-    OfferMiniGame(false);
+    AnnounceRebuy(rebuy.sit, rebuy.connectId, rebuy.name, rebuy.value, rebuy.inHand);
+    if (IsUser(rebuy.connectId))
+        OwnBalance::Refresh(true);
 }
 
 } // namespace games

@@ -12,7 +12,8 @@ constexpr double CardOpenDelay = 0.5;
 constexpr double CardFoldDelay = 0.01;
 // For gliding tiles to come to rest.
 constexpr double SettleSeconds = 0.5;
-constexpr int HandSize = 4;
+constexpr double ButtonHomeSeconds = 2;
+constexpr double ButtonDealSeconds = 1.5;
 } // namespace
 
 void QiuQiuTiles::InitCards() {
@@ -41,7 +42,7 @@ void QiuQiuTiles::SetProfileClick(int sitNo, bool canClick) {
 void QiuQiuTiles::CardReset(bool newRound) {
     StopAllRoutines();
     dealsRunning = handSit = 0;
-    MoveDealerChip(*posDealerChipRest, 2);
+    MoveDealerChip(*posDealerChipRest, ButtonHomeSeconds);
     for (const QiuQiuSeat* seat : ring->All()) {
         seat->posOpen->SetAlpha(true);
         seat->posOpen->HideValue();
@@ -84,7 +85,7 @@ Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
     }
     handSit = ownSit;
     ++dealsRunning;
-    MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, 1.5);
+    MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, ButtonDealSeconds);
     for (const CardData& tile : dealt) {
         ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
         Audio::PlayOneShot(EnumSound::card);
@@ -106,7 +107,7 @@ Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
     co_await Seconds(SettleSeconds);
     posTurn->SortByIdx();
     if (cardMode == EnumCardMode::OpenAll ||
-        (cardMode == EnumCardMode::HideLast && posTurn->Count() != HandSize))
+        (cardMode == EnumCardMode::HideLast && posTurn->Count() != QiuTiles))
         posTouch->EnableTouch();
     else
         posTouch->EnableDrag(cardMode, TableHost::Current().CurrentLayout());
@@ -120,11 +121,13 @@ void QiuQiuTiles::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit
 }
 
 Routine QiuQiuTiles::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {
+    constexpr double fadeSeconds = 1;
+    constexpr float missedAlpha = 0.7f;
     posTouch->DisableTouch();
     for (const CardData& tile : missed) {
         if (Card* card = deck->TopCard()) {
             card->isHiding = !seesFaces;
-            card->FadeInOut(false, 1, 0.7f);
+            card->FadeInOut(false, fadeSeconds, missedAlpha);
             ring->At(tile.sit).posCard->DrawCard(card, tile.faceIdx, EnumOrderLayer::CardTable);
         }
         co_await Seconds(CardDrawDelay);
@@ -202,9 +205,9 @@ Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
         PosCard& source = *ring->At(hand.sit).posCard;
         PosCard& target = *ring->At(hand.sit).posOpen;
         // Somebody who came in after the deal has not seen the tiles go out.
-        while (source.Count() < HandSize && deck->TopCard())
+        while (source.Count() < QiuTiles && deck->TopCard())
             source.GetCard(deck->TopCard());
-        if (source.Count() != HandSize || !target.Empty())
+        if (source.Count() != QiuTiles || !target.Empty())
             continue;
 
         for (const int face : hand.cards) {
@@ -212,7 +215,7 @@ Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
                 card->faceIdx = face;
                 target.OpenCard(card, EnumOrderLayer::CardTurn);
             }
-            if (source.Count() == HandSize / 2)
+            if (source.Count() == QiuTiles / 2)
                 co_await Seconds(CardDrawDelay);
         }
         Audio::PlayOneShot(EnumSound::open);
@@ -222,8 +225,9 @@ Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
 }
 
 void QiuQiuTiles::SetWinnerCardAlpha(const std::vector<int>& winnerSits) {
+    constexpr double fadeSeconds = 0.5;
     for (int sit = 1; const QiuQiuSeat* seat : ring->All())
-        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, 0.5);
+        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, fadeSeconds);
 }
 
 } // namespace games

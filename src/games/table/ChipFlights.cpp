@@ -12,6 +12,12 @@ constexpr double PaySeconds = 1;
 constexpr double HopHeight = 0.2;
 // How far to either side of a pot's centre its chips lie.
 constexpr double PotReach = 0.3;
+// How far chips scatter: as a pot bursts, as a win rises, on a share's stack, and when laid with no flight.
+constexpr double BurstReach = 0.3;
+constexpr double WinReach = 0.5;
+constexpr double ShareReach = 0.08;
+constexpr double LaidReach = 0.06;
+constexpr double WinEffectDelay = 0.1;
 constexpr int ChipsPerShare = 5;
 
 Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
@@ -72,6 +78,15 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
     return flight;
 }
 
+Sequence ChipFlights::Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss) {
+    toss.onLastChip = [&seat, inHand, payer = seat.ConId(), then = toss.onLastChip] {
+        if (seat.Holds(payer))
+            seat.SetInHand(inHand);
+        Call(then);
+    };
+    return Throw(seat.Position(), stack, value, toss);
+}
+
 Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value) {
     Finish();
     std::vector<Chip*> chips;
@@ -108,8 +123,9 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
         for (int index = 0; index < ChipsPerShare; ++index) {
             Chip& chip = NewChip(pot.Position());
             chip.Idx = index;
-            const Tween hop = Animate(chip).Jump(pot.Position() + Scatter(0.3), HopHeight, 1, MoveSeconds);
-            const Vec3 offset = Scatter(0.08);
+            const Tween hop =
+                Animate(chip).Jump(pot.Position() + Scatter(BurstReach), HopHeight, 1, MoveSeconds);
+            const Vec3 offset = Scatter(ShareReach);
             const Tween move = Animate(chip).Move(stack.Position() + offset, MoveSeconds);
             LandAfter(move, chip, stack, offset, shares[share], ChipsPerShare);
             flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
@@ -145,7 +161,8 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
                 seat.SetStat(stat);
             seat.SetWinPanel(panel, index, count, win, inHand);
         };
-        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(0.5), HopHeight, 1, MoveSeconds);
+        const Tween hop =
+            Animate(chip).Jump(source.Position() + Scatter(WinReach), HopHeight, 1, MoveSeconds);
         flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
             .Join(Spin(chip, MoveSeconds))
             .Insert(ChipDelay * index + MoveSeconds,
@@ -157,13 +174,13 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
         .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [&seat, stat] {
             Audio::PlayOneShot(EnumSound::win);
             if (stat != EnumStat::RETURN)
-                seat.ShowWinEffect(0.1);
+                seat.ShowWinEffect(WinEffectDelay);
         });
 }
 
 void ChipFlights::Lay(PosChip& stack, double value, int count) {
     for (int index = 0; index < count; ++index) {
-        Chip& chip = NewChip(stack.Position() + Scatter(0.06));
+        Chip& chip = NewChip(stack.Position() + Scatter(LaidReach));
         chip.Idx = index;
         chip.node.SetEuler(RandomTurn());
         chip.SetActive(true);

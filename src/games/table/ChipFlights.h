@@ -35,6 +35,8 @@ public:
 
     // Each flight plays by itself; its sequence takes start and completion callbacks.
     Sequence Throw(Vec3 from, PosChip& stack, double value, const Toss& toss);
+    // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
+    Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
     // Every chip of the stacks goes into the pot, whose value grows by `value`. No chips, no flight.
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.

@@ -8,6 +8,7 @@
 #include "app/model/TableRecords.h"
 #include "backend/PIO.h"
 #include "protocol/Message.h"
+#include "rules/Tiles.h"
 #include "table/popups/TablePopup.h"
 
 #include <cmath>
@@ -20,10 +21,17 @@ using protocol::Message;
 using protocol::MessageReader;
 
 // A sum of chips or a time, which must be a finite number that is not negative.
-inline double Checked(double amount) {
+inline double CheckedAmount(double amount) {
     if (!std::isfinite(amount) || amount < 0)
         throw MalformedMessage("an amount is out of range");
     return amount;
+}
+
+// A domino tile's face. Any negative one is a hidden one.
+inline int CheckedFace(int faceIdx) {
+    if (faceIdx >= rules::tileCount)
+        throw MalformedMessage(Format("no tile {0}", faceIdx));
+    return std::max(faceIdx, rules::hiddenTile);
 }
 
 template <core::NamedEnum T>
@@ -41,10 +49,6 @@ auto ReadRecords(const Message& message, int length, Read read, int start = 0) {
     for (int at = start; at < message.Count(); at += length)
         records.push_back(read(at));
     return records;
-}
-
-inline bool IsUser(const QString& connectId) {
-    return User::Instance && User::Instance->connectId == connectId;
 }
 
 } // namespace games

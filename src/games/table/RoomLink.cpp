@@ -9,7 +9,7 @@ namespace games {
 
 namespace {
 
-// A slower answer is taken for a stale one.
+// In milliseconds. A slower answer is taken for a stale one.
 constexpr double LongestPing = 10000;
 
 const char* WhatIsMissing() {
@@ -21,6 +21,8 @@ const char* WhatIsMissing() {
 }
 
 void ForgetSeat() {
+    // Ids are given out by each room, and not every game tells the player theirs.
+    User::Instance->tableId = 0;
     PIO::userSitNo = PIO::noSeat;
     PIO::userIsDealer = PIO::userHasAllIn = PIO::userHasTurn = PIO::userHasFolded = false;
     PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;

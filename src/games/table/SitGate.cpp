@@ -28,7 +28,7 @@ void RunSitGate(const TableScene& scene, int sit) {
         return;
     const Room& room = *PIO::currentRoom;
     const int level = User::Instance->Level();
-    if (PIO::userSitNo >= 1 && PIO::userSitNo <= room.max)
+    if (scene.IsSeat(PIO::userSitNo, room.max))
         return;
     if (const auto lacking = WhatIsLacking(room, *User::Instance))
         return PopupManager::Get<PopupBuyShop>().Show(*lacking, OpenLeaveMenu);

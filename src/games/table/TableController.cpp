@@ -8,13 +8,12 @@
 #include "table/objects/scenery/Carpet.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
-#include "table/popups/PopupBuy.h"
 #include "table/topbar/UIController.h"
 
 namespace games {
 
 namespace {
-constexpr double StandPatience = 5;
+constexpr double ReadyNoticeSeconds = 1;
 constexpr int PremiumCarpet = 9;
 constexpr QColor PremiumFelt(0x78, 0x26, 0x27);
 } // namespace
@@ -39,11 +38,8 @@ void TableController::OnStart() {
     BuildSocial();
     AddNoticeHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
-    seats->onSitTapped.Set(this, [this](int sit) {
-        // The gate goes by the room's size, and seat numbers with gaps run higher than that.
-        if (!seats->IsSeat(PIO::userSitNo))
-            RunSitGate(Scene(), sit);
-    });
+    room->onJoining.Add(this, [this] { ForgetLostConnection(); });
+    seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
 
     SetTable();
     BuildTable();
@@ -62,37 +58,31 @@ void TableController::SetTable() {
         tableLogo->SetInfoText(PIO::currentRoom->AsString());
 }
 
+// What waits for an answer from the old connection would wait for ever.
+void TableController::ForgetLostConnection() {
+    if (!hasShownTable)
+        return;
+    CancelStand();
+    HideBuyIn();
+    HideRebuy();
+    ForgetMembers();
+}
+
+void TableController::ShowServerVersion(int dllVersion) {
+    UIController::Instance->SetAdminPanel(User::Instance && User::Instance->isAdmin, dllVersion);
+}
+
 void TableController::FinishTableState() {
     SingletonLoading::Get().StopLoading(false);
     // With a lost connection the seat's chips went back to the account unannounced.
     OwnBalance::Refresh(std::exchange(hasShownTable, true));
-    LoadingBar::Get().Show({}, "Alert031", {}, 1);
+    LoadingBar::Get().Show({}, "Alert031", {}, ReadyNoticeSeconds);
     ReloadFriends();
 }
 
-void TableController::SendStand(double barSeconds, OnCallback onSilence) {
-    LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
-    PIO::Send("stnd");
-    CancelStand();
-    standCoroutine = After(StandPatience, std::move(onSilence));
-}
-
-void TableController::HideBuyIn() {
-    PopupBuy::Of(Scene().buyIn).Hide();
-}
-
 void TableController::SendEmoji(EnumEmoji enumEmoji) {
-    if (PIO::userSitNo > 0)
+    if (IsSeated())
         PIO::Send("emo", enumEmoji);
-}
-
-void TableController::PlayerStand() {
-    PIO::Send("stnd");
-}
-
-void TableController::PlayerLeft() {
-    PIO::Send("stnd");
-    UIController::BackToLobby();
 }
 
 void TableController::OnHomeClicked() {

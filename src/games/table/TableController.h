@@ -67,12 +67,22 @@ protected:
 
     // What follows every table state: the overlay goes, the own profile and the friends are refreshed.
     void FinishTableState();
+    // In the panel that only an admin sees.
+    static void ShowServerVersion(int dllVersion);
+
+    // TableSeating.cpp. What every game does when the player sits down or gets up; seat, chips and buttons
+    // are the game's to draw.
+    void TakeOwnSeat(int sit, bool hasTurn);
+    void GiveUpOwnSeat();
+    // Anybody's rebuy: the dealer tells of it, and the seat shows `inHand`.
+    void AnnounceRebuy(int sit, const QString& connectId, const QString& name, double value, double inHand);
     // Shows the "Leaving table ..." bar and sends "stnd". `onSilence` runs when no CancelStand has come in
     // time.
     void SendStand(double barSeconds, OnCallback onSilence);
     void CancelStand() { standCoroutine.Stop(); }
     // Closes the scene's buy-in popup.
     void HideBuyIn();
+    static void HideRebuy();
 
     // TableNotices.cpp. Handlers that the games choose among; a game replaces or forgets any of the frame's.
     // A refusal closes the buy-in, and the rebuy offer if asked, and shows the text of `key`.
@@ -102,11 +112,13 @@ protected:
 
 private:
     void OnStart() final;
+    void ForgetLostConnection();
     void AddNoticeHandlers();
     void BuildSocial();
     void HandleFriend(const Message& message);
     void ShowPlayerMenu(int sit);
     void ReloadFriends();
+    void ForgetMembers();
 
     const TableSetup setup;
     RoutineHandle standCoroutine;

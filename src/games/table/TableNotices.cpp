@@ -3,7 +3,6 @@
 #include "app/util/DateUtil.h"
 #include "games/table/TableController.h"
 #include "table/objects/scenery/Drone.h"
-#include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
 namespace games {
@@ -12,11 +11,6 @@ namespace {
 
 void Inform(const QString& key, const QString& text = {}) {
     PopupManager::EPopupDialog().OKDialog(key, "Information", text);
-}
-
-void HideRebuy() {
-    if (PopupRebuy::Instance)
-        PopupRebuy::Instance->Hide();
 }
 
 bool IsToBeShown(const QDateTime& eventEnd) {
@@ -30,13 +24,13 @@ std::vector<AchievementUnlocked> ReadAchievements(const Message& m) {
                                    .conid = m.GetString(at + 2),
                                    .acvid = m.GetString(at + 3),
                                    .acvTitle = m.GetString(at + 4),
-                                   .exp = Checked(m.GetDouble(at + 5))};
+                                   .exp = CheckedAmount(m.GetDouble(at + 5))};
     });
 }
 
 void ShowGains(SeatRing& seats, const Message& m, int length, int valueIndex, const QString& valueType) {
     const auto read = [&](int at) {
-        return std::pair(seats.ReadPlace(m, at), Checked(m.GetNumber(at + valueIndex)));
+        return std::pair(seats.ReadPlace(m, at), CheckedAmount(m.GetNumber(at + valueIndex)));
     };
     for (const auto& [place, value] : ReadRecords(m, length, read))
         seats.AddValue(place, value, valueType);

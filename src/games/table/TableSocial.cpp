@@ -19,10 +19,7 @@ void TableController::BuildSocial() {
     Instantiate<PopupChatMobile>(node);
     Instantiate<PanelSocial>(node);
     seats->onProfileTapped.Set(this, [this](int sit) { ShowPlayerMenu(sit); });
-    GameProfile::Get().btnProfile->onClick.Set(this, [] {
-        if (User::Instance)
-            PopupManager::Get<PopupProfile>().Load(User::Instance->connectId);
-    });
+    GameProfile::Get().btnProfile->onClick.Set(this, PopupProfile::ShowOwn);
 
     room->On("cht",
              [](const Message& m) { PopupChatMobile::Instance->AddChat(m.GetString(0), m.GetString(1)); });
@@ -61,6 +58,11 @@ void TableController::ShowChatTicker(bool visible) {
 void TableController::ReloadFriends() {
     if (User::Instance)
         PanelSocial::Instance->panelFriend->LoadFriends(User::Instance->FriendDataChanged);
+}
+
+// The room names everybody present to one who joins, but not those who left in the meantime.
+void TableController::ForgetMembers() {
+    PopupChatMobile::Instance->ClearUsers();
 }
 
 void TableController::SetOnline(bool online, const PlayerData& member) {

@@ -5,12 +5,13 @@
 namespace games {
 
 namespace {
-constexpr int TileCount = 28;
+constexpr double CutSeconds = 0.2;
+constexpr double BeforeRiffleSeconds = 0.4;
 constexpr double CardStackDelay = 0.01;
 } // namespace
 
 void TileDeck::InitCards() {
-    for (int index = 0; index < TileCount; ++index) {
+    for (int index = 0; index < rules::tileCount; ++index) {
         Card& card = Instantiate<Card>(posShuffleCenter);
         card.node.SetName(QString::asprintf("card%02d", index));
         posShuffleCenter->SetCard(&card);
@@ -30,14 +31,14 @@ Routine TileDeck::Shuffle() {
     Audio::Play(EnumSound::take);
     posShuffleCenter->MoveAllTo(*posShufflePick);
     co_await NextFrame();
-    for (int moved = 0; moved < TileCount / 2; ++moved)
+    for (int moved = 0; moved < rules::tileCount / 2; ++moved)
         posShuffleLeft->AddCard(posShufflePick->TopCard());
-    co_await Seconds(0.2);
+    co_await Seconds(CutSeconds);
     posShufflePick->MoveAllTo(*posShuffleRight);
-    co_await Seconds(0.4);
+    co_await Seconds(BeforeRiffleSeconds);
 
     Audio::Play(EnumSound::shuffle);
-    for (int index = 0; index < TileCount; ++index) {
+    for (int index = 0; index < rules::tileCount; ++index) {
         posShuffleCenter->AddCard((Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard());
         co_await Seconds(CardStackDelay);
     }

@@ -28,11 +28,6 @@ void ShowShop(EnumItemType type) {
     Call(table::AppLinks::Get().ShowShop, EnumMerchant::None, type);
 }
 
-void ShowOwnProfile() {
-    if (User::Instance)
-        PopupManager::Get<table::PopupProfile>().Load(User::Instance->connectId);
-}
-
 } // namespace
 
 QDateTime NextFreeChipsTime() {
@@ -44,7 +39,7 @@ void ProfileBar::OnCreated() {
     golds->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Gold); });
     vip->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Vip); });
     btnShop->onClick.Set(this, [this] { OpenShop(); });
-    btnProfile->onClick.Set(this, ShowOwnProfile);
+    btnProfile->onClick.Set(this, table::PopupProfile::ShowOwn);
     btnSetting->onClick.Set(this, ShowPopup<table::PopupSetting>);
     btnMessage->onClick.Set(this, ShowPopup<PopupMessage>);
     btnLeaderboard->onClick.Set(this, ShowPopup<PopupLeaderboard>);

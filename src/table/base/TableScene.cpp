@@ -11,12 +11,12 @@ using enum app::EnumScene;
 using Game = app::EnumGameType;
 
 // clang-format off
-constexpr std::array<TableScene, 10> scenes{{
+constexpr std::array<TableScene, 10> Scenes{{
     {.scene = SceneQiuQiu, .game = Game::QiuQiu, .sideRoomInfo = true, .sideMiniGame = true,
      .layouts = true, .rotatesSeats = true},
     {.scene = SceneQiuQiuPremium, .game = Game::QiuQiu, .premium = true, .sideRoomInfo = true,
      .layouts = true, .rotatesSeats = true},
-    {.scene = SceneGaple, .game = Game::Gaple, .sideRoomInfo = true},
+    {.scene = SceneGaple, .game = Game::Gaple, .seatStep = 2, .sideRoomInfo = true},
     {.scene = SceneBaccarat, .game = Game::Baccarat, .buyIn = BuyInKind::Baccarat,
      .levelGate = true, .canStand = false, .barRoomInfo = false},
     {.scene = SceneHighLow, .game = Game::HighLow, .buyIn = BuyInKind::HighLow,
@@ -35,8 +35,8 @@ constexpr std::array<TableScene, 10> scenes{{
 } // namespace
 
 const TableScene* TableScene::Of(app::EnumScene scene) {
-    const auto found = std::ranges::find(scenes, scene, &TableScene::scene);
-    return found == scenes.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(Scenes, scene, &TableScene::scene);
+    return found == Scenes.end() ? nullptr : &*found;
 }
 
 const TableScene* TableScene::Named(const QString& sceneName) {

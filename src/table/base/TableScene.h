@@ -14,11 +14,16 @@ struct TableScene {
     static const TableScene* Of(app::EnumScene scene);
     static const TableScene* Named(const QString& sceneName);
 
+    // Whether that place is one of the room's `seatCount` seats. A guest's place lies beyond them.
+    bool IsSeat(int sit, int seatCount) const { return sit >= 1 && sit <= 1 + (seatCount - 1) * seatStep; }
+
     app::EnumScene scene;
     app::EnumGameType game;
     BuyInKind buyIn = BuyInKind::Standard;
     // The highest seat to which a friend request may go.
     int highestSeat = 7;
+    // From one seat's number to the next.
+    int seatStep = 1;
     // Rooms above the middle level turn away players below it.
     bool levelGate = false;
     // Whether the leave-table menu offers standing up.

@@ -12,6 +12,14 @@ namespace table {
 using namespace app;
 using backend::PIO;
 
+inline bool IsUser(const QString& connectId) {
+    return User::Instance && User::Instance->connectId == connectId;
+}
+
+inline bool IsSeated() {
+    return PIO::userSitNo > 0;
+}
+
 // The player's balance in the currency that the room is played for.
 inline double BalanceIn(const Room& room) {
     if (!User::Instance)

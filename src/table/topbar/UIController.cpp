@@ -17,10 +17,10 @@ namespace {
 
 constexpr double AdminTipSeconds = 5;
 
-// A guest's place, beyond the room's seats, is not one to stand up from.
 bool CanStandUp(const Room& room) {
-    const TableScene* scene = TableScene::Of(PIO::CurrentScene());
-    return (!scene || scene->canStand) && PIO::userSitNo >= 1 && PIO::userSitNo <= room.max;
+    const TableScene* known = TableScene::Of(PIO::CurrentScene());
+    const TableScene scene = known ? *known : TableScene{};
+    return scene.canStand && scene.IsSeat(PIO::userSitNo, room.max);
 }
 
 void ChooseLayout() {

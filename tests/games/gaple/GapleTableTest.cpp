@@ -187,6 +187,15 @@ TEST_F(GapleTable, AnAchievementOfNoSeatDoesNotKeepSounding) {
     EXPECT_EQ(std::ranges::count(sound.played, "award"), 1);
 }
 
+TEST_F(GapleTable, TheLeaveMenuOffersStandingUpOnTheLastSeatToo) {
+    ownSit = 7;
+    Open();
+    Join(7);
+    Game().OnHomeClicked();
+    Settle();
+    EXPECT_TRUE(FindId("btnStand"));
+}
+
 TEST_F(GapleTable, ARebuyAndAKickMoveTheBalanceAndASeatedPlayerCannotBuyASecondSeat) {
     ownSit = 7;
     Open();

@@ -5,6 +5,7 @@
 #include "platform/device/Settings.h"
 #include "rules/CardUtil.h"
 #include "table/objects/seats/GameProfile.h"
+#include "table/popups/PopupBuy.h"
 
 using namespace games;
 
@@ -184,6 +185,37 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
     EXPECT_FALSE(FindId("buttonStand"));
     Advance(5);
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+}
+
+TEST_F(QiuQiuRoom, AReconnectionDropsTheUnansweredBuyInAndTheMembersWhoLeftMeanwhile) {
+    Enter();
+    Deliver(Message("usr", true, 99, "Departed", "fb99", 3));
+    PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
+    Settle();
+    PIO::gameConnection->Disconnect();
+    TapId("buttonBuy");
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    Advance(3);
+    EXPECT_FALSE(FindId("buttonBuy"));
+
+    platform::Settings::SetInt("ugc", 1);
+    TapId("toggleChat");
+    Settle();
+    EXPECT_TRUE(FindId("userNameText") && !Sees("Departed"));
+}
+
+TEST_F(QiuQiuRoom, AnIdFromAnEarlierTableDoesNotGiveThePlayerAnothersExperience) {
+    SignInWith(Funds);
+    User::Instance->tableId = 99;
+    EnterRoom(EnumGameType::QiuQiu);
+    const double before = User::Instance->exp;
+    Deliver(Message("joi", 1, "fb99", "Bob", "", 5.0, false, 0, 1, false, 3));
+    Deliver(Message("acv", 1, 99, "fb99", "01", "First", before + 1e6));
+    Advance(1);
+    EXPECT_TRUE(Sees("First"));
+    EXPECT_EQ(User::Instance->exp, before);
 }
 
 TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {

@@ -10,6 +10,11 @@ namespace table {
 class Dealer : public Component, public SceneObject<Dealer> {
 public:
     static constexpr auto Template = "table/objects/scenery/Dealer.qml";
+    // How long the bubble stays up, in seconds.
+    static constexpr double Remark = 1;
+    static constexpr double Sentence = 2;
+    static constexpr double Announcement = 3;
+
     using Component::Component;
 
     // 1 to 3.

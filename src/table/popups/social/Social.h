@@ -23,12 +23,4 @@ inline bool IsComputerId(const QString& connectId) {
     return connectId.startsWith("AI");
 }
 
-inline bool IsOwnId(const QString& connectId) {
-    return User::Instance && User::Instance->connectId == connectId;
-}
-
-inline bool IsSeated() {
-    return PIO::userSitNo > 0;
-}
-
 } // namespace table

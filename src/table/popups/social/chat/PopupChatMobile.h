@@ -22,6 +22,7 @@ public:
         scrollUser->AddUser(tableId, username, avatar, conId);
     }
     void RemoveUser(int tableId) { scrollUser->RemoveUser(tableId); }
+    void ClearUsers() { scrollUser->Clear(); }
 
 private:
     void OnCreated() override;

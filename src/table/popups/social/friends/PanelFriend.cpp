@@ -190,9 +190,9 @@ void PanelFriend::FriendRequestSuccess(EnumFriendStatus status, const QString& m
     loadingCircle->Hide();
     if (!User::Instance)
         return;
-    const bool acted = IsOwnId(mid);
+    const bool acted = IsUser(mid);
     const QString& other = acted ? fid : mid;
-    if (!(acted || IsOwnId(fid)) || !FriendRules::Find(other)) {
+    if (!(acted || IsUser(fid)) || !FriendRules::Find(other)) {
         User::Instance->FriendDataChanged = true;
         return LoadFriends(true);
     }

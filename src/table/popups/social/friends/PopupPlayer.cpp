@@ -27,7 +27,7 @@ void AddFriend(const SeatedPlayer& player) {
 void PopupPlayer::Show(Vec3 position, const SeatedPlayer& player) {
     const QString conid = player.conid;
     const auto viewProfile = [conid] { PopupManager::Get<PopupProfile>().Load(conid); };
-    if (IsOwnId(conid))
+    if (IsUser(conid))
         return viewProfile();
 
     const User* user = User::Instance;

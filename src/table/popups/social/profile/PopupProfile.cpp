@@ -23,6 +23,11 @@ void PopupProfile::OnCreated() {
     });
 }
 
+void PopupProfile::ShowOwn() {
+    if (User::Instance)
+        PopupManager::Get<PopupProfile>().Load(User::Instance->connectId);
+}
+
 void PopupProfile::Load(const QString& userId, const OnCallback& showStart, OnCallback showComplete) {
     if (IsShowing())
         return;
@@ -94,7 +99,7 @@ void PopupProfile::Fill(const DatabaseObject& player) {
 void PopupProfile::FillIdentity(const DatabaseObject& player) {
     const QString& id = player.Key();
     const User* user = User::Instance;
-    const bool own = IsOwnId(id);
+    const bool own = IsUser(id);
     const bool editable = own && PIO::IsMenuScene();
 
     const auto readName = [&](const QString& setting, const QString& path) {

@@ -20,6 +20,8 @@ public:
 
     explicit PopupProfile(Node& node) : Popup(node, {.closeSound = {}}) {}
 
+    // Does nothing while nobody is signed in.
+    static void ShowOwn();
     // Opens and loads that player's record.
     void Load(const QString& userId, const OnCallback& showStart = {}, OnCallback showComplete = {});
     // Opens with a record that the caller holds.
