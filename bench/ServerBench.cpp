@@ -2,6 +2,7 @@
 // tables of one zorvella-server over loopback sockets. All clients share this one thread, so the figure
 // includes their waiting for each other.
 
+#include "Figures.h"
 #include "protocol/socket/SocketLink.h"
 #include "support/QiuQiuBot.h"
 #include "support/ServerProcess.h"
@@ -84,8 +85,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    std::ranges::sort(delays);
-    std::printf("actions_timed %zu\n", delays.size());
-    std::printf("action_p50_ms %.2f\n", 1000 * delays[delays.size() / 2]);
-    std::printf("action_p99_ms %.2f\n", 1000 * delays[delays.size() * 99 / 100]);
+    bench::Report("actions_timed", double(delays.size()), 0);
+    bench::Report("action_p50_ms", 1000 * bench::Percentile(delays, 50));
+    bench::Report("action_p99_ms", 1000 * bench::Percentile(delays, 99));
 }

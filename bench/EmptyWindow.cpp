@@ -1,0 +1,12 @@
+// The least that a Qt Quick program can do, as the yardstick for the app's start.
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+
+int main(int argc, char** argv) {
+    const QGuiApplication application(argc, argv);
+    QQuickWindow window;
+    window.resize(1280, 720);
+    window.show();
+    return QGuiApplication::exec();
+}
