@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Resources.h"
 #include "engine/Engine.h"
+#include "engine/Renderer.h"
 #include "platform/desktop/DesktopNotices.h"
 #include "platform/sound/SystemSoundOutput.h"
 #include "program/Options.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
     engine::Engine::ConfigureProcess();
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("zorvella");
+    engine::ChooseRenderer();
     core::SystemClock clock;
     platform::SystemSoundOutput sound;
     platform::DesktopNotices notices(core::AssetPath("art/brand/icon.png"));
