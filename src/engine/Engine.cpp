@@ -15,6 +15,11 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QThreadPool>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -42,6 +47,15 @@ void Engine::ConfigureProcess() {
     // Pictures and their textures are shared between items, so drawing stays on the main thread.
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // Qt's painter hands each fill of a hundred rows to this pool and waits. Waking a thread for every 64
+    // rows costs several times as much as filling them.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // Left to itself the allocator raises these limits, and then keeps the memory of every decoded picture.
+    constexpr int pictureBytes = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, pictureBytes);
+    mallopt(M_TRIM_THRESHOLD, 4 * pictureBytes);
+#endif
 }
 
 Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {

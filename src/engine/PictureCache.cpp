@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr qsizetype UnusedBudgetBytes = 6 << 20;
+// Up to this size the plain picture is kept for the next tint. Larger ones would crowd out everything else.
+constexpr int LargestRetintedPixels = 256 * 256;
 constexpr QRgb White = 0xffffffff;
 
 QImage Blank(QSize size) {
@@ -93,7 +95,8 @@ QImage PictureCache::Draw(const PictureRequest& request) {
     if (request.tint != White) {
         PictureRequest plain = request;
         plain.tint = White;
-        return Tinted(Get(plain)->Image(), request.tint);
+        const bool large = request.size.width() * request.size.height() > LargestRetintedPixels;
+        return Tinted(large ? Draw(plain) : Get(plain)->Image(), request.tint);
     }
 
     QImage image;

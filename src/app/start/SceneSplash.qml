@@ -9,6 +9,8 @@ Canvas {
 
         Picture {
             anchors.centerIn: parent
+            // It has no edge to keep sharp, and at full size it would delay the first frame.
+            detail: 0.2
             height: 900
             keepAspect: false
             source: "effects/glow"

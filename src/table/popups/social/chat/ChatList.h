@@ -32,7 +32,6 @@ public:
     static constexpr int maxChatItem = 99;
     using ScrollView::ScrollView;
 
-    void InitPooler() { pool.InitPooler(maxChatItem + 1); }
     // A line with no name is a notice.
     void AddChat(const QString& username, const QString& message, bool randomColor = false);
     void ClearChat();
@@ -63,15 +62,12 @@ class UserOnlineList : public ScrollView {
 public:
     using ScrollView::ScrollView;
 
-    void InitPooler() { pool.InitPooler(PooledRows); }
     // False when that id is listed already.
     bool AddUser(int tableId, const QString& username, int avatar, const QString& conId);
     void RemoveUser(int tableId);
     void Clear();
 
 private:
-    static constexpr int PooledRows = 10;
-
     Pool<UserOnlineItem> pool{content, "userOnlineItem_"};
     std::map<int, Ref<UserOnlineItem>> rows;
 };

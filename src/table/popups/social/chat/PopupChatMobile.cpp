@@ -20,8 +20,6 @@ constexpr Vec3 ArrowDown{0, 0, 90};
 } // namespace
 
 void PopupChatMobile::OnCreated() {
-    scrollChat->InitPooler();
-    scrollUser->InitPooler();
     if (User::Instance && !User::Instance->IsVip())
         chatInputEmoji->SetFilter(Util::IsPlainCharacter);
     arrowChat->SetEuler(ArrowUp);
