@@ -12,6 +12,17 @@ using app::RewardData;
 using app::User;
 using protocol::MessageReader;
 
+constexpr double LargestAmount = 1e18;
+constexpr int MostVipDays = 36500;
+constexpr int LastLoginStep = 8;
+
+double ReadAmount(MessageReader& values) {
+    const double amount = values.Double();
+    if (amount < 0 || amount > LargestAmount)
+        throw protocol::MalformedMessage("an amount is out of range");
+    return amount;
+}
+
 // Some services write the time of day with dots.
 QDateTime ReadClaimTime(MessageReader& values) {
     return app::Util::TryParseExactDate(values.String().replace('.', ':'), core::UtcNow(),
@@ -19,7 +30,7 @@ QDateTime ReadClaimTime(MessageReader& values) {
 }
 
 RewardData ReadChips(MessageReader& values, User& user) {
-    return {.chipValue = values.Double(), .chipBefore = user.chips, .chipAfter = values.Double()};
+    return {.chipValue = ReadAmount(values), .chipBefore = user.chips, .chipAfter = ReadAmount(values)};
 }
 
 RewardData ReadFreeChips(MessageReader& values, User& user) {
@@ -30,7 +41,7 @@ RewardData ReadFreeChips(MessageReader& values, User& user) {
 
 RewardData ReadPremium(MessageReader& values, User& user) {
     const RewardData reward{
-        .goldValue = values.Double(), .goldBefore = values.Double(), .goldAfter = values.Double()};
+        .goldValue = ReadAmount(values), .goldBefore = ReadAmount(values), .goldAfter = ReadAmount(values)};
     user.golds = reward.goldAfter;
     return reward;
 }
@@ -38,15 +49,16 @@ RewardData ReadPremium(MessageReader& values, User& user) {
 RewardData ReadLoginBonus(MessageReader& values, User& user) {
     RewardData reward = ReadChips(values, user);
     reward.lastBonusStepUtc = ReadClaimTime(values);
-    reward.lastBonusStep = values.Int();
+    reward.lastBonusStep = values.Int(0, LastLoginStep);
     user.lastBonusStepUtc = reward.lastBonusStepUtc;
     user.lastBonusStep = reward.lastBonusStep;
     return reward;
 }
 
 RewardData ReadSentChips(MessageReader& values, User& user) {
-    const RewardData reward{
-        .chipValue = values.Double(), .sourceAfter = values.Double(), .targetAfter = values.Double()};
+    const RewardData reward{.chipValue = ReadAmount(values),
+                            .sourceAfter = ReadAmount(values),
+                            .targetAfter = ReadAmount(values)};
     user.chips = reward.sourceAfter;
     return reward;
 }
@@ -70,10 +82,10 @@ void ReadAchievementStep(const QString& id, MessageReader& values, User& user) {
 
 RewardData ReadItem(MessageReader& values) {
     return {.itemId = values.String(),
-            .chipValue = values.Double(),
-            .chipBefore = values.Double(),
-            .chipAfter = values.Double(),
-            .vipValue = values.Int(),
+            .chipValue = ReadAmount(values),
+            .chipBefore = ReadAmount(values),
+            .chipAfter = ReadAmount(values),
+            .vipValue = values.Int(0, MostVipDays),
             .vipBefore = values.String(),
             .vipAfter = values.String()};
 }
@@ -86,16 +98,16 @@ RewardData ReadAchievementReward(MessageReader& values, User& user) {
 
 RewardData ReadPurchase(MessageReader& values, User&) {
     RewardData reward = ReadItem(values);
-    reward.goldValue = values.Double();
-    reward.goldBefore = values.Double();
-    reward.goldAfter = values.Double();
+    reward.goldValue = ReadAmount(values);
+    reward.goldBefore = ReadAmount(values);
+    reward.goldAfter = ReadAmount(values);
     return reward;
 }
 
 RewardData ReadLogin(MessageReader& values, User& user) {
     user.newUser = values.Bool();
     if (user.newUser)
-        user.bonusChips = values.Double();
+        user.bonusChips = ReadAmount(values);
     return {};
 }
 

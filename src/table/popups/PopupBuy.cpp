@@ -11,6 +11,7 @@ namespace {
 constexpr auto BuyInColor = "#5592FD";
 constexpr auto CashOutColor = "#FD566A";
 constexpr int CashOutSteps = 5;
+constexpr double PatienceSeconds = 8;
 
 } // namespace
 
@@ -114,6 +115,8 @@ void PopupBuy::HandleBuy() {
         return Hide([key = RefusalKey()] { PopupManager::EPopupDialog().OKDialog(key, "Information"); });
 
     SetWaiting(true);
+    // The answer never comes when the connection has been lost.
+    After(PatienceSeconds, [this] { SetWaiting(false); });
     switch (offer.mode) {
     case Mode::BuyIn: return SendBuy(offer.sit, buyVal);
     case Mode::Dealer: return PIO::Send("dealer", true, buyVal);
