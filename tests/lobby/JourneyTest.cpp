@@ -1,12 +1,10 @@
 // The menu as a player meets it, from the splash on, with nothing but the pointer and the keys.
 
-#include "app/ui/loading/SingletonLoading.h"
 #include "lobby/MenuTest.h"
 #include "lobby/leaderboard/PopupLeaderboard.h"
 #include "lobby/popups/PopupAchievements.h"
 #include "lobby/popups/PopupMessage.h"
 #include "lobby/popups/PopupSendChips.h"
-#include "program/Wiring.h"
 #include "shop/rewards/PopupBonus.h"
 #include "shop/rewards/PopupGift.h"
 #include "table/popups/PopupSetting.h"
@@ -15,37 +13,7 @@
 
 using namespace lobby;
 
-namespace {
-
-struct Journey : MenuTest {
-    // Until that scene is up and no longer covered.
-    void Reach(EnumScene scene) {
-        ASSERT_TRUE(AwaitScene(scene));
-        ASSERT_TRUE(AdvanceUntil([] { return !SingletonLoading::Get().IsActive(); }));
-        Advance(1);
-    }
-
-    void StartAnew(const QString& name) {
-        SceneManager().Load(program::SplashScene);
-        Reach(EnumScene::SceneAuth);
-        Push("btnContinue");
-        MakeProfile(name);
-    }
-    void MakeProfile(const QString& name) {
-        Advance(1);
-        Push("btnFacebook");
-        // The chooser opens only once the sign-in buttons have slid away.
-        ASSERT_TRUE(AdvanceUntil([this] { return FindId("inputName"); }));
-        Settle();
-        Type(name);
-        Push("btnCreate");
-        Reach(EnumScene::SceneMenu);
-        CollectReward();
-        me = User::Instance->connectId;
-    }
-};
-
-} // namespace
+using Journey = MenuTest;
 
 TEST_F(Journey, EveryButtonOfTheMenuOpensItsPopup) {
     using PopupManager::IsShowing;

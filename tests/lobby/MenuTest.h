@@ -3,8 +3,10 @@
 // The whole app with a player in the menu.
 
 #include "app/model/Levels.h"
+#include "app/ui/loading/SingletonLoading.h"
 #include "backend/StaticObject.h"
 #include "lobby/menu/MenuController.h"
+#include "program/Wiring.h"
 #include "support/AppTest.h"
 
 #include <QQmlContext>
@@ -28,6 +30,32 @@ public:
             SignInRegular();
         LoadScene(EnumScene::SceneMenu);
         Settle();
+    }
+
+    // Until that scene is up and no longer covered.
+    void Reach(EnumScene scene) {
+        ASSERT_TRUE(AwaitScene(scene));
+        ASSERT_TRUE(AdvanceUntil([] { return !SingletonLoading::Get().IsActive(); }));
+        Advance(1);
+    }
+
+    void StartAnew(const QString& name) {
+        SceneManager().Load(program::SplashScene);
+        Reach(EnumScene::SceneAuth);
+        Push("btnContinue");
+        MakeProfile(name);
+    }
+    void MakeProfile(const QString& name) {
+        Advance(1);
+        Push("btnFacebook");
+        // The chooser opens only once the sign-in buttons have slid away.
+        ASSERT_TRUE(AdvanceUntil([this] { return FindId("inputName"); }));
+        Settle();
+        Type(name);
+        Push("btnCreate");
+        Reach(EnumScene::SceneMenu);
+        CollectReward();
+        me = User::Instance->connectId;
     }
 
     void SetLevel(int level) { service.SetExperience(me, Levels::ExpMinByCurrentLevel(level) + 1); }
@@ -56,7 +84,7 @@ public:
         ASSERT_TRUE(AwaitText(invitation));
         do
             Choose(invitation);
-        while (Sees("CONGRATULATIONS") && AwaitText(invitation));
+        while (FindId("modalButton") && AwaitText(invitation));
     }
 
     bool SeesKey(const QString& key) { return Sees(SingletonLanguange::Get(key)); }

@@ -29,6 +29,13 @@ void AppTest::Restart(std::shared_ptr<protocol::Transport> transport) {
     services.emplace(transport ? transport : service.Transport(), deviceKey);
 }
 
+void AppTest::Launch(std::shared_ptr<protocol::Transport> transport) {
+    RenewEngine();
+    program::WireModules();
+    Restart(std::move(transport));
+    SceneManager().Load(program::SplashScene);
+}
+
 QString AppTest::SignIn(const QString& name, EnumLoginType provider) {
     platform::ProfileClient& profiles = services->network.Profiles();
     const QString kind = EnumName(provider);

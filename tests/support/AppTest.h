@@ -37,6 +37,8 @@ public:
     // As when the app is closed and opened again on this device; the stage is left empty. By default it talks
     // to `service`.
     void Restart(std::shared_ptr<protocol::Transport> transport = {});
+    // The same with the window closed in the midst of things, and the new one opened on the splash.
+    void Launch(std::shared_ptr<protocol::Transport> transport = {});
 
     support::TestService service{clock};
     std::optional<program::Services> services;

@@ -28,4 +28,24 @@ inline protocol::Message Nonsense(const QString& type, core::Random& random, con
     return message;
 }
 
+// Values that fit nowhere, of every type.
+inline std::vector<protocol::Value> Junk() {
+    return {-1, 99, INT_MIN, INT_MAX, std::nan(""), -1.0, 1e300, QString("<b>"), true};
+}
+
+// The message cut short before each of its first values, and with junk in the place of each.
+inline std::vector<protocol::Message> Corruptions(const protocol::Message& example) {
+    constexpr int mostValues = 13;
+    std::vector<protocol::Message> corrupted;
+    for (int index = 0; index < std::min(example.Count(), mostValues); ++index) {
+        std::vector<protocol::Value> values = example.Values();
+        corrupted.emplace_back(example.Type(), std::vector(values.begin(), values.begin() + index));
+        for (const protocol::Value& value : Junk()) {
+            values[index] = value;
+            corrupted.emplace_back(example.Type(), values);
+        }
+    }
+    return corrupted;
+}
+
 } // namespace support

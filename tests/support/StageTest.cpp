@@ -21,6 +21,18 @@ void FailOnWarning(QtMsgType type, const QMessageLogContext&, const QString& mes
         ADD_FAILURE() << "Warning: " << message;
 }
 
+class DrawingFilter : public QObject {
+public:
+    DrawingFilter(QQuickWindow& window, const bool& blocks) : QObject(&window), blocks(blocks) {}
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return blocks && event->type() == QEvent::UpdateRequest;
+    }
+
+    const bool& blocks;
+};
+
 void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
     if (!item.isVisible() || item.opacity() == 0)
         return;
@@ -50,6 +62,11 @@ StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) 
     core::Random::Shared().Seed(1);
     app::RegisterControls();
     animations.install();
+    RenewEngine();
+}
+
+void StageTest::RenewEngine() {
+    ownEngine.reset();
     ownEngine = std::make_unique<Engine>();
     ownEngine->onFrame.Add(this, [this] {
         QCoreApplication::sendPostedEvents();
@@ -57,6 +74,7 @@ StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) 
         if (animations.isRunning())
             animations.advance();
     });
+    Window().installEventFilter(new DrawingFilter(Window(), drawsOnlyShots));
     Window().show();
     Window().requestActivate();
     QCoreApplication::processEvents();

@@ -52,6 +52,13 @@ public:
 
     core::SteppedClock clock;
 
+protected:
+    // Ends the engine with whatever is on its stage, as the program's end does, and makes a new one.
+    void RenewEngine();
+
+    // Qt draws whenever it delivers an event, which is most of the time that a long test takes.
+    bool drawsOnlyShots = false;
+
 private:
     // Moves QML's own animations with the clock.
     class AnimationDriver : public QAnimationDriver {

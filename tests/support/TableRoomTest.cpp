@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "support/Nonsense.h"
 
 #include <set>
 
@@ -32,18 +33,26 @@ void TableRoomTest::EnterRoom(EnumGameType game, EnumRoomStatus status, int leve
     ASSERT_TRUE(AwaitScene(backend::TableJoin::TargetScene(game, status)));
     ASSERT_TRUE(wait([] { return !SingletonLoading::Get().IsActive(); }));
     ASSERT_TRUE(TableConnected());
+    Listen();
+}
+
+void TableRoomTest::Listen() {
     PIO::gameConnection->messageReceived.Add(this, [this](const Message& message) {
         heard.push_back(message);
         Call(onHeard, message);
     });
 }
 
-void TableRoomTest::SitDown(int sit) {
+void TableRoomTest::OpenBuyIn(int sit) {
     for (const int number : sit > 0 ? std::vector<int>() : Table().seats->Numbers())
         if (!Table().seats->Seat(number).HasPlayer())
             sit = number;
     Tap(Table().seats->Place(sit));
     Settle();
+}
+
+void TableRoomTest::SitDown(int sit) {
+    OpenBuyIn(sit);
     TapId("buttonBuy");
     ASSERT_TRUE(wait([] { return PIO::userSitNo > 0; }));
     Settle();
@@ -108,26 +117,17 @@ void TableRoomTest::ExpectTilesAccountedFor(const TileDeck& deck) {
 }
 
 void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed, const QStringList& exceptTypes) {
-    const std::vector<protocol::Value> junk{-1,   99,    INT_MIN,        INT_MAX, std::nan(""),
-                                            -1.0, 1e300, QString("<b>"), true};
-    const auto send = [this](const QString& type, const std::vector<protocol::Value>& values) {
-        Table().room->HandleMessage(Message(type, values));
-    };
-    for (const QString& type : Table().room->Types()) {
+    RoomLink& room = *Table().room;
+    for (const QString& type : room.Types()) {
         if (exceptTypes.contains(type))
             continue;
-        send(type, {});
-        for (const protocol::Value& value : junk)
-            send(type, std::vector(13, value));
-        const auto example = std::ranges::find(wellFormed, type, &Message::Type);
-        for (int index = 0; example != wellFormed.end() && index < std::min(example->Count(), 13); ++index) {
-            std::vector<protocol::Value> values = example->Values();
-            send(type, {values.begin(), values.begin() + index});
-            for (const protocol::Value& value : junk) {
-                values[index] = value;
-                send(type, values);
-            }
-        }
+        room.HandleMessage(Message(type));
+        for (const protocol::Value& value : support::Junk())
+            room.HandleMessage(Message(type, std::vector(13, value)));
+        if (const auto example = std::ranges::find(wellFormed, type, &Message::Type);
+            example != wellFormed.end())
+            for (const Message& corrupted : support::Corruptions(*example))
+                room.HandleMessage(corrupted);
         Frames(3);
     }
 }

@@ -16,8 +16,11 @@ public:
     // Enters the lowest room of that kind as a spectator, and waits until the table can be tapped.
     void EnterRoom(app::EnumGameType game, app::EnumRoomStatus status = app::EnumRoomStatus::Free,
                    int level = 0);
+    // Fills `heard` from the present connection. EnterRoom does this for the first one.
+    void Listen();
     // By pointer, with the amount that the buy-in offers. With no number, on the highest free seat.
     void SitDown(int sit = 0);
+    void OpenBuyIn(int sit = 0);
     // Another person who comes into the room.
     std::unique_ptr<support::TestSeat> Visit(const QString& name, double funds);
 

@@ -27,6 +27,12 @@ void TestService::Start() {
     transport->SetHost(running.get());
 }
 
+void TestService::KeepOnDisk() {
+    Stop();
+    dataFolder = ownFolder.emplace().path();
+    Start();
+}
+
 void TestService::Set(const QString& player, const QString& path, const protocol::DatabaseValue& value) {
     Context().accounts.Update(player, [&](protocol::DatabaseObject& record) { record.Set(path, value); });
 }

@@ -8,6 +8,8 @@
 #include "support/Printers.h"
 #include "support/TestPlayer.h"
 
+#include <QTemporaryDir>
+
 namespace support {
 
 class TestService {
@@ -26,6 +28,8 @@ public:
     void Stop() { running.reset(); }
     // With the same folder; a service in memory starts empty.
     void Start();
+    // Starts afresh in a temporary folder, so that its data outlasts a Stop.
+    void KeepOnDisk();
 
     double Chips(const QString& player) { return Context().accounts.Balance(player); }
     double Golds(const QString& player) {
@@ -43,6 +47,7 @@ public:
 
 private:
     core::SteppedClock& clock;
+    std::optional<QTemporaryDir> ownFolder;
     QString dataFolder;
     std::unique_ptr<service::Service> running;
     std::shared_ptr<protocol::LoopbackTransport> transport =

@@ -1,0 +1,197 @@
+// An hour of random play in all, over a slow and failing network. ZORVELLA_SEED is added to each seed.
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "backend/StaticObject.h"
+#include "core/Log.h"
+#include "program/Monkey.h"
+#include "program/Sandbox.h"
+#include "program/ShakyTransport.h"
+#include "shop/store/PopupShop.h"
+#include "support/AppTest.h"
+
+#include <QQuickWindow>
+
+#include <set>
+
+using namespace app;
+using backend::PIO;
+
+namespace {
+
+constexpr int Seeds = 6;
+constexpr double SecondsEach = 3600.0 / Seeds;
+// A seed that has not been everywhere by then gets more time.
+constexpr double LongestSeconds = 6 * SecondsEach;
+constexpr int MostTapsHome = 300;
+
+// A stretch of play that is drawn towards one part of the app.
+struct Outing {
+    double seconds;
+    QStringList lures;
+    std::optional<EnumGameType> table;
+};
+
+const QStringList TableLures{"buttonSit", "buttonBuy"};
+// Seated, the player mostly attends to the round, or a turn would seldom be played.
+const QStringList SeatLures{"buttonCheck", "buttonCall", "buttonRaise", "buttonReady", "tile",
+                            "selectTop",   "selectBot",  "buttonClose", "buttonModal", "PopupStand"};
+const Outing Outings[] = {
+    {40, {}},
+    {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
+    {25, {"game0", "btnChat", "btnMenu", "buttonAgree"}},
+    {90, TableLures, EnumGameType::QiuQiu},
+    {90, TableLures, EnumGameType::Gaple},
+};
+
+const std::set<QString> Everywhere{"sign-in",    "menu",           "shop",        "room list",
+                                   "lobby chat", "QiuQiu seat",    "QiuQiu move", "Gaple seat",
+                                   "Gaple move", "lost connection"};
+
+class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    RandomTapping() {
+        using enum platform::EnumPlatform;
+        drawsOnlyShots = true;
+        platform::Device::Current().kind = std::array{android, android, desktop}[seed % 3];
+        platform::Settings::DeleteKey("hasTutorial");
+        service.KeepOnDisk();
+        service.Context().random.Seed(seed);
+        network->onSent = [this](const protocol::Message& message) {
+            if (PIO::IsGapleScene() ? message.Type() == "turn" : QiuQiuMoves.contains(message.Type()))
+                reached.insert(GameName() + " move");
+        };
+        Launch(network);
+    }
+
+    void Go(const Outing& outing) {
+        network->latency = std::array{0.0, 0.05, 0.3, 1.0}[random.Int(0, 3)];
+        const bool stormy = random.Chance(0.35);
+        ChangeFortune();
+        for (const double end = clock.Now() + outing.seconds; clock.Now() < end && !HasFailure();) {
+            if (outing.table && PIO::IsMenuScene() && random.Chance(0.15))
+                QuickSeat(*outing.table);
+            monkey.Play(Seated() ? SeatLures : outing.lures);
+            if (Seated() && !PopupManager::Frontmost())
+                Advance(random.Real(0, 2));
+            if (stormy)
+                Disturb();
+            LookAround();
+        }
+    }
+
+    // From wherever the play has led, taps alone must bring the player back to the choice of games.
+    void ExpectWayHome() {
+        network->latency = 0;
+        monkey.ForgetWaysTried();
+        core::Log() << "Going home";
+        for (int taps = 0; !User::Instance || !monkey.Choices().contains("game0"); ++taps) {
+            if (taps == MostTapsHome) {
+                Shot(QString("stuck-%1").arg(seed));
+                FAIL() << "Stuck in " << SceneManager().ActiveName() << " with "
+                       << monkey.Choices().join(' ');
+            }
+            monkey.SeekWayOut();
+            LookAround();
+        }
+    }
+
+    const int seed = GetParam() + qEnvironmentVariableIntValue("ZORVELLA_SEED");
+    core::Random random{std::uint64_t(seed)};
+    std::set<QString> reached;
+
+private:
+    static inline const QStringList QiuQiuMoves{"bchk", "bcal", "brai", "ball", "bfol"};
+
+    static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
+    static QString GameName() { return PIO::IsGapleScene() ? "Gaple" : "QiuQiu"; }
+
+    // Changes the scene under whatever is open or moving.
+    void QuickSeat(EnumGameType game) {
+        if (!User::Instance || SingletonLoading::Get().IsActive())
+            return;
+        core::Log() << "Quick seat";
+        backend::StaticObject::FindMeRoom(game, 0);
+    }
+
+    // What the service knows of the player changes behind the app's back, as it does on a second device.
+    void ChangeFortune() {
+        if (!User::Instance || !service.Context().accounts.Exists(User::Instance->connectId))
+            return;
+        const QString& me = User::Instance->connectId;
+        service.SetChips(me, random.Chance(0.1) ? 0 : random.Chance(0.2) ? 3e12 : 2e7);
+        if (random.Chance(0.8))
+            User::Instance->chips = service.Chips(me);
+        if (random.Chance(0.15)) {
+            service.SetVip(me);
+            service.SetGolds(me, 1e6);
+        }
+        if (random.Chance(0.05))
+            service.SetAdmin(me);
+        if (random.Chance(0.2))
+            clock.SkipDate(random.Int(1, 30) * 3600);
+    }
+
+    void Disturb() {
+        if (random.Chance(0.02)) {
+            core::Log() << "Connections cut";
+            network->Cut();
+        } else if (random.Chance(0.008)) {
+            core::Log() << "Service down";
+            service.Stop();
+            for (int gestures = random.Int(0, 20); gestures > 0; --gestures) {
+                monkey.Play({});
+                LookAround();
+            }
+            core::Log() << "Service up";
+            service.Start();
+            service.Context().random.Seed(random());
+        }
+    }
+
+    void LookAround() {
+        if (Engine::Current().QuitAsked()) {
+            core::Log() << "Launched again";
+            return Launch(network);
+        }
+        if (random.Chance(0.01))
+            Window().grabWindow();
+
+        const QStringList choices = monkey.Choices();
+        // The file chooser would lead out of the sandbox.
+        if (choices.contains("fileDialogListView"))
+            PressKey(Qt::Key_Escape);
+        const std::pair<QString, bool> places[] = {
+            {"sign-in", choices.contains("btnFacebook")},
+            {"menu", choices.contains("game0")},
+            {"shop", PopupManager::IsShowing<shop::PopupShop>()},
+            {"room list", choices.contains("buttonPlayNow")},
+            {"lobby chat", PIO::IsMenuScene() && choices.contains("chatInputEmoji")},
+            {GameName() + " seat", Seated()},
+            {"lost connection", PopupManager::IsShowing<PopupDialog>() && Sees("RECONNECT")}};
+        for (const auto& [place, there] : places)
+            if (there)
+                reached.insert(place);
+    }
+
+    Sandbox sandbox;
+    std::shared_ptr<ShakyTransport> network = std::make_shared<ShakyTransport>(service.Transport());
+    Monkey monkey{*this, random};
+};
+
+} // namespace
+
+TEST_P(RandomTapping, GetsEverywhereAndAlwaysFindsTheWayHome) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const auto goesOn = [this] {
+        return clock.Now() < (reached == Everywhere ? SecondsEach : LongestSeconds) && !HasFailure();
+    };
+    for (std::size_t next = 0; goesOn(); ++next) {
+        Go(Outings[next % std::size(Outings)]);
+        ExpectWayHome();
+    }
+    if (!HasFailure()) {
+        EXPECT_THAT(reached, testing::ContainerEq(Everywhere));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapping, testing::Range(0, Seeds));
