@@ -9,6 +9,8 @@
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickWindow>
 
 #include <set>
@@ -38,7 +40,7 @@ const QStringList SeatLures{"buttonCheck", "buttonCall", "buttonRaise", "buttonR
 const Outing Outings[] = {
     {40, {}},
     {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
-    {25, {"game0", "btnChat", "btnMenu", "buttonAgree"}},
+    {25, {"game0", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
     {90, TableLures, EnumGameType::QiuQiu},
     {90, TableLures, EnumGameType::Gaple},
 };
@@ -60,6 +62,10 @@ protected:
             if (PIO::IsGapleScene() ? message.Type() == "turn" : QiuQiuMoves.contains(message.Type()))
                 reached.insert(GameName() + " move");
         };
+        guest = &service.SignIn("Budi");
+        service.SetChips(guest->id, 1e12);
+        // For the player to paste as the receiver of chips.
+        QGuiApplication::clipboard()->setText(guest->id);
         Launch(network);
     }
 
@@ -73,6 +79,8 @@ protected:
             monkey.Play(Seated() ? SeatLures : outing.lures);
             if (Seated() && !PopupManager::Frontmost())
                 Advance(random.Real(0, 2));
+            if (random.Chance(0.1))
+                LetTheGuestAct();
             if (stormy)
                 Disturb();
             LookAround();
@@ -131,6 +139,25 @@ private:
             clock.SkipDate(random.Int(1, 30) * 3600);
     }
 
+    // Another person follows the player from table to table, sits, talks, makes friends and leaves.
+    void LetTheGuestAct() {
+        const RoomPtr table = PIO::currentRoom;
+        const service::Room* room = table ? service.Context().rooms.Find(table->roomid) : nullptr;
+        if (!room || random.Chance(0.1))
+            return guestSeat.reset();
+        const int sit = random.Int(1, table->max);
+        if (!guestSeat) {
+            guestSeat = guest->Join(table->roomid, room->Type(), {}, {{"fn", "Budi"}});
+            return guestSeat->Send("buy", sit, table->BuyMin());
+        }
+        switch (random.Int(0, 3)) {
+        case 0: return guestSeat->Send("buy", sit, table->BuyMin());
+        case 1: return guestSeat->Send("cht", QString("Hello"));
+        case 2: return guestSeat->Send("emo", 1);
+        default: return guestSeat->Send("fren", random.Int(0, 3), PIO::userSitNo, User::Instance->connectId);
+        }
+    }
+
     void Disturb() {
         if (random.Chance(0.02)) {
             core::Log() << "Connections cut";
@@ -175,6 +202,8 @@ private:
 
     Sandbox sandbox;
     std::shared_ptr<ShakyTransport> network = std::make_shared<ShakyTransport>(service.Transport());
+    support::TestPlayer* guest;
+    std::unique_ptr<support::TestSeat> guestSeat;
     Monkey monkey{*this, random};
 };
 
