@@ -71,10 +71,10 @@ TEST_P(LostServer, ReconnectingTooEarlyIsToldAndTheTableCanBeLeft) {
 TEST_P(LostServer, ABuyInThatWasNeverAnsweredCanBeLeft) {
     SignInWith(Funds);
     EnterRoom(GetParam());
-    OpenBuyIn();
     service.Stop();
     Choose("RECONNECT");
     Choose("OK");
+    OpenBuyIn();
     TapId("buttonBuy");
     Advance(10);
     Choose("Cancel");

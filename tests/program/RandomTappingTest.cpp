@@ -43,6 +43,7 @@ const Outing Outings[] = {
     {25, {"game0", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
     {90, TableLures, EnumGameType::QiuQiu},
     {90, TableLures, EnumGameType::Gaple},
+    {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
 const std::set<QString> Everywhere{"sign-in",    "menu",           "shop",        "room list",
