@@ -2,6 +2,7 @@
 #include "lobby/MenuTest.h"
 #include "lobby/popups/PopupAvatar.h"
 #include "lobby/popups/PopupProgress.h"
+#include "shop/notices/PopupTutorial.h"
 
 using namespace lobby;
 
@@ -140,4 +141,16 @@ TEST_P(MenuShots, smallPopups) {
     PopupManager::Get<PopupProgress>().Show(
         "a moment please ...\npreparing achievement bonus for the first time", {});
     Take("progress");
+}
+
+TEST_P(MenuShots, tutorial) {
+    EnterMenu();
+    PopupManager::Get<shop::PopupTutorial>().Show();
+    Take("tutorial_welcome");
+    for (const QString stop : {"profile", "level", "gift", "bonus", "achievements", "inbox", "leaderboard",
+                               "shop", "settings", "end"}) {
+        Push("btnContinue");
+        Advance(1);
+        Take("tutorial_" + stop);
+    }
 }

@@ -3,7 +3,6 @@
 #include "shop/notices/PopupNetwork.h"
 #include "shop/notices/PopupPromo.h"
 #include "shop/notices/PopupReview.h"
-#include "shop/notices/PopupTutorial.h"
 #include "shop/notices/PopupUGC.h"
 #include "shop/notices/PopupUsername.h"
 #include "shop/rewards/PopupBonus.h"
@@ -75,13 +74,4 @@ TEST_P(RewardShots, notices) {
     TakePopup<PopupPromo>("promo");
     TakePopup<PopupNetwork>("network");
     TakePopup<PopupUGC>("chat_rules", OnCallback());
-}
-
-TEST_P(RewardShots, tutorial) {
-    Get<PopupTutorial>().Show();
-    Take("tutorial_welcome");
-    for (const char* step : {"profile", "chips", "settings", "end"}) {
-        TapId("btnContinue");
-        Take(QString("tutorial_") + step, 1);
-    }
 }

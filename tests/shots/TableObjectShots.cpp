@@ -101,7 +101,7 @@ TEST_F(TableObjectShots, scenery) {
     }
     Dealer::Instance->StartCountDown(15, "PLACE YOUR BET", false);
     TableLogo& logo = TableLogo::Get();
-    logo.SetProperty("source", "table/logo_bdadu");
+    logo.SetProperty("source", "table/logo_gaple");
     logo.SetInfoText("Macau 104");
     logo.SetRule(true, EnumBetRule::AllInFold);
     logo.node.SetPosition(Vec(0, 0.5));

@@ -56,6 +56,24 @@ bool IsClippedAway(const QQuickItem* item) {
     return false;
 }
 
+// By the item's own size, so that a tween caught halfway makes no difference.
+void ExpectLegibleAndTappable(const QQuickItem& item) {
+    constexpr int smallestText = 14;
+    constexpr int smallestTarget = 40;
+    const QString text = item.property("text").toString();
+    if (item.inherits("QQuickText") && !text.isEmpty()) {
+        const bool shrinks = item.property("fontSizeMode").toInt() != 0;
+        const int size = shrinks ? item.property("minimumPixelSize").toInt()
+                                 : item.property("font").value<QFont>().pixelSize();
+        EXPECT_GE(size, smallestText) << text;
+        // A label held to one line is a preview, and meant to be cut.
+        const bool preview = item.property("maximumLineCount") == 1;
+        EXPECT_TRUE(preview || !item.property("truncated").toBool()) << "Cut off: " << text;
+    } else if (item.inherits("QQuickAbstractButton") && item.isEnabled()) {
+        EXPECT_GE(std::min(item.width(), item.height()), smallestTarget) << "Too small to tap: " << text;
+    }
+}
+
 } // namespace
 
 StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) {
@@ -198,6 +216,9 @@ bool StageTest::Sees(const QString& text) {
 
 QImage StageTest::Shot(const QString& name) {
     const QImage image = ownEngine->GetStage().Capture();
+    SCOPED_TRACE(qPrintable(name));
+    for (const QQuickItem* item : VisibleItems())
+        ExpectLegibleAndTappable(*item);
     if (const QString folder = qEnvironmentVariable("ZORVELLA_SHOTS"); !folder.isEmpty()) {
         EXPECT_TRUE(image.save(folder + "/" + name + ".png")) << name;
     }

@@ -42,7 +42,8 @@ public:
     // Every visible item, back to front, with the layout brought up to date.
     std::vector<QQuickItem*> VisibleItems();
 
-    // Draws the frame, and saves it as NAME.png when ZORVELLA_SHOTS names a folder.
+    // Draws the frame, and saves it as NAME.png when ZORVELLA_SHOTS names a folder. Text that is tiny or cut
+    // off fails the test, as does a button too small to tap.
     QImage Shot(const QString& name);
 
     // Builds QML text, which gets the usual imports, in the active scene. An item gets a canvas.

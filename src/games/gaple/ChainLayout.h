@@ -27,7 +27,7 @@ struct ChainShape {
 };
 
 struct ChainLayout {
-    static constexpr double FullTileWidth = 30;
+    static constexpr double FullTileWidth = 40;
     // What the chain may cover: a stadium with these half sizes, less the strips above and below the limit.
     static constexpr double HalfStraight = 245;
     static constexpr double Radius = 156;

@@ -56,12 +56,13 @@ void GapleChainRow::ClearTo(PosCard& pile) {
 
 void GapleChainRow::SelectPosition(OnCallback onSelectTop, OnCallback onSelectBot) {
     const ChainLayout layout = Layout();
-    Mark(*selectTop, layout.top.back(), std::move(onSelectTop));
-    Mark(*selectBot, layout.bot.back(), std::move(onSelectBot));
+    Mark(*selectTop, layout.top.back(), layout.tileWidth, std::move(onSelectTop));
+    Mark(*selectBot, layout.bot.back(), layout.tileWidth, std::move(onSelectBot));
 }
 
-void GapleChainRow::Mark(SpriteTouch& marker, const ChainSlot& slot, OnCallback onSelect) {
-    const Placement place = PlaceOf(slot, ChainLayout::FullTileWidth, false);
+void GapleChainRow::Mark(SpriteTouch& marker, const ChainSlot& slot, double tileWidth, OnCallback onSelect) {
+    const Placement place = PlaceOf(slot, tileWidth, false);
+    marker.SetProperty("tileWidth", tileWidth);
     markerPlace->SetPosition(place.position);
     markerPlace->SetEuler(place.euler);
     marker.EnableTouch(*markerPlace, [this, onSelect] {

@@ -37,7 +37,7 @@ private:
 
     ChainLayout Layout() const;
     Placement PlaceOf(const ChainSlot& slot, double tileWidth, bool topInwards) const;
-    void Mark(SpriteTouch& marker, const ChainSlot& slot, OnCallback onSelect);
+    void Mark(SpriteTouch& marker, const ChainSlot& slot, double tileWidth, OnCallback onSelect);
 
     Ref<Node> markerPlace = Bind("markerPlace");
     Ref<Card> centre;

@@ -11,7 +11,7 @@ TapArea {
 
     height: 98
     pressedScale: 0.92
-    width: 116
+    width: 123
 
     Picture {
         anchors.centerIn: art
@@ -35,7 +35,7 @@ TapArea {
         color: root.lit ? Theme.gold : Theme.text
         fit: true
         height: 24
-        size: Theme.fontSmall
+        size: Theme.fontTiny + 1
         style: Text.Outline
         styleColor: Theme.night
         text: root.text

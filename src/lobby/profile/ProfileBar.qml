@@ -17,7 +17,7 @@ Item {
     }
     component DockBadge: Badge {
         visible: false
-        x: 72
+        x: 76
     }
 
     height: Theme.stageHeight
@@ -59,12 +59,14 @@ Item {
             id: profileName
             bold: true
             fit: true
-            height: 30
-            minimumPixelSize: Theme.fontSmall
+            height: 34
+            lineHeight: 0.9
             size: Theme.fontLarge
             width: 176
+            wrap: true
+            wrapMode: Text.WordWrap
             x: 100
-            y: 5
+            y: 2
         }
         Picture {
             id: levelBadge
@@ -183,7 +185,7 @@ Item {
     }
     Row {
         id: dock
-        x: 292
+        x: 272
         y: 592
         DockButton {
             id: btnBonus

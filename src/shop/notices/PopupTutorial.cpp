@@ -78,9 +78,10 @@ void PopupTutorial::ShowPage(const QString& titleKey, const QString& textKey) {
 
 void PopupTutorial::Highlight(Node& target, const QString& info, bool round) {
     const auto& control = dynamic_cast<QQuickItem&>(target.Object());
-    const QRectF hole =
-        control.mapRectToItem(&dynamic_cast<QQuickItem&>(node.Object()), control.boundingRect())
-            .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin);
+    const auto& screen = dynamic_cast<QQuickItem&>(node.Object());
+    const QRectF hole = control.mapRectToItem(&screen, control.boundingRect())
+                            .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin)
+                            .intersected(screen.boundingRect());
     welcomeNComplete->SetActive(false);
     explanation->SetActive(false);
     baseMask->SetActive(true);

@@ -5,8 +5,8 @@ import app.ui.loading
 PopupFrame {
     closable: false
     title.text: qsTrId("RulesChatTitle")
-    windowHeight: 620
-    windowWidth: 860
+    windowHeight: 560
+    windowWidth: 1120
 
     Well {
         height: parent.height - 72
@@ -22,6 +22,7 @@ PopupFrame {
             Label {
                 id: contentText
 
+                topPadding: Theme.gapSmall
                 width: scrollRect.innerWidth
                 wrap: true
             }

@@ -74,21 +74,32 @@ Item {
             closable: false
             dim.visible: false
             title.text: qsTrId("PremiumInfoTitle")
-            windowHeight: 420
+            windowHeight: 490
             windowWidth: 800
 
+            Label {
+                bold: true
+                centered: true
+                color: Theme.goldLight
+                height: 70
+                size: Theme.fontBody + 2
+                text: qsTrId("PremiumInfoRefused")
+                width: parent.width - 2 * x
+                wrap: true
+                x: 60
+            }
             Picture {
                 height: width
                 source: "menu/premium"
                 width: 220
                 x: 6
-                y: 24
+                y: 90
             }
             Column {
                 spacing: Theme.gap
                 width: parent.width - x
                 x: 250
-                y: 14
+                y: 80
 
                 Repeater {
                     model: [["currency/gold", qsTrId("PremiumInfoGolds")], ["signs/admin", qsTrId("PremiumInfoRules")], ["menu/shop", qsTrId("PremiumInfoShop")]]

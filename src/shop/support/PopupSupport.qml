@@ -14,6 +14,8 @@ PopupFrame {
         size: Theme.fontSmall
     }
 
+    DialogColors {
+    }
     Row {
         id: nav
 

@@ -47,7 +47,7 @@ PopupFrame {
         spacing: 4
 
         Repeater {
-            model: [Theme.ruby, Theme.sapphire, Theme.emerald, Theme.gold]
+            model: [Theme.ruby, Theme.emerald, Theme.gold, Theme.violet]
 
             Rectangle {
                 required property color modelData

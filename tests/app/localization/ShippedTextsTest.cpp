@@ -37,12 +37,16 @@ std::set<QString> Captures(const QRegularExpression& pattern, const QString& tex
     return captures;
 }
 
-// Every literal that has the shape of a key, and whatever else is looked up directly.
+// Every literal that has the shape of a key, and whatever else is handed to something that takes a key.
 std::set<QString> KeysNamedIn(const QString& source) {
     static const QRegularExpression key(
-        R"re("((?:Alert|Confirm|Generic|Toast|Tutor|MiniCeme|Greeting)\d{3}|(?:Tips|BDadu|TutorToggle-)\d+)")re"
-        R"re(|(?:SingletonLanguange::Get|qsTrId)\(\s*"([^"]+)"\s*[,)])re");
-    return Captures(key, source);
+        R"re("([A-Z][A-Za-z]+\d{3}(?:-\d)?|TutorExit-\d|(?:Page|Support(?:Type)?)[A-Z]\w+|[A-Z]+LEVEL)")re"
+        R"re(|(?:SingletonLanguange::Get|qsTrId|Dialog|Toast|Toast\(\)\.Show)\(\s*"([\w-]+)"\s*[,)])re");
+    static const QRegularExpression either(R"re(qsTrId\([^"()]+\? "(\w+)" : "(\w+)"\))re");
+    std::set<QString> keys = Captures(key, source);
+    for (const auto& match : either.globalMatch(source))
+        keys.insert({match.captured(1), match.captured(2)});
+    return keys;
 }
 
 TEST(ShippedTextsTest, BothLanguagesHaveTheSameKeysAndPlaceholders) {

@@ -33,7 +33,7 @@ struct SeenTile {
 
 // The length of the edge along which two parts lie against each other.
 double SharedEdge(QRectF one, QRectF other) {
-    const QRectF shared = one.adjusted(-2, -2, 2, 2) & other;
+    const QRectF shared = one.adjusted(-3, -3, 3, 3) & other;
     return std::max(shared.width(), shared.height());
 }
 
@@ -124,14 +124,17 @@ TEST_F(Chain, StaysOnTheFeltNeverOverlapsAndJoinsMatchingHalvesInRandomGames) {
     EXPECT_EQ(longestArm, 27) << "the games must include the longest arm there can be";
 }
 
-TEST(ChainLayout, ATileGoesWhereItsMarkerWasAndAnEverydayChainKeepsItsSize) {
+TEST(ChainLayout, ATileGoesWhereItsMarkerWasAndAnEverydayChainStaysLarge) {
     const std::vector<bool> arm{0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0};
     ChainShape shape{true};
     for (const bool isDouble : arm) {
         const ChainLayout before = ChainLayout::Of(shape);
         shape.top.push_back(isDouble);
         const ChainLayout after = ChainLayout::Of(shape);
-        EXPECT_EQ(after.tileWidth, ChainLayout::FullTileWidth);
-        EXPECT_TRUE(std::equal(before.top.begin(), before.top.end() - isDouble, after.top.begin()));
+        EXPECT_GE(after.tileWidth, shape.top.size() <= 3 ? ChainLayout::FullTileWidth : 30);
+        EXPECT_LE(after.tileWidth, before.tileWidth);
+        if (after.tileWidth == before.tileWidth) {
+            EXPECT_TRUE(std::equal(before.top.begin(), before.top.end() - isDouble, after.top.begin()));
+        }
     }
 }

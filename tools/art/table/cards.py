@@ -187,5 +187,3 @@ def main():
         for rank in range(2, 15):
             save_svg(f"cards/{suit}{rank:02}", 100, 140, card(suit, rank))
     save_svg("cards/back", 100, 140, back())
-    save_png("cards/shadow", 124, 164, blurred(4, box(0, 0, 100, 140, 8, BLACK, opacity=0.6)))
-    save_png("cards/glow", 136, 176, blurred(5.5, box(0, 0, 108, 148, 12, WHITE)))

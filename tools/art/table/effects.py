@@ -1,6 +1,5 @@
 """Lights and particles. The white ones are meant to be tinted."""
 
-import pieces
 from drawing import *
 
 
@@ -19,11 +18,6 @@ def rays(x, y):
         smoothstep(-0.25, 0.45, np.cos(14 * np.arctan2(y, x))) * smoothstep(1, 0.1, np.hypot(x, y)) * 0.75
         + halo(2 * x, 2 * y) * 0.6
     )
-
-
-def shock_wave(x, y):
-    r = np.hypot(x, y)
-    return smoothstep(0.98, 0.9, r) * (0.55 * smoothstep(0.5, 0.92, r) ** 2 + 0.6 * smoothstep(0.84, 0.9, r))
 
 
 def beam(x, y):
@@ -62,16 +56,8 @@ def flame():
 
 
 def main():
-    light("effects/dot", 64, 64, halo)
     light("effects/glow", 256, 256, halo)
     light("effects/rays", 512, 512, rays)
-    light("effects/ring", 256, 256, shock_wave)
-    light(
-        "effects/streak",
-        64,
-        128,
-        lambda x, y: smoothstep(0.65, 0, np.abs(x + 0.3 * y)) * smoothstep(1, 0.6, np.abs(y)),
-    )
     light("table/spotlight", 260, 420, beam, "#fff3cf")
     aura = radial((0, WHITE, 0.8), (0.4, WHITE, 0.2), (1, WHITE, 0))
     save_png(
@@ -90,19 +76,11 @@ def main():
         icon(star(), 0, 1.4, 31, GOLD_FACE, stroke=GOLD_DARK, stroke_width=4, stroke_linejoin="round"),
     )
     save_png("effects/flame", 64, 96, flame(), palette=False)
-    save_png(
-        "effects/ember",
-        24,
-        24,
-        circle(0, 0, 12, radial("#fffbe0", (0.25, "#ffc23c"), (0.5, "#ff5a12", 0.55), (1, "#e8261c", 0))),
-        palette=False,
-    )
     save_svg(
         "effects/confetti",
         12,
         18,
         path("M-5-8Q0-6 5-9Q3 0 5 8Q0 6-5 9Q-3 0-5-8Z", linear(WHITE, "#cccccc", WHITE)),
     )
-    save_svg("effects/coin", 64, 64, pieces.coin(pieces.embossed(star())))
     for frame in range(3):
         save_png(f"effects/bolt{frame}", 256, 56, bolt(frame))

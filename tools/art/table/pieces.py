@@ -195,7 +195,6 @@ def main():
         ),
         icon(SPARKLE, 0, 0, 30, GOLD_LIGHT),
     )
-    save_png("tiles/shadow", 84, 144, blurred(4, box(0, 0, 60, 120, 8, BLACK, opacity=0.6)))
     save_png("tiles/glow", 96, 156, blurred(5.5, box(0, 0, 68, 128, 12, WHITE)))
     for face in range(1, 7):
         save_svg(f"dice/dice0{face}", 64, 64, die(face))

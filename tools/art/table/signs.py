@@ -7,13 +7,6 @@ VELVET = radial("#4d38b0", PLUM, INDIGO, y=0.3, r=0.8)
 GAMES = {
     "qiuqiu": "QIU QIU",
     "gaple": "GAPLE",
-    "texas": "TEXAS HOLD’EM",
-    "cus": "CUS",
-    "bqiu": "BANDAR QIU",
-    "bceme": "BANDAR CEME",
-    "baccarat": "BACCARAT",
-    "highlow": "HIGH LOW",
-    "bdadu": "BANDAR DADU",
 }
 # Each special hand, strongest first, with its colour and a hand that makes it.
 SPECIALS = [

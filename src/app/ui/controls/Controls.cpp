@@ -4,7 +4,8 @@
 #include "app/ui/controls/GradientLabel.h"
 #include "engine/Engine.h"
 
-#include <QCoreApplication>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QTranslator>
 
@@ -27,6 +28,10 @@ public:
 };
 
 void Register() {
+    // For what Qt draws itself, such as its own file chooser.
+    QFont font("Lato");
+    font.setPixelSize(19);
+    QGuiApplication::setFont(font);
     qmlRegisterType<GradientLabel>("app.ui.controls", 1, 0, "GradientLabel");
     QCoreApplication::installTranslator(new KeyTranslator(QCoreApplication::instance()));
 }

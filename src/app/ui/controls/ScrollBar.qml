@@ -12,9 +12,16 @@ T.ScrollBar {
     padding: 2
     visible: size > 0 && size < 0.999
 
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: root.padding
+            color: Theme.line
+            radius: 3
+        }
+    }
     contentItem: Rectangle {
-        color: Theme.gold
-        opacity: root.pressed ? 1 : 0.6
+        color: root.pressed ? Theme.goldLight : Theme.gold
         radius: 3
     }
 }

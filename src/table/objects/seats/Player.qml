@@ -153,6 +153,7 @@ Node {
             }
             Pill {
                 anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.night
                 height: 20
                 visible: playerLevelText.text !== "" && !playerStat.visible
                 width: 2 * Math.ceil(playerLevelText.implicitWidth / 2) + 32

@@ -18,6 +18,8 @@ Item {
         height: parent.height
         size: Theme.fontSmall + 1
         width: parent.width - x
+        wrap: true
+        wrapMode: Text.WordWrap
         x: 48
     }
 }

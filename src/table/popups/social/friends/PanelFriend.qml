@@ -45,6 +45,16 @@ Item {
         x: 18
         y: 72
     }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 8
+        anchors.leftMargin: 10
+        anchors.topMargin: 78
+        antialiasing: true
+        border.color: "#30f5c451"
+        color: "#a8041510"
+        radius: Theme.radius
+    }
     Item {
         anchors.fill: parent
         anchors.margins: 16
