@@ -100,7 +100,7 @@ TEST_F(Notices, TheTourIsRememberedOnlyWhenCompletedOrDeclined) {
     EXPECT_FALSE(Settings::HasKey("hasTutorial"));
 
     Get<PopupTutorial>().Show([&] { ++closed; });
-    for (const char* text : {"This is you", "name, level", "in Settings", "all set"}) {
+    for (const char* text : {"This is you", "name and level", "in Settings", "all set"}) {
         TapId("btnContinue");
         Advance(1);
         EXPECT_TRUE(Sees(text)) << text;

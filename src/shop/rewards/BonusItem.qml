@@ -63,7 +63,6 @@ Card {
             bold: true
             color: checkImage.visible ? Theme.textFaint : "#00E0FF"
             fit: true
-            minimumPixelSize: 11
             size: Theme.fontSmall
             width: parent.width
         }
