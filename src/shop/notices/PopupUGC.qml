@@ -5,7 +5,7 @@ import app.ui.loading
 PopupFrame {
     closable: false
     title.text: qsTrId("RulesChatTitle")
-    windowHeight: 560
+    windowHeight: 580
     windowWidth: 1120
 
     Well {
