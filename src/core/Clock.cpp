@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -49,7 +50,7 @@ SystemClock::SystemClock() {
 }
 
 double SystemClock::Now() const {
-    return static_cast<double>(elapsed.nsecsElapsed()) / 1e9;
+    return std::chrono::duration<double>(std::chrono::nanoseconds(elapsed.nsecsElapsed())).count();
 }
 
 QDateTime SystemClock::UtcNow() const {
@@ -57,9 +58,9 @@ QDateTime SystemClock::UtcNow() const {
 }
 
 void SystemClock::OnScheduleChanged() {
-    constexpr double longestSleep = 3600;
+    constexpr double LongestSleepSeconds = 3600;
     if (const auto due = NextDue())
-        wakeUp.start(static_cast<int>(std::ceil(std::clamp(*due - Now(), 0.0, longestSleep) * 1000)));
+        wakeUp.start(static_cast<int>(std::ceil(std::clamp(*due - Now(), 0.0, LongestSleepSeconds) * 1000)));
 }
 
 void SystemClock::RunDue() {

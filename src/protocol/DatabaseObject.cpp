@@ -73,8 +73,8 @@ int DatabaseObject::GetInt(const QString& path, int fallback) const {
 qint64 DatabaseObject::GetInt64(const QString& path, qint64 fallback) const {
     const DatabaseValue* value = Find(path);
     if (const double* real = value ? value->As<double>() : nullptr) {
-        constexpr auto limit = static_cast<double>(std::numeric_limits<qint64>::max());
-        return std::abs(*real) < limit ? static_cast<qint64>(*real) : fallback;
+        constexpr auto Limit = static_cast<double>(std::numeric_limits<qint64>::max());
+        return std::abs(*real) < Limit ? static_cast<qint64>(*real) : fallback;
     }
     return value && value->As<int>() ? *value->As<int>() : Read(value, fallback);
 }

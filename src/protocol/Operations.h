@@ -1,11 +1,14 @@
 #pragma once
 
-// The names that both ends of the game service's protocol use: its operations, error codes and tables.
+// The names that both ends of the game service's protocol use: operations, error codes, tables, limits.
 
 #include "protocol/DatabaseObject.h"
 #include "protocol/Http.h"
 
 namespace protocol {
+
+// Of a profile's name, in UTF-16 units.
+inline constexpr int MaxNameLength = 24;
 
 namespace operation {
 inline const QString Authenticate = "authenticate";

@@ -7,12 +7,12 @@ namespace {
 
 using core::ToInt;
 
-constexpr int levelCount = 10;
+constexpr int LevelCount = 10;
 // The upper five levels repeat the numbers of the lower five under other region codes.
-constexpr int levelsPerHalf = 5;
-constexpr int regionCount = 5;
-constexpr int numbersPerLevel = 200;
-constexpr int codesPerRegion = 10;
+constexpr int LevelsPerHalf = 5;
+constexpr int RegionCount = 5;
+constexpr int NumbersPerLevel = 200;
+constexpr int CodesPerRegion = 10;
 
 struct Scheme {
     int firstNumber;
@@ -24,7 +24,7 @@ struct Scheme {
 };
 
 // In the order of EnumGameType.
-constexpr std::array<Scheme, 9> schemes{{
+constexpr std::array<Scheme, 9> Schemes{{
     {1, 11, 12, true, 7},
     {51, 13, 14, true, 4},
     {151, 17, 18, false, 7},
@@ -36,30 +36,30 @@ constexpr std::array<Scheme, 9> schemes{{
     {51, 227, 268, true, 4},
 }};
 
-constexpr std::array premiumCodes{10, 16, 21, 26, 31, 36, 41, 46, 51};
-constexpr int premiumNumbersPerLevel = 100;
+constexpr std::array PremiumCodes{10, 16, 21, 26, 31, 36, 41, 46, 51};
+constexpr int PremiumNumbersPerLevel = 100;
 
 // The `index`-th table of a level lies in the next region round.
 NumberedTable MakeTable(EnumGameType game, int level, int index, int code, int number) {
     return {.id = code * NumbersPerCode + number,
             .game = game,
             .level = level,
-            .region = static_cast<EnumRegion>(ToInt(EnumRegion::Macau) + index % regionCount),
-            .seats = schemes.at(ToInt(game)).seats};
+            .region = static_cast<EnumRegion>(ToInt(EnumRegion::Macau) + index % RegionCount),
+            .seats = Schemes.at(ToInt(game)).seats};
 }
 
 } // namespace
 
 std::vector<NumberedTable> NumberTables(EnumGameType game, const std::vector<int>& counts) {
-    const Scheme& scheme = schemes.at(ToInt(game));
+    const Scheme& scheme = Schemes.at(ToInt(game));
     std::vector<NumberedTable> tables;
-    for (int level = 0; level < std::min<int>(levelCount, std::ssize(counts)); ++level) {
-        const bool upper = level >= levelsPerHalf;
+    for (int level = 0; level < std::min<int>(LevelCount, std::ssize(counts)); ++level) {
+        const bool upper = level >= LevelsPerHalf;
         for (int index = 0; index < counts[level]; ++index) {
             const int code =
-                (upper ? scheme.upperCode : scheme.lowerCode) + index % regionCount * codesPerRegion;
+                (upper ? scheme.upperCode : scheme.lowerCode) + index % RegionCount * CodesPerRegion;
             const int number =
-                scheme.firstNumber + level % levelsPerHalf * numbersPerLevel + index / regionCount;
+                scheme.firstNumber + level % LevelsPerHalf * NumbersPerLevel + index / RegionCount;
             NumberedTable& table = tables.emplace_back(MakeTable(game, level, index, code, number));
             table.status = upper && scheme.upperIsVip ? EnumRoomStatus::VIP : EnumRoomStatus::Free;
             table.roomType = game != EnumGameType::QiuQiu ? core::EnumName(game)
@@ -71,18 +71,18 @@ std::vector<NumberedTable> NumberTables(EnumGameType game, const std::vector<int
 }
 
 std::vector<NumberedTable> NumberPremiumTables(const std::vector<int>& counts) {
-    const int cycle = std::ssize(premiumCodes);
+    const int cycle = std::ssize(PremiumCodes);
     std::vector<NumberedTable> tables;
-    for (int level = 0; level < std::min<int>(levelCount, std::ssize(counts)); ++level) {
+    for (int level = 0; level < std::min<int>(LevelCount, std::ssize(counts)); ++level) {
         std::vector rules{EnumBetRule::NoRule};
-        if (level % levelsPerHalf == levelsPerHalf - 1)
+        if (level % LevelsPerHalf == LevelsPerHalf - 1)
             rules = {EnumBetRule::Custom, EnumBetRule::AllInFold, EnumBetRule::AllInOnly};
         const int extraRules = std::ssize(rules) - 1;
         for (int index = 0; index < counts[level]; ++index) {
-            int number = 1 + level * premiumNumbersPerLevel + index / cycle + index * extraRules;
+            int number = 1 + level * PremiumNumbersPerLevel + index / cycle + index * extraRules;
             for (const EnumBetRule rule : rules) {
                 NumberedTable& table = tables.emplace_back(
-                    MakeTable(EnumGameType::QiuQiu, level, index, premiumCodes[index % cycle], number++));
+                    MakeTable(EnumGameType::QiuQiu, level, index, PremiumCodes[index % cycle], number++));
                 table.status = EnumRoomStatus::Premium;
                 table.roomType = PremiumRoomType;
                 table.rule = rule;

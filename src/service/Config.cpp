@@ -1,7 +1,9 @@
 #include "service/Config.h"
 
 #include "core/Resources.h"
+#include "protocol/Enums.h"
 #include "protocol/Secrets.h"
+#include "service/Text.h"
 
 namespace service {
 namespace {
@@ -18,7 +20,7 @@ QMap<QString, QString> Defaults() {
         {"ioappid", "zorvella"},
         {"gpappid", "1000000000001"},
         {"fbtokenstring", "empty"},
-        {"maintenancetime", "01/01/0001 00:00:00"},
+        {"maintenancetime", DateText({})},
         {"gpurl", "market://details?id=org.zorvella.game"},
         {"gpposturl", "paygoogles/newpayvaultgpl"},
         {"gpverifyurl", "paygoogles/ungplverify"},
@@ -56,9 +58,8 @@ QMap<QString, QString> Defaults() {
         {"premiumpromogold", "2"},
         {"jsonconfig", R"({"usegamever":false})"},
     };
-    for (const char* game :
-         {"qiuqiu", "gaple", "baccarat", "highlow", "bceme", "bqiu", "bdadu", "texas", "cus"})
-        values[QString("room%1levelcount").arg(game)] = "2`2`2`2`2`2`2`2`2`2`";
+    for (const auto game : core::EnumValues<protocol::EnumGameType>())
+        values["room" + core::EnumName(game).toLower() + "levelcount"] = "2`2`2`2`2`2`2`2`2`2`";
     return values;
 }
 

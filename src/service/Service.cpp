@@ -36,6 +36,7 @@ void Service::Install() {
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);
+    AddLeaderboardOperations(operations);
 
     AddBonusRequests(rewardHandlers);
     AddAccountRequests(rewardHandlers);

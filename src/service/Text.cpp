@@ -1,13 +1,10 @@
 #include "service/Text.h"
 
+#include "protocol/Operations.h"
+
 #include <QRegularExpression>
 
 namespace service {
-namespace {
-
-constexpr int MaxNameLength = 24;
-
-} // namespace
 
 QString CleanLine(const QString& text, int maxLength) {
     QString line = text.simplified();
@@ -20,7 +17,7 @@ QString CleanLine(const QString& text, int maxLength) {
 
 QString CleanName(const QString& name) {
     static const QRegularExpression separators("[~`|]");
-    return CleanLine(QString(name).remove(separators), MaxNameLength);
+    return CleanLine(QString(name).remove(separators), protocol::MaxNameLength);
 }
 
 QString DateText(const QDateTime& date) {

@@ -9,8 +9,6 @@
 #include "program/Wiring.h"
 #include "support/AppTest.h"
 
-#include <QQmlContext>
-
 namespace lobby {
 
 class MenuTest : public AppTest {
@@ -88,15 +86,6 @@ public:
     }
 
     bool SeesKey(const QString& key) { return Sees(SingletonLanguange::Get(key)); }
-    // The texts of the visible items with that id, in the order of their rows.
-    QStringList TextsOf(const QString& id) {
-        QStringList texts;
-        for (QQuickItem* item : VisibleItems())
-            if (const QQmlContext* context = qmlContext(item); context && context->objectForName(id) == item)
-                texts << item->property("text").toString();
-        return texts;
-    }
-
     // Null when the app knows no such room.
     static RoomPtr QiuQiuRoom(EnumRoomStatus status, int level) {
         for (const RoomPtr& room : backend::StaticObject::GetBaseRoom(EnumGameType::QiuQiu))

@@ -42,6 +42,12 @@ TEST_F(Access, SignsAProfileInOnlyWithProofAndFromItsOwnDevice) {
     EXPECT_EQ(AuthenticationError(ann, "facebook", token, "another game"), "InvalidAuth");
 }
 
+TEST_F(Access, ReadsATokensTimeBeyond32Bits) {
+    clock.SkipDate(std::numeric_limits<int>::max());
+    EXPECT_EQ(AuthenticationError(bob, "playgames", Signed(bob.id)), "");
+    EXPECT_EQ(AuthenticationError(bob, "playgames", Signed(bob.id, -2 * 24 * 3600)), "InvalidAuth");
+}
+
 TEST_F(Access, KeepsASuspendedPlayerOutUntilTheEnd) {
     context.accounts.Suspend(bob.id, core::UtcNow().addDays(1));
     EXPECT_EQ(AuthenticationError(bob, "playgames", Signed(bob.id)), "AccessDenied");

@@ -20,14 +20,6 @@ struct Shop : ShopperTest {
         TapAndSettle("btnBuy");
         TapLink("pay");
     }
-
-    QStringList TextsOf(const QString& id) {
-        QStringList texts;
-        for (QQuickItem* item : VisibleItems())
-            if (const QQmlContext* context = qmlContext(item); context && context->nameForObject(item) == id)
-                texts << item->property("text").toString();
-        return texts;
-    }
 };
 
 } // namespace

@@ -87,8 +87,8 @@ bool AppTest::AwaitScene(EnumScene scene) {
 
 bool AppTest::AwaitText(const QString& text, double limit) {
     // Looking through the items is slow beside a frame.
-    constexpr double glanceSeconds = 0.1;
-    for (double waited = 0; waited < limit && !Sees(text); waited += glanceSeconds)
-        Advance(glanceSeconds);
+    constexpr double GlanceSeconds = 0.1;
+    for (double waited = 0; waited < limit && !Sees(text); waited += GlanceSeconds)
+        Advance(GlanceSeconds);
     return Sees(text);
 }

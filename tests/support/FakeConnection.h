@@ -11,11 +11,6 @@ public:
     void Disconnect() override { connected = false; }
 
     void Receive(const protocol::Message& message) { messageReceived.Emit(message); }
-    // As when the service ends the connection.
-    void Drop() {
-        connected = false;
-        disconnected.Emit("Connection closed by the server");
-    }
     // What was sent since the last call.
     std::vector<protocol::Message> TakeSent() { return std::exchange(sent, {}); }
 

@@ -43,6 +43,11 @@ void CollectVisible(QQuickItem& item, std::vector<QQuickItem*>& items) {
         CollectVisible(*child, items);
 }
 
+bool HasId(const QQuickItem* item, const QString& id) {
+    const QQmlContext* context = qmlContext(item);
+    return context && context->objectForName(id) == item;
+}
+
 QQuickItem* Frontmost(const std::vector<QQuickItem*>& items,
                       const std::function<bool(QQuickItem*)>& matches) {
     const auto found = std::find_if(items.rbegin(), items.rend(), matches);
@@ -110,8 +115,8 @@ QQuickWindow& StageTest::Window() {
 }
 
 void StageTest::Advance(double seconds) {
-    constexpr double rounding = 1e-7;
-    clock.Advance(seconds + rounding);
+    constexpr double Rounding = 1e-7;
+    clock.Advance(seconds + Rounding);
 }
 
 bool StageTest::AdvanceUntil(const std::function<bool()>& condition, double limit) {
@@ -144,10 +149,10 @@ void StageTest::Tap(Vec3 world) {
 }
 
 void StageTest::Drag(Vec3 from, Vec3 to) {
-    constexpr int steps = 8;
+    constexpr int Steps = 8;
     Press(from);
-    for (int step = 1; step <= steps; ++step)
-        MoveTo(from + (to - from) * static_cast<float>(step) / steps);
+    for (int step = 1; step <= Steps; ++step)
+        MoveTo(from + (to - from) * static_cast<float>(step) / Steps);
     Release(to);
 }
 
@@ -194,10 +199,7 @@ std::vector<QQuickItem*> StageTest::VisibleItems() {
 }
 
 QQuickItem* StageTest::FindId(const QString& id) {
-    const auto hasId = [&](QQuickItem* item) {
-        const QQmlContext* context = qmlContext(item);
-        return context && context->objectForName(id) == item;
-    };
+    const auto hasId = [&](QQuickItem* item) { return HasId(item, id); };
     // Of a list's rows, one that is scrolled into view.
     QQuickItem* inView =
         Frontmost(VisibleItems(), [&](QQuickItem* item) { return hasId(item) && !IsClippedAway(item); });
@@ -207,6 +209,14 @@ QQuickItem* StageTest::FindId(const QString& id) {
 QString StageTest::TextOf(const QString& id) {
     const QQuickItem* item = FindId(id);
     return item ? item->property("text").toString() : QString();
+}
+
+QStringList StageTest::TextsOf(const QString& id) {
+    QStringList texts;
+    for (const QQuickItem* item : VisibleItems())
+        if (HasId(item, id))
+            texts << item->property("text").toString();
+    return texts;
 }
 
 bool StageTest::Sees(const QString& text) {

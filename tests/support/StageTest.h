@@ -20,7 +20,7 @@ public:
     // False when the condition still fails after `limit` seconds.
     [[nodiscard]] bool AdvanceUntil(const std::function<bool()>& condition, double limit = 60);
 
-    // Real pointer events, so whatever covers the spot gets them. Each lets two frames pass.
+    // Real pointer events, so whatever covers the spot gets them. A tap lets two frames pass.
     void Tap(engine::Vec3 world);
     void Tap(engine::NodeRef node) { Tap(node->Position()); }
     // The frontmost visible item with that QML id, or showing that text. A miss fails the test.
@@ -37,6 +37,8 @@ public:
     QQuickItem* FindId(const QString& id);
     // The `text` of that item; empty when none is visible.
     QString TextOf(const QString& id);
+    // The texts of all visible items with that id, back to front.
+    QStringList TextsOf(const QString& id);
     // Whether some visible item's text contains this.
     bool Sees(const QString& text);
     // Every visible item, back to front, with the layout brought up to date.

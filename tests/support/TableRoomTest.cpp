@@ -70,7 +70,7 @@ const service::TableRoom& TableRoomTest::ServiceRoom() {
 }
 
 bool TableRoomTest::PlayUntil(const QString& type, const std::function<void()>& play, double limit) {
-    constexpr double glanceSeconds = 0.25;
+    constexpr double GlanceSeconds = 0.25;
     std::size_t next = heard.size();
     const auto arrived = [&] {
         while (next < heard.size() && heard[next].Type() != type)
@@ -78,7 +78,7 @@ bool TableRoomTest::PlayUntil(const QString& type, const std::function<void()>& 
         return next < heard.size();
     };
     for (const double end = clock.Now() + limit; clock.Now() < end; Call(play))
-        if (AdvanceUntil(arrived, glanceSeconds)) {
+        if (AdvanceUntil(arrived, GlanceSeconds)) {
             Frames(3);
             return true;
         }

@@ -14,11 +14,11 @@ using platform::SoundOutput;
 constexpr std::size_t oneShotsRemembered = 32;
 
 SoundOutput::Voice StartVoice(const QString& clip, bool loop) {
-    return Audio::Output() && !clip.isEmpty() ? Audio::Output()->Start(clip, loop) : SoundOutput::noVoice;
+    return Audio::Output() && !clip.isEmpty() ? Audio::Output()->Start(clip, loop) : SoundOutput::NoVoice;
 }
 
 void StopVoice(SoundOutput::Voice voice) {
-    if (Audio::Output() && voice != SoundOutput::noVoice)
+    if (Audio::Output() && voice != SoundOutput::NoVoice)
         Audio::Output()->Stop(voice);
 }
 
@@ -50,7 +50,7 @@ void SoundSource::PlayClip(const QString& clip) {
 }
 
 void SoundSource::Stop() {
-    StopVoice(std::exchange(mainVoice, SoundOutput::noVoice));
+    StopVoice(std::exchange(mainVoice, SoundOutput::NoVoice));
     for (const Voice voice : std::exchange(recentOneShots, {}))
         StopVoice(voice);
 }

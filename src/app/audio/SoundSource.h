@@ -32,7 +32,7 @@ public:
 private:
     using Voice = platform::SoundOutput::Voice;
 
-    Voice mainVoice = platform::SoundOutput::noVoice;
+    Voice mainVoice = platform::SoundOutput::NoVoice;
     std::vector<Voice> recentOneShots;
 };
 

@@ -13,8 +13,8 @@ namespace platform {
 namespace {
 
 QDBusPendingCall CallDesktop(const QString& method, const QVariantList& arguments) {
-    constexpr auto service = "org.freedesktop.Notifications";
-    auto call = QDBusMessage::createMethodCall(service, "/org/freedesktop/Notifications", service, method);
+    constexpr auto Service = "org.freedesktop.Notifications";
+    auto call = QDBusMessage::createMethodCall(Service, "/org/freedesktop/Notifications", Service, method);
     call.setArguments(arguments);
     return QDBusConnection::sessionBus().asyncCall(call);
 }
@@ -22,11 +22,11 @@ QDBusPendingCall CallDesktop(const QString& method, const QVariantList& argument
 } // namespace
 
 void DesktopNotices::Show(int id, const Notice& notice) {
-    constexpr uint replacesNone = 0;
-    constexpr int usualTimeout = -1;
+    constexpr uint ReplacesNone = 0;
+    constexpr int UsualTimeout = -1;
     const QVariantMap hints{{"category", "x-zorvella." + notice.channel}};
-    const QVariantList arguments{"Zorvella",  replacesNone,  iconFile, notice.title,
-                                 notice.text, QStringList(), hints,    usualTimeout};
+    const QVariantList arguments{"Zorvella",  ReplacesNone,  iconFile, notice.title,
+                                 notice.text, QStringList(), hints,    UsualTimeout};
     auto* call = new QDBusPendingCallWatcher(CallDesktop("Notify", arguments), &calls);
     QObject::connect(call, &QDBusPendingCallWatcher::finished, &calls, [this, id, call] {
         if (const QDBusPendingReply<uint> reply = *call; reply.isValid())

@@ -10,7 +10,7 @@ class SoundOutput {
 public:
     // One playing of a file.
     using Voice = int;
-    static constexpr Voice noVoice = 0;
+    static constexpr Voice NoVoice = 0;
 
     virtual ~SoundOutput() = default;
 

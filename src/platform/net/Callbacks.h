@@ -1,8 +1,7 @@
 #pragma once
 
 // Who waits for the answer of a service call. Written in place, as in
-//     database.Load(table, key, {this, [](const auto& record) { ... }, [](const ServiceError& error) { ...
-//     }});
+//     database.Load(table, key, {this, onLoaded, onError});
 // One of the two is called, later and never inside the call, unless the owner has gone. Either may be empty.
 
 #include "core/Signal.h"

@@ -1,7 +1,5 @@
 #include "platform/net/ProfileClient.h"
 
-#include "protocol/Operations.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>

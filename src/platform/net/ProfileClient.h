@@ -5,6 +5,7 @@
 
 #include "platform/net/Callbacks.h"
 #include "platform/net/HttpClient.h"
+#include "protocol/Operations.h"
 
 namespace platform {
 
@@ -24,7 +25,7 @@ struct ProfileSession {
 // A provider is named "fb" or "gp". A refusal's message is fit to be shown.
 class ProfileClient {
 public:
-    static constexpr int MaxNameLength = 24;
+    static constexpr int MaxNameLength = protocol::MaxNameLength;
 
     ProfileClient(HttpClient& http, QUrl baseUrl) : http(http), baseUrl(std::move(baseUrl)) {}
 

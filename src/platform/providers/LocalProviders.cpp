@@ -140,16 +140,16 @@ public:
 
 private:
     static Result Judge(const HttpResponse& response) {
-        constexpr int invalidCredential = 1;
-        constexpr int networkFailure = 2;
-        constexpr int idLength = 28;
+        constexpr int InvalidCredential = 1;
+        constexpr int NetworkFailure = 2;
+        constexpr int IdLength = 28;
         if (response.IsConnectionError())
-            return {.errorCode = networkFailure, .errorName = "NetworkRequestFailed"};
+            return {.errorCode = NetworkFailure, .errorName = "NetworkRequestFailed"};
         const QString id = QJsonDocument::fromJson(response.body).object().value("id").toString();
         if (!response.Succeeded() || id.isEmpty())
-            return {.errorCode = invalidCredential, .errorName = "InvalidCredential"};
+            return {.errorCode = InvalidCredential, .errorName = "InvalidCredential"};
         return {.userId =
-                    QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(idLength)};
+                    QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Sha256).toHex().left(IdLength)};
     }
 
     Network& network;

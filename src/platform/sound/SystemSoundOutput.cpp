@@ -11,9 +11,9 @@ namespace platform {
 
 namespace {
 // Beyond this a shower of chips only gets louder, so the oldest copy restarts instead.
-constexpr int maxCopiesOfFile = 3;
+constexpr int MaxCopiesOfFile = 3;
 // Each player holds a stream of the sound server, and servers limit those.
-constexpr std::size_t maxPlayers = 32;
+constexpr std::size_t MaxPlayers = 32;
 } // namespace
 
 SystemSoundOutput::SystemSoundOutput() = default;
@@ -23,7 +23,7 @@ SoundOutput::Voice SystemSoundOutput::Start(const QString& file, bool loop) {
     if (!hasDevice)
         hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
     if (!*hasDevice)
-        return noVoice;
+        return NoVoice;
 
     Player& player = PlayerFor(file);
     player.voice = ++lastVoice;
@@ -63,12 +63,12 @@ SystemSoundOutput::Player& SystemSoundOutput::PlayerFor(const QString& file) {
         if (!oldest || player.voice < oldest->voice)
             oldest = &player;
     }
-    if (copies >= maxCopiesOfFile) {
+    if (copies >= MaxCopiesOfFile) {
         oldest->effect->stop();
         return *oldest;
     }
 
-    if (players.size() >= maxPlayers)
+    if (players.size() >= MaxPlayers)
         DropOldestIdlePlayer();
     players.push_back({.file = file, .effect = std::make_unique<QSoundEffect>()});
     players.back().effect->setSource(QUrl::fromLocalFile(file));

@@ -26,7 +26,7 @@ private:
     // Plays one file, once at a time.
     struct Player {
         QString file;
-        Voice voice = noVoice;
+        Voice voice = NoVoice;
         bool loop = false;
         std::unique_ptr<QSoundEffect> effect;
     };
@@ -36,7 +36,7 @@ private:
 
     std::vector<Player> players;
     std::optional<bool> hasDevice;
-    Voice lastVoice = noVoice;
+    Voice lastVoice = NoVoice;
 };
 
 } // namespace platform

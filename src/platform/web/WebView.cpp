@@ -8,8 +8,8 @@
 namespace platform {
 namespace {
 
-constexpr double fadeSeconds = 0.4;
-const QString messageScheme = "zorvella";
+constexpr double FadeSeconds = 0.4;
+const QString MessageScheme = "zorvella";
 
 } // namespace
 
@@ -46,11 +46,11 @@ void WebView::Show() {
         return;
     node.SetAlpha(0);
     SetActive(true);
-    Animate().Fade(1, fadeSeconds);
+    Animate().Fade(1, FadeSeconds);
 }
 
 void WebView::Follow(const QUrl& link) {
-    if (link.scheme() != messageScheme)
+    if (link.scheme() != MessageScheme)
         return Load(address.resolved(link));
     WebMessage message{.path = link.path()};
     for (const auto& [name, value] : QUrlQuery(link).queryItems(QUrl::FullyDecoded))

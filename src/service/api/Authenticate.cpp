@@ -12,8 +12,10 @@ constexpr qint64 TokenToleranceSeconds = 24 * 3600;
 bool IsSigned(const Config& config, const QString& player, const QString& token) {
     const QString time = token.section(':', 0, 0);
     const QString secret = QByteArray::fromBase64(config.Text("appauth").toLatin1());
+    const qint64 now = core::UtcNow().toSecsSinceEpoch();
+    const qint64 stated = time.toLongLong();
     return protocol::SameSecret(token, time + ':' + protocol::Sign(secret, time + ':' + player)) &&
-           std::abs(core::UtcNow().toSecsSinceEpoch() - time.toInt()) <= TokenToleranceSeconds;
+           stated >= now - TokenToleranceSeconds && stated <= now + TokenToleranceSeconds;
 }
 
 QString ProvenPlayer(Context& context, const QString& connectionId, const TextMap& arguments) {

@@ -1,6 +1,6 @@
 #include "service/api/Gateway.h"
 
-#include "service/api/Frames.h"
+#include "service/Frames.h"
 
 namespace service {
 

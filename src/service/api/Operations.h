@@ -4,6 +4,8 @@
 
 #include "service/Context.h"
 
+#include <span>
+
 namespace service {
 
 struct Call {
@@ -21,11 +23,19 @@ using Operations = std::map<QString, std::function<DatabaseObject(const Call&)>>
 
 // Loading, saving and deleting records, within what a player may.
 void AddDatabaseOperations(Operations& operations);
-// The room list, the vault, achievements and leaderboards.
+// The room list, the vault and the achievements.
 void AddListOperations(Operations& operations);
+void AddLeaderboardOperations(Operations& operations);
 
 // Checks the credentials and gives the session. Throws Refused.
 DatabaseObject Authenticate(Context& context, const DatabaseObject& request);
+
+// Up to `count` elements from `start`, whatever numbers the caller sent.
+template <class T>
+std::span<const T> Page(const std::vector<T>& all, int start, int count) {
+    const std::span rest = std::span(all).subspan(std::clamp<qsizetype>(start, 0, std::ssize(all)));
+    return rest.first(std::clamp<qsizetype>(count, 0, std::ssize(rest)));
+}
 
 // The result that is a list, with each element packed by the given function.
 template <class Range, class Pack>

@@ -12,8 +12,8 @@ Personality Personality::Of(std::string_view id) {
 }
 
 double Personality::ThinkingSeconds(core::Random& random) const {
-    constexpr double shortest = 0.7, longestWhenHasty = 1.3, longestWhenSlow = 2.4;
-    return random.Real(shortest, std::lerp(longestWhenSlow, longestWhenHasty, haste));
+    constexpr double Shortest = 0.7, LongestWhenHasty = 1.3, LongestWhenSlow = 2.4;
+    return random.Real(Shortest, std::lerp(LongestWhenSlow, LongestWhenHasty, haste));
 }
 
 } // namespace service

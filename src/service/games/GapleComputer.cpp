@@ -6,10 +6,10 @@ namespace {
 using namespace rules::CardUtil;
 
 // In pips, since pips shed are what a move is worth by itself.
-constexpr double doubleWorth = 5;
-constexpr double followUpWorth = 3;
-constexpr double blockedEndWorth = 6;
-constexpr double maxWhim = 6;
+constexpr double DoubleWorth = 5;
+constexpr double FollowUpWorth = 3;
+constexpr double BlockedEndWorth = 6;
+constexpr double MaxWhim = 6;
 
 double Worth(const GapleAction& action, const GapleView& view, const Personality& personality) {
     rules::GapleChain chain = view.chain;
@@ -19,9 +19,9 @@ double Worth(const GapleAction& action, const GapleView& view, const Personality
     const auto blocks = [&](int pips) { return std::ranges::count(view.nextSeatLacks, pips) > 0 ? 1 : 0; };
 
     // A double fits only one number, so it is the hardest tile to be rid of.
-    return cardValue[action.tile] + (IsBalakCard(action.tile) ? doubleWorth : 0) +
-           followUpWorth * (1.5 - personality.looseness) * double(followUps) +
-           blockedEndWorth * personality.aggression * (blocks(chain.topValue) + blocks(chain.botValue));
+    return cardValue[action.tile] + (IsBalakCard(action.tile) ? DoubleWorth : 0) +
+           FollowUpWorth * (1.5 - personality.looseness) * double(followUps) +
+           BlockedEndWorth * personality.aggression * (blocks(chain.topValue) + blocks(chain.botValue));
 }
 
 } // namespace
@@ -31,7 +31,7 @@ GapleAction Decide(const GapleView& view, const Personality& personality, core::
     double bestWorth = -1;
     for (const GapleAction& action : view.legalActions) {
         const double worth =
-            Worth(action, view, personality) + random.Real() * maxWhim * personality.mischief;
+            Worth(action, view, personality) + random.Real() * MaxWhim * personality.mischief;
         if (worth > bestWorth) {
             best = action;
             bestWorth = worth;

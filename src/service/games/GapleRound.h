@@ -60,7 +60,7 @@ class GapleRound {
 public:
     using Action = GapleAction;
 
-    static constexpr int maxPlayers = 4;
+    static constexpr int MaxPlayers = 4;
 
     // Takes the antes and deals. Two to four entrants, in order of play, each able to pay.
     GapleRound(GapleStakes stakes, std::span<const Entrant> entrants, std::span<const int> deck);

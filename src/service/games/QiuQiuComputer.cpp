@@ -9,7 +9,26 @@ namespace {
 using namespace rules::CardUtil;
 using rules::tileCount;
 
-constexpr double maxBluffChance = 0.14;
+constexpr double MaxBluffChance = 0.14;
+// How far a player may misjudge the strength of a hand, which lies between 0 and 1.
+constexpr double Misjudgement = 0.04;
+
+// The strength needed to stay in. Somebody who bets has better than a random hand, the more so the more they
+// ask.
+double StrengthToStay(double price, double risk, const Personality& personality) {
+    constexpr double Base = 0.48, PerPrice = 0.3, PerRisk = 0.12, PerLooseness = 0.2;
+    return Base + PerPrice * price + PerRisk * risk - PerLooseness * personality.looseness;
+}
+
+double StrengthToRaise(bool facesBet, double risk, const Personality& personality) {
+    constexpr double Unopposed = 0.8, OverBet = 0.9, PerRisk = 0.1, PerAggression = 0.14;
+    return (facesBet ? OverBet + PerRisk * risk : Unopposed) - PerAggression * personality.aggression;
+}
+
+double PotShareToRaise(const Personality& personality, core::Random& random) {
+    constexpr double Least = 0.4, MostWhenMeek = 0.7, PerAggression = 0.6;
+    return random.Real(Least, MostWhenMeek + PerAggression * personality.aggression);
+}
 
 int BestScore(const rules::QiuHand& hand) {
     const auto [a, b, c, d] = hand;
@@ -41,7 +60,7 @@ double WinChance(const rules::QiuHand& hand, double opponents) {
 
 QiuQiuAction Attack(const QiuQiuView& view, const Personality& personality, core::Random& random) {
     const BetOptions& options = view.options;
-    const double potShare = random.Real(0.4, 0.7 + 0.6 * personality.aggression);
+    const double potShare = PotShareToRaise(personality, random);
     const Chips wanted = std::max(options.minRaise, Chips(potShare * double(view.pot)));
     const Chips raise = wanted - wanted % std::max<Chips>(options.minRaise, 1);
     if (options.canRaise && options.toCall + raise < view.stack)
@@ -71,17 +90,16 @@ QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core
     const BetOptions& options = view.options;
     // Measured against one random hand, so that the thresholds hold at a table of any size.
     const double strength = std::pow(QiuQiuWinChance(view.tiles, view.opponents), 1.0 / view.opponents) +
-                            random.Real(-0.04, 0.04);
+                            random.Real(-Misjudgement, Misjudgement);
     const bool allOrNothing = !options.canCheck && !options.canCall;
     const Chips cost = allOrNothing ? view.stack : options.toCall;
     const double risk = double(cost) / double(view.stack + view.bet);
     const double price = double(cost) / double(cost + view.pot);
 
-    // Somebody who bets has better than a random hand, the more so the more they ask.
-    const double toStay = 0.48 + 0.3 * price + 0.12 * risk - 0.2 * personality.looseness;
-    const double toRaise = (options.toCall > 0 ? 0.9 + 0.1 * risk : 0.8) - 0.14 * personality.aggression;
+    const double toStay = StrengthToStay(price, risk, personality);
+    const double toRaise = StrengthToRaise(options.toCall > 0, risk, personality);
     const bool bluffs =
-        options.canCheck && options.canRaise && random.Chance(maxBluffChance * personality.mischief);
+        options.canCheck && options.canRaise && random.Chance(MaxBluffChance * personality.mischief);
 
     if (allOrNothing)
         return {strength > toStay || !options.canFold ? QiuQiuAction::AllIn : QiuQiuAction::Fold};

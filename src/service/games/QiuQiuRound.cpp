@@ -8,15 +8,15 @@ namespace {
 
 using namespace rules::CardUtil;
 
-constexpr int firstDeal = 3;
-constexpr int fullHand = std::tuple_size_v<rules::QiuHand>;
+constexpr int FirstDeal = 3;
+constexpr int FullHand = std::tuple_size_v<rules::QiuHand>;
 
 } // namespace
 
 QiuQiuRound::QiuQiuRound(QiuQiuStakes stakes, std::span<const Entrant> entrants, std::span<const int> deck)
     : stakes(stakes) {
     for (const Entrant& entrant : entrants) {
-        const auto tiles = rules::ToQiuHand(deck.subspan(players.size() * fullHand));
+        const auto tiles = rules::ToQiuHand(deck.subspan(players.size() * FullHand));
         players.push_back({entrant.seat, entrant.stack - stakes.blind, stakes.blind, tiles});
     }
 }
@@ -227,12 +227,12 @@ void QiuQiuRound::Collect() {
         player.hasActed = false;
     }
     pots.push_back(SplitIntoPots(wagers));
-    phase = tilesDealt < fullHand ? Phase::Dealing : Phase::Arranging;
+    phase = tilesDealt < FullHand ? Phase::Dealing : Phase::Arranging;
     MoveOn();
 }
 
 void QiuQiuRound::Deal() {
-    tilesDealt = tilesDealt == 0 ? firstDeal : fullHand;
+    tilesDealt = tilesDealt == 0 ? FirstDeal : FullHand;
     highestBet = 0;
     minRaise = stakes.minRaise;
     turn = 0;

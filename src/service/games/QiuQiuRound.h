@@ -66,10 +66,10 @@ public:
         Chips bet = 0;
         rules::QiuHand tiles{}; // All four from the start, whether or not they have been dealt yet.
         bool live = true;
-        bool hasActed = false; // Since the last raise; while arranging, whether the seat is ready.
+        bool hasActed = false; // In this betting round; while arranging, whether the seat is ready.
     };
 
-    static constexpr int maxPlayers = 7;
+    static constexpr int MaxPlayers = 7;
 
     // Takes the blinds. Two to seven entrants, in order of play, each able to pay; four tiles of the deck
     // each.

@@ -39,7 +39,7 @@ concept Round = requires(R round, const R seen, int seat, typename R::Action act
     // The seats that the round waits for. With none, it waits for Advance: the dealer's next step.
     { seen.ToAct() } -> std::same_as<std::vector<int>>;
     round.Advance();
-    // Where an amount is free, only its bounds are listed.
+    // Where an amount is free, only the smallest is listed.
     { seen.LegalActions(seat) } -> std::same_as<std::vector<typename R::Action>>;
     // False, with nothing changed, for anything that the rules do not allow.
     { round.Apply(seat, action) } -> std::same_as<bool>;

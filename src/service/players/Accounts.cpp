@@ -131,15 +131,6 @@ double Accounts::AddExperience(const QString& player, double amount) {
     return Add(player, ExperiencePath, amount).after;
 }
 
-void Accounts::Count(const QString& player, const QString& path, int amount) {
-    Update(player, [&](DatabaseObject& record) { record.Set(path, record.GetInt(path) + amount); });
-}
-
-void Accounts::KeepHighest(const QString& player, const QString& path, double value) {
-    if (value > Load(player).GetDouble(path))
-        Update(player, [&](DatabaseObject& record) { record.Set(path, value); });
-}
-
 std::optional<QDateTime> Accounts::SuspendedUntil(const QString& player) {
     const QDateTime end = Load(player).GetDateTime(SuspensionEnd);
     return end.isValid() && core::UtcNow() < end ? std::optional(end) : std::nullopt;

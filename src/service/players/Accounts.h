@@ -1,6 +1,6 @@
 #pragma once
 
-// The players' own records, by connect id: balances, VIP time, experience, statistics and rights. A computer
+// The players' own records, by connect id: balances, VIP time, experience and rights. A computer
 // player's record is reached in the same way. Each call is one transaction; Database::Transaction joins
 // several.
 
@@ -65,10 +65,6 @@ public:
     int Level(const QString& player) { return LevelOf(Experience(player)); }
     // Gives the new total.
     double AddExperience(const QString& player, double amount);
-    // For the statistics, as in Count(player, "Achievements.xWin") and KeepHighest(player,
-    // "Achievements.Win", pot).
-    void Count(const QString& player, const QString& path, int amount = 1);
-    void KeepHighest(const QString& player, const QString& path, double value);
 
     // The end of a suspension that is still running.
     std::optional<QDateTime> SuspendedUntil(const QString& player);

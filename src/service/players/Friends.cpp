@@ -22,8 +22,11 @@ struct State {
 };
 
 State StateOf(const QString& entry) {
+    enum { Name, Level, Avatar, Status, OwnerFlag, FieldCount };
     const QStringList fields = entry.split('~', Qt::SkipEmptyParts);
-    return fields.size() == 5 && entry.endsWith('~') ? State{fields[3], fields[4] == "1"} : State{};
+    return fields.size() == FieldCount && entry.endsWith('~')
+               ? State{fields[Status], fields[OwnerFlag] == "1"}
+               : State{};
 }
 
 } // namespace

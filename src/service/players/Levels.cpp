@@ -53,9 +53,8 @@ void PublishLevels(Records& records) {
                               {"Level", QString::number(level)},
                               {"ExpMax", Levels[level].experienceEnd},
                               {"BuyQiuQiuP", BuyInBase(level, Currency::Golds)}};
-        for (const char* game :
-             {"QiuQiu", "Gaple", "Baccarat", "HighLow", "BCeme", "BQiu", "BDadu", "Texas", "Cus"})
-            record.Set(QString("Buy") + game, BuyInBase(level));
+        for (const auto game : core::EnumValues<protocol::EnumGameType>())
+            record.Set("Buy" + core::EnumName(game), BuyInBase(level));
         records.Put(protocol::table::RoomObjects, LevelCode(level), record);
     }
 }

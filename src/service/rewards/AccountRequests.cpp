@@ -8,7 +8,8 @@
 namespace service {
 namespace {
 
-constexpr double SmallestShareOfLimit = 10;
+// Sets the smallest amount that may be sent, as a part of the daily limit.
+constexpr double MostSendsPerDay = 10;
 constexpr int MaxEmailLength = 100;
 
 // The values that an achievement's answer and a purchase's have in common.
@@ -74,8 +75,8 @@ double DailySendLimit(Context& context, const QString& player) {
 
 void CountAgainstDailyLimit(Context& context, const QString& player, double amount) {
     const double limit = DailySendLimit(context, player);
-    if (amount < limit / SmallestShareOfLimit)
-        throw Refused("The smallest amount you can send is " + AmountText(limit / SmallestShareOfLimit) +
+    if (amount < limit / MostSendsPerDay)
+        throw Refused("The smallest amount you can send is " + AmountText(limit / MostSendsPerDay) +
                       " chips");
     context.accounts.Update(player, [&](DatabaseObject& record) {
         const QDateTime now = core::UtcNow();

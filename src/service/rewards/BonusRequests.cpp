@@ -86,10 +86,11 @@ bool IsOfferedPremium(Context& context, const QString& player) {
     const DatabaseObject record = context.accounts.Load(player);
     if (!player.startsWith("fb") || record.Contains("Golds"))
         return false;
+    enum { ForVips = 1, ForPastAndPresentVips, ForEverybody };
     switch (context.config.Int("premiumpromogold")) {
-    case 1: return context.accounts.IsVip(player);
-    case 2: return record.Contains("VipGold");
-    case 3: return true;
+    case ForVips: return context.accounts.IsVip(player);
+    case ForPastAndPresentVips: return record.Contains("VipGold");
+    case ForEverybody: return true;
     default: return false;
     }
 }

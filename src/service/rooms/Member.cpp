@@ -2,13 +2,11 @@
 
 #include "core/Clock.h"
 #include "protocol/Wire.h"
-#include "service/Text.h"
 
 namespace service {
 namespace {
 
 constexpr double ChatIntervalSeconds = 3;
-constexpr int MaxChatLength = 200;
 
 } // namespace
 
@@ -23,10 +21,6 @@ bool Member::TakeChatTurn() {
         return false;
     lastChat = now;
     return true;
-}
-
-QString CleanChat(const QString& text) {
-    return CleanLine(text, MaxChatLength);
 }
 
 } // namespace service

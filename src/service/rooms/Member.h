@@ -34,7 +34,4 @@ private:
     std::optional<double> lastChat;
 };
 
-// A chat line as it may be passed on; empty when nothing is left of it.
-QString CleanChat(const QString& text);
-
 } // namespace service

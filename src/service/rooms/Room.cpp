@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "service/Context.h"
-#include "service/api/Frames.h"
+#include "service/Frames.h"
 
 namespace service {
 

@@ -23,7 +23,6 @@ void RequireModest(const RoomSetup& setup) {
 } // namespace
 
 Rooms::~Rooms() {
-    placeChanged.Clear();
     while (!open.empty())
         Destroy(*open.begin()->second);
 }
@@ -104,7 +103,6 @@ void Rooms::PublishPlace(const QString& player, const Room* entered) {
                          {"firstname", identity.firstname},
                          {"level", LevelName(context.accounts.Level(player))},
                          {"avatar", identity.avatar}});
-    placeChanged.Emit(player);
 }
 
 void Rooms::Destroy(Room& room) {

@@ -37,9 +37,6 @@ public:
     // Hands the player's link to the room that Prepare gave.
     void Admit(Room& room, const QString& player, std::unique_ptr<protocol::Link> link);
 
-    // A player has come to a table or left one; TableOf tells where they are now.
-    core::Signal<const QString&> placeChanged;
-
 private:
     friend class Room;
 

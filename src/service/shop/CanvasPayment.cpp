@@ -31,9 +31,7 @@ HttpResponse Describe(const WebRequest& request) {
 }
 
 HttpResponse Pay(const WebRequest& request) {
-    const Sale sale = RequestedSale(request);
-    request.context.sales.SetState(sale.id, Sale::State::Paid);
-    request.context.orders.Enter(sale.ToOrder());
+    PaySale(request.context, RequestedSale(request));
     return JsonResponse(QJsonObject{{"status", "completed"}});
 }
 

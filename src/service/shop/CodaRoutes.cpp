@@ -1,12 +1,10 @@
 // The web checkout: the app opens a sale, the player pays it on the checkout page, and it is then listed as
 // waiting until the reward room has credited it.
 
-#include "core/Resources.h"
 #include "protocol/Secrets.h"
 #include "service/Text.h"
 #include "service/shop/ShopRoutes.h"
 
-#include <QFile>
 #include <QJsonDocument>
 
 namespace service {
@@ -67,27 +65,23 @@ HttpResponse Start(const WebRequest& request, bool sandbox) {
                             .id);
 }
 
-HttpResponse Page(const WebRequest& request, bool sandbox) {
+HttpResponse CheckoutPage(const WebRequest& request, bool sandbox) {
     const Sale sale = OwnSale(request, request.Query("txn_id"), sandbox);
-    QFile file(core::AssetPath(sale.state == Sale::State::Open ? "pages/checkout.html" : "pages/paid.html"));
-    if (!file.open(QFile::ReadOnly))
-        return NotFoundResponse();
-    QString page = QString::fromUtf8(file.readAll());
+    HttpResponse page =
+        AssetResponse(sale.state == Sale::State::Open ? "pages/checkout.html" : "pages/paid.html", HtmlType);
     const TextMap values{{"{provider}", sandbox ? "CODA SANDBOX" : "CODA"},
                          {"{item}", sale.offer.name},
                          {"{price}", PriceText(sale.offer.price)},
                          {"{method}", MethodOf(sale.paymentType).name},
                          {"{txn}", sale.id}};
     for (const auto& [name, value] : values)
-        page.replace(name, value.toHtmlEscaped());
-    return {protocol::Ok, page.toUtf8(), "text/html; charset=utf-8"};
+        page.body.replace(name.toUtf8(), value.toHtmlEscaped().toUtf8());
+    return page;
 }
 
 HttpResponse Pay(const WebRequest& request, bool sandbox) {
-    const Sale sale = OwnSale(request, request.Query("txn_id"), sandbox);
-    request.context.sales.SetState(sale.id, Sale::State::Paid);
-    request.context.orders.Enter(sale.ToOrder());
-    return Page(request, sandbox);
+    PaySale(request.context, OwnSale(request, request.Query("txn_id"), sandbox));
+    return CheckoutPage(request, sandbox);
 }
 
 HttpResponse Inventory(const WebRequest& request, bool sandbox) {
@@ -139,7 +133,7 @@ void AddCodaRoutes(Router& router) {
                        [=](const WebRequest& request) { return handler(request, sandbox); });
         };
         add("POST", "uninit", Start);
-        add("GET", "uncheckout/airtime/begin", Page);
+        add("GET", "uncheckout/airtime/begin", CheckoutPage);
         add("GET", "uncheckout/airtime/pay", Pay);
         add("POST", "uninventory", Inventory);
         add("POST", "itemconsume", Consume);

@@ -4,8 +4,6 @@
 namespace service {
 namespace {
 
-constexpr int PageSize = 50;
-
 QString VipText(const QDateTime& end) {
     return end.isValid() ? DateText(end) : "-";
 }
@@ -56,7 +54,7 @@ Router::Handler History(Store store, bool sandbox) {
         QJsonArray entries;
         int index = 0;
         for (const Sale& sale : request.context.sales.PaidBy(request.captures[0], store))
-            if (sale.sandbox == sandbox && index++ / PageSize + 1 == page)
+            if (sale.sandbox == sandbox && index++ / HistoryPageSize + 1 == page)
                 entries << (store == Store::Coda ? CodaEntry : GoogleEntry)(
                     sale, request.context.orders.ReceiptOf(sale.id));
         return JsonResponse(entries);

@@ -18,6 +18,14 @@ void AddCanvasPayment(Router& router, Operations& operations);
 void AddHistoryRoutes(Router& router);
 void AddSupportRoutes(Router& router);
 
+inline constexpr int HistoryPageSize = 50;
+
+// For the stores whose payment makes the order at once. Paying a second time changes nothing.
+inline void PaySale(Context& context, const Sale& sale) {
+    context.sales.SetState(sale.id, Sale::State::Paid);
+    context.orders.Enter(sale.ToOrder());
+}
+
 // For the app's reports of a claim, which the order's own record makes needless.
 inline HttpResponse Acknowledge(const WebRequest&) {
     return TextResponse("1");

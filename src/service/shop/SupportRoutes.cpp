@@ -8,7 +8,6 @@ namespace {
 constexpr int MaxMessageLength = 4000;
 constexpr int MaxLineLength = 100;
 constexpr qsizetype MaxPhotoBytes = 512 * 1024;
-constexpr int PageSize = 50;
 constexpr int ReplySeconds = 60;
 
 // Somebody who could not sign in may still write.
@@ -40,7 +39,8 @@ HttpResponse History(const WebRequest& request) {
     request.RequireOwner(sender);
     const qint64 page = std::max(1, request.captures[1].toInt());
     QJsonArray entries;
-    for (const Ticket& ticket : request.context.tickets.SentBy(sender, (page - 1) * PageSize, PageSize)) {
+    for (const Ticket& ticket :
+         request.context.tickets.SentBy(sender, (page - 1) * HistoryPageSize, HistoryPageSize)) {
         const QDateTime replyDate = ticket.created.addSecs(ReplySeconds);
         const bool replied = replyDate <= core::UtcNow();
         entries << QJsonObject{{"id", QString::number(ticket.id)},

@@ -8,6 +8,12 @@ namespace {
 constexpr int BlindsPerBuyIn = 100;
 constexpr int MinRaisesPerBuyIn = 10;
 
+// The two enumerations are cast into each other.
+static_assert(int(BetRule::NoRule) == int(protocol::EnumBetRule::NoRule) &&
+              int(BetRule::AllInFold) == int(protocol::EnumBetRule::AllInFold) &&
+              int(BetRule::AllInOnly) == int(protocol::EnumBetRule::AllInOnly) &&
+              int(BetRule::Custom) == int(protocol::EnumBetRule::Custom));
+
 TableStyle QiuQiuStyle() {
     // The table shows a rebuy offer only to somebody who can afford the largest buy-in.
     return {.game = EnumGameType::QiuQiu,

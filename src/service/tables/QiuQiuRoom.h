@@ -74,7 +74,7 @@ private:
     // The clock's time at which the open turns run out.
     double turnEnds = 0;
     int firstUnpaidPot = 0;
-    std::array<std::array<int, QiuQiuRound::maxPlayers>, SpecialCount> specialsBySeat{};
+    std::array<std::array<int, QiuQiuRound::MaxPlayers>, SpecialCount> specialsBySeat{};
 };
 
 } // namespace service

@@ -2,16 +2,13 @@
 
 #include "service/Context.h"
 #include "service/Text.h"
+#include "service/rooms/Chat.h"
 #include "service/tables/TableTalk.h"
 
 namespace service {
 namespace {
 
 constexpr std::size_t MaxMembers = 50;
-
-Message PresenceMessage(const Member& member, bool online) {
-    return Message("usr", online, member.Id(), member.firstname, member.connectId, member.avatar);
-}
 
 } // namespace
 
@@ -69,7 +66,7 @@ void TableRoom::CheckJoin(const QString&) {
 
 void TableRoom::OnJoined(Member& member) {
     SendState(member);
-    if (const auto event = RunningEventMessage(context, style.runningEventType))
+    if (const auto event = RunningEventMessage(context))
         member.Send(*event);
     Broadcast(PresenceMessage(member, true), &member);
     ArrangeCompany();

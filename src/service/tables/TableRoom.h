@@ -94,6 +94,8 @@ private:
     double CashOut(Seat& seat);
     void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
+
+    // TableRoomCompany.cpp
     Chips FundComputer(const QString& player);
     void ArrangeCompany();
     int CountComputers() const;

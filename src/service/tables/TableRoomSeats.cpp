@@ -1,5 +1,4 @@
-// Taking a seat, refilling it and giving it up, for people and for the computer players who keep them
-// company.
+// Taking a seat, refilling it and giving it up.
 
 #include "service/Context.h"
 #include "service/tables/TableRoom.h"
@@ -11,8 +10,6 @@ namespace {
 
 // Long enough for a newcomer's chips to land and the table to turn.
 constexpr double SettleInSeconds = 2;
-// What the house gives a computer player who cannot afford the table, in buy-ins.
-constexpr int ComputerAllowance = 20;
 
 } // namespace
 
@@ -24,11 +21,6 @@ int TableRoom::FreeSeat() const {
     const auto free =
         std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
     return free != style.seats.end() ? *free : 0;
-}
-
-int TableRoom::CountComputers() const {
-    return int(
-        std::ranges::count_if(seats, [](const auto& entry) { return entry.second.computer.has_value(); }));
 }
 
 void TableRoom::Buy(Member& member, const Message& message) {
@@ -107,7 +99,7 @@ void TableRoom::KickOut(Seat& seat) {
     WaitForPeople();
     Vacate(seat, KickedMessage(seat, balance));
     if (member && balance < double(terms.buyMin))
-        member->Send(Message(style.outOfChipsType));
+        member->Send(Message("ncp"));
 }
 
 // Gives the balance afterwards.
@@ -147,38 +139,6 @@ void TableRoom::Vacate(Seat& seat, const Message& farewell) {
     PublishData();
     if (heldUpTheRound)
         StartSoon(SettleInSeconds);
-}
-
-// Chooses a computer player's buy-in, and sees to it that the account covers it.
-Chips TableRoom::FundComputer(const QString& player) {
-    const Chips amount = terms.buyMin * context.random.Int(2, style.buyMaxFactor);
-    if (Balance(player) < double(amount))
-        context.accounts.Credit(player, terms.currency, double(amount * ComputerAllowance));
-    return amount;
-}
-
-// Computer players come and go so that the table has its company, and a free seat while anybody is watching.
-void TableRoom::ArrangeCompany() {
-    const int people = int(seats.size()) - CountComputers();
-    const int watchers = int(Members().size()) - people;
-    const int wanted = std::min(style.company - std::max(people, 1),
-                                int(style.seats.size()) - people - std::min(watchers, 1));
-
-    for (auto number = style.seats.rbegin(); number != style.seats.rend() && CountComputers() > wanted;
-         ++number)
-        if (seats.contains(*number) && seats.at(*number).computer && !seats.at(*number).inRound)
-            StandUp(seats.at(*number));
-
-    while (CountComputers() < wanted) {
-        QStringList taken;
-        for (const auto& [number, seat] : seats)
-            taken << seat.connectId;
-        Identity computer = context.computers.Pick(terms.level, taken, context.random);
-        // The dealer calls players by name, so a person's namesake is passed over.
-        if (std::ranges::count(Members(), computer.firstname, &Member::firstname))
-            computer = context.computers.Pick(terms.level, taken << computer.connectId, context.random);
-        SitDown(FreeSeat(), computer, NextMemberId(), FundComputer(computer.connectId));
-    }
 }
 
 } // namespace service

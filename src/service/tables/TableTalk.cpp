@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "service/Context.h"
 #include "service/Text.h"
+#include "service/rooms/Chat.h"
 
 namespace service {
 namespace {
@@ -23,13 +24,7 @@ void Ping(const Talk& talk) {
 }
 
 void Chat(const Talk& talk) {
-    const QString text = CleanChat(talk.message.GetString(0));
-    if (text.isEmpty())
-        return;
-    if (talk.member.TakeChatTurn())
-        talk.table.Broadcast(Message("cht", talk.member.firstname, text));
-    else
-        talk.member.Send(Message("spm"));
+    RelayChat(talk.table, talk.member, talk.message);
 }
 
 void Emoji(const Talk& talk) {
@@ -121,11 +116,11 @@ const std::map<QString, void (*)(const Talk&)>& TalkHandlers() {
     return handlers;
 }
 
-std::optional<Message> RunningEventMessage(Context& context, const QString& type) {
+std::optional<Message> RunningEventMessage(Context& context) {
     const auto event = context.records.Load(EventTable, EventKey);
     if (!event || event->GetDateTime("end") <= core::UtcNow())
         return std::nullopt;
-    return Message(type, true, event->GetString("name"), DateText(event->GetDateTime("end")));
+    return Message("evinit", true, event->GetString("name"), DateText(event->GetDateTime("end")));
 }
 
 } // namespace service

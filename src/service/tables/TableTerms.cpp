@@ -68,7 +68,7 @@ TableTerms::TableTerms(const Room& room, const TableStyle& style) {
     if (room.Type() == protocol::PremiumRoomType) {
         status = EnumRoomStatus::Premium;
         currency = Currency::Golds;
-    } else if (style.hasVipRooms && level >= FirstVipLevel) {
+    } else if (level >= FirstVipLevel) {
         status = EnumRoomStatus::VIP;
     }
     buyMin = Chips(BuyInBase(level, currency));

@@ -24,13 +24,9 @@ struct TableStyle {
     int buyMaxFactor = 4;
     int rebuyBalanceFactor = 1;
     double rebuySeconds = 10;
-    // Whether the upper five levels are for VIP members.
-    bool hasVipRooms = true;
 
-    // The tables name these messages differently.
-    QString runningEventType = "evinit";
+    // The games name this message differently.
     QString pointsType = "pts";
-    QString outOfChipsType = "ncp";
 };
 
 // The setup that a table really gets. One that the lobbies know by its id is listed, on the terms that the id

@@ -21,7 +21,7 @@ HttpResponse Exists(const WebRequest& request) {
 }
 
 HttpResponse Fetch(const WebRequest& request) {
-    return {protocol::Ok, request.context.legacy.Fetch(BearerToken(request)), "application/json"};
+    return {protocol::Ok, request.context.legacy.Fetch(BearerToken(request)), JsonType};
 }
 
 HttpResponse Delete(const WebRequest& request) {

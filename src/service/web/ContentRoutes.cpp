@@ -1,18 +1,12 @@
-#include "core/Resources.h"
 #include "service/web/Router.h"
-
-#include <QFile>
 
 namespace service {
 namespace {
 
 // Each file has a route of its own, so that nothing from a request ever becomes part of a path.
 void AddFile(Router& router, const QString& pattern, const QString& asset, const QByteArray& contentType) {
-    router.Add("GET", pattern, [asset, contentType](const WebRequest&) {
-        QFile file(core::AssetPath(asset));
-        return file.open(QFile::ReadOnly) ? HttpResponse{protocol::Ok, file.readAll(), contentType}
-                                          : NotFoundResponse();
-    });
+    router.Add("GET", pattern,
+               [asset, contentType](const WebRequest&) { return AssetResponse(asset, contentType); });
 }
 
 QString PictureOf(const Achievement& achievement) {
@@ -32,7 +26,7 @@ void AddContentRoutes(Router& router) {
     router.Add("POST", "request/ungetrelease",
                [](const WebRequest& request) { return JsonResponse(request.context.notices.Releases()); });
     for (const QString page : {"pages/privacy.html", "pages/terms.html", "pages/kalmonet.html"})
-        AddFile(router, page, page, "text/html; charset=utf-8");
+        AddFile(router, page, page, HtmlType);
     for (const Achievement& achievement : Achievements::All())
         AddFile(router, "achievements/" + achievement.id, PictureOf(achievement), "image/png");
 }

@@ -1,12 +1,13 @@
 #include "service/web/Router.h"
 
+#include "core/Resources.h"
+
+#include <QFile>
 #include <QJsonDocument>
 #include <QUrlQuery>
 
 namespace service {
 namespace {
-
-const QByteArray JsonType = "application/json";
 
 std::optional<QStringList> Match(const QStringList& pattern, const QStringList& segments) {
     if (pattern.size() != segments.size())
@@ -59,6 +60,12 @@ HttpResponse JsonResponse(const QJsonArray& array) {
 
 HttpResponse NotFoundResponse() {
     return {protocol::NotFound, "Not found"};
+}
+
+HttpResponse AssetResponse(const QString& asset, const QByteArray& contentType) {
+    QFile file(core::AssetPath(asset));
+    return file.open(QFile::ReadOnly) ? HttpResponse{protocol::Ok, file.readAll(), contentType}
+                                      : NotFoundResponse();
 }
 
 void Router::Add(const QByteArray& method, const QString& pattern, Handler handler) {

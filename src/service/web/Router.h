@@ -27,10 +27,15 @@ struct WebRequest {
     void RequireOwner(const QString& player) const;
 };
 
+inline const QByteArray HtmlType = "text/html; charset=utf-8";
+inline const QByteArray JsonType = "application/json";
+
 HttpResponse TextResponse(const QString& text);
 HttpResponse JsonResponse(const QJsonObject& object);
 HttpResponse JsonResponse(const QJsonArray& array);
 HttpResponse NotFoundResponse();
+// A file below assets/, whose path must not come from a request. "Not found" when it cannot be read.
+HttpResponse AssetResponse(const QString& asset, const QByteArray& contentType);
 
 class Router {
 public:

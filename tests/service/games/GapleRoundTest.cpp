@@ -9,12 +9,12 @@ namespace {
 using rules::TileOf;
 using testing::ElementsAre;
 
-constexpr GapleStakes stakes{.ante = 250, .dealerFee = 5, .passFee = 100, .pipStake = 20};
+constexpr GapleStakes Stakes{.ante = 250, .dealerFee = 5, .passFee = 100, .pipStake = 20};
 
 // Seat 1 holds every six, and seat 3 nothing above a four.
 GapleRound SixesAgainstLowTiles(Chips secondStack) {
     const std::vector<Entrant> entrants{{1, 1000}, {3, secondStack}};
-    return {stakes, entrants, rules::TilesOf("66 56 46 36 26 16 06 44 34 33 24 23 22 12")};
+    return {Stakes, entrants, rules::TilesOf("66 56 46 36 26 16 06 44 34 33 24 23 22 12")};
 }
 
 TEST(GapleRound, APassCostsTheLowestTileAndAFee) {
@@ -37,7 +37,7 @@ TEST(GapleRound, APassCostsTheLowestTileAndAFee) {
 TEST(GapleRound, AtADeadEndTheLowestPipsTakeThePotAndTheStakes) {
     for (const auto& [stack, paid] : {std::pair<Chips, Chips>{1000, 380}, {500, 150}}) {
         const std::vector<Entrant> entrants{{1, 1000}, {3, stack}};
-        GapleRound round(stakes, entrants, rules::TilesOf("66 56 00 01 02 03 04 11 12 13 14 22 23 33"));
+        GapleRound round(Stakes, entrants, rules::TilesOf("66 56 00 01 02 03 04 11 12 13 14 22 23 33"));
         for (const int tile : {TileOf(6, 6), TileOf(5, 6)})
             ASSERT_TRUE(round.Apply(1, {tile}) && (round.ToAct().empty() || round.Apply(3, {})));
         round.Advance();
@@ -52,7 +52,7 @@ TEST(GapleRound, AtADeadEndTheLowestPipsTakeThePotAndTheStakes) {
 }
 
 TEST(GapleRound, RandomPlay) {
-    PlayManyAtRandom<GapleRound>(2000, stakes.ante, [](core::Random&) { return stakes; });
+    PlayManyAtRandom<GapleRound>(2000, Stakes.ante, [](core::Random&) { return Stakes; });
 }
 
 TEST(GapleComputer, BeatsPlayersWhoLayAnyTile) {
@@ -61,7 +61,7 @@ TEST(GapleComputer, BeatsPlayersWhoLayAnyTile) {
     for (int game = 0; game < 400; ++game) {
         std::vector<Entrant> entrants{{1, 5000}, {3, 5000}, {5, 5000}, {7, 5000}};
         std::ranges::rotate(entrants, entrants.begin() + game % 4);
-        GapleRound round(stakes, entrants, ShuffledTiles(random));
+        GapleRound round(Stakes, entrants, ShuffledTiles(random));
         while (!round.ToAct().empty()) {
             const int seat = round.ToAct().front();
             round.Apply(seat, seat == 1 ? Decide(round.ViewOf(seat), {}, random)
@@ -70,7 +70,7 @@ TEST(GapleComputer, BeatsPlayersWhoLayAnyTile) {
         round.Advance();
         gain += round.Stack(1) - 5000;
     }
-    EXPECT_GT(gain / 400, stakes.passFee / 2);
+    EXPECT_GT(gain / 400, Stakes.passFee / 2);
 }
 
 } // namespace

@@ -11,13 +11,13 @@ using rules::TilesOf;
 using testing::ElementsAre;
 using enum QiuQiuAction::Kind;
 
-constexpr QiuQiuStakes stakes{10, 100};
+constexpr QiuQiuStakes Stakes{10, 100};
 // Six devil, then two hands worth 98, then one worth 54.
-const std::vector<int> deck = TilesOf("06 15 24 33 36 00 26 55 45 46 01 16 02 03 11 66");
+const std::vector<int> Deck = TilesOf("06 15 24 33 36 00 26 55 45 46 01 16 02 03 11 66");
 
 QiuQiuRound RoundOf(std::vector<Entrant> entrants, BetRule rule = BetRule::NoRule, int firstHand = 0) {
-    QiuQiuRound round({stakes.blind, stakes.minRaise, rule}, entrants,
-                      std::span(deck).subspan(4 * firstHand));
+    QiuQiuRound round({Stakes.blind, Stakes.minRaise, rule}, entrants,
+                      std::span(Deck).subspan(4 * firstHand));
     while (round.ToAct().empty())
         round.Advance();
     return round;
@@ -62,7 +62,7 @@ TEST(QiuQiuRound, ARaiseReopensTheBettingAndImpossibleBetsChangeNothing) {
                                    {Raise, 99},
                                    {Raise, 1001},
                                    {Raise, INT64_MAX},
-                                   {Arrange, 0, rules::ToQiuHand(deck)}})
+                                   {Arrange, 0, rules::ToQiuHand(Deck)}})
         EXPECT_FALSE(round.Apply(1, bad));
     ASSERT_TRUE(round.Apply(1, {Check}));
     ASSERT_TRUE(round.Apply(2, {Raise, 250}));
@@ -97,8 +97,8 @@ TEST(QiuQiuRound, ALeaverKeepsAnUnmatchedBetAndTheLastOneKeepsThePot) {
 }
 
 TEST(QiuQiuRound, RandomPlay) {
-    PlayManyAtRandom<QiuQiuRound>(3000, stakes.blind, [](core::Random& random) {
-        return QiuQiuStakes{stakes.blind, stakes.minRaise, BetRule(std::max(0, random.Int(-4, 3)))};
+    PlayManyAtRandom<QiuQiuRound>(3000, Stakes.blind, [](core::Random& random) {
+        return QiuQiuStakes{Stakes.blind, Stakes.minRaise, BetRule(std::max(0, random.Int(-4, 3)))};
     });
 }
 

@@ -27,7 +27,7 @@ typename R::Action RandomAction(const R& round, int seat, core::Random& random) 
 
 template <Round R>
 void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& random) {
-    constexpr int stepLimit = 500;
+    constexpr int StepLimit = 500;
     Chips takenAway = 0;
     for (int step = 0;; ++step) {
         Chips surplus = takenAway + round.ChipsOffStacks();
@@ -36,7 +36,7 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
             surplus += round.Stack(entrant.seat) - entrant.stack;
         }
         ASSERT_EQ(surplus, 0);
-        ASSERT_LT(step, stepLimit);
+        ASSERT_LT(step, StepLimit);
         if (round.Finished())
             return;
 
@@ -63,7 +63,7 @@ void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf) {
     for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         core::Random random(seed);
-        std::vector<Entrant> entrants(random.Int(2, R::maxPlayers));
+        std::vector<Entrant> entrants(random.Int(2, R::MaxPlayers));
         for (int seat = 0; Entrant & entrant : entrants)
             entrant = {++seat, minStack + (random.Chance(0.1) ? 0 : random.Int(0, 4000))};
         PlayAtRandom(R(stakesOf(random), entrants, ShuffledTiles(random)), entrants, random);

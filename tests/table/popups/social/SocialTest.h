@@ -9,7 +9,6 @@
 #include "table/base/AppLinks.h"
 #include "table/popups/social/friends/PanelSocial.h"
 
-#include <QQmlContext>
 #include <QQmlEngine>
 
 class SocialTest : public AppTest {
@@ -52,15 +51,6 @@ public:
     bool SeesText(const QString& key, const Values&... values) {
         return Sees(app::SingletonLanguange::Get(key, values...));
     }
-    // The texts of every visible item with that id, in the order of their rows.
-    QStringList TextsOf(const QString& id) {
-        QStringList texts;
-        for (QQuickItem* item : VisibleItems())
-            if (qmlContext(item) && qmlContext(item)->objectForName(id) == item)
-                texts << item->property("text").toString();
-        return texts;
-    }
-
     void SetLevel(int level) { user.exp = app::Levels::ExpMinByCurrentLevel(level); }
     void MakeVip() { user.vipDate = core::UtcNow().addDays(1); }
     app::Friend& AddEntry(const QString& name, const QString& status = "accepted", int owner = 0) {
