@@ -1,6 +1,6 @@
 """Level badges, achievements and leaderboard medals."""
 
-from props import *
+from menu.props import *
 
 COPPER = linear("#ffd9b0", (0.3, "#e0914f"), (0.62, "#96501f"), (0.85, "#e0914f"), (1, "#7a3d14"), to=(0.3, 1))
 DISC = "M0-40A40 40 0 1 1 0 40A40 40 0 1 1 0-40Z"

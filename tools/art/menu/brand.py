@@ -1,6 +1,6 @@
 """The logo and the app's icon."""
 
-from props import *
+from menu.props import *
 
 
 def word():

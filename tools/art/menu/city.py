@@ -232,5 +232,4 @@ def main():
     x, y = grid(WIDTH, HEIGHT, DENSITY)
     vignette = 1 - 0.45 * smoothstep(0.85, 1.5, np.hypot(x / 640, y / 360))
     scene = to_image(with_water(bloom(city.convert("RGB"))) * vignette[..., None], np.ones_like(x))
-    (ART / "menu").mkdir(exist_ok=True)
-    scene.convert("RGB").save(ART / "menu" / "backdrop.jpg", quality=86, subsampling=0, optimize=True)
+    scene.convert("RGB").save(asset("art/menu/backdrop.jpg"), quality=86, subsampling=0, optimize=True)

@@ -1,7 +1,7 @@
 """The pictures of the menu's buttons and of the popups behind them, and the ribbons of the room list."""
 
-from props import *
-from shop import MIXED, chest
+from menu.props import *
+from menu.shop import MIXED, chest
 
 SIZE = 180
 PAPER = linear("#fffdf5", "#eadfc4")

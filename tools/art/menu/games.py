@@ -1,6 +1,6 @@
 """The menu's game tiles, each with its name."""
 
-from props import *
+from menu.props import *
 
 WIDTH, HEIGHT = 220, 236
 

@@ -2,10 +2,9 @@
 
 import random
 
-import cards
-import pieces
-from currency import chip_face, coin_face
 from drawing import *
+from menu.currency import chip_face, coin_face
+from table import cards, pieces
 
 EDGE = dict(stroke=BRONZE, stroke_width=1.2, stroke_linejoin="round")
 ROUNDED_SHADE = linear((0, BLACK, 0.42), (0.3, WHITE, 0.2), (0.55, BLACK, 0), (1, BLACK, 0.55), to=(1, 0))

@@ -1,6 +1,6 @@
 """What the shop sells, in growing amounts, and the signs of the ways to pay."""
 
-from props import *
+from menu.props import *
 
 WIDTH, HEIGHT = 220, 180
 FLOOR = 68

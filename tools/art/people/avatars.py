@@ -2,11 +2,10 @@
 
 from dataclasses import dataclass
 
-import faces
-import hair
-import mascots
-import wardrobe as w
-from paint import BLACK, GOLD, WHITE, darker, document, flat, glowing, graded, inside, lighter, oval, place, soft, star
+from people import faces, hair, mascots, wardrobe as w
+from people.output import write_all, write_avatar
+from people.paint import (BLACK, GOLD, WHITE, darker, document, flat, glowing, graded, inside, lighter, oval, place,
+                          soft, star)
 
 FAIR, LIGHT, OLIVE, TAN, BROWN, DEEP = "#fbd9c2", "#f5c9a2", "#e5b083", "#d09566", "#a86c44", "#7d4c32"
 JET, COCOA, CHESTNUT, GINGER, BLOND, SILVER = "#262130", "#43291f", "#74401f", "#cc5a22", "#e8bb5c", "#cfd0d9"
@@ -178,3 +177,7 @@ def pictures():
     for number, entry in enumerate(CAST, 1):
         colour, figure = (entry.ground, _figure(entry)) if isinstance(entry, Person) else (entry[0], entry[1]())
         yield f"avatar/{number:02}.png", _portrait_picture(colour, figure, number)
+
+
+def main():
+    write_all(write_avatar, pictures())

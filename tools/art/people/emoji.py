@@ -1,9 +1,14 @@
 """The animated emoji. Each is a function of t, which runs from 0 to 1 over one loop; its name is its file's name."""
 
-from expressions import (FUR, INK, PURPLE, RED, SICKLY, WATER, YELLOW, ball, blush, cross_brows, dot_eyes, drop, glad_eyes, grin,
-                         gritted_teeth, hand, heart, horns, lifespan, limbs, open_mouth, pallor, puff, pulse, sad_brows, smile,
-                         squeezed_eyes, stroke, tongue, twinkle, wail, wave, wide_eye)
-from paint import GOLD, around, both, box, document, flat, glowing, graded, inside, line, oval, place, soft, solid, star, symmetric
+from functools import partial
+
+from people.expressions import (FUR, INK, PURPLE, RED, SICKLY, WATER, YELLOW, ball, blush, cross_brows, dot_eyes, drop,
+                                glad_eyes, grin, gritted_teeth, hand, heart, horns, lifespan, limbs, open_mouth, pallor,
+                                puff, pulse, sad_brows, smile, squeezed_eyes, stroke, tongue, twinkle, wail, wave,
+                                wide_eye)
+from people.output import write_all, write_emoji
+from people.paint import (GOLD, around, both, box, document, flat, glowing, graded, inside, line, oval, place, soft,
+                          solid, star, symmetric)
 
 RIM = "#2e1408"
 _RIM_FILTER = ('<filter id="rim" filterUnits="userSpaceOnUse" x="-70" y="-70" width="140" height="140">'
@@ -240,3 +245,7 @@ def e_phantom(t):
 
 
 ALL = {name: draw for name, draw in globals().items() if name.startswith("e_")}
+
+
+def main():
+    write_all(write_emoji, [(name, partial(frame, draw), RIM) for name, draw in ALL.items()])

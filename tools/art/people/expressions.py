@@ -2,7 +2,7 @@
 
 import math
 
-from paint import both, flat, glowing, graded, inside, line, oval, place, soft, solid, star, symmetric
+from people.paint import both, flat, glowing, graded, inside, line, oval, place, soft, solid, star, symmetric
 
 INK = "#4a1f0c"
 BALL = oval(0, 0, 46)

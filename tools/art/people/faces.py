@@ -1,7 +1,8 @@
 """Heads and features of the portraits: the crown is at y 38, the eyes at 97 and the chin at 147."""
 
-from paint import (BLACK, GOLD, WHITE, blend, both, box, darker, flat, glowing, graded, inside, lighter, line, oval, place,
-                   soft, solid, symmetric)
+from common import mix
+from people.paint import (BLACK, GOLD, WHITE, both, box, darker, flat, glowing, graded, inside, lighter, line, oval,
+                          place, soft, solid, symmetric)
 
 INK = "#2a1519"
 
@@ -14,7 +15,7 @@ HEADS = {
 
 
 def shade(skin, share=0.3):
-    return blend(skin, "#7a2a2a", share) if int(skin[1:3], 16) > 0xb0 else darker(skin, share)
+    return mix(skin, "#7a2a2a", share) if int(skin[1:3], 16) > 0xb0 else darker(skin, share)
 
 
 def ears(skin):
@@ -63,7 +64,7 @@ def nose(skin, width):
 
 
 def mouth(style, skin, lipstick):
-    lips = lipstick or blend(shade(skin, 0.3), "#c04a4a", 0.3)
+    lips = lipstick or mix(shade(skin, 0.3), "#c04a4a", 0.3)
     if style in ("grin", "laugh"):
         depth = 139 if style == "grin" else 144
         opening = f"M-14,124 Q0,127 14,124 C10,{depth - 2} -10,{depth - 2} -14,124 Z"

@@ -2,7 +2,7 @@
 
 from typing import NamedTuple
 
-from paint import around, darker, flat, inside, lighter, line, oval, place, soft, solid, symmetric
+from people.paint import around, darker, flat, inside, lighter, line, oval, place, soft, solid, symmetric
 
 
 class Style(NamedTuple):

@@ -1,7 +1,8 @@
 """The animal and robot avatars, and the neutral pictures that stand in for a player."""
 
-import wardrobe
-from paint import (BLACK, GOLD, WHITE, around, both, box, flat, glowing, graded, lighter, line, oval, place, soft, solid, star, symmetric)
+from people import wardrobe
+from people.paint import (BLACK, GOLD, WHITE, around, both, box, flat, glowing, graded, lighter, line, oval, place,
+                          soft, solid, star, symmetric)
 
 INK = "#2a1519"
 PINK = "#f79aa8"

@@ -4,23 +4,20 @@ import math
 import re
 import zlib
 
+from common import mix
+
 GOLD = "#f5c043"
 WHITE = "#f7f5f2"
 BLACK = "#26222e"
 
 
-def blend(colour, other, share):
-    pairs = [(int(colour[i:i + 2], 16), int(other[i:i + 2], 16)) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
-
-
 def lighter(colour, share=0.25):
-    return blend(colour, "#fff8ec", share)
+    return mix(colour, "#fff8ec", share)
 
 
 def darker(colour, share=0.25):
     """Shadows lean towards plum, which keeps them from looking dirty."""
-    return blend(colour, "#22081e", share)
+    return mix(colour, "#22081e", share)
 
 
 def symmetric(half):

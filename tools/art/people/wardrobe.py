@@ -1,8 +1,8 @@
 """Clothes and headwear of the portraits. Each garment is a function of its colour."""
 
-from faces import shade
-from paint import (BLACK, GOLD, WHITE, around, both, box, darker, flat, glowing, inside, lighter, line, oval, place, soft, solid,
-                   star, symmetric)
+from people.faces import shade
+from people.paint import (BLACK, GOLD, WHITE, around, both, box, darker, flat, glowing, inside, lighter, line, oval,
+                          place, soft, solid, star, symmetric)
 
 RED = "#d5303f"
 TORSO = symmetric("M0,154 L19,154 C30,166 58,166 70,178 C78,186 80,200 81,214 L0,214")

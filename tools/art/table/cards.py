@@ -1,7 +1,7 @@
 """The 52 playing cards and their back."""
 
 from drawing import *
-from pieces import rosette
+from table.pieces import rosette
 
 INKS = {"d": "#d5142b", "h": "#d5142b", "c": "#17142e", "s": "#17142e"}
 ROBES = {"d": ("#e2622a", SAPPHIRE), "h": (RUBY, PLUM), "c": ("#12875a", RUBY), "s": ("#2f4fb5", RUBY)}

@@ -3,9 +3,8 @@
 from dataclasses import dataclass
 from typing import Callable
 
-import cards
-import pieces
 from drawing import *
+from table import cards, pieces
 
 FACE = "M-45-92Q-46-134 0-134Q46-134 45-92Q47-58 33-38Q16-17 0-16Q-16-17-33-38Q-47-58-45-92Z"
 TORSO = "M-17 2Q-34 15-58 20Q-72 26-68 52L-58 96Q-46 126-47 144L-53 170H53L47 144Q46 126 58 96L68 52Q72 26 58 20Q34 15 17 2Z"

@@ -1,6 +1,7 @@
 """Lights and particles. The white ones are meant to be tinted."""
 
 from drawing import *
+from table import pieces
 
 
 def light(name, width, height, strength, colour=WHITE, density=1):

@@ -1,7 +1,7 @@
 """Signs, banners, badges, seats and the logos printed on the felt."""
 
-import pieces
 from drawing import *
+from table import pieces
 
 VELVET = radial("#4d38b0", PLUM, INDIGO, y=0.3, r=0.8)
 GAMES = {

@@ -1,4 +1,4 @@
-"""SVG building blocks and file output shared by the table's generators. Sizes are pixels of a 1280x720 screen."""
+"""SVG building blocks and file output for table and menu. Sizes are pixels of a 1280x720 screen."""
 
 import functools
 import io
@@ -6,7 +6,6 @@ import math
 import re
 import subprocess
 import zlib
-from pathlib import Path
 
 import numpy as np
 from fontTools.pens.boundsPen import BoundsPen
@@ -14,7 +13,9 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.ttLib import TTFont
 from PIL import Image, ImageColor
 
-ART = Path(__file__).resolve().parents[3] / "assets" / "art"
+from common import ASSETS, asset, mix, pipe
+
+ART = ASSETS / "art"
 DISPLAY = "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-ExtraBold.otf"
 PLAIN = "/usr/share/fonts/truetype/lato/Lato-Black.ttf"
 
@@ -114,11 +115,6 @@ def icon(d, x, y, size, fill, turn=0, **attributes):
 def star(points=5, inner=0.48):
     corners = ((50 * (inner if i % 2 else 1), math.pi * i / points) for i in range(2 * points))
     return "M" + "L".join(f"{r * math.sin(a):.1f} {-r * math.cos(a):.1f}" for r, a in corners) + "Z"
-
-
-def mix(first, second, share):
-    pairs = zip(ImageColor.getrgb(first), ImageColor.getrgb(second))
-    return "#" + "".join(f"{round(a + (b - a) * share):02x}" for a, b in pairs)
 
 
 def lighter(colour, share):
@@ -266,12 +262,7 @@ def document(width, height, *children):
 
 
 def render(width, height, *children, density=2):
-    png = subprocess.run(
-        ["rsvg-convert", "-z", str(density)],
-        input=document(width, height, *children).encode(),
-        capture_output=True,
-        check=True,
-    ).stdout
+    png = pipe(document(width, height, *children).encode(), "rsvg-convert", "-z", str(density))
     return Image.open(io.BytesIO(png)).convert("RGBA")
 
 
@@ -299,19 +290,13 @@ def rgb(colour):
     return np.array(ImageColor.getrgb(colour)) / 255
 
 
-def _output(name, extension):
-    file = ART / f"{name}.{extension}"
-    file.parent.mkdir(parents=True, exist_ok=True)
-    return file
-
-
 def save_svg(name, width, height, *children):
-    _output(name, "svg").write_text(document(width, height, *children) + "\n")
+    asset(f"art/{name}.svg").write_text(document(width, height, *children) + "\n")
 
 
 def save_image(name, image, palette=True):
     """`palette` cuts the file to a third; wide soft gradients go without, as they would band."""
-    file = _output(name, "png")
+    file = asset(f"art/{name}.png")
     image.save(file, optimize=True)
     if palette:
         subprocess.run(["pngquant", "--force", "--strip", "--speed", "2", "--output", file, file], check=True)
