@@ -54,5 +54,5 @@ def app_icon():
 
 
 def main():
-    save_png("brand/logo", 600, 300, logo(), palette=False)
+    save_png("brand/logo", 600, 300, logo())
     save_png("brand/icon", 256, 256, app_icon())
