@@ -5,7 +5,7 @@
 #include "backend/recovery/PopupRecovery.h"
 #include "games/gaple/GapleController.h"
 #include "games/qiuqiu/QiuQiuController.h"
-#include "lobby/Links.h"
+#include "lobby/LobbyLinks.h"
 #include "lobby/menu/MenuController.h"
 #include "shop/ShopLinks.h"
 #include "table/base/AppLinks.h"

@@ -1,6 +1,8 @@
 #include "shop/Posts.h"
 
+#include "app/config/App.h"
 #include "app/model/User.h"
+#include "backend/PIO.h"
 #include "core/Log.h"
 #include "platform/device/Device.h"
 
@@ -13,6 +15,14 @@ QString PlatformCode() {
     if (Device::IsWeb())
         return "web";
     return Device::IsEditor() ? "editor" : "unknown";
+}
+
+QString CheckoutPath(const QString& live, const QString& sandboxName) {
+    return backend::PIO::sandbox ? "sandboxs/" + sandboxName : live;
+}
+
+QString InventoryPath() {
+    return CheckoutPath(app::App::Config().codainventoryurl, "uninventory");
 }
 
 QString HistoryPath(const QString& root) {

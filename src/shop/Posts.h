@@ -13,6 +13,10 @@ inline constexpr int HistoryTimeout = 5;
 
 // The platform as the web service names it.
 QString PlatformCode();
+// A path of the web checkout, or its twin while the developer's sandbox is on.
+QString CheckoutPath(const QString& live, const QString& sandboxName);
+// Where the orders that wait to be claimed are listed.
+QString InventoryPath();
 // The signed-in player's first page under a history's path.
 QString HistoryPath(const QString& root);
 

@@ -9,6 +9,7 @@
 #include "shop/rewards/PopupReward.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
+#include "table/base/SharedSettings.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -21,7 +22,7 @@ public:
 
     void Arrive(platform::EnumPlatform kind = platform::EnumPlatform::android) {
         platform::Device::Current().kind = kind;
-        platform::Settings::SetInt(shop::PopupTutorial::DoneKey, 1);
+        platform::Settings::SetInt(table::TutorialDoneSetting, 1);
         Restart(transport);
         me = SignIn("Sari", app::EnumLoginType::gp);
         service.SetChips(me, StartChips);

@@ -4,6 +4,7 @@
 #include "games/table/SitGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "table/base/SharedSettings.h"
 
 namespace games {
 
@@ -19,8 +20,9 @@ QiuQiuController::QiuQiuController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .logsUnknownTypes = false}) {}
 
 void QiuQiuController::BuildTable() {
-    currentLayout = Settings::GetInt("layout") == 1 ? EnumLayout::classic : EnumLayout::simple;
-    rotateSit = Settings::GetInt("rotatesit") == 1;
+    currentLayout = Settings::GetInt(LayoutSetting) == ToInt(EnumLayout::classic) ? EnumLayout::classic
+                                                                                  : EnumLayout::simple;
+    rotateSit = Settings::GetInt(RotateSitSetting) == 1;
     chipFlights->defaultStatus = Scene().premium ? EnumRoomStatus::Premium : EnumRoomStatus::Free;
     SetLayout();
     tiles->InitCards();

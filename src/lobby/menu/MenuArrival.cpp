@@ -1,18 +1,19 @@
 #include "lobby/menu/MenuController.h"
 
-#include "app/config/App.h"
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/Inbox.h"
 #include "backend/PlayerStore.h"
 #include "backend/ShopVault.h"
 #include "lobby/popups/PopupProgress.h"
 #include "platform/device/Device.h"
+#include "shop/Posts.h"
 #include "shop/billing/SingletonBilling.h"
 #include "shop/notices/PopupReview.h"
 #include "shop/notices/PopupTutorial.h"
 #include "shop/notices/PopupUsername.h"
 #include "shop/rewards/PopupPremium.h"
 #include "shop/sheets/ReviewSheet.h"
+#include "table/base/SharedSettings.h"
 
 #include <QRegularExpression>
 
@@ -46,7 +47,7 @@ bool IsPlainName(const QString& name) {
 
 void EndFirstArrival() {
     PIO::Rewards().DisconnectReward();
-    if (Settings::GetInt(shop::PopupTutorial::DoneKey) != 1)
+    if (Settings::GetInt(table::TutorialDoneSetting) != 1)
         PopupManager::Get<shop::PopupTutorial>().Show();
 }
 
@@ -94,9 +95,8 @@ void MenuController::LoadInventory() {
         PIO::InventoryLoaded = true;
         RefreshBadge(Badge::Inventory);
     };
-    const QString url = PIO::sandbox ? "sandboxs/uninventory" : App::Config().codainventoryurl;
-    PIO::Vault().LoadInventory(url, User::Instance->connectId, true, true, User::Instance->Guard(onLoaded),
-                               LogFailure("Inventory not loaded"));
+    PIO::Vault().LoadInventory(shop::InventoryPath(), User::Instance->connectId, true, true,
+                               User::Instance->Guard(onLoaded), LogFailure("Inventory not loaded"));
 }
 
 void MenuController::LoadShopItems(bool initBilling) {

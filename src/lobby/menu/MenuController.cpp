@@ -8,6 +8,7 @@
 #include "shop/notices/PopupUGC.h"
 #include "shop/rewards/PopupGift.h"
 #include "shop/store/PopupShop.h"
+#include "table/base/SharedSettings.h"
 
 namespace lobby {
 
@@ -60,11 +61,10 @@ void MenuController::ShowLobbyQiuQiu() {
 }
 
 void MenuController::ShowChat() {
-    constexpr auto agreedKey = "ugc";
-    if (Settings::GetInt(agreedKey) == 1)
+    if (Settings::GetInt(table::ChatConsentSetting) == 1)
         return ChatShow();
     const auto onAgree = [this] {
-        Settings::SetInt(agreedKey, 1);
+        Settings::SetInt(table::ChatConsentSetting, 1);
         ChatShow();
     };
     PopupManager::Get<shop::PopupUGC>().Show(Guard(onAgree));

@@ -2,6 +2,7 @@
 
 #include "backend/auth/SingletonAuth.h"
 #include "lobby/menu/Notification.h"
+#include "shop/rewards/PopupGift.h"
 #include "shop/rewards/PopupReward.h"
 
 namespace lobby {
@@ -34,7 +35,7 @@ OnFailed RewardClaims::ShowFailure(OnCallback then) {
 void RewardClaims::GetFreeChips(OnCallback onDone) {
     core::Log() << "Free chips";
     const auto onHide = [onDone] {
-        Notification::SendNotification(NextFreeChipsTime(), "Play now", "Free chips available");
+        Notification::SendNotification(shop::NextFreeChipsTime(), "Play now", "Free chips available");
         Call(onDone);
     };
     Window().Initialize("GETTING REWARDS", "GIFT");

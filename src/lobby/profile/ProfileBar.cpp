@@ -1,6 +1,5 @@
 #include "lobby/profile/ProfileBar.h"
 
-#include "app/config/App.h"
 #include "app/model/Levels.h"
 #include "app/start/SingletonAds.h"
 #include "backend/Inbox.h"
@@ -10,6 +9,7 @@
 #include "lobby/popups/PopupMessage.h"
 #include "lobby/popups/PopupSendChips.h"
 #include "shop/rewards/PopupBonus.h"
+#include "shop/rewards/PopupGift.h"
 #include "shop/store/PopupShop.h"
 #include "table/base/AppLinks.h"
 #include "table/popups/PopupSetting.h"
@@ -29,10 +29,6 @@ void ShowShop(EnumItemType type) {
 }
 
 } // namespace
-
-QDateTime NextFreeChipsTime() {
-    return User::Instance->lastBonusHourUtc + std::chrono::hours(App::Config().bonushour);
-}
 
 void ProfileBar::OnCreated() {
     chips->plus->onClick.Set(this, [] { ShowShop(EnumItemType::Chip); });
@@ -68,7 +64,7 @@ void ProfileBar::Refresh() {
     if (PIO::isMobile && SingletonAds::available)
         btnFreeChips->SetAdsAvailable("Watch Ads");
     else
-        btnFreeChips->StartCountDown(NextFreeChipsTime());
+        btnFreeChips->StartCountDown(shop::NextFreeChipsTime());
     if (!imageLoaded)
         RefreshImage();
 }

@@ -75,7 +75,4 @@ private:
     bool imageLoaded = false;
 };
 
-// When the signed-in player's next free chips are due.
-QDateTime NextFreeChipsTime();
-
 } // namespace lobby

@@ -2,6 +2,7 @@
 
 #include "platform/device/Settings.h"
 #include "shop/MenuLinks.h"
+#include "table/base/SharedSettings.h"
 
 #include <QQuickItem>
 
@@ -47,7 +48,7 @@ void PopupTutorial::Show(OnCallback onHide) {
 
 void PopupTutorial::Hide() {
     if (toggleShow->IsOn() || completed)
-        platform::Settings::SetInt(DoneKey, 1);
+        platform::Settings::SetInt(table::TutorialDoneSetting, 1);
     SetActive(false);
     Call(std::exchange(hideCallback, {}));
 }

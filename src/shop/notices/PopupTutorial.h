@@ -10,8 +10,6 @@ namespace shop {
 class PopupTutorial : public Component, public Single<PopupTutorial> {
 public:
     static constexpr auto Template = "shop/notices/PopupTutorial.qml";
-    // The stored setting that is 1 once the tour was completed or declined.
-    static constexpr auto DoneKey = "hasTutorial";
 
     using Component::Component;
 

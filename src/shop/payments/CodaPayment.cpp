@@ -19,10 +19,6 @@ namespace {
 
 const QString ClaimTrouble = "Unable to get item, check your network and retry";
 
-QString Path(const QString& live, const QString& sandboxName) {
-    return PIO::sandbox ? "sandboxs/" + sandboxName : live;
-}
-
 QString CheckoutName(const ShopItemData& item) {
     const QString chips = Util::FormatNumber(NetValue(item)) + " Chips";
     switch (item.BaseType) {
@@ -35,10 +31,6 @@ QString CheckoutName(const ShopItemData& item) {
 }
 
 } // namespace
-
-QString CodaPayment::InventoryPath() {
-    return Path(App::Config().codainventoryurl, "uninventory");
-}
 
 void CodaPayment::CodaCheckout(EnumShopChannel channel, const ShopItemData& item) {
     core::Log() << "Coda Checkout";
@@ -61,8 +53,8 @@ void CodaPayment::CodaCheckout(EnumShopChannel channel, const ShopItemData& item
         shop.ErrorDialog("Unable to connect to CODAPAY, check your network and try again",
                          checkout.Guard([this, channel, item] { CodaCheckout(channel, item); }));
     };
-    backend::Http::PostGetData(Path(App::Config().codainiturl, "uninit"), PurchaseTimeout, false, fields,
-                               checkout.Guard([this](const QString& txnId) { OpenPage(txnId); }),
+    backend::Http::PostGetData(CheckoutPath(App::Config().codainiturl, "uninit"), PurchaseTimeout, false,
+                               fields, checkout.Guard([this](const QString& txnId) { OpenPage(txnId); }),
                                checkout.Guard(onFailed));
 }
 
@@ -115,7 +107,7 @@ bool CodaPayment::TryConsumeItem(const QString& txnId) {
 }
 
 void CodaPayment::CodaItemConsume(const Coda& coda) {
-    const QString path = Path(App::Config().codaitemconsumeurl, "itemconsume");
+    const QString path = CheckoutPath(App::Config().codaitemconsumeurl, "itemconsume");
     shop.SetLoading(true, "claiming item ...");
     core::Log() << "Consume" << path << coda.id;
     const auto onReply = [this, coda](const QString& reply) {
@@ -151,7 +143,7 @@ void CodaPayment::CodaItemFinish(const Coda& coda, const RewardData& reward) {
                                    {"gafter", ToText(reward.goldAfter)},
                                    {"appver", core::Version()}};
     PIO::Vault().RemoveCodaInventory(coda.id);
-    Report(Path(App::Config().codaitemfinishurl, "itemfinish"), fields,
+    Report(CheckoutPath(App::Config().codaitemfinishurl, "itemfinish"), fields,
            Guard([this, coda, reward] { shop.GetRewards(coda.Item().purchaseTime, reward); }));
 }
 

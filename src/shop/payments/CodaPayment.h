@@ -14,8 +14,6 @@ class CodaPayment : public Component {
 public:
     CodaPayment(Node& node, ShopWindow& shop) : Component(node), shop(shop) {}
 
-    static QString InventoryPath();
-
     void CodaCheckout(EnumShopChannel channel, const ShopItemData& item);
     // Gives up a checkout. A claim that is under way still ends with its reward.
     void Abandon();

@@ -1,7 +1,7 @@
 #include "shop/payments/WebController.h"
 
 #include "app/config/App.h"
-#include "backend/PIO.h"
+#include "shop/Posts.h"
 
 namespace shop {
 
@@ -9,8 +9,7 @@ namespace {
 
 QUrl CheckoutAddress(const QString& txnId) {
     const AppConfig& config = App::Config();
-    const QString host =
-        config.domain + (backend::PIO::sandbox ? "sandboxs/uncheckout" : config.codacheckouturl);
+    const QString host = config.domain + CheckoutPath(config.codacheckouturl, "uncheckout");
     return host + "/airtime/begin?type=3&txn_id=" + QUrl::toPercentEncoding(txnId) +
            "&browser_type=mobile-web";
 }

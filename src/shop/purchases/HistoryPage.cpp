@@ -1,7 +1,6 @@
 #include "shop/purchases/HistoryPage.h"
 
 #include "app/config/App.h"
-#include "backend/PIO.h"
 #include "shop/Posts.h"
 
 namespace shop {
@@ -11,7 +10,7 @@ void HistoryPage::LoadHistory() {
         return;
     list.clear();
     partsLoading = 0;
-    LoadPart<CodaHistoryData>(backend::PIO::sandbox ? "sandboxs/history" : App::Config().codahistoryurl);
+    LoadPart<CodaHistoryData>(CheckoutPath(App::Config().codahistoryurl, "history"));
     LoadPart<GoogleHistoryData>(App::Config().gphistoryurl);
 }
 

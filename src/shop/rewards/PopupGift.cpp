@@ -8,6 +8,10 @@
 
 namespace shop {
 
+QDateTime NextFreeChipsTime() {
+    return User::Instance->lastBonusHourUtc + std::chrono::hours(App::Config().bonushour);
+}
+
 void PopupGift::Show() {
     if (IsShowing())
         return;
@@ -18,12 +22,11 @@ void PopupGift::Show() {
 }
 
 void PopupGift::SetContent() {
-    constexpr qint64 hourSeconds = 3600;
     btnWatchVideo->SetInteractable(!backend::PIO::isWeb && SingletonAds::available);
     btnDailyGift->SetInteractable(false);
     if (!User::Instance)
         return;
-    countDown->StartCountDown(User::Instance->lastBonusHourUtc.addSecs(App::Config().bonushour * hourSeconds),
+    countDown->StartCountDown(NextFreeChipsTime(),
                               {.onTimerStop = Guard([this] { btnDailyGift->SetInteractable(true); }),
                                .donetext = "AVAILABLE",
                                .showTimes = true});

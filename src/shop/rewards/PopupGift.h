@@ -8,6 +8,9 @@
 
 namespace shop {
 
+// When the signed-in player's next free chips are due.
+QDateTime NextFreeChipsTime();
+
 class PopupGift : public Popup, public Single<PopupGift> {
 public:
     static constexpr auto Template = "shop/rewards/PopupGift.qml";

@@ -3,6 +3,7 @@
 #include "backend/PIO.h"
 #include "backend/ShopVault.h"
 #include "shop/MenuLinks.h"
+#include "shop/Posts.h"
 #include "shop/billing/SingletonBilling.h"
 #include "shop/rewards/PopupReward.h"
 #include "shop/support/PopupSupport.h"
@@ -139,7 +140,7 @@ void PopupShop::RefreshInventory() {
     const auto onFailed = [this](const QString& reason, int) {
         ErrorDialog("Unable to load inventories, " + reason, Guard([this] { LoadInventory(); }));
     };
-    PIO::Vault().LoadInventory(CodaPayment::InventoryPath(), User::Instance->connectId, reload.loadCoda,
+    PIO::Vault().LoadInventory(InventoryPath(), User::Instance->connectId, reload.loadCoda,
                                reload.loadPayVault, opening.Guard(onLoaded), opening.Guard(onFailed));
 }
 

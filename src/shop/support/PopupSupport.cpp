@@ -16,6 +16,8 @@ namespace {
 enum Tab { FormTab, HistoryTab };
 
 constexpr int LargestPicture = 512;
+constexpr int LowestCode = 1000;
+constexpr int HighestCode = 9999;
 
 // No choice, then the support types in their order.
 QStringList TypeTexts() {
@@ -73,7 +75,7 @@ void PopupSupport::OnClosed() {
 }
 
 void PopupSupport::NewCode() {
-    codeText->SetText(ToText(Util::RandomInt(1000, 9999)));
+    codeText->SetText(ToText(Util::RandomInt(LowestCode, HighestCode)));
     inputCode->SetText({});
 }
 

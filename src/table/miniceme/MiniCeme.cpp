@@ -206,8 +206,8 @@ void MiniCeme::OpenTiles() {
 }
 
 void MiniCeme::ReceiveGameResult(const protocol::Message& message) {
-    if (message.Count() > FirstFaceOfResult)
-        crdx = ReadTiles(message, FirstFaceOfResult);
+    const CemeHands::Tiles faces =
+        message.Count() > FirstFaceOfResult ? ReadTiles(message, FirstFaceOfResult) : crdx;
     if (message.GetBool(0))
         result = Result{.dealerVal = message.GetInt(1),
                         .playerVal = message.GetInt(2),
@@ -217,6 +217,7 @@ void MiniCeme::ReceiveGameResult(const protocol::Message& message) {
     else
         result = Result{.refusal = message.GetString(2)};
 
+    crdx = faces;
     if (step == Step::Opening)
         OpenTiles();
     else

@@ -1,14 +1,11 @@
 #include "table/popups/PopupLayout.h"
 
 #include "platform/device/Settings.h"
+#include "table/base/SharedSettings.h"
 
 namespace table {
 
 using platform::Settings;
-
-namespace {
-constexpr auto LayoutSetting = "layout";
-}
 
 PopupLayout::PopupLayout(Node& node) : Popup(node, {.liveWhileOpening = true}) {
     toggleGroup->Init();

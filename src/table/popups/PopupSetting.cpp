@@ -5,6 +5,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "table/base/AppLinks.h"
+#include "table/base/SharedSettings.h"
 #include "table/base/TableScene.h"
 
 namespace table {
@@ -13,8 +14,7 @@ using platform::Settings;
 
 namespace {
 
-constexpr auto RotateSitSetting = "rotatesit";
-constexpr std::array TipSettings{"hasTutorial", "promo", "nopromo", "promo0", "promo1", "promo2"};
+constexpr std::array TipSettings{TutorialDoneSetting, "promo", "nopromo", "promo0", "promo1", "promo2"};
 
 } // namespace
 

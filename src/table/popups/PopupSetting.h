@@ -10,8 +10,6 @@ namespace table {
 class PopupSetting : public Popup, public Single<PopupSetting> {
 public:
     static constexpr auto Template = "table/popups/PopupSetting.qml";
-    // 1 while the chat ticker is switched off.
-    static constexpr auto TopChatOffSetting = "topchatoff";
     explicit PopupSetting(Node& node);
 
     void Show();

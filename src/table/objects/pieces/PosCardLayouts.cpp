@@ -1,5 +1,6 @@
 // The ways in which a row lays out the tiles that it takes in.
 
+#include "table/objects/pieces/HandOrder.h"
 #include "table/objects/pieces/PosCard.h"
 
 namespace table {
@@ -9,11 +10,9 @@ namespace {
 constexpr float UsualGap = 0.025f;
 constexpr float NarrowGap = 0.02f;
 constexpr int LongestHand = 7;
-constexpr int FirstHandOrder = 101;
 
 // How the own hand takes its next tile: the shifts of the tiles before it, and its own place.
 struct HandStep {
-    int order;
     float offset;
     std::vector<float> shifts;
 };
@@ -23,14 +22,14 @@ std::optional<HandStep> NextHandStep(EnumCardMode mode, int k, float h, float g)
     if (k >= (mode == EnumCardMode::OpenAll ? LongestHand : QiuTiles))
         return std::nullopt;
     switch (mode) {
-    case EnumCardMode::OpenAll: return HandStep{FirstHandOrder + k, k * h, std::vector(k, h)};
-    case EnumCardMode::HideAll: return HandStep{104 - k, k * g, std::vector(k, g)};
+    case EnumCardMode::OpenAll: return HandStep{k * h, std::vector(k, h)};
+    case EnumCardMode::HideAll: return HandStep{k * g, std::vector(k, g)};
     case EnumCardMode::HidePair:
         return std::array<HandStep, QiuTiles>{
-            {{102, 0, {}}, {101, g, {g}}, {104, h + 3 * g, {h + g, h + g}}, {103, h + g, {g, g}}}}[k];
+            {{0, {}}, {g, {g}}, {h + 3 * g, {h + g, h + g}}, {h + g, {g, g}}}}[k];
     case EnumCardMode::HideLast:
         return std::array<HandStep, QiuTiles>{
-            {{101, 0, {}}, {102, h, {h}}, {104, 2 * h, {h, h}}, {103, 2 * h - g, {g, g, -g}}}}[k];
+            {{0, {}}, {h, {h}}, {2 * h, {h, h}}, {2 * h - g, {g, g, -g}}}}[k];
     }
     return std::nullopt;
 }
@@ -114,7 +113,9 @@ void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
     if (step) {
         for (std::size_t i = 0; i < step->shifts.size(); ++i)
             CardList[i]->TargetTranslate(Vec(step->shifts[i], 0));
-        Append(*card, Count(), step->order);
+        // Only an open hand may be longer than a QiuQiu hand.
+        Append(*card, Count(),
+               cardMode == EnumCardMode::OpenAll ? FirstHandOrder + Count() : HandOrder(cardMode, Count()));
     }
     card->SetSortingLayer(EnumOrderLayer::CardTurn);
     card->TargetTranslate(Vec(step ? step->offset : 0, 0), FaceUp);

@@ -2,6 +2,7 @@
 
 #include "rules/Arrangements.h"
 #include "table/base/TableHost.h"
+#include "table/objects/pieces/HandOrder.h"
 #include "table/objects/pieces/PosValue.h"
 
 namespace table {
@@ -12,10 +13,6 @@ using rules::CardUtil::GetPairValue;
 
 constexpr double MixSeconds = 0.2;
 constexpr double SwitchSeconds = 0.1;
-
-// By card mode and place in the row.
-constexpr int SortingOrders[][QiuTiles] = {
-    {101, 102, 103, 104}, {104, 103, 102, 101}, {102, 101, 104, 103}, {101, 102, 104, 103}};
 
 } // namespace
 
@@ -112,7 +109,7 @@ void PosTouch::ArmForPeeking(Card& card, int position) {
     else
         card.EnableDrag(mode);
     // A mix before the last tile came may have left the orders of another mode, which would uncover it.
-    card.SetSortingOrder(SortingOrders[ToInt(mode)][position]);
+    card.SetSortingOrder(HandOrder(mode, position));
 }
 
 void PosTouch::DisableDrag(bool resetCard) {
@@ -147,7 +144,7 @@ void PosTouch::FixValue() {
     for (int i = 0; i < posCard->Count(); ++i) {
         Cards()[i]->Idx = i;
         if (i < QiuTiles)
-            Cards()[i]->SetSortingOrder(SortingOrders[ToInt(currentCardMode)][i]);
+            Cards()[i]->SetSortingOrder(HandOrder(currentCardMode, i));
     }
 }
 
@@ -159,7 +156,7 @@ void PosTouch::ResetTurnPosition() {
     const int count = posCard->Count();
     for (int i = 0; i < count; ++i) {
         Card& card = *Cards()[i];
-        card.ResetCard(SortingOrders[0][0], false);
+        card.ResetCard(FirstHandOrder, false);
         const float step = gapShare * card.spriteSizeX * node.Scale().x() + posCard->HalfStep(card, gapShare);
         Vec3 position = card.TargetTransform().Position();
         position.setX(Position().x() + (count <= QiuTiles ? (2 * i + 1 - count) * step : 0));

@@ -13,6 +13,7 @@ constexpr int LongestName = 10;
 constexpr int GlowingLevel = 9;
 constexpr double ExpRisePixels = 34;
 constexpr double SparkleSeconds = 3;
+constexpr double WinFlightDelay = 0.1;
 constexpr double WinFlightSeconds = 1;
 } // namespace
 
@@ -86,7 +87,7 @@ void Player::CancelFlyUps() {
 }
 
 void Player::ShowLevel(int level) {
-    constexpr int topBadge = 9;
+    constexpr int topBadge = ToInt(EnumLevel::God);
     playerLevelText->SetText(level < 0 ? QString() : Levels::LevelToString(level));
     playerLevelImage->SetSprite(SpritePooler::GetAchievementSprite(std::clamp(level, 0, topBadge)));
 }
@@ -195,10 +196,10 @@ void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
     const auto showChips = pendingInHand.Guard([this, inHand] { playerChips->SetValue(inHand); });
     Animate(winPanel)
         .Move(posWinEnd->Position(), WinFlightSeconds)
-        .SetDelay(0.1)
+        .SetDelay(WinFlightDelay)
         .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
         .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });
-    After(0.1 + WinFlightSeconds, showChips);
+    After(WinFlightDelay + WinFlightSeconds, showChips);
 }
 
 void Player::ShowWinEffect(double delay) {

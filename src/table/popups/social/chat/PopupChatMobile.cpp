@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
 #include "table/base/AppLinks.h"
+#include "table/base/SharedSettings.h"
 #include "table/popups/social/chat/ChatMute.h"
 #include "table/popups/social/chat/TopChat.h"
 
@@ -13,7 +14,6 @@ using platform::Settings;
 
 namespace {
 
-constexpr auto ConsentSetting = "ugc";
 constexpr Vec3 ArrowUp{0, 0, -90};
 constexpr Vec3 ArrowDown{0, 0, 90};
 
@@ -33,10 +33,10 @@ void PopupChatMobile::OnCreated() {
 
 void PopupChatMobile::ShowHideChat(bool isOn) {
     const auto& askConsent = AppLinks::Get().ShowChatRules;
-    if (!isOn || Settings::GetInt(ConsentSetting) == 1 || !askConsent)
+    if (!isOn || Settings::GetInt(ChatConsentSetting) == 1 || !askConsent)
         return ShowContinue(isOn);
     const auto agreed = [this] {
-        Settings::SetInt(ConsentSetting, 1);
+        Settings::SetInt(ChatConsentSetting, 1);
         ShowContinue(true);
     };
     askConsent(Guard(agreed), Guard([this] { toggleChat->SetOn(false); }),

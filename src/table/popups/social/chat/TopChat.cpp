@@ -1,6 +1,7 @@
 #include "table/popups/social/chat/TopChat.h"
 
 #include "platform/device/Settings.h"
+#include "table/base/SharedSettings.h"
 #include "table/popups/PopupSetting.h"
 #include "table/popups/social/chat/ChatMute.h"
 
@@ -20,13 +21,13 @@ void TopChat::OnCreated() {
         if (ChatMute::Follow(*toggleMute))
             SetMuteState(isOn);
     });
-    ShowHideChat(PIO::isMobile && Settings::GetInt(PopupSetting::TopChatOffSetting) == 0, true);
+    ShowHideChat(PIO::isMobile && Settings::GetInt(TopChatOffSetting) == 0, true);
 }
 
 void TopChat::ShowHideChat(bool visible, bool init) {
     if (visible && !PIO::isMobile)
         return;
-    Settings::SetInt(PopupSetting::TopChatOffSetting, visible ? 0 : 1);
+    Settings::SetInt(TopChatOffSetting, visible ? 0 : 1);
     SetMuteState(ChatMute::IsMuted());
     SetActive(visible);
     if (!visible && !init && !PopupManager::IsShowing<PopupSetting>())

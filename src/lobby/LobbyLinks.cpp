@@ -1,4 +1,4 @@
-#include "lobby/Links.h"
+#include "lobby/LobbyLinks.h"
 
 #include "lobby/menu/MenuController.h"
 #include "lobby/popups/PopupAvatar.h"
