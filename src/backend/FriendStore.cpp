@@ -13,10 +13,10 @@ using protocol::DatabaseObject;
 using protocol::table::FriendObjects;
 using Records = std::vector<DatabaseObject>;
 
-constexpr int saveAttempts = 3;
-const QString blockProperty = "blockRequest";
-const QString friendFailure = "Unable to set friend request";
-const QString blockFailure = "Unable to set request";
+constexpr int SaveAttempts = 3;
+const QString BlockProperty = "blockRequest";
+const QString FriendFailure = "Unable to set friend request";
+const QString BlockFailure = "Unable to set request";
 
 platform::PlayerDatabase& Database() {
     return PIO::client->GetDatabase();
@@ -69,7 +69,7 @@ void FriendStore::SetFriend(EnumFriendStatus status, const Friend& other, OnCall
     me.firstname = user.firstname;
     me.level = Levels::LevelToString(user.exp);
     me.avatar = user.avatarIdx;
-    Attempt({status, me, other, onSuccess, onFailed, saveAttempts});
+    Attempt({status, me, other, onSuccess, onFailed, SaveAttempts});
 }
 
 // Every attempt starts from freshly loaded records, since a refusal means that somebody else changed one.
@@ -81,11 +81,11 @@ void FriendStore::Attempt(Change change) {
         if (mine == records.end() || theirs == records.end() || mine == theirs ||
             !ApplyStatus(*mine, change.other, change.status, true) ||
             !ApplyStatus(*theirs, change.me, change.status, false))
-            return Fail(change.onFailed, friendFailure);
+            return Fail(change.onFailed, FriendFailure);
         Store(change, records);
     };
     Database().LoadKeysOrCreate(FriendObjects, {change.me.conid, change.other.conid},
-                                {this, onLoaded, LogAndFail(change.onFailed, friendFailure)});
+                                {this, onLoaded, LogAndFail(change.onFailed, FriendFailure)});
 }
 
 void FriendStore::Store(const Change& change, const Records& records) {
@@ -130,13 +130,13 @@ void FriendStore::BlockFriendRequest(bool blocked, OnCallback onSuccess, OnFaile
     };
     const auto onLoaded = [this, blocked, onSaved = user->Guard(onSaved), onFailed](DatabaseObject record) {
         if (blocked)
-            record.Set(blockProperty, true);
+            record.Set(BlockProperty, true);
         else
-            record.Remove(blockProperty);
-        Database().SaveChanges({record}, {}, {this, onSaved, LogAndFail(onFailed, blockFailure)});
+            record.Remove(BlockProperty);
+        Database().SaveChanges({record}, {}, {this, onSaved, LogAndFail(onFailed, BlockFailure)});
     };
     Database().LoadOrCreate(FriendObjects, user->connectId,
-                            {this, onLoaded, LogAndFail(onFailed, blockFailure)});
+                            {this, onLoaded, LogAndFail(onFailed, BlockFailure)});
 }
 
 void FriendStore::LoadFriends(bool updateOnline, OnCallback onSuccess, OnFailed onFailed) {
@@ -148,10 +148,10 @@ void FriendStore::LoadFriends(bool updateOnline, OnCallback onSuccess, OnFailed 
     const auto onLoaded = [=, this](const std::optional<DatabaseObject>& stored) {
         const DatabaseObject record = stored.value_or(DatabaseObject());
         user->FriendDataChanged = false;
-        user->blockRequest = record.GetBool(blockProperty);
+        user->blockRequest = record.GetBool(BlockProperty);
         user->friends.clear();
         for (const QString& property : record.Properties())
-            if (property != blockProperty)
+            if (property != BlockProperty)
                 user->friends.emplace_back(property, record.GetString(property));
         if (updateOnline)
             LoadOnlineObjects(record, onSuccess, onFailed);

@@ -12,7 +12,7 @@ namespace {
 using platform::HttpRequest;
 using platform::HttpResponse;
 
-constexpr int restTimeout = 10;
+constexpr int RestTimeout = 10;
 
 QUrl Address(QString url) {
     return QUrl(PIO::useSecureRequest ? url : url.replace("https://", "http://"));
@@ -73,7 +73,7 @@ void RestfulAsync(EnumHttp verb, const QString& url, const QString& key, const Q
         .method = verb == EnumHttp::Get ? "GET" : "DELETE",
         .url = Address(url),
         .headers = {{"Content-Type", "application/json"}, {"Access-Control-Allow-Origin", "*"}},
-        .timeoutSeconds = restTimeout};
+        .timeoutSeconds = RestTimeout};
     if (!key.isEmpty())
         request.headers.Set("Key", Unquoted(key));
     if (!token.isEmpty())

@@ -13,27 +13,27 @@ namespace {
 using namespace app;
 using platform::Settings;
 
-constexpr int timeoutSeconds = 5;
-const QString packageId = "app.zorvella";
-const QString storedMessagesKey = "messages";
-const QString lastReadKey = "lastmessage";
+constexpr int TimeoutSeconds = 5;
+const QString PackageId = "app.zorvella";
+const QString StoredMessagesKey = "messages";
+const QString LastReadKey = "lastmessage";
 
 } // namespace
 
 void Inbox::LoadMessages(OnCallback onSuccess, OnFailed onFailed) {
     messages.clear();
-    if (App::Config().lastmessageid <= 0 && Settings::HasKey(storedMessagesKey)) {
-        TakeMessages(Settings::GetString(storedMessagesKey));
+    if (App::Config().lastmessageid <= 0 && Settings::HasKey(StoredMessagesKey)) {
+        TakeMessages(Settings::GetString(StoredMessagesKey));
         return core::Call(onSuccess);
     }
     const auto onReply = [this, onSuccess](const QString& reply) {
         TakeMessages(Util::FixJson(reply));
         if (!messages.empty())
-            Settings::SetString(storedMessagesKey, JsonHelper::ToJson(messages));
+            Settings::SetString(StoredMessagesKey, JsonHelper::ToJson(messages));
         core::Call(onSuccess);
     };
-    Http::PostGetData(App::Config().messageurl, timeoutSeconds, false,
-                      {{"packageid", packageId}, {"lastid", "0"}}, Guard(onReply), onFailed);
+    Http::PostGetData(App::Config().messageurl, TimeoutSeconds, false,
+                      {{"packageid", PackageId}, {"lastid", "0"}}, Guard(onReply), onFailed);
 }
 
 void Inbox::TakeMessages(const QString& json) {
@@ -46,11 +46,11 @@ int Inbox::GetLastMessageId() const {
 }
 
 int Inbox::LastMessageRead() const {
-    return Settings::GetInt(lastReadKey);
+    return Settings::GetInt(LastReadKey);
 }
 
 void Inbox::SetLastMessageRead(int id) {
-    Settings::SetInt(lastReadKey, id);
+    Settings::SetInt(LastReadKey, id);
 }
 
 int Inbox::CountMessage() const {
@@ -67,7 +67,7 @@ void Inbox::GetReleaseNotes(OnCallback onSuccess, OnFailed onFailed) {
             JsonHelper::FromJson<ReleaseData>(Util::FixJson(reply)).value_or(std::vector<ReleaseData>());
         core::Call(onSuccess);
     };
-    Http::PostGetData(App::Config().releaseurl, timeoutSeconds, false, {}, Guard(onReply), onFailed);
+    Http::PostGetData(App::Config().releaseurl, TimeoutSeconds, false, {}, Guard(onReply), onFailed);
 }
 
 } // namespace backend

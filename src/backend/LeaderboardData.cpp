@@ -12,14 +12,14 @@ using app::EnumName;
 using platform::ServiceError;
 using platform::Settings;
 
-constexpr int lastDayOfFirstHalf = 15;
+constexpr int LastDayOfFirstHalf = 15;
 
 } // namespace
 
 const QString& LeaderboardData::BoardIdString() {
     if (cache->boardId.isEmpty()) {
         const QDate today = core::UtcNow().date();
-        cache->boardId = today.toString("yyyy-MM-") + (today.day() <= lastDayOfFirstHalf
+        cache->boardId = today.toString("yyyy-MM-") + (today.day() <= LastDayOfFirstHalf
                                                            ? QString("01-15")
                                                            : "16-" + QString::number(today.daysInMonth()));
     }

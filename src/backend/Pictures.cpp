@@ -11,7 +11,7 @@
 namespace backend::Pictures {
 namespace {
 
-const QString tokenName = "access_token";
+const QString TokenName = "access_token";
 
 QString Encoded(const QString& text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
@@ -19,7 +19,7 @@ QString Encoded(const QString& text) {
 
 QString WithoutToken(QUrl url) {
     QUrlQuery query(url);
-    query.removeAllQueryItems(tokenName);
+    query.removeAllQueryItems(TokenName);
     url.setQuery(query);
     return url.toString();
 }
@@ -33,7 +33,7 @@ QString FBProfileUrl(const QString& id, const QString& atoken, bool substring, i
     const QString url = app::Format("{0}{1}/picture?width={2}&height={3}",
                                     PIO::network ? PIO::network->GraphUrl() : QString(),
                                     Encoded(substring ? id.mid(2) : id), wd, hd);
-    return useToken && !token.isEmpty() ? url + '&' + tokenName + '=' + Encoded(token) : url;
+    return useToken && !token.isEmpty() ? url + '&' + TokenName + '=' + Encoded(token) : url;
 }
 
 void GetFBSprite(const QString& fbUserId, const QString& atoken, OnSprite onGetSprite,

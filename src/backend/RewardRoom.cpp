@@ -16,7 +16,7 @@ using app::OnFailed;
 using app::User;
 using protocol::Message;
 
-const QString unreachable = "Unable to connect to service";
+const QString Unreachable = "Unable to connect to service";
 
 platform::RoomRequest MakeJoinRequest() {
     const User* user = User::Instance;
@@ -43,7 +43,7 @@ void RewardRoom::GetPremium(const QString& cloudUserId, OnReward onSuccess, OnFa
 }
 
 void RewardRoom::GetLoginBonus(int step, int value, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("LOGINBONUS", step, value), {onSuccess, onFailed}, unreachable);
+    Request(Message("LOGINBONUS", step, value), {onSuccess, onFailed}, Unreachable);
 }
 
 void RewardRoom::PayVaultGooglePurchase(const QString& itemKey, OnReward onSuccess, OnFailed onFailed) {
@@ -145,7 +145,7 @@ void RewardRoom::HandleRewardDisconnect(const QString& reason) {
         callers.insert(unanswered.extract(message.Type()));
     ProcessRewardMessage();
     for (const auto& [type, caller] : unanswered)
-        Fail(caller.onFailed, unreachable);
+        Fail(caller.onFailed, Unreachable);
 }
 
 void RewardRoom::ProcessRewardMessage() {

@@ -10,8 +10,8 @@ namespace {
 
 using namespace app;
 
-constexpr int maxRoomObjects = 50;
-constexpr int maxListedRooms = 500;
+constexpr int MaxRoomObjects = 50;
+constexpr int MaxListedRooms = 500;
 
 RoomObject ReadRoomObject(const protocol::DatabaseObject& record) {
     return {.Code = record.Key(),
@@ -105,7 +105,7 @@ void RoomCatalogue::LoadRoomObjects(OnCallback onSuccess, OnFailed onFailed) {
         SetRoomObjects(std::move(objects));
         core::Call(onSuccess);
     };
-    PIO::client->GetDatabase().LoadRange(protocol::table::RoomObjects, "ByActive", true, maxRoomObjects,
+    PIO::client->GetDatabase().LoadRange(protocol::table::RoomObjects, "ByActive", true, MaxRoomObjects,
                                          {PIO::Session(), onLoaded, LogAndFail(onFailed)});
 }
 
@@ -165,7 +165,7 @@ void RoomCatalogue::UpdateRoomList(EnumGameType game, OnCallback onSuccess, OnFa
         core::Call(onSuccess);
     };
     PIO::client->GetMultiplayer().ListRooms(
-        roomType, {{"Game", EnumName(game)}}, maxListedRooms, 0,
+        roomType, {{"Game", EnumName(game)}}, MaxListedRooms, 0,
         {PIO::Session(), onListed, LogAndFail(onFailed, "Unable to load room list")});
 }
 

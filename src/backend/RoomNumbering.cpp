@@ -10,7 +10,7 @@ namespace {
 using namespace app;
 
 // In the order of EnumGameType.
-constexpr std::array levelCounts{
+constexpr std::array LevelCounts{
     &AppConfig::RoomQiuQiuLevelCount,  &AppConfig::RoomGapleLevelCount, &AppConfig::RoomBaccaratLevelCount,
     &AppConfig::RoomHighLowLevelCount, &AppConfig::RoomBCemeLevelCount, &AppConfig::RoomBQiuLevelCount,
     &AppConfig::RoomBDaduLevelCount,   &AppConfig::RoomTexasLevelCount, &AppConfig::RoomCusLevelCount};
@@ -30,7 +30,7 @@ Room ToRoom(const protocol::NumberedTable& table) {
 
 std::vector<Room> NumberRooms(EnumGameType game, const AppConfig& config) {
     std::vector<Room> rooms;
-    std::ranges::transform(protocol::NumberTables(game, (config.*levelCounts.at(ToInt(game)))()),
+    std::ranges::transform(protocol::NumberTables(game, (config.*LevelCounts.at(ToInt(game)))()),
                            std::back_inserter(rooms), ToRoom);
     if (game == EnumGameType::QiuQiu)
         std::ranges::transform(protocol::NumberPremiumTables(config.RoomPremiumLevelCount()),

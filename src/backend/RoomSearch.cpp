@@ -10,7 +10,7 @@ namespace {
 using namespace app;
 
 // How many players make a room full, in the order of EnumGameType.
-constexpr std::array capacities{7, 4, 45, 7, 7, 6, 45, 7, 4};
+constexpr std::array Capacities{7, 4, 45, 7, 7, 6, 45, 7, 4};
 
 enum Band { Negative = 1000, Full = 2000, Empty = 3000, PartlyFilled = 4000 };
 
@@ -55,7 +55,7 @@ void RoomSearch::Rank(const RoomList& rooms) {
     std::ranges::stable_sort(searchResult, {}, &Room::roomid);
     std::map<Band, int> counters;
     for (const RoomPtr& room : searchResult) {
-        const Band band = BandOf(*room, capacities.at(ToInt(lastGame)));
+        const Band band = BandOf(*room, Capacities.at(ToInt(lastGame)));
         room->sort = band + counters[band]++;
     }
     std::ranges::stable_sort(searchResult, std::greater(), &Room::sort);

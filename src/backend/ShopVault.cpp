@@ -11,8 +11,8 @@ namespace {
 using namespace app;
 using protocol::DatabaseObject;
 
-constexpr int maxProducts = 200;
-constexpr int inventoryTimeout = 10;
+constexpr int MaxProducts = 200;
+constexpr int InventoryTimeout = 10;
 
 QString ProductName(const ShopItemData& item) {
     const QString chips = Util::FormatNumber(item.NetValVip) + " Chips";
@@ -71,7 +71,7 @@ void ShopVault::LoadShopItems(OnCallback onSuccess, OnFailed onFailed) {
         itemShopLoaded = true;
         core::Call(onSuccess);
     };
-    PIO::client->GetDatabase().LoadRange(protocol::table::PayVaultItems, "ByActive", true, maxProducts,
+    PIO::client->GetDatabase().LoadRange(protocol::table::PayVaultItems, "ByActive", true, MaxProducts,
                                          {PIO::Session(), onLoaded, LogAndFail(onFailed)});
 }
 
@@ -123,7 +123,7 @@ void ShopVault::LoadCodaOrders(const QString& url, const QString& userId, std::f
         codaInventories = orders.value_or(std::vector<Coda>());
         onEnded(orders.has_value());
     };
-    Http::PostGetData(url, inventoryTimeout, false,
+    Http::PostGetData(url, InventoryTimeout, false,
                       {{"udata", userId}, {"ulimit", ToText(App::Config().inventorylimit)}},
                       PIO::Session()->Guard(onReply),
                       PIO::Session()->Guard([onEnded](const QString&, int) { onEnded(false); }));

@@ -17,7 +17,7 @@ namespace {
 using namespace app;
 using platform::Settings;
 
-constexpr int maxRoomsOfAllGames = 1000;
+constexpr int MaxRoomsOfAllGames = 1000;
 
 QString RoomType(const Room& room) {
     const bool special =
@@ -120,7 +120,7 @@ void JoinFriend(const QString& roomId, OnSuccess<RoomPtr> onRoomFounded, OnFaile
             Fail(onRoomNotFound);
     };
     // The catalogue alone would miss a room opened since its last refresh, and offer one that has closed.
-    PIO::client->GetMultiplayer().ListRooms({}, {}, maxRoomsOfAllGames, 0,
+    PIO::client->GetMultiplayer().ListRooms({}, {}, MaxRoomsOfAllGames, 0,
                                             {PIO::Session(), onListed, LogAndFail(onRoomNotFound)});
 }
 

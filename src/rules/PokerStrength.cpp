@@ -8,8 +8,8 @@ namespace {
 
 using Ranks = std::uint16_t;
 
-constexpr int suitWidth = 16;
-constexpr int ace = int(EnumCardRank::Ace);
+constexpr int SuitWidth = 16;
+constexpr int AceRank = int(EnumCardRank::Ace);
 
 Ranks Highest(Ranks ranks, int count) {
     Ranks kept = 0;
@@ -20,7 +20,7 @@ Ranks Highest(Ranks ranks, int count) {
 
 // The top card of the highest run of five, or 0. The ace also counts as rank 1.
 Ranks StraightTop(Ranks ranks) {
-    const unsigned all = ranks | (ranks >> ace << 1);
+    const unsigned all = ranks | (ranks >> AceRank << 1);
     return std::bit_floor(Ranks(all & all << 1 & all << 2 & all << 3 & all << 4));
 }
 
@@ -42,7 +42,7 @@ CardMask MaskOf(const RMCard& card) {
     if (!card.IsValid())
         return 0;
     const auto suit = std::ranges::find(allSuits, card.suit) - allSuits.begin();
-    return CardMask{1} << (suit * suitWidth + card.Rank());
+    return CardMask{1} << (suit * SuitWidth + card.Rank());
 }
 
 CardMask MaskOf(std::span<const RMCard> cards) {
@@ -58,12 +58,12 @@ PokerStrength StrengthOf(CardMask cards) {
     // Seven cards with a flush have no room for a full house or a four.
     if (const Ranks flush = FlushRanks(cards)) {
         if (const Ranks top = StraightTop(flush))
-            return {top >> ace ? RoyalFlush : StraightFlush, top};
+            return {top >> AceRank ? RoyalFlush : StraightFlush, top};
         return {Flush, Highest(flush, 5)};
     }
 
-    const auto a = Ranks(cards), b = Ranks(cards >> suitWidth);
-    const auto c = Ranks(cards >> 2 * suitWidth), d = Ranks(cards >> 3 * suitWidth);
+    const auto a = Ranks(cards), b = Ranks(cards >> SuitWidth);
+    const auto c = Ranks(cards >> 2 * SuitWidth), d = Ranks(cards >> 3 * SuitWidth);
     const Ranks held = a | b | c | d;
     const Ranks twice = (a & b) | (c & d) | ((a | b) & (c | d));
     const Ranks thrice = (a & b & (c | d)) | (c & d & (a | b));

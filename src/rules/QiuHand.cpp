@@ -11,10 +11,10 @@ QiuHand ToQiuHand(std::span<const int> tiles) {
 namespace CardUtil {
 namespace {
 
-constexpr int smallestTotal = 5;
-constexpr int largestSmallTotal = 9;
-constexpr int smallestBigTotal = 39;
-constexpr int largestTotal = 43;
+constexpr int SmallestTotal = 5;
+constexpr int LargestSmallTotal = 9;
+constexpr int SmallestBigTotal = 39;
+constexpr int LargestTotal = 43;
 
 bool TotalWithin(const QiuHand& hand, int low, int high) {
     const int total = TotalPips(hand);
@@ -53,19 +53,19 @@ bool IsTwin(const QiuHand& hand) {
 }
 
 bool IsSmall(const QiuHand& hand) {
-    return TotalWithin(hand, 0, largestSmallTotal);
+    return TotalWithin(hand, 0, LargestSmallTotal);
 }
 
 bool IsSmall5(const QiuHand& hand) {
-    return TotalWithin(hand, smallestTotal, smallestTotal);
+    return TotalWithin(hand, SmallestTotal, SmallestTotal);
 }
 
 bool IsBig(const QiuHand& hand) {
-    return IsValidIndex(hand) && TotalPips(hand) >= smallestBigTotal;
+    return IsValidIndex(hand) && TotalPips(hand) >= SmallestBigTotal;
 }
 
 bool IsBig43(const QiuHand& hand) {
-    return TotalWithin(hand, largestTotal, largestTotal);
+    return TotalWithin(hand, LargestTotal, LargestTotal);
 }
 
 bool IsDouble9(const QiuHand& hand) {

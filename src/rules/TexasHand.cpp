@@ -6,8 +6,8 @@
 namespace rules {
 namespace {
 
-constexpr int categoryStep = 200;
-constexpr std::size_t highCardsShown = 3;
+constexpr int CategoryStep = 200;
+constexpr std::size_t HighCardsShown = 3;
 
 // Those of the cards that have one of the ranks, up to a limit.
 void Take(Cards& taken, const Cards& cards, unsigned ranks, std::size_t limit) {
@@ -37,7 +37,7 @@ Cards RankCards(const Cards& cards, PokerStrength strength) {
     Cards taken;
     switch (strength.category) {
     case EnumHandRank::None: break;
-    case EnumHandRank::High: Take(taken, cards, strength.ranks, highCardsShown); break;
+    case EnumHandRank::High: Take(taken, cards, strength.ranks, HighCardsShown); break;
     case EnumHandRank::Pair:
     case EnumHandRank::TwoPair:
     case EnumHandRank::ThreeOfKind:
@@ -92,7 +92,7 @@ TexasHandRank GetHandRank(Cards cards) {
     std::ranges::stable_sort(cards, EnumCardRankComparer{EnumOrder::Descending});
 
     const PokerStrength strength = StrengthOf(MaskOf(cards));
-    const int base = categoryStep * (int(strength.category) - int(EnumHandRank::High));
+    const int base = CategoryStep * (int(strength.category) - int(EnumHandRank::High));
     TexasHandRank result{strength.category, double(base), RankCards(cards, strength), strength};
     for (const RMCard& card : result.rankCards)
         result.rankValue += card.Rank();

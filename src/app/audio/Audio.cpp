@@ -13,7 +13,7 @@ namespace app {
 
 namespace {
 
-constexpr int seatCount = 7;
+constexpr int SeatCount = 7;
 
 QString SwitchKey(SoundCategory category) {
     return core::EnumName(category) + "SoundEnabled";
@@ -71,7 +71,7 @@ void Audio::PlaySequent(const std::vector<EnumSound>& sounds) {
 }
 
 void Audio::PlayDealerSequent(int sit) {
-    if (sit < 1 || sit > seatCount)
+    if (sit < 1 || sit > SeatCount)
         return;
     const auto seatLine = static_cast<EnumSound>(core::ToInt(EnumSound::dplayerone) + sit - 1);
     StartSequence(SoundCategory::voice, {seatLine, EnumSound::ddealer});

@@ -11,7 +11,7 @@ namespace {
 using platform::SoundOutput;
 
 // Older ones have long ended, so there is nothing left of them to stop.
-constexpr std::size_t oneShotsRemembered = 32;
+constexpr std::size_t OneShotsRemembered = 32;
 
 SoundOutput::Voice StartVoice(const QString& clip, bool loop) {
     return Audio::Output() && !clip.isEmpty() ? Audio::Output()->Start(clip, loop) : SoundOutput::NoVoice;
@@ -44,7 +44,7 @@ void SoundSource::PlayTick(EnumTick tick, bool loop) {
 }
 
 void SoundSource::PlayClip(const QString& clip) {
-    if (recentOneShots.size() == oneShotsRemembered)
+    if (recentOneShots.size() == OneShotsRemembered)
         recentOneShots.erase(recentOneShots.begin());
     recentOneShots.push_back(StartVoice(clip, false));
 }

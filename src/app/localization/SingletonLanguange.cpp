@@ -15,9 +15,9 @@ namespace app {
 
 namespace {
 constexpr char languageKey[] = "Language";
-constexpr int middayHour = 11;
-constexpr int afternoonHour = 16;
-constexpr int eveningHour = 19;
+constexpr int MiddayHour = 11;
+constexpr int AfternoonHour = 16;
+constexpr int EveningHour = 19;
 } // namespace
 
 QString SingletonLanguange::GetRandomTips() {
@@ -26,11 +26,11 @@ QString SingletonLanguange::GetRandomTips() {
 
 QString SingletonLanguange::Greeting() {
     const int hour = core::UtcNow().toLocalTime().time().hour();
-    if (hour < middayHour)
+    if (hour < MiddayHour)
         return Get("Greeting001");
-    if (hour < afternoonHour)
+    if (hour < AfternoonHour)
         return Get("Greeting002");
-    return Get(hour < eveningHour ? "Greeting003" : "Greeting004");
+    return Get(hour < EveningHour ? "Greeting003" : "Greeting004");
 }
 
 bool SingletonLanguange::InitLanguage(EnumLanguange lang) {

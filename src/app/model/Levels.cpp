@@ -8,8 +8,8 @@ namespace app::Levels {
 
 namespace {
 
-constexpr int topLevel = ToInt(EnumLevel::God);
-constexpr double topExp = 999999;
+constexpr int TopLevel = ToInt(EnumLevel::God);
+constexpr double TopExp = 999999;
 
 std::vector<double> serviceTable;
 
@@ -22,7 +22,7 @@ double EndOfLevel(int level) {
 
 const std::vector<double>& ListLevelByExp() {
     static const std::vector<double> builtIn{1000,  2500,   5000,   12500,  25000,
-                                             50000, 100000, 250000, 500000, topExp};
+                                             50000, 100000, 250000, 500000, TopExp};
     return serviceTable.empty() ? builtIn : serviceTable;
 }
 
@@ -44,11 +44,11 @@ double ExpMinByCurrentLevel(int level) {
 }
 
 double ExpMaxByCurrentLevel(int level) {
-    return level >= topLevel ? topExp : EndOfLevel(level);
+    return level >= TopLevel ? TopExp : EndOfLevel(level);
 }
 
 QString LevelToString(int level) {
-    return EnumName(static_cast<EnumLevel>(std::clamp(level, 0, topLevel)));
+    return EnumName(static_cast<EnumLevel>(std::clamp(level, 0, TopLevel)));
 }
 
 QString LevelToString(double exp) {

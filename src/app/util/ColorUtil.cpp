@@ -9,10 +9,10 @@ namespace app::ColorUtil {
 
 namespace {
 
-constexpr int lastGreenLevel = 4;
-constexpr QRgb greenFelt = 0x227912;
-constexpr QRgb blueFelt = 0x0055B0;
-constexpr QRgb disabledColor = 0x989898;
+constexpr int LastGreenLevel = 4;
+constexpr QRgb GreenFelt = 0x227912;
+constexpr QRgb BlueFelt = 0x0055B0;
+constexpr QRgb DisabledColor = 0x989898;
 constexpr QRgb carpetColors[] = {0x053A25, 0x02314B, 0x382124, 0x312D09, 0x262927,
                                  0x173512, 0x0D3F41, 0x392D3A, 0x352D05, 0x293638};
 constexpr QRgb chipGradient1[] = {0xFCFF00, 0x00DFFF, 0x00FF3A, 0xFF6F00, 0xB0B0B0,
@@ -27,7 +27,7 @@ QColor Nearest(std::span<const QRgb> colors, int index) {
 } // namespace
 
 QColor GetTableColor(int level) {
-    return level > lastGreenLevel ? blueFelt : greenFelt;
+    return level > LastGreenLevel ? BlueFelt : GreenFelt;
 }
 
 QColor GetCarpetColor(int level) {
@@ -43,7 +43,7 @@ QColor GetCardComboColor(int index) {
 }
 
 QColor GetDisabledColor() {
-    return disabledColor;
+    return DisabledColor;
 }
 
 QColor GetRandomChatColor() {

@@ -6,11 +6,11 @@
 namespace app::DateUtil {
 
 namespace {
-constexpr qint64 minute = 60;
-constexpr qint64 hour = 60 * minute;
-constexpr qint64 day = 24 * hour;
-constexpr qint64 daysPerWeek = 7;
-constexpr qint64 oldestDays = 30;
+constexpr qint64 Minute = 60;
+constexpr qint64 Hour = 60 * Minute;
+constexpr qint64 Day = 24 * Hour;
+constexpr qint64 DaysPerWeek = 7;
+constexpr qint64 OldestDays = 30;
 } // namespace
 
 QDateTime MinDate() {
@@ -30,33 +30,33 @@ qint64 SecondsUntil(const QDateTime& date) {
 }
 
 QString DayPart(qint64 seconds) {
-    return seconds < day ? QString() : QString::number(seconds / day) + " days ";
+    return seconds < Day ? QString() : QString::number(seconds / Day) + " days ";
 }
 
 QString ClockPart(qint64 seconds) {
-    return QTime(0, 0).addSecs(static_cast<int>(seconds % day)).toString("HH:mm:ss");
+    return QTime(0, 0).addSecs(static_cast<int>(seconds % Day)).toString("HH:mm:ss");
 }
 
 QString GetPrettyDate(const QDateTime& date) {
     const qint64 seconds = date.secsTo(core::UtcNow());
-    const qint64 days = seconds / day;
-    if (!date.isValid() || days < 0 || days > oldestDays)
+    const qint64 days = seconds / Day;
+    if (!date.isValid() || days < 0 || days > OldestDays)
         return {};
-    if (seconds < minute)
+    if (seconds < Minute)
         return "just now";
-    if (seconds < 2 * minute)
+    if (seconds < 2 * Minute)
         return "1 minute ago";
-    if (seconds < hour)
-        return Format("{0} minutes ago", seconds / minute);
-    if (seconds < 2 * hour)
+    if (seconds < Hour)
+        return Format("{0} minutes ago", seconds / Minute);
+    if (seconds < 2 * Hour)
         return "1 hour ago";
     if (days == 0)
-        return Format("{0} hours ago", seconds / hour);
+        return Format("{0} hours ago", seconds / Hour);
     if (days == 1)
         return "yesterday";
-    if (days < daysPerWeek)
+    if (days < DaysPerWeek)
         return Format("{0} days ago", days);
-    return Format("{0} weeks ago", (days + daysPerWeek - 1) / daysPerWeek);
+    return Format("{0} weeks ago", (days + DaysPerWeek - 1) / DaysPerWeek);
 }
 
 } // namespace app::DateUtil

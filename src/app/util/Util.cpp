@@ -17,7 +17,7 @@ struct Abbreviation {
     double unit;
     char suffix;
 };
-constexpr std::array<Abbreviation, 5> abbreviations{
+constexpr std::array<Abbreviation, 5> Abbreviations{
     {{1e15, 'Q'}, {1e12, 'T'}, {1e9, 'B'}, {1e6, 'M'}, {1e3, 'K'}}};
 
 template <class Number, class Convert>
@@ -40,7 +40,7 @@ int CentredIndex(int count, int row) {
 
 QString FormatChip(double val) {
     const double amount = std::abs(val);
-    for (const auto& [unit, suffix] : abbreviations) {
+    for (const auto& [unit, suffix] : Abbreviations) {
         if (!(amount >= unit))
             continue;
         const double remainder = std::fmod(amount, unit);

@@ -10,7 +10,7 @@ namespace {
 using namespace app;
 using platform::Settings;
 
-const QString agreedKey = "Agree";
+const QString AgreedKey = "Agree";
 
 void LinkTo(Button& link, const Component& owner, EnumWebPage page) {
     link.onClick.Set(&owner, [page] { PopupManager::Get<PopupWeb>().Show(page); });
@@ -32,7 +32,7 @@ void SignInPanel::OnCreated() {
 
 void SignInPanel::SetUpAgreement() {
     btnContinue->onClick.Set(this, [this] {
-        Settings::SetInt(agreedKey, 1);
+        Settings::SetInt(AgreedKey, 1);
         ShowLoginButton();
     });
     panelAgree->SetActive(false);
@@ -54,7 +54,7 @@ void SignInPanel::Offer(Button* button, OnCallback action) {
 }
 
 void SignInPanel::ShowAggreement() {
-    if (Settings::GetInt(agreedKey) != 0)
+    if (Settings::GetInt(AgreedKey) != 0)
         ShowLoginButton();
     else
         panelAgree->SetActive(true);

@@ -17,8 +17,8 @@ using platform::ProviderResult;
 using platform::Settings;
 
 // Present while the player last signed in with Play Games.
-const QString playGamesKey = "GP";
-const QString facebookFailure = "Unable to connect to Facebook";
+const QString PlayGamesKey = "GP";
+const QString FacebookFailure = "Unable to connect to Facebook";
 
 platform::FacebookLogin& Facebook() {
     return *PIO::providers->facebook;
@@ -54,7 +54,7 @@ void SingletonAuth::CheckUserLogin() {
         CreateUser();
     } else if (PlayGames().LocalUser()) {
         CreateGoogleUser("Loading PlayGames user");
-    } else if (Settings::HasKey(playGamesKey)) {
+    } else if (Settings::HasKey(PlayGamesKey)) {
         GooglePlayGamesSignIn();
     } else {
         listener.OnUserNotSigned();
@@ -70,7 +70,7 @@ void SingletonAuth::LoginFacebook() {
                          if (!result.error.isEmpty())
                              return listener.OnLoginFailed(result.error);
                          if (!Facebook().IsLoggedIn())
-                             return listener.OnLoginFailed(facebookFailure);
+                             return listener.OnLoginFailed(FacebookFailure);
                          listener.OnUserSignedIn("Connecting Facebook");
                          CreateUser();
                      }));
@@ -80,7 +80,7 @@ void SingletonAuth::CreateUser() {
     const auto token = Facebook().CurrentAccessToken();
     if (!token) {
         core::LogError() << "Access token is null";
-        return listener.OnGraphRequestFailed(facebookFailure);
+        return listener.OnGraphRequestFailed(FacebookFailure);
     }
     listener.OnGraphRequest();
     Facebook().GraphGet("/me?fields=id,name,first_name,last_name,email",
@@ -93,7 +93,7 @@ void SingletonAuth::GraphResult(const ProviderResult& result,
         return listener.OnGraphRequestFailed("Request cancelled");
     if (!result.error.isEmpty() || result.raw.isEmpty()) {
         core::LogError() << "Graph result error," << result.error;
-        return listener.OnGraphRequestFailed(facebookFailure);
+        return listener.OnGraphRequestFailed(FacebookFailure);
     }
     const QJsonDocument profile = QJsonDocument::fromJson(result.raw.toUtf8());
     if (!profile.isObject())
@@ -133,13 +133,13 @@ void SingletonAuth::CreateGoogleUser(const QString& step) {
     listener.OnUserSignedIn(step);
     const platform::PlayGamesLogin::Player player = *PlayGames().LocalUser();
     User::Create(app::EnumLoginType::gp, player.id, player.displayName, {}, player.email);
-    Settings::SetInt(playGamesKey, 1);
+    Settings::SetInt(PlayGamesKey, 1);
     listener.OnLoginSuccess({});
 }
 
 void SingletonAuth::SignOutUser() {
     PIO::LogOut();
-    Settings::DeleteKey(playGamesKey);
+    Settings::DeleteKey(PlayGamesKey);
     if (User::Instance)
         app::Util::DeletePlayerPrefsStat(User::Instance->connectId, false);
     User::Destroy();

@@ -13,11 +13,11 @@ struct Page {
 };
 
 // In the order of EnumWebPage.
-constexpr std::array<Page, 3> pages{
+constexpr std::array<Page, 3> Pages{
     {{"privacy.html", "PagePrivacy"}, {"terms.html", "PageTerms"}, {"kalmonet.html", "PageCusRules"}}};
 
 const Page& Find(EnumWebPage page) {
-    return pages.at(static_cast<std::size_t>(page));
+    return Pages.at(static_cast<std::size_t>(page));
 }
 
 } // namespace

@@ -19,7 +19,7 @@ using app::OnFailed;
 using platform::Settings;
 using protocol::DatabaseObject;
 
-const QString unreadableRecord = "Unable to parse player data";
+const QString UnreadableRecord = "Unable to parse player data";
 
 QString LastYearKey() {
     return "lastLoginY_" + PIO::client->ConnectUserId();
@@ -57,7 +57,7 @@ void SaveObject(const QString& legacy, OnCallback onRecovered, OnFailed onFailed
     };
     const auto onLoaded = [=](DatabaseObject player) {
         if (!LegacyRecord::ParseToObject(legacy, player))
-            return Fail(onFailed, unreadableRecord);
+            return Fail(onFailed, UnreadableRecord);
         PIO::client->GetDatabase().SaveChanges({player}, {.fullOverwrite = true},
                                                {PIO::Session(), deleteAccount, FailWithMessage(onFailed)});
     };
