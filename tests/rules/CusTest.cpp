@@ -1,5 +1,6 @@
 #include "rules/CardSort.h"
 #include "rules/CusSearch.h"
+#include "rules/CusSettlement.h"
 #include "rules/Notation.h"
 
 #include <gmock/gmock.h>
@@ -162,6 +163,23 @@ TEST(CardSort, ThePlainOrdersClearTheMarks) {
     EXPECT_EQ(CardUtilRm::Sort(grouped, EnumCardSort::ByRank), CardsOf("3s Kd Ks 2d"));
     EXPECT_EQ(Marks(CardUtilRm::Sort(grouped, EnumCardSort::BySuit)), "0000");
     EXPECT_EQ(Marks(CardUtilRm::Sort(grouped, EnumCardSort(3))), "2211");
+}
+
+TEST(CusLoss, ChargesTwosDearlyAndNeverMoreThanTheLoserHas) {
+    const struct {
+        const char* winnersLastPlay;
+        const char* left;
+        double cap;
+        double loss;
+    } cases[] = {
+        {"9c", "2s 3d 4d 5d 6d 7d", 1e6, 5000 + 5 * 500},
+        {"2h", "2s 2c 3d 4d 5d 6d 7d 8d 9d Td Jd Qd Kd", 1e6, 2 * 5000 + 2 * 5000 + 11 * 500},
+        {"2h 2d", "3d", 1e6, 4 * 5000 + 500},
+        {"2h", "2s 2c 3d", 12000, 12000},
+        {"9c", "3d", -50, 0},
+    };
+    for (const auto& [last, left, cap, loss] : cases)
+        EXPECT_EQ(CusLoss<double>(CardsOf(last), CardsOf(left), 500, 5000, cap), loss) << left;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // How computer players decide. Each decision is made from one seat's view and nothing else.
 
 #include "core/Random.h"
+#include "service/games/CusRound.h"
 #include "service/games/GapleRound.h"
 #include "service/games/QiuQiuRound.h"
 
@@ -29,5 +30,6 @@ double QiuQiuWinChance(std::span<const int> tiles, int opponents);
 // For the view of a seat whose turn it is.
 QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core::Random& random);
 GapleAction Decide(const GapleView& view, const Personality& personality, core::Random& random);
+CusAction Decide(const CusView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

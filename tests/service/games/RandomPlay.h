@@ -57,17 +57,28 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
     }
 }
 
+inline rules::Cards ShuffledCards(core::Random& random) {
+    rules::Cards deck = rules::CardDeck();
+    random.Shuffle(deck);
+    return deck;
+}
+
 // `stakesOf` gives the stakes of a round from the random source; `minStack` covers what entering costs.
 template <Round R>
-void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf) {
+void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf, const auto& deckOf) {
     for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         core::Random random(seed);
         std::vector<Entrant> entrants(random.Int(2, R::MaxPlayers));
         for (int seat = 0; Entrant & entrant : entrants)
             entrant = {++seat, minStack + (random.Chance(0.1) ? 0 : random.Int(0, 4000))};
-        PlayAtRandom(R(stakesOf(random), entrants, ShuffledTiles(random)), entrants, random);
+        PlayAtRandom(R(stakesOf(random), entrants, deckOf(random)), entrants, random);
     }
+}
+
+template <Round R>
+void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf) {
+    PlayManyAtRandom<R>(rounds, minStack, stakesOf, ShuffledTiles);
 }
 
 } // namespace service
