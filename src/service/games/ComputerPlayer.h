@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "service/games/CusRound.h"
 #include "service/games/GapleRound.h"
+#include "service/games/HoldemRound.h"
 #include "service/games/QiuQiuRound.h"
 
 #include <string_view>
@@ -24,6 +25,22 @@ struct Personality {
     double ThinkingSeconds(core::Random& random) const;
 };
 
+// What a seat knows of the betting when its turn comes.
+struct BetSituation {
+    Chips stack = 0;
+    Chips bet = 0;
+    Chips pot = 0; // With the bets that are still in front of the seats.
+    BetOptions options;
+};
+
+// For a hand that beats one random hand with the chance `strength`. The kinds are those of every game's bets.
+BetAction ChooseBet(const BetSituation& situation, double strength, const Personality& personality,
+                    core::Random& random);
+
+// The chance that two hole cards with the board beat that many random hands, played out `trials` times.
+double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int opponents, int trials,
+                       core::Random& random);
+
 // The chance that three or four tiles, at their best, beat that many random hands.
 double QiuQiuWinChance(std::span<const int> tiles, int opponents);
 
@@ -31,5 +48,6 @@ double QiuQiuWinChance(std::span<const int> tiles, int opponents);
 QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core::Random& random);
 GapleAction Decide(const GapleView& view, const Personality& personality, core::Random& random);
 CusAction Decide(const CusView& view, const Personality& personality, core::Random& random);
+HoldemAction Decide(const HoldemView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

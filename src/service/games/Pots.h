@@ -1,6 +1,7 @@
 #pragma once
 
-// Turns the bets of one betting round into a main pot, side pots and a returned bet.
+// Turns the bets of one betting round into a main pot, side pots and a returned bet, and tells a seat what it
+// may bet.
 
 #include "service/games/Round.h"
 
@@ -22,5 +23,24 @@ struct SidePot {
 
 // The main pot first. The amounts add up to those of the wagers.
 std::vector<SidePot> SplitIntoPots(std::span<const Wager> wagers);
+
+// What a seat may do on its turn in a betting round.
+struct BetOptions {
+    Chips toCall = 0;
+    Chips minRaise = 0;
+    bool canCheck = false;
+    bool canCall = false;
+    bool canRaise = false;
+    bool canAllIn = false;
+    bool canFold = false;
+};
+
+// A bet of any game. A raise is what is put in on top of the call.
+struct BetAction {
+    enum Kind { Check, Call, Raise, AllIn, Fold };
+
+    Kind kind = Check;
+    Chips raise = 0;
+};
 
 } // namespace service

@@ -26,16 +26,6 @@ struct QiuQiuAction {
     rules::QiuHand tiles{};
 };
 
-struct BetOptions {
-    Chips toCall = 0;
-    Chips minRaise = 0;
-    bool canCheck = false;
-    bool canCall = false;
-    bool canRaise = false;
-    bool canAllIn = false;
-    bool canFold = false;
-};
-
 struct QiuQiuView {
     std::vector<int> tiles; // The seat's own.
     bool arranging = false;

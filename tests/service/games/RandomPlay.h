@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace service {
 
 inline std::vector<int> ShuffledTiles(core::Random& random) {
@@ -25,8 +27,16 @@ typename R::Action RandomAction(const R& round, int seat, core::Random& random) 
     return actions.at(random.Int(0, int(actions.size()) - 1));
 }
 
+inline rules::Cards ShuffledCards(core::Random& random) {
+    rules::Cards deck = rules::CardDeck();
+    random.Shuffle(deck);
+    return deck;
+}
+
+// `onFinished` may check the round's end further.
 template <Round R>
-void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& random) {
+void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& random,
+                  const std::function<void(const R&)>& onFinished = {}) {
     constexpr int StepLimit = 500;
     Chips takenAway = 0;
     for (int step = 0;; ++step) {
@@ -37,8 +47,11 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
         }
         ASSERT_EQ(surplus, 0);
         ASSERT_LT(step, StepLimit);
-        if (round.Finished())
+        if (round.Finished()) {
+            if (onFinished)
+                onFinished(round);
             return;
+        }
 
         const std::vector<int> toAct = round.ToAct();
         const int anyone = entrants[random.Int(0, int(entrants.size()) - 1)].seat;
@@ -57,22 +70,18 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
     }
 }
 
-inline rules::Cards ShuffledCards(core::Random& random) {
-    rules::Cards deck = rules::CardDeck();
-    random.Shuffle(deck);
-    return deck;
-}
-
-// `stakesOf` gives the stakes of a round from the random source; `minStack` covers what entering costs.
+// `stakesOf` gives the stakes of a round from the random source, and `deckOf` its shuffled deck; `minStack`
+// covers what entering costs.
 template <Round R>
-void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf, const auto& deckOf) {
+void PlayManyAtRandom(int rounds, Chips minStack, const auto& stakesOf, const auto& deckOf,
+                      const std::function<void(const R&)>& onFinished = {}) {
     for (int seed = 0; seed < rounds && !testing::Test::HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         core::Random random(seed);
         std::vector<Entrant> entrants(random.Int(2, R::MaxPlayers));
         for (int seat = 0; Entrant & entrant : entrants)
             entrant = {++seat, minStack + (random.Chance(0.1) ? 0 : random.Int(0, 4000))};
-        PlayAtRandom(R(stakesOf(random), entrants, deckOf(random)), entrants, random);
+        PlayAtRandom(R(stakesOf(random), entrants, deckOf(random)), entrants, random, onFinished);
     }
 }
 
