@@ -5,7 +5,7 @@
 // its own, with side pots and a returned bet, and the blinds belong to the first.
 
 #include "rules/TexasHand.h"
-#include "service/games/Pots.h"
+#include "service/games/Betting.h"
 
 namespace service {
 
@@ -29,12 +29,8 @@ struct HoldemView {
     BetOptions options; // All off outside the seat's turn.
 };
 
-struct HoldemPayout {
-    int street = 0;
-    int side = 0;
-    bool returned = false;
-    std::vector<Payment> shares;
-};
+// Its `pot` is the betting round.
+using HoldemPayout = Payout;
 
 class HoldemRound {
 public:
@@ -64,56 +60,43 @@ public:
     bool Finished() const { return phase == Phase::Finished; }
     std::vector<int> ToAct() const;
     void Advance();
-    std::vector<Action> LegalActions(int seat) const;
+    std::vector<Action> LegalActions(int seat) const { return betting.Offers(OptionsOf(seat)); }
     bool Apply(int seat, const Action& action);
     // A check where it costs nothing, else a fold.
     Action DefaultAction(int seat) const;
     // The seat folds. What it has bet stays, except a bet that was collected unmatched.
     Chips Leave(int seat);
-    Chips Stack(int seat) const;
-    Chips ChipsOffStacks() const;
+    Chips Stack(int seat) const { return betting.Stack(seat); }
+    Chips ChipsOffStacks() const { return Finished() ? 0 : betting.OffStacks(); }
     HoldemView ViewOf(int seat) const;
 
     Phase CurrentPhase() const { return phase; }
-    const std::vector<Player>& Players() const { return players; }
-    const Player* Find(int seat) const;
-    int LiveCount() const;
+    const std::vector<Player>& Players() const { return betting.players; }
+    const Player* Find(int seat) const { return betting.Find(seat); }
+    int LiveCount() const { return betting.LiveCount(); }
     // The community cards dealt so far.
     rules::Cards Board() const { return {board.begin(), board.begin() + boardDealt}; }
     // The betting round that is running, or the last one.
     int Street() const;
-    BetOptions OptionsOf(int seat) const;
+    BetOptions OptionsOf(int seat) const { return betting.OptionsOf(seat); }
     // One entry for each betting round that has been collected; one in which nobody bet has no pots.
-    const std::vector<std::vector<SidePot>>& Pots() const { return pots; }
+    const std::vector<std::vector<SidePot>>& Pots() const { return betting.pots; }
     // Once finished, in the order of Pots.
-    const std::vector<HoldemPayout>& Payouts() const { return payouts; }
+    const std::vector<HoldemPayout>& Payouts() const { return betting.payouts; }
     // Whether the hands are shown: more than one seat stayed to the end.
     bool IsShowdown() const { return Finished() && LiveCount() > 1; }
     rules::PokerStrength StrengthOf(const Player& player) const;
 
 private:
-    Player& At(int seat);
-    bool IsTurnOf(int seat) const;
-    bool OthersCanBet(const Player& player) const;
-    bool MustAct(const Player& player) const;
-    bool Bet(Player& player, const Action& action);
-    void PutIn(Player& player, Chips amount);
     void MoveOn();
     void Collect();
     void Deal();
-    std::vector<int> WinnersOf(const SidePot& pot) const;
-    void Settle();
 
     HoldemStakes stakes;
-    std::vector<Player> players;
+    Betting<Player> betting;
     rules::Cards board;
     int boardDealt = 0;
     Phase phase = Phase::Betting;
-    std::size_t turn = 0;
-    Chips highestBet = 0;
-    Chips minRaise = 0;
-    std::vector<std::vector<SidePot>> pots;
-    std::vector<HoldemPayout> payouts;
 };
 
 static_assert(Round<HoldemRound>);

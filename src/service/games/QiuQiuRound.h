@@ -4,7 +4,7 @@
 // The blinds and each betting round make a pot of their own, with its own side pots.
 
 #include "rules/QiuHand.h"
-#include "service/games/Pots.h"
+#include "service/games/Betting.h"
 
 namespace service {
 
@@ -36,12 +36,7 @@ struct QiuQiuView {
     BetOptions options; // All off outside the seat's turn.
 };
 
-struct QiuQiuPayout {
-    int pot = 0;
-    int side = 0;
-    bool returned = false;
-    std::vector<Payment> shares;
-};
+using QiuQiuPayout = Payout;
 
 class QiuQiuRound {
 public:
@@ -73,44 +68,32 @@ public:
     Action DefaultAction(int seat) const;
     // The seat folds. What it has bet stays, except a bet that was collected unmatched.
     Chips Leave(int seat);
-    Chips Stack(int seat) const;
-    Chips ChipsOffStacks() const;
+    Chips Stack(int seat) const { return betting.Stack(seat); }
+    Chips ChipsOffStacks() const { return Finished() ? 0 : betting.OffStacks(); }
     QiuQiuView ViewOf(int seat) const;
 
     Phase CurrentPhase() const { return phase; }
-    const std::vector<Player>& Players() const { return players; }
-    const Player* Find(int seat) const;
-    int LiveCount() const;
+    const std::vector<Player>& Players() const { return betting.players; }
+    const Player* Find(int seat) const { return betting.Find(seat); }
+    int LiveCount() const { return betting.LiveCount(); }
     int TilesDealt() const { return tilesDealt; }
     BetOptions OptionsOf(int seat) const;
     // By betting round, the blinds being the first; one in which nobody bet has no side pots.
-    const std::vector<std::vector<SidePot>>& Pots() const { return pots; }
+    const std::vector<std::vector<SidePot>>& Pots() const { return betting.pots; }
     // Once finished, in the order of Pots.
-    const std::vector<QiuQiuPayout>& Payouts() const { return payouts; }
+    const std::vector<QiuQiuPayout>& Payouts() const { return betting.payouts; }
 
 private:
-    Player& At(int seat);
-    bool IsTurnOf(int seat) const;
-    bool OthersCanBet(const Player& player) const;
-    bool MustAct(const Player& player) const;
-    bool Bet(Player& player, const Action& action);
     bool Arrange(Player& player, const rules::QiuHand& tiles);
-    void PutIn(Player& player, Chips amount);
     void MoveOn();
     void Collect();
     void Deal();
-    std::vector<int> WinnersOf(const SidePot& pot) const;
     void Settle();
 
     QiuQiuStakes stakes;
-    std::vector<Player> players;
+    Betting<Player> betting;
     Phase phase = Phase::Collecting;
     int tilesDealt = 0;
-    std::size_t turn = 0;
-    Chips highestBet = 0;
-    Chips minRaise = 0;
-    std::vector<std::vector<SidePot>> pots;
-    std::vector<QiuQiuPayout> payouts;
 };
 
 static_assert(Round<QiuQiuRound>);

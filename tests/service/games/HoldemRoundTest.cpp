@@ -121,7 +121,7 @@ void CheckWinners(const HoldemRound& round) {
     for (const HoldemPayout& payout : round.Payouts()) {
         if (payout.returned)
             continue;
-        const SidePot& pot = round.Pots()[payout.street][payout.side];
+        const SidePot& pot = round.Pots()[payout.pot][payout.side];
         std::vector<int> eligible;
         for (const int seat : pot.contenders)
             if (round.Find(seat)->live)
