@@ -13,7 +13,10 @@ namespace service {
 // Whole chips (or golds), so that every sum is exact.
 using Chips = std::int64_t;
 
-// A seat that takes part in a round. Seats are numbered from 1.
+// The place of the house: the bank where no seat holds it, and the dealer at every table.
+inline constexpr int HousePlace = 0;
+
+// A seat, or a guest, that takes part in a round. Seats are numbered from 1, guests after the seats.
 struct Entrant {
     int seat = 0;
     Chips stack = 0;
@@ -48,10 +51,27 @@ concept Round = requires(R round, const R seen, int seat, typename R::Action act
     // Takes the seat out of the round at any moment, and gives the chips that it takes along.
     { round.Leave(seat) } -> std::same_as<Chips>;
     { seen.Stack(seat) } -> std::same_as<Chips>;
-    // Chips in no stack: bets, pots and the dealer's fee.
+    // Chips in no stack: bets, pots and the dealer's fee, and at a table against the house what the house has
+    // won so far, less what it has paid (so this may be below 0).
     { seen.ChipsOffStacks() } -> std::same_as<Chips>;
     // All that the seat may know.
     seen.ViewOf(seat);
+};
+
+// A round in which one place holds the bank and plays against every other: the house, or a seat that the room
+// chose (see TableRoom::ChooseBanker). The room passes the banker's place to the round's constructor.
+template <class R>
+concept BankedRound = Round<R> && requires(const R seen) {
+    { seen.Banker() } -> std::same_as<int>;
+};
+
+// A round with a betting window: while it is open, every place in ToAct may act, as often as the rules let
+// it, and stays there until it is done; the room closes the window at its deadline with each remaining
+// place's DefaultAction (see GameRoom::OpenWindow). A guest, who holds no seat, enters with its first action,
+// bringing a stack; false, with nothing changed, when the round takes no guest now.
+template <class R>
+concept GuestRound = Round<R> && requires(R round, Entrant guest) {
+    { round.Enter(guest) } -> std::same_as<bool>;
 };
 
 } // namespace service

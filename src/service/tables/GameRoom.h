@@ -2,6 +2,9 @@
 
 // A table room that paces one kind of round: it waits for the seats whose turn it is, acts for computer
 // players and for those who let the time run out, and otherwise lets the game proceed step by step.
+//
+// A turn is either one seat's, which ends with its one action (Await), or a betting window for every place
+// that the round names, guests included, which ends at one deadline (OpenWindow).
 
 #include "service/Context.h"
 #include "service/tables/TableRoom.h"
@@ -17,18 +20,29 @@ protected:
     // Added to the time that a seat is told, for an answer that is still on its way.
     static constexpr double GraceSeconds = 0.5;
 
-    // Looks at the round and shows its next step. Ends in ProceedAfter, Await or EndRound.
+    // Looks at the round and shows its next step. Ends in ProceedAfter, Await, OpenWindow or EndRound.
     virtual void Proceed() = 0;
     // Shows an action that the round has accepted, and gives the seconds that this takes.
     virtual double Announce(Seat& seat, const Action& action, Chips paid) = 0;
 
-    // Deals a new round. False, with nothing done, when too few players are left for one.
-    bool NewRound(const auto& stakes, auto deck) {
+    // Deals a new round from the deck, shuffled; what follows the deck goes to the round's constructor too,
+    // such as the banker's place. False, with nothing done, when too few players are left for one.
+    bool NewRound(const auto& stakes, auto deck, const auto&... more) {
         const std::vector<Entrant> entrants = DealIn();
         if (entrants.empty())
             return false;
         context.random.Shuffle(deck);
-        round.emplace(stakes, entrants, deck);
+        round.emplace(stakes, entrants, deck, more...);
+        return true;
+    }
+
+    // The same for a round whose chance the game has drawn itself, such as dice thrown beforehand: the round
+    // is made of the stakes, the entrants and then `drawn`.
+    bool NewRoundWith(const auto& stakes, const auto&... drawn) {
+        const std::vector<Entrant> entrants = DealIn();
+        if (entrants.empty())
+            return false;
+        round.emplace(stakes, entrants, drawn...);
         return true;
     }
 
@@ -39,24 +53,44 @@ protected:
     // Opens the seat's turn, or shortens it. Nothing makes it longer, or a seat could hold the table for
     // ever.
     void Await(Seat& seat, double seconds) {
-        const core::CallbackScope& timer = turns[seat.number];
-        After(seat.computer ? seat.computer->ThinkingSeconds(context.random) : seconds, timer.Owner(),
-              [this, &seat] {
-                  Submit(seat, seat.computer
-                                   ? Decide(round->ViewOf(seat.number), *seat.computer, context.random)
-                                   : round->DefaultAction(seat.number));
-              });
+        const int number = seat.number;
+        After(seat.computer ? seat.computer->ThinkingSeconds(context.random) : seconds, turns[number].Owner(),
+              [this, number] { ActFor(number); });
+    }
+
+    // Lets every place that the round names act until the deadline, when those that are not done get their
+    // default action. Guests enter as they act (see OnPlaced), at a round that takes them.
+    void OpenWindow(double seconds) {
+        window.emplace();
+        After(seconds, window->Owner(), [this] { CloseWindow(); });
+        for (const int number : round->ToAct())
+            if (Seat* seat = PlayerAt(number))
+                AwaitInWindow(*seat);
     }
 
     bool IsAwaited(const Seat& seat) const { return turns.contains(seat.number); }
+    bool IsWindowOpen() const { return window.has_value(); }
 
     // Does nothing out of turn, or for an action that the rules do not allow.
     void Submit(Seat& seat, const Action& action) {
+        if (seat.guest && !seat.inRound && !EnterGuest(seat))
+            return;
         const Chips before = StackOf(seat);
         if (!IsAwaited(seat) || !round->Apply(seat.number, action))
             return;
-        turns.erase(seat.number);
         const double seconds = Announce(seat, action, before - StackOf(seat));
+        if (window) {
+            // A place in the window acts until the round has no more for it.
+            if (!std::ranges::count(round->ToAct(), seat.number))
+                turns.erase(seat.number);
+            else if (seat.computer)
+                AwaitInWindow(seat);
+            announcing = std::max(announcing, seconds);
+            if (turns.empty() && !GuestsBet())
+                CloseWindow();
+            return;
+        }
+        turns.erase(seat.number);
         if (turns.empty())
             ProceedAfter(seconds);
     }
@@ -67,6 +101,52 @@ protected:
 private:
     static constexpr double LeavePauseSeconds = 0.8;
 
+    void ActFor(int number) {
+        if (Seat* seat = PlayerAt(number))
+            Submit(*seat, seat->computer ? Decide(round->ViewOf(number), *seat->computer, context.random)
+                                         : round->DefaultAction(number));
+    }
+
+    // A computer player thinks again after each action; a person has no timer of their own.
+    void AwaitInWindow(Seat& seat) {
+        const int number = seat.number;
+        core::CallbackScope& timer = turns[number];
+        timer.DropAll();
+        if (seat.computer)
+            After(seat.computer->ThinkingSeconds(context.random), timer.Owner(),
+                  [this, number] { ActFor(number); });
+    }
+
+    // Then a window waits for its deadline, whoever is done.
+    bool GuestsBet() const { return GuestRound<R> && style.guestPlaces.first > 0; }
+
+    bool EnterGuest(Seat& guest) {
+        if constexpr (GuestRound<R>) {
+            const Chips stake = GuestStake(guest);
+            if (!window || stake <= 0 || !round->Enter({guest.number, stake}))
+                return false;
+            BringIn(guest, stake);
+            turns[guest.number];
+            return true;
+        } else {
+            return false;
+        }
+    }
+
+    void CloseWindow() {
+        window.reset();
+        turns.clear();
+        double seconds = std::exchange(announcing, 0);
+        for (const int number : round->ToAct())
+            if (Seat* seat = PlayerAt(number)) {
+                const Action action = round->DefaultAction(number);
+                const Chips before = StackOf(*seat);
+                if (round->Apply(number, action))
+                    seconds = std::max(seconds, Announce(*seat, action, before - StackOf(*seat)));
+            }
+        ProceedAfter(seconds);
+    }
+
     Chips StackInRound(int seat) const final { return round->Stack(seat); }
 
     Chips ChipsInPlay() const final { return round->Finished() ? 0 : round->ChipsOffStacks(); }
@@ -75,13 +155,21 @@ private:
         const std::vector<int> toAct = round->ToAct();
         const auto ended =
             std::erase_if(turns, [&](const auto& turn) { return !std::ranges::count(toAct, turn.first); });
-        if (ended > 0 && turns.empty())
+        if (ended == 0 || !turns.empty())
+            return stack;
+        if (!window)
             ProceedAfter(LeavePauseSeconds);
+        else if (!GuestsBet())
+            After(LeavePauseSeconds, window->Owner(), [this] { CloseWindow(); });
         return stack;
     }
 
-    // The timers of the open turns, by seat.
+    // The timers of the open turns, by place.
     std::map<int, core::CallbackScope> turns;
+    // The deadline of the open betting window.
+    std::optional<core::CallbackScope> window;
+    // The longest that an action in the window takes to show.
+    double announcing = 0;
 };
 
 // Times travel as single-precision milliseconds.

@@ -25,6 +25,10 @@ struct Seat : Identity {
     bool inRound = false;
     // The room plays the round out for the seat, and then frees it.
     bool standing = false;
+    // The player wants to hold the bank, in turn with the others who want it.
+    bool asksForBank = false;
+    // A member without a seat, who bets with chips brought from their account for one round at a time.
+    bool guest = false;
     // The timer of a rebuy offer that is still open.
     std::optional<core::CallbackScope> rebuyOffer;
 

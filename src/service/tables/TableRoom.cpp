@@ -36,8 +36,9 @@ const Seat* TableRoom::SeatOf(const QString& connectId) const {
 }
 
 Seat* TableRoom::PlayerAt(int number) {
-    const auto found = seats.find(number);
-    return found != seats.end() && found->second.inRound ? &found->second : nullptr;
+    Seats& places = number >= style.guestPlaces.first && style.guestPlaces.first > 0 ? guests : seats;
+    const auto found = places.find(number);
+    return found != places.end() && found->second.inRound ? &found->second : nullptr;
 }
 
 void TableRoom::OnSeated(const QString& type, SeatHandler handler) {
@@ -45,6 +46,39 @@ void TableRoom::OnSeated(const QString& type, SeatHandler handler) {
         if (const Seat* seat = SeatOf(member.connectId))
             handler(seats.at(seat->number), message);
     });
+}
+
+void TableRoom::OnPlaced(const QString& type, SeatHandler handler) {
+    On(type, [this, handler = std::move(handler)](Member& member, const Message& message) {
+        if (const Seat* seat = SeatOf(member.connectId))
+            handler(seats.at(seat->number), message);
+        else if (Seat* guest = GuestFor(member))
+            handler(*guest, message);
+    });
+}
+
+// Gives the member a place of their own the first time that they act as a guest.
+Seat* TableRoom::GuestFor(const Member& member) {
+    const auto [first, last] = style.guestPlaces;
+    if (first <= 0)
+        return nullptr;
+    const auto found =
+        std::ranges::find(guests, member.connectId, [](const auto& entry) { return entry.second.connectId; });
+    if (found != guests.end())
+        return &found->second;
+    for (int number = first; number <= last; ++number) {
+        if (guests.contains(number))
+            continue;
+        Seat& guest = guests[number];
+        static_cast<Identity&>(guest) = member;
+        guest.number = number;
+        guest.id = member.Id();
+        guest.level = context.accounts.Level(member.connectId);
+        guest.vip = context.accounts.IsVip(member.connectId);
+        guest.guest = true;
+        return &guest;
+    }
+    return nullptr;
 }
 
 void TableRoom::SendTo(const Seat& seat, const Message& message) const {
@@ -55,6 +89,10 @@ void TableRoom::SendTo(const Seat& seat, const Message& message) const {
 void TableRoom::SendViews(const std::function<Message(int viewer)>& messageFor) const {
     for (const Member* member : Members()) {
         const Seat* seat = SeatOf(member->connectId);
+        if (!seat)
+            for (const auto& [number, guest] : guests)
+                if (guest.connectId == member->connectId)
+                    seat = &guest;
         member->Send(messageFor(seat && seat->inRound ? seat->number : 0));
     }
 }
@@ -81,6 +119,12 @@ void TableRoom::OnMessage(Member& member, const Message& message) {
 void TableRoom::OnLeft(Member& member) {
     if (const Seat* seat = SeatOf(member.connectId))
         StandUp(seats.at(seat->number));
+    for (auto& [number, guest] : guests)
+        if (guest.connectId == member.connectId) {
+            SendHome(guest);
+            guests.erase(number);
+            break;
+        }
     Broadcast(PresenceMessage(member, false));
     PublishData();
 }

@@ -4,6 +4,12 @@
 // company, the succession of rounds, and their record. A game supplies its rounds and the layout of its seat
 // messages.
 //
+// Besides turns in order among at least two players, the room knows the other shapes of round: one that a
+// single player plays against the house (TableStyle::fewestPlayers), one whose bank a seat holds in turn with
+// the others who ask for it (ChooseBanker), and one in which guests bet too (TableStyle::guestPlaces). A
+// guest brings chips from their account into the round with their first bet, and takes them home when it
+// ends.
+//
 // The chips in a seat are a stake on disk, brought up to date when a round is decided. A round that a crash
 // or a shutdown cuts short therefore counts as never played, but for what its leavers took or left.
 
@@ -16,6 +22,8 @@ class TableRoom : public Room {
 public:
     const Seats& TakenSeats() const { return seats; }
     const Seat* SeatOf(const QString& connectId) const;
+    // The guests who have a place at the table, by place.
+    const Seats& Guests() const { return guests; }
 
 protected:
     enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
@@ -50,26 +58,37 @@ protected:
     // A later handler replaces an earlier one of its type. Spectators never reach a seat handler.
     void On(const QString& type, MemberHandler handler) { handlers[type] = std::move(handler); }
     void OnSeated(const QString& type, SeatHandler handler);
+    // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
+    // keep until they leave. Nothing is done for a guest when every guest place is taken.
+    void OnPlaced(const QString& type, SeatHandler handler);
 
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
     std::vector<Entrant> DealIn();
+    // The place of the next round's banker. Seated players who ask for the bank and are `eligible` take it in
+    // turn, in seat order, a round each, while at least two players are seated; otherwise the house banks.
+    int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
+    // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
+    Chips GuestStake(const Seat& guest) const;
+    // Moves the stake from the guest's account to the table, for the round that the guest has entered.
+    void BringIn(Seat& guest, Chips stake);
     // Stores the stacks and each seat's performance, as soon as the round is decided.
     void Conclude(Chips pot);
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
     void EndRound(double pauseSeconds);
     void StandUp(Seat& seat);
 
-    // Null when the player who was dealt in there has left.
+    // The seat or guest at that place in the round; null when the player who was dealt in there has left.
     Seat* PlayerAt(int number);
     Chips StackOf(const Seat& seat) const { return seat.inRound ? StackInRound(seat.number) : seat.stack; }
     void SendTo(const Seat& seat, const Message& message) const;
-    // Each member gets a message of their own, made for the seat that they play in this round, or for 0.
+    // Each member gets a message of their own, made for the place that they play in this round, or for 0.
     void SendViews(const std::function<Message(int viewer)>& messageFor) const;
 
     const TableStyle style;
     const TableTerms terms;
     Seats seats;
+    Seats guests;
 
     int totalPlayers = 0;
     int totalRounds = 0;
@@ -94,6 +113,8 @@ private:
     double CashOut(Seat& seat);
     void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
+    Seat* GuestFor(const Member& member);
+    void SendHome(Seat& guest);
 
     // TableRoomCompany.cpp
     Chips FundComputer(const QString& player);
@@ -115,6 +136,7 @@ private:
     // The timer until which computer players do not play among themselves.
     std::optional<core::CallbackScope> patience;
     int firstToPlay = 0;
+    int lastBanker = HousePlace;
 };
 
 } // namespace service

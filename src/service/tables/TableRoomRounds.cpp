@@ -8,7 +8,8 @@
 namespace service {
 namespace {
 
-constexpr std::size_t FewestPlayers = 2;
+// Players who must be seated before a seat may hold the bank.
+constexpr std::size_t FewestForPlayerBank = 2;
 constexpr double ComputerRebuyChance = 0.6;
 // A computer player goes home with this many of the largest buy-ins, rather than tower over the table.
 constexpr int ComputerWinningsLimit = 3;
@@ -37,7 +38,7 @@ void TableRoom::TryStart() {
         return;
     ArrangeCompany();
     const bool peopleSeated = std::ssize(seats) > CountComputers();
-    if (seats.size() >= FewestPlayers && (peopleSeated || !patience)) {
+    if (seats.size() >= style.fewestPlayers && (peopleSeated || !patience)) {
         busy = open = true;
         StartRound();
     } else if (std::exchange(open, false)) {
@@ -47,7 +48,7 @@ void TableRoom::TryStart() {
 
 std::vector<Entrant> TableRoom::DealIn() {
     std::vector<Entrant> entrants;
-    if (seats.size() < FewestPlayers)
+    if (seats.size() < style.fewestPlayers || seats.empty())
         return entrants;
     for (auto& [number, seat] : seats) {
         seat.inRound = true;
@@ -57,6 +58,18 @@ std::vector<Entrant> TableRoom::DealIn() {
     std::ranges::rotate(entrants, std::ranges::upper_bound(entrants, firstToPlay, {}, &Entrant::seat));
     firstToPlay = entrants.front().seat;
     return entrants;
+}
+
+int TableRoom::ChooseBanker(const std::function<bool(const Seat&)>& eligible) {
+    if (seats.size() < FewestForPlayerBank)
+        return HousePlace;
+    const auto next = seats.upper_bound(lastBanker);
+    for (const auto& part :
+         {std::ranges::subrange(next, seats.end()), std::ranges::subrange(seats.begin(), next)})
+        for (const auto& [number, seat] : part)
+            if (seat.asksForBank && eligible(seat))
+                return lastBanker = number;
+    return HousePlace;
 }
 
 void TableRoom::Conclude(Chips pot) {
@@ -70,6 +83,11 @@ void TableRoom::Conclude(Chips pot) {
             seat.award = RecordPerformance(context, seat.connectId, terms.level, Keys(), seat.performance);
             seat.level = LevelOf(seat.award.totalExperience);
         }
+        for (auto& [number, guest] : guests)
+            if (guest.inRound) {
+                guest.stack = StackInRound(number);
+                stacks[guest.connectId] = double(guest.stack);
+            }
         context.stakes.Settle(Id(), stacks);
     });
     ++totalRounds;
@@ -79,6 +97,9 @@ void TableRoom::Conclude(Chips pot) {
 
 void TableRoom::EndRound(double pauseSeconds) {
     AnnounceAwards();
+    for (auto& [number, guest] : guests)
+        if (std::exchange(guest.inRound, false))
+            context.stakes.CashOut(Id(), guest.connectId, double(std::exchange(guest.stack, 0)));
     for (const int number : style.seats)
         if (Seat* seat = PlayerAt(number))
             ReviewSeat(*seat);

@@ -114,19 +114,39 @@ double TableRoom::CashOut(Seat& seat) {
     return Balance(seat.connectId);
 }
 
+Chips TableRoom::GuestStake(const Seat& guest) const {
+    return std::min(Chips(Balance(guest.connectId)), terms.buyMax);
+}
+
+void TableRoom::BringIn(Seat& guest, Chips stake) {
+    context.stakes.BuyIn(Id(), guest.connectId, terms.currency, double(stake));
+    guest.stack = stake;
+    guest.inRound = true;
+    guest.performance = {};
+}
+
+// Returns a guest's chips to their account, at the end of the round or when they leave.
+void TableRoom::SendHome(Seat& guest) {
+    if (guest.inRound)
+        CashOut(guest);
+    guest.stack = 0;
+}
+
 // A leaver takes more or less than their stake, so the others' must change with it, in case the round never
-// ends: the chips in play go back to those who put them in, and what is left over is shared.
+// ends: the chips in play go back to those who put them in, and what is left over is shared. What the house
+// has won is in play too.
 void TableRoom::RestateStakes() {
     std::map<QString, double> stakes;
-    Chips inPlay = ChipsInPlay();
-    for (const auto& [number, seat] : seats) {
-        if (!seat.inRound)
-            continue;
-        const Chips stack = StackInRound(number);
-        const Chips refund = std::clamp<Chips>(seat.stack - stack, 0, inPlay);
-        stakes[seat.connectId] = double(stack + refund);
-        inPlay -= refund;
-    }
+    Chips inPlay = std::max<Chips>(ChipsInPlay(), 0);
+    for (const Seats* places : {&seats, &guests})
+        for (const auto& [number, seat] : *places) {
+            if (!seat.inRound)
+                continue;
+            const Chips stack = StackInRound(number);
+            const Chips refund = std::clamp<Chips>(seat.stack - stack, 0, inPlay);
+            stakes[seat.connectId] = double(stack + refund);
+            inPlay -= refund;
+        }
     for (std::size_t index = 0; auto& [player, stake] : stakes)
         stake += double(ShareOf(inPlay, index++, stakes.size()));
     context.stakes.Settle(Id(), stakes);

@@ -18,6 +18,11 @@ struct TableStyle {
     std::vector<int> seats;
     // Computer players fill the table up to this many players.
     int company = 4;
+    // Two for a game among the players; one for a table against the house, which deals with one player.
+    std::size_t fewestPlayers = 2;
+    // Where members without a seat bet too: the places that they are given, from the first to the last.
+    // Empty at a table where guests only watch.
+    std::pair<int, int> guestPlaces;
     // How long they wait for somebody who is only watching before they play among themselves.
     double patienceSeconds = 20;
     // The largest buy-in, and the balance below which no rebuy is offered, both in smallest buy-ins.

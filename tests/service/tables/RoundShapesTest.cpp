@@ -1,0 +1,177 @@
+#include "service/tables/ShapeRooms.h"
+#include "service/tables/TableTest.h"
+
+namespace service {
+namespace {
+
+using namespace shapes;
+
+constexpr double Unit = BuyIn / 10;
+
+class RoundShapesTest : public TableTest {
+protected:
+    RoundShapesTest() {
+        context.rooms.Register<BankRoom>(BankRoom::TypeName);
+        context.rooms.Register<DiceRoom>(DiceRoom::TypeName);
+        context.rooms.Register<GuessRoom>(GuessRoom::TypeName);
+        for (const QString& computer : ComputerPlayers::Ids())
+            service.SetChips(computer, 1e9);
+        houseTake = 0;
+    }
+
+    Guest Arrive(const QString& name) {
+        Guest guest = Enter(name);
+        people << guest.Id();
+        return guest;
+    }
+
+    // What the players and the computer players have, at the table and off it, and what the house has won.
+    double AllChips() {
+        double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble();
+        for (const QString& player : people + ComputerPlayers::Ids())
+            total += service.Chips(player);
+        return total + double(houseTake);
+    }
+
+    // The next message of that type whose first value is the place.
+    static Message NextAt(const Guest& guest, const QString& type, int place) {
+        for (;;)
+            if (const Message message = guest->Next(type); message.GetInt(0) == place)
+                return message;
+    }
+
+    static double StackIn(const Message& stacks, int place) {
+        for (int at = 0; at < stacks.Count(); at += 2)
+            if (stacks.GetInt(at) == place)
+                return stacks.GetDouble(at + 1);
+        return -1;
+    }
+
+    QStringList people;
+};
+
+TEST_F(RoundShapesTest, ThoseWhoAskForTheBankAndMayHoldItTakeItInTurn) {
+    UseTable("901", BankRoom::TypeName);
+    const Guest ann = Arrive("Ann"), bob = Arrive("Bob"), cid = Arrive("Cid");
+    // Only VIP members may bank.
+    service.SetVip(ann.Id(), 365);
+    service.SetVip(bob.Id(), 365);
+    const double start = AllChips();
+    const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
+    Sit(cid, 3);
+    for (const Guest* guest : {&ann, &bob, &cid})
+        EXPECT_EQ((*guest)->Ask("dealer", true), Message("dealer", true));
+
+    std::vector<int> bankers;
+    const auto playRounds = [&](int count) {
+        for (int round = 0; round < count; ++round) {
+            bankers.push_back(ann->Next("bcb").GetInt(0));
+            ann->Next("end");
+            EXPECT_EQ(AllChips(), start) << "round " << bankers.size();
+        }
+    };
+    playRounds(4);
+    ann->Send("dealer", false);
+    playRounds(2);
+    bob->Send("stnd");
+    cid->Send("stnd");
+    playRounds(1);
+    const int first = std::min(a, b), second = std::max(a, b);
+    EXPECT_THAT(bankers, testing::ElementsAre(first, second, first, second, b, b, HousePlace));
+}
+
+TEST_F(RoundShapesTest, TheWindowClosesWhenAllAreDoneOrAtItsDeadlineWithTheDefaultForTheRest) {
+    UseTable("902", BankRoom::TypeName);
+    const Guest ann = Arrive("Ann"), bob = Arrive("Bob");
+    service.SetVip(bob.Id(), 365);
+    const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
+    bob->Send("dealer", true);
+
+    // Bob banks; Ann stakes three units at once, and the computer players soon after.
+    ASSERT_EQ(ann->Next("bcb").GetInt(0), b);
+    const double opened = clock.Now();
+    ann->Send("bet", 3);
+    ann->Send("bet", 4);
+    EXPECT_EQ(NextAt(ann, "bet", a), Message("bet", a, 3, 3 * Unit));
+    ann->Next("opn");
+    EXPECT_LT(clock.Now() - opened, 10);
+    EXPECT_EQ(std::ranges::count(ann->All("bet"), a, [](const Message& bet) { return bet.GetInt(0); }), 1);
+
+    // With Bob gone the house banks, and Ann, who lets the time run out, stakes one unit at the deadline.
+    bob->Send("stnd");
+    EXPECT_EQ(ann->Next("bcb").GetInt(0), HousePlace);
+    const double reopened = clock.Now();
+    EXPECT_EQ(NextAt(ann, "bet", a), Message("bet", a, 1, Unit));
+    EXPECT_GE(clock.Now() - reopened, 10);
+}
+
+TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
+    UseTable("903", DiceRoom::TypeName);
+    const Guest ann = Arrive("Ann"), gus = Arrive("Gus"), hal = Arrive("Hal");
+    const double start = AllChips();
+    Sit(ann, 1);
+    ann->Next("turn");
+
+    const std::pair<int, int> bets[] = {{1, 2}, {2, 1}, {1, 1}, {3, 1}, {4, 1}};
+    for (const auto& [face, units] : bets)
+        gus->Send("bet", face, units);
+    hal->Send("bet", 6, 2);
+    Settle();
+    // At most three bets, none twice on a face; the stake that a guest brings is the largest buy-in.
+    std::vector<std::pair<int, int>> placed;
+    for (const Message& bet : ann->All("bet"))
+        if (bet.GetInt(0) == 8)
+            placed.emplace_back(bet.GetInt(1), bet.GetInt(2));
+    EXPECT_THAT(placed, testing::ElementsAre(std::pair(1, 2), std::pair(2, 1), std::pair(3, 1)));
+    EXPECT_EQ(ann->All("bet").back(), Message("bet", 9, 6, 2));
+    EXPECT_EQ(service.Chips(gus.Id()), Wealth - 4 * BuyIn);
+    EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 4 * BuyIn);
+
+    // A guest who goes before the throw takes the bets along.
+    hal->connection->Disconnect();
+    Settle();
+    EXPECT_EQ(service.Chips(hal.Id()), Wealth);
+
+    const int face = ann->Next("roll").GetInt(0);
+    gus->Send("bet", 5, 1);
+    const Message stacks = ann->Next("end");
+    double won = 0;
+    for (const auto& [bet, units] : placed)
+        won += bet == face ? units * Unit * 5 : -units * Unit;
+    EXPECT_EQ(StackIn(stacks, 8), 4 * BuyIn + won);
+    EXPECT_EQ(std::ranges::count(ann->All("bet"), 8, [](const Message& bet) { return bet.GetInt(0); }), 3);
+    EXPECT_EQ(service.Chips(gus.Id()), Wealth + won);
+    EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 0);
+    EXPECT_EQ(AllChips(), start);
+}
+
+TEST_F(RoundShapesTest, OnePlayerPlaysAgainstTheHouseAndTheRoundEndsWhenTheyLeave) {
+    UseTable("904", GuessRoom::TypeName);
+    const Guest ann = Arrive("Ann");
+    const double start = AllChips();
+    Sit(ann, 1);
+
+    ann->Next("turn");
+    ann->Send("pick", 1);
+    const double afterPick = ann->Next("pick").GetDouble(2);
+    EXPECT_EQ(std::abs(afterPick - BuyIn), Unit);
+    ann->Next("end");
+    EXPECT_EQ(AllChips(), start);
+
+    // Her time runs out, and she is taken to say higher.
+    ann->Next("turn");
+    const double turnAt = clock.Now();
+    EXPECT_EQ(ann->Next("pick").GetInt(1), 0);
+    EXPECT_GE(clock.Now() - turnAt, 8);
+
+    ann->Next("turn");
+    ann->Send("stnd");
+    ann->Next("end");
+    Settle();
+    EXPECT_THAT(ann->All("joi"), testing::SizeIs(1));
+    EXPECT_EQ(context.stakes.Amount(roomId, ann.Id()), 0);
+    EXPECT_EQ(AllChips(), start);
+}
+
+} // namespace
+} // namespace service
