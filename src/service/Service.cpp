@@ -4,6 +4,7 @@
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
 #include "service/tables/GapleRoom.h"
+#include "service/tables/HighLowRoom.h"
 #include "service/tables/QiuQiuRoom.h"
 
 namespace service {
@@ -33,6 +34,7 @@ void Service::Install() {
     for (const QString& type : QiuQiuRoom::TypeNames)
         context.rooms.Register<QiuQiuRoom>(type);
     context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
+    context.rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -115,6 +115,7 @@ bool HighLowRound::Apply(int seat, const Action& action) {
     done.allIn = done.value >= player.stack;
     done.first = openTile;
     done.potBefore = pot;
+    done.stackBefore = player.stack;
 
     if (action.option == betPass) {
         done.amount = done.stake;

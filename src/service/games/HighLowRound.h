@@ -42,6 +42,7 @@ struct HighLowTurn {
     Chips amount = 0; // Won from the pot or lost to it.
     Chips potBefore = 0;
     Chips potAfter = 0;
+    Chips stackBefore = 0;
     Chips stackAfter = 0;
     bool exterminator = false; // The win emptied the pot.
     int next = 0;              // The seat that plays next in this time round, or 0.

@@ -1,0 +1,128 @@
+#include "service/tables/HighLowRoom.h"
+
+#include <cmath>
+#include <ranges>
+
+namespace service {
+namespace {
+
+constexpr int BlindsPerBuyIn = 20;
+constexpr int FirstGuestPlace = 8;
+constexpr int GuestPlaces = 16;
+constexpr int RebuySeconds = 10;
+
+TableStyle HighLowStyle() {
+    return {.game = EnumGameType::HighLow,
+            .seats = {7, 1, 6, 2, 5, 3, 4},
+            .fewestPlayers = 1,
+            .buyMaxFactor = 10,
+            .rebuySeconds = RebuySeconds};
+}
+
+} // namespace
+
+HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowStyle()) {
+    OnSeated("bet", [this](Seat& seat, const Message& message) { Choose(seat, message); });
+    On("init", [this](Member& member, const Message&) { SendState(member); });
+    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+}
+
+HighLowStakes HighLowRoom::Stakes() const {
+    return {.blind = terms.buyMin / BlindsPerBuyIn, .pot = carriedPot};
+}
+
+Chips HighLowRoom::PotShown() const {
+    return round && !round->Finished() ? round->Pot() : carriedPot;
+}
+
+int HighLowRoom::GuestPlace(const QString& connectId) const {
+    if (const auto found = guestPlaces.find(connectId); found != guestPlaces.end())
+        return found->second;
+    for (int place = FirstGuestPlace; place < FirstGuestPlace + GuestPlaces; ++place)
+        if (!std::ranges::count(guestPlaces | std::views::values, place))
+            return guestPlaces[connectId] = place;
+    return 0;
+}
+
+// A newcomer is given a place to watch from, which the others learn of.
+void HighLowRoom::SendState(Member& member) {
+    const bool isNew = !SeatOf(member.connectId) && !guestPlaces.contains(member.connectId);
+    if (isNew && GuestPlace(member.connectId) > 0)
+        Broadcast(Message("entr", 0, guestPlaces.at(member.connectId), member.Id(), member.connectId,
+                          member.firstname, member.avatar, 0, 0),
+                  &member);
+
+    Message state("init", ServerVersion, member.Id(),
+                  context.accounts.Balance(member.connectId, terms.currency), double(PotShown()));
+    for (const auto& [number, seat] : seats) {
+        const auto stake = stakesShown.find(number);
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  double(StackOf(seat)), double(stake != stakesShown.end() ? stake->second : 0));
+    }
+    for (const Member* present : Members())
+        if (const auto place = guestPlaces.find(present->connectId); place != guestPlaces.end())
+            state.Add(place->second, present->Id(), present->avatar, present->connectId, present->firstname,
+                      false, context.accounts.Level(present->connectId), 0.0, 0.0);
+    member.Send(state);
+}
+
+Message HighLowRoom::JoinedMessage(const Seat& seat) const {
+    const auto place = guestPlaces.find(seat.connectId);
+    const int left = place != guestPlaces.end() ? place->second : 0;
+    FreeGuestPlace(seat.connectId);
+    return Message("sit", true, left, seat.number, seat.id, seat.connectId, seat.firstname, seat.avatar,
+                   int(seat.vip), seat.level, double(seat.stack),
+                   context.accounts.Balance(seat.connectId, terms.currency));
+}
+
+// Whoever stands up stays to watch, if they are still in the room.
+Message HighLowRoom::LeftMessage(const Seat& seat, double balance) const {
+    const int place = FindMember(seat.connectId) ? GuestPlace(seat.connectId) : 0;
+    return Message("stnd", true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
+                   balance);
+}
+
+Message HighLowRoom::KickedMessage(const Seat& seat, double balance) const {
+    return LeftMessage(seat, balance);
+}
+
+Message HighLowRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("nosit");
+    case BuyRefusal::NotVip: return Message("novip");
+    case BuyRefusal::NotEnough: return Message("nochip");
+    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    }
+}
+
+Message HighLowRoom::RebuyOfferMessage(const Seat&) const {
+    return Message("reb", RebuySeconds);
+}
+
+Message HighLowRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
+    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+void HighLowRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.connectId, seat.award.experience);
+}
+
+// Only between games, and never the whole stack, which standing up takes.
+void HighLowRoom::CashOutPart(Member& member, const Message& message) {
+    const Seat* found = SeatOf(member.connectId);
+    if (!found)
+        return;
+    Seat& seat = seats.at(found->number);
+    const double amount = message.GetDouble(0);
+    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
+        return member.Send(Message("cash", false, double(StackOf(seat)), seat.inRound, 0.0));
+    context.database.Transaction([&] {
+        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+        seat.stack -= Chips(amount);
+        context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(seat.stack));
+    });
+    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
+                      context.accounts.Balance(seat.connectId, terms.currency)));
+}
+
+} // namespace service

@@ -1,0 +1,65 @@
+#pragma once
+
+// The High-Low table: seven seats against the house's pot, and places around them for those who only watch.
+// Everything at this table is shown to everybody, so every message is broadcast.
+//
+// Chips come to a seat and go from it only between games: a top-up or a cash-out in a game is refused.
+
+#include "service/games/HighLowRound.h"
+#include "service/tables/GameRoom.h"
+
+namespace service {
+
+class HighLowRoom final : public GameRoom<HighLowRound> {
+public:
+    static inline const QString TypeName = "HighLow";
+
+    explicit HighLowRoom(RoomSetup setup);
+
+    // What the last game left for the next.
+    Chips CarriedPot() const { return carriedPot; }
+
+private:
+    // HighLowRoom.cpp: the table's state, its seats and its places.
+    void SendState(Member& member) override;
+    Message JoinedMessage(const Seat& seat) const override;
+    Message LeftMessage(const Seat& seat, double balance) const override;
+    Message KickedMessage(const Seat& seat, double balance) const override;
+    Message RefusedMessage(BuyRefusal reason, double balance) const override;
+    Message RebuyOfferMessage(const Seat& seat) const override;
+    Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
+    void AddExperienceRecord(Message& message, const Seat& seat) const override;
+    void CloseTable() override { Broadcast(Message("wpl")); }
+    Chips SmallestStack() const override { return Stakes().blind; }
+    // Like Gaple's, its games count on the main board.
+    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    HighLowStakes Stakes() const;
+    // The place of a member who has no seat: 8 and up, or 0 when every place is taken.
+    int GuestPlace(const QString& connectId) const;
+    void FreeGuestPlace(const QString& connectId) const { guestPlaces.erase(connectId); }
+    Chips PotShown() const;
+    void CashOutPart(Member& member, const Message& message);
+
+    // HighLowRoomRound.cpp: a game, from the countdown to the pot's end.
+    void StartRound() override;
+    void Shuffle();
+    void TakeBlinds();
+    void Proceed() override;
+    void AskForOption();
+    void AwaitOption(int number);
+    void Choose(Seat& seat, const Message& message);
+    double Announce(Seat& seat, const Action& action, Chips paid) override;
+    void ShowResult(const HighLowTurn& turn, int id, const QString& connectId);
+    void EndGame();
+    void Split(const Payment& share);
+    void Reset(double seconds);
+
+    // By connect id. A place is given with the table's state and with a stand-up, so as a message is made.
+    mutable std::map<QString, int> guestPlaces;
+    Chips carriedPot = 0;
+    // The stakes that lie in front of the seats until their turns end.
+    std::map<int, Chips> stakesShown;
+    int timeRoundShown = 0;
+};
+
+} // namespace service

@@ -1,0 +1,184 @@
+// A High-Low game as the tables see it. Each pause is the length of the animation that its message starts.
+
+#include "service/tables/HighLowRoom.h"
+
+namespace service {
+namespace {
+
+using rules::HighLowOutcome;
+
+constexpr int CountdownSeconds = 4;
+constexpr double ShuffleSeconds = 2.4;
+// Ten chips from each seat, then all of them into the pot.
+constexpr double BlindSeconds = 3.6;
+// The table opens the options this long after the turn.
+constexpr double OptionsDelaySeconds = 1.5;
+constexpr double TurnSeconds = 10;
+// The wheel turns to the choice before the stake flies.
+constexpr double StakeSeconds = 1.6;
+constexpr double PassSeconds = 2;
+// The second tile is opened and judged.
+constexpr double OpenSeconds = 3.3;
+constexpr double LostChipsSeconds = 2;
+constexpr double InsuredChipsSeconds = 4.5;
+constexpr double WonChipsSeconds = 5;
+constexpr double ExterminatorSeconds = 2.5;
+constexpr int SplitCountdownSeconds = 3;
+constexpr double SplitSeconds = 4.5;
+constexpr double FinishSeconds = 3;
+constexpr double ResetSeconds = 2;
+
+QString NumbersText(const auto& numbers) {
+    QString text;
+    for (const auto number : numbers)
+        text += QString::number(double(number), 'f', 0) + '~';
+    return text;
+}
+
+} // namespace
+
+void HighLowRoom::StartRound() {
+    Broadcast(Message("cnt", true, CountdownSeconds));
+    After(CountdownSeconds, [this] { Shuffle(); });
+}
+
+void HighLowRoom::Shuffle() {
+    const std::vector<Entrant> entrants = DealIn();
+    if (entrants.empty())
+        return EndRound(0);
+    // A shuffle of all the tiles for each time round.
+    std::vector<int> deck;
+    for (int time = 0; time < HighLowRound::TimesRound; ++time) {
+        std::vector<int> tiles = rules::TileSet();
+        context.random.Shuffle(tiles);
+        deck.insert(deck.end(), tiles.begin(), tiles.end());
+    }
+    round.emplace(Stakes(), entrants, deck);
+    carriedPot = 0;
+    timeRoundShown = 0;
+    Broadcast(Message("rnd"));
+    After(ShuffleSeconds, [this] { TakeBlinds(); });
+}
+
+void HighLowRoom::TakeBlinds() {
+    Message blinds("bli", double(round->PotBeforeBlinds()));
+    for (const Payment& blind : round->Blinds())
+        if (const Seat* seat = PlayerAt(blind.seat))
+            blinds.Add(blind.seat, seat->id, seat->connectId, double(blind.stackAfter), double(blind.amount));
+    blinds.Add(double(round->Pot()));
+    Broadcast(blinds);
+    ProceedAfter(BlindSeconds);
+}
+
+void HighLowRoom::Proceed() {
+    if (round->ToAct().empty())
+        return EndGame();
+    // Each time round has a shuffle of its own.
+    if (round->TimeRound() != timeRoundShown) {
+        timeRoundShown = round->TimeRound();
+        Broadcast(Message("rnd"));
+        return ProceedAfter(ShuffleSeconds);
+    }
+    AskForOption();
+}
+
+void HighLowRoom::AskForOption() {
+    const int number = round->ToAct().front();
+    const Seat& seat = seats.at(number);
+    const int tile = round->OpenTile();
+    QString options;
+    for (const HighLowAction& action : round->LegalActions(number))
+        options += QString::number(int(action.option)) + '~';
+    Broadcast(Message("turn", number, seat.id, seat.connectId, double(round->Stack(number)),
+                      Milliseconds(TurnSeconds), tile, rules::CardUtil::cardValue[tile], options,
+                      NumbersText(round->Values())));
+    const std::size_t turnsBefore = round->Turns().size();
+    After(OptionsDelaySeconds, [this, number, turnsBefore] {
+        // The seat may have left meanwhile, and the turn gone on without it.
+        if (round->Turns().size() == turnsBefore && round->ToAct() == std::vector{number} && PlayerAt(number))
+            AwaitOption(number);
+        else
+            Proceed();
+    });
+}
+
+void HighLowRoom::AwaitOption(int number) {
+    Await(*PlayerAt(number), TurnSeconds + GraceSeconds);
+}
+
+void HighLowRoom::Choose(Seat& seat, const Message& message) {
+    const int option = message.GetInt(0, 0, rules::highLowBetCount - 1);
+    Submit(seat, {EnumHighLowBet(option)});
+}
+
+// The stake flies first, and the turn's end follows once the wheel has shown the choice.
+double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
+    const HighLowTurn turn = round->Turns().back();
+    Broadcast(Message("bet", seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
+                      int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
+    stakesShown[seat.number] = turn.stake;
+    After(StakeSeconds,
+          [this, turn, id = seat.id, connectId = seat.connectId] { ShowResult(turn, id, connectId); });
+    if (turn.option == EnumHighLowBet::betPass)
+        return StakeSeconds + PassSeconds;
+    double chips = LostChipsSeconds;
+    if (turn.outcome == HighLowOutcome::Win)
+        chips = WonChipsSeconds + (turn.exterminator ? ExterminatorSeconds : 0);
+    else if (turn.outcome == HighLowOutcome::LoseInsured)
+        chips = InsuredChipsSeconds;
+    return StakeSeconds + OpenSeconds + chips;
+}
+
+void HighLowRoom::ShowResult(const HighLowTurn& turn, int id, const QString& connectId) {
+    stakesShown.erase(turn.seat);
+    if (turn.option == EnumHighLowBet::betPass)
+        return Broadcast(Message("pas", turn.seat, id, connectId, double(turn.amount),
+                                 double(turn.stackAfter), double(turn.potBefore), double(turn.potAfter),
+                                 turn.next));
+    Broadcast(Message("opn", turn.seat, id, connectId, int(turn.option), double(turn.value),
+                      double(turn.stake), double(turn.stackBefore - turn.stake), double(turn.stackAfter),
+                      double(turn.amount), double(turn.potBefore), double(turn.potAfter),
+                      turn.outcome == HighLowOutcome::Win, turn.exterminator,
+                      turn.outcome == HighLowOutcome::LoseInsured, turn.first, turn.second,
+                      rules::CardUtil::GetPairValue(turn.first, turn.second)));
+}
+
+void HighLowRoom::EndGame() {
+    round->Advance();
+    const HighLowEnding& ending = *round->Ending();
+    for (const HighLowTurn& turn : round->Turns())
+        if (Seat* seat = PlayerAt(turn.seat); seat && turn.outcome == HighLowOutcome::Win) {
+            seat->performance.result = Performance::Result::Win;
+            seat->performance.won += turn.amount;
+        }
+    if (ending.split)
+        if (Seat* seat = PlayerAt(ending.split->seat))
+            seat->performance = {Performance::Result::Split, seat->performance.won + ending.split->amount};
+    carriedPot = ending.carried;
+    Conclude(round->Pot() + ending.houseTake + (ending.split ? ending.split->amount : 0));
+
+    if (ending.split) {
+        Broadcast(Message("wsp", true, SplitCountdownSeconds));
+        const Payment share = *ending.split;
+        return After(SplitCountdownSeconds, [this, share] { Split(share); });
+    }
+    if (ending.houseTake > 0) {
+        Broadcast(Message("fin", double(ending.houseTake)));
+        return After(FinishSeconds, [this] { Reset(ResetSeconds); });
+    }
+    Reset(ResetSeconds);
+}
+
+void HighLowRoom::Split(const Payment& share) {
+    const Seat* seat = PlayerAt(share.seat);
+    Broadcast(Message("spl", share.seat, seat ? seat->id : 0, seat ? seat->connectId : QString(),
+                      double(share.stackAfter), double(share.amount), double(round->Ending()->houseTake)));
+    After(SplitSeconds, [this] { Reset(ResetSeconds); });
+}
+
+void HighLowRoom::Reset(double seconds) {
+    Broadcast(Message("res", false));
+    EndRound(seconds);
+}
+
+} // namespace service
