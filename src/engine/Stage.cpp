@@ -4,6 +4,14 @@
 
 namespace engine {
 
+QSize OpeningWindowSize(QSize available) {
+    constexpr int frameAllowance = 48;
+    const double scale = std::min({1.0, double(available.width() - frameAllowance) / StageWidth,
+                                   double(available.height() - frameAllowance) / StageHeight});
+    return scale <= 0 ? QSize(StageWidth, StageHeight)
+                      : QSize(int(std::floor(StageWidth * scale)), int(std::floor(StageHeight * scale)));
+}
+
 Stage::Stage()
     : window(std::make_unique<QQuickWindow>()), frame(new QQuickItem(window->contentItem())),
       world(new QQuickItem(frame)) {

@@ -9,6 +9,7 @@
 #include "service/Service.h"
 
 #include <QIcon>
+#include <QScreen>
 
 namespace program {
 
@@ -41,6 +42,8 @@ void Program::Start() {
     QQuickWindow& window = engine.GetStage().Window();
     window.setTitle("Zorvella");
     window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize)));
+    if (const QScreen* screen = window.screen())
+        window.resize(engine::OpeningWindowSize(screen->availableGeometry().size()));
     window.show();
 }
 

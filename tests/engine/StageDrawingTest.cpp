@@ -1,3 +1,4 @@
+#include "engine/Stage.h"
 #include "support/StageTest.h"
 
 #include <QPainter>
@@ -101,4 +102,12 @@ TEST_F(Stages, WidgetsNotifyUnlessSetSilentlyAndFieldsFilterWhatIsTyped) {
     Tap(field);
     Type("a1b<c");
     EXPECT_EQ(field.Text(), "abc");
+}
+
+TEST(OpeningWindow, KeepsTheLayoutsShapeWithinTheScreen) {
+    for (const auto& [available, expected] : {std::pair(QSize(1920, 1040), QSize(1280, 720)),
+                                              {QSize(1024, 740), QSize(976, 549)},
+                                              {QSize(1366, 728), QSize(1208, 680)},
+                                              {QSize(10, 10), QSize(1280, 720)}})
+        EXPECT_EQ(OpeningWindowSize(available), expected) << available.width() << "x" << available.height();
 }
