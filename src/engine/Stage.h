@@ -13,8 +13,8 @@ namespace engine {
 
 class Drawable;
 
-// The window's first size: the layout's, or as much of it as fits the screen's free area with room for a title
-// bar, in the layout's shape.
+// The window's first size: the layout's, or as much of it as fits the screen's free area with room for a
+// title bar, in the layout's shape.
 QSize OpeningWindowSize(QSize available);
 
 class Stage : public QObject {

@@ -119,8 +119,8 @@ TEST_F(Shop, TheConfirmationShowsThePriceThatIsCharged) {
 TEST_F(Shop, ACellsPricePerMillionFollowsItsOwnPrice) {
     Arrive();
     // The smallest pack: 5,000 for 10M, and for a VIP buyer of the web checkout 4,500 for 12.5M.
-    for (const auto& [price, perMillion, amount] :
-         {std::tuple("IDR5,000.00", "IDR 500 /M", "10M CHIPS"), {"IDR4,500.00", "IDR 360 /M", "12.5M CHIPS"}}) {
+    for (const auto& [price, perMillion, amount] : {std::tuple("IDR5,000.00", "IDR 500 /M", "10M CHIPS"),
+                                                    {"IDR4,500.00", "IDR 360 /M", "12.5M CHIPS"}}) {
         OpenShop(EnumItemType::Chip, "tabPulsa");
         EXPECT_EQ(TextsOf("buttonBuy").value(0), price);
         EXPECT_EQ(TextsOf("note").value(0), perMillion);

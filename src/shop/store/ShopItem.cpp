@@ -6,8 +6,8 @@ namespace shop {
 
 void ShopItem::SetValue(EnumShopChannel channel, const ShopItemData& item, OnCallback onSelected) {
     constexpr int priceDecimals = 2;
-    // The web checkout charges a VIP buyer the VIP price, so the goods and the price per million beside it are
-    // the VIP terms too, and the VIP offer below would only repeat them.
+    // The web checkout charges a VIP buyer the VIP price, so the goods and the price per million beside it
+    // are the VIP terms too, and the VIP offer below would only repeat them.
     const bool vipTerms = IsWebCheckout(channel) && BuyerIsVip();
     goods->SetValue(item, vipTerms);
     hotItem->SetActive(item.isHot);

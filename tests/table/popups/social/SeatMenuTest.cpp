@@ -44,7 +44,7 @@ TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
         TapSeat();
         Choose("buttonFriend");
     };
-    AddEntry("Bob");
+    AddEntry("Bob", "pending");
     ask();
     EXPECT_TRUE(SeesText("Toast019"));
     PIO::userSitNo = PIO::noSeat;
@@ -53,6 +53,13 @@ TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
     user.friends.resize(5);
     ask();
     EXPECT_TRUE(SeesText("Toast010", 5, 20));
+}
+
+TEST_F(SeatMenu, OffersNoRequestToAFriend) {
+    AddEntry("Bob", "accepted");
+    TapSeat();
+    EXPECT_FALSE(FindId("buttonFriend"));
+    EXPECT_TRUE(FindId("buttonProfile"));
 }
 
 TEST_F(SeatMenu, OffersOnlyWhatThePlayerMayDo) {

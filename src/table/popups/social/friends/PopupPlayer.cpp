@@ -33,7 +33,10 @@ void PopupPlayer::Show(Vec3 position, const SeatedPlayer& player) {
     const User* user = User::Instance;
     playerName->SetText(player.username);
     Offer(buttonProfile, true, viewProfile);
-    Offer(buttonFriend, FriendRules::CanHaveFriends() && FriendRules::CanBeFriend(conid),
+    const Friend* entry = FriendRules::Find(conid);
+    Offer(buttonFriend,
+          FriendRules::CanHaveFriends() && FriendRules::CanBeFriend(conid) &&
+              !(entry && entry->Is(EnumFriendStatus::accepted)),
           [player] { AddFriend(player); });
     Offer(buttonReport, user != nullptr,
           [conid] { Call(AppLinks::Get().ShowSupport, EnumSupportType::reportuser, conid); });
