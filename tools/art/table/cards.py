@@ -18,6 +18,7 @@ def pip_places(rank):
         return [(0, y) for y in rows]
 
     four, six, eight = sides(-1, 1), sides(-1, 0, 1), sides(-1, -1 / 3, 1 / 3, 1)
+    # The nine and the ten stand in three full columns, so that their pips keep even gaps and never touch.
     return {
         2: middle(-0.85, 0.85),
         3: middle(-1, 0, 1),
@@ -27,7 +28,7 @@ def pip_places(rank):
         7: six + middle(-0.5),
         8: six + middle(-0.5, 0.5),
         9: eight + middle(0),
-        10: eight + middle(-2 / 3, 2 / 3),
+        10: eight + middle(-1 / 3, 1 / 3),
     }[rank]
 
 
@@ -154,12 +155,12 @@ def card(suit, rank):
     elif rank > 10:
         centre = court(suit, rank)
     else:
-        size = 29 if rank < 4 else 22 if rank < 7 else 20 if rank < 9 else 18.5
+        size = 29 if rank < 4 else 22 if rank < 7 else 20 if rank < 9 else 14.5
+        column, row = (13, 42) if rank < 9 else (18, 45)
         centre = "".join(
-            icon(shape, x * 13, y * (42 if rank < 9 else 47), size, ink, 180 * (y > 0))
-            for x, y in pip_places(rank)
+            icon(shape, x * column, y * row, size, ink, 180 * (y > 0)) for x, y in pip_places(rank)
         )
-    index = text(LETTERS.get(rank, str(rank)), -35.5, -51.5, 23, ink, PLAIN, spacing=-2, fit=23) + icon(
+    index = text(LETTERS.get(rank, str(rank)), -35.5, -51.5, 23, ink, PLAIN, spacing=-2, fit=19 if rank == 10 else 23) + icon(
         shape, -36, -27.5, 15.5, ink
     )
     return paper() + centre + around(2, index)
