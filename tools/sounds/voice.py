@@ -6,7 +6,7 @@ import wave
 
 import numpy as np
 
-RATE = 16000
+RATE = 32000
 
 # Spelt for an English voice: "cue" is how Qiu is said.
 LINES = {
@@ -47,11 +47,13 @@ LINES = {
 
 
 def speak(text):
-    """The line as samples at RATE, with the rumble removed and the consonants lifted."""
+    """The line as samples at RATE, with the rumble removed and the consonants lifted a little."""
     with tempfile.TemporaryDirectory() as folder:
-        raw, clean = f"{folder}/raw.wav", f"{folder}/clean.wav"
-        subprocess.run(["flite", "-voice", "slt", "--setf", "int_f0_target_mean=190", "--setf", "int_f0_target_stddev=26",
-                        "--setf", "duration_stretch=0.88", "-t", text, "-o", raw], check=True)
-        subprocess.run(["sox", "-D", raw, "-r", str(RATE), clean, "gain", "-9", "highpass", "120", "treble", "5", "3000"], check=True)
+        script, raw, clean = f"{folder}/line.txt", f"{folder}/raw.wav", f"{folder}/clean.wav"
+        with open(script, "w") as file:
+            file.write(text)
+        subprocess.run(["text2wave", "-eval", "(voice_cmu_us_slt_arctic_hts)", "-eval", "(Parameter.set 'Duration_Stretch 0.95)",
+                        script, "-o", raw], check=True)
+        subprocess.run(["sox", "-D", raw, "-r", str(RATE), clean, "gain", "-9", "highpass", "90", "treble", "2", "4000"], check=True)
         with wave.open(clean) as file:
             return np.frombuffer(file.readframes(file.getnframes()), "<i2") / 32768
