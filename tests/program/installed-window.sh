@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build in the given folder, opens the installed program in a real X window, and goes from the first
-# start to the menu with the pointer and the keyboard. Run it under xvfb-run with a screen of 1280x720.
+# start to the menu with the pointer and the keyboard. Run it under xvfb-run with a screen larger than 1280x720, where
+# the window opens at its layout size in the corner.
 set -euo pipefail
 scratch=$(mktemp -d)
 trap 'kill "${app:-}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
