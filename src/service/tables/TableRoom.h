@@ -68,6 +68,10 @@ protected:
     // The place of the next round's banker. Seated players who ask for the bank and are `eligible` take it in
     // turn, in seat order, a round each, while at least two players are seated; otherwise the house banks.
     int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
+    // The member's guest place, given the first time that it is asked for and kept until they leave the room,
+    // whether or not they sit down in between; null when every guest place is taken, or guests do not bet here.
+    // A table that shows its watchers asks for it as they come.
+    Seat* GuestFor(const Member& member);
     // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
     Chips GuestStake(const Seat& guest) const;
     // Moves the stake from the guest's account to the table, for the round that the guest has entered.
@@ -113,7 +117,6 @@ private:
     double CashOut(Seat& seat);
     void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
-    Seat* GuestFor(const Member& member);
     void SendHome(Seat& guest);
 
     // TableRoomCompany.cpp
