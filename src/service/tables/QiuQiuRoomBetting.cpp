@@ -109,15 +109,15 @@ Message QiuQiuRoom::DealMessage(int firstTile, int viewer) {
     return deal;
 }
 
-// Those who folded early get the tile that they would have had. It is in nobody's hand; a VIP sees its face.
+// A VIP who folded early is shown the tile that they would have had; it is in nobody's hand. Nobody else who
+// folded is dealt anything more, not even a tile face down.
 void QiuQiuRoom::ShowMissedTiles() {
     for (const auto& player : round->Players()) {
         const Seat* seat = PlayerAt(player.seat);
-        if (!seat || player.live || seat->computer)
+        if (!seat || player.live || seat->computer || !context.accounts.IsVip(seat->connectId))
             continue;
-        const int face = context.accounts.IsVip(seat->connectId) ? player.tiles[LastTile] : rules::hiddenTile;
-        SendTo(*seat,
-               Message("fld", int(round->Pots().size()), seat->connectId, seat->number, face, TileState));
+        SendTo(*seat, Message("fld", int(round->Pots().size()), seat->connectId, seat->number,
+                              player.tiles[LastTile], TileState));
     }
 }
 

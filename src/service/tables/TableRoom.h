@@ -69,8 +69,8 @@ protected:
     // turn, in seat order, a round each, while at least two players are seated; otherwise the house banks.
     int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
     // The member's guest place, given the first time that it is asked for and kept until they leave the room,
-    // whether or not they sit down in between; null when every guest place is taken, or guests do not bet here.
-    // A table that shows its watchers asks for it as they come.
+    // whether or not they sit down in between; null when every guest place is taken, or guests do not bet
+    // here. A table that shows its watchers asks for it as they come.
     Seat* GuestFor(const Member& member);
     // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
     Chips GuestStake(const Seat& guest) const;

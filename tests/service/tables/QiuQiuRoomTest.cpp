@@ -20,7 +20,8 @@ protected:
                 }
             }
         } else if (message.Type() == "fld") {
-            EXPECT_EQ(message.GetInt(3) >= 0, person.vip);
+            EXPECT_TRUE(person.vip);
+            EXPECT_GE(message.GetInt(3), 0);
             missedTiles.insert(message.GetInt(3));
         } else if (message.Type() == "bet" && message.GetString(1) == guest.Id()) {
             const QString answer =
