@@ -46,12 +46,14 @@ Node {
 
             y: 2.2
         }
+        // The room's line runs between the rail and the felt's inner line, and the print below that line.
         TableLogo {
             id: tableLogo
 
+            lineFirst: true
             logoHeight: 46
             source: "table/logo_qiuqiu"
-            y: 1.22
+            y: 1.125
         }
         // No seat: where the admin's badge rests.
         PosSit {

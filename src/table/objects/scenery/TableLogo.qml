@@ -10,8 +10,10 @@ Canvas {
 
     property alias source: logo.source
     property alias logoHeight: logo.height
+    // The room's line above the logo rather than below it.
+    property bool lineFirst: false
 
-    height: logo.height + 62
+    height: logo.height + 70
     sortingLayer: Layer.Background
     sortingOrder: 20
     width: 480
@@ -22,6 +24,7 @@ Canvas {
         height: 72
         visible: !tableText.visible && !ruleItem.visible
         width: root.width
+        y: root.lineFirst ? infoText.height + 17 : 0
     }
     Heading {
         id: tableText
@@ -40,7 +43,7 @@ Canvas {
         height: 20
         size: Theme.fontTiny
         width: root.width
-        y: logo.height
+        y: root.lineFirst ? 0 : logo.height
     }
     RuleItem {
         id: ruleItem
@@ -49,7 +52,7 @@ Canvas {
         compact: true
         visible: false
         width: 244
-        y: (logo.height - height) / 2
+        y: logo.y + (logo.height - height) / 2
 
         Pill {
             anchors.fill: parent
