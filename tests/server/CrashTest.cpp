@@ -16,6 +16,9 @@ using support::TestPlayer;
 using testing::AnyOf;
 
 constexpr int KillCount = 20;
+// The kills run in shards side by side, each with a server of its own, so that they do not set the length of
+// the test run.
+constexpr int ShardCount = 10;
 constexpr int GamblerCount = 5;
 constexpr double Gift = 1e6;
 
@@ -68,7 +71,7 @@ private:
     int sent = 0;
 };
 
-class Crashes : public testing::Test {
+class Crashes : public testing::TestWithParam<int> {
 protected:
     Crashes() {
         EnrichComputers();
@@ -98,19 +101,20 @@ protected:
     }
 
     support::ServerProcess server;
-    core::Random random{7};
+    core::Random random{7 + std::uint64_t(GetParam())};
     QStringList atTheTable = service::ComputerPlayers::Ids();
     std::array<std::unique_ptr<TestPlayer>, GamblerCount> gamblers;
     std::list<support::QiuQiuBot> bots;
 };
 
-TEST_F(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
-    // The server runs on wall time, so only a few kills wait for the later stages of a round.
+TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
+    // The server runs on wall time, so only a few kills wait for the later stages of a round, one in each
+    // shard.
     const std::map<int, QString> lateMoments{{2, "bli"}, {5, "fol"}, {9, "stp"}, {13, "bli"}, {16, "win"}};
     const double chipsInPlay = ChipsOf(*gamblers[0], atTheTable);
     int purchases = 0;
 
-    for (int kill = 0; kill < KillCount && !HasFailure(); ++kill) {
+    for (int kill = GetParam(); kill < KillCount && !HasFailure(); kill += ShardCount) {
         SCOPED_TRACE(kill);
         Shopper shopper(server);
         PlayUntil(lateMoments.contains(kill) ? lateMoments.at(kill) : "joi");
@@ -129,5 +133,7 @@ TEST_F(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
     }
     EXPECT_GT(purchases, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, Crashes, testing::Range(0, ShardCount));
 
 } // namespace
