@@ -1,12 +1,13 @@
 #pragma once
 
-// How computer players decide. Each decision is made from one seat's view and nothing else.
+// What every computer player has: a personality, and the judgement of odds and bets that several games share.
+// Each game declares its own `Decide` beside its round, which decides from one seat's view and nothing else.
 
 #include "core/Random.h"
-#include "service/games/CusRound.h"
-#include "service/games/GapleRound.h"
-#include "service/games/HoldemRound.h"
-#include "service/games/QiuQiuRound.h"
+#include "rules/RMCard.h"
+#include "service/games/Pots.h"
+
+#include <span>
 
 #include <string_view>
 
@@ -43,11 +44,5 @@ double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int 
 
 // The chance that three or four tiles, at their best, beat that many random hands.
 double QiuQiuWinChance(std::span<const int> tiles, int opponents);
-
-// For the view of a seat whose turn it is.
-QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core::Random& random);
-GapleAction Decide(const GapleView& view, const Personality& personality, core::Random& random);
-CusAction Decide(const CusView& view, const Personality& personality, core::Random& random);
-HoldemAction Decide(const HoldemView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

@@ -1,6 +1,7 @@
 #include "rules/CusSearch.h"
 #include "rules/CusSettlement.h"
 #include "service/games/ComputerPlayer.h"
+#include "service/games/CusRound.h"
 
 #include <numeric>
 

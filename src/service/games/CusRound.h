@@ -5,6 +5,7 @@
 // the last to play leads again. The first player out takes the blinds, and every other pays for the cards it
 // still holds.
 
+#include "core/Random.h"
 #include "rules/CusEvaluator.h"
 #include "service/games/Round.h"
 
@@ -119,5 +120,10 @@ private:
 };
 
 static_assert(Round<CusRound>);
+
+struct Personality;
+
+// How a computer player acts at its turn.
+CusAction Decide(const CusView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

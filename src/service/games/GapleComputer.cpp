@@ -1,4 +1,5 @@
 #include "service/games/ComputerPlayer.h"
+#include "service/games/GapleRound.h"
 
 namespace service {
 namespace {

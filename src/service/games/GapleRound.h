@@ -3,6 +3,7 @@
 // One round of Gaple with its money: an ante into the pot, a fee for each pass, and at the end the pot and a
 // stake for every pip by which a seat lies behind the winner. Nobody pays more than their stack.
 
+#include "core/Random.h"
 #include "rules/GapleChain.h"
 #include "service/games/Round.h"
 
@@ -107,5 +108,10 @@ private:
 };
 
 static_assert(Round<GapleRound>);
+
+struct Personality;
+
+// How a computer player acts at its turn.
+GapleAction Decide(const GapleView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

@@ -11,6 +11,7 @@
 // deck is dealt from again.
 
 #include "rules/HighLow.h"
+#include "rules/Tiles.h"
 #include "service/games/ComputerPlayer.h"
 
 #include <optional>

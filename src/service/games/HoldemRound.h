@@ -4,6 +4,7 @@
 // community cards, betting, one, betting, one, betting, and the showdown. Each betting round makes pots of
 // its own, with side pots and a returned bet, and the blinds belong to the first.
 
+#include "core/Random.h"
 #include "rules/TexasHand.h"
 #include "service/games/Betting.h"
 
@@ -100,5 +101,10 @@ private:
 };
 
 static_assert(Round<HoldemRound>);
+
+struct Personality;
+
+// How a computer player acts at its turn.
+HoldemAction Decide(const HoldemView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

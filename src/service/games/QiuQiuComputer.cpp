@@ -1,4 +1,5 @@
 #include "service/games/ComputerPlayer.h"
+#include "service/games/QiuQiuRound.h"
 
 #include <cmath>
 #include <map>

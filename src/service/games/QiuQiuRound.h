@@ -3,6 +3,7 @@
 // One round of QiuQiu: an equal blind, three tiles, betting, the fourth tile, betting, arranging and opening.
 // The blinds and each betting round make a pot of their own, with its own side pots.
 
+#include "core/Random.h"
 #include "rules/QiuHand.h"
 #include "service/games/Betting.h"
 
@@ -97,5 +98,10 @@ private:
 };
 
 static_assert(Round<QiuQiuRound>);
+
+struct Personality;
+
+// How a computer player acts at its turn.
+QiuQiuAction Decide(const QiuQiuView& view, const Personality& personality, core::Random& random);
 
 } // namespace service

@@ -3,6 +3,7 @@
 // The Gaple table. An app cannot send a pass, so the room makes it; it also plays for a seat whose time runs
 // out, and for one that stands up before the round is over.
 
+#include "service/games/GapleRound.h"
 #include "service/tables/GameRoom.h"
 #include "service/tables/MiniCemeDealer.h"
 

@@ -2,6 +2,8 @@
 
 #include "service/tables/HighLowRoom.h"
 
+#include "rules/QiuHand.h"
+
 namespace service {
 namespace {
 

@@ -1,3 +1,5 @@
+#include "service/games/CusRound.h"
+
 #include "rules/CusSettlement.h"
 #include "rules/Notation.h"
 #include "service/games/RandomPlay.h"

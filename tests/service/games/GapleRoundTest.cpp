@@ -1,3 +1,5 @@
+#include "service/games/GapleRound.h"
+
 #include "rules/Notation.h"
 #include "service/games/RandomPlay.h"
 

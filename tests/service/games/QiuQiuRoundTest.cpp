@@ -1,3 +1,5 @@
+#include "service/games/QiuQiuRound.h"
+
 #include "rules/Notation.h"
 #include "service/games/MiniCeme.h"
 #include "service/games/RandomPlay.h"

@@ -1,13 +1,18 @@
 #pragma once
 
 // Plays the round of any game at random, with computer players, timeouts, leavers and illegal moves, and
-// checks what must hold in all of them.
+// checks what must hold in all of them: no chip is made or lost, every round ends, and a seat that has left
+// is never asked to act again.
 
+#include "rules/RMCard.h"
+#include "rules/Tiles.h"
 #include "service/games/ComputerPlayer.h"
+#include "service/games/Round.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace service {
 
@@ -39,6 +44,7 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
                   const std::function<void(const R&)>& onFinished = {}) {
     constexpr int StepLimit = 500;
     Chips takenAway = 0;
+    std::set<int> gone;
     for (int step = 0;; ++step) {
         Chips surplus = takenAway + round.ChipsOffStacks();
         for (const Entrant& entrant : entrants) {
@@ -54,9 +60,12 @@ void PlayAtRandom(R round, const std::vector<Entrant>& entrants, core::Random& r
         }
 
         const std::vector<int> toAct = round.ToAct();
+        for (const int seat : toAct)
+            ASSERT_FALSE(gone.contains(seat)) << "seat " << seat << " has left";
         const int anyone = entrants[random.Int(0, int(entrants.size()) - 1)].seat;
         if (random.Chance(0.04)) {
             takenAway += round.Leave(anyone);
+            gone.insert(anyone);
         } else if (toAct.empty()) {
             round.Advance();
         } else {
