@@ -34,6 +34,12 @@ void TableRoom::Buy(Member& member, const Message& message) {
         number = FreeSeat();
     if (SeatOf(member.connectId) || seats.contains(number) || !std::ranges::count(style.seats, number))
         return refuse(BuyRefusal::SeatTaken);
+    // A guest's chips are on the table until the round ends, and one player has one stake at a table.
+    const auto betting = [&](const auto& entry) {
+        return entry.second.connectId == member.connectId && entry.second.inRound;
+    };
+    if (std::ranges::any_of(guests, betting))
+        return refuse(BuyRefusal::SeatTaken);
     if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
         return refuse(BuyRefusal::NotVip);
     if (amount != std::floor(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))

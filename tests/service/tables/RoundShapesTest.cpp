@@ -132,6 +132,10 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
     Settle();
     EXPECT_EQ(service.Chips(hal.Id()), Wealth);
 
+    // Nor can a guest take a seat while their chips are on the table.
+    gus->Send("buy", 2, BuyIn);
+    gus->Next("rej");
+
     const int face = ann->Next("roll").GetInt(0);
     gus->Send("bet", 5, 1);
     const Message stacks = ann->Next("end");
