@@ -27,6 +27,12 @@ void PreActions::ShowToggle(bool canCheck, bool canCall, bool canFold, bool canA
     SetActive(true);
 }
 
+void PreActions::SyncToFlags() {
+    toggleCheckOrFold->SetOnSilently(PIO::userCheckOrFold);
+    toggleCallAny->SetOnSilently(PIO::userCallAny);
+    toggleAllIn->SetOnSilently(PIO::userAllIn);
+}
+
 void PreActions::HideToggle() {
     showing = false;
     SetActive(false);

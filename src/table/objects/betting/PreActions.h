@@ -16,6 +16,8 @@ public:
     void ShowToggle(bool canCheck, bool canCall, bool canFold, bool canAllIn);
     void HideToggle();
     void ResetToggle() { toggleGroup->SetAllTogglesOff(); }
+    // After the flags have been changed without the toggles.
+    void SyncToFlags();
     bool IsShowing() const { return showing; }
 
 private:
