@@ -5,6 +5,7 @@
 #include "service/shop/ShopRoutes.h"
 #include "service/tables/GapleRoom.h"
 #include "service/tables/HighLowRoom.h"
+#include "service/tables/HoldemRoom.h"
 #include "service/tables/QiuQiuRoom.h"
 
 namespace service {
@@ -35,6 +36,7 @@ void Service::Install() {
         context.rooms.Register<QiuQiuRoom>(type);
     context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
     context.rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
+    context.rooms.Register<HoldemRoom>(HoldemRoom::TypeName);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -57,7 +57,6 @@ private:
     bool HandsAreOpen() const { return round->Finished() && round->LiveCount() > 1; }
     Message OpenMessage();
     void CountSpecial(Seat& seat, rules::EnumQiuSpecial special);
-    void NoteWinnings();
     void PayOut(std::size_t index, int spreadPot);
     void WindUp();
     QString SpecialCounts(rules::EnumQiuSpecial special) const;

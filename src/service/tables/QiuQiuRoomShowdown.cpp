@@ -57,7 +57,7 @@ void QiuQiuRoom::Showdown() {
                 player.live && special != EnumQiuSpecial::None)
                 CountSpecial(seats.at(player.seat), special);
     }
-    NoteWinnings();
+    NoteWinnings(round->Payouts());
     Conclude(pot);
     After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0,
           [this] { PayOut(0, -1); });
@@ -81,19 +81,6 @@ void QiuQiuRoom::CountSpecial(Seat& seat, EnumQiuSpecial special) {
     seat.performance.leaderboard = hand.leaderboard;
     ++specialsBySeat[std::size_t(special)][seat.number - 1];
     SetData(hand.name, SpecialCounts(special));
-}
-
-void QiuQiuRoom::NoteWinnings() {
-    using enum Performance::Result;
-    for (const QiuQiuPayout& payout : round->Payouts()) {
-        if (payout.returned)
-            continue;
-        for (const Payment& share : payout.shares) {
-            Performance& performance = seats.at(share.seat).performance;
-            performance.won += share.amount;
-            performance.result = std::max(performance.result, payout.shares.size() == 1 ? Win : Split);
-        }
-    }
 }
 
 // `spreadPot` is the last pot that was spread out into its side pots.

@@ -81,6 +81,10 @@ Seat* TableRoom::GuestFor(const Member& member) {
     return nullptr;
 }
 
+Message TableRoom::PresenceOf(const Member& member, bool present) const {
+    return PresenceMessage(member, present);
+}
+
 void TableRoom::SendTo(const Seat& seat, const Message& message) const {
     if (const Member* member = FindMember(seat.connectId))
         member->Send(message);
@@ -104,9 +108,9 @@ void TableRoom::CheckJoin(const QString&) {
 
 void TableRoom::OnJoined(Member& member) {
     SendState(member);
-    if (const auto event = RunningEventMessage(context))
+    if (const auto event = RunningEventMessage(context, style.eventType))
         member.Send(*event);
-    Broadcast(PresenceMessage(member, true), &member);
+    Broadcast(PresenceOf(member, true), &member);
     ArrangeCompany();
     PublishData();
 }
@@ -125,7 +129,7 @@ void TableRoom::OnLeft(Member& member) {
             guests.erase(number);
             break;
         }
-    Broadcast(PresenceMessage(member, false));
+    Broadcast(PresenceOf(member, false));
     PublishData();
 }
 

@@ -42,6 +42,8 @@ protected:
     virtual Message RebuyOfferMessage(const Seat& seat) const = 0;
     virtual Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const = 0;
     virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
+    // How a member's coming and going is told; most games use the lobby's message.
+    virtual Message PresenceOf(const Member& member, bool present) const;
 
     // The game's rounds. StartRound leads to DealIn, Conclude and EndRound; to EndRound alone if too few are
     // left.
@@ -76,6 +78,8 @@ protected:
     Chips GuestStake(const Seat& guest) const;
     // Moves the stake from the guest's account to the table, for the round that the guest has entered.
     void BringIn(Seat& guest, Chips stake);
+    // What the seats won of the pots, for their performance: a pot that goes back is no win.
+    void NoteWinnings(std::span<const Payout> payouts);
     // Stores the stacks and each seat's performance, as soon as the round is decided.
     void Conclude(Chips pot);
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.

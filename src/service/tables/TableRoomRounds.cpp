@@ -72,6 +72,19 @@ int TableRoom::ChooseBanker(const std::function<bool(const Seat&)>& eligible) {
     return HousePlace;
 }
 
+void TableRoom::NoteWinnings(std::span<const Payout> payouts) {
+    using enum Performance::Result;
+    for (const Payout& payout : payouts) {
+        if (payout.returned)
+            continue;
+        for (const Payment& share : payout.shares) {
+            Performance& performance = seats.at(share.seat).performance;
+            performance.won += share.amount;
+            performance.result = std::max(performance.result, payout.shares.size() == 1 ? Win : Split);
+        }
+    }
+}
+
 void TableRoom::Conclude(Chips pot) {
     context.database.Transaction([&] {
         std::map<QString, double> stacks;

@@ -116,11 +116,11 @@ const std::map<QString, void (*)(const Talk&)>& TalkHandlers() {
     return handlers;
 }
 
-std::optional<Message> RunningEventMessage(Context& context) {
+std::optional<Message> RunningEventMessage(Context& context, const QString& type) {
     const auto event = context.records.Load(EventTable, EventKey);
     if (!event || event->GetDateTime("end") <= core::UtcNow())
         return std::nullopt;
-    return Message("evinit", true, event->GetString("name"), DateText(event->GetDateTime("end")));
+    return Message(type, true, event->GetString("name"), DateText(event->GetDateTime("end")));
 }
 
 } // namespace service

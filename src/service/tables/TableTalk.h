@@ -18,6 +18,6 @@ struct Talk {
 const std::map<QString, void (*)(const Talk&)>& TalkHandlers();
 
 // For a player who comes to a table; absent when no event is running.
-std::optional<Message> RunningEventMessage(Context& context);
+std::optional<Message> RunningEventMessage(Context& context, const QString& type);
 
 } // namespace service

@@ -30,8 +30,9 @@ struct TableStyle {
     int rebuyBalanceFactor = 1;
     double rebuySeconds = 10;
 
-    // The games name this message differently.
+    // The games name these messages differently.
     QString pointsType = "pts";
+    QString eventType = "evinit";
 };
 
 // The setup that a table really gets. One that the lobbies know by its id is listed, on the terms that the id

@@ -110,16 +110,28 @@ void RandomTable::Watch(const Message& message) {
     ++heard[type];
     CheckLayout(message);
     OnSpectatorHears(message);
-    if (type == "joi") {
-        EXPECT_TRUE(occupants.emplace(message.GetInt(0), message.GetString(1)).second);
-        shownStacks[message.GetInt(0)] = message.GetDouble(4);
-    } else if (type == "lef" || type == "kic") {
-        EXPECT_EQ(occupants.erase(message.GetInt(0)), 1u);
+    if (const auto arrival = SeatTaken(message)) {
+        EXPECT_TRUE(occupants.emplace(arrival->seat, arrival->player).second);
+        shownStacks[arrival->seat] = arrival->stack;
+    } else if (const auto seat = SeatLeft(message)) {
+        EXPECT_EQ(occupants.erase(*seat), 1u);
     } else if (type == "exp") {
         lastRoundEnd = clock.Now();
     } else if (type == "res" && message.GetBool(0)) {
         CheckChips();
     }
+}
+
+std::optional<RandomTable::Arrival> RandomTable::SeatTaken(const Message& message) const {
+    if (message.Type() != "joi")
+        return std::nullopt;
+    return Arrival{message.GetInt(0), message.GetString(1), message.GetDouble(4)};
+}
+
+std::optional<int> RandomTable::SeatLeft(const Message& message) const {
+    if (message.Type() != "lef" && message.Type() != "kic")
+        return std::nullopt;
+    return message.GetInt(0);
 }
 
 void RandomTable::CheckLayout(const Message& message) {

@@ -37,6 +37,16 @@ protected:
     // `houseTake`.
     virtual void OnSpectatorHears(const Message& message) = 0;
 
+    // Where a game's messages tell that a seat has been taken: the seat, its player and its stack.
+    struct Arrival {
+        int seat = 0;
+        QString player;
+        double stack = 0;
+    };
+    virtual std::optional<Arrival> SeatTaken(const Message& message) const;
+    // The seat that a message tells has been given up.
+    virtual std::optional<int> SeatLeft(const Message& message) const;
+
     // Notes the stack of each record of a message.
     void ShowStacks(const Message& message, int recordSize, int seatAt, int stackAt, int start = 0);
     int Heard(const QString& type) { return heard[type]; }

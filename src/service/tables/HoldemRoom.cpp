@@ -1,0 +1,116 @@
+#include "service/tables/HoldemRoom.h"
+
+#include "service/Context.h"
+
+namespace service {
+namespace {
+
+constexpr int BlindsPerBuyIn = 100;
+constexpr int MinRaisesPerBuyIn = 10;
+constexpr int DealerPictures = 3;
+
+TableStyle HoldemStyle() {
+    // Computer players leave the seat at the foot of the table, nearest the player, till last.
+    return {
+        .game = EnumGameType::Texas, .seats = {2, 8, 4, 6, 3, 7, 1, 9, 5}, .company = 5, .eventType = "evi"};
+}
+
+} // namespace
+
+HoldemRoom::HoldemRoom(RoomSetup setup)
+    : GameRoom(std::move(setup), HoldemStyle()), dealerPicture(context.random.Int(1, DealerPictures)) {
+    OnSeated("bet", [this](Seat& seat, const Message& message) { Bet(seat, message); });
+    On("init", [this](Member& member, const Message&) { SendState(member); });
+}
+
+HoldemStakes HoldemRoom::Stakes() const {
+    return {terms.buyMin / BlindsPerBuyIn, terms.buyMin / MinRaisesPerBuyIn};
+}
+
+ProgressKeys HoldemRoom::Keys() const {
+    return {leaderboard::QiuQiu};
+}
+
+// A newcomer sees the bets and the pots of a hand that is running, and its cards face down.
+void HoldemRoom::SendState(Member& member) {
+    const bool midRound = round && !round->Finished() &&
+                          std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
+    const auto [pot0, pot1, pot2] = midRound ? PotTotals() : std::array<double, 3>{};
+    Message state("init", ServerVersion, dealerPicture, member.Id(),
+                  context.accounts.Balance(member.connectId, terms.currency),
+                  midRound ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Board()))
+                           : QString(),
+                  pot0, pot1, pot2);
+    for (const auto& [number, seat] : seats) {
+        const HoldemRound::Player* player = midRound && seat.inRound ? round->Find(number) : nullptr;
+        const int cards = player && player->live ? HoldemRound::HoleCards : 0;
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  double(StackOf(seat)), double(player ? player->bet : 0), cards);
+    }
+    member.Send(state);
+}
+
+Message HoldemRoom::PresenceOf(const Member& member, bool present) const {
+    if (present)
+        return Message("entr", 0, 0, member.Id(), member.connectId, member.firstname, member.avatar);
+    const Seat* seat = SeatOf(member.connectId);
+    return Message("lef", seat ? seat->number : 0, member.Id(), member.connectId);
+}
+
+Message HoldemRoom::JoinedMessage(const Seat& seat) const {
+    return Message("sit", true, -1, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
+                   int(seat.vip), seat.level, double(seat.stack),
+                   context.accounts.Balance(seat.connectId, terms.currency));
+}
+
+Message HoldemRoom::LeftMessage(const Seat& seat, double balance) const {
+    return Message("stnd", true, -1, seat.number, 0, seat.connectId, 0, balance);
+}
+
+Message HoldemRoom::KickedMessage(const Seat& seat, double balance) const {
+    return LeftMessage(seat, balance);
+}
+
+Message HoldemRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("nosit");
+    case BuyRefusal::NotVip: return Message("novip");
+    case BuyRefusal::NotEnough: return Message("nochip");
+    default: return Message("sit", false, QString("That amount cannot be brought to this table"));
+    }
+}
+
+Message HoldemRoom::RebuyOfferMessage(const Seat&) const {
+    return Message("reb", int(style.rebuySeconds));
+}
+
+Message HoldemRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
+    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.connectId, seat.award.experience);
+}
+
+void HoldemRoom::CloseTable() {
+    Broadcast(Message("wpl"));
+}
+
+int HoldemRoom::PotIndex(int street) {
+    return std::min(street, 2);
+}
+
+int HoldemRoom::SideIndex(int street, int side) const {
+    const auto& pots = round->Pots();
+    return street == HoldemRound::Streets - 1 && pots.size() > 2 ? side + int(pots[2].size()) : side;
+}
+
+std::array<double, 3> HoldemRoom::PotTotals() const {
+    std::array<double, 3> totals{};
+    for (int street = 0; street < std::ssize(round->Pots()); ++street)
+        for (const SidePot& side : round->Pots()[street])
+            totals[std::size_t(PotIndex(street))] += double(side.amount);
+    return totals;
+}
+
+} // namespace service
