@@ -6,6 +6,7 @@
 // The table shows three pots for four betting rounds, so the last two share the third, and it has one row of
 // side-pot stacks, which each pot's shares take in turn: a pot is paid out before the next is spread.
 
+#include "service/games/HoldemRound.h"
 #include "service/tables/GameRoom.h"
 
 namespace service {

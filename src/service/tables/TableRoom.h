@@ -13,6 +13,7 @@
 // The chips in a seat are a stake on disk, brought up to date when a round is decided. A round that a crash
 // or a shutdown cuts short therefore counts as never played, but for what its leavers took or left.
 
+#include "service/games/Betting.h"
 #include "service/tables/Seat.h"
 #include "service/tables/TableTerms.h"
 
