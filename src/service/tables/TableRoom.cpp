@@ -130,6 +130,7 @@ void TableRoom::OnLeft(Member& member) {
             break;
         }
     Broadcast(PresenceOf(member, false));
+    MemberLeft(member);
     PublishData();
 }
 

@@ -45,6 +45,8 @@ protected:
     virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
     // How a member's coming and going is told; most games use the lobby's message.
     virtual Message PresenceOf(const Member& member, bool present) const;
+    // After a member has left, their seat, if any, has been given up, and the others have been told.
+    virtual void MemberLeft(const Member&) {}
 
     // The game's rounds. StartRound leads to DealIn, Conclude and EndRound; to EndRound alone if too few are
     // left.
@@ -61,6 +63,9 @@ protected:
     // A later handler replaces an earlier one of its type. Spectators never reach a seat handler.
     void On(const QString& type, MemberHandler handler) { handlers[type] = std::move(handler); }
     void OnSeated(const QString& type, SeatHandler handler);
+    // The handler of "buy", for a game whose "buy" does more than take a seat.
+    void Buy(Member& member, const Message& message);
+    double Balance(const QString& player) const;
     // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
     // keep until they leave. Nothing is done for a guest when every guest place is taken.
     void OnPlaced(const QString& type, SeatHandler handler);
@@ -111,9 +116,7 @@ private:
     void PublishData();
 
     // TableRoomSeats.cpp
-    double Balance(const QString& player) const;
     int FreeSeat() const;
-    void Buy(Member& member, const Message& message);
     void SitDown(int number, const Identity& identity, int id, Chips amount);
     void OfferRebuy(Seat& seat);
     void AnswerRebuy(Seat& seat, const Message& message);
