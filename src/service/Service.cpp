@@ -3,6 +3,7 @@
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
+#include "service/tables/BankerRoom.h"
 #include "service/tables/GapleRoom.h"
 #include "service/tables/HighLowRoom.h"
 #include "service/tables/HoldemRoom.h"
@@ -37,6 +38,12 @@ void Service::Install() {
     context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
     context.rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
     context.rooms.Register<HoldemRoom>(HoldemRoom::TypeName);
+    context.rooms.Register("BQiu", [](RoomSetup setup) {
+        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BQiu);
+    });
+    context.rooms.Register("BCeme", [](RoomSetup setup) {
+        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BCeme);
+    });
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -75,7 +75,7 @@ public:
     };
 
     // The banker's place when no seat holds the bank.
-    static constexpr int House = 0;
+    static constexpr int House = HousePlace;
     static constexpr int MaxPlayers = 7;
     static constexpr int BetCount = 4;
     // What the rooms pay; a practice board may pay otherwise.
@@ -105,8 +105,8 @@ public:
     Phase CurrentPhase() const { return phase; }
     const std::vector<Player>& Players() const { return players; }
     const Player* Find(int seat) const;
-    // The house's hand, when the house banks.
-    const rules::QiuHand& HouseTiles() const { return houseTiles; }
+    // A player's tiles, or the house's.
+    const rules::QiuHand& TilesOf(int seat) const;
     int TilesDealt() const { return tilesDealt; }
     int HandSize() const;
     std::array<Chips, BetCount> Bets() const;
@@ -116,7 +116,6 @@ public:
 
 private:
     Player& At(int seat);
-    const rules::QiuHand& TilesOf(int seat) const;
     bool ReadiesByHand(const Player& player) const;
     bool Bet(Player& player, int choice);
     bool Ready(Player& player, const rules::QiuHand& split);
@@ -134,7 +133,7 @@ private:
     std::vector<BankerHand> hands;
 };
 
-static_assert(Round<BankerRound>);
+static_assert(BankedRound<BankerRound>);
 
 BankerAction Decide(const BankerView& view, const Personality& personality, core::Random& random);
 

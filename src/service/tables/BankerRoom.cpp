@@ -1,0 +1,274 @@
+#include "service/tables/BankerRoom.h"
+
+#include "service/Context.h"
+
+#include <cmath>
+
+namespace service {
+namespace {
+
+constexpr int BlindsPerBet = 10;
+// The least that a seat must hold to take the bank, in bets.
+constexpr int BetsToBank = 20;
+
+// The refusals of a cash-out, as the tables number them.
+enum class CashRefusal { Unknown = 0, InTurn = 5, IsDealer = 6, InvalidValue = 7 };
+
+TableStyle BankerStyle(BankerGame game) {
+    std::vector<int> seats{4, 2, 6, 1, 5, 3};
+    if (game == BankerGame::BCeme)
+        seats.insert(seats.begin() + 2, 7);
+    return {.game = game == BankerGame::BQiu ? EnumGameType::BQiu : EnumGameType::BCeme,
+            .seats = std::move(seats),
+            .company = 3};
+}
+
+bool IsWhole(double amount) {
+    return amount > 0 && amount == std::floor(amount) && amount < 1e15;
+}
+
+} // namespace
+
+BankerRoom::BankerRoom(RoomSetup setup, BankerGame game)
+    : GameRoom(std::move(setup), BankerStyle(game)), game(game) {
+    AddSeatHandlers();
+}
+
+BankerStakes BankerRoom::Stakes() const {
+    return {.game = game,
+            .blind = terms.buyMin / BlindsPerBet,
+            .bet = terms.buyMin,
+            .vip = terms.status == EnumRoomStatus::VIP};
+}
+
+Chips BankerRoom::BuyDealer() const {
+    return terms.buyMin * BetsToBank;
+}
+
+ProgressKeys BankerRoom::Keys() const {
+    return {leaderboard::QiuQiu};
+}
+
+void BankerRoom::AddSeatHandlers() {
+    On("init", [this](Member& member, const Message&) { SendState(member); });
+    On("buy", [this](Member& member, const Message& message) { Buy(member, message); });
+    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
+    On("play", [this](Member& member, const Message&) { Resume(member); });
+    OnSeated("dealer", [this](Seat& seat, const Message& message) { AskForBank(seat, message); });
+    OnSeated("cash", [this](Seat& seat, const Message& message) { CashOut(seat, message.GetNumber(0)); });
+    if (game == BankerGame::BCeme)
+        OnSeated("pirit", [this](Seat& seat, const Message& message) { SetPirit(seat, message.GetBool(0)); });
+    OnSeated("bet", [this](Seat& seat, const Message& message) { Bet(seat, message.GetInt(0)); });
+    OnSeated("bopn", [this](Seat& seat, const Message& message) { Ready(seat, message); });
+}
+
+const Seat* BankerRoom::InRound(int number) const {
+    const auto found = seats.find(number);
+    return found != seats.end() && found->second.inRound ? &found->second : nullptr;
+}
+
+int BankerRoom::PlaceOf(const QString& connectId) const {
+    const auto found = places.find(connectId);
+    return found != places.end() ? found->second : 0;
+}
+
+// The lowest place that nobody stands at.
+int BankerRoom::GivePlace(const QString& connectId) {
+    if (const auto found = places.find(connectId); found != places.end())
+        return found->second;
+    std::set<int> taken;
+    for (const auto& [player, place] : places)
+        taken.insert(place);
+    int place = FirstGuestPlace;
+    while (taken.contains(place))
+        ++place;
+    return places[connectId] = place;
+}
+
+// A newcomer always stands, and sees the next deal: the table tells no round's state.
+void BankerRoom::SendState(Member& member) {
+    GivePlace(member.connectId);
+    const int banker = round && !round->Finished() ? round->Banker() : BankerRound::House;
+    Message state("init", ServerVersion, member.Id(), Balance(member.connectId), banker);
+    for (const auto& [number, seat] : seats) {
+        const BankerRound::Player* player = seat.inRound ? round->Find(number) : nullptr;
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  double(StackOf(seat)), seat.computer.has_value(), double(player ? player->stake : 0));
+    }
+    for (const Member* present : Members())
+        if (const auto found = places.find(present->connectId); found != places.end())
+            state.Add(found->second, present->Id(), present->avatar, present->connectId, present->firstname,
+                      context.accounts.IsVip(present->connectId), context.accounts.Level(present->connectId),
+                      0.0, false, 0.0);
+    member.Send(state);
+}
+
+Message BankerRoom::PresenceOf(const Member& member, bool present) const {
+    const int place = PlaceOf(member.connectId);
+    if (present)
+        return Message("entr", 0, place, member.Id(), member.connectId, member.firstname, member.avatar, 0,
+                       0);
+    return Message("left", place, member.Id(), member.connectId, double(BuyDealer()));
+}
+
+Message BankerRoom::JoinedMessage(const Seat& seat) const {
+    const auto guestPlace = places.find(seat.connectId);
+    return Message("sit", true, guestPlace != places.end() ? guestPlace->second : 0, seat.number, 0,
+                   seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                   Balance(seat.connectId), double(BuyDealer()));
+}
+
+// Somebody who is still in the room goes back to a place of their own.
+Message BankerRoom::StandMessage(const Seat& seat, double balance) const {
+    const auto guestPlace = places.find(seat.connectId);
+    if (!FindMember(seat.connectId) || guestPlace == places.end())
+        return Message("left", seat.number, seat.id, seat.connectId, double(BuyDealer()));
+    return Message("stnd", true, guestPlace->second, seat.number, seat.id, seat.connectId, seat.avatar,
+                   balance, double(BuyDealer()));
+}
+
+Message BankerRoom::LeftMessage(const Seat& seat, double balance) const {
+    return StandMessage(seat, balance);
+}
+
+Message BankerRoom::KickedMessage(const Seat& seat, double balance) const {
+    return StandMessage(seat, balance);
+}
+
+void BankerRoom::MemberLeft(const Member& member) {
+    places.erase(member.connectId);
+    pirit.erase(member.connectId);
+}
+
+Message BankerRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("sit", false, QString("This seat is taken"));
+    case BuyRefusal::NotVip: return Message("novip");
+    case BuyRefusal::NotEnough: return Message("nochip");
+    default: return Message("buy", false, QString("This amount cannot be bought"));
+    }
+}
+
+Message BankerRoom::RebuyOfferMessage(const Seat& seat) const {
+    return Message("reb", int(style.rebuySeconds), seat.number);
+}
+
+Message BankerRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
+    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.connectId, seat.award.experience);
+}
+
+void BankerRoom::CloseTable() {
+    Broadcast(Message("cls"));
+}
+
+// Seat -1, or the seat that the member holds, tops up the chips on the table.
+void BankerRoom::Buy(Member& member, const Message& message) {
+    const Seat* seated = SeatOf(member.connectId);
+    if (!seated)
+        return TableRoom::Buy(member, message);
+    Seat& seat = seats.at(seated->number);
+    const double amount = message.GetNumber(1);
+    const auto refuse = [&](const QString& reason) { SendTo(seat, Message("buy", false, reason)); };
+    if (seat.inRound)
+        return refuse("Chips can be added between rounds");
+    if (!IsWhole(amount) || seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
+        return refuse("This amount cannot be bought");
+    if (amount > Balance(seat.connectId))
+        return refuse("You do not have enough chips");
+    TopUp(seat, Chips(amount));
+}
+
+void BankerRoom::TopUp(Seat& seat, Chips amount) {
+    const double balance = context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(amount));
+    seat.stack += amount;
+    Broadcast(ReboughtMessage(seat, amount, balance));
+}
+
+// The service's own records decide, whatever the app has checked. Every request is answered, or the app's
+// switch stays locked.
+void BankerRoom::AskForBank(Seat& seat, const Message& message) {
+    const auto refuse = [&](const QString& reason) {
+        SendTo(seat, Message("dealer", false, seat.asksForBank, reason));
+    };
+    if (!message.GetBool(0)) {
+        seat.asksForBank = false;
+        return SendTo(seat, Message("dealer", true, false));
+    }
+    if (seat.computer || !context.accounts.IsVip(seat.connectId))
+        return refuse("Only VIP members can hold the bank");
+    // The panel sends an int 0, and the dealer buy-in the chips to add.
+    if (message.Count() > 1 && message.GetNumber(1) != 0) {
+        const double amount = message.GetNumber(1);
+        if (seat.inRound)
+            return refuse("Chips can be added between rounds");
+        if (!IsWhole(amount) || amount > Balance(seat.connectId) ||
+            seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
+            return refuse("This amount cannot be bought");
+        TopUp(seat, Chips(amount));
+    }
+    if (StackOf(seat) < BuyDealer())
+        return refuse("The bank needs more chips on the table");
+    seat.asksForBank = true;
+    SendTo(seat, Message("dealer", true, true, double(StackOf(seat)), seat.number, Balance(seat.connectId)));
+}
+
+// A seat that no longer meets the terms leaves the rotation, and is told so.
+bool BankerRoom::MayBank(const Seat& seat) {
+    if (seat.stack >= BuyDealer() && context.accounts.IsVip(seat.connectId))
+        return true;
+    Seat& asking = seats.at(seat.number);
+    asking.asksForBank = false;
+    SendTo(asking, Message("dealer", true, false));
+    return false;
+}
+
+void BankerRoom::SetPirit(Seat& seat, bool wanted) {
+    if (wanted && !context.accounts.IsVip(seat.connectId))
+        return SendTo(seat, Message("pirit", false, false));
+    if (wanted)
+        pirit.insert(seat.connectId);
+    else
+        pirit.erase(seat.connectId);
+    SendTo(seat, Message("pirit", true, wanted));
+}
+
+// Part of the chips on the table go back to the account; enough stays for the blind.
+void BankerRoom::CashOut(Seat& seat, double amount) {
+    const auto refuse = [&](CashRefusal code) {
+        SendTo(seat, Message("cash", false, double(StackOf(seat)), int(code)));
+    };
+    if (seat.inRound)
+        return refuse(round->Banker() == seat.number ? CashRefusal::IsDealer : CashRefusal::InTurn);
+    if (!IsWhole(amount) || seat.stack - Chips(amount) < SmallestStack())
+        return refuse(CashRefusal::InvalidValue);
+    context.database.Transaction([&] {
+        seat.stack -= Chips(amount);
+        context.stakes.Settle(Id(), {{seat.connectId, double(seat.stack)}});
+        context.accounts.Credit(seat.connectId, terms.currency, amount);
+    });
+    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
+                      Balance(seat.connectId)));
+}
+
+// In a round the room plays on for the seat, and frees it at the end, unless the player stays after all.
+void BankerRoom::Stand(Seat& seat) {
+    if (!seat.inRound)
+        return StandUp(seat);
+    seat.standing = true;
+    seat.asksForBank = false;
+    if (IsAwaited(seat))
+        Submit(seat, round->DefaultAction(seat.number));
+}
+
+void BankerRoom::Resume(Member& member) {
+    const Seat* seat = SeatOf(member.connectId);
+    if (seat)
+        seats.at(seat->number).standing = false;
+    member.Send(Message("play", seat != nullptr));
+}
+
+} // namespace service
