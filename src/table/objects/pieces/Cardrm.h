@@ -53,6 +53,8 @@ public:
     void EnableTouch(OnTouchCallbackRm onTouch, bool last);
     void DisableTouch();
     void UpdateTouchSize(bool last);
+    // Takes taps again, after one that was refused without an animation.
+    void AcceptTaps() { touchCount = 0; }
 
     Ref<PosCardRm> ParentCardSlot;
     int sit = -1;
