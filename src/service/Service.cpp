@@ -4,6 +4,7 @@
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
 #include "service/tables/BankerRoom.h"
+#include "service/tables/CusRoom.h"
 #include "service/tables/GapleRoom.h"
 #include "service/tables/HighLowRoom.h"
 #include "service/tables/HoldemRoom.h"
@@ -44,6 +45,7 @@ void Service::Install() {
     context.rooms.Register("BCeme", [](RoomSetup setup) {
         return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BCeme);
     });
+    context.rooms.Register<CusRoom>(CusRoom::TypeName);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -1,0 +1,99 @@
+#include "service/tables/CusRoom.h"
+
+namespace service {
+namespace {
+
+constexpr int BlindsPerBuyIn = 5;
+constexpr int StakesPerBuyIn = 10;
+constexpr int StakesPerTwo = 10;
+constexpr int DealerFigure = 0;
+constexpr int RebuySeconds = 10;
+
+TableStyle CusStyle() {
+    // Seat 1 lies at the bottom, nearest the player's own hand.
+    return {.game = EnumGameType::Cus, .seats = {3, 2, 4, 1}, .rebuySeconds = RebuySeconds};
+}
+
+} // namespace
+
+CusRoom::CusRoom(RoomSetup setup) : GameRoom(std::move(setup), CusStyle()) {
+    OnSeated("bet", [this](Seat& seat, const Message& message) { Play(seat, message); });
+    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
+    On("play", [this](Member& member, const Message&) { Resume(member); });
+}
+
+CusStakes CusRoom::Stakes() const {
+    const Chips stake = terms.buyMin / StakesPerBuyIn;
+    return {.blind = terms.buyMin / BlindsPerBuyIn, .stake = stake, .loseValue = stake * StakesPerTwo};
+}
+
+double CusRoom::Balance(const Seat& seat) const {
+    return context.accounts.Balance(seat.connectId, terms.currency);
+}
+
+// Whoever has just come has no seat, so of every hand they see only how many cards it holds.
+void CusRoom::SendState(Member& member) {
+    const QString onTable =
+        cardsDealt ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Target())) : QString();
+    Message state("init", ServerVersion, DealerFigure, member.Id(),
+                  context.accounts.Balance(member.connectId, terms.currency), onTable, 0.0);
+    for (const auto& [number, seat] : seats) {
+        const CusHand* hand = cardsDealt && seat.inRound ? round->HandOf(number) : nullptr;
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  double(StackOf(seat)), hand ? double(Stakes().blind) : 0.0,
+                  hand ? int(hand->cards.size()) : 0);
+    }
+    member.Send(state);
+}
+
+Message CusRoom::JoinedMessage(const Seat& seat) const {
+    return Message("sit", true, seat.id, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
+                   int(seat.vip), seat.level, double(seat.stack), Balance(seat));
+}
+
+// The table id comes before the seat here, unlike in the other seat messages.
+Message CusRoom::LeftMessage(const Seat& seat, double balance) const {
+    return Message("lef", seat.id, seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+Message CusRoom::KickedMessage(const Seat& seat, double balance) const {
+    return Message("kic", seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+Message CusRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("sit", false, QString("This seat has just been taken"));
+    case BuyRefusal::NotVip: return Message("novip");
+    case BuyRefusal::NotEnough: return Message("nochip");
+    default: return Message("buy", false, QString("That is not an amount that this table takes"));
+    }
+}
+
+Message CusRoom::RebuyOfferMessage(const Seat&) const {
+    return Message("reb", RebuySeconds);
+}
+
+Message CusRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
+    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+}
+
+void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.award.experience);
+}
+
+void CusRoom::Stand(Seat& seat) {
+    if (!seat.inRound)
+        return StandUp(seat);
+    SendTo(seat, Message("stnd"));
+    if (!std::exchange(seat.standing, true) && IsAwaited(seat))
+        AwaitPlay(seat);
+}
+
+void CusRoom::Resume(Member& member) {
+    const Seat* seat = SeatOf(member.connectId);
+    if (seat)
+        seats.at(seat->number).standing = false;
+    member.Send(Message("play"));
+}
+
+} // namespace service

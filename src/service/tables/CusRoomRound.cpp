@@ -1,0 +1,202 @@
+// A Cus game as the tables see it. Each pause is the length of the animation that its message starts.
+
+#include "rules/CusSettlement.h"
+#include "service/tables/CusRoom.h"
+
+namespace service {
+namespace {
+
+using rules::CardUtilRm::EncodeCard;
+
+constexpr double ShuffleSeconds = 2.4;
+constexpr double BlindSeconds = 0.8;
+constexpr double SecondsPerCard = 0.05;
+constexpr double DealSeconds = 1;
+constexpr double FanSeconds = 1.3;
+constexpr double TurnSeconds = 15;
+// For an answer that is still on its way.
+constexpr double TurnGraceSeconds = 1;
+// For a player to see that the room is about to move for them.
+constexpr double NoticeSeconds = 1.2;
+constexpr double PlaySeconds = 0.9;
+constexpr double PassSeconds = 0.6;
+constexpr double ClearSeconds = 0.8;
+constexpr double LastLookSeconds = 1.2;
+constexpr double OpenSeconds = 3.5;
+constexpr double OpenSecondsPerLoser = 0.5;
+constexpr double ReturnSeconds = 0.5;
+constexpr double SecondsPerLoser = 1;
+// From a loser's chips leaving its seat to their landing with the winner.
+constexpr double FlightSeconds = 3.6;
+constexpr double CountdownSeconds = 5;
+
+QString CardText(const rules::Cards& cards) {
+    return QString::fromStdString(EncodeCard(cards));
+}
+
+} // namespace
+
+void CusRoom::StartRound() {
+    Broadcast(Message("res", true));
+    After(ShuffleSeconds, [this] { TakeBlinds(); });
+}
+
+void CusRoom::TakeBlinds() {
+    const CusStakes stakes = Stakes();
+    if (!NewRound(stakes, rules::CardDeck()))
+        return CountDown();
+    cardsDealt = true;
+    playShown = false;
+    Message blinds("bac", 0.0f, double(stakes.blind));
+    dealt.clear();
+    for (const CusHand& hand : round->Hands()) {
+        const Seat& seat = seats.at(hand.seat);
+        blinds.Add(seat.number, seat.id, seat.connectId, double(StackOf(seat)));
+        dealt[seat.number] = {seat.id, seat.connectId};
+    }
+    Broadcast(blinds);
+    // Each player hears its own hand while the cards are still flying.
+    for (const CusHand& hand : round->Hands()) {
+        const Seat& seat = seats.at(hand.seat);
+        SendTo(seat, Message("card", seat.number, seat.id, seat.connectId, CardText(hand.cards)));
+    }
+    const auto cards = double(round->Hands().size() * 13);
+    ProceedAfter(BlindSeconds + SecondsPerCard * cards + DealSeconds + FanSeconds);
+}
+
+void CusRoom::Proceed() {
+    if (round->ToAct().empty())
+        return After(LastLookSeconds, [this] { Finish(); });
+    // All the others passed, or the last to play has left: the table is cleared for a new lead.
+    if (round->Target().empty() && std::exchange(playShown, false)) {
+        Broadcast(Message("tgt"));
+        return ProceedAfter(ClearSeconds);
+    }
+    AskForPlay();
+}
+
+void CusRoom::AskForPlay() {
+    Seat& seat = seats.at(round->ToAct().front());
+    Broadcast(Message("turn", Milliseconds(TurnSeconds), seat.number, seat.id, seat.connectId,
+                      round->FirstLead(), round->Leads(seat.number), CardText(round->Target()), QString()));
+    AwaitPlay(seat);
+}
+
+void CusRoom::AwaitPlay(Seat& seat) {
+    Await(seat, seat.standing ? NoticeSeconds : TurnSeconds + TurnGraceSeconds);
+}
+
+void CusRoom::Play(Seat& seat, const Message& message) {
+    const int bet = message.GetInt(0, 1, 2);
+    if (bet == 1)
+        return Submit(seat, {});
+    const auto cards = rules::CardUtilRm::DecodeCard(message.GetString(1).toStdString());
+    // An empty play would read as a pass, and a card that is no card as nonsense.
+    if (!cards || cards->empty() || !std::ranges::all_of(*cards, &rules::RMCard::IsValid))
+        return;
+    Submit(seat, {*cards});
+}
+
+// Nothing moves at the table until this comes back, so the player's own play is echoed too.
+double CusRoom::Announce(Seat& seat, const Action& action, Chips) {
+    Message bet("bet", seat.number, seat.id, seat.connectId, int(action.IsPass() ? 1 : 2));
+    if (!action.IsPass()) {
+        bet.Add(CardText(round->Moves().back().cards));
+        playShown = true;
+    }
+    Broadcast(bet);
+    return action.IsPass() ? PassSeconds : PlaySeconds;
+}
+
+void CusRoom::Finish() {
+    round->Advance();
+    const CusResult& result = *round->Result();
+    Chips pot = result.returned.amount;
+    for (const CusResult::Loss& loss : result.losses)
+        pot += loss.payment.amount + Stakes().blind;
+    if (Seat* winner = PlayerAt(result.winner))
+        winner->performance = {Performance::Result::Win, pot - Stakes().blind};
+    Conclude(pot);
+    Broadcast(Message("stp"));
+    if (!std::exchange(cardsDealt, false))
+        return CountDown();
+    Open();
+}
+
+// A winner who has left, and whose seat somebody else has taken since, is celebrated nowhere.
+bool CusRoom::WinnerShown() {
+    const int winner = round->Result()->winner;
+    return PlayerAt(winner) || !seats.contains(winner);
+}
+
+void CusRoom::Open() {
+    const CusResult& result = *round->Result();
+    const CusStakes stakes = Stakes();
+    if (!WinnerShown())
+        return PayOut();
+    rules::Cards twos;
+    std::ranges::copy_if(result.lastPlay, std::back_inserter(twos),
+                         [](const rules::RMCard& card) { return card.rank == rules::EnumCardRank::Two; });
+    const Dealt& winner = dealt.at(result.winner);
+    Message open("opn", result.winner, winner.id, winner.connectId, CardText(twos), double(stakes.stake),
+                 double(stakes.loseValue), double(2 * stakes.loseValue));
+    int shown = 0;
+    for (const CusResult::Loss& loss : result.losses)
+        if (const Seat* loser = PlayerAt(loss.seat)) {
+            open.Add(loser->number, loser->id, loser->connectId, CardText(loss.cardsLeft));
+            ++shown;
+        }
+    Broadcast(open);
+    After(OpenSeconds + OpenSecondsPerLoser * shown, [this] { PayOut(); });
+}
+
+// Those who have left since the game was decided have paid, or been paid, already, and are left out.
+void CusRoom::PayOut() {
+    const CusResult& result = *round->Result();
+    const Chips blind = Stakes().blind;
+    if (!WinnerShown()) {
+        for (const CusResult::Loss& loss : result.losses)
+            if (const Seat* loser = PlayerAt(loss.seat))
+                Broadcast(ReboughtMessage(*loser, 0, Balance(*loser)));
+        return CountDown();
+    }
+    // The payments of those who have left land at once, so that the winner's stack still adds up.
+    std::vector<const Seat*> losers;
+    Chips winnerStack = result.returned.stackAfter;
+    Chips gain = result.returned.amount - blind;
+    for (const CusResult::Loss& loss : result.losses) {
+        const Seat* loser = PlayerAt(loss.seat);
+        losers.push_back(loser);
+        gain += loss.payment.amount + blind;
+        if (!loser)
+            winnerStack += loss.payment.amount + blind;
+    }
+    const Dealt& winner = dealt.at(result.winner);
+    Message win("win", result.winner, winner.id, winner.connectId, double(result.returned.amount),
+                double(winnerStack));
+    int shown = 0;
+    for (std::size_t index = 0; index < losers.size(); ++index) {
+        const CusResult::Loss& loss = result.losses[index];
+        const Chips carried = loss.payment.amount + blind;
+        if (const Seat* loser = losers[index]) {
+            winnerStack += carried;
+            win.Add(loser->number, loser->id, loser->connectId, double(carried),
+                    double(loss.payment.stackAfter), double(winnerStack), double(loss.payment.amount),
+                    double(carried));
+            ++shown;
+        }
+    }
+    win.Add(double(gain));
+    Broadcast(win);
+    After(ReturnSeconds + SecondsPerLoser * shown + FlightSeconds, [this] {
+        Broadcast(Message("fin"));
+        CountDown();
+    });
+}
+
+void CusRoom::CountDown() {
+    Broadcast(Message("cnt", true, int(CountdownSeconds)));
+    EndRound(CountdownSeconds);
+}
+
+} // namespace service
