@@ -27,16 +27,11 @@ CusStakes CusRoom::Stakes() const {
     return {.blind = terms.buyMin / BlindsPerBuyIn, .stake = stake, .loseValue = stake * StakesPerTwo};
 }
 
-double CusRoom::Balance(const Seat& seat) const {
-    return context.accounts.Balance(seat.connectId, terms.currency);
-}
-
 // Whoever has just come has no seat, so of every hand they see only how many cards it holds.
 void CusRoom::SendState(Member& member) {
     const QString onTable =
         cardsDealt ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Target())) : QString();
-    Message state("init", ServerVersion, DealerFigure, member.Id(),
-                  context.accounts.Balance(member.connectId, terms.currency), onTable, 0.0);
+    Message state("init", ServerVersion, DealerFigure, member.Id(), Balance(member.connectId), onTable, 0.0);
     for (const auto& [number, seat] : seats) {
         const CusHand* hand = cardsDealt && seat.inRound ? round->HandOf(number) : nullptr;
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
@@ -48,7 +43,7 @@ void CusRoom::SendState(Member& member) {
 
 Message CusRoom::JoinedMessage(const Seat& seat) const {
     return Message("sit", true, seat.id, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
-                   int(seat.vip), seat.level, double(seat.stack), Balance(seat));
+                   int(seat.vip), seat.level, double(seat.stack), Balance(seat.connectId));
 }
 
 // The table id comes before the seat here, unlike in the other seat messages.

@@ -3,6 +3,7 @@
 // The Cus table. It deals, checks every play and settles the game; it plays for a seat whose time runs out,
 // and for one that stands up before the game is over.
 
+#include "service/games/CusRound.h"
 #include "service/tables/GameRoom.h"
 
 namespace service {
@@ -27,7 +28,6 @@ private:
     Chips SmallestStack() const override { return 2 * Stakes().blind; }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     CusStakes Stakes() const;
-    double Balance(const Seat& seat) const;
     void Stand(Seat& seat);
     void Resume(Member& member);
 

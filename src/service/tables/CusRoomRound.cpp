@@ -157,7 +157,7 @@ void CusRoom::PayOut() {
     if (!WinnerShown()) {
         for (const CusResult::Loss& loss : result.losses)
             if (const Seat* loser = PlayerAt(loss.seat))
-                Broadcast(ReboughtMessage(*loser, 0, Balance(*loser)));
+                Broadcast(ReboughtMessage(*loser, 0, Balance(loser->connectId)));
         return CountDown();
     }
     // The payments of those who have left land at once, so that the winner's stack still adds up.

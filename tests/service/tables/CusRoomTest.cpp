@@ -18,8 +18,17 @@ QString TextOf(const Cards& cards) {
 
 class CusAtRandom : public RandomTable {
 protected:
-    CusAtRandom() {
-        seatLayout = {.joined = "sit", .joinedSeat = 2, .joinedPlayer = 4, .joinedStack = 9, .leftSeat = 1};
+    std::optional<Arrival> SeatTaken(const Message& message) const override {
+        if (message.Type() != "sit" || !message.GetBool(0))
+            return std::nullopt;
+        return Arrival{message.GetInt(2), message.GetString(4), message.GetDouble(9)};
+    }
+
+    // The table id comes first in "lef".
+    std::optional<int> SeatLeft(const Message& message) const override {
+        if (message.Type() == "lef")
+            return message.GetInt(1);
+        return message.Type() == "kic" ? std::optional(message.GetInt(0)) : std::nullopt;
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
