@@ -1,6 +1,5 @@
 #include "service/tables/HighLowRoom.h"
 
-#include <cmath>
 #include <ranges>
 
 namespace service {
@@ -113,15 +112,9 @@ void HighLowRoom::CashOutPart(Member& member, const Message& message) {
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    const double amount = message.GetDouble(0);
-    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
+    if (!CashOutSome(seat, message.GetDouble(0)))
         return member.Send(Message("cash", false, double(StackOf(seat)), seat.inRound, 0.0));
-    context.database.Transaction([&] {
-        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
-        seat.stack -= Chips(amount);
-        context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(seat.stack));
-    });
-    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
+    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), message.GetDouble(0),
                       context.accounts.Balance(seat.connectId, terms.currency)));
 }
 

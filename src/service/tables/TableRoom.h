@@ -91,6 +91,9 @@ protected:
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
     void EndRound(double pauseSeconds);
     void StandUp(Seat& seat);
+    // Takes part of a seat's stack home: a whole amount, between rounds, and never all of it, which standing
+    // up takes. False, with nothing done, for any other.
+    bool CashOutSome(Seat& seat, double amount);
 
     // The seat or guest at that place in the round; null when the player who was dealt in there has left.
     Seat* PlayerAt(int number);
@@ -108,11 +111,13 @@ protected:
     int totalRounds = 0;
     Chips highestPot = 0;
 
+    // A game that tells of the guests who leave adds to this.
+    void OnLeft(Member& member) override;
+
 private:
     void CheckJoin(const QString& connectId) override;
     void OnJoined(Member& member) override;
     void OnMessage(Member& member, const Message& message) override;
-    void OnLeft(Member& member) override;
     void PublishData();
 
     // TableRoomSeats.cpp

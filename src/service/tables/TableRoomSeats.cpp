@@ -108,6 +108,17 @@ void TableRoom::KickOut(Seat& seat) {
         member->Send(Message("ncp"));
 }
 
+bool TableRoom::CashOutSome(Seat& seat, double amount) {
+    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
+        return false;
+    context.database.Transaction([&] {
+        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+        seat.stack -= Chips(amount);
+        context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(seat.stack));
+    });
+    return true;
+}
+
 // Gives the balance afterwards.
 double TableRoom::CashOut(Seat& seat) {
     context.database.Transaction([&] {
