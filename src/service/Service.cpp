@@ -3,6 +3,7 @@
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
+#include "service/tables/BaccaratRoom.h"
 #include "service/tables/BankerRoom.h"
 #include "service/tables/CusRoom.h"
 #include "service/tables/GapleRoom.h"
@@ -36,6 +37,7 @@ void Service::Install() {
     });
     for (const QString& type : QiuQiuRoom::TypeNames)
         context.rooms.Register<QiuQiuRoom>(type);
+    context.rooms.Register<BaccaratRoom>(BaccaratRoom::TypeName);
     context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
     context.rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
     context.rooms.Register<HoldemRoom>(HoldemRoom::TypeName);

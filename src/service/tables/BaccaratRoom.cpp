@@ -1,0 +1,127 @@
+#include "service/tables/BaccaratRoom.h"
+
+namespace service {
+namespace {
+
+constexpr int FirstGuestPlace = 8;
+constexpr int LastGuestPlace = 23;
+constexpr int ChipUnitsPerBuyIn = 10;
+// What the house shows in its bank before its first round, in largest buy-ins.
+constexpr int HouseBuyIns = 100;
+
+TableStyle BaccaratStyle() {
+    return {.game = EnumGameType::Baccarat,
+            .seats = {7, 1, 6, 2, 5, 3, 4},
+            .company = 3,
+            .fewestPlayers = 1,
+            .guestPlaces = {FirstGuestPlace, LastGuestPlace},
+            .buyMaxFactor = 10};
+}
+
+} // namespace
+
+BaccaratRoom::BaccaratRoom(RoomSetup setup) : GameRoom(std::move(setup), BaccaratStyle()) {
+    houseBank = terms.buyMax * HouseBuyIns;
+    OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
+    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
+    On("init", [this](Member& member, const Message&) { SendState(member); });
+    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+}
+
+BaccaratStakes BaccaratRoom::Stakes() const {
+    return {BaccaratChips(terms.buyMin / ChipUnitsPerBuyIn)};
+}
+
+int BaccaratRoom::GuestPlaceOf(const QString& connectId) const {
+    for (const auto& [number, guest] : guests)
+        if (guest.connectId == connectId)
+            return number;
+    return 0;
+}
+
+// Every member is given a place to watch from as they come, seated or not, and keeps it while in the room.
+void BaccaratRoom::SendState(Member& member) {
+    const bool seated = SeatOf(member.connectId) != nullptr;
+    if (!GuestPlaceOf(member.connectId))
+        if (const Seat* place = GuestFor(member); place && !seated)
+            Broadcast(Message("entr", place->number, member.Id(), member.connectId, member.firstname,
+                              member.avatar, int(place->vip), place->level, 0.0),
+                      &member);
+
+    const Seat* own = SeatOf(member.connectId);
+    Message state("init", ServerVersion, member.Id(), own ? double(StackOf(*own)) : 0.0,
+                  context.accounts.Balance(member.connectId, terms.currency), HousePlace, 0.0, 0.0);
+    for (const auto& [number, seat] : seats)
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  double(StackOf(seat)));
+    for (const auto& [number, guest] : guests)
+        if (!SeatOf(guest.connectId) && FindMember(guest.connectId))
+            state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, guest.vip,
+                      guest.level, 0.0);
+    member.Send(state);
+}
+
+void BaccaratRoom::OnLeft(Member& member) {
+    const int place = SeatOf(member.connectId) ? 0 : GuestPlaceOf(member.connectId);
+    GameRoom::OnLeft(member);
+    if (place)
+        Broadcast(Message("left", place, member.Id(), member.connectId));
+}
+
+Message BaccaratRoom::JoinedMessage(const Seat& seat) const {
+    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                   context.accounts.Balance(seat.connectId, terms.currency));
+}
+
+// Whoever stands up stays to watch, if they are still in the room.
+Message BaccaratRoom::LeftMessage(const Seat& seat, double balance) const {
+    if (!FindMember(seat.connectId))
+        return Message("left", seat.number, seat.id, seat.connectId);
+    return Message("stnd", true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
+                   seat.avatar, seat.firstname, balance);
+}
+
+Message BaccaratRoom::KickedMessage(const Seat& seat, double balance) const {
+    return LeftMessage(seat, balance);
+}
+
+Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("sit", false, QString("That seat has just been taken"));
+    case BuyRefusal::NotVip: return Message("sit", false, QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough: return Message("sit", false, QString("You do not have enough chips"));
+    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    }
+}
+
+Message BaccaratRoom::RebuyOfferMessage(const Seat&) const {
+    return Message("reb", int(style.rebuySeconds));
+}
+
+Message BaccaratRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
+    return Message("rin", seat.number, seat.connectId, double(seat.stack));
+}
+
+void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.award.experience);
+}
+
+void BaccaratRoom::Stand(Seat& seat) {
+    if (Member* member = FindMember(seat.connectId))
+        GuestFor(*member);
+    StandUp(seat);
+}
+
+void BaccaratRoom::CashOutPart(Member& member, const Message& message) {
+    const Seat* found = SeatOf(member.connectId);
+    if (!found)
+        return;
+    Seat& seat = seats.at(found->number);
+    if (!CashOutSome(seat, message.GetDouble(0)))
+        return member.Send(Message("cash", false, seat.number, seat.connectId, double(StackOf(seat))));
+    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), message.GetDouble(0),
+                      context.accounts.Balance(seat.connectId, terms.currency)));
+}
+
+} // namespace service

@@ -1,0 +1,139 @@
+// A Baccarat round as the tables see it. Each pause is the length of the animation that its message starts.
+
+#include "service/tables/BaccaratRoom.h"
+
+#include <cmath>
+
+namespace service {
+namespace {
+
+using rules::BaccaratArea;
+
+constexpr int CountdownSeconds = 5;
+constexpr double ShuffleSeconds = 2.4;
+// Each side's first tile is dealt and turned over.
+constexpr double FirstTilesSeconds = 2.8;
+constexpr int BetSeconds = 12;
+// The chips of a bet fly from the bettor to the area.
+constexpr double BetFlightSeconds = 1.2;
+// The first tiles go back, the second are dealt, both sides are opened and the result is shown and put away.
+constexpr double OpenSeconds = 8.6;
+constexpr double NoBetsSeconds = 2;
+constexpr double CollectSeconds = 1.6;
+// The house pays one area a second; then its winners take their chips, one after the other.
+constexpr double PaySecondsPerArea = 1;
+constexpr double PayFlightSeconds = 1.5;
+constexpr double TakeSecondsPerArea = 2;
+constexpr double TakeSecondsPerWinner = 0.5;
+constexpr double FinalPauseSeconds = 2;
+
+} // namespace
+
+void BaccaratRoom::StartRound() {
+    Broadcast(Message("cnt", CountdownSeconds));
+    After(CountdownSeconds, [this] { Shuffle(); });
+}
+
+void BaccaratRoom::Shuffle() {
+    Broadcast(Message("res", true));
+    After(ShuffleSeconds, [this] { DealFirstTiles(); });
+}
+
+void BaccaratRoom::DealFirstTiles() {
+    if (!NewRound(Stakes(), rules::TileSet()))
+        return EndRound(0);
+    bettingShown = false;
+    const rules::BaccaratDeal& deal = round->Deal();
+    Broadcast(Message("crd", deal.player[0], deal.banker[0]));
+    ProceedAfter(FirstTilesSeconds);
+}
+
+void BaccaratRoom::Proceed() {
+    if (std::exchange(bettingShown, true))
+        return Open();
+    Broadcast(Message("turn", BetSeconds, 0.0, 0.0));
+    OpenWindow(BetSeconds + GraceSeconds);
+}
+
+// A refusal changes nothing, and goes to the bettor alone.
+void BaccaratRoom::Bet(Seat& place, const Message& message) {
+    const int area = message.GetInt(0, 1, rules::baccaratAreaCount);
+    const double amount = message.GetDouble(1);
+    const std::size_t before = round ? round->Bets().size() : 0;
+    if (round && IsWindowOpen() && amount == std::floor(amount) && !context.accounts.IsAdmin(place.connectId))
+        Submit(place, {BaccaratArea(area), Chips(amount)});
+    if (!round || round->Bets().size() == before)
+        SendTo(place, Message("bet", false, place.id, place.connectId, place.number, area, amount,
+                              double(StackOf(place))));
+}
+
+double BaccaratRoom::Announce(Seat& place, const Action& action, Chips) {
+    if (action.IsPass())
+        return 0;
+    Broadcast(Message("bet", true, place.id, place.connectId, place.number, int(action.area),
+                      double(action.amount), double(StackOf(place))));
+    return BetFlightSeconds;
+}
+
+void BaccaratRoom::Open() {
+    round->Advance();
+    const rules::BaccaratResult& result = *round->Result();
+    Chips staked = 0;
+    std::map<int, Chips> net;
+    for (const BaccaratBet& bet : round->Bets()) {
+        staked += bet.amount;
+        net[bet.place] -= bet.amount;
+    }
+    for (const BaccaratPayout& payout : round->Payouts())
+        net[payout.bet.place] += payout.amount;
+    for (const auto& [number, gain] : net)
+        if (Seat* place = PlayerAt(number))
+            place->performance = {gain > 0 ? Performance::Result::Win : Performance::Result::Lose,
+                                  std::max<Chips>(gain, 0)};
+    Conclude(staked);
+
+    const rules::BaccaratDeal& deal = round->Deal();
+    Message opening("open", !round->Bets().empty(), deal.player[0], deal.banker[0], deal.player[1],
+                    deal.banker[1], result.playerValue, result.bankerValue, int(result.side));
+    for (const BaccaratArea area : result.won)
+        opening.Add(int(area));
+    Broadcast(opening);
+    if (round->Bets().empty())
+        return EndRound(NoBetsSeconds);
+    After(OpenSeconds, [this] { Collect(); });
+}
+
+void BaccaratRoom::Collect() {
+    const Chips takes = round->HouseTakes();
+    houseBank += takes;
+    Message lose("lose", HousePlace, double(houseBank), double(takes));
+    for (const BaccaratArea area : round->Result()->lost)
+        lose.Add(int(area));
+    Broadcast(lose);
+    After(CollectSeconds, [this] { Pay(); });
+}
+
+// Whoever has left since the round was decided has been paid already.
+void BaccaratRoom::Pay() {
+    const Chips pays = round->HousePays();
+    houseBank -= pays;
+    Message win("win", true, HousePlace, double(houseBank), double(pays));
+    std::map<BaccaratArea, int> winners;
+    for (const BaccaratPayout& payout : round->Payouts())
+        if (const Seat* place = PlayerAt(payout.bet.place)) {
+            win.Add(place->number, place->id, place->connectId, int(payout.bet.area),
+                    double(payout.bet.amount), double(payout.amount), double(payout.stackAfter));
+            ++winners[payout.bet.area];
+        }
+    if (winners.empty()) {
+        Broadcast(Message("win", false));
+        return EndRound(FinalPauseSeconds);
+    }
+    Broadcast(win);
+    double seconds = PaySecondsPerArea * double(winners.size()) + PayFlightSeconds + FinalPauseSeconds;
+    for (const auto& [area, count] : winners)
+        seconds += TakeSecondsPerArea + TakeSecondsPerWinner * double(count - 1);
+    EndRound(seconds);
+}
+
+} // namespace service

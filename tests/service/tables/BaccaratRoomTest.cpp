@@ -1,0 +1,152 @@
+#include "service/tables/BaccaratRoom.h"
+#include "service/tables/RandomTable.h"
+
+namespace service {
+namespace {
+
+using testing::Contains;
+using testing::Each;
+using testing::Gt;
+
+constexpr double Chip = BuyIn / 10;
+
+class BaccaratRoomTest : public TableTest {
+protected:
+    BaccaratRoomTest() { UseTable("baccarat", "Baccarat"); }
+
+    static int SitDown(const Guest& guest, int seat) {
+        guest->Send("buy", seat, BuyIn, 1);
+        return guest.NextOwn("sit", 4).GetInt(2);
+    }
+
+    const BaccaratRoom& Room() { return *dynamic_cast<const BaccaratRoom*>(context.rooms.Find(roomId)); }
+};
+
+TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
+    const Guest sari = Enter("Sari");
+    const Guest budi = Enter("Budi");
+    const int place = sari->Next("entr").GetInt(0);
+    EXPECT_GE(place, 8);
+    SitDown(sari, 3);
+
+    EXPECT_GT(budi->Next("turn").GetInt(0), 5);
+    const double before = service.Chips(budi.Id());
+    const Chips bankBefore = Room().HouseBank();
+    budi->Send("bet", int(rules::BaccaratArea::Player), 2 * Chip);
+    const Message placed = budi.NextOwn("bet", 2);
+    ASSERT_TRUE(placed.GetBool(0)) << placed;
+    EXPECT_EQ(placed.GetInt(3), place);
+    EXPECT_EQ(placed.GetDouble(5), 2 * Chip);
+    budi->Send("bet", int(rules::BaccaratArea::Banker), Chip);
+    EXPECT_FALSE(budi.NextOwn("bet", 2).GetBool(0)) << "one bet a round";
+
+    const Message opening = budi->Next("open");
+    const double opened = clock.Now();
+    ASSERT_TRUE(opening.GetBool(0));
+    const Message lose = budi->Next("lose");
+    EXPECT_GE(clock.Now() - opened, 8) << "the opening is still on show";
+    const Message win = budi->Next("win");
+    budi->Next("res");
+    const bool playerWon = opening.GetInt(7) == 1;
+    bool paid = false;
+    for (int at = 4; win.GetBool(0) && at < win.Count(); at += 7)
+        if (win.GetString(at + 2) == budi.Id()) {
+            paid = true;
+            EXPECT_EQ(win.GetDouble(at + 5), 4 * Chip) << "the stake comes back with the win";
+        }
+    EXPECT_EQ(paid, playerWon);
+    EXPECT_EQ(service.Chips(budi.Id()), before + (playerWon ? 2 * Chip : -2 * Chip));
+    EXPECT_EQ(double(Room().HouseBank() - bankBefore),
+              lose.GetDouble(2) - (win.GetBool(0) ? win.GetDouble(3) : 0));
+}
+
+TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
+    const Guest sari = Enter("Sari");
+    const Guest budi = Enter("Budi");
+    SitDown(sari, 3);
+    sari->Next("turn");
+    for (const auto& [area, amount] : {std::pair{5, 3 * Chip},
+                                       {5, 11 * Chip},
+                                       {5, Chip + 0.5},
+                                       {0, Chip},
+                                       {13, Chip},
+                                       {5, -Chip},
+                                       {6, 20 * BuyIn},
+                                       {6, Chip}})
+        sari->Send("bet", area, amount);
+    sari->Next("open");
+
+    const auto ofSari = [&](const Guest& listener, bool accepted) {
+        return std::ranges::count_if(listener->All("bet"), [&](const Message& answer) {
+            return answer.GetBool(0) == accepted && answer.GetString(2) == sari.Id();
+        });
+    };
+    EXPECT_EQ(ofSari(sari, false), 5) << "the two areas out of range are dropped unanswered";
+    EXPECT_EQ(ofSari(sari, true), 1);
+    EXPECT_EQ(ofSari(budi, false), 0);
+    EXPECT_EQ(ofSari(budi, true), 1);
+    EXPECT_EQ(sari.NextOwn("bet", 2).GetDouble(6), BuyIn) << "a refusal changes nothing";
+}
+
+class BaccaratAtRandom : public RandomTable {
+protected:
+    void OnPersonHears(Person& person, const Message& message) override {
+        if (message.Type() != "turn" || !random.Chance(0.8))
+            return;
+        constexpr int units[] = {1, 2, 4, 6, 8, 10, 3};
+        for (int bets = random.Chance(0.1) ? 2 : 1; bets > 0; --bets)
+            person.guest->Send("bet", random.Int(1, 12), Chip * units[random.Int(0, 6)]);
+    }
+
+    void OnSpectatorHears(const Message& message) override {
+        const QString& type = message.Type();
+        if (type == "open") {
+            opened = message.GetBool(0);
+            results[message.GetInt(7)] += opened ? 1 : 0;
+        } else if (type == "lose" || type == "win") {
+            EXPECT_TRUE(opened) << "settled without bets";
+        }
+        if (type == "bet" && message.GetBool(0) && message.GetInt(3) > 7)
+            ++guestBets;
+        else if (type == "res" && message.GetBool(0))
+            houseTake = double(dynamic_cast<const BaccaratRoom*>(context.rooms.Find(roomId))->HouseBank()) -
+                        houseAtStart;
+        if (type == "win" && message.GetBool(0)) {
+            for (int at = 4; at < message.Count(); at += 7)
+                ASSERT_GT(message.GetDouble(at + 5), message.GetDouble(at + 4)) << message;
+        }
+    }
+
+    double houseAtStart = 100 * 10 * BuyIn;
+    bool opened = false;
+    int guestBets = 0;
+    std::array<int, 3> results{};
+};
+
+TEST_F(BaccaratAtRandom, KeepsEveryChipWithGuestsBetting) {
+    UseTable("baccarat", "Baccarat");
+    PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bet", "cash", "init", "stnd"},
+               {{"init", "iiddidd(iiissbid)*"},
+                {"entr", "iissiiid"},
+                {"left", "iis"},
+                {"sit", "biiissiiidd|bs"},
+                {"stnd", "biiisisd"},
+                {"reb", "i"},
+                {"rin", "isd"},
+                {"cash", "bisddd|bisd"},
+                {"res", "b"},
+                {"cnt", "i"},
+                {"crd", "ii"},
+                {"turn", "idd"},
+                {"bet", "bisiidd"},
+                {"open", "biiiiiiii*"},
+                {"lose", "iddi*"},
+                {"win", "bidd(iisiddd)+|b"},
+                {"exp", "(id)+"},
+                {"pts", "(ii)+"}});
+    EXPECT_GT(guestBets, 0);
+    EXPECT_THAT(results, Each(Gt(0)));
+}
+
+} // namespace
+} // namespace service
