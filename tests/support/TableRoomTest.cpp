@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "support/MessageForms.h"
 #include "support/Nonsense.h"
 
 #include <set>
@@ -121,13 +122,22 @@ void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed, con
     for (const QString& type : room.Types()) {
         if (exceptTypes.contains(type))
             continue;
+        const protocol::MessageSpec* declaration = room.Declaration(type);
+        EXPECT_TRUE(declaration) << type.toStdString() << " is handled but not declared";
         room.HandleMessage(Message(type));
         for (const protocol::Value& value : support::Junk())
             room.HandleMessage(Message(type, std::vector(13, value)));
-        if (const auto example = std::ranges::find(wellFormed, type, &Message::Type);
-            example != wellFormed.end())
-            for (const Message& corrupted : support::Corruptions(*example))
+        std::vector<Message> examples;
+        std::ranges::copy_if(wellFormed, std::back_inserter(examples),
+                             [&](const Message& message) { return message.Type() == type; });
+        for (int form = 0; declaration && form < declaration->layout.FormCount(); ++form)
+            examples.push_back(support::Example(*declaration, form, 2));
+        for (const Message& example : examples)
+            for (const Message& corrupted : support::Corruptions(example))
                 room.HandleMessage(corrupted);
+        if (declaration)
+            for (const Message& misfit : support::Misfits(*declaration))
+                room.HandleMessage(misfit);
         Frames(3);
     }
 }

@@ -40,7 +40,8 @@ public:
     void ExpectSeatsAgree();
     // Each of the 28 tiles lies in exactly one row, and knows which.
     static void ExpectTilesAccountedFor(const games::TileDeck& deck);
-    // Delivers messages of every type that the table knows, cut short and with values of every wrong kind.
+    // Delivers messages of every type that the table knows, cut short and with values of every wrong kind,
+    // from those heard and from the type's declaration.
     void DeliverMalformed(const std::vector<protocol::Message>& wellFormed,
                           const QStringList& exceptTypes = {});
 

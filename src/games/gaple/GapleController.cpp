@@ -1,4 +1,5 @@
 #include "games/gaple/GapleController.h"
+#include "protocol/tables/Gaple.h"
 
 #include "table/objects/scenery/Connection.h"
 
@@ -14,6 +15,7 @@ void GapleController::BuildTable() {
     for (const int sitNo : sitAvailable)
         seats->Add(sitNo, *layout->Seat(sitNo).posSit, ToText(GapleSit(sitNo)));
     room->onJoined.Add(this, [this] { SetTable(); });
+    room->Declare(protocol::gaple::All);
 
     AddSeatHandlers();
     AddRoundHandlers();

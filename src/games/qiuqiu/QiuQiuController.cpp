@@ -1,4 +1,5 @@
 #include "games/qiuqiu/QiuQiuController.h"
+#include "protocol/tables/QiuQiu.h"
 
 #include "app/ui/loading/SingletonLoading.h"
 #include "games/table/SitGate.h"
@@ -34,6 +35,7 @@ void QiuQiuController::BuildTable() {
     });
 
     room->onJoining.Add(this, [this] { PrepareToJoin(); });
+    room->Declare(protocol::qiuqiu::All);
     room->On("tim", [this](const Message& m) { HandleTime(m); });
     room->On("usr", [this](const Message& m) {
         PlayerData member{.tableId = m.GetInt(1), .firstname = m.GetString(2), .avatar = -1};

@@ -2,6 +2,7 @@
 
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/TableJoin.h"
+#include "protocol/tables/Common.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
 
@@ -31,9 +32,20 @@ void ForgetSeat() {
 } // namespace
 
 void RoomLink::OnCreated() {
+    Declare(protocol::common::All);
     On("ping", [this](const Message&) { HandlePing(); });
     for (const auto& [type, key] : {std::pair{"lob", "Alert002"}, {"ful", "Alert012"}, {"sam", "Alert010"}})
         On(type, [key = key](const Message&) { ForcedLeave(key); });
+}
+
+void RoomLink::On(const protocol::MessageSpec& spec, Handler handler) {
+    Declare(spec);
+    On(spec.Type(), std::move(handler));
+}
+
+void RoomLink::Declare(const protocol::MessageSpec& spec) {
+    if (spec.direction == protocol::ToTable)
+        declarations[spec.Type()] = &spec;
 }
 
 bool RoomLink::CanJoin() {
@@ -71,9 +83,12 @@ void RoomLink::OnFixedStep() {
         LowConnection::Instance->Ping();
     for (const Message& message : std::exchange(msgList, {})) {
         try {
-            if (const Handler handler = handlers.value(message.Type()))
+            // A copy, since a handler may replace itself.
+            if (const Handler handler = handlers.value(message.Type())) {
+                if (const protocol::MessageSpec* spec = declarations.value(message.Type()))
+                    spec->Check(message);
                 handler(message);
-            else if (logsUnknownTypes)
+            } else if (logsUnknownTypes)
                 core::Log() << message.Type() + " not implemented";
         } catch (const MalformedMessage& fault) {
             core::LogError() << "Dropped" << message.Type() << "message:" << fault.what();

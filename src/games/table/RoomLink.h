@@ -4,6 +4,7 @@
 // connection, and the latency probe.
 
 #include "games/table/Games.h"
+#include "protocol/MessageSpec.h"
 
 #include <QHash>
 
@@ -18,8 +19,20 @@ public:
 
     // A later handler replaces an earlier one of its type.
     void On(const QString& type, Handler handler) { handlers[type] = std::move(handler); }
+    void On(const protocol::MessageSpec& spec, Handler handler);
     void Forget(const QString& type) { handlers.remove(type); }
     QStringList Types() const { return handlers.keys(); }
+
+    // What arrives of these types is checked against its declaration before any handler reads it, and a
+    // message that does not fit is dropped alone. A later declaration of a type replaces an earlier one.
+    template <std::size_t Count>
+    void Declare(const std::array<const protocol::MessageSpec*, Count>& specs) {
+        for (const protocol::MessageSpec* spec : specs)
+            Declare(*spec);
+    }
+    void Declare(const protocol::MessageSpec& spec);
+    // Nothing for a type that is not declared.
+    const protocol::MessageSpec* Declaration(const QString& type) const { return declarations.value(type); }
 
     // Whether there is a signed-in player and a room to join.
     static bool CanJoin();
@@ -46,6 +59,7 @@ private:
     void HandlePing();
 
     QHash<QString, Handler> handlers;
+    QHash<QString, const protocol::MessageSpec*> declarations;
     std::vector<Message> msgList;
     double pingTime = core::Clock::Current().Now();
     double latency = 0;

@@ -1,6 +1,8 @@
 #include "service/tables/GapleRoom.h"
 
 namespace service {
+
+namespace wire = protocol::gaple;
 namespace {
 
 constexpr int AntesPerBuyIn = 4;
@@ -31,8 +33,8 @@ GapleStakes GapleRoom::Stakes() const {
 
 // Whoever has just come has no seat, so every tile in a hand is hidden from them.
 void GapleRoom::SendState(Member& member) {
-    Message state("ini", ServerVersion, member.Id(), MembersText(), ChainText(),
-                  round ? double(round->Pot()) : 0.0);
+    Message state = Build(wire::State, ServerVersion, member.Id(), MembersText(), ChainText(),
+                          round ? double(round->Pot()) : 0.0);
     for (const auto& [number, seat] : seats) {
         const auto tiles = tilesOnTable && seat.inRound ? std::ssize(round->HandOf(number)->tiles) : 0;
         state.Add(seat.computer.has_value(), number, seat.id, seat.connectId, seat.firstname,
@@ -69,31 +71,31 @@ QString GapleRoom::ChainText() const {
 }
 
 Message GapleRoom::JoinedMessage(const Seat& seat) const {
-    return Message("joi", seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
-                   seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar,
-                   context.accounts.Experience(seat.connectId), seat.id);
+    return Build(wire::Joined, seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
+                 seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar,
+                 context.accounts.Experience(seat.connectId), seat.id);
 }
 
 Message GapleRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Message("lef", seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Left, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 Message GapleRoom::KickedMessage(const Seat& seat, double) const {
-    return Message("kic", seat.number, seat.connectId, double(seat.stack));
+    return Build(wire::Kicked, seat.number, seat.connectId, double(seat.stack));
 }
 
 Message GapleRoom::RefusedMessage(BuyRefusal reason, double balance) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("rej");
-    case BuyRefusal::NotVip: return Message("nosit", QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Message("nosit", QString("You do not have enough chips"), balance);
-    default: return Message("tex", false);
+    case BuyRefusal::SeatTaken: return Build(protocol::common::SeatTaken);
+    case BuyRefusal::NotVip: return Build(wire::Refused, QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough: return Build(wire::Refused, QString("You do not have enough chips"), balance);
+    default: return Build(protocol::common::WrongAmount, false);
     }
 }
 
 Message GapleRoom::ReboughtMessage(const Seat& seat, Chips amount, double balance) const {
-    return Message("rin", seat.number, seat.connectId, seat.firstname, double(amount),
-                   double(seat.stack - amount), double(seat.stack), balance);
+    return Build(wire::Rebought, seat.number, seat.connectId, seat.firstname, double(amount),
+                 double(seat.stack - amount), double(seat.stack), balance);
 }
 
 void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -103,7 +105,7 @@ void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void GapleRoom::Stand(Seat& seat) {
     if (!seat.inRound)
         return StandUp(seat);
-    SendTo(seat, Message("stnd"));
+    SendTo(seat, Build(wire::Standing));
     if (!std::exchange(seat.standing, true) && IsAwaited(seat))
         AwaitTile(seat);
 }
@@ -112,7 +114,7 @@ void GapleRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Message("play", seat != nullptr));
+    member.Send(Build(wire::Playing, seat != nullptr));
 }
 
 } // namespace service

@@ -3,6 +3,8 @@
 // The Gaple table. An app cannot send a pass, so the room makes it; it also plays for a seat whose time runs
 // out, and for one that stands up before the round is over.
 
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Gaple.h"
 #include "service/games/GapleRound.h"
 #include "service/tables/GameRoom.h"
 #include "service/tables/MiniCemeDealer.h"

@@ -3,6 +3,8 @@
 #include "service/tables/GapleRoom.h"
 
 namespace service {
+
+namespace wire = protocol::gaple;
 namespace {
 
 using rules::GapleHand;
@@ -36,7 +38,7 @@ int FaceFor(int viewer, int owner, int tile) {
 } // namespace
 
 void GapleRoom::StartRound() {
-    Broadcast(Message("res", true));
+    Broadcast(Build(wire::NewRound, true));
     After(ShuffleSeconds, [this] { TakeAntes(); });
 }
 
@@ -44,7 +46,7 @@ void GapleRoom::TakeAntes() {
     const GapleStakes stakes = Stakes();
     if (!NewRound(stakes, rules::TileSet()))
         return CountDown();
-    Message pot("pot");
+    Message pot = Build(wire::Antes);
     for (const GapleHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.sitNo);
         pot.Add(seat.number, seat.id, seat.connectId, double(StackOf(seat)),
@@ -59,7 +61,7 @@ void GapleRoom::DealTiles() {
         return Stop();
     tilesOnTable = true;
     SendViews([&](int viewer) {
-        Message deal("add");
+        Message deal = Build(wire::Deal);
         for (int tile = 0; tile < rules::gapleHandSize; ++tile)
             for (const GapleHand& hand : round->Hands())
                 deal.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, hand.tiles[tile]));
@@ -78,9 +80,9 @@ void GapleRoom::Proceed() {
 void GapleRoom::AskForTile() {
     Seat& seat = seats.at(round->ToAct().front());
     const rules::GapleChain& chain = round->Chain();
-    Broadcast(Message("turn", seat.number, seat.id, seat.connectId, seat.standing, chain.topCount,
-                      chain.topValue, chain.botCount, chain.botValue, chain.IsEmpty(),
-                      Milliseconds(TurnSeconds)));
+    Broadcast(Build(wire::Turn, seat.number, seat.id, seat.connectId, seat.standing, chain.topCount,
+                    chain.topValue, chain.botCount, chain.botValue, chain.IsEmpty(),
+                    Milliseconds(TurnSeconds)));
     AwaitTile(seat);
 }
 
@@ -100,16 +102,17 @@ void GapleRoom::Lay(Seat& seat, const Message& message) {
 double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {
     const GapleMove& move = round->Moves().back();
     if (!move.IsPass()) {
-        Broadcast(Message("draw", seat.id, seat.connectId, seat.number, move.tile, move.place.tableIdx,
-                          move.place.place));
+        Broadcast(Build(wire::Laid, seat.id, seat.connectId, seat.number, move.tile, move.place.tableIdx,
+                        move.place.place));
         return seat.computer ? ComputerLaySeconds : PersonLaySeconds;
     }
     // A pass that pays nobody is sent in the long form too, since only that one puts the spotlight out.
     const Seat& payee = paid > 0 ? seats.at(move.received.seat) : seat;
     SendViews([&](int viewer) {
-        return Message("pass", seat.id, seat.connectId, seat.number, FaceFor(viewer, seat.number, move.tile),
-                       move.place.tableIdx, move.place.place, double(paid), double(StackOf(seat)), payee.id,
-                       payee.connectId, payee.number, double(StackOf(payee)));
+        return Build(wire::Passed, seat.id, seat.connectId, seat.number,
+                     FaceFor(viewer, seat.number, move.tile), move.place.tableIdx, move.place.place,
+                     double(paid), double(StackOf(seat)), payee.id, payee.connectId, payee.number,
+                     double(StackOf(payee)));
     });
     return paid > 0 ? PaidPassSeconds : FreePassSeconds;
 }
@@ -135,7 +138,7 @@ void GapleRoom::Stop() {
     for (const GapleHand& hand : result.hands)
         players += QString::number(hand.sitNo) + '~';
     SendViews([&](int viewer) {
-        Message stop("stop", result.ending.deadEnd, players, result.ending.finisher, QString());
+        Message stop = Build(wire::Stop, result.ending.deadEnd, players, result.ending.finisher, QString());
         for (const GapleHand& hand : result.hands)
             for (const int tile : hand.tiles)
                 stop.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, tile));
@@ -146,7 +149,7 @@ void GapleRoom::Stop() {
 
 void GapleRoom::OpenHands() {
     const std::vector<GapleHand>& hands = round->Result()->hands;
-    Message opening("open");
+    Message opening = Build(wire::Open);
     for (const GapleHand& hand : hands) {
         std::vector<int> tiles = hand.skipped;
         tiles.insert(tiles.end(), hand.tiles.begin(), hand.tiles.end());
@@ -161,7 +164,7 @@ void GapleRoom::OpenHands() {
 
 // Here and below, whoever has left since the round was decided has been paid, or has paid, already.
 void GapleRoom::PayPot() {
-    Message message("wpot");
+    Message message = Build(wire::PotWon);
     for (const Payment& share : round->Result()->potShares)
         if (const Seat* seat = PlayerAt(share.seat))
             message.Add(share.seat, seat->connectId, double(share.stackAfter), double(share.amount));
@@ -173,7 +176,7 @@ void GapleRoom::PayStakes() {
     const GapleResult& result = *round->Result();
     if (result.losers.empty())
         return CountDown();
-    Message message("wstk", double(Stakes().pipStake));
+    Message message = Build(wire::StakesPaid, double(Stakes().pipStake));
     const auto add = [&](bool winner, const GapleResult::Stake& stake) {
         const auto& [number, amount, after] = stake.payment;
         if (const Seat* seat = PlayerAt(number))
@@ -190,7 +193,7 @@ void GapleRoom::PayStakes() {
 
 // Only this message gathers the tiles, so it comes before every new round.
 void GapleRoom::CountDown() {
-    Broadcast(Message("cnt"));
+    Broadcast(Build(wire::Gathered));
     EndRound(CountdownSeconds);
 }
 

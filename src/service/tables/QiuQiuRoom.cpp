@@ -3,6 +3,8 @@
 #include "core/Clock.h"
 
 namespace service {
+
+namespace wire = protocol::qiuqiu;
 namespace {
 
 constexpr int BlindsPerBuyIn = 100;
@@ -55,11 +57,11 @@ ProgressKeys QiuQiuRoom::Keys() const {
 }
 
 void QiuQiuRoom::SendState(Member& member) {
-    Message time("tim", double(core::UtcNow().toMSecsSinceEpoch()), ServerVersion);
+    Message time = Build(wire::Time, double(core::UtcNow().toMSecsSinceEpoch()), ServerVersion);
     for (const Member* present : Members())
         time.Add(present->Id(), present->firstname);
 
-    Message state("ini"), avatars("avt");
+    Message state = Build(wire::State), avatars = Build(wire::Avatars);
     for (const auto& [number, seat] : seats) {
         const Chips bet = seat.inRound ? round->Find(number)->bet : 0;
         state.Add(number, seat.connectId, seat.firstname, seat.lastname, double(StackOf(seat)), double(bet),
@@ -83,7 +85,7 @@ void QiuQiuRoom::ShowRunningRound(const Member& member) {
         member.Send(deal);
     for (const auto& player : round->Players())
         if (const Seat* seat = PlayerAt(player.seat); seat && !player.live)
-            member.Send(Message("fol", seat->number, seat->connectId, seat->firstname));
+            member.Send(Build(wire::Folded, seat->number, seat->connectId, seat->firstname));
     if (HandsAreOpen())
         member.Send(OpenMessage());
     else if (const auto toAct = round->ToAct(); !toAct.empty() && IsAwaited(seats.at(toAct.front())))
@@ -91,32 +93,34 @@ void QiuQiuRoom::ShowRunningRound(const Member& member) {
 }
 
 Message QiuQiuRoom::JoinedMessage(const Seat& seat) const {
-    return Message("joi", seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
-                   seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar);
+    return Build(wire::Joined, seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
+                 seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar);
 }
 
 Message QiuQiuRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Message("lef", seat.number, seat.connectId, seat.firstname, balance);
+    return Build(wire::Left, seat.number, seat.connectId, seat.firstname, balance);
 }
 
 Message QiuQiuRoom::KickedMessage(const Seat& seat, double balance) const {
     // Whoever let a rebuy offer pass is not asked a second time.
     const bool offerBuyIn = !seat.rebuyOffer && balance >= double(terms.buyMin);
-    return Message("kic", seat.number, seat.connectId, offerBuyIn, seat.firstname);
+    return Build(wire::Kicked, seat.number, seat.connectId, offerBuyIn, seat.firstname);
 }
 
 // Only these two close the buy-in popup.
 Message QiuQiuRoom::RefusedMessage(BuyRefusal reason, double) const {
-    return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip ? Message("rej")
-                                                                           : Message("tex", false);
+    return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip
+               ? Build(protocol::common::SeatTaken)
+               : Build(protocol::common::WrongAmount, false);
 }
 
 Message QiuQiuRoom::RebuyOfferMessage(const Seat& seat) const {
-    return Message("reb", int(style.rebuySeconds), seat.number);
+    return Build(wire::RebuyOffer, int(style.rebuySeconds), seat.number);
 }
 
 Message QiuQiuRoom::ReboughtMessage(const Seat& seat, Chips amount, double) const {
-    return Message("rin", seat.number, seat.connectId, seat.firstname, double(seat.stack), double(amount));
+    return Build(wire::Rebought, seat.number, seat.connectId, seat.firstname, double(seat.stack),
+                 double(amount));
 }
 
 void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -127,8 +131,8 @@ void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void QiuQiuRoom::CloseTable() {
     adminArrival = 0;
     SetNextRule(houseRule);
-    Broadcast(Message("res", false));
-    Broadcast(Message("wai"));
+    Broadcast(Build(wire::NewRound, false));
+    Broadcast(Build(protocol::common::Waiting));
 }
 
 // The person who has been seated longest. A room that is listed under an all-in rule keeps it, and has none.
@@ -149,7 +153,7 @@ Message QiuQiuRoom::NewRoundMessage() {
         SetNextRule(houseRule);
     rule = AsPlayed(nextRule);
 
-    Message message("res", true, totalRounds + 1);
+    Message message = Build(wire::NewRound, true, totalRounds + 1);
     if (admin)
         message.Add(rule, admin->number, admin->connectId, admin->firstname);
     else if (terms.NeedsVip())
@@ -161,9 +165,9 @@ void QiuQiuRoom::ChangeRule(Member& member, const Message& message) {
     const auto wanted = BetRule(message.GetInt(0, 0, int(BetRule::Custom)));
     const Seat* seat = SeatOf(member.connectId);
     if (!seat || seat->arrival != adminArrival)
-        return member.Send(Message("rule", false));
+        return member.Send(Build(wire::Rule, false));
     SetNextRule(wanted);
-    Broadcast(Message("rule", true, member.connectId, member.firstname, AsPlayed(wanted)));
+    Broadcast(Build(wire::Rule, true, member.connectId, member.firstname, AsPlayed(wanted)));
 }
 
 void QiuQiuRoom::SetNextRule(BetRule next) {

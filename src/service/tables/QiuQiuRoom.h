@@ -3,6 +3,8 @@
 // The QiuQiu table: free, VIP, and premium for golds. The apps keep no phase and never wait, so every pause
 // here is the length of an animation there.
 
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "service/games/QiuQiuRound.h"
 #include "service/tables/GameRoom.h"
 #include "service/tables/MiniCemeDealer.h"

@@ -5,6 +5,8 @@
 #include "core/Clock.h"
 
 namespace service {
+
+namespace wire = protocol::qiuqiu;
 namespace {
 
 using Phase = QiuQiuRound::Phase;
@@ -56,7 +58,7 @@ void QiuQiuRoom::StartRound() {
 void QiuQiuRoom::TakeBlinds() {
     if (!NewRound(Stakes(), rules::TileSet()))
         return EndRound(0);
-    Message blinds("bli");
+    Message blinds = Build(wire::Blinds);
     for (const auto& player : round->Players())
         blinds.Add(player.seat, seats.at(player.seat).connectId, double(player.stack), double(player.bet));
     Broadcast(blinds);
@@ -84,7 +86,7 @@ void QiuQiuRoom::CollectBets() {
 }
 
 Message QiuQiuRoom::PotMessage(int pot) const {
-    Message message("rnd", pot);
+    Message message = Build(wire::Pot, pot);
     for (const SidePot& side : round->Pots()[pot])
         message.Add(double(side.amount));
     return message;
@@ -100,7 +102,7 @@ void QiuQiuRoom::DealTiles() {
 }
 
 Message QiuQiuRoom::DealMessage(int firstTile, int viewer) {
-    Message deal("add");
+    Message deal = Build(wire::Deal);
     for (int tile = firstTile; tile < round->TilesDealt(); ++tile)
         for (const auto& player : round->Players())
             if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
@@ -116,8 +118,8 @@ void QiuQiuRoom::ShowMissedTiles() {
         const Seat* seat = PlayerAt(player.seat);
         if (!seat || player.live || seat->computer || !context.accounts.IsVip(seat->connectId))
             continue;
-        SendTo(*seat, Message("fld", int(round->Pots().size()), seat->connectId, seat->number,
-                              player.tiles[LastTile], TileState));
+        SendTo(*seat, Build(wire::Missed, int(round->Pots().size()), seat->connectId, seat->number,
+                            player.tiles[LastTile], TileState));
     }
 }
 
@@ -131,7 +133,7 @@ void QiuQiuRoom::AskSeats(double seconds) {
 // One seat's turn to bet, or the time that all have to arrange their hands.
 Message QiuQiuRoom::TurnMessage(double seconds) const {
     if (round->CurrentPhase() == Phase::Arranging) {
-        Message countdown("cnt");
+        Message countdown = Build(wire::ArrangeTime);
         for (const int number : round->ToAct())
             countdown.Add(number, Milliseconds(seconds), seats.at(number).connectId);
         return countdown;
@@ -139,10 +141,9 @@ Message QiuQiuRoom::TurnMessage(double seconds) const {
     const Seat& seat = seats.at(round->ToAct().front());
     const QiuQiuView view = round->ViewOf(seat.number);
     const BetOptions& options = view.options;
-    return Message("bet", seat.number, seat.connectId, double(view.stack), double(view.bet),
-                   double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
-                   options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds),
-                   options.canFold);
+    return Build(wire::Turn, seat.number, seat.connectId, double(view.stack), double(view.bet),
+                 double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
+                 options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds), options.canFold);
 }
 
 double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {
@@ -152,14 +153,20 @@ double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {
     };
     const auto stack = double(StackOf(seat));
     switch (action.kind) {
-    case Action::Check: tell("xCheck", Message("chk", seat.number, seat.firstname)); break;
-    case Action::Call: tell("xCall", Message("cal", seat.number, stack, double(paid), seat.firstname)); break;
-    case Action::Raise:
-        tell("xRaise", Message("rai", seat.number, stack, double(paid), seat.firstname));
+    case Action::Check: tell("xCheck", Build(wire::Checked, seat.number, seat.firstname)); break;
+    case Action::Call:
+        tell("xCall", Build(wire::Called, seat.number, stack, double(paid), seat.firstname));
         break;
-    case Action::AllIn: tell("xAll", Message("all", seat.number, double(paid), seat.firstname)); break;
-    case Action::Fold: tell("xFold", Message("fol", seat.number, seat.connectId, seat.firstname)); break;
-    case Action::Arrange: Broadcast(Message("rea", seat.number, seat.connectId, seat.firstname)); break;
+    case Action::Raise:
+        tell("xRaise", Build(wire::Raised, seat.number, stack, double(paid), seat.firstname));
+        break;
+    case Action::AllIn:
+        tell("xAll", Build(wire::WentAllIn, seat.number, double(paid), seat.firstname));
+        break;
+    case Action::Fold: tell("xFold", Build(wire::Folded, seat.number, seat.connectId, seat.firstname)); break;
+    case Action::Arrange:
+        Broadcast(Build(wire::Arranged, seat.number, seat.connectId, seat.firstname));
+        break;
     }
     betsPlaced += paid > 0 ? 1 : 0;
     return BetFlightSeconds;

@@ -3,6 +3,8 @@
 #include "service/tables/QiuQiuRoom.h"
 
 namespace service {
+
+namespace wire = protocol::qiuqiu;
 namespace {
 
 using namespace rules::CardUtil;
@@ -48,7 +50,7 @@ void QiuQiuRoom::Showdown() {
     const Chips pot = round->ChipsOffStacks();
     round->Advance();
 
-    Broadcast(Message("stp"));
+    Broadcast(Build(wire::TimersStop));
     // Whoever is left alone wins without showing anything.
     if (HandsAreOpen()) {
         Broadcast(OpenMessage());
@@ -64,7 +66,7 @@ void QiuQiuRoom::Showdown() {
 }
 
 Message QiuQiuRoom::OpenMessage() {
-    Message message("opn");
+    Message message = Build(wire::Open);
     for (const auto& player : round->Players()) {
         const auto [a, b, c, d] = player.tiles;
         if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
@@ -91,12 +93,12 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     const QiuQiuPayout& payout = payouts[index];
     firstUnpaidPot = payout.pot + 1;
     if (payout.pot != spreadPot && round->Pots()[payout.pot].size() > 1) {
-        Broadcast(Message("spr", payout.pot));
+        Broadcast(Build(wire::Spread, payout.pot));
         return After(SpreadSeconds, [this, index, pot = payout.pot] { PayOut(index, pot); });
     }
 
     // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
-    Message message(payout.shares.size() == 1 ? "win" : "spl");
+    Message message = Build(payout.shares.size() == 1 ? wire::Win : wire::Split);
     for (const Payment& share : payout.shares) {
         if (!PlayerAt(share.seat))
             continue;
@@ -114,7 +116,7 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
 
 // The experience rises from the seats where a winner's ribbon would hide it.
 void QiuQiuRoom::WindUp() {
-    Broadcast(Message("sta", style.seats));
+    Broadcast(Build(wire::Cleared, style.seats));
     EndRound(RestSeconds);
 }
 
@@ -127,7 +129,7 @@ QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
 
 Message QiuQiuRoom::StatisticsMessage() const {
     using enum EnumQiuSpecial;
-    Message message("room", totalPlayers, totalRounds, double(highestPot));
+    Message message = Build(wire::Statistics, totalPlayers, totalRounds, double(highestPot));
     for (const EnumQiuSpecial special : {Double, Big, Small, Twin, Six, Big43, Small5})
         message.Add(SpecialCounts(special));
     return message;

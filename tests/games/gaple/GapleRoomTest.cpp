@@ -174,16 +174,7 @@ TEST_F(GapleAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
     PlayRound(layATile);
-    std::vector<Message> examples = heard;
-    examples.insert(examples.end(),
-                    {Message("ini", 1500, 1, "2#B~b.3`|", "0#1~1.5`0@|1#3~2.6`0@|2#5~6.-1`0@|", 5.0, false, 1,
-                             1, "a", "A", 5.0, 1, 1, 1, "-1~3~"),
-                     Message("pass", 1, "a", 3, -1, 0, 6, 5.0, 5.0, 1, "b", 5, 5.0),
-                     Message("kic", 3, "a", 5.0), Message("lef", 3, "a", 5.0, 5.0),
-                     Message("rin", 1, me, "A", 5.0, 5.0, 10.0, 5.0), Message("nosit", "No", 5.0),
-                     Message("fren", true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
-                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1)});
-    DeliverMalformed(examples, {"lob", "ful", "sam"});
+    DeliverMalformed(heard, {"lob", "ful", "sam"});
     ASSERT_TRUE(PlayUntil("res"));
     ASSERT_TRUE(PlayUntil("pot"));
     EXPECT_EQ(Tiles().deck->posShuffleCenter->Count(), 28);

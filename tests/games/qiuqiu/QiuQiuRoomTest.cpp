@@ -223,16 +223,7 @@ TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     SitDown();
     PlayRounds(3, callDown);
     onHeard = {};
-    std::vector<Message> examples = heard;
-    examples.insert(examples.end(),
-                    {Message("ini", 1, "a", "A", "", 5.0, 5.0, false, 1, 1),
-                     Message("spl", 0, 0, 5.0, 1, 5.0), Message("spr", 0),
-                     Message("fld", 0, me, PIO::userSitNo, 3, 0), Message("kic", 1, "a", true, "A"),
-                     Message("lef", 1, "a", "A", 5.0), Message("reb", 10, PIO::userSitNo),
-                     Message("rin", 1, "a", "A", 5.0, 5.0), Message("rule", true, "a", "A", 1),
-                     Message("fren", true, 0, "a", me, 1, 2, "A~x~1~pending~0~", "B~x~1~pending~1~"),
-                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1), Message("avt", 1, 1)});
-    DeliverMalformed(examples, {"lob", "ful", "sam"});
+    DeliverMalformed(heard, {"lob", "ful", "sam"});
     ASSERT_TRUE(PlayUntil("res"));
     ASSERT_TRUE(PlayUntil("bli"));
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);

@@ -1,3 +1,4 @@
+#include "protocol/tables/Gaple.h"
 #include "rules/GapleMatching.h"
 #include "service/tables/RandomTable.h"
 
@@ -80,28 +81,7 @@ protected:
 
 TEST_F(GapleAtRandom, KeepsItsChipsAndItsSecrets) {
     UseTable("13051", "Gaple");
-    PlayRounds({1, 3, 5, 7}, {"turn", "play"},
-               {{"ini", "iissd(biissdiiis)*"},
-                {"joi", "isssdbiibidi"},
-                {"lef", "isdd"},
-                {"kic", "isd"},
-                {"res", "b"},
-                {"reb", ""},
-                {"rin", "issdddd"},
-                {"stnd", ""},
-                {"play", "b"},
-                {"exp", "(id)+"},
-                {"pts", "(ii)+"},
-                {"pot", "(iisddd){2,4}"},
-                {"add", "(ii)+"},
-                {"turn", "iisbiiiibf"},
-                {"draw", "isiiii"},
-                {"pass", "isiiiiddisid"},
-                {"stop", "bsis(ii)*"},
-                {"open", "(ii)+"},
-                {"wpot", "(isdd)*"},
-                {"wstk", "d(bisiiddd)*"},
-                {"cnt", ""}});
+    PlayRounds({1, 3, 5, 7}, {"turn", "play"}, {protocol::gaple::All.begin(), protocol::gaple::All.end()});
     EXPECT_THAT(endings, testing::Each(testing::Gt(0)));
     EXPECT_GT(Heard("rin"), 0);
 }

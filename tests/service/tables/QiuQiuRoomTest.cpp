@@ -1,3 +1,4 @@
+#include "protocol/tables/QiuQiu.h"
 #include "rules/QiuHand.h"
 #include "service/tables/RandomTable.h"
 
@@ -86,17 +87,7 @@ protected:
 
 TEST_F(QiuQiuAtRandom, KeepsItsChipsAndItsSecrets) {
     PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bchk", "bcal", "brai", "ball", "bfol", "bopn", "rule", "room", "tim"},
-               {{"tim", "di(is)+"},    {"ini", "(isssddbii)*"}, {"avt", "(ii)*"},
-                {"joi", "isssdbiibi"}, {"lef", "issd"},         {"kic", "isbs"},
-                {"res", "b|bi"},       {"rule", "b"},           {"reb", "ii"},
-                {"rin", "issdd"},      {"exp", "(isddiis)+"},   {"poi", "(ii)+"},
-                {"bli", "(isdd)+"},    {"add", "(isiii)+"},     {"bet", "isdddddbbbbfb"},
-                {"cal", "idds"},       {"rai", "idds"},         {"all", "ids"},
-                {"chk", "is"},         {"fol", "iss"},          {"fld", "isiii"},
-                {"cnt", "(ifs)+"},     {"rea", "iss"},          {"stp", ""},
-                {"opn", "(i{8}ss)*"},  {"rnd", "id{0,7}"},      {"spr", "i"},
-                {"win", "iililb"},     {"spl", "(iidid)+"},     {"room", "iids{7}"},
-                {"sta", "i+"}});
+               {protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end()});
     for (const char* type : {"all", "spr", "spl", "rin", "kic", "acv"})
         EXPECT_GT(Heard(type), 0) << type;
 }

@@ -18,22 +18,10 @@ constexpr double Fortune = 1e12;
 
 void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
                              Layouts layouts) {
-    layouts.insert({{"usr", "bissi"},
-                    {"cht", "ss"},
-                    {"spm", ""},
-                    {"emo", "ii"},
-                    {"fren", "bsi"},
-                    {"even", "bs"},
-                    {"info", "s"},
-                    {"ping", ""},
-                    {"acv", "(iisssd)+"},
-                    {"rej", ""},
-                    {"tex", "b"},
-                    {"wai", ""},
-                    {"mcrd", "iiii"},
-                    {"ceme", "bis|biidddiiii"}});
-    for (const auto& [type, layout] : layouts)
-        patterns.emplace(type, QRegularExpression::anchoredPattern(layout));
+    layouts.insert(layouts.begin(), protocol::common::All.begin(), protocol::common::All.end());
+    for (const protocol::MessageSpec* spec : layouts)
+        if (spec->direction == protocol::ToTable)
+            declarations[spec->Type()] = spec;
 
     accounts = ComputerPlayers::Ids();
     for (std::size_t i = 0; i < seatNumbers.size(); ++i) {
@@ -135,11 +123,8 @@ std::optional<int> RandomTable::SeatLeft(const Message& message) const {
 }
 
 void RandomTable::CheckLayout(const Message& message) {
-    QString layout;
-    for (const protocol::Value& value : message.Values())
-        layout += "ilfdsb"[value.index()];
-    const auto pattern = patterns.find(message.Type());
-    EXPECT_TRUE(pattern != patterns.end() && pattern->second.match(layout).hasMatch()) << message;
+    const auto declaration = declarations.find(message.Type());
+    EXPECT_TRUE(declaration != declarations.end() && declaration->second->Fits(message)) << message;
 }
 
 void RandomTable::ShowStacks(const Message& message, int recordSize, int seatAt, int stackAt, int start) {

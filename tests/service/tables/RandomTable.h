@@ -6,9 +6,8 @@
 // turn, and which faces a player may see.
 
 #include "core/Log.h"
+#include "protocol/tables/Common.h"
 #include "service/tables/TableTest.h"
-
-#include <QRegularExpression>
 
 namespace service {
 
@@ -21,8 +20,8 @@ protected:
         std::vector<int> tiles;
     };
 
-    // A pattern over one letter for each value: int, long, float, double, string, bool.
-    using Layouts = std::map<QString, QString>;
+    // The game's own declarations, beside those that every table shares.
+    using Layouts = std::vector<const protocol::MessageSpec*>;
 
     // Each piece of nonsense would be a line in the log.
     RandomTable() { core::SetLogEnabled(false); }
@@ -64,7 +63,7 @@ private:
     void Misbehave(Person& person, const std::vector<int>& seatNumbers, const QStringList& requestTypes);
 
     core::Trackable owner;
-    std::map<QString, QRegularExpression> patterns;
+    std::map<QString, const protocol::MessageSpec*> declarations;
     std::list<Person> people;
     QStringList accounts;
     std::map<int, QString> occupants;

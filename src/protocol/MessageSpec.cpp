@@ -1,0 +1,68 @@
+#include "protocol/MessageSpec.h"
+
+#include <cmath>
+
+namespace protocol {
+
+namespace {
+
+// The index of each kind's alternative in Value.
+constexpr std::size_t IndexOf(Kind kind) {
+    switch (kind) {
+    case Kind::Int: return 0;
+    case Kind::Int64: return 1;
+    case Kind::Float: return 2;
+    case Kind::Double: return 3;
+    case Kind::String: return 4;
+    default: return 5;
+    }
+}
+
+bool Matches(Kind kind, const Value& value) {
+    if (value.index() != IndexOf(kind))
+        return false;
+    switch (kind) {
+    case Kind::Float: return std::isfinite(std::get<float>(value));
+    case Kind::Double: return std::isfinite(std::get<double>(value));
+    case Kind::True: return std::get<bool>(value);
+    case Kind::False: return !std::get<bool>(value);
+    default: return true;
+    }
+}
+
+} // namespace
+
+bool Layout::Fits(const Message& message) const {
+    const std::vector<Value>& values = message.Values();
+    const int count = message.Count();
+    for (int f = 0; f < formCount; ++f) {
+        const Form& form = forms[f];
+        if (!form.Fits(count))
+            continue;
+        bool fits = true;
+        for (int index = 0; index < count && fits; ++index)
+            fits = Matches(KindAt(form, index), values[index]);
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+void MessageSpec::Check(const Message& message) const {
+    if (!layout.Fits(message))
+        throw MalformedMessage(
+            QString("\"%1\" does not fit its layout %2")
+                .arg(message.Type(),
+                     QString::fromLatin1(layout.Text().data(), qsizetype(layout.Text().size()))));
+}
+
+namespace detail {
+
+void Misbuilt(const MessageSpec& spec, const Message& message) {
+    throw std::logic_error(message.ToString().toStdString() + " does not fit " +
+                           std::string(spec.layout.Text()));
+}
+
+} // namespace detail
+
+} // namespace protocol

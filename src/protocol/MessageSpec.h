@@ -1,0 +1,212 @@
+#pragma once
+
+// One message's declaration: its type, who sends it, and the layout of its values. The room builds the
+// message from it, the table checks what arrives against it before reading, and the tests and the protocol
+// document derive their forms from it:
+//
+//     inline constexpr MessageSpec Left{"lef", ToTable, "i seat, s conId, s name, d balance?"};
+//     room.Broadcast(Build(Left, seat.number, seat.connectId, seat.firstname, balance));
+//
+// A layout lists the values in order, each a kind and a name: `i` int, `l` 64-bit int, `f` float,
+// `d` double, `s` string, `b` bool, or the literal `true` or `false`. A name that ends in "?" marks where
+// the message may stop, leaving off that value and all after it. A last group in brackets, as in
+// `[i seat, s name]`, repeats any number of times. Alternatives are separated by "; or ". A layout that
+// breaks these rules does not compile.
+
+#include "protocol/Message.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace protocol {
+
+enum class Direction : std::uint8_t { ToRoom, ToTable };
+using enum Direction;
+
+enum class Kind : char {
+    Int = 'i',
+    Int64 = 'l',
+    Float = 'f',
+    Double = 'd',
+    String = 's',
+    Bool = 'b',
+    True = 'T',
+    False = 'F',
+};
+
+struct Field {
+    Kind kind = Kind::Int;
+    std::string_view name;
+};
+
+class Layout {
+public:
+    static constexpr int MaxFields = 40;
+    static constexpr int MaxForms = 3;
+
+    // One alternative: `head` values, of which the message may leave off those from any cut on, and then
+    // records of `record` values each.
+    struct Form {
+        std::uint8_t first = 0;
+        std::uint8_t head = 0;
+        std::uint8_t record = 0;
+        // Bit n: the message may end after n values of the head.
+        std::uint64_t cuts = 0;
+
+        constexpr bool Fits(int count) const {
+            if (count < head)
+                return (cuts >> count) & 1;
+            return record == 0 ? count == head : (count - head) % record == 0;
+        }
+    };
+
+    consteval Layout(const char* text) : text(text) { Parse(); }
+
+    constexpr std::string_view Text() const { return text; }
+    constexpr int FormCount() const { return formCount; }
+    constexpr const Form& FormAt(int index) const { return forms[index]; }
+    constexpr const Field& FieldAt(const Form& form, int index) const { return fields[form.first + index]; }
+    // The kind that the value at `index` must have in this form.
+    constexpr Kind KindAt(const Form& form, int index) const {
+        return index < form.head ? FieldAt(form, index).kind
+                                 : FieldAt(form, form.head + (index - form.head) % form.record).kind;
+    }
+
+    bool Fits(const Message& message) const;
+
+private:
+    consteval void Parse();
+    consteval void ParseForm(std::string_view form);
+    consteval void AddField(std::string_view item, Form& form, bool inRecord);
+
+    std::string_view text;
+    std::array<Field, MaxFields> fields{};
+    std::array<Form, MaxForms> forms{};
+    int fieldCount = 0;
+    int formCount = 0;
+};
+
+struct MessageSpec {
+    std::string_view type;
+    Direction direction;
+    Layout layout;
+
+    QString Type() const { return QString::fromLatin1(type.data(), qsizetype(type.size())); }
+    bool Fits(const Message& message) const { return message.Type() == Type() && layout.Fits(message); }
+    // Throws MalformedMessage, naming the type, for a message that does not fit.
+    void Check(const Message& message) const;
+};
+
+namespace detail {
+[[noreturn]] void Misbuilt(const MessageSpec& spec, const Message& message);
+}
+
+// The message of that declaration. A builder that does not follow its declaration is a fault of the sender,
+// which a debug build stops at.
+template <class... Values>
+Message Build(const MessageSpec& spec, const Values&... values) {
+    Message message(spec.Type(), values...);
+#ifndef NDEBUG
+    if (!spec.layout.Fits(message))
+        detail::Misbuilt(spec, message);
+#endif
+    return message;
+}
+
+// ---- parsing, at compile time
+
+namespace detail {
+
+consteval std::string_view Trim(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+consteval bool IsKind(char letter) {
+    return std::string_view("ilfdsb").find(letter) != std::string_view::npos;
+}
+
+// Only reached when a layout is wrong, which makes the constant expression fail.
+inline void LayoutError(const char*) {}
+
+} // namespace detail
+
+consteval void Layout::Parse() {
+    std::string_view rest = text;
+    constexpr std::string_view separator = "; or ";
+    while (true) {
+        const auto at = rest.find(separator);
+        ParseForm(rest.substr(0, at));
+        if (at == std::string_view::npos)
+            break;
+        rest.remove_prefix(at + separator.size());
+    }
+}
+
+consteval void Layout::ParseForm(std::string_view body) {
+    if (formCount == MaxForms)
+        detail::LayoutError("too many alternatives");
+    Form& form = forms[formCount++];
+    form.first = static_cast<std::uint8_t>(fieldCount);
+    bool inRecord = false;
+    bool recordClosed = false;
+    body = detail::Trim(body);
+    while (!body.empty()) {
+        if (recordClosed)
+            detail::LayoutError("a record must come last");
+        const auto comma = body.find(',');
+        std::string_view item = detail::Trim(body.substr(0, comma));
+        body = comma == std::string_view::npos ? std::string_view() : detail::Trim(body.substr(comma + 1));
+        if (item.starts_with('[')) {
+            if (inRecord)
+                detail::LayoutError("records do not nest");
+            inRecord = true;
+            item = detail::Trim(item.substr(1));
+        }
+        const bool closes = item.ends_with(']');
+        if (closes) {
+            if (!inRecord)
+                detail::LayoutError("a bracket closes no record");
+            item = detail::Trim(item.substr(0, item.size() - 1));
+        }
+        AddField(item, form, inRecord);
+        if (closes)
+            recordClosed = true;
+    }
+    if (inRecord && !recordClosed)
+        detail::LayoutError("a record is not closed");
+    if (inRecord && form.record == 0)
+        detail::LayoutError("an empty record");
+}
+
+consteval void Layout::AddField(std::string_view item, Form& form, bool inRecord) {
+    if (fieldCount == MaxFields)
+        detail::LayoutError("too many values");
+    Field& field = fields[fieldCount++];
+    if (item == "true" || item == "false") {
+        field.kind = item == "true" ? Kind::True : Kind::False;
+    } else {
+        if (item.empty() || !detail::IsKind(item[0]) || (item.size() > 1 && item[1] != ' '))
+            detail::LayoutError("a value needs a kind: i l f d s b");
+        field.kind = Kind(item[0]);
+        field.name = detail::Trim(item.substr(1));
+    }
+    if (field.name.ends_with('?')) {
+        if (inRecord)
+            detail::LayoutError("a record's values cannot be left off");
+        form.cuts |= std::uint64_t(1) << form.head;
+        field.name.remove_suffix(1);
+    }
+    if (inRecord)
+        ++form.record;
+    else if (form.record != 0)
+        detail::LayoutError("a record must come last");
+    else
+        ++form.head;
+}
+
+} // namespace protocol

@@ -1,0 +1,121 @@
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Gaple.h"
+#include "protocol/tables/QiuQiu.h"
+#include "support/MessageForms.h"
+#include "support/Printers.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace protocol {
+namespace {
+
+constexpr MessageSpec Sample{"smp", ToTable,
+                             "i seat, s name?, d stack, [i seat, b ready]; or false, s reason"};
+
+struct Group {
+    QString heading;
+    std::vector<const MessageSpec*> specs;
+};
+
+std::vector<Group> Groups() {
+    return {{"At every table", {common::All.begin(), common::All.end()}},
+            {"QiuQiu", {qiuqiu::All.begin(), qiuqiu::All.end()}},
+            {"Gaple", {gaple::All.begin(), gaple::All.end()}}};
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+TEST(MessageSpec, ReadsItsLayoutAtCompileTime) {
+    static_assert(Sample.layout.FormCount() == 2);
+    constexpr Layout::Form first = Sample.layout.FormAt(0);
+    static_assert(first.head == 3 && first.record == 2);
+    static_assert(Sample.layout.FieldAt(first, 4).name == "ready");
+    static_assert(Sample.layout.KindAt(first, 6) == Kind::Bool);
+    static_assert(Sample.layout.FieldAt(Sample.layout.FormAt(1), 0).kind == Kind::False);
+}
+
+TEST(MessageSpec, AMessageFitsWhenEveryValueHasItsKindAndTheCountEndsAForm) {
+    struct Case {
+        Message message;
+        bool fits;
+    };
+    const double nan = std::nan("");
+    for (const auto& [message, fits] : {Case{Message("smp", 1, "A", 2.0), true},
+                                        {Message("smp", 1), true},
+                                        {Message("smp", 1, "A"), false},
+                                        {Message("smp", 1, "A", 2.0, 3, true, 4, false), true},
+                                        {Message("smp", 1, "A", 2.0, 3), false},
+                                        {Message("smp", 1, "A", 2.0, 3, 1), false},
+                                        {Message("smp", 1, "A", nan), false},
+                                        {Message("smp", 1, "A", 2.f), false},
+                                        {Message("smp", false, "no"), true},
+                                        {Message("smp", true, "no"), false},
+                                        {Message("smp"), false}}) {
+        EXPECT_EQ(Sample.Fits(message), fits) << message;
+        if (!fits) {
+            EXPECT_THROW(Sample.Check(message), MalformedMessage) << message;
+        }
+    }
+    EXPECT_FALSE(Sample.Fits(Message("other", false, "no")));
+}
+
+TEST(MessageSpec, BuildingAgainstTheDeclarationIsCheckedInDebugBuilds) {
+    EXPECT_EQ(Build(Sample, false, QString("no")), Message("smp", false, "no"));
+#ifndef NDEBUG
+    EXPECT_THROW(Build(Sample, 1, 2), std::logic_error);
+#endif
+}
+
+TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
+    for (const Group& group : Groups())
+        for (const MessageSpec* spec : group.specs) {
+            for (int form = 0; form < spec->layout.FormCount(); ++form)
+                for (const int records : {0, 1, 3})
+                    EXPECT_TRUE(spec->Fits(support::Example(*spec, form, records))) << spec->layout.Text();
+            for (const Message& misfit : support::Misfits(*spec))
+                EXPECT_FALSE(spec->Fits(misfit)) << misfit << " against " << spec->layout.Text();
+        }
+}
+
+// The document has a section for each group, with a table of what the app sends and one of what the room
+// sends; a row names the types in its first cell and gives their layout in the second.
+TEST(MessageSpec, TheProtocolDocumentListsEveryDeclarationAsItStands) {
+    QFile file(ZORVELLA_SOURCE_DIR "/docs/protocol.md");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    static const QRegularExpression typeCell("`([^`]+)`");
+
+    for (const Group& group : Groups()) {
+        std::map<std::pair<Direction, QString>, QString> documented;
+        bool inGroup = false;
+        Direction direction = ToRoom;
+        for (const QString& line : lines) {
+            if (line.startsWith("## "))
+                inGroup = line.mid(3) == group.heading;
+            else if (inGroup && line.startsWith("### "))
+                direction = line.contains("app sends") ? ToRoom : ToTable;
+            else if (inGroup && line.startsWith("| `")) {
+                const QStringList cells = line.split(" | ");
+                ASSERT_GE(cells.size(), 2) << line.toStdString();
+                for (auto match = typeCell.globalMatch(cells[0]); match.hasNext();)
+                    documented[{direction, match.next().captured(1)}] = cells[1].trimmed();
+            }
+        }
+        for (const MessageSpec* spec : group.specs) {
+            const QString layout = spec->layout.Text().empty() ? "none" : Text(spec->layout.Text());
+            const auto row = documented.find({spec->direction, spec->Type()});
+            ASSERT_NE(row, documented.end()) << group.heading.toStdString() << ": " << spec->type;
+            EXPECT_EQ(row->second, layout) << group.heading.toStdString() << ": " << spec->type;
+            documented.erase(row);
+        }
+        for (const auto& [row, layout] : documented)
+            ADD_FAILURE() << group.heading.toStdString() << " documents an undeclared "
+                          << row.second.toStdString();
+    }
+}
+
+} // namespace
+} // namespace protocol
