@@ -39,6 +39,7 @@ public:
     const QString& Type() const { return type; }
     int Count() const { return static_cast<int>(values.size()); }
     const std::vector<Value>& Values() const { return values; }
+    std::vector<Value>& Values() { return values; }
 
     template <class T>
     bool Holds(int index) const {

@@ -1,6 +1,7 @@
 #include "protocol/MessageSpec.h"
 
 #include <cmath>
+#include <optional>
 
 namespace protocol {
 
@@ -46,6 +47,50 @@ bool Layout::Fits(const Message& message) const {
             return true;
     }
     return false;
+}
+
+void Conform(const MessageSpec& spec, Message& message) {
+    const Layout& layout = spec.layout;
+    const int count = message.Count();
+    for (int f = 0; f < layout.FormCount(); ++f) {
+        const Layout::Form& form = layout.FormAt(f);
+        if (!form.Fits(count))
+            continue;
+        std::vector<Value>& values = message.Values();
+        for (int index = 0; index < count; ++index) {
+            Value& value = values[index];
+            const auto whole = [&]() -> std::optional<qint64> {
+                if (const int* number = std::get_if<int>(&value))
+                    return *number;
+                if (const qint64* number = std::get_if<qint64>(&value))
+                    return *number;
+                return std::nullopt;
+            }();
+            const auto fraction = [&]() -> std::optional<double> {
+                if (const float* number = std::get_if<float>(&value))
+                    return *number;
+                if (const double* number = std::get_if<double>(&value))
+                    return *number;
+                return std::nullopt;
+            }();
+            switch (layout.KindAt(form, index)) {
+            case Kind::Int64:
+                if (whole)
+                    value = *whole;
+                break;
+            case Kind::Float:
+                if (whole || fraction)
+                    value = float(whole ? double(*whole) : *fraction);
+                break;
+            case Kind::Double:
+                if (whole || fraction)
+                    value = whole ? double(*whole) : *fraction;
+                break;
+            default: break;
+            }
+        }
+        return;
+    }
 }
 
 void MessageSpec::Check(const Message& message) const {

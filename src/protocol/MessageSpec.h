@@ -73,6 +73,23 @@ public:
                                  : FieldAt(form, form.head + (index - form.head) % form.record).kind;
     }
 
+    // Where the value of that name lies in the first alternative, counted from the start of the message for
+    // the head and from the start of a record for the repeating group; -1 when there is none.
+    constexpr int IndexOf(std::string_view name) const {
+        const Form& form = forms[0];
+        for (int index = 0; index < form.head + form.record; ++index)
+            if (fields[form.first + index].name == name)
+                return index < form.head ? index : index - form.head;
+        return -1;
+    }
+    constexpr bool InRecord(std::string_view name) const {
+        const Form& form = forms[0];
+        for (int index = form.head; index < form.head + form.record; ++index)
+            if (fields[form.first + index].name == name)
+                return true;
+        return false;
+    }
+
     bool Fits(const Message& message) const;
 
 private:
@@ -102,11 +119,16 @@ namespace detail {
 [[noreturn]] void Misbuilt(const MessageSpec& spec, const Message& message);
 }
 
-// The message of that declaration. A builder that does not follow its declaration is a fault of the sender,
-// which a debug build stops at.
+// Gives each whole number the kind of number that the declaration has in its place, and each float or double
+// the other where the declaration says so. The first alternative that the count fits decides.
+void Conform(const MessageSpec& spec, Message& message);
+
+// The message of that declaration, its numbers conformed to it. A builder that does not follow its
+// declaration is a fault of the sender, which a debug build stops at.
 template <class... Values>
 Message Build(const MessageSpec& spec, const Values&... values) {
     Message message(spec.Type(), values...);
+    Conform(spec, message);
 #ifndef NDEBUG
     if (!spec.layout.Fits(message))
         detail::Misbuilt(spec, message);

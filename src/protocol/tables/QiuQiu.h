@@ -14,7 +14,6 @@ inline constexpr MessageSpec Fold{"bfol", ToRoom, ""};
 inline constexpr MessageSpec Raise{"brai", ToRoom, "d raise"};
 inline constexpr MessageSpec Arrange{"bopn", ToRoom, "i tile, i tile, i tile, i tile"};
 inline constexpr MessageSpec ChooseRule{"rule", ToRoom, "i rule"};
-inline constexpr MessageSpec AskStatistics{"room", ToRoom, ""};
 inline constexpr MessageSpec EchoTime{"tim", ToRoom, "d time"};
 
 // What the room sends.
@@ -30,9 +29,6 @@ inline constexpr MessageSpec Kicked{"kic", ToTable, "i seat, s conId, b offer a 
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds, i seat"};
 inline constexpr MessageSpec Rebought{"rin", ToTable, "i seat, s conId, s name, d stack, d amount"};
 inline constexpr MessageSpec Rule{"rule", ToTable, "true, s conId, s name, i next rule; or false"};
-inline constexpr MessageSpec Statistics{"room", ToTable,
-                                        "i players, i rounds, d highest pot, s doubles, s bigs, s smalls, s "
-                                        "twins, s sixes, s big 43s, s small 5s"};
 inline constexpr MessageSpec NewRound{
     "res", ToTable, "false; or true, i round; or true, i round, i rule, i admin's seat, s conId, s name"};
 inline constexpr MessageSpec Blinds{"bli", ToTable, "[i seat, s conId, d stack, d blind]"};
@@ -42,7 +38,7 @@ inline constexpr MessageSpec Missed{"fld", ToTable, "i pot, s conId, i seat, i t
 inline constexpr MessageSpec Turn{
     "bet", ToTable,
     "i seat, s conId, d stack, d bet, d to call, d smallest raise, d pot, b check, "
-    "b call, b raise, b all-in, f time, b fold"};
+    "b call, b raise, b all-in, f time, b fold?"};
 inline constexpr MessageSpec Checked{"chk", ToTable, "i seat, s name"};
 inline constexpr MessageSpec Called{"cal", ToTable, "i seat, d stack, d amount, s name"};
 inline constexpr MessageSpec Raised{"rai", ToTable, "i seat, d stack, d amount, s name"};
@@ -66,11 +62,10 @@ inline constexpr MessageSpec OldPoints{"po", ToTable, "[i seat, i points]"};
 inline constexpr MessageSpec DealerRemark{"dct", ToTable, "s name, s text"};
 
 inline constexpr std::array All{
-    &Check,         &Call,       &AllIn,    &Fold,        &Raise,      &Arrange,   &ChooseRule,
-    &AskStatistics, &EchoTime,   &Time,     &State,       &Avatars,    &Joined,    &Left,
-    &Kicked,        &RebuyOffer, &Rebought, &Rule,        &Statistics, &NewRound,  &Blinds,
-    &Pot,           &Deal,       &Missed,   &Turn,        &Checked,    &Called,    &Raised,
-    &WentAllIn,     &Folded,     &Arranged, &ArrangeTime, &TimersStop, &Open,      &Spread,
-    &Win,           &Split,      &Cleared,  &Experience,  &Points,     &OldPoints, &DealerRemark};
+    &Check,  &Call,     &AllIn,     &Fold,    &Raise,      &Arrange,     &ChooseRule, &EchoTime,
+    &Time,   &State,    &Avatars,   &Joined,  &Left,       &Kicked,      &RebuyOffer, &Rebought,
+    &Rule,   &NewRound, &Blinds,    &Pot,     &Deal,       &Missed,      &Turn,       &Checked,
+    &Called, &Raised,   &WentAllIn, &Folded,  &Arranged,   &ArrangeTime, &TimersStop, &Open,
+    &Spread, &Win,      &Split,     &Cleared, &Experience, &Points,      &OldPoints,  &DealerRemark};
 
 } // namespace protocol::qiuqiu

@@ -129,7 +129,7 @@ QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
 
 Message QiuQiuRoom::StatisticsMessage() const {
     using enum EnumQiuSpecial;
-    Message message = Build(wire::Statistics, totalPlayers, totalRounds, double(highestPot));
+    Message message = Build(protocol::common::Statistics, totalPlayers, totalRounds, double(highestPot));
     for (const EnumQiuSpecial special : {Double, Big, Small, Twin, Six, Big43, Small5})
         message.Add(SpecialCounts(special));
     return message;

@@ -42,7 +42,7 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
 
 TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns) {
     StartHand();
-    Tell(Message("res", true), 2);
+    Tell(Message("res", true, 2), 2);
     Tell(Message("ping"));
     EXPECT_TRUE(Sees(" sec"));
     Turn(2, 0);
@@ -53,7 +53,7 @@ TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns)
     EXPECT_THAT(sound.looping, IsEmpty());
     EXPECT_EQ(Seat(2).CurStat(), EnumStat::CHECK);
 
-    Tell(Message("res", true), 11);
+    Tell(Message("res", true, 2), 11);
     Tell(Message("ping"));
     EXPECT_EQ(Game().room->Latency(), 0);
 }
@@ -183,7 +183,7 @@ TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
         EXPECT_FALSE(FindId("action0")->property("allowed").toBool());
         Tell(Message("rule", true, "gp1", "Sari", EnumBetRule::AllInOnly));
         EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
-        Tell(Message("res"), 1.2);
+        Tell(Message("res", false), 1.2);
         EXPECT_FALSE(FindId("buttonAdmin"));
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
     }

@@ -25,7 +25,10 @@ struct TableScript : UiTest {
         Frames(2);
     }
 
-    void Tell(const Message& message, double thenSeconds = 0.05) {
+    // Its numbers take the kinds that the room would give them.
+    void Tell(Message message, double thenSeconds = 0.05) {
+        if (const protocol::MessageSpec* declaration = Game().room->Declaration(message.Type()))
+            protocol::Conform(*declaration, message);
         Game().room->HandleMessage(message);
         Advance(thenSeconds);
     }
