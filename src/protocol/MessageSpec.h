@@ -136,6 +136,11 @@ Message Build(const MessageSpec& spec, const Values&... values) {
     return message;
 }
 
+// A message of that declaration that its builder fills value by value, and the tests check.
+inline Message Begin(const MessageSpec& spec) {
+    return Message(spec.Type());
+}
+
 // ---- parsing, at compile time
 
 namespace detail {

@@ -98,7 +98,7 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     }
 
     // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
-    Message message = Build(payout.shares.size() == 1 ? wire::Win : wire::Split);
+    Message message = Begin(payout.shares.size() == 1 ? wire::Win : wire::Split);
     for (const Payment& share : payout.shares) {
         if (!PlayerAt(share.seat))
             continue;
@@ -129,10 +129,10 @@ QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
 
 Message QiuQiuRoom::StatisticsMessage() const {
     using enum EnumQiuSpecial;
-    Message message = Build(protocol::common::Statistics, totalPlayers, totalRounds, double(highestPot));
+    std::vector<QString> counts;
     for (const EnumQiuSpecial special : {Double, Big, Small, Twin, Six, Big43, Small5})
-        message.Add(SpecialCounts(special));
-    return message;
+        counts.push_back(SpecialCounts(special));
+    return Build(protocol::common::Statistics, totalPlayers, totalRounds, double(highestPot), counts);
 }
 
 } // namespace service
