@@ -81,7 +81,8 @@ protected:
 
 TEST_F(GapleAtRandom, KeepsItsChipsAndItsSecrets) {
     UseTable("13051", "Gaple");
-    PlayRounds({1, 3, 5, 7}, {"turn", "play"}, {protocol::gaple::All.begin(), protocol::gaple::All.end()});
+    PlayRounds({1, 3, 5, 7}, {"turn", "play"},
+               Layouts(protocol::gaple::All.begin(), protocol::gaple::All.end()));
     EXPECT_THAT(endings, testing::Each(testing::Gt(0)));
     EXPECT_GT(Heard("rin"), 0);
 }

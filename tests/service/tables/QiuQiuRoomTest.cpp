@@ -87,7 +87,7 @@ protected:
 
 TEST_F(QiuQiuAtRandom, KeepsItsChipsAndItsSecrets) {
     PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bchk", "bcal", "brai", "ball", "bfol", "bopn", "rule", "room", "tim"},
-               {protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end()});
+               Layouts(protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end()));
     for (const char* type : {"all", "spr", "spl", "rin", "kic", "acv"})
         EXPECT_GT(Heard(type), 0) << type;
 }

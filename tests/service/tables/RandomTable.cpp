@@ -17,6 +17,13 @@ constexpr double Fortune = 1e12;
 } // namespace
 
 void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
+                             const Patterns& layouts) {
+    for (const auto& [type, layout] : layouts)
+        patterns.emplace(type, QRegularExpression::anchoredPattern(layout));
+    PlayRounds(seatNumbers, requestTypes, Layouts{});
+}
+
+void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
                              Layouts layouts) {
     layouts.insert(layouts.begin(), protocol::common::All.begin(), protocol::common::All.end());
     for (const protocol::MessageSpec* spec : layouts)
@@ -123,6 +130,13 @@ std::optional<int> RandomTable::SeatLeft(const Message& message) const {
 }
 
 void RandomTable::CheckLayout(const Message& message) {
+    if (const auto pattern = patterns.find(message.Type()); pattern != patterns.end()) {
+        QString layout;
+        for (const protocol::Value& value : message.Values())
+            layout += "ilfdsb"[value.index()];
+        EXPECT_TRUE(pattern->second.match(layout).hasMatch()) << message;
+        return;
+    }
     const auto declaration = declarations.find(message.Type());
     EXPECT_TRUE(declaration != declarations.end() && declaration->second->Fits(message)) << message;
 }

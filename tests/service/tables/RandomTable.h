@@ -9,6 +9,8 @@
 #include "protocol/tables/Common.h"
 #include "service/tables/TableTest.h"
 
+#include <QRegularExpression>
+
 namespace service {
 
 class RandomTable : public TableTest {
@@ -22,6 +24,9 @@ protected:
 
     // The game's own declarations, beside those that every table shares.
     using Layouts = std::vector<const protocol::MessageSpec*>;
+    // For a game whose messages are not declared yet: a pattern over one letter for each value (int, long,
+    // float, double, string, bool) for each type.
+    using Patterns = std::map<QString, QString>;
 
     // Each piece of nonsense would be a line in the log.
     RandomTable() { core::SetLogEnabled(false); }
@@ -29,6 +34,8 @@ protected:
 
     // Ten thousand, or fewer in a build that is slow.
     void PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes, Layouts layouts);
+    void PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
+                    const Patterns& layouts);
 
     // Everything that a person is sent: to be checked for hidden faces, and answered.
     virtual void OnPersonHears(Person& person, const Message& message) = 0;
@@ -64,6 +71,7 @@ private:
 
     core::Trackable owner;
     std::map<QString, const protocol::MessageSpec*> declarations;
+    std::map<QString, QRegularExpression> patterns;
     std::list<Person> people;
     QStringList accounts;
     std::map<int, QString> occupants;
