@@ -16,8 +16,8 @@ void CityBackground::OnDisabled() {
 Routine CityBackground::BlendColor() {
     constexpr double restSeconds = 5;
     constexpr double blendSeconds = 10;
-    // The whole screen is redrawn at each change, and a blend this slow looks the same in a few dozen steps.
-    constexpr int steps = 40;
+    // The whole screen is redrawn at each change, and a tint this faint changes by an imperceptible step.
+    constexpr int steps = 6;
     for (;;) {
         co_await Seconds(restSeconds);
         for (int step = 1; step <= 2 * steps; ++step) {

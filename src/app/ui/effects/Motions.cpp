@@ -2,6 +2,8 @@
 
 #include "core/Random.h"
 
+#include <cmath>
+
 namespace app {
 
 void Pulse::OnStart() {
@@ -23,23 +25,49 @@ void Shake::OnStart() {
 }
 
 void SparkRotate::OnCreated() {
-    // Sparks that turn left make four degrees in each sixtieth of a second; the others turn slowly.
-    constexpr float leftSpeed = 240;
+    // Sparks that turn left make a quarter turn a second, in small steps; the others turn slowly.
+    constexpr float leftSpeed = 90;
     core::Random& random = core::Random::Shared();
     node.SetScale(0);
     degreesPerSecond = random.Int(0, 10) % 2 == 0 ? leftSpeed : -4 * static_cast<float>(random.Real(5, 10));
 }
 
+namespace {
+
+// A sequence grows the spark and shrinks it again, eight legs of four seconds.
+constexpr double TwinkleLegSeconds = 4;
+constexpr int TwinkleLegs = 8;
+
+} // namespace
+
 void SparkRotate::SetSequence(double delay) {
-    constexpr double legSeconds = 4;
-    constexpr int legs = 8;
-    twinkle.Kill();
-    twinkle = Animate().Scale(core::Random::Shared().Real(0.5, 1.2), legSeconds).SetDelay(delay);
-    twinkle.SetLoops(legs, Loop::Yoyo).OnComplete([this] { RepeatSequence(); });
+    twinkling = true;
+    sequenceStart = Time::Now() + delay;
+    largest = static_cast<float>(core::Random::Shared().Real(0.5, 1.2));
 }
 
 void SparkRotate::RepeatSequence() {
     SetSequence(core::Random::Shared().Int(0, 2));
+}
+
+void SparkRotate::OnFrame() {
+    sinceStep += Time::Delta();
+    if (!twinkling || sinceStep < 1 / StepsPerSecond)
+        return;
+    node.Rotate({0, 0, degreesPerSecond * static_cast<float>(sinceStep)});
+    sinceStep = 0;
+    const double elapsed = Time::Now() - sequenceStart;
+    if (elapsed < 0)
+        return;
+    if (elapsed >= TwinkleLegSeconds * TwinkleLegs) {
+        node.SetScale(0);
+        return RepeatSequence();
+    }
+    // Out and back, as a yoyo of out-quad legs.
+    const double leg = std::fmod(elapsed, 2 * TwinkleLegSeconds) / TwinkleLegSeconds;
+    const double outward = leg < 1 ? leg : 2 - leg;
+    const double eased = 1 - (1 - outward) * (1 - outward);
+    node.SetScale(static_cast<float>(largest * eased));
 }
 
 } // namespace app

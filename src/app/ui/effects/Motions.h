@@ -45,22 +45,30 @@ private:
     void OnStart() override;
 };
 
-// A spark that turns, and twinkles from SetSequence until StopSequence.
+// A spark that turns, and twinkles from SetSequence until StopSequence. It is ambient motion, so it moves a
+// few times a second rather than at every frame: each step redraws the screen behind it.
 class SparkRotate : public Component {
 public:
     using Component::Component;
 
+    // Steps a second.
+    static constexpr double StepsPerSecond = 4;
+
     void SetSequence(double delay);
     // After a random delay.
     void RepeatSequence();
-    void StopSequence() { twinkle.Kill(); }
+    void StopSequence() { twinkling = false; }
 
 private:
     void OnCreated() override;
-    void OnFrame() override { node.Rotate({0, 0, degreesPerSecond * Time::Delta()}); }
+    void OnFrame() override;
 
-    Tween twinkle;
     float degreesPerSecond = 0;
+    bool twinkling = false;
+    // Of the running sequence: its start, how large the spark grows, and the time since the last step.
+    double sequenceStart = 0;
+    float largest = 1;
+    double sinceStep = 0;
 };
 
 } // namespace app
