@@ -3,6 +3,7 @@
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
+#include "service/tables/BDaduRoom.h"
 #include "service/tables/BaccaratRoom.h"
 #include "service/tables/BankerRoom.h"
 #include "service/tables/CusRoom.h"
@@ -48,6 +49,7 @@ void Service::Install() {
         return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BCeme);
     });
     context.rooms.Register<CusRoom>(CusRoom::TypeName);
+    context.rooms.Register<BDaduRoom>(BDaduRoom::TypeName);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

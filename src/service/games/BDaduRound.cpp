@@ -131,9 +131,16 @@ Chips BDaduRound::Stack(int place) const {
     return found == players.end() ? 0 : found->second.stack;
 }
 
+bool BDaduRound::Enter(Entrant guest) {
+    if (Finished() || players.contains(guest.seat))
+        return false;
+    players[guest.seat] = {guest.stack};
+    return true;
+}
+
 Chips BDaduRound::ChipsOffStacks() const {
     if (Finished())
-        return 0;
+        return HouseGain();
     Chips staked = 0;
     for (const BDaduPlacedBet& placed : bets)
         staked += placed.bet.stake;

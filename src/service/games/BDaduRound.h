@@ -82,9 +82,12 @@ public:
     std::vector<Action> LegalActions(int place) const;
     bool Apply(int place, const Action& action);
     Action DefaultAction(int) const { return {}; }
+    // A guest joins the betting with its stack, before the dice are seen.
+    bool Enter(Entrant guest);
     // Before the dice are seen, the place takes its bets back with it.
     Chips Leave(int place);
     Chips Stack(int place) const;
+    // The stakes not yet decided, and what the house has won, less what it has paid.
     Chips ChipsOffStacks() const;
     BDaduView ViewOf(int place) const;
 
@@ -111,7 +114,7 @@ private:
     std::optional<BDaduResult> result;
 };
 
-static_assert(Round<BDaduRound>);
+static_assert(GuestRound<BDaduRound>);
 
 struct Personality;
 

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace service {
 namespace {
 
@@ -70,7 +72,7 @@ TEST(BDaduRound, ATripleTakesBigAndSmallAndPaysTheRestInBoardOrder) {
                                              FieldsAre(2, Single1 + 2, 100, 400, 17700)));
     EXPECT_EQ(round.Stack(3), 9000);
     EXPECT_EQ(round.HouseGain(), 2000 - 8300);
-    EXPECT_EQ(round.ChipsOffStacks(), 0);
+    EXPECT_EQ(round.ChipsOffStacks(), round.HouseGain());
 }
 
 TEST(BDaduRound, ALeaverTakesItsBetsOnlyBeforeTheDiceAreSeen) {
@@ -105,10 +107,11 @@ TEST(BDaduRound, RandomPlay) {
         BDaduRound round(stakes, entrants, roll);
 
         Chips before = 0, takenAway = 0;
+        std::set<int> gone;
         for (const Entrant& entrant : entrants)
             before += entrant.stack;
         const auto conserved = [&] {
-            Chips after = takenAway + round.ChipsOffStacks() + round.HouseGain();
+            Chips after = takenAway + round.ChipsOffStacks();
             for (const Entrant& entrant : entrants) {
                 EXPECT_GE(round.Stack(entrant.seat), 0);
                 after += round.Stack(entrant.seat);
@@ -129,6 +132,19 @@ TEST(BDaduRound, RandomPlay) {
             const double whim = random.Real();
             if (whim < 0.02) {
                 takenAway += round.Leave(place);
+                gone.insert(place);
+            } else if (whim < 0.04) {
+                const Entrant guest{random.Int(7, BDaduRound::MaxPlayers),
+                                    random.Int(1, 20) * stakes.chipValues[0]};
+                const bool listed = std::ranges::count(entrants, guest.seat, &Entrant::seat) > 0;
+                const bool present = listed && !gone.contains(guest.seat);
+                ASSERT_EQ(round.Enter(guest), !present);
+                if (!present) {
+                    if (!listed)
+                        entrants.push_back(guest);
+                    gone.erase(guest.seat);
+                    before += guest.stack;
+                }
             } else if (whim < 0.5) {
                 ASSERT_TRUE(round.Apply(place, Decide(view, Personality::Of(std::to_string(place)), random)));
             } else if (whim < 0.6) {

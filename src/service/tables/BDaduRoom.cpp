@@ -1,0 +1,135 @@
+#include "service/tables/BDaduRoom.h"
+
+namespace service {
+namespace {
+
+constexpr int RebuySeconds = 10;
+
+TableStyle BDaduStyle() {
+    return {.game = EnumGameType::BDadu,
+            .seats = {3, 4, 2, 5, 1, 6},
+            .company = 3,
+            .fewestPlayers = 1,
+            .guestPlaces = {7, 45},
+            .buyMaxFactor = 10,
+            .rebuySeconds = RebuySeconds};
+}
+
+} // namespace
+
+BDaduRoom::BDaduRoom(RoomSetup setup) : GameRoom(std::move(setup), BDaduStyle()) {
+    OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
+    // The table's buy-in asks for seat 0, any free one, unless the player tapped a seat.
+    On("buy", [this](Member& member, const Message& message) {
+        if (message.GetInt(0) != 0)
+            return Buy(member, message);
+        const auto free =
+            std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
+        Buy(member, Message("buy", free != style.seats.end() ? *free : 0, message.GetDouble(1)));
+    });
+    On("init", [this](Member& member, const Message&) { SendState(member); });
+    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+}
+
+BDaduStakes BDaduRoom::Stakes() const {
+    BDaduStakes stakes = BDaduStakesOf(terms.buyMin);
+    for (const Seats* places : {&seats, &guests})
+        for (const auto& [number, place] : *places)
+            if (place.computer ? place.vip : context.accounts.IsVip(place.connectId))
+                stakes.vipPlaces.push_back(number);
+    return stakes;
+}
+
+double BDaduRoom::InHand(const Seat& place) const {
+    return double(place.guest && !place.inRound ? GuestStake(place) : StackOf(place));
+}
+
+int BDaduRoom::GuestPlaceOf(const QString& connectId) const {
+    const auto found =
+        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
+    return found != guests.end() ? found->first : 0;
+}
+
+// A newcomer without a seat is given a place to watch and bet from, which the others learn of.
+void BDaduRoom::SendState(Member& member) {
+    const Seat* seated = SeatOf(member.connectId);
+    const bool isNew = !seated && !GuestPlaceOf(member.connectId);
+    const Seat* guest = seated ? nullptr : GuestFor(member);
+    if (isNew && guest)
+        Broadcast(Message("entr", guest->number, guest->id, guest->connectId, guest->firstname, guest->avatar,
+                          int(guest->vip), guest->level, InHand(*guest)),
+                  &member);
+
+    const Seat* own = seated ? seated : guest;
+    Message state("init", ServerVersion, member.Id(), own ? InHand(*own) : 0.0,
+                  context.accounts.Balance(member.connectId, terms.currency));
+    for (const auto& [number, seat] : seats)
+        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
+                  InHand(seat));
+    for (const auto& [number, place] : guests)
+        if (FindMember(place.connectId) && !SeatOf(place.connectId))
+            state.Add(number, place.id, place.avatar, place.connectId, place.firstname, place.vip,
+                      place.level, InHand(place));
+    member.Send(state);
+}
+
+Message BDaduRoom::JoinedMessage(const Seat& seat) const {
+    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                   context.accounts.Balance(seat.connectId, terms.currency));
+}
+
+// Whoever stands up stays to watch from their place, if they are still in the room.
+Message BDaduRoom::LeftMessage(const Seat& seat, double balance) const {
+    if (!FindMember(seat.connectId))
+        return Message("left", seat.number, seat.id, seat.connectId);
+    return Message("stnd", true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
+                   seat.avatar, seat.firstname, balance);
+}
+
+// A seat that is left says so itself.
+void BDaduRoom::OnLeft(Member& member) {
+    const int place = SeatOf(member.connectId) ? 0 : GuestPlaceOf(member.connectId);
+    const QString connectId = member.connectId;
+    const int id = member.Id();
+    GameRoom::OnLeft(member);
+    if (place > 0)
+        Broadcast(Message("left", place, id, connectId));
+}
+
+Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return Message("sit", false, QString("That seat is taken"));
+    case BuyRefusal::NotVip: return Message("sit", false, QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough: return Message("sit", false, QString("You do not have enough chips"));
+    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    }
+}
+
+Message BDaduRoom::RebuyOfferMessage(const Seat&) const {
+    return Message("reb", RebuySeconds);
+}
+
+Message BDaduRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
+    return Message("rin", seat.number, seat.connectId, double(seat.stack));
+}
+
+void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
+    message.Add(seat.number, seat.connectId, seat.award.experience);
+}
+
+void BDaduRoom::CashOutPart(Member& member, const Message& message) {
+    const Seat* found = SeatOf(member.connectId);
+    if (!found)
+        return;
+    Seat& seat = seats.at(found->number);
+    const double amount = message.GetDouble(0);
+    const double balance = context.accounts.Balance(seat.connectId, terms.currency);
+    if (!CashOutSome(seat, amount))
+        return member.Send(
+            Message("cash", false, seat.number, seat.connectId, double(StackOf(seat)), 0.0, balance));
+    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
+                      context.accounts.Balance(seat.connectId, terms.currency)));
+}
+
+} // namespace service

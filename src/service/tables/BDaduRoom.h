@@ -1,0 +1,55 @@
+#pragma once
+
+// The Bandar Dadu table: six seats and the house's bank, and up to 39 places for those who watch, who bet on
+// the board beside the seats with chips brought from their accounts. Everything at this table is shown to
+// everybody, so every message but a refusal is broadcast.
+
+#include "service/games/BDaduRound.h"
+#include "service/tables/GameRoom.h"
+
+namespace service {
+
+class BDaduRoom final : public GameRoom<BDaduRound> {
+public:
+    static inline const QString TypeName = "BDadu";
+
+    explicit BDaduRoom(RoomSetup setup);
+
+private:
+    // BDaduRoom.cpp: the table's state, its seats and its places.
+    void SendState(Member& member) override;
+    Message JoinedMessage(const Seat& seat) const override;
+    Message LeftMessage(const Seat& seat, double balance) const override;
+    Message KickedMessage(const Seat& seat, double balance) const override {
+        return LeftMessage(seat, balance);
+    }
+    Message RefusedMessage(BuyRefusal reason, double balance) const override;
+    Message RebuyOfferMessage(const Seat& seat) const override;
+    Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
+    void AddExperienceRecord(Message& message, const Seat& seat) const override;
+    void OnLeft(Member& member) override;
+    void CloseTable() override { Broadcast(Message("res", false)); }
+    Chips SmallestStack() const override { return Stakes().chipValues.front(); }
+    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    BDaduStakes Stakes() const;
+    // What a place holds now, or for a guest outside a round, what they would bring to one.
+    double InHand(const Seat& place) const;
+    // The guest place that the member watches from, or 0.
+    int GuestPlaceOf(const QString& connectId) const;
+    void CashOutPart(Member& member, const Message& message);
+
+    // BDaduRoomRound.cpp: a round, from the reset to the last payout.
+    void StartRound() override;
+    void OpenBetting();
+    void Bet(Seat& place, const Message& message);
+    double Announce(Seat& seat, const Action& action, Chips paid) override;
+    void Proceed() override;
+    void TakeLosingBets();
+    void PayWinningBets();
+
+    // The variants of the dice's throws that the tables have recorded.
+    std::array<int, 3> variants{};
+    bool announced = false;
+};
+
+} // namespace service
