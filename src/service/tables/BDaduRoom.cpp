@@ -3,6 +3,8 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::bdadu;
+
 constexpr int RebuySeconds = 10;
 
 TableStyle BDaduStyle() {
@@ -25,7 +27,8 @@ BDaduRoom::BDaduRoom(RoomSetup setup) : GameRoom(std::move(setup), BDaduStyle())
             return Buy(member, message);
         const auto free =
             std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
-        Buy(member, Message("buy", free != style.seats.end() ? *free : 0, message.GetDouble(1)));
+        Buy(member,
+            Build(protocol::common::Buy, free != style.seats.end() ? *free : 0, message.GetDouble(1)));
     });
     On("init", [this](Member& member, const Message&) { SendState(member); });
     On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
@@ -56,13 +59,14 @@ void BDaduRoom::SendState(Member& member) {
     const bool isNew = !seated && !GuestPlaceOf(member.connectId);
     const Seat* guest = seated ? nullptr : GuestFor(member);
     if (isNew && guest)
-        Broadcast(Message("entr", guest->number, guest->id, guest->connectId, guest->firstname, guest->avatar,
-                          int(guest->vip), guest->level, InHand(*guest)),
+        Broadcast(Build(wire::Entered, guest->number, guest->id, guest->connectId, guest->firstname,
+                        guest->avatar, int(guest->vip), guest->level, InHand(*guest)),
                   &member);
 
     const Seat* own = seated ? seated : guest;
-    Message state("init", ServerVersion, member.Id(), own ? InHand(*own) : 0.0,
-                  context.accounts.Balance(member.connectId, terms.currency));
+    Message state = Begin(wire::State);
+    state.Add(ServerVersion, member.Id(), own ? InHand(*own) : 0.0,
+              context.accounts.Balance(member.connectId, terms.currency));
     for (const auto& [number, seat] : seats)
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   InHand(seat));
@@ -70,21 +74,22 @@ void BDaduRoom::SendState(Member& member) {
         if (FindMember(place.connectId) && !SeatOf(place.connectId))
             state.Add(number, place.id, place.avatar, place.connectId, place.firstname, place.vip,
                       place.level, InHand(place));
+    Conform(wire::State, state);
     member.Send(state);
 }
 
 Message BDaduRoom::JoinedMessage(const Seat& seat) const {
-    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                   context.accounts.Balance(seat.connectId, terms.currency));
+    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                 context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch from their place, if they are still in the room.
 Message BDaduRoom::LeftMessage(const Seat& seat, double balance) const {
     if (!FindMember(seat.connectId))
-        return Message("left", seat.number, seat.id, seat.connectId);
-    return Message("stnd", true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
-                   seat.avatar, seat.firstname, balance);
+        return Build(wire::Left, seat.number, seat.id, seat.connectId);
+    return Build(wire::Stood, true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
+                 seat.avatar, seat.firstname, balance);
 }
 
 // A seat that is left says so itself.
@@ -94,24 +99,24 @@ void BDaduRoom::OnLeft(Member& member) {
     const int id = member.Id();
     GameRoom::OnLeft(member);
     if (place > 0)
-        Broadcast(Message("left", place, id, connectId));
+        Broadcast(Build(wire::Left, place, id, connectId));
 }
 
 Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("sit", false, QString("That seat is taken"));
-    case BuyRefusal::NotVip: return Message("sit", false, QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Message("sit", false, QString("You do not have enough chips"));
-    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat is taken"));
+    case BuyRefusal::NotVip: return Build(wire::Sat, false, QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
+    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
     }
 }
 
 Message BDaduRoom::RebuyOfferMessage(const Seat&) const {
-    return Message("reb", RebuySeconds);
+    return Build(wire::RebuyOffer, RebuySeconds);
 }
 
 Message BDaduRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
-    return Message("rin", seat.number, seat.connectId, double(seat.stack));
+    return Build(wire::Rebought, seat.number, seat.connectId, double(seat.stack));
 }
 
 void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -127,9 +132,9 @@ void BDaduRoom::CashOutPart(Member& member, const Message& message) {
     const double balance = context.accounts.Balance(seat.connectId, terms.currency);
     if (!CashOutSome(seat, amount))
         return member.Send(
-            Message("cash", false, seat.number, seat.connectId, double(StackOf(seat)), 0.0, balance));
-    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
-                      context.accounts.Balance(seat.connectId, terms.currency)));
+            Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat)), 0.0, balance));
+    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack), amount,
+                    context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 } // namespace service

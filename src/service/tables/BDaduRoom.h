@@ -4,6 +4,8 @@
 // the board beside the seats with chips brought from their accounts. Everything at this table is shown to
 // everybody, so every message but a refusal is broadcast.
 
+#include "protocol/tables/BDadu.h"
+#include "protocol/tables/Common.h"
 #include "service/games/BDaduRound.h"
 #include "service/tables/GameRoom.h"
 
@@ -28,7 +30,7 @@ private:
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void OnLeft(Member& member) override;
-    void CloseTable() override { Broadcast(Message("res", false)); }
+    void CloseTable() override { Broadcast(Build(protocol::bdadu::Reset, false)); }
     Chips SmallestStack() const override { return Stakes().chipValues.front(); }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     BDaduStakes Stakes() const;

@@ -6,6 +6,8 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::bdadu;
+
 // The dice go back to the bowl, and the board is cleared.
 constexpr double ResetSeconds = 2;
 constexpr int BetSeconds = 15;
@@ -67,7 +69,7 @@ double PayoutSeconds(const BDaduRound& round) {
 } // namespace
 
 void BDaduRoom::StartRound() {
-    Broadcast(Message("res", true));
+    Broadcast(Build(wire::Reset, true));
     After(ResetSeconds, [this] { OpenBetting(); });
 }
 
@@ -79,7 +81,7 @@ void BDaduRoom::OpenBetting() {
         variant = context.random.Int(0, RecordedVariants - 1);
     if (!NewRoundWith(Stakes(), roll))
         return EndRound(PauseSeconds);
-    Broadcast(Message("turn", BetSeconds, 0.0, 0.0));
+    Broadcast(Build(wire::Betting, BetSeconds, 0.0, 0.0));
     OpenWindow(BetSeconds + GraceSeconds);
 }
 
@@ -90,15 +92,15 @@ void BDaduRoom::Bet(Seat& place, const Message& message) {
     if (IsWindowOpen() && rules::IsDiceBet(kind) && stake == std::floor(stake) && stake > 0)
         Submit(place, {kind, Chips(stake)});
     if (!announced)
-        SendTo(place, Message("bet", false));
+        SendTo(place, Build(wire::Bet, false));
 }
 
 double BDaduRoom::Announce(Seat& seat, const Action& action, Chips) {
     if (action.IsPass())
         return 0;
     announced = true;
-    Broadcast(Message("bet", true, seat.id, seat.connectId, seat.number, action.kind, double(action.stake),
-                      double(StackOf(seat))));
+    Broadcast(Build(wire::Bet, true, seat.id, seat.connectId, seat.number, action.kind, double(action.stake),
+                    double(StackOf(seat))));
     return 0;
 }
 
@@ -123,27 +125,31 @@ void BDaduRoom::Proceed() {
 
     const BDaduResult& result = *round->Result();
     const auto& faces = result.roll.faces;
-    Broadcast(Message("roll", true, faces[0], faces[1], faces[2], variants[0], variants[1], variants[2]));
+    Broadcast(Build(wire::Roll, true, faces[0], faces[1], faces[2], variants[0], variants[1], variants[2]));
     After(RollSeconds + (result.roll.IsTripleAny() ? CelebrationSeconds : 0), [this] { TakeLosingBets(); });
 }
 
 void BDaduRoom::TakeLosingBets() {
     const BDaduResult& result = *round->Result();
-    Message lose("lose", double(result.taken));
+    Message lose = Begin(wire::Lose);
+    lose.Add(double(result.taken));
     for (const int kind : result.losingKinds)
         lose.Add(kind);
+    Conform(wire::Lose, lose);
     Broadcast(lose);
     After(GatherSeconds(*round), [this] { PayWinningBets(); });
 }
 
 void BDaduRoom::PayWinningBets() {
     const BDaduResult& result = *round->Result();
-    Message win("win", true, double(result.paid));
+    Message win = Begin(wire::Win);
+    win.Add(true, double(result.paid));
     for (const BDaduWinning& winning : result.winnings) {
         const Seat* place = PlayerAt(winning.place);
         win.Add(winning.place, place ? place->id : 0, place ? place->connectId : QString(), winning.kind,
                 double(winning.stake), double(winning.returned), double(winning.stackAfter));
     }
+    Conform(wire::Win, win);
     Broadcast(win);
     After(PayoutSeconds(*round), [this] { EndRound(PauseSeconds); });
 }

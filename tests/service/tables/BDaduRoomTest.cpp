@@ -1,4 +1,5 @@
 #include "service/tables/BDaduRoom.h"
+#include "protocol/tables/BDadu.h"
 #include "rules/DiceBets.h"
 #include "service/tables/RandomTable.h"
 
@@ -190,22 +191,7 @@ protected:
 TEST_F(BDaduAtRandom, KeepsEveryChipWithSpectatorsBetting) {
     UseTable("bdadu", "BDadu");
     PlayRounds({1, 2, 3, 4, 5, 6}, {"bet", "cash", "init"},
-               {{"init", "iidd(iiissbid)*"},
-                {"entr", "iissiiid"},
-                {"left", "iis"},
-                {"sit", "biiissiiidd|bs"},
-                {"stnd", "biiisisd"},
-                {"reb", "i"},
-                {"rin", "isd"},
-                {"cash", "bisddd"},
-                {"res", "b"},
-                {"turn", "idd"},
-                {"bet", "bisiidd|b"},
-                {"roll", "biiiiii"},
-                {"lose", "di*"},
-                {"win", "bd(iisiddd)*"},
-                {"exp", "(isd)+"},
-                {"pts", "(ii)+"}});
+               Layouts(protocol::bdadu::All.begin(), protocol::bdadu::All.end()));
     EXPECT_GT(triples, 0);
     EXPECT_GT(bets, 0);
 }
