@@ -8,7 +8,8 @@ namespace games {
 using namespace gaple;
 
 GapleController::GapleController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneGaple, .chips = 50, .winPanels = 4}) {}
+    : TableController(node, {.scene = EnumScene::SceneGaple, .chips = 50, .winPanels = 4, .buyInChips = 10}) {
+}
 
 void GapleController::BuildTable() {
     tiles->deck->InitCards();

@@ -16,11 +16,8 @@ public:
 
     explicit GapleController(Node& node);
 
-    // GapleSeats.cpp: who sits where.
+    // GapleSeats.cpp: who sits where. Arrivals, departures and rebuys are the frame's.
     void HandleInit(const gaple::TableState& state);
-    void HandleJoin(const gaple::SeatState& joined);
-    void HandleLeft(const gaple::Departure& departure);
-    void HandleRebuyIn(const gaple::Rebuy& rebuy);
     // Asks first. In a round the room then plays for the player, who may come back until it is over.
     void PlayerStand() override;
     void HandleStand();
@@ -46,6 +43,11 @@ private:
     void ClearRound();
 
     void AddSeatHandlers();
+    void OnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure&) override { PutAwayOwnSeat(); }
+    void OnOwnRebuy(const Rebuy&) override { ShowButtons(); }
     void OnApplicationState(Qt::ApplicationState state);
     void StandAtOnce();
     void ShowButtons();

@@ -2,6 +2,7 @@
 
 #include "app/util/Sort.h"
 #include "app/util/Util.h"
+#include "protocol/tables/Gaple.h"
 #include "rules/Tiles.h"
 
 namespace games::gaple {
@@ -49,48 +50,20 @@ std::vector<int> ParseFaces(const QString& text) {
 
 } // namespace
 
-TableState ReadTableState(const Message& m) {
-    constexpr int firstSeat = 5;
-    constexpr int seatLength = 10;
+TableState ReadTableState(const SeatRing& seats, const Message& m) {
+    using protocol::gaple::State;
+    static const SeatFields fields(State);
+    static const int faces = State.layout.IndexOf("tiles");
     const auto readSeat = [&](int at) {
-        const Occupant occupant{.connectId = m.GetString(at + 3),
-                                .firstname = m.GetString(at + 4),
-                                .inHand = CheckedAmount(m.GetDouble(at + 5)),
-                                .vip = m.GetInt(at + 7) > 0,
-                                .level = m.GetInt(at + 8),
-                                .avatar = m.GetInt(at + 6)};
-        return SeatState{.sitNo = CheckedSeat(m.GetInt(at + 1)),
-                         .occupant = occupant,
-                         .faces = ParseFaces(m.GetString(at + 9))};
+        const SeatRecord seat = fields.ReadSeat(seats, m, at);
+        return SeatState{seat, ParseFaces(m.GetString(at + faces))};
     };
     TableState state{m.GetInt(0), m.GetInt(1)};
     state.members = Util::ParseToPlayerData(m.GetString(2));
     state.moves = ParseMoves(m.GetString(3));
     state.pot = CheckedAmount(m.GetDouble(4));
-    state.seats = ReadRecords(m, seatLength, readSeat, firstSeat);
+    state.seats = ReadRecords(m, State.layout.FormAt(0).record, readSeat, State.layout.FormAt(0).head);
     return state;
-}
-
-SeatState ReadJoin(const Message& m) {
-    const Occupant occupant{.connectId = m.GetString(1),
-                            .firstname = m.GetString(2),
-                            .inHand = CheckedAmount(m.GetDouble(4)),
-                            .vip = m.GetInt(6) > 0,
-                            .level = m.GetInt(7),
-                            .avatar = m.GetInt(9)};
-    return {.sitNo = CheckedSeat(m.GetInt(0)), .occupant = occupant, .hasTurn = m.GetBool(8)};
-}
-
-Departure ReadDeparture(const Message& message) {
-    MessageReader reader(message);
-    return {ReadSeat(reader), reader.String(), ReadAmount(reader),
-            message.Type() == "lef" ? ReadAmount(reader) : 0};
-}
-
-Rebuy ReadRebuy(const Message& message) {
-    MessageReader reader(message);
-    return {ReadSeat(reader),   reader.String(),    reader.String(),   ReadAmount(reader),
-            ReadAmount(reader), ReadAmount(reader), ReadAmount(reader)};
 }
 
 std::vector<GapleCardData> ReadTiles(const Message& message, int start) {

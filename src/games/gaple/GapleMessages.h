@@ -5,6 +5,7 @@
 
 #include "app/model/TableRecords.h"
 #include "games/table/Games.h"
+#include "games/table/SeatRecords.h"
 #include "table/objects/seats/Player.h"
 
 #include <array>
@@ -19,12 +20,9 @@ constexpr int GapleSit(int sitNo) {
     return (sitNo + 1) / 2;
 }
 
+// A seat of the table's state, with the faces of its hand.
 struct SeatState {
-    int sitNo = 0;
-    Occupant occupant;
-    // Of a player who has just sat down: whether the running round is theirs too.
-    bool hasTurn = false;
-    // Of the table's state.
+    SeatRecord seat;
     std::vector<int> faces;
 };
 
@@ -36,24 +34,6 @@ struct TableState {
     std::vector<GapleCardData> moves;
     double pot = 0;
     std::vector<SeatState> seats;
-};
-
-struct Departure {
-    int sitNo = 0;
-    QString conId;
-    double inHand = 0;
-    // The player's balance; 0 when the room does not tell.
-    double chipsAfter = 0;
-};
-
-struct Rebuy {
-    int sitNo = 0;
-    QString conId;
-    QString name;
-    double value = 0;
-    double inHandBefore = 0;
-    double inHandAfter = 0;
-    double chipsAfter = 0;
 };
 
 struct Turn {
@@ -103,10 +83,7 @@ struct Stakes {
     std::vector<GapleStakeData> losers;
 };
 
-TableState ReadTableState(const Message& message);
-SeatState ReadJoin(const Message& message);
-Departure ReadDeparture(const Message& message);
-Rebuy ReadRebuy(const Message& message);
+TableState ReadTableState(const SeatRing& seats, const Message& message);
 // Pairs of seat and face, as in "add" and "open".
 std::vector<GapleCardData> ReadTiles(const Message& message, int start = 0);
 Turn ReadTurn(const Message& message);

@@ -3,6 +3,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/gaple/GapleController.h"
 #include "games/table/OwnBalance.h"
+#include "protocol/tables/Gaple.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/popups/PopupStand.h"
 
@@ -11,10 +12,10 @@
 namespace games {
 
 using namespace gaple;
+namespace wire = protocol::gaple;
 
 namespace {
 
-constexpr int BuyInChips = 10;
 constexpr double RebuySeconds = 4;
 
 void HideStandPopup() {
@@ -30,15 +31,12 @@ void ShowRebuy() {
 } // namespace
 
 void GapleController::AddSeatHandlers() {
-    room->On("ini", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("joi", [this](const Message& m) { HandleJoin(ReadJoin(m)); });
-    for (const char* type : {"lef", "kic"})
-        room->On(type, [this](const Message& m) { HandleLeft(ReadDeparture(m)); });
-    room->On("stnd", [this](const Message&) { HandleStand(); });
-    room->On("play", [](const Message&) { HideStandPopup(); });
-    room->On("reb", [](const Message&) { ShowRebuy(); });
-    room->On("rin", [this](const Message& m) { HandleRebuyIn(ReadRebuy(m)); });
-    room->On("nosit", [this](const Message& m) {
+    AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
+    room->On(wire::Standing, [this](const Message&) { HandleStand(); });
+    room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
+    room->On(wire::RebuyOffer, [](const Message&) { ShowRebuy(); });
+    room->On(wire::Refused, [this](const Message& m) {
         const QString text = m.GetString(0);
         if (m.Count() > 1 && User::Instance)
             User::Instance->chips = CheckedAmount(m.GetDouble(1));
@@ -67,17 +65,17 @@ void GapleController::HandleInit(const TableState& state) {
     // After a lost connection the table still shows the round that it was cut off from.
     ClearRound();
     tiles->GatherNow();
-    seats->RemovePlayer(SeatRing::All);
 
     ShowServerVersion(state.dllVersion);
     if (User::Instance)
         User::Instance->tableId = state.tableId;
     for (const PlayerData& member : state.members)
         SetOnline(true, member);
-    for (const SeatState& seat : state.seats) {
-        seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
-        tiles->hands->InitPlayerCards(seat.sitNo, seat.faces);
-    }
+    std::vector<SeatRecord> records;
+    std::ranges::transform(state.seats, std::back_inserter(records), &SeatState::seat);
+    SeatEveryone(records);
+    for (const SeatState& seat : state.seats)
+        tiles->hands->InitPlayerCards(seat.seat.sit, seat.faces);
     tiles->InitTableCards(state.moves);
     money->InitTableChips(state.pot);
     // Passes that are long past leave only their tiles behind.
@@ -85,36 +83,23 @@ void GapleController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-void GapleController::HandleJoin(const SeatState& joined) {
-    Player& seat = seats->Seat(joined.sitNo);
-    dealer->ShowHideText(joined.occupant.firstname + " JOINED TABLE", Dealer::Sentence);
-    seat.AddPlayer(joined.occupant);
-    if (!joined.hasTurn)
-        seat.SetStat(EnumStat::WAIT);
-    if (!IsUser(joined.occupant.connectId))
-        return;
-    TakeOwnSeat(joined.sitNo, joined.hasTurn);
-    tiles->hands->SetOwnSeat(joined.sitNo);
+void GapleController::OnSeatTaken(const SeatRecord& record) {
+    dealer->ShowHideText(record.occupant.firstname + " JOINED TABLE", Dealer::Sentence);
+    if (!record.hasTurn)
+        seats->Seat(record.sit).SetStat(EnumStat::WAIT);
+}
+
+void GapleController::OnOwnSeatTaken(const SeatRecord& record) {
+    tiles->hands->SetOwnSeat(record.sit);
     ShowButtons();
-    OwnBalance::FlyToSeat({seat.playerImage}, OwnBalance::Current() - joined.occupant.inHand, BuyInChips);
+}
+
+void GapleController::OnSeatCleared(int sit, bool) {
+    tiles->hands->Discard(sit);
 }
 
 void GapleController::ShowButtons() {
     betController->ShowBet(Guard([this] { PlayerStand(); }));
-}
-
-void GapleController::HandleLeft(const Departure& departure) {
-    if (seats->Seat(departure.sitNo).Holds(departure.conId)) {
-        seats->RemovePlayer(departure.sitNo);
-        tiles->hands->Discard(departure.sitNo);
-    }
-    if (!IsUser(departure.conId))
-        return;
-    PutAwayOwnSeat();
-    GiveUpOwnSeat();
-    const double balance =
-        departure.chipsAfter > 0 ? departure.chipsAfter : OwnBalance::Current() + departure.inHand;
-    OwnBalance::FlyFromSeat({seats->Seat(departure.sitNo).playerImage}, balance, BuyInChips);
 }
 
 void GapleController::PutAwayOwnSeat() {
@@ -123,16 +108,6 @@ void GapleController::PutAwayOwnSeat() {
     HideStandPopup();
     betController->HideBet();
     tiles->hands->SetOwnSeat(GapleHands::NoSeat);
-}
-
-void GapleController::HandleRebuyIn(const Rebuy& rebuy) {
-    AnnounceRebuy(rebuy.sitNo, rebuy.conId, rebuy.name, rebuy.value, rebuy.inHandAfter);
-    if (!IsUser(rebuy.conId))
-        return;
-    const Player& seat = seats->Seat(rebuy.sitNo);
-    ShowButtons();
-    OwnBalance::FlyToSeat({seat.playerImage, seat.playerChips, rebuy.inHandBefore, rebuy.inHandAfter},
-                          rebuy.chipsAfter, BuyInChips);
 }
 
 void GapleController::PlayerStand() {

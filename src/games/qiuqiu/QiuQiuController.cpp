@@ -18,7 +18,9 @@ constexpr double LayoutChangeSeconds = 1;
 } // namespace
 
 QiuQiuController::QiuQiuController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .logsUnknownTypes = false}) {}
+    : TableController(
+          node,
+          {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .buyInChips = 20, .logsUnknownTypes = false}) {}
 
 void QiuQiuController::BuildTable() {
     currentLayout = Settings::GetInt(LayoutSetting) == ToInt(EnumLayout::classic) ? EnumLayout::classic

@@ -26,14 +26,11 @@ public:
     void ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) override;
     void SendEmoji(EnumEmoji enumEmoji) override;
 
-    // QiuQiuSeats.cpp: who sits where.
+    // QiuQiuSeats.cpp: who sits where. Arrivals, departures and rebuys are the frame's.
     void HandleInit(const std::vector<qiuqiu::SeatState>& states);
-    void HandleJoin(const qiuqiu::SeatState& joined);
-    void HandleLeft(const qiuqiu::Departure& departure);
     void HandleWait();
     void HandleStand(bool confirmation);
     void ShowRebuy(int sit, int seconds);
-    void HandleRebuyIn(const qiuqiu::Rebuy& rebuy);
 
     // QiuQiuRounds.cpp: a round's beginning and end, and the room's admin.
     void HandleReset(bool newRound, const std::optional<qiuqiu::RoundAdmin>& admin = {});
@@ -70,8 +67,12 @@ private:
     static bool PlaysAt(int sit) { return sit == PIO::userSitNo && PIO::userHasTurn; }
 
     void AddSeatHandlers();
-    void TakeSeat(const qiuqiu::SeatState& joined);
-    void LeftTable(const QString& conId, int sit, double chipsAfter);
+    void OnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    ChipVipDrawer::End ArrivalOf(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure& departure) override;
+    void OnSeatLeft(const Departure& departure) override;
 
     void AddRoundHandlers();
     void ClearRound(bool newRound);

@@ -1,5 +1,6 @@
 #include "games/qiuqiu/QiuQiuMessages.h"
 
+#include "protocol/tables/QiuQiu.h"
 #include "rules/Tiles.h"
 #include "table/objects/pieces/PosCard.h"
 
@@ -13,11 +14,6 @@ constexpr int HighestSpecial = 5;
 
 double Amount(const Message& m, int index) {
     return CheckedAmount(m.GetNumber(index));
-}
-
-// A seat that is being left may be given as 0.
-Departure ReadDeparture(const Message& m, int nameIndex) {
-    return {.sit = m.GetInt(0, 0, SeatCount), .connectId = m.GetString(1), .name = m.GetString(nameIndex)};
 }
 
 int ReadSide(const Message& m, int index) {
@@ -34,37 +30,14 @@ int ReadPotIndex(const Message& m, int index) {
     return m.GetInt(index, 0, PotCount - 1);
 }
 
-std::vector<SeatState> ReadTableState(const Message& m) {
-    return ReadRecords(m, 9, [&](int at) {
-        const Occupant occupant{.connectId = m.GetString(at + 1),
-                                .firstname = m.GetString(at + 2),
-                                .inHand = Amount(m, at + 4),
-                                .vip = m.GetInt(at + 7) > 0,
-                                .level = m.GetInt(at + 8)};
-        return SeatState{.sit = ReadSeat(m, at), .occupant = occupant, .bet = Amount(m, at + 5)};
+std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m) {
+    using protocol::qiuqiu::State;
+    static const SeatFields fields(State);
+    static const int bet = State.layout.IndexOf("bet");
+    return ReadRecords(m, State.layout.FormAt(0).record, [&](int at) {
+        const SeatRecord seat = fields.ReadSeat(seats, m, at);
+        return SeatState{seat, Amount(m, at + bet)};
     });
-}
-
-SeatState ReadJoin(const Message& m) {
-    const Occupant occupant{.connectId = m.GetString(1),
-                            .firstname = m.GetString(2),
-                            .inHand = Amount(m, 4),
-                            .vip = m.GetInt(6) == 1,
-                            .level = m.GetInt(7),
-                            .avatar = m.Count() > 9 ? m.GetInt(9) : 0};
-    return {.sit = ReadSeat(m, 0), .occupant = occupant, .hasTurn = m.GetBool(8)};
-}
-
-Departure ReadLeft(const Message& m) {
-    Departure departure = ReadDeparture(m, 2);
-    departure.balance = m.Count() > 3 ? Amount(m, 3) : 0;
-    return departure;
-}
-
-Departure ReadKick(const Message& m) {
-    Departure departure = ReadDeparture(m, 3);
-    departure.offerBuyIn = m.GetBool(2);
-    return departure;
 }
 
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
@@ -87,10 +60,6 @@ std::optional<RuleChange> ReadRuleChange(const Message& m) {
     if (!m.GetBool(0))
         return {};
     return RuleChange{m.GetString(1), m.GetString(2), ReadEnum<EnumBetRule>(m, 3)};
-}
-
-Rebuy ReadRebuy(const Message& m) {
-    return {ReadSeat(m, 0), m.GetString(1), m.GetString(2), Amount(m, 3), Amount(m, 4)};
 }
 
 std::vector<ChipData> ReadBlinds(const Message& m) {

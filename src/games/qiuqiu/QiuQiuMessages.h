@@ -4,6 +4,7 @@
 // value, and for a seat, face, pot or amount that is out of range.
 
 #include "games/table/Games.h"
+#include "games/table/SeatRecords.h"
 #include "table/objects/betting/PanelBet.h"
 #include "table/objects/seats/Player.h"
 
@@ -13,22 +14,11 @@ inline constexpr int SeatCount = 7;
 // One for the blinds, and one for each betting round.
 inline constexpr int PotCount = 3;
 
+// A seat of the table's state.
 struct SeatState {
-    int sit = 0;
-    Occupant occupant;
+    SeatRecord seat;
     // Lying in front of the seat.
     double bet = 0;
-    // Takes part in the running hand.
-    bool hasTurn = false;
-};
-
-struct Departure {
-    int sit = 0;
-    QString connectId;
-    QString name;
-    // 0 when it is not told.
-    double balance = 0;
-    bool offerBuyIn = false;
 };
 
 // The admin and the rule of a new round in a VIP or premium room.
@@ -44,14 +34,6 @@ struct RuleChange {
     QString connectId;
     QString name;
     EnumBetRule rule = EnumBetRule::NoRule;
-};
-
-struct Rebuy {
-    int sit = 0;
-    QString connectId;
-    QString name;
-    double inHand = 0;
-    double value = 0;
 };
 
 struct SeatTurn {
@@ -84,15 +66,11 @@ struct Pot {
 int ReadSeat(const Message& m, int index);
 int ReadPotIndex(const Message& m, int index);
 
-std::vector<SeatState> ReadTableState(const Message& m);
-SeatState ReadJoin(const Message& m);
-Departure ReadLeft(const Message& m);
-Departure ReadKick(const Message& m);
+std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m);
 // Nothing when the message names none, or names them unreadably; the round begins either way.
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m);
 // Nothing for a refusal.
 std::optional<RuleChange> ReadRuleChange(const Message& m);
-Rebuy ReadRebuy(const Message& m);
 
 std::vector<ChipData> ReadBlinds(const Message& m);
 // The tiles of an "add" or a "fld": at least one.

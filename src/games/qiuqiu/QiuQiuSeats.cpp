@@ -4,6 +4,8 @@
 #include "app/util/Util.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "games/table/OwnBalance.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/popups/PopupBuy.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
@@ -11,9 +13,9 @@
 namespace games {
 
 using namespace qiuqiu;
+namespace wire = protocol::qiuqiu;
 
 namespace {
-constexpr int BuyInChips = 20;
 constexpr int RestoredBetChips = 3;
 constexpr double BarSeconds = 2;
 // Seconds until a spectator is invited to the side game.
@@ -22,20 +24,18 @@ constexpr int LatestMiniGame = 120;
 } // namespace
 
 void QiuQiuController::AddSeatHandlers() {
-    room->On("ini", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("joi", [this](const Message& m) { HandleJoin(ReadJoin(m)); });
-    room->On("lef", [this](const Message& m) { HandleLeft(ReadLeft(m)); });
-    room->On("kic", [this](const Message& m) { HandleLeft(ReadKick(m)); });
-    room->On("wai", [this](const Message&) { HandleWait(); });
-    room->On("reb", [this](const Message& m) { ShowRebuy(ReadSeat(m, 1), m.GetInt(0, 1, INT_MAX) - 1); });
-    room->On("rin", [this](const Message& m) { HandleRebuyIn(ReadRebuy(m)); });
-    room->On("avt", [this](const Message& m) {
+    AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
+    room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
+    room->On(wire::RebuyOffer,
+             [this](const Message& m) { ShowRebuy(ReadSeat(m, 1), m.GetInt(0, 1, INT_MAX) - 1); });
+    room->On(wire::Avatars, [this](const Message& m) {
         const auto read = [&](int at) { return std::pair(ReadSeat(m, at), m.GetInt(at + 1)); };
         for (const auto& [sit, avatar] : ReadRecords(m, 2, read))
             if (seats->Seat(sit).HasPlayer())
                 seats->Seat(sit).SetAvatar(avatar);
     });
-    room->On("sta", [this](const Message& m) {
+    room->On(wire::Cleared, [this](const Message& m) {
         for (const int sit : ReadRecords(m, 1, [&](int at) { return ReadSeat(m, at); }))
             seats->SetStat(sit, EnumStat::NONE);
     });
@@ -44,12 +44,12 @@ void QiuQiuController::AddSeatHandlers() {
 void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
     chips->ClearBets();
     missedRoundStart = true;
-    seats->RemovePlayer(SeatRing::All);
-    for (const SeatState& state : states) {
-        seats->Seat(state.sit).AddPlayer(state.occupant);
+    std::vector<SeatRecord> records;
+    std::ranges::transform(states, std::back_inserter(records), &SeatState::seat);
+    SeatEveryone(records);
+    for (const SeatState& state : states)
         if (state.bet > 0)
-            chips->InitPlayerChips(state.sit, state.bet, RestoredBetChips);
-    }
+            chips->InitPlayerChips(state.seat.sit, state.bet, RestoredBetChips);
     FinishTableState();
     if (HasRules()) {
         const auto rule = Util::GetEnumValue<EnumBetRule>(PIO::currentRoom->betrule);
@@ -59,61 +59,45 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
         StartCountDownMiniGame(Util::RandomInt(SoonestMiniGame, LatestMiniGame));
 }
 
-void QiuQiuController::HandleJoin(const SeatState& joined) {
-    seats->Seat(joined.sit).AddPlayer(joined.occupant);
-    dealer->ShowHideText(joined.occupant.firstname + " joined table", Dealer::Remark);
-    if (IsUser(joined.occupant.connectId))
-        TakeSeat(joined);
+void QiuQiuController::OnSeatTaken(const SeatRecord& record) {
+    dealer->ShowHideText(record.occupant.firstname + " joined table", Dealer::Remark);
 }
 
-void QiuQiuController::TakeSeat(const SeatState& joined) {
-    TakeOwnSeat(joined.sit, joined.hasTurn);
+// The chips make for where the seat will be.
+ChipVipDrawer::End QiuQiuController::ArrivalOf(const SeatRecord& record) {
+    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != QiuQiuRing::BottomSlot;
+    return {turnsRing ? ring->AtBottom().posSit : ring->At(record.sit).posSit};
+}
+
+void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     UIController::Instance->SetAdminPanel(false);
-
-    const bool turnsRing = rotateSit && ring->At(joined.sit).Slot() != QiuQiuRing::BottomSlot;
-    // The chips make for where the seat will be.
-    const QiuQiuSeat& destination = turnsRing ? ring->AtBottom() : ring->At(joined.sit);
-    OwnBalance::FlyToSeat({destination.posSit}, OwnBalance::Current() - joined.occupant.inHand, BuyInChips);
-
+    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != QiuQiuRing::BottomSlot;
     betController->Show(Guard([this] { HandleStand(true); }));
-    const QString greeted = turnsRing ? joined.occupant.firstname + " " : QString();
-    const auto welcome = [greeted, waits = !joined.hasTurn] {
+    const QString greeted = turnsRing ? record.occupant.firstname + " " : QString();
+    const auto welcome = [greeted, waits = !record.hasTurn] {
         if (waits)
             LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
     };
     if (rotateSit)
-        ring->BringToBottom(joined.sit, welcome);
+        ring->BringToBottom(record.sit, welcome);
     else
         welcome();
 }
 
-void QiuQiuController::HandleLeft(const Departure& departure) {
-    const int sit = departure.sit;
-    if (IsUser(departure.connectId)) {
-        CancelStand();
-        LeftTable(departure.connectId, sit, departure.balance);
-        if (departure.offerBuyIn && sit > 0)
-            PopupBuy::Of(Scene().buyIn).ShowBuy(sit);
-    } else if (sit > 0) {
-        seats->RemovePlayer(sit);
-        tiles->Fold(sit, false);
-    }
-    if (sit > 0)
+void QiuQiuController::OnSeatCleared(int sit, bool own) {
+    tiles->Fold(sit, own);
+}
+
+void QiuQiuController::OnOwnSeatLost(const Departure&) {
+    betController->Hide();
+    UIController::Instance->ShowHideButtonAdmin(false);
+}
+
+void QiuQiuController::OnSeatLeft(const Departure& departure) {
+    if (departure.sit > 0)
         dealer->ShowHideText(departure.name + " left table", Dealer::Remark);
     if (lastAdminSit > 0 && departure.connectId == lastAdminConId)
         ForgetAdmin();
-}
-
-void QiuQiuController::LeftTable(const QString& conId, int sit, double chipsAfter) {
-    if (sit <= 0 || !seats->Seat(sit).Holds(conId))
-        return;
-    tiles->Fold(sit, true);
-    seats->RemovePlayer(sit);
-    betController->Hide();
-    LoadingBar::Get().Hide(true);
-    OwnBalance::FlyFromSeat({seats->Seat(sit).playerImage}, chipsAfter, BuyInChips);
-    GiveUpOwnSeat();
-    UIController::Instance->ShowHideButtonAdmin(false);
 }
 
 void QiuQiuController::HandleWait() {
@@ -128,8 +112,9 @@ void QiuQiuController::HandleStand(bool confirmation) {
     if (!User::Instance)
         return;
     UIController::Instance->ShowHideButtonAdmin(false);
-    SendStand(BarSeconds,
-              [this, conId = User::Instance->connectId, sit = PIO::userSitNo] { LeftTable(conId, sit, 0); });
+    SendStand(BarSeconds, [this, conId = User::Instance->connectId, sit = PIO::userSitNo] {
+        ClearSeat({.sit = sit, .connectId = conId});
+    });
 }
 
 void QiuQiuController::ShowRebuy(int sit, int seconds) {
@@ -137,12 +122,6 @@ void QiuQiuController::ShowRebuy(int sit, int seconds) {
         OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::QiuQiu).buyMax)
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds,
                                              Guard([this] { HandleStand(false); }));
-}
-
-void QiuQiuController::HandleRebuyIn(const Rebuy& rebuy) {
-    AnnounceRebuy(rebuy.sit, rebuy.connectId, rebuy.name, rebuy.value, rebuy.inHand);
-    if (IsUser(rebuy.connectId))
-        OwnBalance::Refresh(true);
 }
 
 } // namespace games

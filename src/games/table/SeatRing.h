@@ -23,6 +23,13 @@ public:
     // The scene's places with the ids posSit0, posSit1 and so on, which may have gaps.
     void AddFromScene(int highest, const std::function<QString(int number)>& labelOf = {});
 
+    // Place 0 is the house's, where a table has one; places above the highest seat are guests', people in
+    // the room who have no seat.
+    static constexpr int House = 0;
+    bool IsHouse(int number) const { return number == House && IsPlace(House); }
+    bool IsGuest(int number) const { return number > highestSeat && IsPlace(number); }
+    int highestSeat = 7;
+
     // The seats that take players, ascending.
     const std::vector<int>& Numbers() const { return sitAvailable; }
     bool IsSeat(int number) const { return std::ranges::binary_search(sitAvailable, number); }

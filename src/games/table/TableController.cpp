@@ -38,6 +38,7 @@ void TableController::OnStart() {
     BuildSocial();
     AddNoticeHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
+    seats->highestSeat = setup.highestSeat;
     room->onJoining.Add(this, [this] { ForgetLostConnection(); });
     seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
 

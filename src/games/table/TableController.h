@@ -15,6 +15,7 @@
 #include "games/table/ChipFlights.h"
 #include "games/table/Felt.h"
 #include "games/table/RoomLink.h"
+#include "games/table/SeatRecords.h"
 #include "table/base/TableScene.h"
 #include "table/objects/scenery/Dealer.h"
 #include "table/objects/scenery/TableLogo.h"
@@ -28,7 +29,19 @@ struct TableSetup {
     int chips = 100;
     int winPanels = 7;
     int vipCards = 0;
+    // The chips that fly between the own profile and the own seat.
+    int buyInChips = 10;
+    // Places above it are guests'.
+    int highestSeat = 7;
     bool logsUnknownTypes = true;
+};
+
+// The declarations of a game's seat messages, from which the frame reads them. Any may be missing.
+struct SeatMessages {
+    const protocol::MessageSpec* joined = nullptr;
+    const protocol::MessageSpec* left = nullptr;
+    const protocol::MessageSpec* kicked = nullptr;
+    const protocol::MessageSpec* rebought = nullptr;
 };
 
 class TableController : public Component, public TableHost {
@@ -46,6 +59,14 @@ public:
     // The drone carries an admin's text, or an event's banner. One that is busy drops the new errand.
     void HandleDrone(const QString& text);
     void ShowEvent(const QString& title, const QString& dateString);
+
+    // TableSeating.cpp. The seat flow, which a game's seat messages drive.
+    // Empties every seat and seats each record: the seats of a table's state.
+    void SeatEveryone(const std::vector<SeatRecord>& records);
+    void SeatPlayer(const SeatRecord& record);
+    // Also for the player's own stand that the room has not answered in time.
+    void ClearSeat(const Departure& departure);
+    void TakeRebuy(const Rebuy& rebuy);
 
     const Ref<SeatRing> seats = BindSelf();
     const Ref<ChipFlights> chipFlights = BindSelf();
@@ -70,8 +91,26 @@ protected:
     // In the panel that only an admin sees.
     static void ShowServerVersion(int dllVersion);
 
-    // TableSeating.cpp. What every game does when the player sits down or gets up; seat, chips and buttons
-    // are the game's to draw.
+    // The frame reads the game's seat messages and runs the seat flow, with the hooks below for what is the
+    // game's own.
+    void AddSeatMessages(const SeatMessages& messages);
+
+    // Anybody's arrival, after the seat shows its player.
+    virtual void OnSeatTaken(const SeatRecord&) {}
+    // The player's own, once the frame has noted the seat and sent the chips to ArrivalOf.
+    virtual void OnOwnSeatTaken(const SeatRecord&) {}
+    virtual ChipVipDrawer::End ArrivalOf(const SeatRecord& record);
+    // Before a seat that a player leaves is emptied: its pieces go.
+    virtual void OnSeatCleared(int /*sit*/, bool /*own*/) {}
+    // Before the frame gives up the own seat and flies its chips home: the buttons go.
+    virtual void OnOwnSeatLost(const Departure&) {}
+    // Anybody's departure, last.
+    virtual void OnSeatLeft(const Departure&) {}
+    // The player's own rebuy, before its chips fly.
+    virtual void OnOwnRebuy(const Rebuy&) {}
+
+    // What every game does when the player sits down or gets up; seat, chips and buttons are the game's to
+    // draw.
     void TakeOwnSeat(int sit, bool hasTurn);
     void GiveUpOwnSeat();
     // Anybody's rebuy: the dealer tells of it, and the seat shows `inHand`.
