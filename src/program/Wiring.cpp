@@ -3,6 +3,7 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "games/banker/BankerController.h"
 #include "games/gaple/GapleController.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "lobby/LobbyLinks.h"
@@ -22,6 +23,8 @@ void WireModules() {
     scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiu));
     scenes.Register<games::QiuQiuController>(EnumName(app::EnumScene::SceneQiuQiuPremium));
     scenes.Register<games::GapleController>(EnumName(app::EnumScene::SceneGaple));
+    scenes.Register<games::BQiuController>(EnumName(app::EnumScene::SceneBQiu));
+    scenes.Register<games::BCemeController>(EnumName(app::EnumScene::SceneBCeme));
     backend::PopupRecovery::showSupport = [] {
         core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
     };

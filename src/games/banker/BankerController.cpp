@@ -1,0 +1,254 @@
+#include "games/banker/BankerController.h"
+
+#include "app/util/Util.h"
+#include "table/objects/chips/ChipPooler.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/popups/PopupBandar.h"
+#include "table/popups/PopupRebuy.h"
+#include "table/popups/PopupStand.h"
+
+namespace games {
+
+using namespace banker;
+
+namespace {
+
+constexpr int FirstGuestPlace = FirstGuest;
+constexpr int GuestPlaces = 8;
+
+} // namespace
+
+BankerController::BankerController(Node& node, Game game)
+    : TableController(node, {.scene = game == Game::BQiu ? EnumScene::SceneBQiu : EnumScene::SceneBCeme,
+                             .chips = 120,
+                             .winPanels = 8}),
+      game(game) {}
+
+void BankerController::BuildTable() {
+    deck->InitCards();
+    for (int place = 0; place <= SeatCount(game); ++place) {
+        rows[place] = Ref<BankerSeat>(Bind("seat" + ToText(place)));
+        if (place > House)
+            seats->Add(place, *rows[place]->place);
+    }
+    for (int place = FirstGuestPlace; place < FirstGuestPlace + GuestPlaces; ++place)
+        seats->Add(place, *Ref<PosSit>(Bind("posSit" + ToText(place))));
+    playerNames[House] = "Dealer";
+    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
+    chipDealer->node.SetPosition(Rows(House).posChip->Position());
+    SetDealer(House, false, false);
+
+    AddRoundHandlers();
+    AddSeatHandlers();
+    OnBuyRefusals();
+    OnExperience(3, 2);
+    OnPoints("pts");
+}
+
+void BankerController::AddRoundHandlers() {
+    room->On("tim", [](const Message&) { PIO::Send("init"); });
+    room->On("cnt",
+             [this](const Message& m) { HandleCount(m.GetBool(0), m.GetBool(0) ? m.GetInt(1, 0, 600) : 0); });
+    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On("cls", [this](const Message&) { HandleReset(false); });
+    room->On("fin", [this](const Message&) { HandleFinish(); });
+    room->On("bcb", [this](const Message& m) { HandleBlind(ReadBlindDeal(m, game, IsVipRoom())); });
+    room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m, game)); });
+    room->On("crd", [this](const Message& m) { HandleLastCard(ReadLastDeal(m, game, IsVipRoom())); });
+    room->On("rea", [this](const Message& m) { HandleReady(ReadReady(m, game)); });
+    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpening(m, game)); });
+    if (game == Game::BCeme)
+        room->On("pirit", [this](const Message& m) { betController->SetPirit(m.GetBool(1)); });
+}
+
+QString BankerController::NameAt(int place) const {
+    return place >= House && place < int(playerNames.size()) ? playerNames[place] : QString();
+}
+
+void BankerController::StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop) {
+    if (!seats->IsSeat(sitNo) || !seats->Seat(sitNo).HasPlayer())
+        return;
+    seats->StartTimer(sitNo, milliseconds, std::move(onStop));
+    if (own)
+        betController->StopTimer();
+}
+
+void BankerController::StopTimers(int sitNo) {
+    seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
+    if (sitNo < 0 || sitNo == PIO::userSitNo)
+        betController->StopTimer();
+}
+
+void BankerController::HandleCount(bool start, int seconds) {
+    if (!start)
+        return tableLogo->StopCountDown();
+    tableLogo->StartCountdown(seconds, true);
+    Start(ShuffleCoroutine(false));
+}
+
+void BankerController::HandleReset(bool newRound) {
+    readyDatas.clear();
+    betController->HideBet();
+    betController->HideReady();
+    betController->HideMixSwitch();
+    StopTimers(-1);
+    PingData::Get().Set(0);
+    dealer->ShowHideText(SingletonLanguange::Get(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
+    ChipReset();
+    Start(ShuffleCoroutine(newRound));
+    if (newRound)
+        room->SendPing();
+}
+
+void BankerController::HandleFinish() {
+    PIO::userIsDealer = false;
+    Start(ShuffleCoroutine(false));
+}
+
+void BankerController::HandleBlind(const BlindDeal& deal) {
+    readyDatas.clear();
+    bets = deal.bets;
+    betController->SetBuyDealer(deal.buyDealer);
+    SetDealer(deal.banker, true, true);
+    PIO::userIsDealer = deal.banker != House && deal.banker == PIO::userSitNo && IsUser(deal.bankerConId);
+    dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
+
+    std::vector<DealtHand> payers;
+    for (const DealtHand& hand : deal.hands)
+        if (hand.sit != deal.banker)
+            payers.push_back(hand);
+    DrawBlind(payers, [this, deal, payers] { Start(BlindSequence(deal, payers)); });
+}
+
+// Every hand its first tile, then every hand its second, and so on; then the bets are open.
+Routine BankerController::BlindSequence(BlindDeal deal, std::vector<DealtHand> payers) {
+    co_await DrawCoroutine(deal.hands, 2);
+    if (game == Game::BCeme)
+        co_await OpenPlayerCard(payers, 1);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic032"), Dealer::Announcement);
+    for (const DealtHand& hand : payers) {
+        const bool own = IsOwn(hand.sit, hand.conId);
+        if (own)
+            betController->ShowBet(bets, hand.canAllIn, deal.milliseconds);
+        StartSeatTimer(hand.sit, deal.milliseconds, false, [this, own] {
+            if (own)
+                betController->HideBet();
+        });
+    }
+}
+
+void BankerController::HandleBet(const BetAnswer& bet) {
+    if (!bet.accepted) {
+        betController->HideBet();
+        return betController->SetInHand(bet.inHand);
+    }
+    StopTimers(bet.sit);
+    if (IsUser(bet.conId)) {
+        betController->HideBet();
+        betController->SetBetStat(bet.amount);
+        betController->SetInHand(bet.inHand);
+    }
+    if (game == Game::BCeme)
+        RestoreOpenedCard(bet.sit);
+    if (!bet.check)
+        return DrawBet(bet);
+    Audio::PlayOneShot(EnumSound::check);
+    Audio::PlayOneShot(EnumSound::dcheckk);
+    dealer->ShowHideText(NameAt(bet.sit) + " CHECK", Dealer::Sentence);
+    seats->SetStat(bet.sit, EnumStat::CHECK);
+}
+
+void BankerController::HandleLastCard(const LastDeal& deal) {
+    readyDatas.clear();
+    std::vector<DealtHand> players = deal.hands;
+    std::optional<DealtHand> bank;
+    if (game == Game::BCeme && !players.empty()) {
+        bank = players.front();
+        players.erase(players.begin());
+    } else {
+        StopTimers(-1);
+    }
+    dealer->ShowHideText("LAST CARD", game == Game::BQiu ? 0 : Dealer::Sentence);
+    Start(ReadySequence(players, bank, deal.milliseconds));
+}
+
+// The ready phase: every hand at Bandar QiuQiu, only those that reveal slowly at Bandar Ceme.
+Routine BankerController::ReadySequence(std::vector<DealtHand> players, std::optional<DealtHand> bank,
+                                        double milliseconds) {
+    // Bandar Ceme's first tiles lie on the table already; only the second is dealt.
+    std::vector<DealtHand> dealt = players;
+    if (game == Game::BCeme)
+        for (DealtHand& hand : dealt)
+            hand.faces = {hand.faces.back()};
+    co_await DrawCoroutine(dealt, game == Game::BCeme ? 2 : 0);
+    readyDatas = players;
+    if (bank)
+        readyDatas.push_back(*bank);
+    if (game == Game::BQiu)
+        dealer->ShowHideText(SingletonLanguange::Get("Generic049"), Dealer::Announcement);
+    for (const DealtHand& hand : readyDatas) {
+        if (hand.sit == House || (game == Game::BCeme && !hand.pirit))
+            continue;
+        const bool own = IsOwn(hand.sit, hand.conId);
+        StartSeatTimer(hand.sit, milliseconds, own, [this, own] {
+            if (own && game == Game::BCeme)
+                betController->HideReady();
+        });
+        if (!own)
+            continue;
+        if (PopupBandar::Instance)
+            PopupBandar::Instance->Hide();
+        if (game == Game::BCeme)
+            Start(DrawPlayerTurn(hand.sit, true));
+        betController->ShowReady([this] { ReadyCallback(); }, milliseconds);
+    }
+}
+
+void BankerController::HandleReady(const ReadySign& ready) {
+    Audio::PlayOneShot(EnumSound::ready);
+    dealer->ShowHideText(NameAt(ready.sit) + " READY", Dealer::Remark);
+    seats->SetStat(ready.sit, EnumStat::READY);
+    StopTimers(ready.sit);
+    if (IsUser(ready.conId))
+        betController->HideReady();
+}
+
+void BankerController::HandleOpen(const Opening& opening) {
+    StopTimers(-1);
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
+    betController->HideReady();
+    std::vector<OpenHand> winners, draws, losers;
+    bool ownHand = false;
+    for (const OpenHand& hand : opening.hands) {
+        ownHand = ownHand || IsUser(hand.conId);
+        if (hand.isDealer)
+            continue;
+        (hand.draw ? draws : hand.winValue > 0 ? winners : losers).push_back(hand);
+    }
+    const auto open = [this, opening, winners, draws, losers] {
+        dealer->ShowHideText(SingletonLanguange::Get("Generic019"), Dealer::Announcement);
+        seats->SetStat(SeatRing::All, EnumStat::NONE);
+        Start(OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
+            const auto pay = [this, opening, winners, draws, losers] {
+                if (!winners.empty())
+                    return Start(PlayerWin(opening, winners)), void();
+                if (draws.empty() && losers.size() > 1)
+                    ShowCleanSweep(opening.banker);
+            };
+            const auto returnDraws = [this, draws, pay] {
+                if (draws.empty())
+                    return pay();
+                Start(PlayerReturn(draws, pay));
+            };
+            if (losers.empty())
+                return returnDraws();
+            Start(PlayerLose(opening, losers, returnDraws));
+        }));
+    };
+    if (ownHand && seats->IsSeat(PIO::userSitNo))
+        Start(RestorePlayerTurn(PIO::userSitNo, open));
+    else
+        open();
+}
+
+} // namespace games

@@ -1,0 +1,122 @@
+#pragma once
+
+// The banker tables, Bandar QiuQiu and Bandar Ceme: one design, with each game's differences where they
+// occur. It keeps no phase that the room does not tell: each message acts on the table as it finds it, and
+// the Handle operations take records, so the table can also be driven with no room.
+
+#include "games/banker/BankerMessages.h"
+#include "games/banker/BankerSeat.h"
+#include "games/banker/BetControllerBanker.h"
+#include "games/table/TableController.h"
+#include "games/table/TileDeck.h"
+#include "table/objects/pieces/PosTouch.h"
+
+namespace games {
+
+class BankerController : public TableController, public Single<BankerController> {
+public:
+    // BankerSeats.cpp: who sits where, the bank and the chips on the table.
+    void HandleInit(const banker::TableState& state);
+    void HandleSit(const banker::SitAnswer& sit);
+    void HandleStand(const banker::StandAnswer& stand);
+    void HandleLeft(const banker::LeftNotice& left);
+    void HandleEnter(const banker::EnterNotice& enter);
+    void HandleBuy(const banker::BuyAnswer& buy);
+    void HandleDealer(const banker::DealerAnswer& dealer);
+    void HandleCash(const banker::CashAnswer& cash);
+    // Asks first; the room plays on for a player who stands in a round.
+    void PlayerStand() override;
+    void PlayerLeft() override;
+    // Moves the banker's marker and chip to a place: the house, or a seat.
+    void SetDealer(int sitNo, bool animate, bool sound);
+
+    // BankerController.cpp: the round.
+    void HandleCount(bool start, int seconds);
+    void HandleReset(bool newRound);
+    void HandleFinish();
+    void HandleBlind(const banker::BlindDeal& deal);
+    void HandleBet(const banker::BetAnswer& bet);
+    void HandleLastCard(const banker::LastDeal& deal);
+    void HandleReady(const banker::ReadySign& ready);
+    void HandleOpen(const banker::Opening& opening);
+
+    banker::Game GameOf() const { return game; }
+    int CurrentDealer() const { return curDealerSit; }
+    // Sequences of tiles that are running; the tests wait for none.
+    int DealInProgress() const { return dealInProgress; }
+
+    const Ref<TileDeck> deck = BindSelf();
+    const Ref<BetControllerBanker> betController = Bind("betController");
+    const Ref<PosCard> posTurn = Bind("posTurn");
+    const Ref<PosTouch> posTouch = Bind("posTurn");
+
+protected:
+    BankerController(Node& node, banker::Game game);
+
+private:
+    void BuildTable() override;
+    void AddRoundHandlers();
+    void AddSeatHandlers();
+    BankerSeat& Rows(int place) const { return *rows.at(place); }
+    bool IsOwn(int sitNo, const QString& conId) const { return sitNo == PIO::userSitNo && IsUser(conId); }
+    QString NameAt(int place) const;
+    void StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop = {});
+    void StopTimers(int sitNo);
+    void StandSoon();
+
+    Routine BlindSequence(banker::BlindDeal deal, std::vector<banker::DealtHand> payers);
+    Routine ReadySequence(std::vector<banker::DealtHand> players, std::optional<banker::DealtHand> bank,
+                          double milliseconds);
+
+    // BankerTiles.cpp
+    Routine ShuffleCoroutine(bool newShuffle);
+    // Each hand its first tile, then each its second, and so on.
+    Routine DrawCoroutine(std::vector<banker::DealtHand> hands, double delay);
+    Routine DrawPlayerTurn(int sitNo, bool hidden);
+    Routine RestorePlayerTurn(int sitNo, OnCallback callback);
+    Routine OpenPlayerCard(std::vector<banker::DealtHand> hands, double delay);
+    void RestoreOpenedCard(int sitNo);
+    Routine OpenCoroutine(std::vector<banker::OpenHand> hands, double delay, OnCallback callback);
+    void FoldPlayerTurn();
+    void ReadyCallback();
+
+    // BankerMoney.cpp
+    void InitPlayerChips(int sitNo, double endValue, int count);
+    void DrawBlind(const std::vector<banker::DealtHand>& hands, OnCallback callback);
+    void DrawBet(const banker::BetAnswer& bet);
+    Routine PlayerLose(banker::Opening opening, std::vector<banker::OpenHand> losers, OnCallback callback);
+    Routine PlayerReturn(std::vector<banker::OpenHand> draws, OnCallback callback);
+    Routine PlayerWin(banker::Opening opening, std::vector<banker::OpenHand> winners);
+    void SendToPlayer(const banker::OpenHand& hand);
+    void ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound, double hideDelay);
+    void ShowCleanSweep(int sitNo);
+    void ChipReset();
+    std::vector<Ref<PosChip>> Stacks() const;
+    Player* SeatPlayer(int place) const;
+    Vec3 PlacePosition(int place) const;
+
+    const banker::Game game;
+    std::array<Ref<BankerSeat>, 8> rows;
+    std::array<QString, 8> playerNames;
+    Ref<Chip> chipDealer;
+    int curDealerSit = banker::House;
+    int dealInProgress = 0;
+    std::array<double, banker::BetCount> bets{};
+    // The players of the last deal, then Bandar Ceme's banker, for the ready phase.
+    std::vector<banker::DealtHand> readyDatas;
+    bool standing = false;
+};
+
+class BQiuController : public BankerController {
+public:
+    static constexpr auto Template = "games/banker/SceneBQiu.qml";
+    explicit BQiuController(Node& node) : BankerController(node, banker::Game::BQiu) {}
+};
+
+class BCemeController : public BankerController {
+public:
+    static constexpr auto Template = "games/banker/SceneBCeme.qml";
+    explicit BCemeController(Node& node) : BankerController(node, banker::Game::BCeme) {}
+};
+
+} // namespace games

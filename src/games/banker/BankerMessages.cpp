@@ -1,0 +1,284 @@
+#include "games/banker/BankerMessages.h"
+
+namespace games::banker {
+
+namespace {
+
+int Seat(MessageReader& reader, Game game) {
+    return reader.Int(1, SeatCount(game));
+}
+
+// The house, a seat, or a guest's place.
+int Place(MessageReader& reader, Game game) {
+    const int place = reader.Int(House, LastGuest);
+    if (place > SeatCount(game) && place < FirstGuest)
+        throw MalformedMessage(Format("no place {0}", place));
+    return place;
+}
+
+double Amount(MessageReader& reader) {
+    return CheckedAmount(reader.Number());
+}
+
+std::vector<int> Faces(MessageReader& reader, int count) {
+    std::vector<int> faces;
+    for (int face = 0; face < count; ++face)
+        faces.push_back(CheckedFace(reader.Int()));
+    return faces;
+}
+
+void CheckRecords(const Message& m, int start, int length) {
+    if (m.Count() <= start || (m.Count() - start) % length != 0)
+        throw MalformedMessage("a record is cut short");
+}
+
+} // namespace
+
+TableState ReadTableState(const Message& m, Game game) {
+    constexpr int first = 4, length = 10;
+    MessageReader reader(m);
+    TableState state{.dllVersion = reader.Int(), .tableId = reader.Int(), .chips = Amount(reader)};
+    state.banker = reader.Int(House, SeatCount(game));
+    if ((m.Count() - first) % length != 0)
+        throw MalformedMessage("a record is cut short");
+    while (!reader.AtEnd()) {
+        Member member;
+        member.place = Place(reader, game);
+        member.tableId = reader.Int();
+        member.occupant.avatar = reader.Int();
+        member.occupant.connectId = reader.String();
+        member.occupant.firstname = reader.String();
+        member.occupant.vip = reader.Bool();
+        member.occupant.level = reader.Int();
+        member.occupant.inHand = Amount(reader);
+        reader.Skip();
+        member.stack = Amount(reader);
+        state.members.push_back(member);
+    }
+    return state;
+}
+
+BlindDeal ReadBlindDeal(const Message& m, Game game, bool vipRoom) {
+    constexpr int first = 10;
+    const int tiles = game == Game::BCeme ? 1 : vipRoom ? 2 : 3;
+    CheckRecords(m, first, 6 + tiles);
+    MessageReader reader(m);
+    BlindDeal deal;
+    deal.banker = reader.Int(House, SeatCount(game));
+    reader.Skip();
+    deal.bankerConId = reader.String();
+    deal.milliseconds = CheckedAmount(reader.Number());
+    deal.blind = Amount(reader);
+    for (double& bet : deal.bets)
+        bet = Amount(reader);
+    deal.buyDealer = Amount(reader);
+    while (!reader.AtEnd()) {
+        DealtHand hand;
+        hand.sit = reader.Int(House, SeatCount(game));
+        hand.id = reader.Int();
+        hand.conId = reader.String();
+        hand.inHand = Amount(reader);
+        hand.blind = Amount(reader);
+        hand.canAllIn = reader.Bool();
+        hand.faces = Faces(reader, tiles);
+        deal.hands.push_back(hand);
+    }
+    return deal;
+}
+
+BetAnswer ReadBet(const Message& m, Game game) {
+    MessageReader reader(m);
+    BetAnswer bet{.accepted = reader.Bool()};
+    if (!bet.accepted) {
+        bet.inHand = Amount(reader);
+        return bet;
+    }
+    bet.sit = Seat(reader, game);
+    reader.Skip();
+    bet.conId = reader.String();
+    bet.inHand = Amount(reader);
+    bet.amount = Amount(reader);
+    bet.stack = Amount(reader);
+    bet.allIn = reader.Bool();
+    bet.check = reader.Bool();
+    return bet;
+}
+
+LastDeal ReadLastDeal(const Message& m, Game game, bool vipRoom) {
+    MessageReader reader(m);
+    LastDeal deal{.milliseconds = CheckedAmount(reader.Number())};
+    if (game == Game::BQiu) {
+        const int tiles = vipRoom ? 2 : 1;
+        CheckRecords(m, 1, 3 + tiles);
+        while (!reader.AtEnd()) {
+            DealtHand hand{.sit = reader.Int(House, SeatCount(game)), .id = reader.Int()};
+            hand.conId = reader.String();
+            hand.faces = Faces(reader, tiles);
+            deal.hands.push_back(hand);
+        }
+        return deal;
+    }
+    CheckRecords(m, 7, 6);
+    while (!reader.AtEnd()) {
+        const bool banker = deal.hands.empty();
+        DealtHand hand{.sit = banker ? reader.Int(House, SeatCount(game)) : Seat(reader, game),
+                       .id = reader.Int()};
+        hand.conId = reader.String();
+        hand.pirit = reader.Bool();
+        hand.faces = Faces(reader, 2);
+        deal.hands.push_back(hand);
+    }
+    return deal;
+}
+
+ReadySign ReadReady(const Message& m, Game game) {
+    MessageReader reader(m);
+    ReadySign ready{.sit = Seat(reader, game)};
+    reader.Skip();
+    ready.conId = reader.String();
+    return ready;
+}
+
+Opening ReadOpening(const Message& m, Game game) {
+    constexpr int first = 7;
+    const int length = game == Game::BQiu ? 18 : 14;
+    CheckRecords(m, first, length);
+    MessageReader reader(m);
+    Opening opening;
+    opening.banker = reader.Int(House, SeatCount(game));
+    reader.Skip();
+    opening.bankerConId = reader.String();
+    opening.bankerBefore = Amount(reader);
+    opening.bankerAfter = Amount(reader);
+    opening.won = Amount(reader);
+    opening.paid = Amount(reader);
+    while (!reader.AtEnd()) {
+        OpenHand hand{.sit = reader.Int(House, SeatCount(game))};
+        reader.Skip();
+        hand.conId = reader.String();
+        hand.isDealer = hand.sit == opening.banker;
+        hand.faces = Faces(reader, HandSize(game));
+        if (game == Game::BQiu) {
+            hand.pair0 = reader.Int(-1, 9);
+            hand.pair1 = reader.Int(-1, 9);
+            reader.Skip();
+            hand.special = rules::EnumQiuSpecial(reader.Int(0, int(rules::EnumQiuSpecial::None)));
+            hand.draw = reader.Bool();
+        } else {
+            hand.pair0 = reader.Int(-1, 9);
+            hand.six = reader.Bool();
+            hand.twin = reader.Bool();
+        }
+        hand.winX = reader.Int(0, 9);
+        hand.betValue = Amount(reader);
+        hand.winValue = Amount(reader);
+        hand.endValue = Amount(reader);
+        hand.inHand = Amount(reader);
+        hand.dealerInHand = Amount(reader);
+        opening.hands.push_back(hand);
+    }
+    return opening;
+}
+
+SitAnswer ReadSit(const Message& m, Game game) {
+    MessageReader reader(m);
+    SitAnswer sit{.ok = reader.Bool()};
+    if (!sit.ok) {
+        sit.reason = reader.String();
+        return sit;
+    }
+    sit.guestPlace = Place(reader, game);
+    sit.sit = Seat(reader, game);
+    reader.Skip();
+    sit.occupant.connectId = reader.String();
+    sit.occupant.firstname = reader.String();
+    sit.occupant.avatar = reader.Int();
+    sit.occupant.vip = reader.Int() > 0;
+    sit.occupant.level = reader.Int();
+    sit.occupant.inHand = Amount(reader);
+    sit.chips = Amount(reader);
+    sit.buyDealer = Amount(reader);
+    return sit;
+}
+
+StandAnswer ReadStand(const Message& m, Game game) {
+    MessageReader reader(m);
+    StandAnswer stand{.ok = reader.Bool()};
+    if (!stand.ok) {
+        stand.code = reader.Int();
+        return stand;
+    }
+    stand.guestPlace = Place(reader, game);
+    stand.sit = Seat(reader, game);
+    stand.tableId = reader.Int();
+    stand.conId = reader.String();
+    stand.avatar = reader.Int();
+    stand.chips = Amount(reader);
+    stand.buyDealer = Amount(reader);
+    return stand;
+}
+
+LeftNotice ReadLeft(const Message& m, Game game) {
+    MessageReader reader(m);
+    LeftNotice left{.place = Place(reader, game)};
+    reader.Skip();
+    left.conId = reader.String();
+    left.buyDealer = Amount(reader);
+    return left;
+}
+
+EnterNotice ReadEnter(const Message& m, Game game) {
+    MessageReader reader(m);
+    EnterNotice enter{.from = Place(reader, game), .to = Place(reader, game), .tableId = reader.Int()};
+    enter.conId = reader.String();
+    enter.name = reader.String();
+    enter.avatar = reader.Int();
+    return enter;
+}
+
+BuyAnswer ReadBuy(const Message& m, Game game) {
+    MessageReader reader(m);
+    BuyAnswer buy{.ok = reader.Bool()};
+    if (!buy.ok) {
+        if (!reader.AtEnd())
+            buy.reason = reader.String();
+        return buy;
+    }
+    buy.sit = Seat(reader, game);
+    buy.conId = reader.String();
+    buy.inHand = Amount(reader);
+    buy.chips = Amount(reader);
+    return buy;
+}
+
+DealerAnswer ReadDealer(const Message& m, Game game) {
+    MessageReader reader(m);
+    DealerAnswer dealer{.ok = reader.Bool(), .inRotation = reader.Bool()};
+    if (!dealer.ok) {
+        dealer.reason = reader.String();
+    } else if (dealer.inRotation) {
+        dealer.inHand = Amount(reader);
+        dealer.sit = Seat(reader, game);
+        dealer.chips = Amount(reader);
+    }
+    return dealer;
+}
+
+CashAnswer ReadCash(const Message& m, Game game) {
+    MessageReader reader(m);
+    CashAnswer cash{.ok = reader.Bool()};
+    if (!cash.ok) {
+        cash.inHand = Amount(reader);
+        // An answer whose code cannot be read falls back to the plainest text.
+        cash.code = m.Count() > 2 && std::holds_alternative<int>(m.Values()[2]) ? m.GetInt(2) : 0;
+        return cash;
+    }
+    cash.sit = Seat(reader, game);
+    cash.conId = reader.String();
+    cash.inHand = Amount(reader);
+    cash.amount = Amount(reader);
+    cash.chips = Amount(reader);
+    return cash;
+}
+
+} // namespace games::banker

@@ -1,0 +1,232 @@
+// The tiles of a banker round. Each lies in one row at a time: the deck, a place's row, the player's own
+// hand, Bandar Ceme's shown first tile, an opened hand, and back to the deck at the next gathering.
+
+#include "app/util/Util.h"
+#include "games/banker/BankerController.h"
+#include "table/objects/pieces/PosValue.h"
+
+namespace games {
+
+using namespace banker;
+
+namespace {
+
+constexpr double CardDropDelay = 0.05;
+constexpr double SettleSeconds = 0.5;
+constexpr double GatherSeconds = 1;
+
+double CardDrawDelay(Game game) {
+    return game == Game::BQiu ? 0.2 : 0.3;
+}
+
+double CardOpenDelay(Game game) {
+    return game == Game::BQiu ? 0.6 : 0.7;
+}
+
+EnumSound SpecialSound(rules::EnumQiuSpecial special) {
+    using enum rules::EnumQiuSpecial;
+    switch (special) {
+    case Six: return EnumSound::dsixdevil;
+    case Twin: return EnumSound::dtwin;
+    case Small5: return EnumSound::dsmall5;
+    case Small: return EnumSound::dsmall;
+    case Big43: return EnumSound::dbig43;
+    case Big: return EnumSound::dbig;
+    case Double: return EnumSound::ddouble;
+    default: return EnumSound::none;
+    }
+}
+
+} // namespace
+
+// The open rows fade back, every tile goes to the pick pile and from there onto the deck, riffled for a new
+// round.
+Routine BankerController::ShuffleCoroutine(bool newShuffle) {
+    ++dealInProgress;
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
+    posTouch->DisableTouch();
+    posTouch->DisableDrag(true);
+    for (int place = House; place <= SeatCount(game); ++place) {
+        Rows(place).posOpen->HideValue();
+        Rows(place).posOpen->SetAlpha(true);
+    }
+    co_await Seconds(GatherSeconds);
+    posTurn->SetAlpha(true);
+    posTurn->HideValue();
+    deck->CollectAll();
+    co_await Seconds(SettleSeconds);
+    if (newShuffle) {
+        dealer->ShowHideText(SingletonLanguange::Get("Generic046"), Dealer::Announcement);
+        co_await deck->Shuffle();
+    }
+    --dealInProgress;
+}
+
+Routine BankerController::DrawCoroutine(std::vector<DealtHand> hands, double delay) {
+    ++dealInProgress;
+    if (game == Game::BQiu)
+        posTouch->DisableTouch();
+    if (delay > 0)
+        co_await Seconds(delay);
+    const std::size_t tiles = hands.empty() ? 0 : hands.front().faces.size();
+    for (std::size_t tile = 0; tile < tiles; ++tile)
+        for (const DealtHand& hand : hands) {
+            // A deal from an empty deck skips that tile.
+            if (Card* card = deck->TopCard(); card && tile < hand.faces.size()) {
+                Rows(hand.sit).posCard->DrawCard(card, hand.faces[tile], EnumOrderLayer::CardTable);
+                Audio::PlayOneShot(EnumSound::card);
+            }
+            co_await Seconds(CardDrawDelay(game));
+        }
+    co_await Seconds(SettleSeconds);
+    if (game == Game::BQiu)
+        for (const DealtHand& hand : hands)
+            if (IsOwn(hand.sit, hand.conId))
+                Start(DrawPlayerTurn(hand.sit, false));
+    --dealInProgress;
+}
+
+// Bandar QiuQiu's tiles come up face up to be paired; Bandar Ceme's come hidden, to be uncovered by dragging.
+Routine BankerController::DrawPlayerTurn(int sitNo, bool hidden) {
+    PosCard& row = *Rows(sitNo).posCard;
+    seats->Seat(sitNo).SetButtonProfile(false);
+    while (Card* card = row.BottomCard()) {
+        posTurn->DrawTurn(card, hidden ? EnumCardMode::HideAll : EnumCardMode::OpenAll);
+        Audio::PlayOneShot(EnumSound::take);
+        if (!hidden)
+            co_await Seconds(CardDrawDelay(game));
+    }
+    co_await Seconds(SettleSeconds);
+    posTurn->SortByIdx();
+    if (hidden) {
+        posTouch->EnableDrag(EnumCardMode::HideAll, EnumLayout::simple);
+    } else {
+        posTouch->EnableTouch();
+        betController->ShowMixSwitch([this] { posTouch->MixCard(); }, [this] { posTouch->SwitchCard(true); });
+    }
+}
+
+Routine BankerController::RestorePlayerTurn(int sitNo, OnCallback callback) {
+    if (posTurn->Empty() || !seats->IsSeat(sitNo)) {
+        if (seats->IsSeat(sitNo))
+            seats->Seat(sitNo).SetButtonProfile(true);
+        Call(callback);
+        co_return;
+    }
+    betController->HideMixSwitch();
+    posTouch->DisableTouch();
+    posTouch->DisableDrag(true);
+    co_await Seconds(game == Game::BQiu ? SettleSeconds : 0.2);
+    while (Card* card = posTurn->BottomCard()) {
+        Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+        Audio::PlayOneShot(EnumSound::drop);
+        co_await Seconds(CardDropDelay);
+    }
+    co_await Seconds(SettleSeconds);
+    seats->Seat(sitNo).SetButtonProfile(true);
+    Call(callback);
+}
+
+void BankerController::FoldPlayerTurn() {
+    betController->HideMixSwitch();
+    posTurn->SetAlpha(true);
+    posTurn->HideValue();
+    posTouch->DisableTouch();
+    posTouch->DisableDrag(true);
+    while (Card* card = posTurn->TopCard())
+        deck->posShuffleCenter->AddCard(card);
+}
+
+// Sends the hand as it lies, the higher pair first.
+void BankerController::ReadyCallback() {
+    if (game == Game::BCeme) {
+        PIO::Send("bopn");
+    } else {
+        posTouch->GetReadyCards([](const std::vector<Ref<Card>>& cards) {
+            if (cards.size() == QiuTiles)
+                PIO::Send("bopn", cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx, cards[3]->faceIdx);
+        });
+    }
+    if (seats->IsSeat(PIO::userSitNo)) {
+        StopTimers(PIO::userSitNo);
+        Start(RestorePlayerTurn(PIO::userSitNo, {}));
+    }
+}
+
+// Bandar Ceme shows every player's first tile while the bets are made.
+Routine BankerController::OpenPlayerCard(std::vector<DealtHand> hands, double delay) {
+    ++dealInProgress;
+    for (const DealtHand& hand : hands)
+        if (Card* card = Rows(hand.sit).posCard->BottomCard()) {
+            card->faceIdx = hand.faces.front();
+            Rows(hand.sit).posOpen->OpenCard(card, EnumOrderLayer::CardTurn);
+        }
+    Audio::PlayOneShot(EnumSound::open);
+    if (delay > 0)
+        co_await Seconds(delay);
+    --dealInProgress;
+}
+
+void BankerController::RestoreOpenedCard(int sitNo) {
+    if (sitNo < House || sitNo > SeatCount(game))
+        return;
+    while (Card* card = Rows(sitNo).posOpen->BottomCard())
+        Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+}
+
+Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double delay, OnCallback callback) {
+    ++dealInProgress;
+    if (delay > 0)
+        co_await Seconds(delay);
+    const int size = HandSize(game);
+    for (std::size_t index = 0; index < hands.size(); ++index) {
+        const OpenHand& hand = hands[index];
+        PosCard& source = *Rows(hand.sit).posCard;
+        PosCard& target = *Rows(hand.sit).posOpen;
+        RestoreOpenedCard(hand.sit);
+        // A player who came in after the deal has not seen the tiles go out; an empty deck gives none.
+        while (source.Count() < size && deck->TopCard())
+            source.GetCard(deck->TopCard());
+        if (source.Count() != size)
+            continue;
+        for (int tile = 0; tile < size; ++tile) {
+            if (Card* card = source.BottomCard()) {
+                card->faceIdx = hand.faces[tile];
+                target.OpenCard(card, EnumOrderLayer::CardTurn);
+            }
+            if (game == Game::BQiu && tile == 1)
+                co_await Seconds(CardDrawDelay(game));
+        }
+        Audio::PlayOneShot(EnumSound::open);
+        if (target.posValue) {
+            if (game == Game::BQiu)
+                Start(target.posValue->OpenValueBQiu({hand.isDealer, hand.special, hand.pair0, hand.pair1},
+                                                     0.5));
+            else
+                Start(target.posValue->OpenValueBCeme(
+                    CemeValue{hand.isDealer, hand.six, hand.twin, hand.pair0}, 0.5));
+        }
+        if (index + 1 == hands.size())
+            Audio::PlayOneShot(EnumSound::reward3);
+        co_await Seconds(CardOpenDelay(game));
+        if (game == Game::BQiu)
+            Audio::PlayOneShot(SpecialSound(hand.special));
+        else if (hand.six || hand.twin || hand.pair0 == 9)
+            Audio::PlayOneShot(hand.six ? EnumSound::dsix : hand.twin ? EnumSound::dtwin : EnumSound::dnine);
+    }
+    co_await Seconds(1);
+    for (const OpenHand& hand : hands) {
+        if (hand.isDealer)
+            continue;
+        if (hand.draw)
+            ShowSign(hand.sit, "DRAW", false, EnumSound::none, 5);
+        else if (hand.winValue > 0)
+            ShowSign(hand.sit, "WIN", false, EnumSound::none, game == Game::BQiu ? 5 : 3);
+        else
+            ShowSign(hand.sit, "LOSE", true, EnumSound::none, 5);
+    }
+    --dealInProgress;
+    Call(callback);
+}
+
+} // namespace games

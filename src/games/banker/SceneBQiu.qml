@@ -1,0 +1,7 @@
+// The Bandar QiuQiu table.
+import QtQuick
+import games.banker
+
+BankerTable {
+    logo: "table/logo_qiuqiu"
+}

@@ -1,0 +1,65 @@
+// The real banker tables against their real rooms, with a player who uses the pointer.
+
+#include "app/util/Util.h"
+#include "games/banker/BankerController.h"
+#include "support/TableRoomTest.h"
+
+using namespace games;
+
+namespace {
+
+constexpr double Funds = 50'000'000;
+
+struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameType> {
+    static BankerController& Game() { return *BankerController::Instance; }
+    bool Ceme() const { return GetParam() == EnumGameType::BCeme; }
+
+    void Enter(EnumRoomStatus status = EnumRoomStatus::Free) {
+        SignInWith(Funds, true);
+        EnterRoom(GetParam(), status);
+    }
+
+    // Bets when asked, the smallest amount on every other round, and readies the hand as it lies.
+    void Play() {
+        if (FindId("btnBuyMin"))
+            TapId("btnBuyMin");
+        if (Game().betController->BetShown()) {
+            Advance(0.3);
+            TapId(++turns % 2 ? "btnBet1" : "btnCheck");
+        } else if (Game().betController->ReadyShown()) {
+            Advance(0.5);
+            TapId("btnReady");
+        }
+    }
+
+    void PlayRound() {
+        ASSERT_TRUE(PlayUntil("opn", play, 200));
+        ASSERT_TRUE(PlayUntil("fin", play, 60));
+        ASSERT_TRUE(PlayUntil("res", play, 60));
+        ExpectSeatsAgree();
+        Advance(4);
+        ExpectTilesAccountedFor(*Game().deck);
+    }
+
+    bool Heard(const QString& type, int index, const protocol::Value& value) const {
+        return std::ranges::any_of(
+            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
+    }
+
+    std::function<void()> play = [this] { Play(); };
+    int turns = 0;
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, BankerAgainstRoom, testing::Values(EnumGameType::BQiu, EnumGameType::BCeme),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+
+TEST_P(BankerAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
+    Enter();
+    SitDown();
+    for (int round = 0; round < 4 && !HasFailure(); ++round)
+        PlayRound();
+    EXPECT_TRUE(Heard("bet", 3, me));
+    EXPECT_TRUE(Heard("rea", 2, me) || Ceme());
+}

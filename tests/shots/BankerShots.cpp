@@ -1,0 +1,43 @@
+// The banker tables through a whole round against their real rooms.
+
+#include "games/banker/BankerController.h"
+#include "support/TableRoomTest.h"
+
+using namespace games;
+
+namespace {
+
+struct BankerShots : TableRoomTest, testing::WithParamInterface<EnumGameType> {
+    void Take(const QString& phase) { Shot(EnumName(GetParam()).toLower() + "_" + phase); }
+    static BankerController& Game() { return *BankerController::Instance; }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(, BankerShots, testing::Values(EnumGameType::BQiu, EnumGameType::BCeme),
+                         [](const auto& info) { return EnumName(info.param).toStdString(); });
+
+TEST_P(BankerShots, round) {
+    SignInWith(50'000'000, true);
+    EnterRoom(GetParam());
+    SitDown();
+    Take("1_seated");
+    ASSERT_TRUE(AdvanceUntil([] { return Game().betController->BetShown(); }, 120));
+    Advance(0.5);
+    Take("2_bet");
+    TapId("btnBet2");
+    ASSERT_TRUE(PlayUntil("crd"));
+    Advance(1.5);
+    Take("3_last_card");
+    ASSERT_TRUE(AdvanceUntil([] { return Game().betController->ReadyShown(); }, 10) ||
+                GetParam() == EnumGameType::BCeme);
+    Advance(1);
+    Take("4_ready");
+    if (Game().betController->ReadyShown())
+        TapId("btnReady");
+    ASSERT_TRUE(PlayUntil("opn"));
+    Advance(6);
+    Take("5_open");
+    Advance(5);
+    Take("6_paid");
+}
