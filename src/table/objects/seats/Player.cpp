@@ -176,15 +176,17 @@ void Player::AddValue(double value, const QString& valueType) {
         playerScore->Show(value, valueType);
 }
 
+// The plate shows the whole win from the first chip on, so that whoever looks reads the result and not a
+// count on its way; each chip that lands makes it throb.
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
         winPanel.node.SetPosition(posWinStart->Position());
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
-        winPanel.SetValue(0);
+        winPanel.SetValue(value);
         winPanel.SetActive(true);
     }
-    winPanel.StepValue(value / count);
+    winPanel.StepValue(0);
     Audio::PlayOneShot(EnumSound::chip);
     if (idx + 1 == count)
         HideWinPanel(winPanel, value, inHand);

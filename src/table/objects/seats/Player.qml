@@ -265,10 +265,11 @@ Node {
 
         y: 0.02
     }
+    // The win rises away from the name and the stack as it fades.
     Node {
         id: posWinEnd
 
-        y: -0.56
+        y: 0.56
     }
     Node {
         id: posAdminLeft

@@ -133,6 +133,18 @@ TEST_F(Seats, AFlyUpDropsOnlyOthersOfItsKind) {
     EXPECT_EQ(TextOf("playerExp"), "+7XP");
 }
 
+TEST_F(Seats, AWinShowsItsWholeAmountFromTheFirstChipAndLeavesThePlateClear) {
+    seat.AddPlayer({"AI7", "Ann", 100});
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    for (int chip = 0; chip < 3; ++chip) {
+        seat.SetWinPanel(panel, chip, 4, 72'000, 72'100);
+        EXPECT_EQ(TextOf("amount"), "$72,000");
+    }
+    seat.SetWinPanel(panel, 3, 4, 72'000, 72'100);
+    Advance(0.6);
+    EXPECT_GT(panel.Position().y(), seat.Position().y());
+}
+
 TEST_F(Seats, AWinShowsItsChipsOnArrivalUnlessNewerOnesWereSet) {
     seat.AddPlayer({"AI7", "Ann", 100});
     seat.SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 1, 400, 500);
