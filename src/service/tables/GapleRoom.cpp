@@ -12,7 +12,11 @@ constexpr int DealerFeePercent = 2;
 
 TableStyle GapleStyle() {
     // A round is long, so the computer players give a newcomer more time to sit down.
-    return {.game = EnumGameType::Gaple, .seats = {5, 3, 7, 1}, .patienceSeconds = 45, .rebuySeconds = 5};
+    return {.game = EnumGameType::Gaple,
+            .seats = {5, 3, 7, 1},
+            .sideGame = true,
+            .patienceSeconds = 45,
+            .rebuySeconds = 5};
 }
 
 } // namespace
@@ -21,8 +25,6 @@ GapleRoom::GapleRoom(RoomSetup setup) : GameRoom(std::move(setup), GapleStyle())
     OnSeated("turn", [this](Seat& seat, const Message& message) { Lay(seat, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
     On("play", [this](Member& member, const Message&) { Resume(member); });
-    On("mcrd", [this](Member& member, const Message&) { miniCeme.Deal(member); });
-    On("ceme2", [this](Member& member, const Message& message) { miniCeme.Play(member, message); });
 }
 
 GapleStakes GapleRoom::Stakes() const {

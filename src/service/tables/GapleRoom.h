@@ -7,7 +7,6 @@
 #include "protocol/tables/Gaple.h"
 #include "service/games/GapleRound.h"
 #include "service/tables/GameRoom.h"
-#include "service/tables/MiniCemeDealer.h"
 
 namespace service {
 
@@ -51,7 +50,6 @@ private:
     void PayStakes();
     void CountDown();
 
-    MiniCemeDealer miniCeme{context, *this, terms};
     // From the deal until the chain is cleared away.
     bool tilesOnTable = false;
 };

@@ -21,6 +21,7 @@ TableStyle QiuQiuStyle() {
     return {.game = EnumGameType::QiuQiu,
             .seats = {2, 6, 7, 1, 3, 5, 4},
             .company = 5,
+            .sideGame = true,
             .rebuyBalanceFactor = 4,
             .pointsType = "poi"};
 }
@@ -42,8 +43,6 @@ QiuQiuRoom::QiuQiuRoom(RoomSetup setup)
     AddBetHandlers();
     On("rule", [this](Member& member, const Message& message) { ChangeRule(member, message); });
     On("room", [this](Member& member, const Message&) { member.Send(StatisticsMessage()); });
-    On("mcrd", [this](Member& member, const Message&) { miniCeme.Deal(member); });
-    On("ceme2", [this](Member& member, const Message& message) { miniCeme.Play(member, message); });
 }
 
 QiuQiuStakes QiuQiuRoom::Stakes() const {

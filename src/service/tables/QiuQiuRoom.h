@@ -7,7 +7,6 @@
 #include "protocol/tables/QiuQiu.h"
 #include "service/games/QiuQiuRound.h"
 #include "service/tables/GameRoom.h"
-#include "service/tables/MiniCemeDealer.h"
 
 namespace service {
 
@@ -64,7 +63,6 @@ private:
     QString SpecialCounts(rules::EnumQiuSpecial special) const;
     Message StatisticsMessage() const;
 
-    MiniCemeDealer miniCeme{context, *this, terms};
     // What the room was opened with, and returns to when it has no admin.
     const BetRule houseRule;
     BetRule rule = BetRule::NoRule;

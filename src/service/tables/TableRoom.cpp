@@ -3,6 +3,7 @@
 #include "service/Context.h"
 #include "service/Text.h"
 #include "service/rooms/Chat.h"
+#include "service/tables/MiniCemeDealer.h"
 #include "service/tables/TableTalk.h"
 
 namespace service {
@@ -26,8 +27,15 @@ TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     On("buy", [this](Member& member, const Message& message) { Buy(member, message); });
     OnSeated("reb", [this](Seat& seat, const Message& message) { AnswerRebuy(seat, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { StandUp(seat); });
+    if (style.sideGame) {
+        sideGame = std::make_unique<MiniCemeDealer>(context, *this, terms);
+        On("mcrd", [this](Member& member, const Message&) { sideGame->Deal(member); });
+        On("ceme2", [this](Member& member, const Message& message) { sideGame->Play(member, message); });
+    }
     WaitForPeople();
 }
+
+TableRoom::~TableRoom() = default;
 
 const Seat* TableRoom::SeatOf(const QString& connectId) const {
     const auto found =

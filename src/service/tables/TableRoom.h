@@ -19,8 +19,12 @@
 
 namespace service {
 
+class MiniCemeDealer;
+
 class TableRoom : public Room {
 public:
+    ~TableRoom() override;
+
     const Seats& TakenSeats() const { return seats; }
     const Seat* SeatOf(const QString& connectId) const;
     // The guests who have a place at the table, by place.
@@ -145,6 +149,7 @@ private:
     void ReviewSeat(Seat& seat);
 
     std::map<QString, MemberHandler> handlers;
+    std::unique_ptr<MiniCemeDealer> sideGame;
     // A round is running, or the pause before one.
     bool busy = false;
     // Rounds have been following each other.

@@ -20,6 +20,8 @@ struct TableStyle {
     int company = 4;
     // Two for a game among the players; one for a table against the house, which deals with one player.
     std::size_t fewestPlayers = 2;
+    // Members without a seat may play the side game, MiniCeme, against the house.
+    bool sideGame = false;
     // Where members without a seat bet too: the places that they are given, from the first to the last.
     // Empty at a table where guests only watch.
     std::pair<int, int> guestPlaces;
