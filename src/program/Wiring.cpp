@@ -5,6 +5,7 @@
 #include "backend/recovery/PopupRecovery.h"
 #include "games/banker/BankerController.h"
 #include "games/gaple/GapleController.h"
+#include "games/holdem/TexasController.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/menu/MenuController.h"
@@ -25,6 +26,7 @@ void WireModules() {
     scenes.Register<games::GapleController>(EnumName(app::EnumScene::SceneGaple));
     scenes.Register<games::BQiuController>(EnumName(app::EnumScene::SceneBQiu));
     scenes.Register<games::BCemeController>(EnumName(app::EnumScene::SceneBCeme));
+    scenes.Register<games::TexasController>(EnumName(app::EnumScene::SceneTexas));
     backend::PopupRecovery::showSupport = [] {
         core::Call(table::AppLinks::Get().ShowSupport, app::EnumSupportType::general, QString());
     };

@@ -7,6 +7,7 @@ VELVET = radial("#4d38b0", PLUM, INDIGO, y=0.3, r=0.8)
 GAMES = {
     "qiuqiu": "QIU QIU",
     "gaple": "GAPLE",
+    "texas": "HOLD'EM",
 }
 # Each special hand, strongest first, with its colour and a hand that makes it.
 SPECIALS = [

@@ -1,0 +1,224 @@
+#include "games/holdem/HoldemPieces.h"
+
+#include <numeric>
+
+namespace games {
+
+using namespace holdem;
+
+namespace {
+
+constexpr double CardDrawDelay = 0.1;
+constexpr double AfterDealSeconds = 0.5;
+constexpr double BoardRestSeconds = 1;
+constexpr double OpenSeconds = 1;
+constexpr double DimSeconds = 0.2;
+constexpr float DimmedAlpha = 0.3f;
+constexpr int FoundPotChips = 5;
+
+} // namespace
+
+// ---- cards
+
+void HoldemCards::CollectAll() {
+    StopAllRoutines();
+    DealInProgress = 0;
+    Restore(*posTableCard);
+    for (const TexasSeat* seat : texasSeats)
+        Restore(*seat->posCard);
+    deck->CollectAll();
+}
+
+void HoldemCards::Restore(PosCardRm& row) {
+    row.SetRankResult(rules::EnumHandRank::None);
+    row.SetDisabled({}, false, 1, true, true, true, DimSeconds);
+    row.SetBackground(false);
+}
+
+void HoldemCards::Shuffle(bool newRound) {
+    Start(ShuffleCoroutine(newRound));
+}
+
+Routine HoldemCards::ShuffleCoroutine(bool newRound) {
+    ++DealInProgress;
+    Restore(*posTableCard);
+    std::vector<Ref<PosCardRm>> rows{posTableCard};
+    for (const TexasSeat* seat : texasSeats) {
+        seat->posSit->player->FadeInOut(1, 1);
+        Restore(*seat->posCard);
+        rows.push_back(seat->posCard);
+    }
+    if (newRound)
+        Audio::Play(EnumSound::take);
+    co_await deck->Shuffle(rows, newRound);
+    --DealInProgress;
+}
+
+void HoldemCards::LayBoard(const rules::Cards& board) {
+    for (const rules::RMCard& card : board)
+        posTableCard->DrawTableCard(deck->Draw(card));
+}
+
+void HoldemCards::LayHole(int sit) {
+    PosCardRm& row = Row(sit);
+    while (row.Count() < 2 && deck->TopCard())
+        row.DrawPlayerCard(deck->Draw(), EnumOrderLayer::CardTable);
+}
+
+void HoldemCards::Deal(const rules::Cards& cards, const std::optional<rules::TexasPlayer>& own,
+                       OnCallback onOpened) {
+    Start(DealCoroutine(cards, own, std::move(onOpened)));
+}
+
+// A deal that a reset overtook finds the deck short, and deals what is left.
+Routine HoldemCards::DealCoroutine(rules::Cards cards, std::optional<rules::TexasPlayer> own,
+                                   OnCallback onOpened) {
+    ++DealInProgress;
+    for (const rules::RMCard& card : cards) {
+        PosCardRm& row = Row(card.sit);
+        if (row.Count() < 2 && deck->TopCard()) {
+            row.DrawPlayerCard(deck->Draw(), EnumOrderLayer::CardTable);
+            Audio::PlayOneShot(EnumSound::card);
+        }
+        co_await Seconds(CardDrawDelay);
+    }
+    co_await Seconds(AfterDealSeconds);
+    if (own && Row(own->sit).Count() == 2) {
+        Row(own->sit).OpenTurnTexas(own->hand, openScale, false);
+        Call(onOpened);
+        Audio::PlayOneShot(EnumSound::open);
+    }
+    --DealInProgress;
+}
+
+void HoldemCards::DealBoard(const rules::Cards& cards, OnCallback onDealt) {
+    Start(BoardCoroutine(cards, std::move(onDealt)));
+}
+
+Routine HoldemCards::BoardCoroutine(rules::Cards cards, OnCallback onDealt) {
+    ++DealInProgress;
+    for (const rules::RMCard& card : cards) {
+        if (posTableCard->Count() < int(BoardSize) && deck->TopCard()) {
+            posTableCard->DrawTableCard(deck->Draw(card));
+            Audio::PlayOneShot(EnumSound::card);
+        }
+        co_await Seconds(CardDrawDelay);
+    }
+    Call(onDealt);
+    --DealInProgress;
+    co_await Seconds(BoardRestSeconds);
+    posTableCard->SetSortingLayer(EnumOrderLayer::CardTable);
+}
+
+void HoldemCards::Open(const std::vector<rules::TexasPlayer>& players, bool hasOwn) {
+    Start(OpenCoroutine(players, hasOwn));
+}
+
+Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, bool hasOwn) {
+    ++DealInProgress;
+    if (hasOwn) {
+        Row(PIO::userSitNo).RestorePlayerCard();
+        Audio::PlayOneShot(EnumSound::flip);
+        co_await Seconds(OpenSeconds);
+    }
+    for (const rules::TexasPlayer& player : players) {
+        PosCardRm& row = Row(player.sit);
+        // A seat whose cards were dealt before the player came in has none to show yet.
+        while (row.Count() < 2 && deck->TopCard())
+            row.GetCard(deck->TopCard());
+        if (row.Count() == 2)
+            row.OpenTurnTexas(player.hand, openScale, true);
+    }
+    Audio::PlayOneShot(EnumSound::open);
+    co_await Seconds(OpenSeconds);
+    --DealInProgress;
+}
+
+void HoldemCards::SetWinner(const std::vector<rules::TexasPlayer>& players, OnCallback onShown) {
+    const Sequence seq = NewSequence();
+    for (const rules::TexasPlayer& player : players) {
+        PosCardRm& row = Row(player.sit);
+        if (!player.hand.isWinner || !player.hand.rankResult) {
+            row.SetDisabled(seq, true, DimmedAlpha, true, true, true, DimSeconds);
+            continue;
+        }
+        row.SetDisabled(seq, false, 1, false, true, true, DimSeconds);
+        const rules::Cards& made = player.hand.rankResult->rankCards;
+        for (PosCardRm* cards : {&row, posTableCard.Get()})
+            for (Cardrm* card : cards->CardList) {
+                const bool counts = rules::Contains(made, card->Value());
+                card->SetDisabled(seq, !counts, counts ? 1 : DimmedAlpha, DimSeconds);
+            }
+    }
+    seq.OnComplete(std::move(onShown));
+}
+
+// ---- chips
+
+std::vector<Ref<PosChip>> HoldemChips::Bets() const {
+    std::vector<Ref<PosChip>> bets;
+    for (const TexasSeat* seat : cards->Seats())
+        bets.push_back(seat->posChip);
+    return bets;
+}
+
+Sequence HoldemChips::DrawChip(int sit, double endValue, double inHand, int count) {
+    const TexasSeat& seat = *cards->Seats().at(std::size_t(sit - 1));
+    const Sequence flight =
+        flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand, {.count = count});
+    PosCardRm& row = *seat.posCard;
+    row.Fade({}, 0.2f, DimSeconds);
+    flight.OnComplete(Guard([&row] { row.Fade({}, 1, DimSeconds); }));
+    return flight;
+}
+
+void HoldemChips::InitPlayerChips(int sit, double endValue, int count) {
+    flights->Lay(*cards->Seats().at(std::size_t(sit - 1))->posChip, endValue, count);
+}
+
+void HoldemChips::InitRoundChips(int round, double endValue, int count) {
+    flights->Lay(*posTableChips.at(std::size_t(round)), endValue, count);
+}
+
+void HoldemChips::RoundTableChip(const RoundStack& stack) {
+    std::ranges::copy(stack.values, std::back_inserter(roundValues.at(std::size_t(stack.round))));
+    PosChip& pot = *posTableChips.at(std::size_t(stack.round));
+    // The first pot makes room for the second, and goes back to the middle for the third.
+    if (stack.round > 0) {
+        Node& aside = *posTableTransforms.at(stack.round == 1 ? 2 : 0);
+        Animate(posTableChips.front()).Move(aside.Position(), DimSeconds + 0.1);
+    }
+    const double added = stack.total - pot.CurrentValue();
+    if (!flights->Gather(Bets(), pot, added).IsActive() && pot.Count() == 0 && stack.total > 0)
+        InitRoundChips(stack.round, stack.total, FoundPotChips);
+}
+
+void HoldemChips::SplitTableChip(int round) {
+    split.at(std::size_t(round)) = true;
+    flights->Spread(*posTableChips.at(std::size_t(round)), roundValues.at(std::size_t(round)), posSplits);
+}
+
+PosChip& HoldemChips::GetSplitPos(int idx) const {
+    return *posSplits.at(std::size_t(std::min(idx, int(posSplits.size()) - 1)));
+}
+
+void HoldemChips::Win(const WinData& win, EnumStat stat) {
+    PosChip& source =
+        split.at(std::size_t(win.rnd)) ? GetSplitPos(win.idx) : *posTableChips.at(std::size_t(win.rnd));
+    flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat);
+}
+
+void HoldemChips::ChipReset() {
+    std::vector<Ref<PosChip>> stacks = Bets();
+    std::ranges::copy(posTableChips, std::back_inserter(stacks));
+    std::ranges::copy(posSplits, std::back_inserter(stacks));
+    flights->Reset(stacks);
+    for (std::size_t pot = 0; pot < posTableChips.size() && pot < posTableTransforms.size(); ++pot) {
+        posTableChips[pot]->node.KillTweens();
+        posTableChips[pot]->node.SetPosition(posTableTransforms[pot]->Position());
+    }
+    roundValues = {};
+    split = {};
+}
+
+} // namespace games

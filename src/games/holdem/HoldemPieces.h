@@ -1,0 +1,98 @@
+#pragma once
+
+// What a Hold'em table draws of a hand: the cards of the seats and the board, and the chips of the bets and
+// the pots. Both only draw; every card and amount is given to them.
+
+#include "games/holdem/HoldemMessages.h"
+#include "games/table/CardDeck.h"
+#include "games/table/ChipFlights.h"
+#include "table/objects/chips/PosChip.h"
+#include "table/objects/seats/PosSit.h"
+
+namespace games {
+
+class TexasSeat : public Component {
+public:
+    using Component::Component;
+
+    const Ref<PosSit> posSit = Bind("posSit");
+    const Ref<PosChip> posChip = Bind("posChip");
+    const Ref<PosCardRm> posCard = Bind("posCard");
+
+private:
+    void OnCreated() override { posSit->angle = Property("angle").toInt(); }
+};
+
+class HoldemCards : public Component {
+public:
+    using Component::Component;
+
+    // Seat numbers from 1.
+    PosCardRm& Row(int sit) const { return *texasSeats.at(std::size_t(sit - 1))->posCard; }
+    const std::vector<Ref<TexasSeat>>& Seats() const { return texasSeats; }
+    const CardDeck& Deck() const { return *deck; }
+    const PosCardRm& BoardRow() const { return *posTableCard; }
+
+    void InitCards() { deck->InitCards(); }
+    // Takes every card back at once, before a table is laid again.
+    void CollectAll();
+    // Gathers every card into the deck, riffled for a new hand.
+    void Shuffle(bool newRound);
+    // With no flight: the board and the seats that hold cards, face down, of a hand under way.
+    void LayBoard(const rules::Cards& board);
+    void LayHole(int sit);
+
+    // Each card has the seat it goes to. The player's own cards, when there are any, turn face up after.
+    void Deal(const rules::Cards& cards, const std::optional<rules::TexasPlayer>& own, OnCallback onOpened);
+    void DealBoard(const rules::Cards& cards, OnCallback onDealt);
+    void Open(const std::vector<rules::TexasPlayer>& players, bool hasOwn);
+    // Lights the cards of the winners' hands, and greys the others.
+    void SetWinner(const std::vector<rules::TexasPlayer>& players, OnCallback onShown);
+    void Fold(int sit) { Row(sit).FoldCard(); }
+
+    // Shuffles and deals under way, which a harness waits for.
+    int DealInProgress = 0;
+    // The scale of an opened hand's cards within their row.
+    Vec3 openScale = Uniform(0.4);
+
+private:
+    Routine ShuffleCoroutine(bool newRound);
+    Routine DealCoroutine(rules::Cards cards, std::optional<rules::TexasPlayer> own, OnCallback onOpened);
+    Routine BoardCoroutine(rules::Cards cards, OnCallback onDealt);
+    Routine OpenCoroutine(std::vector<rules::TexasPlayer> players, bool hasOwn);
+    void Restore(PosCardRm& row);
+
+    const Ref<CardDeck> deck = BindSelf();
+    Ref<PosCardRm> posTableCard = Bind("posTableCard");
+    std::vector<Ref<TexasSeat>> texasSeats = BindAll<TexasSeat>("seat");
+};
+
+class HoldemChips : public Component {
+public:
+    using Component::Component;
+
+    Sequence DrawChip(int sit, double endValue, double inHand, int count);
+    void InitPlayerChips(int sit, double endValue, int count);
+    void InitRoundChips(int round, double endValue, int count);
+
+    // The bets go into the pot of that betting round, which shows `stack.total` then.
+    void RoundTableChip(const holdem::RoundStack& stack);
+    // The pot is spread into the side pots of its betting rounds, and from then on pays from those.
+    void SplitTableChip(int round);
+    void Win(const WinData& win, EnumStat stat);
+    void ChipReset();
+
+private:
+    std::vector<Ref<PosChip>> Bets() const;
+    PosChip& GetSplitPos(int idx) const;
+
+    Ref<ChipFlights> flights = BindSelf();
+    Ref<HoldemCards> cards = BindSelf();
+    std::vector<Ref<PosChip>> posTableChips = BindAll<PosChip>("posTableChip");
+    std::vector<Ref<Node>> posTableTransforms = BindAll<Node>("posTableTransform");
+    std::vector<Ref<PosChip>> posSplits = BindAll<PosChip>("posSplit");
+    std::array<std::vector<double>, holdem::PotCount> roundValues;
+    std::array<bool, holdem::PotCount> split{};
+};
+
+} // namespace games

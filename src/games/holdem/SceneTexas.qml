@@ -1,0 +1,209 @@
+// The Hold'em table: nine seats around the felt, the community cards and the pots in its middle, and the
+// player's controls along the bottom.
+import QtQuick
+import engine
+import games.holdem
+import games.table
+import table.objects.chips
+import table.objects.pieces
+import table.objects.scenery
+
+Node {
+    component Pot: PosChip {
+        labelSize: 19
+        y: 1.0
+    }
+    component Share: PosChip {
+    }
+
+    Node {
+        id: tableBase
+
+        Felt {
+            id: felt
+
+            pictureHeight: 495
+            y: 0.33
+        }
+        Node {
+            id: tableCenter
+
+            y: 0.33
+        }
+        Dealer {
+            id: dealer
+
+            y: 2.2
+        }
+        TableLogo {
+            id: tableLogo
+
+            logoHeight: 46
+            source: "table/logo_texas"
+            y: 1.38
+        }
+        CardRow {
+            id: posShuffleCenter
+
+            cardWidth: 34
+            x: 0.62
+            y: 1.72
+        }
+        CardRow {
+            id: posShufflePick
+
+            cardWidth: 46
+            y: 0.5
+        }
+        CardRow {
+            id: posShuffleLeft
+
+            cardWidth: 46
+            rotation: 12
+            x: -0.5
+            y: 0.5
+        }
+        CardRow {
+            id: posShuffleRight
+
+            cardWidth: 46
+            rotation: -12
+            x: 0.5
+            y: 0.5
+        }
+        CardRow {
+            id: posTableCard
+
+            y: 0.3
+        }
+        Node {
+            id: posTableTransform0
+
+            y: 1.0
+        }
+        Node {
+            id: posTableTransform1
+
+            x: -0.85
+            y: 1.0
+        }
+        Node {
+            id: posTableTransform2
+
+            x: 0.85
+            y: 1.0
+        }
+        Pot {
+            id: posTableChip0
+        }
+        Pot {
+            id: posTableChip1
+
+            x: -0.85
+        }
+        Pot {
+            id: posTableChip2
+
+            x: 0.85
+        }
+        Share {
+            id: posSplit0
+
+            x: -1.95
+            y: 0.6
+        }
+        Share {
+            id: posSplit1
+
+            x: 1.95
+            y: 0.6
+        }
+        Share {
+            id: posSplit2
+
+            x: -1.95
+            y: 0.1
+        }
+        Share {
+            id: posSplit3
+
+            x: 1.95
+            y: 0.1
+        }
+        TexasSeat {
+            id: seat1
+
+            angle: 30
+            bet: Qt.point(790, 225)
+            row: Qt.point(748, 116)
+            seat: Qt.point(850, 112)
+        }
+        TexasSeat {
+            id: seat2
+
+            angle: 70
+            bet: Qt.point(950, 260)
+            row: Qt.point(995, 190)
+            seat: Qt.point(1095, 190)
+        }
+        TexasSeat {
+            id: seat3
+
+            angle: 110
+            bet: Qt.point(990, 355)
+            row: Qt.point(1050, 375)
+            seat: Qt.point(1160, 375)
+        }
+        TexasSeat {
+            id: seat4
+
+            angle: 145
+            bet: Qt.point(880, 420)
+            row: Qt.point(975, 400)
+            seat: Qt.point(975, 500)
+        }
+        TexasSeat {
+            id: seat5
+
+            angle: 180
+            bet: Qt.point(515, 450)
+            row: Qt.point(640, 418)
+            seat: Qt.point(640, 510)
+        }
+        TexasSeat {
+            id: seat6
+
+            angle: 215
+            bet: Qt.point(400, 420)
+            row: Qt.point(305, 400)
+            seat: Qt.point(305, 500)
+        }
+        TexasSeat {
+            id: seat7
+
+            angle: 250
+            bet: Qt.point(290, 355)
+            row: Qt.point(230, 375)
+            seat: Qt.point(120, 375)
+        }
+        TexasSeat {
+            id: seat8
+
+            angle: 290
+            bet: Qt.point(330, 260)
+            row: Qt.point(285, 190)
+            seat: Qt.point(185, 190)
+        }
+        TexasSeat {
+            id: seat9
+
+            angle: 330
+            bet: Qt.point(490, 225)
+            row: Qt.point(532, 116)
+            seat: Qt.point(430, 112)
+        }
+    }
+    BetControllerTexas {
+        id: betController
+    }
+}

@@ -1,0 +1,129 @@
+#include "games/holdem/TexasController.h"
+
+#include "app/localization/SingletonLanguange.h"
+#include "app/util/Util.h"
+#include "table/objects/scenery/Connection.h"
+
+namespace games {
+
+using namespace holdem;
+
+namespace {
+
+// Only the repeats of these are ignored.
+enum class EnumTexasState { None, Closed, Wait, Count, Reset, Blind, Turn, Open, Finish };
+
+constexpr int BlindChips = 3;
+constexpr double BlindSeconds = 0.4;
+
+EnumTexasState gameState = EnumTexasState::None;
+
+} // namespace
+
+TexasController::TexasController(Node& node)
+    : TableController(node, {.scene = EnumScene::SceneTexas, .chips = 100, .winPanels = 10}) {}
+
+void TexasController::BuildTable() {
+    gameState = EnumTexasState::None;
+    cards->InitCards();
+    for (int sit = 1; sit <= HighestSeat; ++sit)
+        seats->Add(sit, *cards->Seats().at(std::size_t(sit - 1))->posSit);
+    playerNames.fill({});
+    playerNames[0] = "Dealer";
+    room->onJoined.Add(this, [this] { SetTable(); });
+
+    AddSeatHandlers();
+    AddHandHandlers();
+    AddBettingHandlers();
+    AddShowdownHandlers();
+    OnBuyRefusals();
+    OnExperience(3, 2);
+    OnPoints("pts");
+    OnRunningEvent("evi");
+    room->Forget("adminfo");
+    room->On("tim", [](const Message&) { PIO::Send("init"); });
+}
+
+void TexasController::AddHandHandlers() {
+    room->On("cnt", [this](const Message& m) {
+        const bool start = m.GetBool(0);
+        const double seconds = start ? CheckedAmount(m.GetInt(1)) : 0;
+        HandleCount(start, seconds, start && m.Count() > 2 ? m.GetString(2) : QString());
+    });
+    room->On("cls", [this](const Message&) {
+        if (std::exchange(gameState, EnumTexasState::Closed) != EnumTexasState::Closed)
+            HandleReset(false);
+    });
+    room->On("wpl", [this](const Message&) {
+        if (std::exchange(gameState, EnumTexasState::Wait) != EnumTexasState::Wait)
+            HandleReset(false, true);
+    });
+    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On("bac", [this](const Message& m) { HandleBlindNCard(ReadDeal(*seats, m)); });
+}
+
+void TexasController::HandleCount(bool start, double seconds, const QString& caption) {
+    if (!start)
+        return dealer->StopCountDown();
+    if (std::exchange(gameState, EnumTexasState::Count) == EnumTexasState::Count)
+        return;
+    seats->StopTickSound();
+    dealer->ShowHideText("GAME RESET", Dealer::Sentence);
+    tableLogo->StartCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption,
+                              true);
+    cards->Shuffle(false);
+    chips->ChipReset();
+    ClearStat(true);
+}
+
+void TexasController::HandleReset(bool newRound, bool waiting) {
+    winValues.fill(0);
+    hasOpen = false;
+    tmpPlayers.clear();
+    PIO::userHasAllIn = PIO::userHasFolded = false;
+    betController->ResetToggle();
+    // A hand that ends before its turn came leaves no timer running and no button to press.
+    seats->StopTimer(SeatRing::All);
+    betController->HideBet();
+    betController->HideToggle();
+    PingData::Get().Set(0);
+    const QString key = waiting ? "Generic045" : newRound ? "Generic036" : "Generic037";
+    dealer->ShowHideText(SingletonLanguange::Get(key), waiting ? 0 : Dealer::Sentence);
+    chips->ChipReset();
+    cards->Shuffle(newRound);
+}
+
+void TexasController::HandleBlindNCard(const Deal& deal) {
+    gameState = EnumTexasState::Blind;
+    tmpPlayers = deal.players;
+    std::optional<rules::TexasPlayer> own;
+    for (const rules::TexasPlayer& player : tmpPlayers)
+        if (IsUser(QString::fromStdString(player.conId))) {
+            PIO::userHasTurn = true;
+            own = player;
+        }
+    dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
+    Audio::PlayOneShot(EnumSound::blind);
+    for (const rules::TexasPlayer& player : tmpPlayers) {
+        Player& seat = seats->Seat(player.sit);
+        chips->DrawChip(player.sit, player.betValue, player.inHand, BlindChips)
+            .OnComplete(Guard([&seat, blind = player.endValue, payer = QString::fromStdString(player.conId)] {
+                if (seat.Holds(payer))
+                    seat.SetValue(-blind, 3, 3, true);
+            }));
+    }
+
+    // The first card of every player, then the second.
+    rules::Cards dealt;
+    for (const std::size_t hole : {0u, 1u})
+        for (const rules::TexasPlayer& player : tmpPlayers) {
+            rules::RMCard card = player.hand.cards.at(hole);
+            card.sit = player.sit;
+            dealt.push_back(card);
+        }
+    After(BlindSeconds, [this, dealt, own] {
+        cards->Deal(dealt, own, Guard([this, own] { betController->SetHand(own->hand.cards, {}); }));
+    });
+}
+
+} // namespace games

@@ -1,0 +1,77 @@
+#pragma once
+
+// The Hold'em table. It keeps no phase: the room decides everything and paces the hand, and each message acts
+// on the table as it finds it. The Handle operations take records, so the table can also be driven with no
+// room.
+
+#include "games/holdem/BetControllerTexas.h"
+#include "games/holdem/HoldemPieces.h"
+#include "games/table/TableController.h"
+
+namespace games {
+
+class TexasController : public TableController, public Single<TexasController> {
+public:
+    static constexpr auto Template = "games/holdem/SceneTexas.qml";
+
+    explicit TexasController(Node& node);
+
+    // TexasSeats.cpp: who sits where.
+    void HandleInit(const holdem::TableState& state);
+    void HandleSit(const holdem::Seated& seated);
+    void HandleStand(const holdem::Standing& standing);
+    void HandleLeft(const holdem::Departure& departure);
+    void HandleBuy(const holdem::Bought& bought);
+    // Asks first, unless the rebuy offer has run out.
+    void PlayerStand(bool confirmation);
+    void PlayerStand() override { PlayerStand(false); }
+    void PlayerLeft() override;
+
+    // TexasController.cpp: the hand's start.
+    void HandleCount(bool start, double seconds, const QString& caption);
+    void HandleReset(bool newRound, bool waiting = false);
+    void HandleBlindNCard(const holdem::Deal& deal);
+
+    // TexasBetting.cpp: turns and what the seats do.
+    void HandleTurn(const holdem::Turn& turn);
+    void HandleCall(const holdem::Action& action, bool raise);
+    void HandleAllIn(const holdem::Action& action);
+    void HandleCheck(const holdem::Action& action);
+    void HandleFold(const holdem::Action& action);
+
+    // TexasShowdown.cpp: the board, the pots, the opened hands and the payouts.
+    void HandleCard(const rules::Cards& cards);
+    void RoundStack(const holdem::RoundStack& stack);
+    void RoundSplit(int round);
+    void HandleOpen(const holdem::Showdown& showdown);
+    void HandleWin(const holdem::Win& win);
+    void HandleSplit(const std::vector<WinData>& shares);
+    void HandleFinish();
+
+    const Ref<HoldemCards> cards = BindSelf();
+    const Ref<HoldemChips> chips = BindSelf();
+    const Ref<BetControllerTexas> betController = Bind("betController");
+
+private:
+    void BuildTable() override;
+    void AddSeatHandlers();
+    void AddHandHandlers();
+    void AddBettingHandlers();
+    void AddShowdownHandlers();
+    void ClearStat(bool resetFold);
+    void ClearTable();
+    void LeftTable();
+    void SetStatSit(int sit, EnumStat stat);
+    void AutoBet(int sit, EnumTexasBet bet, EnumStat stat);
+    void Pay(const WinData& win, EnumStat stat);
+    QString NameAt(int sit) const { return playerNames.at(std::size_t(sit)); }
+
+    // By seat; "Dealer" at 0.
+    std::array<QString, holdem::HighestSeat + 1> playerNames;
+    std::array<double, holdem::HighestSeat + 1> winValues{};
+    std::vector<rules::TexasPlayer> tmpPlayers;
+    bool hasOpen = false;
+    int dllVersion = 0;
+};
+
+} // namespace games

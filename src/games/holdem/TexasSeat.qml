@@ -1,0 +1,43 @@
+// A seat with its bet and its two cards, placed by screen pixels of the 1280 by 720 layout.
+import QtQuick
+import engine
+import table.objects.chips
+import table.objects.pieces
+import table.objects.seats
+
+Node {
+    id: root
+
+    property point seat
+    property point row
+    property point bet
+    // Degrees clockwise around the table, from the dealer.
+    property int angle: 0
+
+    function wx(pixel) {
+        return (pixel - 640) / 128;
+    }
+    function wy(pixel) {
+        return (360 - pixel) / 128;
+    }
+
+    PosSit {
+        id: posSit
+
+        angle: root.angle
+        x: root.wx(root.seat.x)
+        y: root.wy(root.seat.y)
+    }
+    PosChip {
+        id: posChip
+
+        x: root.wx(root.bet.x)
+        y: root.wy(root.bet.y)
+    }
+    TexasSeatRow {
+        id: posCard
+
+        x: root.wx(root.row.x)
+        y: root.wy(root.row.y)
+    }
+}

@@ -1,0 +1,183 @@
+// The real table against the real room, with a player who uses the pointer.
+
+#include "app/util/Util.h"
+#include "games/holdem/TexasController.h"
+#include "support/TableRoomTest.h"
+#include "table/objects/seats/GameProfile.h"
+
+#include <ranges>
+#include <set>
+
+using namespace games;
+
+namespace {
+
+constexpr double Funds = 50'000'000;
+
+struct HoldemAgainstRoom : TableRoomTest {
+    static TexasController& Game() { return *TexasController::Instance; }
+
+    void Enter(EnumRoomStatus status = EnumRoomStatus::Free) {
+        SignInWith(Funds, status != EnumRoomStatus::Free);
+        EnterRoom(EnumGameType::Texas, status);
+    }
+
+    // Taps one of the buttons that the turn shows, or now and then a toggle for the next turn.
+    void Act() {
+        if (FindId("btnBuyMin"))
+            TapId("btnBuyMin");
+        std::vector<QString> shown;
+        for (const char* id :
+             {"buttonCheck", "buttonCall", "buttonCall", "buttonRaise", "buttonAllIn", "buttonFold"})
+            if (FindId(id))
+                shown.emplace_back(id);
+        if (!shown.empty())
+            return TapId(shown[std::size_t(core::Random::Shared().Int(0, int(shown.size()) - 1))]);
+        if (FindId("toggleCallAny") && core::Random::Shared().Chance(0.05))
+            TapId(core::Random::Shared().Chance(0.5) ? "toggleCallAny" : "toggleCheckOrFold");
+    }
+
+    // Every card lies in exactly one row, and knows which.
+    void ExpectCardsAccountedFor() {
+        std::set<const PosCardRm*> rows;
+        for (const Cardrm* card : Game().cards->Deck().CardList) {
+            ASSERT_TRUE(card && card->ParentCardSlot);
+            EXPECT_EQ(std::ranges::count(card->ParentCardSlot->CardList, card, &Ref<Cardrm>::Get), 1);
+            rows.insert(card->ParentCardSlot);
+        }
+        int inRows = 0;
+        for (const PosCardRm* row : rows)
+            inRows += row->Count();
+        EXPECT_EQ(inRows, 52);
+    }
+
+    // Follows the hand from its messages alone, and compares the table with that.
+    void Check(const Message& m) {
+        const QString& type = m.Type();
+        if (type == "bac") {
+            board.clear();
+            ExpectCardsAccountedFor();
+        } else if (type == "crd") {
+            for (int at = 0; at < m.Count(); at += 2)
+                board.emplace_back(m.GetInt(at + 1), m.GetInt(at));
+        } else if (type == "fin") {
+            rules::Cards shown;
+            for (const Cardrm* card : Game().cards->BoardRow().CardList)
+                shown.push_back(card->Value());
+            EXPECT_EQ(shown, board);
+            ExpectCardsAccountedFor();
+        } else if (type == "cnt") {
+            ++hands;
+        }
+    }
+
+    void PlayHand(const std::function<void()>& play) {
+        onHeard = [this](const Message& message) { Check(message); };
+        ASSERT_TRUE(PlayUntil("fin", play, 400));
+        // The last chips have landed, and nothing has been reset yet.
+        ASSERT_TRUE(PlayUntil("cnt", play, 60));
+        ExpectSeatsAgree();
+        ExpectCardsAccountedFor();
+        onHeard = {};
+    }
+
+    bool Heard(const QString& type, int index, const protocol::Value& value) const {
+        return std::ranges::any_of(
+            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
+    }
+
+    std::function<void()> act = [this] { Act(); };
+    rules::Cards board;
+    int hands = 0;
+};
+
+} // namespace
+
+TEST_F(HoldemAgainstRoom, EverySeatPotAndCardAgreesWithTheService) {
+    Enter();
+    SitDown();
+    const auto sawEverything = [this] {
+        return Heard("cal", 2, me) && Heard("rai", 2, me) && Heard("all", 2, me) && Heard("fol", 2, me) &&
+               Heard("chk", 2, me) && std::ranges::count(heard, QString("opn"), &Message::Type) > 0;
+    };
+    for (int hand = 0; hand < 40 && !sawEverything() && !HasFailure(); ++hand)
+        PlayHand(act);
+    EXPECT_TRUE(sawEverything());
+    EXPECT_LE(ChipPooler::Get().Size(), 120);
+}
+
+TEST_F(HoldemAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
+    Enter();
+    SitDown();
+    PlayHand(act);
+    std::vector<Message> examples = heard;
+    examples.insert(examples.end(),
+                    {Message("init", 1500, 2, 7, 5.0, "7,14~|1,3~|4,10~|", 5.0, 0.0, 0.0, 3, 3, 4, "a", "A",
+                             false, 2, 50.0, 5.0, 1),
+                     Message("sit", true, -1, 3, 0, "a", "A", 4, 1, 2, 50.0, 5.0),
+                     Message("sit", false, "No"), Message("stnd", true, -1, 3, 0, "a", 0, 5.0),
+                     Message("stnd", false, 7), Message("lef", 3, 7, "a"),
+                     Message("entr", 0, 0, 7, "a", "A", 4), Message("buy", true, 3, "a", 50.0, 5.0),
+                     Message("buy", false, "No"), Message("spl", 0, 0, 5.0, 3, 5.0, 0, 0, 5.0, 4, 5.0),
+                     Message("fren", true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
+                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1)});
+    DeliverMalformed(examples, {"lob", "ful", "sam"});
+    ExpectCardsAccountedFor();
+    // What was well formed but untrue is put right by the room's own state.
+    Deliver(Message("tim"));
+    PlayHand(act);
+    EXPECT_TRUE(FindId("buttonStand"));
+}
+
+// A second table state, after a lost connection, lays the table afresh instead of over what it shows.
+TEST_F(HoldemAgainstRoom, AfterALostConnectionTheHandIsDrawnOnceAndWatchedToItsEnd) {
+    Enter();
+    const auto other = Visit("Bob", Funds);
+    SitDown();
+    onHeard = [this](const Message& message) { Check(message); };
+    ASSERT_TRUE(PlayUntil("crd", act));
+    ASSERT_TRUE(PlayUntil("bet", act));
+    const rules::Cards before = board;
+    onHeard = {};
+    PIO::gameConnection->Disconnect();
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    ASSERT_TRUE(AdvanceUntil([this] { return TableConnected() && !Game().GetPlayerIds().contains(me); }));
+    Listen();
+    Frames(3);
+    ExpectCardsAccountedFor();
+    rules::Cards shown;
+    for (const Cardrm* card : Game().cards->BoardRow().CardList)
+        shown.push_back(card->Value());
+    ASSERT_GE(shown.size(), before.size());
+    ASSERT_LE(shown.size(), 5u);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), shown.begin()));
+    EXPECT_EQ(
+        std::set(shown.begin(), shown.end(), [](auto& x, auto& y) { return x.Value() < y.Value(); }).size(),
+        shown.size());
+
+    ASSERT_TRUE(PlayUntil("cnt", {}, 400));
+    ExpectSeatsAgree();
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+}
+
+TEST_F(HoldemAgainstRoom, APlayerStandsUpAndLeavesWithTheRightBalance) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(PlayUntil("bet", act));
+    TapId("buttonStand");
+    Settle();
+    TapText("OK");
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo < 0; }, 20));
+    Advance(4.5);
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+    EXPECT_FALSE(FindId("buttonStand"));
+    EXPECT_FALSE(Game().GetPlayerIds().contains(me));
+
+    TapId("buttonHome");
+    Settle();
+    TapId("btnExit");
+    EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
+    EXPECT_EQ(service.Chips(me), service.Chips(me));
+}

@@ -1,0 +1,81 @@
+#include "games/holdem/HoldemScript.h"
+
+using namespace games;
+
+namespace {
+
+struct HoldemShots : HoldemScript {
+    void SeatAll(double inHand) {
+        for (int sit = 1; sit <= holdem::HighestSeat; ++sit)
+            Join(sit, inHand, names[std::size_t(sit - 1)]);
+        Advance(3);
+    }
+
+    const std::array<QString, 9> names{"Budi", "Wayan", "Mei Lin", "Putri", "Sari",
+                                       "Agus", "Dewi",  "Ketut",   "Rina"};
+};
+
+} // namespace
+
+TEST_F(HoldemShots, hand) {
+    Open();
+    SeatAll(100'000);
+    Tell(Message("res", true), 2.6);
+    Deal({1, 2, 3, 4, 5, 6, 7, 8, 9}, 1'000, 99'000, "Ah Kd");
+    Advance(1);
+    Shot("holdem_1_dealt");
+    Tell(Message("rai", 6, 0, IdOf(6), 89'000.0, 10'000.0), 0.7);
+    Tell(Message("cal", 7, 0, IdOf(7), 89'000.0, 10'000.0), 0.7);
+    Tell(Message("fol", 8, 0, IdOf(8)), 0.5);
+    Tell(Message("all", 9, 0, IdOf(9), 99'000.0), 0.7);
+    Turn(5, 99'000, 98'000, 10'000);
+    Shot("holdem_2_turn");
+    Tell(Message("fol", 1, 0, IdOf(1)), 0.3);
+    Tell(Message("fol", 2, 0, IdOf(2)), 0.3);
+    Tell(Message("chk", 3, 0, IdOf(3)), 0.3);
+    Tell(Message("rnd", 0, 6'000.0, 300'000.0, 306'000.0), 1.5);
+    DealBoard("Ac 7d 2s");
+    Shot("holdem_3_flop");
+    Tell(Message("rnd", 1, 0.0), 0.5);
+    DealBoard("Kh");
+    DealBoard("Ks");
+    Tell(Message("opn",
+                 QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf("Ac 7d 2s Kh Ks"))), 5,
+                 5, IdOf(5), QString("4,14~|1,13~|"), 9, 9, IdOf(9), QString("7,7~|3,7~|")),
+         2.6);
+    Shot("holdem_4_open");
+    Tell(Message("spr", 0), 1.6);
+    Tell(Message("win", 0, 0, 6'000.0, 5, 105'000.0, false), 1);
+    Shot("holdem_5_win");
+    Advance(2);
+    Tell(Message("fin"), 1);
+    Shot("holdem_6_finish");
+}
+
+// Three all-ins of different sizes make side pots: two equal straights share the main one, the larger of them
+// takes the next, and the largest stack gets back what nobody matched.
+TEST_F(HoldemShots, sidePots) {
+    Open(EnumRoomStatus::VIP, 5);
+    for (const int sit : {3, 5, 7})
+        Join(sit, 50'000 * sit, names[std::size_t(sit - 1)]);
+    Advance(3);
+    Tell(Message("res", true), 2.6);
+    Deal({3, 5, 7}, 1'000, 0, "Kd 9d");
+    Tell(Message("all", 3, 0, IdOf(3), 149'000.0), 0.7);
+    Tell(Message("all", 5, 0, IdOf(5), 249'000.0), 0.7);
+    Tell(Message("all", 7, 0, IdOf(7), 349'000.0), 0.7);
+    Tell(Message("rnd", 0, 450'000.0, 200'000.0, 100'000.0, 750'000.0), 2);
+    for (const char* street : {"Qs Jd Tc", "4c", "2h"})
+        DealBoard(street);
+    Tell(Message("opn", QString("7,12~|1,11~|3,10~|3,4~|4,2~|"), 3, 3, IdOf(3), QString("7,13~|4,9~|"), 5, 5,
+                 IdOf(5), QString("1,13~|1,9~|"), 7, 7, IdOf(7), QString("1,12~|4,12~|")),
+         2.6);
+    Tell(Message("spr", 0), 1.6);
+    Shot("holdem_side_1_spread");
+    Tell(Message("spl", 0, 0, 225'000.0, 3, 225'000.0, 0, 0, 225'000.0, 5, 225'000.0), 2.6);
+    Shot("holdem_side_2_split");
+    Tell(Message("win", 0, 1, 200'000.0, 5, 425'000.0, false), 2.6);
+    Tell(Message("win", 0, 2, 100'000.0, 7, 100'000.0, true), 3.6);
+    Tell(Message("fin"), 1);
+    Shot("holdem_side_3_end");
+}
