@@ -2,6 +2,7 @@
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
+#include "protocol/tables/Holdem.h"
 #include "table/objects/scenery/Connection.h"
 
 namespace games {
@@ -31,6 +32,7 @@ void TexasController::BuildTable() {
     playerNames.fill({});
     playerNames[0] = "Dealer";
     room->onJoined.Add(this, [this] { SetTable(); });
+    room->Declare(protocol::holdem::All);
 
     AddSeatHandlers();
     AddHandHandlers();

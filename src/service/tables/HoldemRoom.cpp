@@ -1,8 +1,11 @@
 #include "service/tables/HoldemRoom.h"
 
+#include "protocol/tables/Holdem.h"
 #include "service/Context.h"
 
 namespace service {
+
+namespace wire = protocol::holdem;
 namespace {
 
 constexpr int BlindsPerBuyIn = 100;
@@ -36,11 +39,11 @@ void HoldemRoom::SendState(Member& member) {
     const bool midRound = round && !round->Finished() &&
                           std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
     const auto [pot0, pot1, pot2] = midRound ? PotTotals() : std::array<double, 3>{};
-    Message state("init", ServerVersion, dealerPicture, member.Id(),
-                  context.accounts.Balance(member.connectId, terms.currency),
-                  midRound ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Board()))
-                           : QString(),
-                  pot0, pot1, pot2);
+    Message state =
+        Build(wire::State, ServerVersion, dealerPicture, member.Id(),
+              context.accounts.Balance(member.connectId, terms.currency),
+              midRound ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Board())) : QString(),
+              pot0, pot1, pot2);
     for (const auto& [number, seat] : seats) {
         const HoldemRound::Player* player = midRound && seat.inRound ? round->Find(number) : nullptr;
         const int cards = player && player->live ? HoldemRound::HoleCards : 0;
@@ -52,19 +55,19 @@ void HoldemRoom::SendState(Member& member) {
 
 Message HoldemRoom::PresenceOf(const Member& member, bool present) const {
     if (present)
-        return Message("entr", 0, 0, member.Id(), member.connectId, member.firstname, member.avatar);
+        return Build(wire::Entered, 0, 0, member.Id(), member.connectId, member.firstname, member.avatar);
     const Seat* seat = SeatOf(member.connectId);
-    return Message("lef", seat ? seat->number : 0, member.Id(), member.connectId);
+    return Build(wire::Left, seat ? seat->number : 0, member.Id(), member.connectId);
 }
 
 Message HoldemRoom::JoinedMessage(const Seat& seat) const {
-    return Message("sit", true, -1, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
-                   int(seat.vip), seat.level, double(seat.stack),
-                   context.accounts.Balance(seat.connectId, terms.currency));
+    return Build(wire::Seated, true, -1, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
+                 int(seat.vip), seat.level, double(seat.stack),
+                 context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 Message HoldemRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Message("stnd", true, -1, seat.number, 0, seat.connectId, 0, balance);
+    return Build(wire::Stood, true, -1, seat.number, 0, seat.connectId, 0, balance);
 }
 
 Message HoldemRoom::KickedMessage(const Seat& seat, double balance) const {
@@ -73,19 +76,19 @@ Message HoldemRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message HoldemRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("nosit");
-    case BuyRefusal::NotVip: return Message("novip");
-    case BuyRefusal::NotEnough: return Message("nochip");
-    default: return Message("sit", false, QString("That amount cannot be brought to this table"));
+    case BuyRefusal::SeatTaken: return Build(wire::SeatTaken);
+    case BuyRefusal::NotVip: return Build(wire::NotVip);
+    case BuyRefusal::NotEnough: return Build(wire::TooFewChips);
+    default: return Build(wire::Seated, false, QString("That amount cannot be brought to this table"));
     }
 }
 
 Message HoldemRoom::RebuyOfferMessage(const Seat&) const {
-    return Message("reb", int(style.rebuySeconds));
+    return Build(wire::RebuyOffer, int(style.rebuySeconds));
 }
 
 Message HoldemRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Rebought, true, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -93,7 +96,7 @@ void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 }
 
 void HoldemRoom::CloseTable() {
-    Broadcast(Message("wpl"));
+    Broadcast(Build(wire::Waiting));
 }
 
 int HoldemRoom::PotIndex(int street) {

@@ -3,8 +3,11 @@
 #include "service/tables/HoldemRoom.h"
 
 #include "core/Clock.h"
+#include "protocol/tables/Holdem.h"
 
 namespace service {
+
+namespace wire = protocol::holdem;
 namespace {
 
 using Phase = HoldemRound::Phase;
@@ -45,9 +48,9 @@ const QString HiddenCards = QString::fromStdString(EncodeCard(rules::Cards(2)));
 } // namespace
 
 void HoldemRoom::StartRound() {
-    Broadcast(Message("cnt", true, CountdownSeconds));
+    Broadcast(Build(wire::Countdown, true, CountdownSeconds));
     After(CountdownSeconds, [this] {
-        Broadcast(Message("res", true));
+        Broadcast(Build(wire::NewHand, true));
         After(ShuffleSeconds, [this] { Deal(); });
     });
 }
@@ -62,7 +65,7 @@ void HoldemRoom::Deal() {
 }
 
 Message HoldemRoom::DealMessage(int viewer) const {
-    Message deal("bac", 0.0f, double(Stakes().blind));
+    Message deal = Build(wire::Deal, 0.0f, double(Stakes().blind));
     for (const auto& player : round->Players())
         if (const auto seat = seats.find(player.seat); seat != seats.end() && seat->second.inRound)
             deal.Add(player.seat, seat->second.id, seat->second.connectId, double(player.stack),
@@ -84,9 +87,9 @@ void HoldemRoom::AskSeat() {
     Seat& seat = seats.at(round->ToAct().front());
     const HoldemView view = round->ViewOf(seat.number);
     const BetOptions& options = view.options;
-    Broadcast(Message("bet", seat.number, 0, seat.connectId, double(view.stack), double(options.toCall),
-                      double(options.minRaise), options.canCheck, options.canCall, options.canRaise,
-                      options.canAllIn, options.canFold, Milliseconds(TurnSeconds)));
+    Broadcast(Build(wire::Turn, seat.number, 0, seat.connectId, double(view.stack), double(options.toCall),
+                    double(options.minRaise), options.canCheck, options.canCall, options.canRaise,
+                    options.canAllIn, options.canFold, Milliseconds(TurnSeconds)));
     Await(seat, TurnSeconds + GraceSeconds);
 }
 
@@ -111,16 +114,16 @@ double HoldemRoom::Announce(Seat& seat, const Action& action, Chips paid) {
         return BetFlightSeconds;
     };
     switch (action.kind) {
-    case Action::Check: Broadcast(Message("chk", seat.number, 0, seat.connectId)); return WordSeconds;
-    case Action::Fold: Broadcast(Message("fol", seat.number, 0, seat.connectId)); return WordSeconds;
+    case Action::Check: Broadcast(Build(wire::Checked, seat.number, 0, seat.connectId)); return WordSeconds;
+    case Action::Fold: Broadcast(Build(wire::Folded, seat.number, 0, seat.connectId)); return WordSeconds;
     case Action::Call:
-        Broadcast(Message("cal", seat.number, 0, seat.connectId, stack, double(paid)));
+        Broadcast(Build(wire::Called, seat.number, 0, seat.connectId, stack, double(paid)));
         return tossed(ChipsPerBet);
     case Action::Raise:
-        Broadcast(Message("rai", seat.number, 0, seat.connectId, stack, double(paid)));
+        Broadcast(Build(wire::Raised, seat.number, 0, seat.connectId, stack, double(paid)));
         return tossed(ChipsPerBet);
     case Action::AllIn:
-        Broadcast(Message("all", seat.number, 0, seat.connectId, double(paid)));
+        Broadcast(Build(wire::WentAllIn, seat.number, 0, seat.connectId, double(paid)));
         return tossed(ChipsPerAllIn);
     }
     return 0;
@@ -130,7 +133,7 @@ void HoldemRoom::CollectBets() {
     const int street = round->Street();
     round->Advance();
     const int pot = PotIndex(street);
-    Message message("rnd", pot);
+    Message message = Build(wire::Pot, pot);
     for (const SidePot& side : round->Pots().back())
         message.Add(double(side.amount));
     message.Add(PotTotals()[std::size_t(pot)]);
@@ -144,7 +147,7 @@ void HoldemRoom::DealBoard() {
     const std::size_t before = round->Board().size();
     round->Advance();
     const rules::Cards board = round->Board();
-    Message message("crd");
+    Message message = Build(wire::Board);
     for (std::size_t i = before; i < board.size(); ++i)
         message.Add(board[i].Rank(), board[i].Suit());
     Broadcast(message);
@@ -164,7 +167,7 @@ void HoldemRoom::Showdown() {
 }
 
 Message HoldemRoom::OpenMessage() const {
-    Message message("opn", QString::fromStdString(EncodeCard(round->Board())));
+    Message message = Build(wire::Open, QString::fromStdString(EncodeCard(round->Board())));
     for (const auto& player : round->Players())
         if (const auto seat = seats.find(player.seat);
             player.live && seat != seats.end() && seat->second.inRound)
@@ -184,20 +187,19 @@ void HoldemRoom::PayOut(std::size_t index, int spreadPot) {
     for (int street = 0; street < std::ssize(round->Pots()); ++street)
         sides += PotIndex(street) == pot ? round->Pots()[street].size() : 0;
     if (pot != spreadPot && sides > 1) {
-        Broadcast(Message("spr", pot));
+        Broadcast(Build(wire::Spread, pot));
         return After(SpreadSeconds, [this, index, pot] { PayOut(index, pot); });
     }
 
     // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
     const int side = SideIndex(payout.pot, payout.side);
-    Message message(payout.shares.size() == 1 ? "win" : "spl");
-    for (const Payment& share : payout.shares) {
-        if (!PlayerAt(share.seat))
-            continue;
-        message.Add(pot, side, double(share.amount), share.seat, double(share.stackAfter));
-        if (payout.shares.size() == 1)
-            message.Add(payout.returned);
-    }
+    Message message = Build(wire::Split);
+    for (const Payment& share : payout.shares)
+        if (PlayerAt(share.seat))
+            message.Add(pot, side, double(share.amount), share.seat, double(share.stackAfter));
+    if (payout.shares.size() == 1 && message.Count() > 0)
+        message = Build(wire::Win, pot, side, double(payout.shares[0].amount), payout.shares[0].seat,
+                        double(payout.shares[0].stackAfter), payout.returned);
     if (message.Count() > 0)
         Broadcast(message);
     const bool sameAgain =
@@ -208,7 +210,7 @@ void HoldemRoom::PayOut(std::size_t index, int spreadPot) {
 }
 
 void HoldemRoom::WindUp() {
-    Broadcast(Message("fin"));
+    Broadcast(Build(wire::Finish));
     EndRound(RestSeconds);
 }
 

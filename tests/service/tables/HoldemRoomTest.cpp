@@ -1,3 +1,4 @@
+#include "protocol/tables/Holdem.h"
 #include "rules/RMCard.h"
 #include "service/tables/RandomTable.h"
 
@@ -115,36 +116,7 @@ protected:
 TEST_F(HoldemAtRandom, KeepsItsChipsAndItsCards) {
     UseTable("texas", "Texas");
     PlayRounds({1, 2, 3, 4, 5, 6, 7, 8, 9}, {"bet", "init"},
-               {{"init", "iiidsddd(iiissbiddi)*"},
-                {"entr", "iiissi"},
-                {"lef", "iis"},
-                {"sit", "biiissiiidd|bs"},
-                {"stnd", "biiisid"},
-                {"nosit", ""},
-                {"novip", ""},
-                {"nochip", ""},
-                {"reb", "i"},
-                {"buy", "bisdd"},
-                {"wpl", ""},
-                {"cnt", "bi"},
-                {"res", "b"},
-                {"bac", "fd(iisds)+"},
-                {"bet", "iisdddbbbbbf"},
-                {"cal", "iisdd"},
-                {"rai", "iisdd"},
-                {"all", "iisd"},
-                {"chk", "iis"},
-                {"fol", "iis"},
-                {"rnd", "id+"},
-                {"crd", "(ii)+"},
-                {"spr", "i"},
-                {"opn", "s(iiss)+"},
-                {"win", "iididb"},
-                {"spl", "(iidid)+"},
-                {"fin", ""},
-                {"exp", "(isd)+"},
-                {"pts", "(ii)+"},
-                {"evi", "bss"}});
+               Layouts(protocol::holdem::All.begin(), protocol::holdem::All.end()));
     for (const char* type : {"all", "spr", "spl", "opn", "buy", "crd"})
         EXPECT_GT(Heard(type), 0) << type;
     EXPECT_GT(returns, 0);
