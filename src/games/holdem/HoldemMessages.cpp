@@ -49,39 +49,17 @@ TableState ReadTableState(const Message& m) {
                               .vip = m.GetBool(at + 5),
                               .level = m.GetInt(at + 6),
                               .avatar = m.GetInt(at + 2)};
-            return SeatRecord{.sitNo = m.GetInt(at),
-                              .tableId = m.GetInt(at + 1),
-                              .occupant = occupant,
-                              .bet = CheckedAmount(m.GetDouble(at + 8)),
-                              .holdsCards = m.GetInt(at + 9) > 0};
+            return StateSeat{.sitNo = m.GetInt(at),
+                             .tableId = m.GetInt(at + 1),
+                             .occupant = occupant,
+                             .bet = CheckedAmount(m.GetDouble(at + 8)),
+                             .holdsCards = m.GetInt(at + 9) > 0};
         },
         StateHead);
     return state;
 }
 
-std::optional<Seated> ReadSeated(const SeatRing& seats, const Message& m) {
-    if (!m.GetBool(0))
-        return std::nullopt;
-    Occupant occupant{.connectId = m.GetString(4),
-                      .firstname = m.GetString(5),
-                      .inHand = CheckedAmount(m.GetDouble(9)),
-                      .vip = m.GetInt(7) > 0,
-                      .level = m.GetInt(8),
-                      .avatar = m.GetInt(6)};
-    return Seated{
-        .sitNo = seats.ReadSeat(m, 2), .occupant = occupant, .chips = CheckedAmount(m.GetDouble(10))};
-}
-
-std::optional<Standing> ReadStanding(const Message& m) {
-    if (!m.GetBool(0))
-        return std::nullopt;
-    return Standing{.newPlace = m.GetInt(1),
-                    .sitNo = m.GetInt(2),
-                    .conId = m.GetString(4),
-                    .chips = CheckedAmount(m.GetDouble(6))};
-}
-
-Departure ReadDeparture(const Message& m) {
+Exit ReadExit(const Message& m) {
     return {.sitNo = m.GetInt(0), .tableId = m.GetInt(1), .conId = m.GetString(2)};
 }
 

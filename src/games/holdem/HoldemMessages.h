@@ -16,7 +16,7 @@ inline constexpr int HighestSeat = 9;
 inline constexpr int PotCount = 3;
 inline constexpr std::size_t BoardSize = 5;
 
-struct SeatRecord {
+struct StateSeat {
     // Any number: one that is no seat seats nobody.
     int sitNo = 0;
     int tableId = 0;
@@ -32,25 +32,11 @@ struct TableState {
     double chips = 0;
     rules::Cards board;
     std::array<double, PotCount> pots{};
-    std::vector<SeatRecord> seats;
+    std::vector<StateSeat> seats;
 };
 
-struct Seated {
-    int sitNo = 0;
-    Occupant occupant;
-    // The player's balance outside the table.
-    double chips = 0;
-};
-
-struct Standing {
-    int newPlace = 0;
-    // Any number: one that is no seat empties none.
-    int sitNo = 0;
-    QString conId;
-    double chips = 0;
-};
-
-struct Departure {
+// A member who left the room.
+struct Exit {
     int sitNo = 0;
     int tableId = 0;
     QString conId;
@@ -101,9 +87,7 @@ struct Win {
 };
 
 TableState ReadTableState(const Message& message);
-std::optional<Seated> ReadSeated(const SeatRing& seats, const Message& message);
-std::optional<Standing> ReadStanding(const Message& message);
-Departure ReadDeparture(const Message& message);
+Exit ReadExit(const Message& message);
 std::optional<Bought> ReadBought(const SeatRing& seats, const Message& message);
 Deal ReadDeal(const SeatRing& seats, const Message& message);
 Turn ReadTurn(const SeatRing& seats, const Message& message);

@@ -22,7 +22,11 @@ EnumTexasState gameState = EnumTexasState::None;
 } // namespace
 
 TexasController::TexasController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneTexas, .chips = 100, .winPanels = 10}) {}
+    : TableController(node, {.scene = EnumScene::SceneTexas,
+                             .chips = 100,
+                             .winPanels = 10,
+                             .buyInChips = 20,
+                             .highestSeat = HighestSeat}) {}
 
 void TexasController::BuildTable() {
     gameState = EnumTexasState::None;

@@ -18,9 +18,7 @@ public:
 
     // TexasSeats.cpp: who sits where.
     void HandleInit(const holdem::TableState& state);
-    void HandleSit(const holdem::Seated& seated);
-    void HandleStand(const holdem::Standing& standing);
-    void HandleLeft(const holdem::Departure& departure);
+    void HandleLeft(const holdem::Exit& exit);
     void HandleBuy(const holdem::Bought& bought);
     // Asks first, unless the rebuy offer has run out.
     void PlayerStand(bool confirmation);
@@ -54,13 +52,16 @@ public:
 
 private:
     void BuildTable() override;
+    void OnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure& departure) override;
     void AddSeatHandlers();
     void AddHandHandlers();
     void AddBettingHandlers();
     void AddShowdownHandlers();
     void ClearStat(bool resetFold);
     void ClearTable();
-    void LeftTable();
     void SetStatSit(int sit, EnumStat stat);
     void AutoBet(int sit, EnumTexasBet bet, EnumStat stat);
     void Pay(const WinData& win, EnumStat stat);

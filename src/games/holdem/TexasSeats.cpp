@@ -3,32 +3,34 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/TexasController.h"
 #include "games/table/OwnBalance.h"
+#include "protocol/tables/Holdem.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
 namespace games {
 
 using namespace holdem;
+namespace wire = protocol::holdem;
 
 namespace {
 constexpr int RestoredBetChips = 3;
 constexpr int RestoredPotChips = 5;
-constexpr int BuyInChips = 20;
 constexpr double BarSeconds = 2;
 constexpr double ToastSeconds = 3;
 } // namespace
 
 void TexasController::AddSeatHandlers() {
-    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("sit", [this](const Message& m) {
-        if (const auto seated = ReadSeated(*seats, m))
-            return HandleSit(*seated);
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    // The seat flow is the frame's; a refusal comes in the same message.
+    room->On(wire::Seated, [this, fields = std::make_shared<SeatFields>(wire::Seated)](const Message& m) {
+        if (m.GetBool(0))
+            return SeatPlayer(fields->ReadSeat(*seats, m));
         HideBuyIn();
         PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
     });
-    room->On("stnd", [this](const Message& m) {
-        if (const auto standing = ReadStanding(m))
-            return HandleStand(*standing);
+    room->On(wire::Stood, [this, fields = std::make_shared<SeatFields>(wire::Stood)](const Message& m) {
+        if (m.GetBool(0))
+            return ClearSeat(fields->ReadDeparture(m));
         const int code = m.GetInt(1);
         if (code == int(EnumError::RoomIsFull))
             return PopupManager::EPopupDialog().OKDialog({}, "Information",
@@ -37,14 +39,14 @@ void TexasController::AddSeatHandlers() {
         const auto error = EnumFromInt<EnumError>(code);
         PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : QString::number(code), ToastSeconds);
     });
-    room->On("lef", [this](const Message& m) { HandleLeft(ReadDeparture(m)); });
-    room->On("entr", [this](const Message& m) {
+    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadExit(m)); });
+    room->On(wire::Entered, [this](const Message& m) {
         SetOnline(true, {.tableId = m.GetInt(2),
                          .firstname = m.GetString(4),
                          .conId = m.GetString(3),
                          .avatar = m.GetInt(5)});
     });
-    room->On("buy", [this](const Message& m) {
+    room->On(wire::Rebought, [this](const Message& m) {
         if (const auto bought = ReadBought(*seats, m))
             return HandleBuy(*bought);
         HideRebuy();
@@ -52,7 +54,7 @@ void TexasController::AddSeatHandlers() {
         if (m.Count() > 1)
             PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
     });
-    room->On("reb", [this](const Message& m) {
+    room->On(wire::RebuyOffer, [this](const Message& m) {
         const int seconds = m.GetInt(0, 1, INT_MAX);
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,
                                              Guard([this] { PlayerStand(false); }), true);
@@ -83,72 +85,60 @@ void TexasController::HandleInit(const TableState& state) {
         if (state.pots[std::size_t(pot)] > 0)
             chips->InitRoundChips(pot, state.pots[std::size_t(pot)], RestoredPotChips);
 
-    std::array<bool, HighestSeat + 1> taken{};
-    for (const SeatRecord& record : state.seats) {
-        if (seats->IsSeat(record.sitNo)) {
-            taken[std::size_t(record.sitNo)] = true;
-            playerNames[std::size_t(record.sitNo)] = record.occupant.firstname;
-            seats->Seat(record.sitNo).AddPlayer(record.occupant);
-            if (record.bet > 0)
-                chips->InitPlayerChips(record.sitNo, record.bet, RestoredBetChips);
-            if (record.holdsCards)
-                cards->LayHole(record.sitNo);
-        }
+    std::vector<SeatRecord> records;
+    playerNames.fill({});
+    playerNames[0] = "Dealer";
+    for (const StateSeat& record : state.seats) {
+        // One that names no seat seats nobody, but may still tell the player where they are.
         if (IsUser(record.occupant.connectId))
             PIO::userSitNo = record.sitNo;
         SetOnline(true, {.tableId = record.tableId, .firstname = record.occupant.firstname});
+        if (!seats->IsSeat(record.sitNo))
+            continue;
+        records.push_back({.sit = record.sitNo, .occupant = record.occupant});
+        playerNames[std::size_t(record.sitNo)] = record.occupant.firstname;
     }
-    for (int sit = 1; sit <= HighestSeat; ++sit)
-        if (!taken[std::size_t(sit)]) {
-            seats->RemovePlayer(sit);
-            playerNames[std::size_t(sit)].clear();
-        }
+    SeatEveryone(records);
+    for (const StateSeat& record : state.seats) {
+        if (!seats->IsSeat(record.sitNo))
+            continue;
+        if (record.bet > 0)
+            chips->InitPlayerChips(record.sitNo, record.bet, RestoredBetChips);
+        if (record.holdsCards)
+            cards->LayHole(record.sitNo);
+    }
     if (User::Instance)
         User::Instance->chips = state.chips;
     FinishTableState();
 }
 
-void TexasController::HandleSit(const Seated& seated) {
-    HideBuyIn();
-    seats->Seat(seated.sitNo).AddPlayer(seated.occupant);
-    playerNames[std::size_t(seated.sitNo)] = seated.occupant.firstname;
-    if (!IsUser(seated.occupant.connectId))
-        return;
-    TakeOwnSeat(seated.sitNo, false);
+void TexasController::OnSeatTaken(const SeatRecord& record) {
+    playerNames[std::size_t(record.sit)] = record.occupant.firstname;
+}
+
+void TexasController::OnOwnSeatTaken(const SeatRecord&) {
     PIO::userIsDealer = false;
-    OwnBalance::FlyToSeat({seats->Place(seated.sitNo)}, seated.chips, BuyInChips);
     betController->AddPlayer(Guard([this] { PlayerStand(true); }));
 }
 
-void TexasController::HandleStand(const Standing& standing) {
-    if (seats->IsSeat(standing.sitNo)) {
-        seats->StopTimer(standing.sitNo);
-        if (seats->Seat(standing.sitNo).Holds(standing.conId))
-            seats->RemovePlayer(standing.sitNo);
-        playerNames[std::size_t(standing.sitNo)].clear();
-        cards->Fold(standing.sitNo);
-    }
-    if (!IsUser(standing.conId))
-        return;
-    CancelStand();
-    LoadingBar::Get().Hide(true);
-    betController->RemovePlayer();
-    GiveUpOwnSeat();
-    PIO::userSitNo = standing.newPlace;
-    if (seats->IsSeat(standing.sitNo))
-        OwnBalance::FlyFromSeat({seats->Seat(standing.sitNo).playerImage}, standing.chips, BuyInChips);
-    else
-        OwnBalance::Refresh();
+void TexasController::OnSeatCleared(int sit, bool) {
+    seats->StopTimer(sit);
+    playerNames[std::size_t(sit)].clear();
+    cards->Fold(sit);
 }
 
-void TexasController::HandleLeft(const Departure& departure) {
-    SetOnline(false, {.tableId = departure.tableId, .conId = departure.conId});
+void TexasController::OnOwnSeatLost(const Departure&) {
+    betController->RemovePlayer();
+}
+
+void TexasController::HandleLeft(const Exit& exit) {
+    SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
     // Only the one who left goes: the seat may be somebody else's by now.
-    if (seats->IsSeat(departure.sitNo) && seats->Seat(departure.sitNo).Holds(departure.conId)) {
-        playerNames[std::size_t(departure.sitNo)].clear();
-        seats->RemovePlayer(departure.sitNo);
+    if (seats->IsSeat(exit.sitNo) && seats->Seat(exit.sitNo).Holds(exit.conId)) {
+        playerNames[std::size_t(exit.sitNo)].clear();
+        seats->RemovePlayer(exit.sitNo);
     }
-    if (!IsUser(departure.conId))
+    if (!IsUser(exit.conId))
         return;
     betController->RemovePlayer();
     GiveUpOwnSeat();
@@ -174,8 +164,7 @@ void TexasController::PlayerStand(bool confirmation) {
     const int sit = PIO::userSitNo;
     const QString conId = User::Instance ? User::Instance->connectId : QString();
     // Without an answer the player is let go all the same.
-    SendStand(BarSeconds,
-              [this, sit, conId] { HandleStand({.newPlace = PIO::noSeat, .sitNo = sit, .conId = conId}); });
+    SendStand(BarSeconds, [this, sit, conId] { ClearSeat({.sit = sit, .connectId = conId}); });
 }
 
 void TexasController::PlayerLeft() {
