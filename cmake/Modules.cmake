@@ -18,6 +18,13 @@ function(zorvella_library name)
     zorvella_configure(${name} ${ARGN})
 endfunction()
 
+# zorvella_game(NAME ...) is a zorvella_library for one game's folder, named games_FOLDER. The folder defines
+# `void games::FOLDER::RegisterGame(engine::Scenes&)`, which the program calls at start-up.
+function(zorvella_game name)
+    zorvella_library(${name} ${ARGN})
+    set_property(GLOBAL APPEND PROPERTY zorvella_games ${name})
+endfunction()
+
 # zorvella_tests(NAME [PCH core|gui] SOURCES ... DEPENDS ...) builds NAME_tests; CTest runs each case alone.
 function(zorvella_tests name)
     add_executable(${name}_tests)

@@ -18,6 +18,11 @@ constexpr int GuestPlaces = 8;
 
 } // namespace
 
+void banker::RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<BQiuController>(EnumName(EnumScene::SceneBQiu));
+    scenes.Register<BCemeController>(EnumName(EnumScene::SceneBCeme));
+}
+
 BankerController::BankerController(Node& node, Game game)
     : TableController(node, {.scene = game == Game::BQiu ? EnumScene::SceneBQiu : EnumScene::SceneBCeme,
                              .chips = 120,

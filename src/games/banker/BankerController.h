@@ -13,6 +13,11 @@
 
 namespace games {
 
+namespace banker {
+// The scenes of Bandar QiuQiu and Bandar Ceme.
+void RegisterGame(engine::Scenes& scenes);
+} // namespace banker
+
 class BankerController : public TableController, public Single<BankerController> {
 public:
     // BankerSeats.cpp: who sits where, the bank and the chips on the table.

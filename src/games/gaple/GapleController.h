@@ -10,6 +10,10 @@
 
 namespace games {
 
+namespace gaple {
+void RegisterGame(engine::Scenes& scenes);
+} // namespace gaple
+
 class GapleController : public TableController, public Single<GapleController> {
 public:
     static constexpr auto Template = "games/gaple/SceneGaple.qml";

@@ -21,6 +21,10 @@ EnumTexasState gameState = EnumTexasState::None;
 
 } // namespace
 
+void holdem::RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<TexasController>(EnumName(EnumScene::SceneTexas));
+}
+
 TexasController::TexasController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneTexas,
                              .chips = 100,

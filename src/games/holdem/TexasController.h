@@ -10,6 +10,10 @@
 
 namespace games {
 
+namespace holdem {
+void RegisterGame(engine::Scenes& scenes);
+} // namespace holdem
+
 class TexasController : public TableController, public Single<TexasController> {
 public:
     static constexpr auto Template = "games/holdem/SceneTexas.qml";

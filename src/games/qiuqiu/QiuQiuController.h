@@ -11,6 +11,11 @@
 
 namespace games {
 
+namespace qiuqiu {
+// Its scenes, for chips and for golds.
+void RegisterGame(engine::Scenes& scenes);
+} // namespace qiuqiu
+
 class QiuQiuController : public TableController, public Single<QiuQiuController> {
 public:
     static constexpr auto Template = "games/qiuqiu/SceneQiuQiu.qml";
