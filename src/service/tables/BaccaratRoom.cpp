@@ -1,7 +1,12 @@
 #include "service/tables/BaccaratRoom.h"
 
+#include "protocol/tables/Baccarat.h"
+#include "protocol/tables/Common.h"
+
 namespace service {
 namespace {
+
+namespace wire = protocol::baccarat;
 
 constexpr int FirstGuestPlace = 8;
 constexpr int LastGuestPlace = 23;
@@ -24,6 +29,11 @@ BaccaratRoom::BaccaratRoom(RoomSetup setup) : GameRoom(std::move(setup), Baccara
     houseBank = terms.buyMax * HouseBuyIns;
     OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
+    // The board's buy-in asks for seat 0, which is any free one.
+    On("buy", [this](Member& member, const Message& message) {
+        Buy(member, message.GetInt(0) != 0 ? message
+                                           : Build(protocol::common::Buy, FreeSeat(), message.GetDouble(1)));
+    });
     On("init", [this](Member& member, const Message&) { SendState(member); });
     On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
 }
@@ -44,13 +54,14 @@ void BaccaratRoom::SendState(Member& member) {
     const bool seated = SeatOf(member.connectId) != nullptr;
     if (!GuestPlaceOf(member.connectId))
         if (const Seat* place = GuestFor(member); place && !seated)
-            Broadcast(Message("entr", place->number, member.Id(), member.connectId, member.firstname,
-                              member.avatar, int(place->vip), place->level, 0.0),
+            Broadcast(Build(wire::Entered, place->number, member.Id(), member.connectId, member.firstname,
+                            member.avatar, int(place->vip), place->level, 0.0),
                       &member);
 
     const Seat* own = SeatOf(member.connectId);
     Message state("init", ServerVersion, member.Id(), own ? double(StackOf(*own)) : 0.0,
-                  context.accounts.Balance(member.connectId, terms.currency), HousePlace, 0.0, 0.0);
+                  context.accounts.Balance(member.connectId, terms.currency), HousePlace, double(houseBank),
+                  0.0);
     for (const auto& [number, seat] : seats)
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   double(StackOf(seat)));
@@ -65,21 +76,21 @@ void BaccaratRoom::OnLeft(Member& member) {
     const int place = SeatOf(member.connectId) ? 0 : GuestPlaceOf(member.connectId);
     GameRoom::OnLeft(member);
     if (place)
-        Broadcast(Message("left", place, member.Id(), member.connectId));
+        Broadcast(Build(wire::Left, place, member.Id(), member.connectId));
 }
 
 Message BaccaratRoom::JoinedMessage(const Seat& seat) const {
-    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                   context.accounts.Balance(seat.connectId, terms.currency));
+    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                 context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch, if they are still in the room.
 Message BaccaratRoom::LeftMessage(const Seat& seat, double balance) const {
     if (!FindMember(seat.connectId))
-        return Message("left", seat.number, seat.id, seat.connectId);
-    return Message("stnd", true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
-                   seat.avatar, seat.firstname, balance);
+        return Build(wire::Left, seat.number, seat.id, seat.connectId);
+    return Build(wire::Stood, true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
+                 seat.avatar, seat.firstname, balance);
 }
 
 Message BaccaratRoom::KickedMessage(const Seat& seat, double balance) const {
@@ -88,19 +99,19 @@ Message BaccaratRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("sit", false, QString("That seat has just been taken"));
-    case BuyRefusal::NotVip: return Message("sit", false, QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Message("sit", false, QString("You do not have enough chips"));
-    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat has just been taken"));
+    case BuyRefusal::NotVip: return Build(wire::Sat, false, QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
+    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
     }
 }
 
 Message BaccaratRoom::RebuyOfferMessage(const Seat&) const {
-    return Message("reb", int(style.rebuySeconds));
+    return Build(wire::RebuyOffer, int(style.rebuySeconds));
 }
 
 Message BaccaratRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
-    return Message("rin", seat.number, seat.connectId, double(seat.stack));
+    return Build(wire::Rebought, seat.number, seat.connectId, double(seat.stack));
 }
 
 void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -119,9 +130,9 @@ void BaccaratRoom::CashOutPart(Member& member, const Message& message) {
         return;
     Seat& seat = seats.at(found->number);
     if (!CashOutSome(seat, message.GetDouble(0)))
-        return member.Send(Message("cash", false, seat.number, seat.connectId, double(StackOf(seat))));
-    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), message.GetDouble(0),
-                      context.accounts.Balance(seat.connectId, terms.currency)));
+        return member.Send(Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat))));
+    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
+                    message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 } // namespace service

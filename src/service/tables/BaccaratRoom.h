@@ -28,7 +28,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Message("res", false)); }
+    void CloseTable() override;
     Chips SmallestStack() const override { return Stakes().chips.front(); }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     BaccaratStakes Stakes() const;

@@ -2,10 +2,14 @@
 
 #include "service/tables/BaccaratRoom.h"
 
+#include "protocol/tables/Baccarat.h"
+
 #include <cmath>
 
 namespace service {
 namespace {
+
+namespace wire = protocol::baccarat;
 
 using rules::BaccaratArea;
 
@@ -29,13 +33,17 @@ constexpr double FinalPauseSeconds = 2;
 
 } // namespace
 
+void BaccaratRoom::CloseTable() {
+    Broadcast(Build(wire::Reset, false));
+}
+
 void BaccaratRoom::StartRound() {
-    Broadcast(Message("cnt", CountdownSeconds));
+    Broadcast(Build(wire::Countdown, CountdownSeconds));
     After(CountdownSeconds, [this] { Shuffle(); });
 }
 
 void BaccaratRoom::Shuffle() {
-    Broadcast(Message("res", true));
+    Broadcast(Build(wire::Reset, true));
     After(ShuffleSeconds, [this] { DealFirstTiles(); });
 }
 
@@ -44,14 +52,14 @@ void BaccaratRoom::DealFirstTiles() {
         return EndRound(0);
     bettingShown = false;
     const rules::BaccaratDeal& deal = round->Deal();
-    Broadcast(Message("crd", deal.player[0], deal.banker[0]));
+    Broadcast(Build(wire::FirstTiles, deal.player[0], deal.banker[0]));
     ProceedAfter(FirstTilesSeconds);
 }
 
 void BaccaratRoom::Proceed() {
     if (std::exchange(bettingShown, true))
         return Open();
-    Broadcast(Message("turn", BetSeconds, 0.0, 0.0));
+    Broadcast(Build(wire::Betting, BetSeconds, 0.0, 0.0));
     OpenWindow(BetSeconds + GraceSeconds);
 }
 
@@ -63,15 +71,15 @@ void BaccaratRoom::Bet(Seat& place, const Message& message) {
     if (round && IsWindowOpen() && amount == std::floor(amount) && !context.accounts.IsAdmin(place.connectId))
         Submit(place, {BaccaratArea(area), Chips(amount)});
     if (!round || round->Bets().size() == before)
-        SendTo(place, Message("bet", false, place.id, place.connectId, place.number, area, amount,
-                              double(StackOf(place))));
+        SendTo(place, Build(wire::Bet, false, place.id, place.connectId, place.number, area, amount,
+                            double(StackOf(place))));
 }
 
 double BaccaratRoom::Announce(Seat& place, const Action& action, Chips) {
     if (action.IsPass())
         return 0;
-    Broadcast(Message("bet", true, place.id, place.connectId, place.number, int(action.area),
-                      double(action.amount), double(StackOf(place))));
+    Broadcast(Build(wire::Bet, true, place.id, place.connectId, place.number, int(action.area),
+                    double(action.amount), double(StackOf(place))));
     return BetFlightSeconds;
 }
 
@@ -93,20 +101,24 @@ void BaccaratRoom::Open() {
     Conclude(staked);
 
     const rules::BaccaratDeal& deal = round->Deal();
-    Message opening("open", !round->Bets().empty(), deal.player[0], deal.banker[0], deal.player[1],
-                    deal.banker[1], result.playerValue, result.bankerValue, int(result.side));
+    if (round->Bets().empty()) {
+        Broadcast(Build(wire::Open, false));
+        return EndRound(NoBetsSeconds);
+    }
+    Message opening = Begin(wire::Open);
+    opening.Add(true, deal.player[0], deal.banker[0], deal.player[1], deal.banker[1], result.playerValue,
+                result.bankerValue, int(result.side));
     for (const BaccaratArea area : result.won)
         opening.Add(int(area));
     Broadcast(opening);
-    if (round->Bets().empty())
-        return EndRound(NoBetsSeconds);
     After(OpenSeconds, [this] { Collect(); });
 }
 
 void BaccaratRoom::Collect() {
     const Chips takes = round->HouseTakes();
     houseBank += takes;
-    Message lose("lose", HousePlace, double(houseBank), double(takes));
+    Message lose = Begin(wire::Lose);
+    lose.Add(HousePlace, double(houseBank), double(takes));
     for (const BaccaratArea area : round->Result()->lost)
         lose.Add(int(area));
     Broadcast(lose);
@@ -117,7 +129,8 @@ void BaccaratRoom::Collect() {
 void BaccaratRoom::Pay() {
     const Chips pays = round->HousePays();
     houseBank -= pays;
-    Message win("win", true, HousePlace, double(houseBank), double(pays));
+    Message win = Begin(wire::Win);
+    win.Add(true, HousePlace, double(houseBank), double(pays));
     std::map<BaccaratArea, int> winners;
     for (const BaccaratPayout& payout : round->Payouts())
         if (const Seat* place = PlayerAt(payout.bet.place)) {
@@ -126,7 +139,7 @@ void BaccaratRoom::Pay() {
             ++winners[payout.bet.area];
         }
     if (winners.empty()) {
-        Broadcast(Message("win", false));
+        Broadcast(Build(wire::Win, false));
         return EndRound(FinalPauseSeconds);
     }
     Broadcast(win);

@@ -70,6 +70,8 @@ protected:
     // The handler of "buy", for a game whose "buy" does more than take a seat.
     void Buy(Member& member, const Message& message);
     double Balance(const QString& player) const;
+    // The first free seat in the order in which computer players take them, or 0.
+    int FreeSeat() const;
     // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
     // keep until they leave. Nothing is done for a guest when every guest place is taken.
     void OnPlaced(const QString& type, SeatHandler handler);
@@ -125,7 +127,6 @@ private:
     void PublishData();
 
     // TableRoomSeats.cpp
-    int FreeSeat() const;
     void SitDown(int number, const Identity& identity, int id, Chips amount);
     void OfferRebuy(Seat& seat);
     void AnswerRebuy(Seat& seat, const Message& message);

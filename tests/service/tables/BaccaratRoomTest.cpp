@@ -1,4 +1,5 @@
 #include "service/tables/BaccaratRoom.h"
+#include "protocol/tables/Baccarat.h"
 #include "service/tables/RandomTable.h"
 
 namespace service {
@@ -102,7 +103,8 @@ protected:
         const QString& type = message.Type();
         if (type == "open") {
             opened = message.GetBool(0);
-            results[message.GetInt(7)] += opened ? 1 : 0;
+            if (opened)
+                ++results[message.GetInt(7)];
         } else if (type == "lose" || type == "win") {
             EXPECT_TRUE(opened) << "settled without bets";
         }
@@ -126,24 +128,7 @@ protected:
 TEST_F(BaccaratAtRandom, KeepsEveryChipWithGuestsBetting) {
     UseTable("baccarat", "Baccarat");
     PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bet", "cash", "init", "stnd"},
-               {{"init", "iiddidd(iiissbid)*"},
-                {"entr", "iissiiid"},
-                {"left", "iis"},
-                {"sit", "biiissiiidd|bs"},
-                {"stnd", "biiisisd"},
-                {"reb", "i"},
-                {"rin", "isd"},
-                {"cash", "bisddd|bisd"},
-                {"res", "b"},
-                {"cnt", "i"},
-                {"crd", "ii"},
-                {"turn", "idd"},
-                {"bet", "bisiidd"},
-                {"open", "biiiiiiii*"},
-                {"lose", "iddi*"},
-                {"win", "bidd(iisiddd)+|b"},
-                {"exp", "(id)+"},
-                {"pts", "(ii)+"}});
+               Layouts(protocol::baccarat::All.begin(), protocol::baccarat::All.end()));
     EXPECT_GT(guestBets, 0);
     EXPECT_THAT(results, Each(Gt(0)));
 }

@@ -1,0 +1,195 @@
+#include "games/baccarat/BaccaratController.h"
+
+#include "app/localization/SingletonLanguange.h"
+#include "games/table/OwnBalance.h"
+#include "protocol/tables/Baccarat.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/popups/PopupBuyIn.h"
+
+namespace games {
+
+using namespace baccarat;
+
+namespace {
+
+constexpr double BubbleSeconds = 2;
+constexpr int FirstSeat = 1;
+constexpr int LastSeat = 7;
+
+QString Text(const char* key) {
+    return SingletonLanguange::Get(key);
+}
+
+} // namespace
+
+BaccaratController::BaccaratController(Node& node)
+    : TableController(
+          node,
+          {.scene = EnumScene::SceneBaccarat, .chips = 100, .winPanels = 8, .logsUnknownTypes = false}) {}
+
+void baccarat::RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<BaccaratController>(EnumName(EnumScene::SceneBaccarat));
+}
+
+void BaccaratController::BuildTable() {
+    tiles->deck->InitCards();
+    room->Declare(protocol::baccarat::All);
+    for (int place = FirstSeat; place <= LastGuestPlace; ++place)
+        seats->Add(place, *Ref<PosSit>(Bind("posSit" + ToText(place))));
+    betController->SetTable(*tableBaccarat);
+    room->onJoined.Add(this, [this] {
+        SetTable();
+        if (PIO::currentRoom)
+            tableBaccarat->SetRoomText(QString("%1 %2 %3")
+                                           .arg(PIO::currentRoom->region, PIO::currentRoom->roomid,
+                                                EnumName(EnumLevel(PIO::currentRoom->level))));
+    });
+    room->onJoining.Add(this, [this] { ClearRound(); });
+    if (PIO::currentRoom)
+        panelScore->SetRoomInfo(PIO::currentRoom->AsString());
+
+    AddSeatHandlers();
+    AddRoundHandlers();
+    OnExperience(2, 1);
+    OnPoints("pts");
+}
+
+void BaccaratController::AddRoundHandlers() {
+    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On("cnt", [this](const Message& m) { HandleCount(m.GetInt(0, 0, 60)); });
+    room->On("turn", [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 60)); });
+    room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m)); });
+    room->On("crd", [this](const Message& m) { HandleCard(ReadFirstTiles(m)); });
+    room->On("open", [this](const Message& m) { HandleOpen(ReadOpen(m)); });
+    room->On("lose", [this](const Message& m) { HandleLose(ReadLose(m)); });
+    room->On("win", [this](const Message& m) { HandleWin(ReadWin(m)); });
+}
+
+void BaccaratController::ClearRound() {
+    tmpWin.clear();
+    tmpLose.clear();
+    SetTableGlow({});
+    money->ChipReset();
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
+}
+
+void BaccaratController::SetTableGlow(const std::vector<EnumBaccaratBet>& list) {
+    if (list.empty())
+        tableBaccarat->ResetGlow();
+    else
+        tableBaccarat->Glow(list);
+}
+
+void BaccaratController::HandleReset(bool newRound) {
+    if (newRound) {
+        room->SendPing();
+        if (!IsSeated() || IsGuestPlace(PIO::userSitNo))
+            OwnBalance::Refresh(true);
+    } else {
+        PingData::Get().Set(0);
+        dealer->ShowHideText(Text("Generic037"), BubbleSeconds);
+    }
+    ClearRound();
+    tiles->Shuffle(newRound);
+}
+
+void BaccaratController::DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart,
+                                         OnCallback onComplete) {
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    dealer->StartCountDown(seconds, text, tickSound, std::move(onStart), std::move(onComplete));
+}
+
+void BaccaratController::HandleCount(int seconds) {
+    DealerCountdown(seconds, Text("Generic035"), true, {}, {});
+    tiles->Shuffle(false);
+}
+
+void BaccaratController::HandleTurn(int seconds) {
+    betController->ResetBet();
+    // A guest brings what it can of the largest buy-in to each round.
+    if (!IsSeated() || IsGuestPlace(PIO::userSitNo))
+        if (PIO::currentRoom)
+            betController->SetInHand(
+                std::min(OwnBalance::Current(), PIO::currentRoom->Limits(EnumGameType::Baccarat).buyMax),
+                false);
+    DealerCountdown(
+        seconds, Text("Generic032"), false,
+        [this] {
+            Audio::PlayOneShot(EnumSound::turn);
+            seats->audioSource.PlayTick(EnumTick::tick);
+            if (!User::Instance || !User::Instance->isAdmin)
+                betController->ShowBet([this](EnumBaccaratBet area, double value, Vec3 fromPos) {
+                    OnBet(area, value, fromPos);
+                });
+        },
+        [this] {
+            seats->StopTickSound();
+            dealer->ShowHideText(Text("Generic033"), BubbleSeconds);
+            betController->HideBet();
+        });
+}
+
+void BaccaratController::OnBet(EnumBaccaratBet area, double value, Vec3 fromPos) {
+    PIO::Send("bet", int(area), value);
+    money->DrawBet(fromPos, area, value);
+}
+
+void BaccaratController::HandleBet(const BetAnswer& answer) {
+    const BaccaratData& bet = answer.bet;
+    if (!answer.accepted) {
+        if (!IsUser(bet.conId))
+            return;
+        // The stake that the board took off comes back, and its chips leave the area.
+        const double stake = betController->CurrentStake();
+        const EnumBaccaratBet refused = betController->RefuseBet();
+        if (refused != EnumBaccaratBet::betNone)
+            money->TakeBack(refused, stake);
+        PopupManager::EPopupDialog().GenericDialog(
+            "Alert016", "Information", {}, {"Cancel"}, {},
+            {"BUYIN", [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); }});
+        return;
+    }
+    if (IsUser(bet.conId)) {
+        betController->SetInHand(bet.playerInHand, false);
+        if (!IsGuestPlace(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId))
+            seats->Seat(bet.sitNo).SetInHand(bet.playerInHand);
+        return;
+    }
+    money->DrawChips(bet);
+}
+
+void BaccaratController::HandleCard(const std::array<int, 2>& faces) {
+    dealer->ShowHideText(Text("Generic036"), BubbleSeconds);
+    tiles->DealFirstTiles(faces);
+}
+
+void BaccaratController::HandleOpen(const Opening& opening) {
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    dealer->ShowHideText(Text(opening.hasBets ? "Generic019" : "Generic034"), BubbleSeconds);
+    betController->HideBet();
+    tmpWin = opening.listWin;
+    tiles->Open(opening);
+}
+
+void BaccaratController::HandleLose(const Collection& collection) {
+    tmpLose = collection.listLose;
+    money->DealerWin(collection);
+    for (const EnumBaccaratBet area : EnumValues<EnumBaccaratBet>())
+        if (area != EnumBaccaratBet::betNone && !std::ranges::count(tmpLose, area) &&
+            !std::ranges::count(tmpWin, area))
+            tmpWin.push_back(area);
+    if (!tmpWin.empty())
+        SetTableGlow(tmpWin);
+}
+
+void BaccaratController::HandleWin(const Payouts& payouts) {
+    if (!payouts.any) {
+        dealer->ShowHideText(Text("Generic041"), BubbleSeconds);
+        return;
+    }
+    money->DealerLose(payouts);
+}
+
+} // namespace games

@@ -1,0 +1,71 @@
+#pragma once
+
+// The Baccarat table. It keeps no phase: the room decides and paces every round, and each message acts on the
+// table as it finds it. The Handle operations take records, so it can also be driven with no room.
+
+#include "games/baccarat/BaccaratMoney.h"
+#include "games/baccarat/BaccaratTiles.h"
+#include "games/table/TableController.h"
+
+namespace games {
+
+namespace baccarat {
+void RegisterGame(engine::Scenes& scenes);
+} // namespace baccarat
+
+class BaccaratController : public TableController, public Single<BaccaratController> {
+public:
+    static constexpr auto Template = "games/baccarat/SceneBaccarat.qml";
+
+    explicit BaccaratController(Node& node);
+
+    // BaccaratSeats.cpp: who sits or stands where.
+    void HandleInit(const baccarat::TableState& state);
+    void HandleEnter(const baccarat::Present& present);
+    void HandleLeft(const baccarat::Departure& departure);
+    void HandleSit(const std::optional<baccarat::SitDown>& sit, const QString& refusal);
+    void HandleStand(const std::optional<baccarat::StandUp>& stand, int errorCode);
+    void HandleCashOut(const baccarat::CashOut& cash);
+    void HandleRebuyIn(const baccarat::Rebuy& rebuy);
+    void AddGuest(int place, int tableId, int avatar, const QString& conId);
+    // Asks first.
+    void PlayerStand() override;
+
+    // BaccaratController.cpp: the round.
+    void HandleReset(bool newRound);
+    void HandleCount(int seconds);
+    void HandleTurn(int seconds);
+    void HandleBet(const baccarat::BetAnswer& answer);
+    void HandleCard(const std::array<int, 2>& faces);
+    void HandleOpen(const baccarat::Opening& opening);
+    void HandleLose(const baccarat::Collection& collection);
+    void HandleWin(const baccarat::Payouts& payouts);
+    // No list puts every glow out.
+    void SetTableGlow(const std::vector<EnumBaccaratBet>& list);
+
+    // The table's animations that are running: tiles, chips and settlement.
+    int DealInProgress() const { return tiles->running + money->running; }
+
+    const Ref<BaccaratTiles> tiles = BindSelf();
+    const Ref<BaccaratMoney> money = BindSelf();
+    const Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");
+    const Ref<BetControllerBaccarat> betController = Bind("betController");
+    const Ref<BaseOpenBaccarat> baseOpen = Bind("baseOpen");
+    const Ref<PanelScore> panelScore = Bind("panelScore");
+
+private:
+    void BuildTable() override;
+    void AddSeatHandlers();
+    void AddRoundHandlers();
+    void ClearRound();
+    void OnBet(EnumBaccaratBet area, double value, Vec3 fromPos);
+    void DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart,
+                         OnCallback onComplete);
+    void LeavingTable();
+
+    // The areas of the round: those that lost, and all the others.
+    std::vector<EnumBaccaratBet> tmpLose;
+    std::vector<EnumBaccaratBet> tmpWin;
+};
+
+} // namespace games

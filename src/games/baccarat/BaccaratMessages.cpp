@@ -1,0 +1,191 @@
+#include "games/baccarat/BaccaratMessages.h"
+
+#include "core/Log.h"
+
+namespace games::baccarat {
+
+namespace {
+
+int CheckedPlace(int place) {
+    if (place < HousePlace || place > LastGuestPlace)
+        throw MalformedMessage(Format("no place {0}", place));
+    return place;
+}
+
+int CheckedSeat(int place) {
+    if (place < 1 || IsGuestPlace(CheckedPlace(place)))
+        throw MalformedMessage(Format("no seat {0}", place));
+    return place;
+}
+
+int CheckedTile(int tile) {
+    if (!rules::IsTile(tile))
+        throw MalformedMessage(Format("no tile {0}", tile));
+    return tile;
+}
+
+std::optional<EnumBaccaratBet> AreaOf(int value) {
+    const auto area = EnumFromInt<EnumBaccaratBet>(value);
+    if (!area || *area == EnumBaccaratBet::betNone) {
+        core::LogError() << "Skipped the unknown bet area" << value;
+        return {};
+    }
+    return area;
+}
+
+std::vector<EnumBaccaratBet> ReadAreas(const Message& m, int start) {
+    std::vector<EnumBaccaratBet> areas;
+    for (int at = start; at < m.Count(); ++at)
+        if (const auto area = AreaOf(m.GetInt(at)))
+            areas.push_back(*area);
+    return areas;
+}
+
+} // namespace
+
+TableState ReadTableState(const Message& m) {
+    constexpr int first = 7;
+    constexpr int length = 8;
+    TableState state{m.GetInt(0),
+                     m.GetInt(1),
+                     CheckedAmount(m.GetDouble(2)),
+                     CheckedAmount(m.GetDouble(3)),
+                     CheckedPlace(m.GetInt(4)),
+                     CheckedAmount(m.GetDouble(5))};
+    state.present = ReadRecords(
+        m, length,
+        [&](int at) {
+            const Occupant occupant{.connectId = m.GetString(at + 3),
+                                    .firstname = m.GetString(at + 4),
+                                    .inHand = CheckedAmount(m.GetDouble(at + 7)),
+                                    .vip = m.GetBool(at + 5),
+                                    .level = m.GetInt(at + 6),
+                                    .avatar = m.GetInt(at + 2)};
+            const int place = CheckedPlace(m.GetInt(at));
+            if (place == HousePlace)
+                throw MalformedMessage("nobody sits at the house's place");
+            return Present{place, m.GetInt(at + 1), occupant};
+        },
+        first);
+    return state;
+}
+
+Present ReadEnter(const Message& m) {
+    const Occupant occupant{.connectId = m.GetString(2),
+                            .firstname = m.GetString(3),
+                            .inHand = CheckedAmount(m.GetDouble(7)),
+                            .vip = m.GetInt(5) > 0,
+                            .level = m.GetInt(6),
+                            .avatar = m.GetInt(4)};
+    const int place = CheckedPlace(m.GetInt(0));
+    if (place == HousePlace)
+        throw MalformedMessage("nobody enters at the house's place");
+    return {place, m.GetInt(1), occupant};
+}
+
+Departure ReadLeft(const Message& m) {
+    const int place = CheckedPlace(m.GetInt(0));
+    return {place, m.GetInt(1), m.GetString(2)};
+}
+
+std::optional<SitDown> ReadSit(const Message& m) {
+    if (!m.GetBool(0))
+        return {};
+    const Occupant occupant{.connectId = m.GetString(4),
+                            .firstname = m.GetString(5),
+                            .inHand = CheckedAmount(m.GetDouble(9)),
+                            .vip = m.GetInt(7) > 0,
+                            .level = m.GetInt(8),
+                            .avatar = m.GetInt(6)};
+    const int guestPlace = CheckedPlace(m.GetInt(1));
+    const int seat = CheckedSeat(m.GetInt(2));
+    return SitDown{guestPlace, {seat, m.GetInt(3), occupant}, CheckedAmount(m.GetDouble(10))};
+}
+
+std::optional<StandUp> ReadStand(const Message& m) {
+    if (!m.GetBool(0))
+        return {};
+    const Occupant occupant{.connectId = m.GetString(4), .firstname = m.GetString(6), .avatar = m.GetInt(5)};
+    const int seat = CheckedSeat(m.GetInt(1));
+    const int guestPlace = CheckedPlace(m.GetInt(2));
+    return StandUp{seat, {guestPlace, m.GetInt(3), occupant}};
+}
+
+CashOut ReadCashOut(const Message& m) {
+    CashOut cash{m.GetBool(0), CheckedPlace(m.GetInt(1)), m.GetString(2), CheckedAmount(m.GetDouble(3))};
+    if (cash.ok) {
+        cash.amount = CheckedAmount(m.GetDouble(4));
+        cash.chips = CheckedAmount(m.GetDouble(5));
+    }
+    return cash;
+}
+
+Rebuy ReadRebuyIn(const Message& m) {
+    const int place = CheckedPlace(m.GetInt(0));
+    return {place, m.GetString(1), CheckedAmount(m.GetDouble(2))};
+}
+
+BetAnswer ReadBet(const Message& m) {
+    BetAnswer answer{m.GetBool(0)};
+    answer.bet.tableId = m.GetInt(1);
+    answer.bet.conId = m.GetString(2);
+    answer.bet.sitNo = CheckedPlace(m.GetInt(3));
+    if (answer.bet.sitNo == HousePlace)
+        throw MalformedMessage("the house places no bet");
+    const auto area = AreaOf(m.GetInt(4));
+    if (!area)
+        throw MalformedMessage("a bet on no area");
+    answer.bet.enumBaccaratBet = *area;
+    answer.bet.betValue = CheckedAmount(m.GetDouble(5));
+    answer.bet.playerInHand = CheckedAmount(m.GetDouble(6));
+    return answer;
+}
+
+std::array<int, 2> ReadFirstTiles(const Message& m) {
+    return {CheckedTile(m.GetInt(0)), CheckedTile(m.GetInt(1))};
+}
+
+Opening ReadOpen(const Message& m) {
+    Opening opening{m.GetBool(0)};
+    if (!opening.hasBets)
+        return opening;
+    opening.player = {CheckedTile(m.GetInt(1)), CheckedTile(m.GetInt(3))};
+    opening.banker = {CheckedTile(m.GetInt(2)), CheckedTile(m.GetInt(4))};
+    opening.playerValue = m.GetInt(5, 0, 9);
+    opening.bankerValue = m.GetInt(6, 0, 9);
+    opening.winStat = m.GetInt(7);
+    opening.listWin = ReadAreas(m, 8);
+    return opening;
+}
+
+Collection ReadLose(const Message& m) {
+    return {CheckedPlace(m.GetInt(0)), CheckedAmount(m.GetDouble(1)), CheckedAmount(m.GetDouble(2)),
+            ReadAreas(m, 3)};
+}
+
+Payouts ReadWin(const Message& m) {
+    Payouts payouts{m.GetBool(0)};
+    if (!payouts.any)
+        return payouts;
+    payouts.dealerSit = CheckedPlace(m.GetInt(1));
+    payouts.dealerInHand = CheckedAmount(m.GetDouble(2));
+    payouts.total = CheckedAmount(m.GetDouble(3));
+    constexpr int length = 7;
+    for (int at = 4; at < m.Count(); at += length) {
+        BaccaratData record;
+        record.sitNo = CheckedPlace(m.GetInt(at));
+        record.tableId = m.GetInt(at + 1);
+        record.conId = m.GetString(at + 2);
+        record.betValue = CheckedAmount(m.GetDouble(at + 4));
+        record.winValue = CheckedAmount(m.GetDouble(at + 5));
+        record.playerInHand = CheckedAmount(m.GetDouble(at + 6));
+        const auto area = AreaOf(m.GetInt(at + 3));
+        if (!area)
+            continue;
+        record.enumBaccaratBet = *area;
+        payouts.records.push_back(record);
+    }
+    return payouts;
+}
+
+} // namespace games::baccarat

@@ -1,0 +1,43 @@
+#pragma once
+
+// The chips of a Baccarat round: the bets that fly to the areas, what the house collects from the losing
+// areas, and what it pays onto the winning ones and from there to each winner.
+
+#include "games/baccarat/BaccaratMessages.h"
+#include "games/baccarat/BetControllerBaccarat.h"
+#include "games/table/ChipFlights.h"
+#include "games/table/SeatRing.h"
+
+namespace games {
+
+class BaccaratMoney : public Component {
+public:
+    using Component::Component;
+
+    // The player's own bet, from the chosen chip.
+    void DrawBet(Vec3 fromPos, EnumBaccaratBet area, double value);
+    // Another player's, from their place.
+    void DrawChips(const baccarat::BaccaratData& bet);
+    // The own bet that the room refused leaves its area.
+    void TakeBack(EnumBaccaratBet area, double value);
+    void ChipReset();
+    void DealerWin(const baccarat::Collection& collection);
+    void DealerLose(const baccarat::Payouts& payouts);
+    void SetBank(double inHand);
+
+    // The number of chip sequences that run.
+    int running = 0;
+
+private:
+    PosChip& Stack(EnumBaccaratBet area) const;
+    std::vector<Ref<PosChip>> Stacks(const std::vector<EnumBaccaratBet>& areas) const;
+    void PayWinner(const baccarat::BaccaratData& record);
+
+    Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");
+    Ref<ChipFlights> chipFlights = BindSelf();
+    Ref<SeatRing> seats = BindSelf();
+    Ref<PosChip> posDealerChip = Bind("posDealerChip");
+    Ref<Label> bankText = Bind("bankText");
+};
+
+} // namespace games

@@ -1,0 +1,198 @@
+// Who sits or stands where: the table's state, arrivals and departures, standing up, cashing out and buying
+// in again.
+
+#include "app/localization/SingletonLanguange.h"
+#include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
+#include "games/baccarat/BaccaratController.h"
+#include "games/table/OwnBalance.h"
+#include "table/popups/PopupBuyIn.h"
+#include "table/popups/PopupRebuy.h"
+#include "table/topbar/UIController.h"
+
+namespace games {
+
+using namespace baccarat;
+
+namespace {
+
+constexpr double LeavingBarSeconds = 2;
+constexpr double ToastSeconds = 3;
+constexpr int RebuySeconds = 10;
+
+void HidePopups() {
+    PopupManager::Get<PopupBuyBaccarat>().Hide();
+}
+
+// Like the table's buy-in, only for a player who could afford one.
+void ShowRebuy(int seconds) {
+    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->buybaccarat)
+        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(seconds - 1, 1));
+}
+
+} // namespace
+
+void BaccaratController::AddSeatHandlers() {
+    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    room->On("entr", [this](const Message& m) { HandleEnter(ReadEnter(m)); });
+    room->On("left", [this](const Message& m) { HandleLeft(ReadLeft(m)); });
+    room->On("sit", [this](const Message& m) {
+        const auto sit = ReadSit(m);
+        HandleSit(sit, sit ? QString() : m.GetString(1));
+    });
+    room->On("stnd", [this](const Message& m) {
+        const auto stand = ReadStand(m);
+        HandleStand(stand, stand ? 0 : m.GetInt(1));
+    });
+    room->On("cash", [this](const Message& m) { HandleCashOut(ReadCashOut(m)); });
+    room->On("rin", [this](const Message& m) { HandleRebuyIn(ReadRebuyIn(m)); });
+    room->On("reb", [](const Message& m) { ShowRebuy(m.Count() > 0 ? m.GetInt(0, 1, 60) : RebuySeconds); });
+    room->On("tim", [](const Message&) { PIO::Send("init"); });
+}
+
+void BaccaratController::AddGuest(int place, int, int avatar, const QString& conId) {
+    if (seats->IsPlace(place) && seats->Place(place).guest)
+        seats->Place(place).guest->SetPlayer(place, avatar, conId);
+}
+
+void BaccaratController::HandleInit(const TableState& state) {
+    ShowServerVersion(state.dllVersion);
+    money->SetBank(state.bank);
+    if (User::Instance) {
+        User::Instance->tableId = state.tableId;
+        User::Instance->chips = state.chips;
+    }
+    for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
+        seats->Place(place).guest->RemovePlayer();
+    std::vector<int> taken;
+    for (const Present& present : state.present) {
+        if (IsGuestPlace(present.place)) {
+            AddGuest(present.place, present.tableId, present.occupant.avatar, present.occupant.connectId);
+        } else {
+            taken.push_back(present.place);
+            seats->Seat(present.place).AddPlayer(present.occupant);
+        }
+        if (IsUser(present.occupant.connectId))
+            PIO::userSitNo = present.place;
+    }
+    for (const int seat : seats->Numbers())
+        if (seat < FirstGuestPlace && !std::ranges::count(taken, seat))
+            seats->RemovePlayer(seat);
+    const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
+    betController->AddPlayer(vip, state.inHand,
+                             PIO::currentRoom ? PIO::currentRoom->ListBetBaccarat() : std::vector<double>{});
+    if (IsSeated() && PIO::userSitNo < FirstGuestPlace) {
+        TakeOwnSeat(PIO::userSitNo, true);
+        betController->AddSit(false, state.inHand, Guard([this] { PlayerStand(); }));
+    }
+    FinishTableState();
+}
+
+void BaccaratController::HandleEnter(const Present& present) {
+    if (IsUser(present.occupant.connectId))
+        return;
+    if (IsGuestPlace(present.place))
+        AddGuest(present.place, present.tableId, present.occupant.avatar, present.occupant.connectId);
+    else
+        seats->Seat(present.place).AddPlayer(present.occupant);
+}
+
+void BaccaratController::HandleLeft(const baccarat::Departure& departure) {
+    if (IsGuestPlace(departure.place))
+        seats->Place(departure.place).guest->RemovePlayer();
+    else if (departure.place != HousePlace)
+        seats->RemovePlayer(departure.place);
+    if (IsUser(departure.conId))
+        PIO::userSitNo = PIO::noSeat;
+}
+
+void BaccaratController::HandleSit(const std::optional<SitDown>& sit, const QString& refusal) {
+    HidePopups();
+    if (!sit) {
+        PopupManager::EPopupDialog().OKDialog({}, "Information", refusal);
+        return;
+    }
+    if (IsGuestPlace(sit->guestPlace))
+        seats->Place(sit->guestPlace).guest->RemovePlayer();
+    Player& seat = seats->Seat(sit->seat.place);
+    seat.AddPlayer(sit->seat.occupant);
+    if (!IsUser(sit->seat.occupant.connectId))
+        return;
+    TakeOwnSeat(sit->seat.place, true);
+    if (User::Instance)
+        User::Instance->chips = sit->chipsAfter;
+    OwnBalance::Refresh();
+    betController->AddSit(false, sit->seat.occupant.inHand, Guard([this] { PlayerStand(); }));
+}
+
+void BaccaratController::PlayerStand() {
+    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {},
+                                          Guard([this] { LeavingTable(); }));
+}
+
+void BaccaratController::LeavingTable() {
+    LoadingBar::Get().Show(
+        "Leaving table ...", {}, [] { PIO::Send("stnd"); }, LeavingBarSeconds);
+}
+
+void BaccaratController::HandleStand(const std::optional<StandUp>& stand, int errorCode) {
+    if (!stand) {
+        LoadingBar::Get().Hide(true);
+        if (errorCode == int(EnumError::RoomIsFull))
+            PopupManager::EPopupDialog().OKDialog({}, "Information", "Room penuh, anda akan kembali ke lobby",
+                                                  [] { UIController::BackToLobby(); });
+        else if (const auto error = EnumFromInt<EnumError>(errorCode))
+            PopupManager::EPopupToast().Show({}, EnumName(*error), ToastSeconds);
+        else
+            PopupManager::EPopupToast().Show({}, ToText(errorCode), ToastSeconds);
+        return;
+    }
+    const QString& conId = stand->guest.occupant.connectId;
+    if (IsUser(conId)) {
+        LoadingBar::Get().Hide(true);
+        betController->RemoveSit();
+        CancelStand();
+        GiveUpOwnSeat();
+        PIO::userSitNo = stand->guest.place;
+        OwnBalance::Refresh(true);
+    }
+    if (seats->Seat(stand->seat).Holds(conId))
+        seats->RemovePlayer(stand->seat);
+    if (IsGuestPlace(stand->guest.place))
+        AddGuest(stand->guest.place, stand->guest.tableId, stand->guest.occupant.avatar, conId);
+}
+
+void BaccaratController::HandleCashOut(const CashOut& cash) {
+    HidePopups();
+    const bool own = IsUser(cash.conId);
+    if (!cash.ok) {
+        if (own) {
+            betController->SetInHand(cash.inHand, false);
+            PopupManager::EPopupDialog().OKDialog("Alert047", "Information");
+        }
+        return;
+    }
+    if (!IsGuestPlace(cash.place) && cash.place != HousePlace && seats->Seat(cash.place).Holds(cash.conId))
+        seats->Seat(cash.place).SetInHand(cash.inHand);
+    if (!own)
+        return;
+    if (User::Instance)
+        User::Instance->chips = cash.chips;
+    betController->SetInHand(cash.inHand, true);
+    OwnBalance::Refresh();
+    PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cash.amount, 0)}, ToastSeconds);
+}
+
+void BaccaratController::HandleRebuyIn(const baccarat::Rebuy& rebuy) {
+    if (!IsGuestPlace(rebuy.place) && rebuy.place != HousePlace &&
+        seats->Seat(rebuy.place).Holds(rebuy.conId))
+        seats->Seat(rebuy.place).SetInHand(rebuy.inHand);
+    if (!IsUser(rebuy.conId))
+        return;
+    HideRebuy();
+    HidePopups();
+    betController->SetInHand(rebuy.inHand, false);
+    OwnBalance::Refresh(true);
+}
+
+} // namespace games

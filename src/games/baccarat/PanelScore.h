@@ -1,0 +1,50 @@
+#pragma once
+
+// The table's history: a panel that slides in from the right with one row for each round since the player
+// came, marking the areas that won.
+
+#include "games/table/Games.h"
+#include "table/objects/betting/BetItems.h"
+
+namespace games {
+
+class ScoreList : public ScrollView {
+public:
+    using ScrollView::ScrollView;
+
+    // Up to this many rows and one more: the oldest makes way for the newest.
+    static constexpr int MaxRows = 200;
+
+    void AddScore(const std::vector<EnumBaccaratBet>& listBet);
+    int Count() const { return int(rows.size()); }
+    const BaccaratScoreItem& Row(int index) const { return *rows[std::size_t(index)]; }
+
+private:
+    Pool<BaccaratScoreItem> pool{content, "bscrore_"};
+    std::deque<Ref<BaccaratScoreItem>> rows;
+};
+
+class PanelScore : public Component, public Single<PanelScore> {
+public:
+    using Component::Component;
+
+    void AddScore(const std::vector<EnumBaccaratBet>& listBet) { scrollRect->AddScore(listBet); }
+    void Show();
+    // At once when the panel is closed already.
+    void Hide(OnCallback hideCallback = {});
+    bool IsHiding() const { return isHiding; }
+    void SetRoomInfo(const QString& text) { textRoomInfo->SetText(text); }
+
+    const Ref<ScoreList> scrollRect = Bind("scrollRect");
+
+private:
+    void OnCreated() override;
+
+    Ref<Node> container = Bind("container");
+    Ref<Button> buttonBase = Bind("buttonBase");
+    Ref<Button> buttonRoomInfo = Bind("buttonRoomInfo");
+    Ref<Label> textRoomInfo = Bind("textRoomInfo");
+    bool isHiding = true;
+};
+
+} // namespace games

@@ -1,0 +1,84 @@
+// The real table against the real room, with a player who bets with the pointer.
+
+#include "app/util/Util.h"
+#include "games/baccarat/BaccaratController.h"
+#include "support/TableRoomTest.h"
+#include "table/objects/seats/GameProfile.h"
+
+using namespace games;
+
+namespace {
+
+constexpr double Funds = 50'000'000;
+
+struct BaccaratAgainstRoom : TableRoomTest {
+    static BaccaratController& Game() { return *BaccaratController::Instance; }
+
+    void Enter() {
+        SignInWith(Funds);
+        EnterRoom(EnumGameType::Baccarat);
+    }
+
+    // A chip and an area in turn, while the board takes a bet.
+    void Bet() {
+        if (!Game().betController->IsBetting())
+            return;
+        const int area = 1 + bets++ % 12;
+        TapId("toggleChip" + QString::number(bets % 3));
+        Tap(Game().tableBaccarat->Area(EnumBaccaratBet(area))->tap->node);
+    }
+
+    void PlayRound() {
+        ASSERT_TRUE(PlayUntil("win", bet, 300));
+        ASSERT_TRUE(PlayUntil("res", bet));
+        Advance(2);
+        ExpectSeatsAgree();
+        ExpectTilesAccountedFor(*Game().tiles->deck);
+        EXPECT_EQ(Game().betController->InHand(), double(StackOfMine()));
+    }
+
+    service::Chips StackOfMine() {
+        const service::Seat* seat = ServiceRoom().SeatOf(me);
+        return seat ? seat->stack : 0;
+    }
+
+    int bets = 0;
+    std::function<void()> bet = [this] { Bet(); };
+};
+
+} // namespace
+
+TEST_F(BaccaratAgainstRoom, EverySeatAndStackAgreesWithTheServiceRoundAfterRound) {
+    Enter();
+    SitDown();
+    for (int round = 0; round < 4 && !HasFailure(); ++round)
+        PlayRound();
+    const auto own = [this](const char* type, int index) {
+        return std::ranges::count_if(heard, [&](const Message& m) {
+            return m.Type() == type && m.Count() > index && m.Values().at(index) == protocol::Value(me);
+        });
+    };
+    EXPECT_GE(own("bet", 2), 3);
+    EXPECT_GT(Game().panelScore->scrollRect->Count(), 0);
+}
+
+TEST_F(BaccaratAgainstRoom, AGuestBetsFromItsPlaceAndIsPaidThere) {
+    Enter();
+    ASSERT_GE(PIO::userSitNo, 8);
+    for (int round = 0; round < 3 && !HasFailure(); ++round)
+        ASSERT_TRUE(PlayUntil("res", bet, 300));
+    EXPECT_TRUE(std::ranges::any_of(heard, [this](const Message& m) {
+        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
+    }));
+    ExpectSeatsAgree();
+}
+
+TEST_F(BaccaratAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
+    Enter();
+    SitDown();
+    PlayRound();
+    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    // Well-formed examples moved the seats about; the room's state sets them right.
+    PIO::Send("init");
+    PlayRound();
+}

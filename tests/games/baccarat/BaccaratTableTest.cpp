@@ -1,0 +1,113 @@
+// The Baccarat table driven message by message, with no room.
+
+#include "games/baccarat/BaccaratScript.h"
+#include "table/popups/PopupBuyIn.h"
+
+using app::EnumBaccaratBet;
+using app::PopupDialog;
+namespace PopupManager = app::PopupManager;
+using games::BetControllerBaccarat;
+using rules::TileOf;
+
+namespace {
+
+struct BaccaratTable : BaccaratScript {
+    void SetUp() override {
+        Open();
+        Init({1, 3, 5}, 3);
+        Round({TileOf(3, 6), TileOf(1, 3)});
+        Turn();
+    }
+
+    static Message Opening(std::vector<EnumBaccaratBet> won) {
+        Message open("open", true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 1), 9, 5, 1);
+        for (const EnumBaccaratBet area : won)
+            open.Add(int(area));
+        return open;
+    }
+    QString Outcome() { return TextOf("betStat"); }
+};
+
+TEST_F(BaccaratTable, ABetTakesTheStakeOnceAndFliesToItsArea) {
+    PlaceOwnBet(EnumBaccaratBet::betPlayer9, 1);
+    EXPECT_EQ(Board().InHand(), 500'000 - 20'000);
+    EXPECT_FALSE(Board().IsBetting()) << "one bet a round";
+    PlaceOwnBet(EnumBaccaratBet::betBanker, 0);
+    EXPECT_EQ(Board().InHand(), 500'000 - 20'000);
+    const std::vector<Message> sent = Sent();
+    ASSERT_EQ(std::ranges::count(sent, QString("bet"), &Message::Type), 1);
+    EXPECT_EQ(sent.back().GetInt(0), int(EnumBaccaratBet::betPlayer9));
+    EXPECT_EQ(sent.back().GetDouble(1), 20'000);
+    Advance(2);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer9).CurrentValue(), 20'000);
+}
+
+// A refused bet used to stay deducted, and to show a win or a loss later.
+TEST_F(BaccaratTable, ARefusedBetGivesTheStakeBackAndCountsForNothing) {
+    PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
+    Advance(2);
+    Bet(ownSit, EnumBaccaratBet::betBanker, 40'000, 500'000, false);
+    EXPECT_EQ(Board().InHand(), 500'000);
+    EXPECT_EQ(Board().CurrentBet(), EnumBaccaratBet::betNone);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0);
+    EXPECT_TRUE(PopupManager::IsShowing<PopupDialog>());
+    PopupManager::EPopupDialog().Hide(false);
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 12);
+    EXPECT_EQ(Outcome(), "");
+}
+
+// The loss shown used to be the chip chosen at the time, not the stake.
+TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
+    PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
+    TapId("toggleChip0");
+    Tell(Opening({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9}), 10);
+    EXPECT_EQ(Outcome(), "YOU LOSE");
+    EXPECT_EQ(TextOf("playerBet"), "-40,000");
+}
+
+// The settlement used to rewrite the list that the opening was still reading.
+TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 3);
+    Tell(Message("lose", 0, 1.0, 1.0, 5, 6, 1));
+    Tell(Message("win", true, 0, 1.0, 1.0, 3, 3, IdOf(3), 6, 10'000.0, 20'000.0, 510'000.0), 8);
+    EXPECT_EQ(Outcome(), "YOU WIN");
+    ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
+}
+
+// Area numbers out of range used to index lists unchecked.
+TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
+    Tell(Opening({EnumBaccaratBet::betPlayer, EnumBaccaratBet(13)}), 10);
+    EXPECT_EQ(Outcome(), "YOU WIN");
+    Tell(Message("lose", 0, 1.0, 1.0, 6, 14, -1, 1));
+    EXPECT_TRUE(Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->glow->IsActive());
+    EXPECT_FALSE(Game().tableBaccarat->Area(EnumBaccaratBet::betBanker)->glow->IsActive());
+    Tell(Message("win", true, 0, 1.0, 1.0, 3, 3, IdOf(3), 99, 10'000.0, 20'000.0, 510'000.0, 3, 3, IdOf(3), 5,
+                 10'000.0, 20'000.0, 510'000.0),
+         8);
+    EXPECT_EQ(Board().InHand(), 510'000);
+    Tell(Message("bet", true, 1, IdOf(1), 1, 0, 10'000.0, 1.0));
+    Tell(Message("bet", true, 1, IdOf(1), 0, 5, 10'000.0, 1.0));
+    Tell(Message("bet", true, 1, IdOf(1), 1, 5, 10'000.0, 1.0), 1.5);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 10'000);
+}
+
+// Without a player's balance and a room, as in the developer's harness, there is nothing to buy into.
+TEST_F(BaccaratTable, AStakeAboveTheChipsInHandOnlyClosesTheAreasWithoutARoom) {
+    Board().SetInHand(5'000, false);
+    backend::PIO::currentRoom.reset();
+    Sent();
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
+    EXPECT_FALSE(Board().IsBetting());
+    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(BaccaratTable, TheHistoryKeepsTwoHundredAndOneRows) {
+    for (int round = 0; round < 203; ++round)
+        Game().panelScore->AddScore({EnumBaccaratBet::betDraw});
+    EXPECT_EQ(Game().panelScore->scrollRect->Count(), 201);
+}
+
+} // namespace
