@@ -1,3 +1,4 @@
+#include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Gaple.h"
 #include "protocol/tables/QiuQiu.h"
@@ -21,7 +22,10 @@ struct Group {
 std::vector<Group> Groups() {
     return {{"At every table", {common::All.begin(), common::All.end()}},
             {"QiuQiu", {qiuqiu::All.begin(), qiuqiu::All.end()}},
-            {"Gaple", {gaple::All.begin(), gaple::All.end()}}};
+            {"Gaple", {gaple::All.begin(), gaple::All.end()}},
+            {"Banker tables", {banker::Shared.begin(), banker::Shared.end()}},
+            {"Bandar QiuQiu", {banker::QiuOnly.begin(), banker::QiuOnly.end()}},
+            {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}}};
 }
 
 QString Text(std::string_view text) {

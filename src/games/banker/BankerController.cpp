@@ -1,6 +1,7 @@
 #include "games/banker/BankerController.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/Banker.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/popups/PopupBandar.h"
@@ -43,15 +44,15 @@ void BankerController::BuildTable() {
     chipDealer->node.SetPosition(Rows(House).posChip->Position());
     SetDealer(House, false, false);
 
+    room->Declare(protocol::banker::Shared);
+    room->Declare(game == Game::BQiu ? protocol::banker::QiuOnly : protocol::banker::CemeOnly);
     AddRoundHandlers();
     AddSeatHandlers();
-    OnBuyRefusals();
     OnExperience(3, 2);
     OnPoints("pts");
 }
 
 void BankerController::AddRoundHandlers() {
-    room->On("tim", [](const Message&) { PIO::Send("init"); });
     room->On("cnt",
              [this](const Message& m) { HandleCount(m.GetBool(0), m.GetBool(0) ? m.GetInt(1, 0, 600) : 0); });
     room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
@@ -82,6 +83,17 @@ void BankerController::StopTimers(int sitNo) {
     seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
     if (sitNo < 0 || sitNo == PIO::userSitNo)
         betController->StopTimer();
+}
+
+void BankerController::Run(Routine routine) {
+    std::erase_if(roundRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    roundRoutines.push_back(Start(std::move(routine)));
+}
+
+// What a round was still showing, which a new table state replaces.
+void BankerController::StopRound() {
+    for (RoutineHandle& handle : std::exchange(roundRoutines, {}))
+        handle.Stop();
 }
 
 void BankerController::HandleCount(bool start, int seconds) {
@@ -122,7 +134,7 @@ void BankerController::HandleBlind(const BlindDeal& deal) {
     for (const DealtHand& hand : deal.hands)
         if (hand.sit != deal.banker)
             payers.push_back(hand);
-    DrawBlind(payers, [this, deal, payers] { Start(BlindSequence(deal, payers)); });
+    DrawBlind(payers, [this, deal, payers] { Run(BlindSequence(deal, payers)); });
 }
 
 // Every hand its first tile, then every hand its second, and so on; then the bets are open.
@@ -174,7 +186,7 @@ void BankerController::HandleLastCard(const LastDeal& deal) {
         StopTimers(-1);
     }
     dealer->ShowHideText("LAST CARD", game == Game::BQiu ? 0 : Dealer::Sentence);
-    Start(ReadySequence(players, bank, deal.milliseconds));
+    Run(ReadySequence(players, bank, deal.milliseconds));
 }
 
 // The ready phase: every hand at Bandar QiuQiu, only those that reveal slowly at Bandar Ceme.
@@ -228,30 +240,34 @@ void BankerController::HandleOpen(const Opening& opening) {
         ownHand = ownHand || IsUser(hand.conId);
         if (hand.isDealer)
             continue;
+        // A loser's chips are on the table already, whatever the seat showed meanwhile.
+        if (Player* seat = SeatPlayer(hand.sit);
+            seat && seat->Holds(hand.conId) && hand.winValue <= 0 && !hand.draw)
+            seat->SetInHand(hand.inHand);
         (hand.draw ? draws : hand.winValue > 0 ? winners : losers).push_back(hand);
     }
     const auto open = [this, opening, winners, draws, losers] {
         dealer->ShowHideText(SingletonLanguange::Get("Generic019"), Dealer::Announcement);
         seats->SetStat(SeatRing::All, EnumStat::NONE);
-        Start(OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
+        Run(OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
             const auto pay = [this, opening, winners, draws, losers] {
                 if (!winners.empty())
-                    return Start(PlayerWin(opening, winners)), void();
+                    return Run(PlayerWin(opening, winners));
                 if (draws.empty() && losers.size() > 1)
                     ShowCleanSweep(opening.banker);
             };
             const auto returnDraws = [this, draws, pay] {
                 if (draws.empty())
                     return pay();
-                Start(PlayerReturn(draws, pay));
+                Run(PlayerReturn(draws, pay));
             };
             if (losers.empty())
                 return returnDraws();
-            Start(PlayerLose(opening, losers, returnDraws));
+            Run(PlayerLose(opening, losers, returnDraws));
         }));
     };
     if (ownHand && seats->IsSeat(PIO::userSitNo))
-        Start(RestorePlayerTurn(PIO::userSitNo, open));
+        Run(RestorePlayerTurn(PIO::userSitNo, open));
     else
         open();
 }

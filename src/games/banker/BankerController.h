@@ -68,6 +68,9 @@ private:
     void StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop = {});
     void StopTimers(int sitNo);
     void StandSoon();
+    // The round's timed sequences, which a table state stops.
+    void Run(Routine routine);
+    void StopRound();
 
     Routine BlindSequence(banker::BlindDeal deal, std::vector<banker::DealtHand> payers);
     Routine ReadySequence(std::vector<banker::DealtHand> players, std::optional<banker::DealtHand> bank,
@@ -109,7 +112,7 @@ private:
     std::array<double, banker::BetCount> bets{};
     // The players of the last deal, then Bandar Ceme's banker, for the ready phase.
     std::vector<banker::DealtHand> readyDatas;
-    bool standing = false;
+    std::vector<RoutineHandle> roundRoutines;
 };
 
 class BQiuController : public BankerController {

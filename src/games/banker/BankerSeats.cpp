@@ -71,8 +71,7 @@ void BankerController::AddSeatHandlers() {
                                              Guard([this] { PlayerStand(); }), true);
     });
     // The frame's refusals, which here close the banker's popup too.
-    const std::pair<const char*, const char*> refusals[] = {
-        {"nosit", "Alert005"}, {"novip", "Alert019"}, {"nochip", "Alert016"}};
+    const std::pair<const char*, const char*> refusals[] = {{"novip", "Alert019"}, {"nochip", "Alert016"}};
     for (const auto& [type, key] : refusals)
         room->On(type, [this, key, rebuy = QString(type) == "nochip"](const Message&) {
             HidePopups();
@@ -95,6 +94,7 @@ void BankerController::AddSeatHandlers() {
 
 void BankerController::HandleInit(const TableState& state) {
     // After a lost connection the table still shows the round that it was cut off from.
+    StopRound();
     StopTimers(-1);
     FoldPlayerTurn();
     deck->CollectAll();
@@ -187,11 +187,12 @@ void BankerController::HandleStand(const StandAnswer& stand) {
         betController->SetBuyDealer(stand.buyDealer);
 }
 
+// A departure names its player, and empties no seat that somebody else holds.
 void BankerController::HandleLeft(const LeftNotice& left) {
     if (left.place >= FirstGuest) {
         if (seats->IsPlace(left.place))
             seats->Place(left.place).guest->RemovePlayer();
-    } else if (seats->IsSeat(left.place)) {
+    } else if (seats->IsSeat(left.place) && seats->Seat(left.place).Holds(left.conId)) {
         playerNames[left.place] = {};
         seats->RemovePlayer(left.place);
         Rows(left.place).posChip->ClearStack(true);
@@ -211,7 +212,7 @@ void BankerController::HandleLeft(const LeftNotice& left) {
 void BankerController::HandleEnter(const EnterNotice& enter) {
     if (enter.from >= FirstGuest && seats->IsPlace(enter.from))
         seats->Place(enter.from).guest->RemovePlayer();
-    else if (seats->IsSeat(enter.from))
+    else if (seats->IsSeat(enter.from) && seats->Seat(enter.from).Holds(enter.conId))
         seats->Seat(enter.from).OutPlayer();
     if (enter.to >= FirstGuest && seats->IsPlace(enter.to) && !IsUser(enter.conId))
         seats->Place(enter.to).guest->SetPlayer(enter.to, enter.avatar, enter.conId);

@@ -96,7 +96,8 @@ void BankerRoom::SendState(Member& member) {
                   double(StackOf(seat)), seat.computer.has_value(), double(player ? player->stake : 0));
     }
     for (const Member* present : Members())
-        if (const auto found = places.find(present->connectId); found != places.end())
+        if (const auto found = places.find(present->connectId);
+            found != places.end() && !SeatOf(present->connectId))
             state.Add(found->second, present->Id(), present->avatar, present->connectId, present->firstname,
                       context.accounts.IsVip(present->connectId), context.accounts.Level(present->connectId),
                       0.0, false, 0.0);

@@ -23,10 +23,12 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
     void Play() {
         if (FindId("btnBuyMin"))
             TapId("btnBuyMin");
-        if (Game().betController->BetShown()) {
+        if (PopupManager::IsShowing<PopupDialog>())
+            return PopupManager::EPopupDialog().Hide(false);
+        if (Game().betController->BetShown() && FindId("btnCheck")) {
             Advance(0.3);
             TapId(++turns % 2 ? "btnBet1" : "btnCheck");
-        } else if (Game().betController->ReadyShown()) {
+        } else if (Game().betController->ReadyShown() && FindId("btnReady")) {
             Advance(0.5);
             TapId("btnReady");
         }
@@ -37,6 +39,7 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
         ASSERT_TRUE(PlayUntil("fin", play, 60));
         ASSERT_TRUE(PlayUntil("res", play, 60));
         ExpectSeatsAgree();
+
         Advance(4);
         ExpectTilesAccountedFor(*Game().deck);
     }
@@ -62,4 +65,49 @@ TEST_P(BankerAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
         PlayRound();
     EXPECT_TRUE(Heard("bet", 3, me));
     EXPECT_TRUE(Heard("rea", 2, me) || Ceme());
+}
+
+TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
+    Enter();
+    SitDown();
+    TapId("switchDealer");
+    Settle();
+    TapId("buttonNextD");
+    Settle();
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, true); }, 20));
+    const int own = PIO::userSitNo;
+    ASSERT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() == own; }, 120));
+    EXPECT_TRUE(PIO::userIsDealer);
+    ASSERT_TRUE(PlayUntil("opn", play, 60));
+    // The bank's own tiles were the player's to see, and nobody else's.
+    ASSERT_TRUE(PlayUntil("fin", play, 60));
+    EXPECT_FALSE(PIO::userIsDealer);
+
+    TapId("switchDealer");
+    ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, false); }, 20));
+    ASSERT_TRUE(PlayUntil("res", play, 60));
+    ASSERT_TRUE(PlayUntil("bcb", play, 60));
+    EXPECT_NE(Game().CurrentDealer(), own);
+    ASSERT_TRUE(PlayUntil("res", play, 60));
+    ExpectSeatsAgree();
+
+    // Between rounds, after the last chip of one and before the next deal.
+    TapId("btnMin");
+    Settle();
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([this] { return Heard("cash", 2, me); }, 20));
+}
+
+TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
+    Enter();
+    SitDown();
+    PlayRound();
+    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    // A table state, a seat or a departure that fits is one, whatever its names; the room's own state puts
+    // the table right again.
+    PIO::Send("init");
+    ASSERT_TRUE(PlayUntil("init", play, 10));
+    PlayRound();
+    EXPECT_EQ(Game().seats->Seat(PIO::userSitNo).ConId(), me);
 }
