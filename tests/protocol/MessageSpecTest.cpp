@@ -1,3 +1,4 @@
+#include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Gaple.h"
@@ -25,7 +26,8 @@ std::vector<Group> Groups() {
             {"Gaple", {gaple::All.begin(), gaple::All.end()}},
             {"Banker tables", {banker::Shared.begin(), banker::Shared.end()}},
             {"Bandar QiuQiu", {banker::QiuOnly.begin(), banker::QiuOnly.end()}},
-            {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}}};
+            {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}},
+            {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}}};
 }
 
 QString Text(std::string_view text) {
