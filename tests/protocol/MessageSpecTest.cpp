@@ -1,3 +1,4 @@
+#include "protocol/tables/BDadu.h"
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
@@ -27,7 +28,9 @@ std::vector<Group> Groups() {
             {"Banker tables", {banker::Shared.begin(), banker::Shared.end()}},
             {"Bandar QiuQiu", {banker::QiuOnly.begin(), banker::QiuOnly.end()}},
             {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}},
-            {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}}};
+            {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}},
+
+            {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}}};
 }
 
 QString Text(std::string_view text) {

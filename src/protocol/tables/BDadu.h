@@ -12,7 +12,8 @@ inline constexpr MessageSpec AskState{"init", ToRoom, ""};
 inline constexpr MessageSpec PlaceBet{"bet", ToRoom, "i kind, d stake"};
 inline constexpr MessageSpec CashOut{"cash", ToRoom, "d amount"};
 
-// What the room sends.
+// What the room sends. "tim" asks the table for "init".
+inline constexpr MessageSpec AskForState{"tim", ToTable, ""};
 inline constexpr MessageSpec State{"init", ToTable,
                                    "i version, i own id, d own chips here, d own balance, [i place, i id, "
                                    "i avatar, s conId, s name, b VIP, i level, d chips here]"};
@@ -43,8 +44,9 @@ inline constexpr MessageSpec Win{"win", ToTable,
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
-inline constexpr std::array All{
-    &AskState,  &PlaceBet, &CashOut,   &State,   &Entered, &Left, &Sat,  &Stood, &RebuyOffer, &Rebought,
-    &CashedOut, &Reset,    &Countdown, &Betting, &Bet,     &Roll, &Lose, &Win,   &Experience, &Points};
+inline constexpr std::array All{&AskState, &PlaceBet,   &CashOut, &AskForState, &State,    &Entered,
+                                &Left,     &Sat,        &Stood,   &RebuyOffer,  &Rebought, &CashedOut,
+                                &Reset,    &Countdown,  &Betting, &Bet,         &Roll,     &Lose,
+                                &Win,      &Experience, &Points};
 
 } // namespace protocol::bdadu

@@ -102,6 +102,33 @@ def die(face):
     return slab(64, 64, 13, IVORY) + at(0, -1, marks, scale=0.94)
 
 
+def cube_face(face):
+    """One side of a die that turns in three dimensions: square edges, so that the sides meet at the corners."""
+    marks = (
+        pips(3, 0, INDIGO, [(-1, -1), (1, 1)])
+        if face == 2
+        else pips(face, 0, RED if face in (1, 4) else INDIGO)
+    )
+    light, body, edge = IVORY
+    return (
+        box(0, 0, 64, 64, 6, darker(edge, 0.2))
+        + box(0, 0, 60, 60, 5, linear(light, body, to=(0.5, 1)))
+        + at(0, 0, marks, scale=0.9)
+    )
+
+
+def bowl():
+    """The dish in which the dice are thrown, seen from above."""
+    return (
+        circle(0, 5, 158, BLACK, opacity=0.35)
+        + circle(0, 0, 156, linear("#f5e2a8", GOLD, "#8a5a12", to=(0.3, 1)))
+        + circle(0, 0, 146, radial("#6b1424", (0.7, "#4a0c19"), "#2a0510", r=0.55))
+        + ring(146, "#1a0309", 3)
+        + ring(138, "#ffffff", 1.2, stroke_opacity=0.12)
+        + circle(0, 0, 118, radial("#86203a", (0.8, "#611529"), "#4d0f20", r=0.5))
+    )
+
+
 def wedge(inner, outer, degrees):
     s, c = math.sin(math.radians(degrees / 2)), math.cos(math.radians(degrees / 2))
     return (
@@ -198,6 +225,10 @@ def main():
     save_png("tiles/glow", 96, 156, blurred(5.5, box(0, 0, 68, 128, 12, WHITE)))
     for face in range(1, 7):
         save_svg(f"dice/dice0{face}", 64, 64, die(face))
+        save_svg(f"dice/cube0{face}", 64, 64, cube_face(face))
+    save_svg("dice/cubeshade", 64, 64, box(0, 0, 64, 64, 6, BLACK))
+    save_png("dice/shadow", 80, 80, blurred(6, circle(0, 0, 28, BLACK, opacity=0.55)))
+    save_svg("dice/bowl", 320, 320, bowl())
     for index, colour in enumerate(CHIP_COLOURS):
         save_svg(f"chips/free{index}", 64, 64, chip(colour, False, SUITS["hsdc"[index % 4]]))
         save_svg(f"chips/vip{index}", 64, 64, chip(darker(colour, 0.22), True, CROWN))

@@ -1,0 +1,229 @@
+#include "games/bdadu/BDaduController.h"
+
+#include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
+#include "games/table/OwnBalance.h"
+#include "protocol/tables/BDadu.h"
+#include "table/popups/PopupRebuy.h"
+#include "table/topbar/UIController.h"
+
+namespace games::bdadu {
+
+namespace wire = protocol::bdadu;
+
+namespace {
+
+constexpr double StandBarSeconds = 2;
+constexpr double ToastSeconds = 3;
+constexpr int BuyInChips = 10;
+// The stand-up refusal that sends the player back to the lobby.
+constexpr int RoomIsFull = 2;
+
+// The names of the refusals that a stand-up may meet, as the room numbers them.
+QString ErrorName(int code) {
+    static const QStringList names{"Uknown",         "SitIsTaken",     "RoomIsFull",
+                                   "DealerExists",   "PlayerNotFound", "PlayerInTurn",
+                                   "PlayerIsDealer", "InvalidValue",   "NoEmptySit"};
+    return code >= 0 && code < names.size() ? names[code] : ToText(code);
+}
+
+} // namespace
+
+void RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<BDaduController>(EnumName(EnumScene::SceneBDadu));
+}
+
+BDaduController::BDaduController(Node& node)
+    : TableController(node, {.scene = EnumScene::SceneBDadu, .chips = 100, .winPanels = 7, .vipCards = 6}) {}
+
+void BDaduController::BuildTable() {
+    seats->AddFromScene(LastPlace);
+    // A stack of chips on each area of the board, and one at the banker for what it takes.
+    Node& stacks = *Bind("posChips").operator Ref<Node>();
+    posChips.assign(std::size_t(rules::DiceBet::Last) + 1, {});
+    for (const Ref<BDaduItem>& area : board->Areas()) {
+        PosChip& stack = Instantiate<PosChip>(stacks);
+        stack.node.SetPosition(area->Position());
+        posChips.at(std::size_t(area->Kind())) = &stack;
+    }
+    bankerChips = &Instantiate<PosChip>(stacks);
+    bankerChips->node.SetPosition(PlacePosition(0));
+
+    board->onTriple.Add(this, [this](const DiceData& dice) {
+        jackpot->Show(dice, [this, dice] { betController->SetWinLose(dice); });
+    });
+    board->onSettled.Add(this, [this](const DiceData& dice) { betController->SetWinLose(dice); });
+    betController->onWinLose.Add(
+        this, [this](const DiceData& dice, std::vector<BDaduData>& bets) { winBanner->Show(dice, bets); });
+
+    room->Declare(wire::All);
+    AddSeatHandlers();
+    AddRoundHandlers();
+    OnExperience(3, 2);
+    OnPoints("pts");
+}
+
+void BDaduController::AddSeatHandlers() {
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
+    room->On(wire::Entered, [this](const Message& m) { HandleEntered(ReadEntered(m)); });
+    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadDeparture(m)); });
+    room->On(wire::Sat, [this](const Message& m) {
+        if (m.GetBool(0))
+            return HandleSit(ReadSeating(m));
+        HideBuyIn();
+        PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
+    });
+    room->On(wire::Stood, [this](const Message& m) {
+        if (m.GetBool(0))
+            return HandleStand(ReadStanding(m));
+        CancelStand();
+        LoadingBar::Get().Hide(true);
+        if (const int code = m.GetInt(1); code == RoomIsFull)
+            PopupManager::EPopupDialog().OKDialog({}, "Information", "Room penuh, anda akan kembali ke lobby",
+                                                  [] { UIController::BackToLobby(); });
+        else
+            PopupManager::EPopupToast().Show({}, ErrorName(code), ToastSeconds);
+    });
+    room->On(wire::CashedOut, [this](const Message& m) { HandleCash(ReadCashOut(m)); });
+    room->On(wire::RebuyOffer, [](const Message& m) {
+        const int seconds = m.GetInt(0, 1, 600);
+        if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
+            PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1);
+    });
+    room->On(wire::Rebought, [this](const Message& m) { HandleRebuyIn(ReadRebuy(m)); });
+    room->onJoining.Add(this, [this] { ClearPlaces(); });
+}
+
+void BDaduController::ClearPlaces() {
+    CancelStand();
+    ChipReset();
+    seats->RemovePlayer(SeatRing::All);
+    for (int place = Seats + 1; place <= LastPlace; ++place)
+        if (seats->IsPlace(place) && seats->Place(place).guest)
+            seats->Place(place).guest->RemovePlayer();
+    betController->RemoveSit();
+}
+
+void BDaduController::AddGuest(const PlaceState& place) {
+    if (seats->IsPlace(place.place) && seats->Place(place.place).guest)
+        seats->Place(place.place)
+            .guest->SetPlayer(place.place, place.occupant.avatar, place.occupant.connectId);
+}
+
+void BDaduController::HandleInit(const TableState& state) {
+    ClearPlaces();
+    PIO::userSitNo = PIO::noSeat;
+    ShowServerVersion(state.dllVersion);
+    if (User::Instance) {
+        User::Instance->tableId = state.tableId;
+        User::Instance->chips = state.ownChips;
+    }
+    for (const PlaceState& place : state.places) {
+        if (IsSeatNumber(place.place))
+            seats->Seat(place.place).AddPlayer(place.occupant);
+        else
+            AddGuest(place);
+        SetOnline(true,
+                  {place.tableId, place.occupant.firstname, place.occupant.connectId, place.occupant.avatar});
+        if (IsUser(place.occupant.connectId))
+            PIO::userSitNo = place.place;
+    }
+    const bool vip = IsVipRoom();
+    betController->AddPlayer(vip, state.ownInHand,
+                             PIO::currentRoom ? PIO::currentRoom->ListBetBDadu() : std::vector<double>{});
+    if (IsSeatNumber(PIO::userSitNo))
+        betController->AddSit(state.ownInHand, Guard([this] { PlayerStand(); }));
+    FinishTableState();
+    if (!BDaduTutorial::Seen())
+        tutorial->Show();
+}
+
+void BDaduController::HandleEntered(const PlaceState& entered) {
+    if (IsUser(entered.occupant.connectId))
+        return;
+    if (IsSeatNumber(entered.place))
+        seats->Seat(entered.place).AddPlayer(entered.occupant);
+    else
+        AddGuest(entered);
+}
+
+void BDaduController::HandleLeft(const Departure& departure) {
+    if (IsSeatNumber(departure.place)) {
+        if (seats->Seat(departure.place).Holds(departure.conId))
+            seats->RemovePlayer(departure.place);
+    } else if (seats->IsPlace(departure.place) && seats->Place(departure.place).guest) {
+        seats->Place(departure.place).guest->RemovePlayer();
+    }
+    if (IsUser(departure.conId))
+        PIO::userSitNo = PIO::noSeat;
+}
+
+void BDaduController::HandleSit(const Seating& seating) {
+    HideBuyIn();
+    if (seats->IsPlace(seating.placeLeft) && seats->Place(seating.placeLeft).guest)
+        seats->Place(seating.placeLeft).guest->RemovePlayer();
+    Player& seat = seats->Seat(seating.seat.place);
+    seat.AddPlayer(seating.seat.occupant);
+    if (!IsUser(seating.seat.occupant.connectId))
+        return;
+    TakeOwnSeat(seating.seat.place, false);
+    betController->AddSit(seating.seat.occupant.inHand, Guard([this] { PlayerStand(); }));
+    OwnBalance::FlyToSeat({seat.playerImage}, seating.chipsAfter, BuyInChips);
+}
+
+void BDaduController::PlayerStand() {
+    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
+                                              if (IsSeated() && !LoadingBar::Get().IsActive())
+                                                  SendStand(StandBarSeconds, [] {});
+                                          }));
+}
+
+void BDaduController::HandleStand(const Standing& standing) {
+    const QString& conId = standing.place.occupant.connectId;
+    if (IsUser(conId)) {
+        CancelStand();
+        LoadingBar::Get().Hide(true);
+        betController->RemoveSit();
+        const Player& seat = seats->Seat(standing.seatLeft);
+        OwnBalance::FlyFromSeat({seat.playerImage}, standing.chipsAfter, BuyInChips);
+        GiveUpOwnSeat();
+        PIO::userSitNo = standing.place.place > 0 ? standing.place.place : PIO::noSeat;
+        betController->SetInHand(std::min(
+            standing.chipsAfter,
+            PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : standing.chipsAfter));
+    }
+    if (seats->Seat(standing.seatLeft).Holds(conId))
+        seats->RemovePlayer(standing.seatLeft);
+    if (standing.place.place > 0)
+        AddGuest(standing.place);
+}
+
+void BDaduController::HandleCash(const CashOut& cash) {
+    HideBuyIn();
+    if (cash.done)
+        seats->Seat(cash.sitNo).SetInHand(cash.inHand);
+    if (!IsUser(cash.conId))
+        return;
+    betController->SetInHand(cash.inHand);
+    if (!cash.done)
+        return PopupManager::EPopupDialog().OKDialog("Alert047", "Information", {});
+    if (User::Instance)
+        User::Instance->chips = cash.chipsAfter;
+    OwnBalance::Refresh();
+    PopupManager::EPopupToast().ShowFormatted("Toast023", QStringList{Util::FormatNumber(cash.amount, 0)},
+                                              ToastSeconds);
+}
+
+void BDaduController::HandleRebuyIn(const BDaduData& rebuy) {
+    if (seats->Seat(rebuy.sitNo).HasPlayer())
+        seats->Seat(rebuy.sitNo).SetInHand(rebuy.playerInHand);
+    if (!IsUser(rebuy.conId))
+        return;
+    HideRebuy();
+    HideBuyIn();
+    betController->SetInHand(rebuy.playerInHand);
+    OwnBalance::Refresh(true);
+}
+
+} // namespace games::bdadu

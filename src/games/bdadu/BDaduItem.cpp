@@ -1,0 +1,113 @@
+#include "games/bdadu/BDaduItem.h"
+
+#include "app/util/Util.h"
+
+namespace games::bdadu {
+namespace {
+
+using namespace rules::DiceBet;
+
+struct Face {
+    QString caption;
+    std::vector<int> dice;
+};
+
+Face FaceOf(int kind) {
+    if (kind == Small)
+        return {"SMALL", {}};
+    if (kind == Big)
+        return {"BIG", {}};
+    if (kind == Triple)
+        return {"ANY\nTRIPLE", {}};
+    if (kind >= Triple1 && kind < Double1)
+        return {{}, std::vector(3, kind - Triple1 + 1)};
+    if (kind >= Double1 && kind < Number4)
+        return {{}, std::vector(2, kind - Double1 + 1)};
+    if (kind >= Number4 && kind < Pair12)
+        return {ToText(kind - Number4 + 4), {}};
+    if (kind >= Pair12 && kind < Single1) {
+        const auto [first, second] = rules::PairFaces[std::size_t(kind - Pair12)];
+        return {{}, {first, second}};
+    }
+    return {{}, {kind - Single1 + 1}};
+}
+
+QString OddsOf(int kind) {
+    if (kind >= Single1 && kind < Big)
+        return "1:1  2  3";
+    if (kind == Small)
+        return "4 - 10   1:1";
+    if (kind == Big)
+        return "11 - 17   1:1";
+    const rules::DiceRoll winning = [&] {
+        // A roll that wins the kind shows what it pays.
+        for (int a = 1; a <= 6; ++a)
+            for (int b = a; b <= 6; ++b)
+                for (int c = b; c <= 6; ++c)
+                    if (rules::DiceBetWins({{a, b, c}}, kind))
+                        return rules::DiceRoll{{a, b, c}};
+        return rules::DiceRoll{};
+    }();
+    return "1:" + ToText(rules::DiceMultiplier(winning, kind));
+}
+
+} // namespace
+
+void BDaduItem::OnCreated() {
+    const Face face = FaceOf(int(kind));
+    caption->SetText(face.caption);
+    for (std::size_t index = 0; index < dice.size(); ++index)
+        dice[index]->SetSprite(index < face.dice.size() ? "dice/dice0" + ToText(face.dice[index])
+                                                        : QString());
+    odds->SetText(OddsOf(int(kind)));
+    tap->onClick.Set(this, [this] { Touch(); });
+    DisableTouch();
+    SetLit(0);
+}
+
+void BDaduItem::EnableTouch(std::function<void(int)> onBetCallback) {
+    onBet = std::move(onBetCallback);
+    touchCount = 0;
+    touchEnabled = true;
+}
+
+void BDaduItem::DisableTouch() {
+    onBet = {};
+    touchEnabled = false;
+}
+
+// The bet goes first, so that an area whose bet the panel refuses still glows for a moment.
+void BDaduItem::Touch() {
+    if (!touchEnabled || touchCount != 0)
+        return;
+    touchCount = 1;
+    if (const auto callback = onBet)
+        callback(int(kind));
+    Glow(true, true, 2);
+    DisableTouch();
+}
+
+void BDaduItem::Glow(bool enable, bool animate, int loops) {
+    glow.Kill();
+    lit = enable;
+    if (!enable)
+        return SetLit(0);
+    if (!animate)
+        return SetLit(1);
+    SetLit(0);
+    glow = NewSequence();
+    glow.Append(Animate()
+                    .Value(0, 1, GlowSeconds, [this](double amount) { SetLit(amount); })
+                    .SetLoops(loops, Loop::Yoyo)
+                    .SetEase(QEasingCurve::Linear));
+    glow.OnComplete([this] {
+        lit = false;
+        SetLit(0);
+    });
+}
+
+void BDaduItem::SetLit(double amount) {
+    SetProperty("lit", amount);
+}
+
+} // namespace games::bdadu

@@ -1,0 +1,85 @@
+#pragma once
+
+// The messages of a Bandar Dadu table as plain records. Each reader throws MalformedMessage for a value that
+// is missing or of another type, and for a place, kind, face or amount out of range.
+
+#include "app/model/BoardBets.h"
+#include "games/table/Games.h"
+#include "table/objects/seats/Player.h"
+
+namespace games::bdadu {
+
+// Seats 1 to 6; from 7 on, the places of those who watch.
+inline constexpr int Seats = 6;
+inline constexpr int LastPlace = 45;
+
+constexpr bool IsSeatNumber(int place) {
+    return place >= 1 && place <= Seats;
+}
+
+struct PlaceState {
+    int place = 0;
+    int tableId = 0;
+    Occupant occupant;
+};
+
+struct TableState {
+    int dllVersion = 0;
+    int tableId = 0;
+    double ownInHand = 0;
+    double ownChips = 0;
+    std::vector<PlaceState> places;
+};
+
+struct Seating {
+    int placeLeft = 0;
+    PlaceState seat;
+    double chipsAfter = 0;
+};
+
+struct Standing {
+    int seatLeft = 0;
+    PlaceState place;
+    double chipsAfter = 0;
+};
+
+struct Departure {
+    int place = 0;
+    QString conId;
+};
+
+struct CashOut {
+    bool done = false;
+    int sitNo = 0;
+    QString conId;
+    double inHand = 0;
+    double amount = 0;
+    double chipsAfter = 0;
+};
+
+struct Losing {
+    double total = 0;
+    // Each once.
+    std::vector<EnumBDaduBet> kinds;
+};
+
+struct Winning {
+    double total = 0;
+    // In the order paid.
+    std::vector<BDaduData> payouts;
+};
+
+TableState ReadTableState(const Message& m);
+PlaceState ReadEntered(const Message& m);
+Seating ReadSeating(const Message& m);
+Standing ReadStanding(const Message& m);
+Departure ReadDeparture(const Message& m);
+CashOut ReadCashOut(const Message& m);
+BDaduData ReadRebuy(const Message& m);
+// Of an accepted bet.
+BDaduData ReadBet(const Message& m);
+DiceData ReadRoll(const Message& m);
+Losing ReadLosing(const Message& m);
+Winning ReadWinning(const Message& m);
+
+} // namespace games::bdadu

@@ -1,0 +1,285 @@
+// A round on the table: the reset, the betting window, the bets of all places, the roll, and the banker's
+// collection and payouts, each drawn as chips in flight.
+
+#include "app/util/Util.h"
+#include "games/bdadu/BDaduController.h"
+#include "protocol/tables/BDadu.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/popups/PopupBuy.h"
+
+namespace games::bdadu {
+
+namespace wire = protocol::bdadu;
+
+namespace {
+
+constexpr double TextSeconds = 2;
+constexpr double BankerFlightSeconds = 1;
+constexpr double BankerGroupGap = 1;
+constexpr double PayoutPause = 1;
+constexpr double WinnerGap = 0.5;
+constexpr int ChipsPerWinner = 5;
+
+} // namespace
+
+void BDaduController::AddRoundHandlers() {
+    room->On(wire::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On(wire::Countdown, [this](const Message& m) { HandleCountdown(m.GetInt(0, 0, 600)); });
+    room->On(wire::Betting, [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 600)); });
+    room->On(wire::Bet, [this](const Message& m) {
+        if (m.GetBool(0))
+            HandleBet(ReadBet(m));
+        else
+            HandleRefusedBet();
+    });
+    room->On(wire::Roll, [this](const Message& m) {
+        StopBetCountDown();
+        dealer->ShowHideText(SingletonLanguange::Get(m.GetBool(0) ? "Generic050" : "Generic034"),
+                             TextSeconds);
+        if (m.GetBool(0))
+            HandleRoll(ReadRoll(m));
+    });
+    room->On(wire::Lose, [this](const Message& m) { HandleLose(ReadLosing(m)); });
+    room->On(wire::Win, [this](const Message& m) {
+        if (m.GetBool(0))
+            HandleWin(ReadWinning(m));
+        else
+            dealer->ShowHideText(SingletonLanguange::Get("Generic041"), TextSeconds);
+    });
+}
+
+void BDaduController::HandleReset(bool newRound) {
+    betController->ResetBet();
+    board->HideGlow();
+    ChipReset();
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
+    if (newRound) {
+        room->SendPing();
+        board->GoToStart();
+        return;
+    }
+    PingData::Get().Set(0);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic037"), TextSeconds);
+}
+
+void BDaduController::HandleCountdown(int seconds) {
+    seats->StopTickSound();
+    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic035"), true, {},
+                           Guard([this] { betController->ResetBet(); }));
+}
+
+void BDaduController::HandleTurn(int seconds) {
+    betController->ResetBet();
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    StartBetting(seconds);
+}
+
+void BDaduController::StartBetting(int seconds) {
+    const auto onStart = Guard([this] {
+        Audio::PlayOneShot(EnumSound::turn);
+        betController->ShowBet([this](int kind, double value, Vec3 from) {
+            PIO::Send("bet", kind, value);
+            DrawBet(from, kind, value, OwnBetChips);
+        });
+    });
+    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic032"), true, onStart, Guard([this] {
+                               betController->ResetBet();
+                               StopBetCountDown();
+                               dealer->ShowHideText(SingletonLanguange::Get("Generic033"), TextSeconds);
+                           }));
+}
+
+void BDaduController::StopBetCountDown() {
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    betController->HideBet(false);
+}
+
+// The own bet's chips flew at the tap; its echo only brings the chips in hand up to date.
+void BDaduController::HandleBet(const BDaduData& bet) {
+    if (IsUser(bet.conId)) {
+        betController->ConfirmBet();
+        betController->SetInHand(bet.playerInHand);
+        // The own seat shows the stake gone too, or a bet that loses would leave it too high.
+        if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId))
+            seats->Seat(bet.sitNo).SetInHand(bet.playerInHand);
+        return;
+    }
+    DrawChips(bet, OtherBetChips);
+}
+
+// The refused bet is the oldest that still waits: its stake comes back, and its chips leave the area.
+void BDaduController::HandleRefusedBet() {
+    const auto bets = betController->Bets();
+    const int before = int(bets.size());
+    betController->TakeBackBet();
+    if (int(betController->Bets().size()) == before)
+        return;
+    for (const BDaduData& bet : bets)
+        if (!std::ranges::count(betController->Bets(), bet.enumBDaduBet, &BDaduData::enumBDaduBet)) {
+            PosChip& area = Area(int(bet.enumBDaduBet));
+            chipFlights->Finish();
+            for (int count = 0; count < OwnBetChips; ++count)
+                if (Chip* chip = area.TakeTop())
+                    ChipPooler::Get().ResetChip(*chip);
+            area.ReverseValue(bet.betValue, false, false, true);
+        }
+    PopupManager::EPopupDialog().GenericDialog("Alert016", "Information", {}, {"Cancel"}, {},
+                                               {"BUYIN", [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); }});
+}
+
+void BDaduController::HandleRoll(const DiceData& dice) {
+    board->Roll(dice);
+}
+
+void BDaduController::HandleLose(const Losing& losing) {
+    DealerWin(losing.total, losing.kinds);
+}
+
+void BDaduController::HandleWin(const Winning& winning) {
+    DealerLose(winning.total, winning.payouts);
+}
+
+void BDaduController::DrawBet(Vec3 from, int kind, double value, int count) {
+    chipFlights->Throw(from, Area(kind), value,
+                       {.count = count, .seconds = 0.5, .height = 0.2, .scatter = 0.08, .playSound = true});
+    Audio::PlayOneShot(EnumSound::call);
+}
+
+void BDaduController::DrawChips(const BDaduData& bet, int count) {
+    PosChip& area = Area(int(bet.enumBDaduBet));
+    const ChipFlights::Toss toss{.count = count, .seconds = 0.5, .height = 0.7, .scatter = 0.08};
+    if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId)) {
+        Player& seat = seats->Seat(bet.sitNo);
+        seat.SetValue(-bet.betValue, 0, 0, true);
+        chipFlights->Stake(seat, area, bet.betValue, bet.playerInHand, toss);
+    } else if (seats->IsPlace(bet.sitNo)) {
+        if (GuestItem* guest = seats->Place(bet.sitNo).guest)
+            guest->SetValue(-bet.betValue);
+        chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
+    }
+    Audio::PlayOneShot(EnumSound::call);
+}
+
+// The banker gathers every chip of the losing areas.
+void BDaduController::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds) {
+    std::vector<Ref<PosChip>> losing;
+    for (const EnumBDaduBet kind : kinds)
+        if (Area(int(kind)).Count() > 0)
+            losing.push_back(&Area(int(kind)));
+    if (losing.empty())
+        return;
+    const Sequence gather = chipFlights->Gather(losing, *bankerChips, total);
+    gather.OnComplete([this, total] {
+        bankerChips->ClearStack(true);
+        if (total > 0)
+            dealer->ShowHideText("BANKER TAKES $" + Util::FormatChip(total), TextSeconds);
+    });
+    Audio::PlayOneShot(EnumSound::collect);
+}
+
+// New chips from the banker to each winning area, an area a second, and then every winner is paid in turn.
+void BDaduController::DealerLose(double total, const std::vector<BDaduData>& payouts) {
+    if (payouts.empty())
+        return;
+    std::vector<int> kinds;
+    for (const BDaduData& payout : payouts)
+        if (!std::ranges::count(kinds, int(payout.enumBDaduBet)))
+            kinds.push_back(int(payout.enumBDaduBet));
+    for (std::size_t group = 0; group < kinds.size(); ++group) {
+        PosChip& area = Area(kinds[group]);
+        double won = 0;
+        int winners = 0;
+        for (const BDaduData& payout : payouts)
+            if (int(payout.enumBDaduBet) == kinds[group]) {
+                won += payout.winValue - payout.betValue;
+                ++winners;
+            }
+        const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
+        After(BankerGroupGap * double(group), [this, &area, won, count] {
+            chipFlights->Throw(
+                PlacePosition(0), area, won,
+                {.count = count, .seconds = BankerFlightSeconds, .height = 0.3, .scatter = 0.25});
+            Audio::PlayOneShot(EnumSound::win);
+        });
+    }
+    dealer->ShowHideText("BANKER PAYS $" + Util::FormatChip(total), TextSeconds);
+    for (const BDaduData& payout : payouts)
+        pendingInHand[payout.sitNo] = payout.playerInHand;
+    paying.Stop();
+    paying = Start(PayWinners(payouts));
+}
+
+Routine BDaduController::PayWinners(std::vector<BDaduData> payouts) {
+    const double bankerSeconds = BankerGroupGap * double(payouts.size()) + BankerFlightSeconds;
+    co_await Seconds(bankerSeconds + PayoutPause);
+    for (std::size_t index = 0; index < payouts.size(); ++index) {
+        const BDaduData& payout = payouts[index];
+        const bool lastOfArea =
+            index + 1 == payouts.size() || payouts[index + 1].enumBDaduBet != payout.enumBDaduBet;
+        PosChip& area = Area(int(payout.enumBDaduBet));
+        const Sequence flight = PayOne(payout, lastOfArea ? std::max(1, area.Count()) : ChipsPerWinner);
+        pendingInHand.erase(payout.sitNo);
+        co_await Seconds(WinnerGap);
+        while (lastOfArea && flight.IsActive())
+            co_await NextFrame();
+    }
+}
+
+Sequence BDaduController::PayOne(const BDaduData& payout, int chips) {
+    PosChip& area = Area(int(payout.enumBDaduBet));
+    ShowOwnPayout(payout);
+    if (IsSeatNumber(payout.sitNo) && seats->Seat(payout.sitNo).Holds(payout.conId))
+        return chipFlights->Pay(area, seats->Seat(payout.sitNo), payout.winValue, payout.playerInHand,
+                                EnumStat::NONE, chips);
+    // A spectator's chips fly to the figure, which shows the win.
+    const Sequence flight = chipFlights->NewFlight();
+    for (int index = 0; index < chips; ++index) {
+        Chip* top = area.TakeTop();
+        Chip& chip = top ? *top : chipFlights->NewChip(area.Position());
+        chip.SetSortingLayer(EnumOrderLayer::ChipWin);
+        flight.Insert(0.1 * index, Animate(chip)
+                                       .Move(PlacePosition(payout.sitNo), BankerFlightSeconds)
+                                       .SetEase(QEasingCurve::InBack)
+                                       .OnStart([&chip] { chip.SetActive(true); })
+                                       .OnComplete([&chip] { ChipPooler::Get().ResetChip(chip); }));
+    }
+    area.ReverseValue(payout.winValue, true, false, true);
+    const int place = payout.sitNo;
+    const double win = payout.winValue;
+    flight.OnComplete([this, place, win] {
+        if (seats->IsPlace(place) && seats->Place(place).guest)
+            seats->Place(place).guest->SetValue(win);
+        Audio::PlayOneShot(EnumSound::chip);
+    });
+    return flight;
+}
+
+void BDaduController::ShowOwnPayout(const BDaduData& payout) {
+    if (!IsUser(payout.conId))
+        return;
+    betController->SetInHand(payout.playerInHand);
+    betController->SetWinValue(payout.winValue);
+}
+
+// Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
+void BDaduController::ChipReset() {
+    paying.Stop();
+    for (const auto& [place, inHand] : std::exchange(pendingInHand, {})) {
+        if (IsSeatNumber(place) && seats->Seat(place).HasPlayer())
+            seats->Seat(place).SetInHand(inHand);
+        if (place == PIO::userSitNo)
+            betController->SetInHand(inHand);
+    }
+    std::vector<Ref<PosChip>> stacks;
+    for (const Ref<PosChip>& area : posChips)
+        if (area)
+            stacks.push_back(area);
+    if (bankerChips)
+        stacks.push_back(bankerChips);
+    chipFlights->Reset(stacks);
+    jackpot->Hide();
+}
+
+} // namespace games::bdadu

@@ -1,0 +1,207 @@
+#include "games/bdadu/BetControllerBDadu.h"
+
+#include "app/ui/SpritePooler.h"
+#include "app/util/Util.h"
+#include "games/table/OwnBalance.h"
+#include "games/table/PanelPopups.h"
+#include "table/popups/PopupBuy.h"
+#include "table/popups/PopupBuyShop.h"
+
+namespace games::bdadu {
+namespace {
+
+constexpr double ToastSeconds = 3;
+constexpr int WinPops = 2;
+
+} // namespace
+
+int BetControllerBDadu::BetLimit() {
+    return User::Instance && User::Instance->IsVip() ? VipBets : OrdinaryBets;
+}
+
+void BetControllerBDadu::OnCreated() {
+    btnStand->SetActive(false);
+    ResetBet();
+    panelBet->SetActive(false);
+    BindEmojiPicker(*toggleEmoji);
+}
+
+void BetControllerBDadu::OnStart() {
+    InitToggle(PIO::RoomStatus() == EnumRoomStatus::VIP);
+}
+
+void BetControllerBDadu::AddPlayer(bool isVip, double ih, const std::vector<double>& values) {
+    if (values.size() == toggleChips.size())
+        betValues = values;
+    btnBuy->onClick.Set(this, [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); });
+    btnMin->onClick.Set(this, [this] {
+        if (inHand > 0)
+            PopupBuy::Of(BuyInKind::BDadu).ShowCashOut(inHand);
+    });
+    InitToggle(isVip);
+    SetInHand(ih);
+    panelBet->SetActive(true);
+    ResetBet();
+}
+
+void BetControllerBDadu::RemovePlayer() {
+    RemoveSit();
+    HideBet(true);
+    panelBet->SetActive(false);
+}
+
+// Only a seat tops up or cashes out: a spectator brings chips from the account round by round.
+void BetControllerBDadu::AddSit(double value, OnCallback standCallback) {
+    SetInHand(value);
+    btnStand->onClick.Set(this, std::move(standCallback));
+    btnStand->SetActive(true);
+    btnMin->SetActive(true);
+    btnBuy->SetActive(false);
+}
+
+void BetControllerBDadu::RemoveSit() {
+    btnStand->onClick.Clear();
+    btnStand->SetActive(false);
+    btnMin->SetActive(false);
+    btnBuy->SetActive(true);
+}
+
+void BetControllerBDadu::InitToggle(bool isVip) {
+    for (std::size_t index = 0; index < toggleChips.size(); ++index)
+        toggleChips[index]->SetToggle(isVip, int(index), betValues[index], index == 0, *chipGroup);
+    OnToggleChipChanges(*toggleChips.front());
+    chipGroup->OnChange.Set(this, [this](Toggle& toggle) { OnToggleChipChanges(toggle); });
+}
+
+void BetControllerBDadu::OnToggleChipChanges(Toggle& toggle) {
+    if (const auto* chip = dynamic_cast<const ToggleChipItem*>(&toggle); chip && toggle.IsOn())
+        betValue = chip->Value();
+}
+
+void BetControllerBDadu::ShowBet(OnBetBDadu onBetBDadu) {
+    bets.clear();
+    unanswered = 0;
+    ShowBetsLeft();
+    upperBet->SetActive(true);
+    if (inHand > betValues.front() && betValue > inHand)
+        LowerBetValue();
+    for (const Ref<ToggleChipItem>& chip : toggleChips)
+        chip->SetInteractable(inHand);
+    TableBDadu::Instance->SetTouch(
+        true, [this, onBet = std::move(onBetBDadu)](int kind) { AddBetItem(kind, onBet); });
+}
+
+void BetControllerBDadu::LowerBetValue() {
+    const auto found = std::ranges::find(betValues, betValue);
+    if (found == betValues.end())
+        return;
+    for (auto index = found - betValues.begin() - 1; index >= 0; --index)
+        if (toggleChips[std::size_t(index)]->Value() <= inHand) {
+            toggleChips[std::size_t(index)]->SetOn(true);
+            OnToggleChipChanges(*toggleChips[std::size_t(index)]);
+            return;
+        }
+}
+
+void BetControllerBDadu::HideBet(bool hideBetPanel) {
+    if (TableBDadu::Instance)
+        TableBDadu::Instance->SetTouch(false);
+    if (hideBetPanel)
+        upperBet->SetActive(false);
+}
+
+void BetControllerBDadu::ResetBet() {
+    winTween.Kill();
+    winValue->SetText({});
+    for (const Ref<BDaduBetItem>& row : betItems)
+        row->Resett();
+    upperBet->SetActive(false);
+}
+
+void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
+    const int limit = BetLimit();
+    if (int(bets.size()) >= limit) {
+        HideBet(false);
+        PopupManager::EPopupToast().ShowFormatted("Toast025", {ToText(OrdinaryBets), ToText(VipBets)},
+                                                  ToastSeconds);
+        return;
+    }
+    if (betValue > inHand) {
+        HideBet(false);
+        // Without a room and a player there is nothing to buy into.
+        if (!PIO::currentRoom || !User::Instance)
+            return;
+        // A seat has no top-up here but the offer between rounds; a spectator may take a seat.
+        const bool seated = PIO::userSitNo >= 1 && PIO::userSitNo <= 6;
+        if (!seated && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
+            PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0);
+        else
+            PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
+                                                   [] { TableHost::Current().OnHomeClicked(); });
+        return;
+    }
+    if (std::ranges::count(bets, EnumBDaduBet(kind), &BDaduData::enumBDaduBet)) {
+        PopupManager::EPopupToast().Show("Toast026", {}, ToastSeconds);
+        return;
+    }
+    bets.push_back({.enumBDaduBet = EnumBDaduBet(kind), .betValue = betValue});
+    ShowBetsLeft();
+    SetInHand(inHand - betValue);
+    if (onBet) {
+        ++unanswered;
+        onBet(kind, betValue, ChipPoint());
+    }
+    betItems.at(bets.size() - 1)->SetBetItem(bets.back());
+}
+
+Vec3 BetControllerBDadu::ChipPoint() const {
+    const Toggle* active = chipGroup->Active();
+    return active ? active->Position() : panelBet->Position();
+}
+
+void BetControllerBDadu::TakeBackBet() {
+    if (unanswered <= 0 || bets.empty())
+        return;
+    const std::size_t oldest = bets.size() - std::size_t(unanswered--);
+    SetInHand(inHand + bets[oldest].betValue);
+    bets.erase(bets.begin() + std::ptrdiff_t(oldest));
+    ShowStrip();
+    ShowBetsLeft();
+}
+
+void BetControllerBDadu::ShowStrip() {
+    for (std::size_t index = 0; index < betItems.size(); ++index) {
+        if (index < bets.size())
+            betItems[index]->SetBetItem(bets[index]);
+        else
+            betItems[index]->Resett();
+    }
+}
+
+void BetControllerBDadu::ShowBetsLeft() {
+    betCount->SetText(Format("BETS LEFT {0}", std::max(0, BetsLeft())));
+}
+
+void BetControllerBDadu::SetInHand(double value) {
+    inHand = value;
+    playerChips->SetText("$" + Util::FormatNumber(value, 0));
+}
+
+void BetControllerBDadu::SetWinValue(double value) {
+    winTween.Kill();
+    winValue->SetGradient(SpritePooler::yellowToGreen);
+    winValue->SetText("+" + Util::FormatNumber(value, 0));
+    winValue->node.SetScale(1);
+    winValue->node.SetAlpha(1);
+    winTween = NewSequence();
+    winTween.Append(
+        Animate(winValue).Scale(1.2, 0.2).SetEase(QEasingCurve::OutBack).SetLoops(2 * WinPops, Loop::Yoyo));
+    winTween.Append(Animate(winValue).Fade(0, 5).SetDelay(2));
+}
+
+void BetControllerBDadu::SetWinLose(const DiceData& diceData) {
+    if (!bets.empty())
+        onWinLose.Emit(diceData, bets);
+}
+
+} // namespace games::bdadu

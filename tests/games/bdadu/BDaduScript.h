@@ -1,0 +1,43 @@
+#pragma once
+
+// The Bandar Dadu room's part, for a table that has no room.
+
+#include "games/bdadu/BDaduController.h"
+#include "games/table/TableScript.h"
+
+struct BDaduScript : TableScript<games::bdadu::BDaduController> {
+    static constexpr double Unit = 1'000;
+
+    BDaduScript() { ownSit = 3; }
+
+    void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0) {
+        platform::Settings::SetInt(games::bdadu::BDaduTutorial::Setting, 1);
+        OpenScene("SceneBDadu", {.roomid = "17001",
+                                 .game = "BDadu",
+                                 .status = core::EnumName(status),
+                                 .region = "Macau",
+                                 .level = level,
+                                 .max = 6,
+                                 .buybdadu = 10 * Unit});
+    }
+
+    static QString NameOf(int place) {
+        static const QStringList names{"Sari", "Wayan", "Mei Lin", "Putri",   "Budi",   "Dewi",
+                                       "Agus", "Rina",  "Joko",    "Lestari", "Hendra", "Sinta"};
+        return names[place % names.size()];
+    }
+
+    // The player on the own seat, the other seats full and `guests` spectators from place 7 on.
+    void Init(int guests = 8, double inHand = 50 * Unit) {
+        Message state("init", 1500, 1, inHand, 1e6);
+        for (int place = 1; place <= 6 + guests; ++place)
+            state.Add(place, place, place + 3, IdOf(place), NameOf(place), place % 2 == 0, place % 9,
+                      place == ownSit ? inHand : 40 * Unit);
+        Tell(state, 1);
+    }
+
+    void Bet(int place, int kind, double stake, double inHand) {
+        Tell(Message("bet", true, place, IdOf(place), place, kind, stake, inHand), 0.1);
+    }
+    void TapArea(int kind) { Tap(Game().board->Area(kind)->node); }
+};

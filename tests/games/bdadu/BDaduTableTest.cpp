@@ -1,0 +1,197 @@
+// The dice table with no room: single messages, and the faults that it must not have.
+
+#include "app/util/Util.h"
+#include "games/bdadu/BDaduScript.h"
+#include "platform/device/Settings.h"
+
+using namespace games::bdadu;
+using namespace rules::DiceBet;
+
+namespace {
+
+struct BDaduTable : BDaduScript {
+
+    void OpenBetting() {
+        Open();
+        Init();
+        Tell(Message("res", true), 2);
+        Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    }
+
+    static std::vector<int> Lit() {
+        std::vector<int> lit;
+        for (const auto& area : Game().board->Areas())
+            if (area->Lit())
+                lit.push_back(int(area->Kind()));
+        std::ranges::sort(lit);
+        return lit;
+    }
+};
+
+// Every recorded tumble ends so that the settling move shows the face that was rolled.
+TEST_F(BDaduTable, EveryClipSettlesOnItsFace) {
+    Open();
+    for (int variant = 0; variant < 5; ++variant)
+        for (int face = 1; face <= 6; ++face) {
+            const DiceData dice{{face, 7 - face, face}, {variant, variant, variant}};
+            Game().board->Roll(dice);
+            Advance(1.8);
+            ASSERT_FALSE(Game().board->IsAnimating());
+            for (int index = 0; index < 3; ++index)
+                EXPECT_EQ(DiceCube::FaceUp(Game().board->Dices(index).node.Rotation()),
+                          dice.sides[std::size_t(index)])
+                    << dice.Anim(index);
+        }
+
+    // A variant that was never recorded plays the first.
+    EXPECT_EQ(TableBDadu::ClipName({{3, 3, 3}, {9, 0, 0}}, 0, ClipSet::Load(TableBDadu::ClipFile)), "030");
+}
+
+TEST_F(BDaduTable, ARollLightsTheAreasThatItPays) {
+    Open();
+    const auto pair = [](int first, int second) {
+        return Pair12 +
+               int(std::ranges::find(rules::PairFaces, std::array{first, second}) - rules::PairFaces.begin());
+    };
+    Game().board->Roll({{4, 4, 6}});
+    Advance(2);
+    EXPECT_EQ(Lit(), (std::vector{Double1 + 3, Number4 + 10, pair(4, 6), Single1 + 3, Single1 + 5, Big}));
+    Game().board->HideGlow();
+    EXPECT_TRUE(Lit().empty());
+}
+
+TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
+    OpenBetting();
+    const double before = Game().betController->InHand();
+    TapArea(Big);
+    Advance(1.5);
+    const auto sent = Sent();
+    ASSERT_TRUE(
+        std::ranges::any_of(sent, [](const Message& m) { return m.Type() == "bet" && m.GetInt(0) == Big; }));
+    EXPECT_EQ(Game().betController->InHand(), before - Unit);
+    EXPECT_GT(Game().Area(Big).Count(), 0);
+
+    Tell(Message("bet", false), 0.5);
+    EXPECT_EQ(Game().betController->InHand(), before);
+    EXPECT_TRUE(Game().betController->Bets().empty());
+    EXPECT_EQ(Game().Area(Big).Count(), 0);
+    EXPECT_EQ(Game().Area(Big).CurrentValue(), 0);
+    // With nothing of its own left to take back, a refusal changes nothing.
+    Tell(Message("bet", false), 0.5);
+    EXPECT_EQ(Game().betController->InHand(), before);
+}
+
+TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
+    OpenBetting();
+    TapArea(Small);
+    TapArea(Big);
+    EXPECT_EQ(Game().betController->Bets().size(), 1u);
+    EXPECT_FALSE(Game().board->Area(Single1)->TouchEnabled());
+
+    // Without a room there is nothing to buy into, and nothing is read of it.
+    Tell(Message("res", true), 2);
+    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    Game().betController->SetInHand(Unit / 2);
+    backend::PIO::currentRoom.reset();
+    Sent();
+    TapArea(Big);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Game().betController->Bets().empty());
+}
+
+TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(8, Big, 2 * Unit, 38 * Unit);
+    Advance(1);
+    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Message("lose", 0.0), 0.2);
+    Tell(Message("win", true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
+                 2 * Unit, 4 * Unit, 42 * Unit),
+         1.2);
+    Tell(Message("res", true), 0.1);
+    EXPECT_FALSE(Game().IsPaying());
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+    EXPECT_EQ(Game().Area(Big).Count(), 0);
+    Advance(5);
+    EXPECT_EQ(Game().Area(Big).Count(), 0);
+}
+
+TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
+    OpenBetting();
+    for (const Message& nonsense :
+         {Message("bet", true, 1, "x", 99, Big, Unit, Unit), Message("bet", true, 1, "x", 1, 77, Unit, Unit),
+          Message("lose", Unit, 0), Message("win", true, Unit, 60, 1, "x", Big, Unit, Unit, Unit),
+          Message("entr", 0, 1, "x", "X", 1, 0, 0, Unit), Message("left", 46, 1, "x"),
+          Message("roll", true, 7, 1, 1, 0, 0, 0)})
+        Tell(nonsense, 0.1);
+    for (const auto& area : Game().board->Areas())
+        EXPECT_EQ(Game().Area(int(area->Kind())).Count(), 0);
+    EXPECT_FALSE(Game().board->IsAnimating());
+}
+
+TEST_F(BDaduTable, TheBannerSaysWinWhenAnyBetWon) {
+    Open();
+    const struct {
+        std::vector<BDaduData> bets;
+        DiceData dice;
+        QString verdict;
+    } cases[] = {
+        {{{EnumBDaduBet::Big, 100}}, {{5, 5, 6}}, "YOU WIN"},
+        {{{EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}}, {{1, 2, 3}}, "YOU WIN"},
+        {{{EnumBDaduBet::Big, 100}, {EnumBDaduBet::Small, 100}, {EnumBDaduBet::Pair12, 100}},
+         {{3, 3, 3}},
+         "YOU LOSE"},
+    };
+    for (auto [bets, dice, verdict] : cases) {
+        Game().winBanner->Show(dice, bets);
+        Advance(0.7);
+        EXPECT_EQ(Game().winBanner->Verdict(), verdict);
+        Advance(3.5);
+        EXPECT_FALSE(Game().winBanner->IsShowing());
+    }
+}
+
+TEST_F(BDaduTable, AnEarlyHideEndsTheCelebrationWithNoBannerAndNoChipOut) {
+    Open();
+    bool bannerAsked = false;
+    Game().jackpot->Show({{6, 6, 6}}, [&] { bannerAsked = true; });
+    Advance(1);
+    EXPECT_GT(Game().jackpot->ChipsOut(), 0);
+    Game().jackpot->Hide();
+    Advance(3);
+    EXPECT_FALSE(bannerAsked);
+    EXPECT_EQ(Game().jackpot->ChipsOut(), 0);
+    Game().jackpot->Show({{6, 6, 6}}, [&] { bannerAsked = true; });
+    Advance(3.1);
+    EXPECT_TRUE(bannerAsked);
+    EXPECT_FALSE(Game().jackpot->IsShowing());
+}
+
+TEST_F(BDaduTable, TheTutorialPagesOnceATapHoweverOftenItOpens) {
+    platform::Settings::SetInt(BDaduTutorial::Setting, 0);
+    Open();
+    platform::Settings::SetInt(BDaduTutorial::Setting, 0);
+    Init();
+    BDaduTutorial& tutorial = *Game().tutorial;
+    ASSERT_TRUE(tutorial.IsShowing());
+    tutorial.Show();
+    TapId("btnNext");
+    EXPECT_EQ(tutorial.Page(), 1);
+    TapId("btnBack");
+    EXPECT_EQ(tutorial.Page(), 1);
+    TapId("btnPair");
+    TapId("btnTripleB");
+    EXPECT_EQ(tutorial.Page(), 8);
+    EXPECT_EQ(tutorial.Glowing(), (std::vector{false, false, false, false, false, false, false, true}));
+    for (int page = 8; page < BDaduTutorial::LastPage; ++page)
+        TapId("btnNext");
+    EXPECT_EQ(tutorial.Page(), BDaduTutorial::LastPage);
+    TapId("btnNext");
+    EXPECT_FALSE(tutorial.IsShowing());
+    EXPECT_TRUE(BDaduTutorial::Seen());
+    Init();
+    EXPECT_FALSE(tutorial.IsShowing());
+}
+
+} // namespace

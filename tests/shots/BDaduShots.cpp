@@ -1,0 +1,64 @@
+#include "games/bdadu/BDaduScript.h"
+
+using namespace games::bdadu;
+using namespace rules::DiceBet;
+
+namespace {
+
+struct BDaduShots : BDaduScript {
+    // A round to the roll: the own bet and a few of others.
+    void BetAndRoll(std::array<int, 3> faces) {
+        Tell(Message("res", true), 2);
+        Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+        TapArea(Big);
+        Tell(Message("bet", true, ownSit, IdOf(ownSit), ownSit, Big, 2 * Unit, 48 * Unit), 0.3);
+        Bet(1, Single1 + faces[0] - 1, Unit, 39 * Unit);
+        Bet(5, Small, 4 * Unit, 36 * Unit);
+        Bet(8, Number4 + faces[0] + faces[1] + faces[2] - 4, 2 * Unit, 38 * Unit);
+        Bet(10, Triple, Unit, 39 * Unit);
+        Advance(1.5);
+        Shot("bdadu_1_bets");
+        Tell(Message("roll", true, faces[0], faces[1], faces[2], 0, 2, 4), 0.3);
+    }
+};
+
+} // namespace
+
+TEST_F(BDaduShots, round) {
+    Open();
+    Init();
+    Shot("bdadu_0_table");
+    BetAndRoll({2, 5, 6});
+    Shot("bdadu_2_tumble");
+    Advance(1.4);
+    Shot("bdadu_3_settled");
+    Advance(0.8);
+    Tell(Message("lose", 5 * Unit, Small, Triple), 1.2);
+    Shot("bdadu_4_taken");
+    Tell(Message("win", true, 2 * Unit, ownSit, 1, IdOf(ownSit), Big, 2 * Unit, 4 * Unit, 52 * Unit, 1, 1,
+                 IdOf(1), Single1 + 1, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Number4 + 9, 2 * Unit,
+                 14 * Unit, 50 * Unit),
+         4);
+    Shot("bdadu_5_paid");
+}
+
+TEST_F(BDaduShots, triple) {
+    Open(app::EnumRoomStatus::VIP, 6);
+    Init(39);
+    BetAndRoll({5, 5, 5});
+    Advance(2.2);
+    Shot("bdadu_6_triple");
+    Advance(3);
+    Shot("bdadu_7_banner");
+}
+
+TEST_F(BDaduShots, tutorial) {
+    Open();
+    Init();
+    Game().tutorial->Show();
+    Advance(0.5);
+    Shot("bdadu_8_tutorial");
+    Game().tutorial->GoToState(5);
+    Advance(0.6);
+    Shot("bdadu_9_tutorial_number");
+}
