@@ -128,11 +128,18 @@ WinData ReadWin(const Message& m) {
     return {ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, 3), Amount(m, 2), Amount(m, 4)};
 }
 
+// A share for a seat that the table does not have is left out, and the others are paid.
 std::vector<WinData> ReadShares(const Message& m) {
-    return ReadRecords(m, 5, [&](int at) {
-        return WinData{ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2),
-                       Amount(m, at + 4)};
-    });
+    std::vector<WinData> shares;
+    for (int at = 0; at < m.Count(); at += 5) {
+        if (const int sit = m.GetInt(at + 3); sit < 1 || sit > SeatCount) {
+            core::LogError() << "Skipped a share for seat" << sit;
+            continue;
+        }
+        shares.push_back(
+            {ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2), Amount(m, at + 4)});
+    }
+    return shares;
 }
 
 } // namespace games::qiuqiu

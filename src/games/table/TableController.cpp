@@ -5,6 +5,7 @@
 #include "app/util/ColorUtil.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/SitGate.h"
+#include "protocol/tables/Common.h"
 #include "table/objects/scenery/Carpet.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
@@ -41,6 +42,9 @@ void TableController::OnStart() {
     seats->highestSeat = setup.highestSeat;
     room->onJoining.Add(this, [this] { ForgetLostConnection(); });
     seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
+    // The room asks for the table's state to be asked for again.
+    room->On(protocol::common::AskAgain,
+             [](const Message&) { PIO::Send(protocol::common::AskState.Type()); });
 
     SetTable();
     BuildTable();

@@ -28,12 +28,17 @@ std::vector<AchievementUnlocked> ReadAchievements(const Message& m) {
     });
 }
 
+// A record for a place that the table does not have is left out, and the others are shown.
 void ShowGains(SeatRing& seats, const Message& m, int length, int valueIndex, const QString& valueType) {
     const auto read = [&](int at) {
-        return std::pair(seats.ReadPlace(m, at), CheckedAmount(m.GetNumber(at + valueIndex)));
+        return std::pair(m.GetInt(at), CheckedAmount(m.GetNumber(at + valueIndex)));
     };
-    for (const auto& [place, value] : ReadRecords(m, length, read))
-        seats.AddValue(place, value, valueType);
+    for (const auto& [place, value] : ReadRecords(m, length, read)) {
+        if (seats.IsPlace(place))
+            seats.AddValue(place, value, valueType);
+        else
+            core::LogError() << "Skipped" << m.Type() << "for place" << place;
+    }
 }
 
 } // namespace

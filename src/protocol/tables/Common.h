@@ -19,11 +19,13 @@ inline constexpr MessageSpec Ping{"ping", ToRoom, ""};
 inline constexpr MessageSpec AskMiniGame{"mcrd", ToRoom, ""};
 inline constexpr MessageSpec PlayMiniGame{"ceme2", ToRoom, "d stake"};
 inline constexpr MessageSpec AskStatistics{"room", ToRoom, ""};
+inline constexpr MessageSpec AskState{"init", ToRoom, ""};
 
 // What the room sends.
 inline constexpr MessageSpec Statistics{"room", ToTable,
                                         "i players, i rounds, d highest pot, s doubles, s bigs, s smalls, s "
                                         "twins, s sixes, s big 43s, s small 5s"};
+inline constexpr MessageSpec AskAgain{"tim", ToTable, ""};
 inline constexpr MessageSpec Presence{"usr", ToTable, "b online, i id, s name, s conId?, i avatar"};
 inline constexpr MessageSpec RunningEvent{"evinit", ToTable, "true, s name, s end"};
 inline constexpr MessageSpec Achievements{
@@ -56,10 +58,11 @@ inline constexpr MessageSpec MiniGame{
     "i dealer's tile, i player's tile, i player's tile; or false, i, s reason"};
 
 inline constexpr std::array All{
-    &Buy,          &Rebuy,        &Stand,       &Say,          &SendEmoji,     &AskFriend,     &StartEvent,
-    &Suspend,      &Ping,         &AskMiniGame, &PlayMiniGame, &AskStatistics, &Statistics,    &Presence,
-    &RunningEvent, &Achievements, &Waiting,     &NoChips,      &SeatTaken,     &WrongAmount,   &Chat,
-    &Spam,         &Emoji,        &Friend,      &Event,        &Suspended,     &Info,          &Pong,
-    &ToLobby,      &RoomFull,     &SameAccount, &Drone,        &AdminChat,     &MiniGameTiles, &MiniGame};
+    &Buy,           &Rebuy,    &Stand,        &Say,          &SendEmoji,     &AskFriend, &StartEvent,
+    &Suspend,       &Ping,     &AskMiniGame,  &PlayMiniGame, &AskStatistics, &AskState,  &Statistics,
+    &AskAgain,      &Presence, &RunningEvent, &Achievements, &Waiting,       &NoChips,   &SeatTaken,
+    &WrongAmount,   &Chat,     &Spam,         &Emoji,        &Friend,        &Event,     &Suspended,
+    &Info,          &Pong,     &ToLobby,      &RoomFull,     &SameAccount,   &Drone,     &AdminChat,
+    &MiniGameTiles, &MiniGame};
 
 } // namespace protocol::common
