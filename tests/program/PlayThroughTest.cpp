@@ -70,6 +70,9 @@ struct PlayThrough : MenuTest {
         Shot("play-through-" + EnumName(table));
         Push("buttonHome");
         Push("btnExit");
+        // Hold'em asks once more whether to give up the seat.
+        if (Sees(SingletonLanguange::Get("Confirm025")))
+            Choose("OK");
         Reach(EnumScene::SceneMenu);
     }
 
@@ -113,8 +116,15 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ASSERT_TRUE(TapAny({"LevelItem"}));
     ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneGaple, {"selectTop", "tile"}));
     EXPECT_GE(sent.count("turn"), 4);
+    const double afterGaple = Balance();
+    EXPECT_NE(afterGaple, afterQiuQiu);
+
+    ChooseGame(EnumGameType::Texas);
+    ASSERT_TRUE(TapAny({"LevelItem"}));
+    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneTexas, {"buttonCheck", "buttonCall"}));
+    EXPECT_GE(sent.count("bet"), 2);
     const double atTheEnd = Balance();
-    EXPECT_NE(atTheEnd, afterQiuQiu);
+    EXPECT_NE(atTheEnd, afterGaple);
 
     Push("btnSetting");
     Push("btnLogout");

@@ -43,12 +43,13 @@ const Outing Outings[] = {
     {25, {"game0", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
     {90, TableLures, EnumGameType::QiuQiu},
     {90, TableLures, EnumGameType::Gaple},
+    {90, TableLures, EnumGameType::Texas},
     {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
-const std::set<QString> Everywhere{"sign-in",    "menu",           "shop",        "room list",
-                                   "lobby chat", "QiuQiu seat",    "QiuQiu move", "Gaple seat",
-                                   "Gaple move", "lost connection"};
+const std::set<QString> Everywhere{"sign-in",    "menu",        "shop",        "room list",
+                                   "lobby chat", "QiuQiu seat", "QiuQiu move", "Gaple seat",
+                                   "Gaple move", "Holdem seat", "Holdem move", "lost connection"};
 
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
@@ -60,7 +61,7 @@ protected:
         service.KeepOnDisk();
         service.Context().random.Seed(seed);
         network->onSent = [this](const protocol::Message& message) {
-            if (PIO::IsGapleScene() ? message.Type() == "turn" : QiuQiuMoves.contains(message.Type()))
+            if (IsMove(message.Type()))
                 reached.insert(GameName() + " move");
         };
         guest = &service.SignIn("Budi");
@@ -112,7 +113,13 @@ private:
     static inline const QStringList QiuQiuMoves{"bchk", "bcal", "brai", "ball", "bfol"};
 
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
-    static QString GameName() { return PIO::IsGapleScene() ? "Gaple" : "QiuQiu"; }
+    static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
+    static QString GameName() { return PIO::IsGapleScene() ? "Gaple" : IsTexasScene() ? "Holdem" : "QiuQiu"; }
+    static bool IsMove(const QString& type) {
+        if (PIO::IsGapleScene())
+            return type == "turn";
+        return IsTexasScene() ? type == "bet" : QiuQiuMoves.contains(type);
+    }
 
     // Changes the scene under whatever is open or moving.
     void QuickSeat(EnumGameType game) {

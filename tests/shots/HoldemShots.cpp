@@ -38,6 +38,10 @@ TEST_F(HoldemShots, hand) {
     Shot("holdem_3_flop");
     Tell(Message("rnd", 1, 0.0), 0.5);
     DealBoard("Kh");
+    Tell(Message("rai", 9, 0, IdOf(9), 79'000.0, 20'000.0), 0.7);
+    Tell(Message("cal", 5, 0, IdOf(5), 79'000.0, 20'000.0), 0.7);
+    Tell(Message("rnd", 2, 40'000.0, 40'000.0), 1.5);
+    Shot("holdem_3_turn");
     DealBoard("Ks");
     Tell(Message("opn",
                  QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf("Ac 7d 2s Kh Ks"))), 5,

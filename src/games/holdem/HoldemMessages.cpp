@@ -160,14 +160,21 @@ Win ReadWin(const SeatRing& seats, const Message& m) {
             .returned = m.GetBool(5)};
 }
 
+// A share for a place that is no seat is left out alone, so that the others are still paid.
 std::vector<WinData> ReadSplit(const SeatRing& seats, const Message& m) {
-    std::vector<WinData> shares = ReadRecords(m, 5, [&](int at) {
-        return WinData{.rnd = ReadPot(m, at),
-                       .idx = m.GetInt(at + 1, 0, INT_MAX),
-                       .sit = seats.ReadSeat(m, at + 3),
-                       .val = CheckedAmount(m.GetDouble(at + 2)),
-                       .ih = CheckedAmount(m.GetDouble(at + 4))};
-    });
+    std::vector<WinData> shares;
+    for (int at = 0; at < m.Count(); at += 5) {
+        const int sit = m.GetInt(at + 3);
+        const WinData share{.rnd = ReadPot(m, at),
+                            .idx = m.GetInt(at + 1, 0, INT_MAX),
+                            .sit = sit,
+                            .val = CheckedAmount(m.GetDouble(at + 2)),
+                            .ih = CheckedAmount(m.GetDouble(at + 4))};
+        if (seats.IsSeat(sit))
+            shares.push_back(share);
+        else
+            core::Log() << "A share for place" << sit << "left out";
+    }
     if (shares.empty())
         throw MalformedMessage("a split with no share");
     return shares;

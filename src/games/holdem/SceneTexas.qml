@@ -46,8 +46,7 @@ Node {
             id: posShuffleCenter
 
             cardWidth: 34
-            x: 0.62
-            y: 1.72
+            y: 1.75
         }
         CardRow {
             id: posShufflePick
@@ -134,9 +133,9 @@ Node {
             id: seat1
 
             angle: 30
-            bet: Qt.point(790, 225)
-            row: Qt.point(748, 116)
-            seat: Qt.point(850, 112)
+            bet: Qt.point(800, 240)
+            row: Qt.point(748, 138)
+            seat: Qt.point(850, 138)
         }
         TexasSeat {
             id: seat2
@@ -198,9 +197,9 @@ Node {
             id: seat9
 
             angle: 330
-            bet: Qt.point(490, 225)
-            row: Qt.point(532, 116)
-            seat: Qt.point(430, 112)
+            bet: Qt.point(480, 240)
+            row: Qt.point(532, 138)
+            seat: Qt.point(430, 138)
         }
     }
     BetControllerTexas {

@@ -1,0 +1,89 @@
+// The Hold'em table driven message by message, with no room.
+
+#include "games/holdem/HoldemScript.h"
+
+using namespace games;
+using testing::ElementsAre;
+
+namespace {
+
+struct HoldemTable : HoldemScript {
+    void SeatFour() {
+        Open();
+        for (const int sit : {2, 5, 7, 9})
+            Join(sit);
+        Advance(3);
+        Sent();
+    }
+
+    static int CardsOnTable() {
+        int cards = Game().cards->Deck().posShuffleCenter->Count() + Game().cards->BoardRow().Count();
+        for (int sit = 1; sit <= holdem::HighestSeat; ++sit)
+            cards += Row(sit).Count();
+        return cards;
+    }
+};
+
+} // namespace
+
+// A reset that comes while the cards are being dealt, and a deal while they are being gathered, lose no card
+// and give no seat a third.
+TEST_F(HoldemTable, OverlappingDealsAndResetsKeepEveryCard) {
+    SeatFour();
+    Tell(Message("res", true), 0.3);
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    Tell(Message("bac", 0.0f, 1'000.0, 2, 2, IdOf(2), 99'000.0, QString("0,0~|0,0~|"), 5, 5, IdOf(5),
+                 99'000.0, QString("7,14~|1,13~|")),
+         0.15);
+    Tell(Message("res", true), 0.1);
+    Tell(Message("bac", 0.0f, 1'000.0, 5, 5, IdOf(5), 98'000.0, QString("7,14~|1,13~|"), 9, 9, IdOf(9),
+                 98'000.0, QString("0,0~|0,0~|")),
+         0.05);
+    Advance(5);
+    EXPECT_EQ(CardsOnTable(), 52);
+    for (int sit = 1; sit <= holdem::HighestSeat; ++sit)
+        EXPECT_LE(Row(sit).Count(), 2) << sit;
+}
+
+TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
+    struct Case {
+        bool checkOrFold, callAny, allIn;
+        bool canCheck, canCall, canFold, canAllIn;
+        std::vector<Message> sent;
+        bool panel;
+    };
+    const Message check("bet", 2), fold("bet", 1), call("bet", 3), allIn("bet", 5);
+    for (const Case& c : {Case{true, false, false, true, false, true, true, {check}, false},
+                          {true, false, false, false, true, true, true, {fold}, false},
+                          {true, false, false, false, true, false, true, {}, false},
+                          {false, true, true, false, true, true, true, {allIn}, false},
+                          {false, true, true, false, true, true, false, {call}, false},
+                          {false, true, false, true, false, true, true, {}, true}}) {
+        SeatFour();
+        Deal({2, 5, 7, 9}, 1'000, 99'000);
+        PIO::userCheckOrFold = c.checkOrFold;
+        PIO::userCallAny = c.callAny;
+        PIO::userAllIn = c.allIn;
+        Tell(Message("bet", ownSit, 0, IdOf(ownSit), 99'000.0, c.canCheck ? 0.0 : 2'000.0, 1'000.0,
+                     c.canCheck, c.canCall, false, c.canAllIn, c.canFold, 15000.f),
+             1.2);
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(bool(FindId("buttonFold")), c.panel);
+        if (c.panel) {
+            EXPECT_FALSE(PIO::userCallAny || PIO::userCheckOrFold || PIO::userAllIn);
+        }
+    }
+}
+
+// Seats, pots and side pots that a message names are checked against the table's own; a share of a split for
+// a place that is no seat is left out alone.
+TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    Tell(Message("rnd", 0, 4'000.0, 4'000.0), 1.5);
+    Tell(Message("win", 0, 0, 100.0, 12, 100.0, false));
+    Tell(Message("win", 3, 0, 100.0, 5, 100.0, false));
+    Tell(Message("spl", 0, 0, 2'000.0, 12, 101'000.0, 0, 0, 2'000.0, 5, 101'000.0), 4);
+    EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
+    EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
+}
