@@ -3,6 +3,7 @@
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Gaple.h"
+#include "protocol/tables/Holdem.h"
 #include "protocol/tables/QiuQiu.h"
 #include "support/MessageForms.h"
 #include "support/Printers.h"
@@ -30,7 +31,8 @@ std::vector<Group> Groups() {
             {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}},
             {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}},
 
-            {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}}};
+            {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}},
+            {"Hold'em", {holdem::All.begin(), holdem::All.end()}}};
 }
 
 QString Text(std::string_view text) {

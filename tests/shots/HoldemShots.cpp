@@ -83,3 +83,25 @@ TEST_F(HoldemShots, sidePots) {
     Tell(Message("fin"), 1);
     Shot("holdem_side_3_end");
 }
+
+TEST_F(HoldemShots, between) {
+    Open();
+    Join(5, 100'000, "Sari");
+    Join(8, 100'000, "Ketut");
+    Advance(3);
+    Tell(Message("wpl"), 2);
+    Shot("holdem_waiting");
+    Join(2, 100'000, "Wayan");
+    Tell(Message("cnt", true, 5), 1.5);
+    Shot("holdem_countdown");
+    Tell(Message("res", true), 2.6);
+    Deal({2, 5, 8}, 1'000, 99'000, "Qs Qh");
+    Advance(1);
+    PIO::userCallAny = true;
+    Turn(8, 99'000, 0, 1'000);
+    Shot("holdem_ahead");
+    Tell(Message("chk", 8, 0, IdOf(8)), 0.5);
+    TapId("buttonStand");
+    Advance(0.5);
+    Shot("holdem_stand");
+}

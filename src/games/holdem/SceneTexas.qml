@@ -46,7 +46,8 @@ Node {
             id: posShuffleCenter
 
             cardWidth: 34
-            y: 1.75
+            x: 0.62
+            y: 1.72
         }
         CardRow {
             id: posShufflePick
