@@ -14,6 +14,7 @@ TableStyle HighLowStyle() {
     return {.game = EnumGameType::HighLow,
             .seats = {7, 1, 6, 2, 5, 3, 4},
             .fewestPlayers = 1,
+            .guestPlaces = {FirstGuestPlace, FirstGuestPlace + GuestPlaces - 1},
             .buyMaxFactor = 10,
             .rebuySeconds = RebuySeconds};
 }
@@ -34,22 +35,21 @@ Chips HighLowRoom::PotShown() const {
     return round && !round->Finished() ? round->Pot() : carriedPot;
 }
 
-int HighLowRoom::GuestPlace(const QString& connectId) const {
-    if (const auto found = guestPlaces.find(connectId); found != guestPlaces.end())
-        return found->second;
-    for (int place = FirstGuestPlace; place < FirstGuestPlace + GuestPlaces; ++place)
-        if (!std::ranges::count(guestPlaces | std::views::values, place))
-            return guestPlaces[connectId] = place;
-    return 0;
+int HighLowRoom::GuestPlaceOf(const QString& connectId) const {
+    const auto found =
+        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
+    return found != guests.end() ? found->first : 0;
 }
 
 // A newcomer is given a place to watch from, which the others learn of.
 void HighLowRoom::SendState(Member& member) {
-    const bool isNew = !SeatOf(member.connectId) && !guestPlaces.contains(member.connectId);
-    if (isNew && GuestPlace(member.connectId) > 0)
-        Broadcast(Message("entr", 0, guestPlaces.at(member.connectId), member.Id(), member.connectId,
-                          member.firstname, member.avatar, 0, 0),
+    const bool isNew = GuestPlaceOf(member.connectId) == 0;
+    if (const Seat* guest = GuestFor(member); guest && isNew) {
+        watchers[member.connectId] = guest->number;
+        Broadcast(Message("entr", 0, guest->number, member.Id(), member.connectId, member.firstname,
+                          member.avatar, 0, 0),
                   &member);
+    }
 
     Message state("init", ServerVersion, member.Id(),
                   context.accounts.Balance(member.connectId, terms.currency), double(PotShown()));
@@ -58,25 +58,22 @@ void HighLowRoom::SendState(Member& member) {
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   double(StackOf(seat)), double(stake != stakesShown.end() ? stake->second : 0));
     }
-    for (const Member* present : Members())
-        if (const auto place = guestPlaces.find(present->connectId); place != guestPlaces.end())
-            state.Add(place->second, present->Id(), present->avatar, present->connectId, present->firstname,
-                      false, context.accounts.Level(present->connectId), 0.0, 0.0);
+    for (const auto& [number, guest] : guests)
+        if (!SeatOf(guest.connectId))
+            state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, false, guest.level,
+                      0.0, 0.0);
     member.Send(state);
 }
 
 Message HighLowRoom::JoinedMessage(const Seat& seat) const {
-    const auto place = guestPlaces.find(seat.connectId);
-    const int left = place != guestPlaces.end() ? place->second : 0;
-    FreeGuestPlace(seat.connectId);
-    return Message("sit", true, left, seat.number, seat.id, seat.connectId, seat.firstname, seat.avatar,
-                   int(seat.vip), seat.level, double(seat.stack),
+    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
                    context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch, if they are still in the room.
 Message HighLowRoom::LeftMessage(const Seat& seat, double balance) const {
-    const int place = FindMember(seat.connectId) ? GuestPlace(seat.connectId) : 0;
+    const int place = FindMember(seat.connectId) ? GuestPlaceOf(seat.connectId) : 0;
     return Message("stnd", true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
                    balance);
 }
@@ -104,6 +101,14 @@ Message HighLowRoom::ReboughtMessage(const Seat& seat, Chips, double balance) co
 
 void HighLowRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
     message.Add(seat.number, seat.connectId, seat.award.experience);
+}
+
+void HighLowRoom::MemberLeft(const Member& member) {
+    const auto watcher = watchers.find(member.connectId);
+    if (watcher == watchers.end())
+        return;
+    Broadcast(Message("left", watcher->second, member.Id(), member.connectId));
+    watchers.erase(watcher);
 }
 
 // Only between games, and never the whole stack, which standing up takes.

@@ -34,9 +34,9 @@ private:
     // Like Gaple's, its games count on the main board.
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     HighLowStakes Stakes() const;
-    // The place of a member who has no seat: 8 and up, or 0 when every place is taken.
-    int GuestPlace(const QString& connectId) const;
-    void FreeGuestPlace(const QString& connectId) const { guestPlaces.erase(connectId); }
+    void MemberLeft(const Member& member) override;
+    // The member's place to watch from, or 0 when every one is taken.
+    int GuestPlaceOf(const QString& connectId) const;
     Chips PotShown() const;
     void CashOutPart(Member& member, const Message& message);
 
@@ -54,11 +54,11 @@ private:
     void Split(const Payment& share);
     void Reset(double seconds);
 
-    // By connect id. A place is given with the table's state and with a stand-up, so as a message is made.
-    mutable std::map<QString, int> guestPlaces;
     Chips carriedPot = 0;
     // The stakes that lie in front of the seats until their turns end.
     std::map<int, Chips> stakesShown;
+    // The guest places that the watchers were told of, by connect id.
+    std::map<QString, int> watchers;
     int timeRoundShown = 0;
 };
 

@@ -45,6 +45,7 @@ TEST_F(HighLowAtRandom, KeepsItsChipsAcrossCarriedPots) {
     PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bet", "cash", "init"},
                {{"init", "iidd(iiissbidd)*"},
                 {"entr", "iiissiii"},
+                {"left", "iis"},
                 {"sit", "biiissiiidd|bs"},
                 {"stnd", "biiisisd"},
                 {"nosit", ""},
