@@ -1,0 +1,105 @@
+#include "games/highlow/HighLowBet.h"
+
+#include <QtMath>
+
+namespace games {
+
+namespace {
+
+// The angle at which each place's choice is shown, by place.
+constexpr std::array TargetAngles{180, 135, 90, 45, 0, 315, 270, 225};
+constexpr double FanDelay = 0.3;
+constexpr double FanTurnSeconds = 30;
+constexpr double TurnSeconds = 0.5;
+
+} // namespace
+
+void HighLowBet::OnCreated() {
+    for (int option = 0; option < rules::highLowBetCount; ++option) {
+        Ref<HighLowItem> item = Bind("item" + ToText(option));
+        item->SetOption(option);
+        item->defaultParentAngle = highlow::RestAngle(option);
+        item->ResetTransform();
+        items[std::size_t(option)] = item;
+    }
+}
+
+int HighLowBet::TargetAngle(int sit) {
+    return TargetAngles[std::size_t(std::clamp(sit, 0, int(TargetAngles.size()) - 1))];
+}
+
+std::vector<int> HighLowBet::ShownOptions() const {
+    std::vector<int> options;
+    for (const Ref<HighLowItem>& item : items)
+        if (item->Shown())
+            options.push_back(item->Option());
+    return options;
+}
+
+void HighLowBet::ResetRotation(bool animate) {
+    node.KillTweens();
+    if (!animate) {
+        node.SetLocalEuler({});
+        return;
+    }
+    Audio::PlayOneShot(EnumSound::whoos);
+    Animate().Rotate({}, TurnSeconds).SetEase(Ease::OutBack);
+}
+
+// The fan opens towards the middle of the table, and turns one way for odd seats and the other for even.
+void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets) {
+    if (shown)
+        return;
+    shown = true;
+    ResetRotation(false);
+    if (posSit)
+        node.SetPosition(posSit->Position());
+    for (const Ref<HighLowItem>& item : items) {
+        item->ResetTransform();
+        item->Hide(false, false);
+    }
+    const std::vector<int> angles = highlow::FanAngles(int(bets.size()));
+    for (std::size_t i = 0; i < bets.size() && i < angles.size(); ++i) {
+        HighLowItem& item = Item(bets[i]);
+        item.Pivot().SetLocalEuler(Vec(0, 0, angles[i]));
+        item.node.SetScale(0);
+        item.Show();
+    }
+    if (!posSit)
+        return;
+    const Vec3 toCentre = -posSit->Position();
+    node.SetLocalEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(-toCentre.x(), toCentre.y()))));
+    const int sit = posSit->player ? posSit->player->Sit() : 0;
+    Animate()
+        .Rotate(Vec(0, 0, sit % 2 == 1 ? 360 : -360), FanTurnSeconds, Turn::AddLocal)
+        .SetDelay(FanDelay)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, Loop::Yoyo);
+}
+
+void HighLowBet::OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectBetItem& onSelectBetItem) {
+    node.KillTweens();
+    for (const Ref<HighLowItem>& item : items) {
+        if (item->Option() == hwdata.betSelected)
+            onSelectBetItem(*item, TargetAngle(hwdata.sitNo) - item->defaultParentAngle);
+        else
+            item->Hide(true, false);
+    }
+}
+
+void HighLowBet::HideBet(bool animate, bool reset) {
+    if (!std::exchange(shown, false))
+        return;
+    for (const Ref<HighLowItem>& item : items)
+        item->Hide(animate, reset);
+}
+
+void HighLowBet::RotateToTarget(int sit, int enumBet) {
+    ShowBet(nullptr, {0, 1, 2, 3, 5, 6, 7});
+    Audio::PlayOneShot(EnumSound::whoos);
+    Animate()
+        .Rotate(Vec(0, 0, TargetAngle(sit) - highlow::RestAngle(enumBet)), TurnSeconds)
+        .SetEase(Ease::OutBack);
+}
+
+} // namespace games

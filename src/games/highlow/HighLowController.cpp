@@ -1,0 +1,258 @@
+#include "games/highlow/HighLowController.h"
+
+#include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
+#include "table/objects/scenery/Connection.h"
+#include "table/popups/PopupBuyIn.h"
+
+namespace games {
+
+using namespace highlow;
+
+namespace {
+
+constexpr double OptionsDelay = 1.5;
+constexpr double NextMarkerDelay = 1;
+constexpr double CallbackDelay = 2;
+// The profiles of the seats in front of the panel would take the taps meant for the options.
+constexpr std::array CoveredSeats{3, 4, 5};
+
+QString Text(const QString& key) {
+    return SingletonLanguange::Get(key);
+}
+
+} // namespace
+
+HighLowController::HighLowController(Node& node)
+    : TableController(node, {.scene = EnumScene::SceneHighLow, .chips = 120, .winPanels = 8}) {}
+
+void highlow::RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<HighLowController>(EnumName(EnumScene::SceneHighLow));
+}
+
+void HighLowController::BuildTable() {
+    tiles->InitCards();
+    money->InitChips();
+    for (int sit = 1; sit <= LastSeat; ++sit)
+        seats->Add(sit, *Ref<PosSit>(Bind("posSit" + ToText(sit))));
+    for (int place = LastSeat + 1;; ++place) {
+        const Ref<PosSit> guest = BindOptional("posGuest" + ToText(place));
+        if (!guest)
+            break;
+        seats->Add(place, *guest);
+    }
+    room->onJoined.Add(this, [this] { SetTable(); });
+    room->onJoining.Add(this, [this] {
+        StopBet(SeatRing::All, true);
+        tiles->GatherNow();
+        money->ChipReset();
+        gameState = EnumHighLowState::None;
+    });
+    AddSeatHandlers();
+    AddRoundHandlers();
+    OnBuyRefusals();
+    OnExperience(3, 2);
+    OnPoints("pts");
+}
+
+void HighLowController::AddRoundHandlers() {
+    room->On("cls", [this](const Message&) {
+        if (std::exchange(gameState, EnumHighLowState::Closed) != EnumHighLowState::Closed)
+            HandleReset(false, false);
+    });
+    room->On("wpl", [this](const Message&) {
+        if (std::exchange(gameState, EnumHighLowState::Wait) != EnumHighLowState::Wait)
+            HandleReset(false, true);
+    });
+    room->On("res", [this](const Message& m) { HandleReset(m.Count() > 0 && m.GetBool(0), false); });
+    room->On("cnt", [this](const Message& m) { HandleCount(m); });
+    room->On("rnd", [this](const Message&) { HandleRound(); });
+    room->On("bli", [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
+    room->On("turn", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    room->On("bet", [this](const Message& m) { SelectBet(ReadBet(m)); });
+    room->On("pas", [this](const Message& m) { HandlePass(ReadPass(m)); });
+    room->On("fld", [this](const Message& m) { HandleFold(seats->ReadSeat(m, 0), m.GetString(2)); });
+    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpen(m)); });
+    room->On("wsp", [this](const Message& m) { HandleWaitSplit(m); });
+    room->On("spl", [this](const Message& m) { HandleSplit(ReadSplit(m)); });
+    room->On("fin", [this](const Message& m) { HandleFinish(CheckedAmount(m.GetDouble(0))); });
+}
+
+void HighLowController::HandleReset(bool newRound, bool isWaiting) {
+    PingData::Get().Set(0);
+    if (isWaiting)
+        dealer->ShowHideText(Text("Generic045"));
+    else
+        dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
+    StopBet(SeatRing::All, true);
+    money->ChipReset();
+    tiles->Shuffle(false);
+}
+
+void HighLowController::DealerCountdown(double sec, const QString& text) {
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    dealer->StartCountDown(sec, text, true);
+}
+
+void HighLowController::HandleCount(const Message& m) {
+    if (!m.GetBool(0))
+        return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
+    if (std::exchange(gameState, EnumHighLowState::Count) == EnumHighLowState::Count)
+        return;
+    DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : Text("Generic035"));
+    tiles->Shuffle(false);
+}
+
+void HighLowController::HandleRound() {
+    gameState = EnumHighLowState::Reset;
+    room->SendPing();
+    tiles->isShuffled = false;
+    tiles->Shuffle(true);
+    dealer->ShowHideText(Text("Generic046"), Dealer::Sentence);
+}
+
+void HighLowController::HandleBlind(const Blinds& blinds) {
+    for (const ChipData& payment : blinds.payments) {
+        seats->Seat(payment.sitNo).SetInHand(payment.inHand);
+        if (IsUser(payment.id))
+            betController->SetInHand(payment.inHand);
+    }
+    money->DrawBlind(blinds);
+    if (PIO::currentRoom)
+        dealer->ShowHideText("Blind $" + Util::FormatChip(PIO::currentRoom->Blind()), Dealer::Sentence);
+}
+
+void HighLowController::HandleTurn(const Turn& turn) {
+    const bool own = IsUser(turn.conId);
+    if (own)
+        LoadingBar::Get().Hide(true);
+    StopBet(SeatRing::All, true);
+    money->MoveChipDealer(turn.sitNo, true);
+    tiles->DrawOpen(
+        {CardData{.faceIdx = turn.faceIdx, .sit = turn.sitNo, .val1 = turn.tileValue, .val2 = -1}},
+        int(rules::EnumHighLowBet::betPass), {}, CallbackDelay);
+    pendingSit = turn.sitNo;
+    pendingTurn = After(OptionsDelay, [this, turn, own] {
+        if (own)
+            StartTurn(turn.sitNo, turn.milliseconds, turn.bets, turn.values, turn.inHand);
+        else
+            StartBet(turn.sitNo, turn.milliseconds, turn.bets);
+    });
+}
+
+void HighLowController::SetProfileButtons(bool enable) {
+    for (const int sit : CoveredSeats)
+        seats->Seat(sit).SetButtonProfile(enable);
+}
+
+void HighLowController::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
+                                  const std::vector<double>& values, double inhand) {
+    StopBet(SeatRing::All, true);
+    if (PopupBuyHighLow::Instance)
+        PopupBuyHighLow::Instance->Hide();
+    betController->SetBuyCashEnable(false);
+    SetProfileButtons(false);
+    const auto onStop = [this, sitNo] {
+        SetProfileButtons(true);
+        seats->SetSpotLight(sitNo, false);
+        betController->SetBuyCashEnable(true);
+    };
+    seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
+    tableHighLow->ShowTurn(bets, values, inhand, [](int option) { PIO::Send("bet", option); });
+}
+
+void HighLowController::StartBet(int sitNo, double ms, const std::vector<int>& bets) {
+    StopBet(SeatRing::All, true);
+    seats->StartTimer(sitNo, ms, Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }));
+    tableHighLow->ShowBet(seats->Place(sitNo), bets);
+}
+
+void HighLowController::StopBet(int sitNo, bool hideTurn) {
+    // A turn that ends before its options came up never shows them.
+    if (sitNo < 0 || sitNo == pendingSit)
+        pendingTurn.Stop();
+    tableHighLow->HideBet(hideTurn);
+    if (hideTurn)
+        betController->SetBuyCashEnable(true);
+    seats->StopTimer(sitNo);
+    if (sitNo >= 0)
+        seats->SetSpotLight(sitNo, false);
+}
+
+void HighLowController::SelectBet(const HighLowData& hwdata) {
+    if (hwdata.sitNo == pendingSit)
+        pendingTurn.Stop();
+    seats->StopTimer(hwdata.sitNo);
+    const bool own = IsUser(hwdata.conId);
+    const Vec3 from = own ? betController->GetRectObject(hwdata.betSelected).Position()
+                          : seats->Place(hwdata.sitNo).Position();
+    if (own)
+        betController->HideOptions();
+    tableHighLow->OnSelectBet(hwdata, from, Guard([this, hwdata] { money->DrawBet(hwdata); }));
+}
+
+void HighLowController::HandlePass(const Pass& pass) {
+    constexpr double badgeSeconds = 5;
+    constexpr double chipsDelay = 0.5;
+    seats->Seat(pass.sitNo).SetStat(EnumStat::PASS, {}, {}, badgeSeconds);
+    StopBet(pass.sitNo, IsUser(pass.conId));
+    money->AddToTable(pass.sitNo, pass.conId, false, pass.amount, 0, pass.inHand, pass.totalBefore,
+                      pass.totalAfter, chipsDelay);
+    if (pass.nextSit > 0)
+        After(NextMarkerDelay, [this, next = pass.nextSit] { money->MoveChipDealer(next, true); });
+    else
+        tiles->FoldToShuffle();
+}
+
+void HighLowController::HandleFold(int sit, const QString& conId) {
+    StopBet(sit, IsUser(conId));
+    tiles->FoldToShuffle();
+}
+
+void HighLowController::HandleOpen(const Open& open) {
+    constexpr double chipsDelay = 0.5;
+    const HighLowData& data = open.data;
+    const std::vector<CardData> openDatas{{.faceIdx = open.firstFace, .sit = data.sitNo},
+                                          {.faceIdx = open.secondFace,
+                                           .sit = data.sitNo,
+                                           .val2 = open.pairValue,
+                                           .cards = {open.firstFace, open.secondFace}}};
+    dealer->ShowHideText(Text("Generic019"), Dealer::Remark);
+    tiles->DrawOpen(openDatas, data.betSelected, Guard([this, open, chipsDelay] {
+                        const HighLowData& data = open.data;
+                        tiles->FoldToShuffle();
+                        StopBet(data.sitNo, IsUser(data.conId));
+                        if (open.won)
+                            money->WinFromTable(data.sitNo, data.conId, open.amount,
+                                                open.amount + data.finalBet, open.inHandAfter,
+                                                open.totalBefore, open.totalAfter, open.exterminator);
+                        else
+                            money->AddToTable(data.sitNo, data.conId, open.insurance, open.amount,
+                                              data.finalBet - open.amount, open.inHandAfter, open.totalBefore,
+                                              open.totalAfter, chipsDelay);
+                    }),
+                    CallbackDelay);
+}
+
+void HighLowController::HandleWaitSplit(const Message& m) {
+    if (!m.GetBool(0))
+        return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
+    if (std::exchange(gameState, EnumHighLowState::Split) == EnumHighLowState::Split)
+        return;
+    tiles->FoldToShuffle();
+    DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : QString("WAITING"));
+}
+
+void HighLowController::HandleSplit(const Split& split) {
+    gameState = EnumHighLowState::Split;
+    tiles->FoldToShuffle();
+    money->SplitTableChips(split.sitNo, split.conId, split.share, split.inHand);
+}
+
+void HighLowController::HandleFinish(double total) {
+    gameState = EnumHighLowState::Finish;
+    money->DealerFinish(total);
+}
+
+} // namespace games

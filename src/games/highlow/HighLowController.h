@@ -1,0 +1,80 @@
+#pragma once
+
+// The High-Low table: seven seats against the house's pot, with those who watch standing around them. It
+// keeps only the round's state for the messages that repeat themselves; the room decides and paces the rest,
+// and each message acts on the table as it finds it.
+
+#include "games/highlow/BetControllerHighLow.h"
+#include "games/highlow/HighLowMessages.h"
+#include "games/highlow/HighLowMoney.h"
+#include "games/highlow/HighLowTiles.h"
+#include "games/table/TableController.h"
+
+namespace games {
+
+namespace highlow {
+void RegisterGame(engine::Scenes& scenes);
+} // namespace highlow
+
+// The table's round state.
+enum class EnumHighLowState { None, Closed, Wait, Count, Reset, Turn, Bet, Split, Finish };
+
+class HighLowController : public TableController, public Single<HighLowController> {
+public:
+    static constexpr auto Template = "games/highlow/SceneHighLow.qml";
+
+    explicit HighLowController(Node& node);
+
+    // HighLowSeats.cpp: who sits or stands where.
+    void HandleInit(const highlow::TableState& state);
+    void HandleEnter(const highlow::Entry& entry);
+    void HandleLeft(int place, const QString& conId);
+    void HandleSit(const highlow::SitDown& sit);
+    void HandleStand(const highlow::StandUp& stand);
+    void StandCallback(bool confirmation);
+    void PlayerStand() override { StandCallback(true); }
+    void RemovePlayer(int sit);
+
+    // HighLowController.cpp: the round.
+    void HandleReset(bool newRound, bool isWaiting);
+    void HandleCount(const Message& m);
+    void HandleRound();
+    void HandleBlind(const highlow::Blinds& blinds);
+    void HandleTurn(const highlow::Turn& turn);
+    void SelectBet(const highlow::HighLowData& hwdata);
+    void HandlePass(const highlow::Pass& pass);
+    void HandleFold(int sit, const QString& conId);
+    void HandleOpen(const highlow::Open& open);
+    void HandleWaitSplit(const Message& m);
+    void HandleSplit(const highlow::Split& split);
+    void HandleFinish(double total);
+
+    void StartTurn(int sitNo, double ms, const std::vector<int>& bets, const std::vector<double>& values,
+                   double inhand);
+    void StartBet(int sitNo, double ms, const std::vector<int>& bets);
+    void StopBet(int sitNo, bool hideTurn);
+
+    EnumHighLowState GameState() const { return gameState; }
+
+    const Ref<HighLowTiles> tiles = BindSelf();
+    const Ref<HighLowMoney> money = BindSelf();
+    const Ref<TableHighLow> tableHighLow = Bind("tableHighLow");
+    const Ref<BetControllerHighLow> betController = Bind("betController");
+
+private:
+    void BuildTable() override;
+    void AddSeatHandlers();
+    void AddRoundHandlers();
+    // Throws MalformedMessage for a place that the scene does not have.
+    int CheckedPlace(int place) const;
+    GuestItem* Guest(int place) const;
+    void DealerCountdown(double sec, const QString& text);
+    void SetProfileButtons(bool enable);
+
+    EnumHighLowState gameState = EnumHighLowState::None;
+    // The start of the options of a turn that has not come up yet.
+    RoutineHandle pendingTurn;
+    int pendingSit = 0;
+};
+
+} // namespace games

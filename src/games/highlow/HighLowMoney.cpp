@@ -1,0 +1,236 @@
+#include "games/highlow/HighLowMoney.h"
+
+#include "table/objects/chips/ChipPooler.h"
+
+#include <cmath>
+
+namespace games {
+
+using highlow::IsSeat;
+using highlow::LastSeat;
+
+namespace {
+
+constexpr int ChipsPerStake = 10;
+constexpr int ChipsOnPot = 20;
+constexpr double ChipRound = 0.04;
+constexpr double MoveSeconds = 0.5;
+constexpr double ValueSeconds = 3;
+constexpr double BeforeGathering = 1;
+constexpr double BeforeSending = 0.5;
+constexpr double AfterSign = 0.5;
+constexpr double MarkerSeconds = 1;
+constexpr double MarkerHomeSeconds = 1.5;
+constexpr double InsuranceSeconds = 5;
+
+// Halves to even, as the share of a pot's chips that a win takes.
+int ShareOfChips(double win, double pot, int count) {
+    if (win >= pot || pot <= 0)
+        return count;
+    return int(std::nearbyint(win / pot * 100 * count / 100));
+}
+
+} // namespace
+
+void HighLowMoney::OnCreated() {
+    posChips = BindAll<PosChip>("posChip");
+}
+
+void HighLowMoney::InitChips() {
+    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
+    chipDealer->node.SetPosition(posDealerHome->Position());
+}
+
+std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
+    return {posChips.begin() + 1, posChips.end()};
+}
+
+void HighLowMoney::ChipReset() {
+    chipDealer->node.KillTweens();
+    Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
+    std::vector<Ref<PosChip>> stacks = posChips;
+    stacks.push_back(posTableChip);
+    flights->Reset(stacks);
+    StopAllRoutines();
+    KillOwnTweens();
+}
+
+// What lay on the table before is cleared first, so a second state does not add to the first.
+void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>>& stakes) {
+    std::vector<Ref<PosChip>> stacks = posChips;
+    stacks.push_back(posTableChip);
+    flights->Reset(stacks);
+    if (pot > 0)
+        flights->Lay(*posTableChip, pot, ChipsOnPot);
+    for (const auto& [sit, stake] : stakes)
+        if (IsSeat(sit) && stake > 0)
+            flights->Lay(Spot(sit), stake, ChipsPerStake);
+}
+
+void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
+    chipDealer->node.KillTweens();
+    Audio::PlayOneShot(EnumSound::whoos);
+    Animate(chipDealer)
+        .Move(Spot(std::clamp(sit, 0, LastSeat)).Position(), MarkerSeconds)
+        .SetEase(Ease::InOutBack)
+        .OnComplete([this, sit, spotLight] {
+            if (spotLight && IsSeat(sit))
+                seats->SetSpotLight(sit, true);
+        });
+}
+
+Sequence HighLowMoney::Move(PosChip& source, PosChip& target, int count, double value) {
+    const Sequence flight = flights->NewFlight();
+    for (int index = 0; index < count; ++index) {
+        Chip* top = source.TakeTop();
+        Chip& chip = top ? *top : flights->NewChip(source.Position());
+        chip.Idx = index;
+        const Vec3 offset = Scatter(0.2);
+        const Tween jump = Animate(chip).Jump(target.Position() + offset, 0.3, 2, MoveSeconds);
+        jump.OnStart([&chip] { chip.SetActive(true); }).OnComplete([&chip, &target, offset, value, count] {
+            chip.node.SetPosition(target.Position() + offset);
+            target.AddChip(chip, value, count, false, true);
+        });
+        flight.Insert(ChipRound * index, jump);
+    }
+    return flight;
+}
+
+void HighLowMoney::DrawBlind(const highlow::Blinds& blinds) {
+    double total = 0;
+    Sequence last;
+    for (const ChipData& payment : blinds.payments) {
+        Player& seat = seats->Seat(payment.sitNo);
+        total += payment.endValue;
+        Spot(payment.sitNo).ResetValue(true);
+        seat.SetValue(-payment.endValue, ValueSeconds, ValueSeconds, true);
+        last = flights->Stake(seat, Spot(payment.sitNo), payment.endValue, payment.inHand,
+                              {.count = ChipsPerStake, .scatter = 0.2});
+    }
+    Audio::PlayOneShot(EnumSound::win);
+    const auto gather = [this, total, blinds] {
+        posTableChip->SetValue(blinds.totalBefore);
+        Audio::PlayOneShot(EnumSound::collect);
+        const Sequence flight = flights->Gather(SeatSpots(), *posTableChip, total);
+        if (!flight.IsActive())
+            posTableChip->SetValue(blinds.totalAfter);
+        else
+            flight.OnComplete([this, after = blinds.totalAfter] { posTableChip->SetValue(after); });
+    };
+    if (!last.IsActive())
+        return gather();
+    last.OnComplete([this, gather] { After(BeforeGathering, gather); });
+}
+
+void HighLowMoney::DrawBet(const highlow::HighLowData& data) {
+    Player& seat = seats->Seat(data.sitNo);
+    Spot(data.sitNo).ResetValue(true);
+    Audio::PlayOneShot(data.allin ? EnumSound::dallin : EnumSound::win);
+    seat.SetValue(-data.finalBet, ValueSeconds, ValueSeconds, true);
+    if (IsUser(data.conId) && BetControllerHighLow::Instance)
+        BetControllerHighLow::Instance->SetInHand(data.inHand);
+    flights->Stake(seat, Spot(data.sitNo), data.finalBet, data.inHand,
+                   {.count = ChipsPerStake, .scatter = 0.2});
+}
+
+void HighLowMoney::AddToTable(int targetSit, const QString& conId, bool insurance, double addValue,
+                              double endValue, double inHand, double totalBefore, double totalAfter,
+                              double delay) {
+    After(delay, [=, this] {
+        flights->Finish();
+        PosChip& spot = Spot(targetSit);
+        const int count = insurance ? spot.Count() / 2 : spot.Count();
+        posTableChip->SetValue(totalBefore);
+        Audio::PlayOneShot(EnumSound::collect);
+        const auto land = [=, this, &spot] {
+            posTableChip->SetValue(totalAfter);
+            if (!insurance) {
+                spot.ResetValue(true);
+                return;
+            }
+            // What the player keeps goes back to the seat.
+            spot.SetValue(endValue);
+            Player& seat = seats->Seat(targetSit);
+            if (!seat.Holds(conId))
+                return;
+            Audio::PlayOneShot(EnumSound::dinsurance);
+            seat.SetStat(EnumStat::CUSTOM, "INSURANCE", {}, InsuranceSeconds);
+            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand); });
+        };
+        const Sequence flight = Move(spot, *posTableChip, count, addValue);
+        if (count == 0)
+            land();
+        else
+            flight.OnComplete(land);
+    });
+}
+
+void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, double endValue,
+                                double inhand, double totalBefore, double totalAfter, bool exterminator) {
+    if (exterminator)
+        ShowWinSign(sit);
+    After(exterminator ? AfterSign : 0, [=, this] {
+        flights->Finish();
+        PosChip& spot = Spot(sit);
+        const int count = ShareOfChips(winValue, totalBefore, posTableChip->Count());
+        posTableChip->SetValue(totalBefore);
+        Audio::PlayOneShot(EnumSound::collect2);
+        const double stake = endValue - winValue;
+        spot.SetValue(stake);
+        const auto land = [=, this, &spot] {
+            spot.SetValue(endValue);
+            posTableChip->SetValue(totalAfter);
+            After(BeforeSending, [=, this] { SendToWinner(sit, conId, winValue, endValue, inhand); });
+        };
+        const Sequence flight = Move(*posTableChip, spot, count, winValue);
+        if (count == 0)
+            land();
+        else
+            flight.OnComplete(land);
+    });
+}
+
+// `winValue` is what the seat shows as won; the counter counts up to `endValue`.
+void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, double endValue,
+                                double inhand) {
+    Player& seat = sit == 0 ? House() : seats->Seat(sit);
+    if (sit != 0 && !seat.Holds(conId))
+        return Spot(sit).ClearStack(true);
+    flights->Pay(Spot(sit), seat, endValue, inhand, EnumStat::NONE, 1).OnComplete([=, this, &seat] {
+        if (winValue > 0)
+            seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
+        if (IsUser(conId) && BetControllerHighLow::Instance)
+            BetControllerHighLow::Instance->SetInHand(inhand);
+    });
+}
+
+void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVal, double inHand) {
+    flights->Finish();
+    std::vector<Ref<PosChip>> sides{posChips[std::size_t(sit)], posChips[0]};
+    flights->Spread(*posTableChip, {splitVal, splitVal}, sides).OnComplete([=, this] {
+        posTableChip->ClearStack(true);
+        for (PosChip* side : {&Spot(sit), &Spot(0)})
+            side->SetValue(splitVal);
+        After(BeforeSending, [=, this] {
+            SendToWinner(sit, conId, splitVal, splitVal, inHand);
+            // The house's share is its own.
+            SendToWinner(0, {}, splitVal, splitVal, splitVal);
+        });
+    });
+}
+
+void HighLowMoney::DealerFinish(double totalVal) {
+    flights->Finish();
+    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, ChipsOnPot)
+        .OnComplete([this, totalVal] {
+            House().SetValue(totalVal, ValueSeconds, ValueSeconds, true);
+            posTableChip->ClearStack(true);
+        });
+}
+
+void HighLowMoney::ShowWinSign(int sit) {
+    const Player& seat = seats->Seat(sit);
+    tableHighLow->ShowWinSign(seats->Place(sit).Position(), seat.playerImage->GetSprite(), seat.Username());
+}
+
+} // namespace games

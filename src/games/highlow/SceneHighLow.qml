@@ -1,0 +1,309 @@
+// Seven seats around the house's pot, the house behind it, and room around the rail for those who watch.
+import QtQuick
+import engine
+import games.table
+import table.objects.chips
+import table.objects.pieces
+import table.objects.scenery
+import table.objects.seats
+
+Node {
+    Node {
+        Felt {
+            id: felt
+
+            scale: 0.72 * 1280 / 1040
+            y: 0.45
+        }
+        Node {
+            id: tableCenter
+
+            y: 0.45
+        }
+        Dealer {
+            id: dealer
+
+            y: 2.1
+        }
+        Node {
+            id: posDealerHome
+
+            x: -0.62
+            y: 1.5
+        }
+        PosChip {
+            id: posTableChip
+
+            labelSize: 19
+            labelY: 0.26
+            x: 0
+            y: 1.5
+        }
+        PosSit {
+            id: posSit0
+
+            x: 1.35
+            y: 2.0
+        }
+        PosSit {
+            id: posSit1
+
+            angle: 135
+            x: -2.7
+            y: 1.76
+        }
+        PosSit {
+            id: posSit2
+
+            angle: 90
+            x: -3.9
+            y: 0.5
+        }
+        PosSit {
+            id: posSit3
+
+            angle: 45
+            x: -2.7
+            y: -0.95
+        }
+        PosSit {
+            id: posSit4
+
+            angle: 0
+            x: 0
+            y: -1.1
+        }
+        PosSit {
+            id: posSit5
+
+            angle: 315
+            x: 2.7
+            y: -0.95
+        }
+        PosSit {
+            id: posSit6
+
+            angle: 270
+            x: 3.9
+            y: 0.5
+        }
+        PosSit {
+            id: posSit7
+
+            angle: 225
+            x: 2.7
+            y: 1.76
+        }
+        PosChip {
+            id: posChip0
+
+            x: 0.95
+            y: 1.75
+        }
+        PosChip {
+            id: posChip1
+
+            x: -1.4
+            y: 1.16
+        }
+        PosChip {
+            id: posChip2
+
+            x: -2.03
+            y: 0.5
+        }
+        PosChip {
+            id: posChip3
+
+            x: -1.4
+            y: -0.25
+        }
+        PosChip {
+            id: posChip4
+
+            x: 0
+            y: -0.45
+        }
+        PosChip {
+            id: posChip5
+
+            x: 1.4
+            y: -0.25
+        }
+        PosChip {
+            id: posChip6
+
+            x: 2.03
+            y: 0.5
+        }
+        PosChip {
+            id: posChip7
+
+            x: 1.4
+            y: 1.16
+        }
+        GuestPlace {
+            id: posGuest8
+
+            x: -4.65
+            y: 2.2
+        }
+        GuestPlace {
+            id: posGuest9
+
+            x: -4.65
+            y: 1.6
+        }
+        GuestPlace {
+            id: posGuest10
+
+            x: -4.65
+            y: 1.0
+        }
+        GuestPlace {
+            id: posGuest11
+
+            x: -4.65
+            y: 0.4
+        }
+        GuestPlace {
+            id: posGuest12
+
+            x: -4.65
+            y: -0.2
+        }
+        GuestPlace {
+            id: posGuest13
+
+            x: -4.65
+            y: -0.8
+        }
+        GuestPlace {
+            id: posGuest14
+
+            x: -4.65
+            y: -1.4
+        }
+        GuestPlace {
+            id: posGuest15
+
+            x: 4.65
+            y: 2.2
+        }
+        GuestPlace {
+            id: posGuest16
+
+            x: 4.65
+            y: 1.6
+        }
+        GuestPlace {
+            id: posGuest17
+
+            x: 4.65
+            y: 1.0
+        }
+        GuestPlace {
+            id: posGuest18
+
+            x: 4.65
+            y: 0.4
+        }
+        GuestPlace {
+            id: posGuest19
+
+            x: 4.65
+            y: -0.2
+        }
+        GuestPlace {
+            id: posGuest20
+
+            x: 4.65
+            y: -0.8
+        }
+        GuestPlace {
+            id: posGuest21
+
+            x: 4.65
+            y: -1.4
+        }
+        GuestPlace {
+            id: posGuest22
+
+            x: -1.45
+            y: 2.45
+        }
+        GuestPlace {
+            id: posGuest23
+
+            x: 1.45
+            y: 2.45
+        }
+        TileRow {
+            id: posShuffleCenter
+
+            tileWidth: 26
+            x: -1.0
+            y: 0.8
+        }
+        TileRow {
+            id: posShufflePick
+
+            tileWidth: 26
+            x: -1.0
+            y: 0.8
+        }
+        TileRow {
+            id: posShuffleLeft
+
+            rotation: 12
+            tileWidth: 26
+            x: -1.4
+            y: 0.8
+        }
+        TileRow {
+            id: posShuffleRight
+
+            rotation: -12
+            tileWidth: 26
+            x: -0.6
+            y: 0.8
+        }
+        TileRow {
+            id: posShuffleNew
+
+            tileWidth: 26
+            x: -1.0
+            y: 0.8
+        }
+        TileRow {
+            id: posShuffleFold
+
+            tileWidth: 26
+            x: -1.55
+            y: 0.8
+        }
+        TileRow {
+            id: posOpenCenter
+
+            faceUp: true
+            tileWidth: 44
+            x: 0
+            y: 0.8
+        }
+        BaseOpenHighLow {
+            id: baseOpen
+
+            x: 0
+            y: 0.12
+        }
+        TableHighLow {
+            id: tableHighLow
+
+            selectX: 1.45
+            selectY: 0.85
+        }
+    }
+    BetControllerHighLow {
+        id: betController
+    }
+}

@@ -1,0 +1,15 @@
+// The wheel, and the point where a chosen option comes to rest.
+import QtQuick
+import engine
+
+Node {
+    property alias selectX: posSelect.x
+    property alias selectY: posSelect.y
+
+    HighLowBet {
+        id: highLowBet
+    }
+    Node {
+        id: posSelect
+    }
+}

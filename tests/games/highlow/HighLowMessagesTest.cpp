@@ -1,0 +1,90 @@
+#include "games/highlow/HighLowMessages.h"
+
+#include <gmock/gmock.h>
+
+namespace games::highlow {
+namespace {
+
+using testing::ElementsAre;
+
+Message TurnWith(const QString& options, const QString& values) {
+    return Message("turn", 4, 9, QString("fb1"), 5000.0, 10000.0f, 21, 9, options, values);
+}
+
+Message Opening(int option, int secondFace, int pairValue) {
+    return Message("opn", 3, 5, QString("fb1"), option, 250.0, 250.0, 650.0, 650.0, 250.0, 1000.0, 1250.0,
+                   false, false, false, 2, secondFace, pairValue);
+}
+
+TEST(HighLowMessages, ATurnOffersItsOptionsWithTheirStakes) {
+    const Turn turn = ReadTurn(TurnWith("0~1~2~6~7~", "100~500~250~1000~0~1000~250~333~"));
+    EXPECT_EQ(turn.sitNo, 4);
+    EXPECT_EQ(turn.faceIdx, 21);
+    EXPECT_THAT(turn.bets, ElementsAre(0, 1, 2, 6, 7));
+    EXPECT_EQ(turn.values.at(7), 333);
+    EXPECT_TRUE(ReadTurn(TurnWith("", "")).bets.empty());
+}
+
+// Each of these would index the wheel's badges or the values past their end.
+TEST(HighLowMessages, OptionsAndValuesOutOfRangeAreDroppedWithTheMessage) {
+    const std::vector<Message> malformed{
+        TurnWith("0~8~", "1~2~3~4~5~6~7~8~9~"),
+        TurnWith("0~-1~", "1~2~3~4~5~6~7~8~"),
+        TurnWith("0~1~2~6~7~", "100~500~250~"),
+        TurnWith("0~1~2~3~4~5~6~7~0~", "1~2~3~4~5~6~7~8~"),
+        TurnWith("0~", "-5~"),
+        Message("turn", 9, 9, QString("fb1"), 5000.0, 10000.0f, 21, 9, QString("0~"), QString("1~")),
+        Message("turn", 4, 9, QString("fb1"), 5000.0, 10000.0f, 28, 9, QString("0~"), QString("1~")),
+        Message("bet", 4, 9, QString("fb1"), 100.0, 8, 5.0, 5.0, false),
+        Message("bet", 4, 9, QString("fb1"), 100.0, 2, 5.0, -5.0, false),
+        Message("pas", 4, 9, QString("fb1"), 100.0, 200.0, 300.0, 400.0, 8),
+        Opening(1, 28, 3),
+        Opening(9, 4, 3),
+        Opening(1, 4, 10),
+        Message("bli", 100.0, 4, 9, QString("fb1"), 100.0),
+        Message("spl", 0, 0, QString(), 100.0, 50.0, 50.0),
+    };
+    for (const Message& message : malformed) {
+        SCOPED_TRACE(testing::PrintToString(message));
+        EXPECT_THROW(
+            {
+                if (message.Type() == "turn")
+                    ReadTurn(message);
+                else if (message.Type() == "bet")
+                    ReadBet(message);
+                else if (message.Type() == "pas")
+                    ReadPass(message);
+                else if (message.Type() == "opn")
+                    ReadOpen(message);
+                else if (message.Type() == "bli")
+                    ReadBlinds(message);
+                else
+                    ReadSplit(message);
+            },
+            MalformedMessage);
+    }
+}
+
+TEST(HighLowMessages, BlindsCarryThePotBeforeAndAfter) {
+    const Blinds blinds = ReadBlinds(
+        Message("bli", 700.0, 1, 3, QString("a"), 900.0, 100.0, 3, 5, QString("b"), 900.0, 100.0, 900.0));
+    EXPECT_EQ(blinds.totalBefore, 700);
+    EXPECT_EQ(blinds.totalAfter, 900);
+    ASSERT_EQ(blinds.payments.size(), 2u);
+    EXPECT_EQ(blinds.payments[1].sitNo, 3);
+    EXPECT_EQ(blinds.payments[1].endValue, 100);
+    EXPECT_EQ(ReadPass(Message("pas", 4, 9, QString("fb1"), 100.0, 200.0, 300.0, 400.0, 0)).nextSit, 0);
+}
+
+TEST(HighLowMessages, AFanOfNOptionsUsesLayoutN) {
+    EXPECT_THAT(FanAngles(1), ElementsAre(315));
+    EXPECT_THAT(FanAngles(2), ElementsAre(315, 0));
+    EXPECT_THAT(FanAngles(7), ElementsAre(0, 315, 270, 225, 180, 135, 90));
+    // There is no layout of eight, so they stand where they rest.
+    EXPECT_THAT(FanAngles(8), ElementsAre(0, 315, 270, 225, 180, 135, 90, 45));
+    EXPECT_EQ(RestAngle(int(rules::EnumHighLowBet::betHigh)), 270);
+    EXPECT_THROW(RestAngle(8), MalformedMessage);
+}
+
+} // namespace
+} // namespace games::highlow

@@ -1,0 +1,113 @@
+// The real table against the real room, with a player who taps the options.
+
+#include "app/util/Util.h"
+#include "games/highlow/HighLowController.h"
+#include "support/TableRoomTest.h"
+#include "table/popups/PopupRebuy.h"
+
+using namespace games;
+
+namespace {
+
+constexpr double Funds = 50'000'000;
+
+struct HighLowAgainstRoom : TableRoomTest {
+    static HighLowController& Game() { return *HighLowController::Instance; }
+
+    void Enter() {
+        SignInWith(Funds);
+        EnterRoom(EnumGameType::HighLow);
+    }
+
+    // Each offered option in turn, so that every kind is played.
+    void PickAnOption() {
+        if (PopupManager::IsShowing<PopupDialog>())
+            PopupManager::EPopupDialog().Hide(false);
+        if (PopupManager::IsShowing<PopupRebuy>()) {
+            TapId("btnBuyMax");
+            ++rebuys;
+            return;
+        }
+        std::vector<int> offered;
+        for (int option = 0; option < rules::highLowBetCount; ++option)
+            if (const Node& slot = Game().betController->GetRectObject(option);
+                slot.IsActive() && Game().betController->IsActive() &&
+                FindId("rect" + ToText(option))->isEnabled())
+                offered.push_back(option);
+        if (offered.empty())
+            return;
+        // Every other pick is high or low, the options that can be insured.
+        const bool ranged =
+            picks++ % 2 == 0 && std::ranges::count(offered, int(rules::EnumHighLowBet::betHigh));
+        const int option = ranged ? (picks % 4 < 2 ? int(rules::EnumHighLowBet::betHigh)
+                                                   : int(rules::EnumHighLowBet::betLow))
+                                  : offered[std::size_t(picks / 2) % offered.size()];
+        EXPECT_FALSE(tap.has_value()) << "a second choice in one turn";
+        tap = option;
+        ++taps;
+        Tap(Game().betController->GetRectObject(option));
+    }
+
+    // Follows the game from its messages alone, and compares the table with that.
+    void Check(const Message& m) {
+        const QString& type = m.Type();
+        if (type == "turn") {
+            ExpectTilesAccountedFor(*Game().tiles->deck);
+            const std::vector<double> values = Util::ParseToListDouble(m.GetString(8), '~');
+            // The twin's stake is the whole pot, which the chips on the table show.
+            if (potShown) {
+                EXPECT_EQ(Game().money->posTableChip->CurrentValue(), values.at(3));
+            }
+        } else if (type == "bli") {
+            potShown = true;
+        } else if (type == "bet" && m.GetString(2) == me) {
+            // Without a tap the room passes when the time runs out.
+            EXPECT_EQ(m.GetInt(4), std::exchange(tap, {}).value_or(0));
+            ++bets;
+        } else if (type == "opn" && m.GetString(2) == me) {
+            outcomes.insert(m.GetBool(11) ? "won" : m.GetBool(13) ? "insured" : "lost");
+        }
+    }
+
+    void PlayGame() {
+        onHeard = [this](const Message& message) { Check(message); };
+        ASSERT_TRUE(PlayUntil(
+            "res", [this] { PickAnOption(); }, 600));
+        Advance(1);
+        ExpectSeatsAgree();
+        const service::Seat* own = ServiceRoom().SeatOf(me);
+        ASSERT_TRUE(own);
+        EXPECT_EQ(Game().betController->InHand(), double(own->stack));
+        onHeard = {};
+    }
+
+    int picks = 0;
+    int bets = 0;
+    int taps = 0;
+    int rebuys = 0;
+    // From the blinds on; messages that reset the table in the middle of a game clear it.
+    bool potShown = false;
+    std::optional<int> tap;
+    std::set<QString> outcomes;
+};
+
+} // namespace
+
+TEST_F(HighLowAgainstRoom, EveryLabelAgreesWithTheServiceAndEveryTapIsOneChoice) {
+    Enter();
+    SitDown();
+    for (int game = 0; game < 40 && outcomes.size() < 3 && !HasFailure(); ++game)
+        PlayGame();
+    EXPECT_EQ(outcomes.size(), 3u);
+    EXPECT_GE(bets, taps);
+}
+
+TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(PlayUntil("opn"));
+    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    ExpectTilesAccountedFor(*Game().tiles->deck);
+    potShown = false;
+    PlayGame();
+}
