@@ -42,7 +42,7 @@ bool Layout::Fits(const Message& message) const {
             continue;
         bool fits = true;
         for (int index = 0; index < count && fits; ++index)
-            fits = Matches(KindAt(form, index), values[index]);
+            fits = Matches(KindAt(form, index, count), values[index]);
         if (fits)
             return true;
     }
@@ -73,7 +73,7 @@ void Conform(const MessageSpec& spec, Message& message) {
                     return *number;
                 return std::nullopt;
             }();
-            switch (layout.KindAt(form, index)) {
+            switch (layout.KindAt(form, index, count)) {
             case Kind::Int64:
                 if (whole)
                     value = *whole;

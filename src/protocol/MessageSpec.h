@@ -9,9 +9,9 @@
 //
 // A layout lists the values in order, each a kind and a name: `i` int, `l` 64-bit int, `f` float,
 // `d` double, `s` string, `b` bool, or the literal `true` or `false`. A name that ends in "?" marks where
-// the message may stop, leaving off that value and all after it. A last group in brackets, as in
-// `[i seat, s name]`, repeats any number of times. Alternatives are separated by "; or ". A layout that
-// breaks these rules does not compile.
+// the message may stop, leaving off that value and all after it. One group in brackets, as in
+// `[i seat, s name]`, repeats any number of times; values after it close the message. Alternatives are
+// separated by "; or ". A layout that breaks these rules does not compile.
 
 #include "protocol/Message.h"
 
@@ -45,19 +45,20 @@ public:
     static constexpr int MaxFields = 40;
     static constexpr int MaxForms = 3;
 
-    // One alternative: `head` values, of which the message may leave off those from any cut on, and then
-    // records of `record` values each.
+    // One alternative: `head` values, of which the message may leave off those from any cut on, then
+    // records of `record` values each, and then `tail` values.
     struct Form {
         std::uint8_t first = 0;
         std::uint8_t head = 0;
         std::uint8_t record = 0;
+        std::uint8_t tail = 0;
         // Bit n: the message may end after n values of the head.
         std::uint64_t cuts = 0;
 
         constexpr bool Fits(int count) const {
             if (count < head)
                 return (cuts >> count) & 1;
-            return record == 0 ? count == head : (count - head) % record == 0;
+            return record == 0 ? count == head : count >= head + tail && (count - head - tail) % record == 0;
         }
     };
 
@@ -67,8 +68,10 @@ public:
     constexpr int FormCount() const { return formCount; }
     constexpr const Form& FormAt(int index) const { return forms[index]; }
     constexpr const Field& FieldAt(const Form& form, int index) const { return fields[form.first + index]; }
-    // The kind that the value at `index` must have in this form.
-    constexpr Kind KindAt(const Form& form, int index) const {
+    // The kind that the value at `index` must have in this form, in a message of `count` values.
+    constexpr Kind KindAt(const Form& form, int index, int count = 0) const {
+        if (form.tail > 0 && index >= count - form.tail)
+            return FieldAt(form, form.head + form.record + index - (count - form.tail)).kind;
         return index < form.head ? FieldAt(form, index).kind
                                  : FieldAt(form, form.head + (index - form.head) % form.record).kind;
     }
@@ -95,7 +98,7 @@ public:
 private:
     consteval void Parse();
     consteval void ParseForm(std::string_view form);
-    consteval void AddField(std::string_view item, Form& form, bool inRecord);
+    consteval void AddField(std::string_view item, Form& form, bool inRecord, bool inTail);
 
     std::string_view text;
     std::array<Field, MaxFields> fields{};
@@ -183,14 +186,12 @@ consteval void Layout::ParseForm(std::string_view body) {
     bool recordClosed = false;
     body = detail::Trim(body);
     while (!body.empty()) {
-        if (recordClosed)
-            detail::LayoutError("a record must come last");
         const auto comma = body.find(',');
         std::string_view item = detail::Trim(body.substr(0, comma));
         body = comma == std::string_view::npos ? std::string_view() : detail::Trim(body.substr(comma + 1));
         if (item.starts_with('[')) {
             if (inRecord)
-                detail::LayoutError("records do not nest");
+                detail::LayoutError("a form has one record at most");
             inRecord = true;
             item = detail::Trim(item.substr(1));
         }
@@ -200,7 +201,7 @@ consteval void Layout::ParseForm(std::string_view body) {
                 detail::LayoutError("a bracket closes no record");
             item = detail::Trim(item.substr(0, item.size() - 1));
         }
-        AddField(item, form, inRecord);
+        AddField(item, form, inRecord && !recordClosed, recordClosed);
         if (closes)
             recordClosed = true;
     }
@@ -210,7 +211,7 @@ consteval void Layout::ParseForm(std::string_view body) {
         detail::LayoutError("an empty record");
 }
 
-consteval void Layout::AddField(std::string_view item, Form& form, bool inRecord) {
+consteval void Layout::AddField(std::string_view item, Form& form, bool inRecord, bool inTail) {
     if (fieldCount == MaxFields)
         detail::LayoutError("too many values");
     Field& field = fields[fieldCount++];
@@ -223,15 +224,15 @@ consteval void Layout::AddField(std::string_view item, Form& form, bool inRecord
         field.name = detail::Trim(item.substr(1));
     }
     if (field.name.ends_with('?')) {
-        if (inRecord)
-            detail::LayoutError("a record's values cannot be left off");
+        if (inRecord || inTail)
+            detail::LayoutError("only values before a record can be left off");
         form.cuts |= std::uint64_t(1) << form.head;
         field.name.remove_suffix(1);
     }
     if (inRecord)
         ++form.record;
-    else if (form.record != 0)
-        detail::LayoutError("a record must come last");
+    else if (inTail)
+        ++form.tail;
     else
         ++form.head;
 }

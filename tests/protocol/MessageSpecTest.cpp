@@ -3,6 +3,7 @@
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Gaple.h"
+#include "protocol/tables/HighLow.h"
 #include "protocol/tables/Holdem.h"
 #include "protocol/tables/QiuQiu.h"
 #include "support/MessageForms.h"
@@ -30,9 +31,9 @@ std::vector<Group> Groups() {
             {"Bandar QiuQiu", {banker::QiuOnly.begin(), banker::QiuOnly.end()}},
             {"Bandar Ceme", {banker::CemeOnly.begin(), banker::CemeOnly.end()}},
             {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}},
-
             {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}},
-            {"Hold'em", {holdem::All.begin(), holdem::All.end()}}};
+            {"Hold'em", {holdem::All.begin(), holdem::All.end()}},
+            {"High-Low", {highlow::All.begin(), highlow::All.end()}}};
 }
 
 QString Text(std::string_view text) {
@@ -46,6 +47,18 @@ TEST(MessageSpec, ReadsItsLayoutAtCompileTime) {
     static_assert(Sample.layout.FieldAt(first, 4).name == "ready");
     static_assert(Sample.layout.KindAt(first, 6) == Kind::Bool);
     static_assert(Sample.layout.FieldAt(Sample.layout.FormAt(1), 0).kind == Kind::False);
+}
+
+TEST(MessageSpec, ValuesAfterARecordCloseTheMessage) {
+    constexpr MessageSpec pot{"pot", ToTable, "d before, [i seat, d paid], d after"};
+    static_assert(pot.layout.FormAt(0).tail == 1);
+    for (const auto& [message, fits] : {std::pair{Message("pot", 1.0, 2.0), true},
+                                        {Message("pot", 1.0, 3, 4.0, 2.0), true},
+                                        {Message("pot", 1.0, 3, 4.0, 5, 6.0, 2.0), true},
+                                        {Message("pot", 1.0, 3, 4.0), false},
+                                        {Message("pot", 1.0, 3, 2.0), false},
+                                        {Message("pot", 1.0), false}})
+        EXPECT_EQ(pot.Fits(message), fits) << message;
 }
 
 TEST(MessageSpec, AMessageFitsWhenEveryValueHasItsKindAndTheCountEndsAForm) {

@@ -25,10 +25,10 @@ inline protocol::Value Sample(protocol::Kind kind) {
 // The alternative `form` of the declaration, with `records` of its repeating group.
 inline protocol::Message Example(const protocol::MessageSpec& spec, int form = 0, int records = 1) {
     const protocol::Layout::Form& chosen = spec.layout.FormAt(form);
-    const int count = chosen.head + (chosen.record > 0 ? records * chosen.record : 0);
+    const int count = chosen.head + (chosen.record > 0 ? records * chosen.record + chosen.tail : 0);
     std::vector<protocol::Value> values;
     for (int index = 0; index < count; ++index)
-        values.push_back(Sample(spec.layout.KindAt(chosen, index)));
+        values.push_back(Sample(spec.layout.KindAt(chosen, index, count)));
     return protocol::Message(spec.Type(), values);
 }
 

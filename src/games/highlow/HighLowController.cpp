@@ -2,6 +2,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
+#include "protocol/tables/HighLow.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/popups/PopupBuyIn.h"
 
@@ -31,6 +32,7 @@ void highlow::RegisterGame(engine::Scenes& scenes) {
 }
 
 void HighLowController::BuildTable() {
+    room->Declare(protocol::highlow::All);
     tiles->InitCards();
     money->InitChips();
     for (int sit = 1; sit <= LastSeat; ++sit)
@@ -195,7 +197,8 @@ void HighLowController::SelectBet(const HighLowData& hwdata) {
 void HighLowController::HandlePass(const Pass& pass) {
     constexpr double badgeSeconds = 5;
     constexpr double chipsDelay = 0.5;
-    seats->Seat(pass.sitNo).SetStat(EnumStat::PASS, {}, {}, badgeSeconds);
+    if (Player& seat = seats->Seat(pass.sitNo); seat.Holds(pass.conId))
+        seat.SetStat(EnumStat::PASS, {}, {}, badgeSeconds);
     StopBet(pass.sitNo, IsUser(pass.conId));
     money->AddToTable(pass.sitNo, pass.conId, false, pass.amount, 0, pass.inHand, pass.totalBefore,
                       pass.totalAfter, chipsDelay);

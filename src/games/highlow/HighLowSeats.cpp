@@ -141,6 +141,8 @@ void HighLowController::HandleInit(const TableState& state) {
         if (IsUser(present.occupant.connectId)) {
             PIO::userSitNo = present.place;
             betController->AddPlayer();
+            if (IsSeat(present.place))
+                betController->SetInHand(present.occupant.inHand);
         }
     }
     money->LayTable(state.pot, stakes);

@@ -3,6 +3,8 @@
 #include <ranges>
 
 namespace service {
+
+namespace wire = protocol::highlow;
 namespace {
 
 constexpr int BlindsPerBuyIn = 20;
@@ -22,9 +24,10 @@ TableStyle HighLowStyle() {
 } // namespace
 
 HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowStyle()) {
-    OnSeated("bet", [this](Seat& seat, const Message& message) { Choose(seat, message); });
-    On("init", [this](Member& member, const Message&) { SendState(member); });
-    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+    OnSeated(wire::Choose.Type(), [this](Seat& seat, const Message& message) { Choose(seat, message); });
+    On(wire::AskState.Type(), [this](Member& member, const Message&) { SendState(member); });
+    On(wire::CashOut.Type(),
+       [this](Member& member, const Message& message) { CashOutPart(member, message); });
 }
 
 HighLowStakes HighLowRoom::Stakes() const {
@@ -46,13 +49,13 @@ void HighLowRoom::SendState(Member& member) {
     const bool isNew = GuestPlaceOf(member.connectId) == 0;
     if (const Seat* guest = GuestFor(member); guest && isNew) {
         watchers[member.connectId] = guest->number;
-        Broadcast(Message("entr", 0, guest->number, member.Id(), member.connectId, member.firstname,
-                          member.avatar, 0, 0),
+        Broadcast(Build(wire::Entered, 0, guest->number, member.Id(), member.connectId, member.firstname,
+                        member.avatar, 0, 0),
                   &member);
     }
 
-    Message state("init", ServerVersion, member.Id(),
-                  context.accounts.Balance(member.connectId, terms.currency), double(PotShown()));
+    Message state = Build(wire::State, ServerVersion, member.Id(),
+                          context.accounts.Balance(member.connectId, terms.currency), double(PotShown()));
     for (const auto& [number, seat] : seats) {
         const auto stake = stakesShown.find(number);
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
@@ -66,16 +69,16 @@ void HighLowRoom::SendState(Member& member) {
 }
 
 Message HighLowRoom::JoinedMessage(const Seat& seat) const {
-    return Message("sit", true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                   seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                   context.accounts.Balance(seat.connectId, terms.currency));
+    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                 context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch, if they are still in the room.
 Message HighLowRoom::LeftMessage(const Seat& seat, double balance) const {
     const int place = FindMember(seat.connectId) ? GuestPlaceOf(seat.connectId) : 0;
-    return Message("stnd", true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
-                   balance);
+    return Build(wire::Stood, true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
+                 balance);
 }
 
 Message HighLowRoom::KickedMessage(const Seat& seat, double balance) const {
@@ -84,19 +87,19 @@ Message HighLowRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message HighLowRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("nosit");
-    case BuyRefusal::NotVip: return Message("novip");
-    case BuyRefusal::NotEnough: return Message("nochip");
-    default: return Message("sit", false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken: return Build(wire::NoSeat);
+    case BuyRefusal::NotVip: return Build(wire::NotVip);
+    case BuyRefusal::NotEnough: return Build(wire::NoChips);
+    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
     }
 }
 
 Message HighLowRoom::RebuyOfferMessage(const Seat&) const {
-    return Message("reb", RebuySeconds);
+    return Build(wire::RebuyOffer, RebuySeconds);
 }
 
 Message HighLowRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Rebought, true, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 void HighLowRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -107,7 +110,7 @@ void HighLowRoom::MemberLeft(const Member& member) {
     const auto watcher = watchers.find(member.connectId);
     if (watcher == watchers.end())
         return;
-    Broadcast(Message("left", watcher->second, member.Id(), member.connectId));
+    Broadcast(Build(wire::Left, watcher->second, member.Id(), member.connectId));
     watchers.erase(watcher);
 }
 
@@ -118,9 +121,9 @@ void HighLowRoom::CashOutPart(Member& member, const Message& message) {
         return;
     Seat& seat = seats.at(found->number);
     if (!CashOutSome(seat, message.GetDouble(0)))
-        return member.Send(Message("cash", false, double(StackOf(seat)), seat.inRound, 0.0));
-    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), message.GetDouble(0),
-                      context.accounts.Balance(seat.connectId, terms.currency)));
+        return member.Send(Build(wire::CashedOut, false, double(StackOf(seat)), seat.inRound, 0.0));
+    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
+                    message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 } // namespace service

@@ -5,6 +5,7 @@
 //
 // Chips come to a seat and go from it only between games: a top-up or a cash-out in a game is refused.
 
+#include "protocol/tables/HighLow.h"
 #include "service/games/HighLowRound.h"
 #include "service/tables/GameRoom.h"
 
@@ -29,7 +30,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Message("wpl")); }
+    void CloseTable() override { Broadcast(Build(protocol::highlow::Waiting)); }
     Chips SmallestStack() const override { return Stakes().blind; }
     // Like Gaple's, its games count on the main board.
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
@@ -52,7 +53,6 @@ private:
     void ShowResult(const HighLowTurn& turn, int id, const QString& connectId);
     void EndGame();
     void Split(const Payment& share);
-    void Reset(double seconds);
 
     Chips carriedPot = 0;
     // The stakes that lie in front of the seats until their turns end.

@@ -5,6 +5,8 @@
 #include "rules/QiuHand.h"
 
 namespace service {
+
+namespace wire = protocol::highlow;
 namespace {
 
 using rules::HighLowOutcome;
@@ -28,7 +30,7 @@ constexpr double ExterminatorSeconds = 2.5;
 constexpr int SplitCountdownSeconds = 3;
 constexpr double SplitSeconds = 4.5;
 constexpr double FinishSeconds = 3;
-constexpr double ResetSeconds = 2;
+constexpr double PauseSeconds = 2;
 
 QString NumbersText(const auto& numbers) {
     QString text;
@@ -39,8 +41,10 @@ QString NumbersText(const auto& numbers) {
 
 } // namespace
 
+// The last game's chips and tiles stay on the table through the pause, and go as the next begins.
 void HighLowRoom::StartRound() {
-    Broadcast(Message("cnt", true, CountdownSeconds));
+    Broadcast(Build(wire::Reset, true));
+    Broadcast(Build(wire::Countdown, true, CountdownSeconds));
     After(CountdownSeconds, [this] { Shuffle(); });
 }
 
@@ -58,16 +62,18 @@ void HighLowRoom::Shuffle() {
     round.emplace(Stakes(), entrants, deck);
     carriedPot = 0;
     timeRoundShown = 0;
-    Broadcast(Message("rnd"));
+    Broadcast(Build(wire::Shuffle));
     After(ShuffleSeconds, [this] { TakeBlinds(); });
 }
 
 void HighLowRoom::TakeBlinds() {
-    Message blinds("bli", double(round->PotBeforeBlinds()));
+    Message blinds = Begin(wire::Blinds);
+    blinds.Add(double(round->PotBeforeBlinds()));
     for (const Payment& blind : round->Blinds())
         if (const Seat* seat = PlayerAt(blind.seat))
             blinds.Add(blind.seat, seat->id, seat->connectId, double(blind.stackAfter), double(blind.amount));
     blinds.Add(double(round->Pot()));
+    Conform(wire::Blinds, blinds);
     Broadcast(blinds);
     ProceedAfter(BlindSeconds);
 }
@@ -78,7 +84,7 @@ void HighLowRoom::Proceed() {
     // Each time round has a shuffle of its own.
     if (round->TimeRound() != timeRoundShown) {
         timeRoundShown = round->TimeRound();
-        Broadcast(Message("rnd"));
+        Broadcast(Build(wire::Shuffle));
         return ProceedAfter(ShuffleSeconds);
     }
     AskForOption();
@@ -91,9 +97,9 @@ void HighLowRoom::AskForOption() {
     QString options;
     for (const HighLowAction& action : round->LegalActions(number))
         options += QString::number(int(action.option)) + '~';
-    Broadcast(Message("turn", number, seat.id, seat.connectId, double(round->Stack(number)),
-                      Milliseconds(TurnSeconds), tile, rules::CardUtil::cardValue[tile], options,
-                      NumbersText(round->Values())));
+    Broadcast(Build(wire::Turn, number, seat.id, seat.connectId, double(round->Stack(number)),
+                    Milliseconds(TurnSeconds), tile, rules::CardUtil::cardValue[tile], options,
+                    NumbersText(round->Values())));
     const std::size_t turnsBefore = round->Turns().size();
     After(OptionsDelaySeconds, [this, number, turnsBefore] {
         // The seat may have left meanwhile, and the turn gone on without it.
@@ -116,8 +122,8 @@ void HighLowRoom::Choose(Seat& seat, const Message& message) {
 // The stake flies first, and the turn's end follows once the wheel has shown the choice.
 double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     const HighLowTurn turn = round->Turns().back();
-    Broadcast(Message("bet", seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
-                      int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
+    Broadcast(Build(wire::Chosen, seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
+                    int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
     stakesShown[seat.number] = turn.stake;
     After(StakeSeconds,
           [this, turn, id = seat.id, connectId = seat.connectId] { ShowResult(turn, id, connectId); });
@@ -134,15 +140,15 @@ double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
 void HighLowRoom::ShowResult(const HighLowTurn& turn, int id, const QString& connectId) {
     stakesShown.erase(turn.seat);
     if (turn.option == EnumHighLowBet::betPass)
-        return Broadcast(Message("pas", turn.seat, id, connectId, double(turn.amount),
-                                 double(turn.stackAfter), double(turn.potBefore), double(turn.potAfter),
-                                 turn.next));
-    Broadcast(Message("opn", turn.seat, id, connectId, int(turn.option), double(turn.value),
-                      double(turn.stake), double(turn.stackBefore - turn.stake), double(turn.stackAfter),
-                      double(turn.amount), double(turn.potBefore), double(turn.potAfter),
-                      turn.outcome == HighLowOutcome::Win, turn.exterminator,
-                      turn.outcome == HighLowOutcome::LoseInsured, turn.first, turn.second,
-                      rules::CardUtil::GetPairValue(turn.first, turn.second)));
+        return Broadcast(Build(wire::Passed, turn.seat, id, connectId, double(turn.amount),
+                               double(turn.stackAfter), double(turn.potBefore), double(turn.potAfter),
+                               turn.next));
+    Broadcast(Build(wire::Opened, turn.seat, id, connectId, int(turn.option), double(turn.value),
+                    double(turn.stake), double(turn.stackBefore - turn.stake), double(turn.stackAfter),
+                    double(turn.amount), double(turn.potBefore), double(turn.potAfter),
+                    turn.outcome == HighLowOutcome::Win, turn.exterminator,
+                    turn.outcome == HighLowOutcome::LoseInsured, turn.first, turn.second,
+                    rules::CardUtil::GetPairValue(turn.first, turn.second)));
 }
 
 void HighLowRoom::EndGame() {
@@ -160,27 +166,22 @@ void HighLowRoom::EndGame() {
     Conclude(round->Pot() + ending.houseTake + (ending.split ? ending.split->amount : 0));
 
     if (ending.split) {
-        Broadcast(Message("wsp", true, SplitCountdownSeconds));
+        Broadcast(Build(wire::SplitSoon, true, SplitCountdownSeconds));
         const Payment share = *ending.split;
         return After(SplitCountdownSeconds, [this, share] { Split(share); });
     }
     if (ending.houseTake > 0) {
-        Broadcast(Message("fin", double(ending.houseTake)));
-        return After(FinishSeconds, [this] { Reset(ResetSeconds); });
+        Broadcast(Build(wire::HouseTakes, double(ending.houseTake)));
+        return After(FinishSeconds, [this] { EndRound(PauseSeconds); });
     }
-    Reset(ResetSeconds);
+    EndRound(PauseSeconds);
 }
 
 void HighLowRoom::Split(const Payment& share) {
     const Seat* seat = PlayerAt(share.seat);
-    Broadcast(Message("spl", share.seat, seat ? seat->id : 0, seat ? seat->connectId : QString(),
-                      double(share.stackAfter), double(share.amount), double(round->Ending()->houseTake)));
-    After(SplitSeconds, [this] { Reset(ResetSeconds); });
-}
-
-void HighLowRoom::Reset(double seconds) {
-    Broadcast(Message("res", false));
-    EndRound(seconds);
+    Broadcast(Build(wire::Split, share.seat, seat ? seat->id : 0, seat ? seat->connectId : QString(),
+                    double(share.stackAfter), double(share.amount), double(round->Ending()->houseTake)));
+    After(SplitSeconds, [this] { EndRound(PauseSeconds); });
 }
 
 } // namespace service

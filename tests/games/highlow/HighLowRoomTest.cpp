@@ -108,6 +108,14 @@ TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
     ASSERT_TRUE(PlayUntil("opn"));
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     ExpectTilesAccountedFor(*Game().tiles->deck);
+    // Some of those fit, and drew another table; the room's state draws this one again.
+    PIO::Send("init");
+    ASSERT_TRUE(PlayUntil("init"));
+    for (const int sit : Game().seats->Numbers()) {
+        const auto taken = ServiceRoom().TakenSeats().find(sit);
+        EXPECT_EQ(Game().seats->Seat(sit).ConId(),
+                  taken != ServiceRoom().TakenSeats().end() ? taken->second.connectId : QString());
+    }
     potShown = false;
     PlayGame();
 }

@@ -15,8 +15,44 @@ protected:
         person.guest->Send("bet", options.at(random.Int(0, int(options.size()) - 1)).toInt());
     }
 
+    std::optional<Arrival> SeatTaken(const Message& message) const override {
+        if (message.Type() != "sit" || !message.GetBool(0))
+            return std::nullopt;
+        return Arrival{message.GetInt(2), message.GetString(4), message.GetDouble(9)};
+    }
+
+    std::optional<int> SeatLeft(const Message& message) const override {
+        if (message.Type() != "stnd" || !message.GetBool(0))
+            return std::nullopt;
+        return message.GetInt(2);
+    }
+
+    // Each message that changes a stack shows it, unless the seat has changed hands since.
+    void NoteStacks(const Message& message) {
+        const QString& type = message.Type();
+        if (const auto arrival = SeatTaken(message))
+            holders[arrival->seat] = arrival->player;
+        const auto holds = [&](int seatAt, int conIdAt) {
+            return holders[message.GetInt(seatAt)] == message.GetString(conIdAt);
+        };
+        if (type == "bli")
+            for (int at = 1; at + 1 < message.Count(); at += 5)
+                shownStacks[message.GetInt(at)] = message.GetDouble(at + 3);
+        else if (type == "bet" && holds(0, 2))
+            ShowStacks(message, message.Count(), 0, 3);
+        else if (type == "pas" && holds(0, 2))
+            ShowStacks(message, message.Count(), 0, 4);
+        else if (type == "opn" && holds(0, 2))
+            ShowStacks(message, message.Count(), 0, 7);
+        else if (type == "spl" && holds(0, 2))
+            ShowStacks(message, message.Count(), 0, 3);
+        else if ((type == "buy" || type == "cash") && message.GetBool(0))
+            ShowStacks(message, message.Count(), 1, 3);
+    }
+
     void OnSpectatorHears(const Message& message) override {
         const QString& type = message.Type();
+        NoteStacks(message);
         if (type == "fin") {
             houseTake += message.GetDouble(0);
         } else if (type == "spl") {
@@ -34,6 +70,7 @@ protected:
         }
     }
 
+    std::map<int, QString> holders;
     double carried = 0;
     int splits = 0;
     int exterminators = 0;
@@ -43,31 +80,7 @@ protected:
 TEST_F(HighLowAtRandom, KeepsItsChipsAcrossCarriedPots) {
     UseTable("highlow", "HighLow");
     PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bet", "cash", "init"},
-               {{"init", "iidd(iiissbidd)*"},
-                {"entr", "iiissiii"},
-                {"left", "iis"},
-                {"sit", "biiissiiidd|bs"},
-                {"stnd", "biiisisd"},
-                {"nosit", ""},
-                {"novip", ""},
-                {"nochip", ""},
-                {"reb", "i"},
-                {"buy", "bisdd"},
-                {"cash", "bisddd|bdbd"},
-                {"wpl", ""},
-                {"res", "b"},
-                {"exp", "(isd)+"},
-                {"pts", "(ii)+"},
-                {"cnt", "bi"},
-                {"rnd", ""},
-                {"bli", "d(iisdd)+d"},
-                {"turn", "iisdfiiss"},
-                {"bet", "iisdiddb"},
-                {"pas", "iisddddi"},
-                {"opn", "iisidddddddbbbiii"},
-                {"wsp", "bi"},
-                {"spl", "iisddd"},
-                {"fin", "d"}});
+               Layouts(protocol::highlow::All.begin(), protocol::highlow::All.end()));
 #ifdef NDEBUG
     // The sanitizers' shorter run seldom sees a win empty the pot.
     EXPECT_GT(exterminators, 0);
