@@ -33,35 +33,31 @@ Node {
                 iconName: "stand_up"
             }
         }
-        Column {
-            spacing: 6
-            x: 70
-            y: 528
+        Button {
+            id: buttonSort
 
-            ToggleCheck {
-                id: toggleAutoPass
+            height: 52
+            variant: "blue"
+            width: 150
+            x: 180
+            y: 658
 
-                text: "Auto pass"
-                width: 180
+            Label {
+                id: sortedText
+
+                anchors.centerIn: parent
+                bold: true
+                size: Theme.fontSmall
             }
-            Button {
-                id: buttonSort
+        }
+        ToggleCheck {
+            id: toggleAutoPass
 
-                height: 52
-                iconName: "swap"
-                text: "Sort"
-                variant: "blue"
-                width: 180
-
-                Label {
-                    id: sortedText
-
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    color: Theme.goldLight
-                    size: Theme.fontTiny
-                    y: parent.height - 4
-                }
-            }
+            height: 44
+            text: "Auto pass"
+            width: 150
+            x: 1118
+            y: 580
         }
         Label {
             id: handRank
@@ -74,13 +70,12 @@ Node {
             styleColor: "#c0000000"
             width: 400
             x: 440
-            y: 540
+            y: 490
         }
-        Grid {
-            columns: 5
-            spacing: 4
-            x: 966
-            y: 534
+        Row {
+            spacing: 3
+            x: 206
+            y: 532
 
             Button {
                 id: labelButton1
@@ -89,7 +84,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Single"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton2
@@ -98,7 +93,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Pair"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton3
@@ -107,7 +102,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Three"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton4
@@ -116,7 +111,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Straight"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton5
@@ -125,7 +120,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Flush"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton6
@@ -134,7 +129,7 @@ Node {
                 size: Theme.fontTiny
                 text: "House"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton7
@@ -143,7 +138,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Four"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton8
@@ -152,7 +147,7 @@ Node {
                 size: Theme.fontTiny
                 text: "S.Flush"
                 variant: "violet"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton9
@@ -161,7 +156,7 @@ Node {
                 size: Theme.fontTiny
                 text: "Clear"
                 variant: "blue"
-                width: 58
+                width: 84
             }
             Button {
                 id: labelButton10
@@ -170,33 +165,33 @@ Node {
                 size: Theme.fontTiny
                 text: "Hint"
                 variant: "gold"
-                width: 58
+                width: 84
             }
         }
         PanelTimer {
             id: userTimer
 
-            x: 900
-            y: 642
+            x: 954
+            y: 638
         }
         Row {
             spacing: 8
-            x: 966
-            y: 630
+            x: 1010
+            y: 632
 
             ActionButton {
                 id: buttonPass
 
                 text: "PASS"
                 variant: "red"
-                width: 148
+                width: 126
             }
             ActionButton {
                 id: buttonPlay
 
                 text: "PLAY"
                 variant: "green"
-                width: 148
+                width: 126
             }
         }
     }

@@ -8,7 +8,7 @@ namespace {
 
 using rules::CardUtilRm::EncodeCard;
 
-constexpr double ShuffleSeconds = 2.4;
+constexpr double ShuffleSeconds = 3;
 constexpr double BlindSeconds = 0.8;
 constexpr double SecondsPerCard = 0.05;
 constexpr double DealSeconds = 1;

@@ -8,6 +8,7 @@ GAMES = {
     "qiuqiu": "QIU QIU",
     "gaple": "GAPLE",
     "texas": "HOLD'EM",
+    "cus": "CUS",
 }
 # Each special hand, strongest first, with its colour and a hand that makes it.
 SPECIALS = [

@@ -1,0 +1,72 @@
+// One corner of the Cus table, placed at the table's centre: a seat, its cards face down, the cards it shows
+// at the end, and its stake.
+import QtQuick
+import engine
+import table.objects.chips
+import table.objects.pieces
+import table.objects.seats
+
+Node {
+    id: corner
+
+    // 1 for the right side and for the upper one, -1 for the others.
+    property int side: 1
+    property int rise: 1
+
+    PosSit {
+        id: posSit
+
+        x: corner.side * 3.5
+        y: corner.rise > 0 ? 1.125 : -0.72
+
+        Canvas {
+            id: winnerEffect
+
+            active: false
+            height: 0
+            sortingLayer: Layer.Effect
+            sortingOrder: -1
+            width: 0
+
+            Particles {
+                burst: 40
+                gravity: 260
+                lifetime: 1.8
+                rate: 22
+                size: 16
+                sources: ["effects/confetti"]
+                speed: 300
+                spin: 420
+                spread: 90
+                tints: ["#ffd54a", "#ff5d73", "#62b8ff", "#43e09a", "#ffffff"]
+            }
+        }
+    }
+    CusSeatRow {
+        id: posCard
+
+        x: corner.side * 2.35
+        y: posSit.y + corner.rise * 0.05
+    }
+    CusOpenRow {
+        id: posOpen
+
+        // Inside the rail, where the plays lay before the hands are opened.
+        x: corner.side > 0 ? 0.6 : -1.9
+        y: corner.rise > 0 ? 0.55 : -0.5
+    }
+    PosChip {
+        id: posChip
+
+        labelX: -corner.side * 0.5
+        labelY: 0
+        x: corner.side * 2.35
+        y: corner.rise * 0.3
+    }
+    Node {
+        id: posDealer
+
+        x: corner.side * 2.8
+        y: corner.rise * 0.3
+    }
+}

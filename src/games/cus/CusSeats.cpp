@@ -1,0 +1,170 @@
+// Who sits where: the table's state, arrivals and departures, standing up and buying in again.
+
+#include "app/localization/SingletonLanguange.h"
+#include "app/ui/loading/LoadingBar.h"
+#include "games/cus/CusController.h"
+#include "games/table/OwnBalance.h"
+#include "table/popups/PopupStand.h"
+#include "table/topbar/UIController.h"
+
+namespace games::cus {
+
+namespace {
+
+constexpr int BuyInChips = 10;
+constexpr double LeavingBarSeconds = 3;
+
+void HideStandPopup() {
+    if (PopupStand::Instance)
+        PopupStand::Instance->Hide();
+}
+
+} // namespace
+
+void CusController::AddSeatHandlers() {
+    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    room->On("sit", [this](const Message& m) {
+        QString refusal;
+        if (const auto arrival = ReadSit(m, refusal))
+            return HandleSit(*arrival);
+        HideBuyIn();
+        PopupManager::EPopupDialog().OKDialog({}, "Information", refusal);
+    });
+    room->On("buy", [this](const Message& m) {
+        if (m.GetBool(0))
+            return HandleBuy(ReadBuy(m));
+        HideBuyIn();
+        HideRebuy();
+        if (m.Count() > 1)
+            PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
+    });
+    room->On("stnd", [this](const Message&) { HandleStand(); });
+    room->On("play", [](const Message&) { HideStandPopup(); });
+    room->On("lef", [this](const Message& m) { HandleLeft(ReadLeft(m), false); });
+    room->On("kic", [this](const Message& m) { HandleLeft(ReadKick(m), true); });
+}
+
+// A second state, after a lost connection, finds the table as the first left it: everything goes back to the
+// deck first.
+void CusController::HandleInit(const TableState& state) {
+    ClearTable();
+    ShowServerVersion(state.dllVersion);
+    dealer->SetDealerImage(state.dealerFigure);
+    if (User::Instance)
+        User::Instance->tableId = state.tableId;
+    std::vector<int> taken;
+    for (const SeatState& seat : state.seats) {
+        if (seats->IsSeat(seat.sitNo)) {
+            taken.push_back(seat.sitNo);
+            seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
+            if (seat.stake > 0)
+                chipFlights->Lay(*Seat(seat.sitNo).posChip, seat.stake, 3);
+            for (int card = 0; card < seat.cardCount; ++card)
+                Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, deck->TopCard(), 0, 0, false);
+            Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
+        }
+        if (IsUser(seat.occupant.connectId))
+            PIO::userSitNo = seat.sitNo;
+    }
+    for (const int sitNo : sitAvailable)
+        if (!std::ranges::count(taken, sitNo))
+            seats->RemovePlayer(sitNo);
+    if (!state.tableCards.empty()) {
+        std::vector<Cardrm*> cards;
+        for (const rules::RMCard& card : state.tableCards)
+            cards.push_back(deck->Draw(card));
+        LayOnTable(1, cards, false, 0, {});
+        rules::Cards shown = state.tableCards;
+        SetTableRank(rules::CusEvaluator::GetHandRank(shown));
+    }
+    if (User::Instance)
+        User::Instance->chips = state.chips;
+    FinishTableState();
+}
+
+void CusController::HandleSit(const Arrival& arrival) {
+    Player& seat = seats->Seat(arrival.sitNo);
+    seat.AddPlayer(arrival.occupant);
+    seat.SetStat(EnumStat::WAIT);
+    if (!IsUser(arrival.occupant.connectId))
+        return;
+    TakeOwnSeat(arrival.sitNo, false);
+    PIO::userIsDealer = false;
+    betController->AddPlayer(Guard([this] { PlayerStand(true); }));
+    OwnBalance::FlyToSeat({seat.playerImage}, arrival.chipsAfter, BuyInChips);
+}
+
+void CusController::HandleBuy(const SeatChips& buy) {
+    Player& seat = seats->Seat(buy.sitNo);
+    if (seat.Holds(buy.conId))
+        seat.SetInHand(buy.inHand);
+    if (!IsUser(buy.conId))
+        return;
+    HideRebuy();
+    HideBuyIn();
+    if (User::Instance)
+        User::Instance->chips = buy.chipsAfter;
+    OwnBalance::Refresh();
+}
+
+void CusController::HandleLeft(const SeatChips& left, bool kicked) {
+    Player& seat = seats->Seat(left.sitNo);
+    if (!kicked) {
+        seats->StopTimer(left.sitNo);
+        Seat(left.sitNo).posChip->ClearStack(false);
+    }
+    if (!IsUser(left.conId)) {
+        if (seat.Holds(left.conId)) {
+            if (!kicked)
+                Seat(left.sitNo).posCard->MoveAllTo(*deck->posShuffleCenter);
+            seats->RemovePlayer(left.sitNo);
+        }
+        return;
+    }
+    posTurn->MoveAllTo(*deck->posShuffleCenter);
+    if (seat.Holds(left.conId))
+        seats->RemovePlayer(left.sitNo);
+    PutAwayOwnSeat();
+    GiveUpOwnSeat();
+    myPlayer.reset();
+    const double balance = left.chipsAfter > 0 ? left.chipsAfter : OwnBalance::Current() + left.inHand;
+    OwnBalance::FlyFromSeat({seat.playerImage}, balance, BuyInChips);
+}
+
+void CusController::PutAwayOwnSeat() {
+    LoadingBar::Get().Hide(false);
+    HideStandPopup();
+    betController->RemovePlayer();
+}
+
+// The notice bar sends the request once it is shown, and a bar that is showing already shows nothing more, so
+// the rebuy offer's stand and the panel's cannot both send it.
+void CusController::PlayerStand(bool confirm) {
+    if (PopupManager::IsShowing<PopupStand>())
+        return;
+    const auto stand = [] {
+        LoadingBar::Get().Show(
+            "Leaving table ...", {}, [] { PIO::Send("stnd"); }, LeavingBarSeconds);
+    };
+    if (!confirm)
+        return stand();
+    const bool inRound = IsSeated() && PIO::userHasTurn;
+    PopupManager::EPopupDialog().OKCancel(inRound ? "Confirm023" : "Confirm008", "Confirmation", {},
+                                          Guard(stand));
+}
+
+void CusController::PlayerLeft() {
+    if (!IsSeated())
+        return UIController::BackToLobby();
+    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
+                                          Guard([this] { TableController::PlayerLeft(); }));
+}
+
+void CusController::HandleStand() {
+    core::Log() << "STAND";
+    LoadingBar::Get().Hide(false);
+    betController->HideBet(true);
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); });
+}
+
+} // namespace games::cus

@@ -1,0 +1,110 @@
+// Four seats at the corners, the two piles of plays in the middle, and the player's own cards along the
+// bottom.
+import QtQuick
+import engine
+import games.table
+import table.objects.chips
+import table.objects.pieces
+import table.objects.scenery
+
+Node {
+    Node {
+        y: 0.0625
+
+        Felt {
+            id: felt
+
+            // The rail spans 70 % of the view.
+            scale: 0.7 * 1280 / 1040
+        }
+        Dealer {
+            id: dealer
+
+            y: 2.07
+        }
+        TableLogo {
+            id: tableLogo
+
+            source: "table/logo_cus"
+            y: 0.75
+        }
+        Node {
+            id: tableCenter
+        }
+        Node {
+            id: posChipDealerHome
+
+            x: 0.75
+            y: 1.1
+        }
+        CardRow {
+            id: posTable0
+
+            cardWidth: 48
+            y: 0.3
+        }
+        CardRow {
+            id: posTable1
+
+            cardWidth: 60
+            y: -0.35
+        }
+        CusSeat {
+            id: seat1
+
+            rise: -1
+            side: -1
+        }
+        CusSeat {
+            id: seat2
+
+            rise: -1
+        }
+        CusSeat {
+            id: seat3
+        }
+        CusSeat {
+            id: seat4
+
+            side: -1
+        }
+        Node {
+            x: -0.8
+            y: 1.1
+
+            CardRow {
+                id: posShuffleCenter
+
+                cardWidth: 30
+            }
+            CardRow {
+                id: posShufflePick
+
+                cardWidth: 30
+            }
+            CardRow {
+                id: posShuffleLeft
+
+                cardWidth: 30
+                rotation: 12
+                x: -0.45
+            }
+            CardRow {
+                id: posShuffleRight
+
+                cardWidth: 30
+                rotation: -12
+                x: 0.45
+            }
+        }
+    }
+    CardRow {
+        id: posTurn
+
+        cardWidth: 90
+        y: -2.2
+    }
+    BetControllerCus {
+        id: betController
+    }
+}

@@ -1,0 +1,57 @@
+// A Cus table against the real room, in each state of a game.
+
+#include "games/cus/CusController.h"
+#include "support/TableRoomTest.h"
+
+using namespace games;
+
+namespace {
+
+struct CusShots : TableRoomTest {
+    static cus::CusController& Game() { return *cus::CusController::Instance; }
+
+    // Passes whenever it may, and leads with the hint or the lowest card.
+    void Play() {
+        if (!FindId("buttonPlay"))
+            return;
+        if (const QQuickItem* pass = FindId("buttonPass"); pass && pass->isEnabled())
+            return TapId("buttonPass");
+        if (!Game().posTurn->Empty())
+            Tap(Game().posTurn->TopCard()->Position() + engine::Vec(-0.1, 0));
+        Advance(0.4);
+        if (const QQuickItem* play = FindId("buttonPlay"); play && play->isEnabled())
+            TapId("buttonPlay");
+    }
+};
+
+} // namespace
+
+TEST_F(CusShots, game) {
+    SignInWith(50'000'000);
+    EnterRoom(EnumGameType::Cus);
+    Shot("cus_0_empty");
+    SitDown();
+    ASSERT_TRUE(PlayUntil("bac"));
+    Advance(0.4);
+    Shot("cus_1_blinds");
+    ASSERT_TRUE(PlayUntil("turn"));
+    Advance(0.5);
+    Shot("cus_2_dealt");
+    ASSERT_TRUE(PlayUntil("bet"));
+    Advance(1);
+    Shot("cus_2_play");
+    ASSERT_TRUE(AdvanceUntil([this] { return FindId("buttonPlay") != nullptr; }, 200));
+    TapId(FindId("labelButton10") ? "labelButton10" : "labelButton1");
+    Advance(0.5);
+    Shot("cus_3_turn");
+    ASSERT_TRUE(PlayUntil(
+        "opn", [this] { Play(); }, 600));
+    Advance(4);
+    Shot("cus_4_open");
+    ASSERT_TRUE(PlayUntil("win"));
+    Advance(4.5);
+    Shot("cus_5_win");
+    ASSERT_TRUE(PlayUntil("fin"));
+    Advance(0.5);
+    Shot("cus_6_results");
+}
