@@ -2,6 +2,7 @@
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
+#include "protocol/tables/Cus.h"
 #include "protocol/tables/Gaple.h"
 #include "protocol/tables/HighLow.h"
 #include "protocol/tables/Holdem.h"
@@ -33,7 +34,8 @@ std::vector<Group> Groups() {
             {"Baccarat", {baccarat::All.begin(), baccarat::All.end()}},
             {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}},
             {"Hold'em", {holdem::All.begin(), holdem::All.end()}},
-            {"High-Low", {highlow::All.begin(), highlow::All.end()}}};
+            {"High-Low", {highlow::All.begin(), highlow::All.end()}},
+            {"Cus", {cus::All.begin(), cus::All.end()}}};
 }
 
 QString Text(std::string_view text) {

@@ -1,6 +1,7 @@
 #include "games/cus/CusController.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/Cus.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -25,6 +26,7 @@ void RegisterGame(engine::Scenes& scenes) {
 }
 
 void CusController::BuildTable() {
+    room->Declare(protocol::cus::All);
     deck->InitCards();
     for (const int sitNo : sitAvailable) {
         corners[sitNo] = Ref<CusSeat>(Bind("seat" + ToText(sitNo)));

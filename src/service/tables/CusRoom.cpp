@@ -1,7 +1,11 @@
 #include "service/tables/CusRoom.h"
 
+#include "protocol/tables/Cus.h"
+
 namespace service {
 namespace {
+
+namespace wire = protocol::cus;
 
 constexpr int BlindsPerBuyIn = 5;
 constexpr int StakesPerBuyIn = 10;
@@ -20,6 +24,7 @@ CusRoom::CusRoom(RoomSetup setup) : GameRoom(std::move(setup), CusStyle()) {
     OnSeated("bet", [this](Seat& seat, const Message& message) { Play(seat, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
     On("play", [this](Member& member, const Message&) { Resume(member); });
+    On("init", [this](Member& member, const Message&) { SendState(member); });
 }
 
 CusStakes CusRoom::Stakes() const {
@@ -31,7 +36,8 @@ CusStakes CusRoom::Stakes() const {
 void CusRoom::SendState(Member& member) {
     const QString onTable =
         cardsDealt ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Target())) : QString();
-    Message state("init", ServerVersion, DealerFigure, member.Id(), Balance(member.connectId), onTable, 0.0);
+    Message state =
+        Build(wire::State, ServerVersion, DealerFigure, member.Id(), Balance(member.connectId), onTable, 0.0);
     for (const auto& [number, seat] : seats) {
         const CusHand* hand = cardsDealt && seat.inRound ? round->HandOf(number) : nullptr;
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
@@ -42,34 +48,34 @@ void CusRoom::SendState(Member& member) {
 }
 
 Message CusRoom::JoinedMessage(const Seat& seat) const {
-    return Message("sit", true, seat.id, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
-                   int(seat.vip), seat.level, double(seat.stack), Balance(seat.connectId));
+    return Build(wire::Joined, true, seat.id, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
+                 int(seat.vip), seat.level, double(seat.stack), Balance(seat.connectId));
 }
 
 // The table id comes before the seat here, unlike in the other seat messages.
 Message CusRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Message("lef", seat.id, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Left, seat.id, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 Message CusRoom::KickedMessage(const Seat& seat, double balance) const {
-    return Message("kic", seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Kicked, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 Message CusRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("sit", false, QString("This seat has just been taken"));
-    case BuyRefusal::NotVip: return Message("novip");
-    case BuyRefusal::NotEnough: return Message("nochip");
-    default: return Message("buy", false, QString("That is not an amount that this table takes"));
+    case BuyRefusal::SeatTaken: return Build(wire::Joined, false, QString("This seat has just been taken"));
+    case BuyRefusal::NotVip: return Build(wire::NotVip);
+    case BuyRefusal::NotEnough: return Build(wire::NotEnough);
+    default: return Build(wire::Bought, false, QString("That is not an amount that this table takes"));
     }
 }
 
 Message CusRoom::RebuyOfferMessage(const Seat&) const {
-    return Message("reb", RebuySeconds);
+    return Build(wire::RebuyOffer, RebuySeconds);
 }
 
 Message CusRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Bought, true, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -79,7 +85,7 @@ void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void CusRoom::Stand(Seat& seat) {
     if (!seat.inRound)
         return StandUp(seat);
-    SendTo(seat, Message("stnd"));
+    SendTo(seat, Build(wire::Standing));
     if (!std::exchange(seat.standing, true) && IsAwaited(seat))
         AwaitPlay(seat);
 }
@@ -88,7 +94,7 @@ void CusRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Message("play"));
+    member.Send(Build(wire::Playing));
 }
 
 } // namespace service

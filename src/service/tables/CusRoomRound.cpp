@@ -3,8 +3,12 @@
 #include "rules/CusSettlement.h"
 #include "service/tables/CusRoom.h"
 
+#include "protocol/tables/Cus.h"
+
 namespace service {
 namespace {
+
+namespace wire = protocol::cus;
 
 using rules::CardUtilRm::EncodeCard;
 
@@ -37,7 +41,7 @@ QString CardText(const rules::Cards& cards) {
 } // namespace
 
 void CusRoom::StartRound() {
-    Broadcast(Message("res", true));
+    Broadcast(Build(wire::NewRound, true));
     After(ShuffleSeconds, [this] { TakeBlinds(); });
 }
 
@@ -47,7 +51,7 @@ void CusRoom::TakeBlinds() {
         return CountDown();
     cardsDealt = true;
     playShown = false;
-    Message blinds("bac", 0.0f, double(stakes.blind));
+    Message blinds = Build(wire::Blinds, 0.0f, double(stakes.blind));
     dealt.clear();
     for (const CusHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.seat);
@@ -58,7 +62,7 @@ void CusRoom::TakeBlinds() {
     // Each player hears its own hand while the cards are still flying.
     for (const CusHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.seat);
-        SendTo(seat, Message("card", seat.number, seat.id, seat.connectId, CardText(hand.cards)));
+        SendTo(seat, Build(wire::Hand, seat.number, seat.id, seat.connectId, CardText(hand.cards)));
     }
     const auto cards = double(round->Hands().size() * 13);
     ProceedAfter(BlindSeconds + SecondsPerCard * cards + DealSeconds + FanSeconds);
@@ -69,7 +73,7 @@ void CusRoom::Proceed() {
         return After(LastLookSeconds, [this] { Finish(); });
     // All the others passed, or the last to play has left: the table is cleared for a new lead.
     if (round->Target().empty() && std::exchange(playShown, false)) {
-        Broadcast(Message("tgt"));
+        Broadcast(Build(wire::Cleared));
         return ProceedAfter(ClearSeconds);
     }
     AskForPlay();
@@ -77,8 +81,8 @@ void CusRoom::Proceed() {
 
 void CusRoom::AskForPlay() {
     Seat& seat = seats.at(round->ToAct().front());
-    Broadcast(Message("turn", Milliseconds(TurnSeconds), seat.number, seat.id, seat.connectId,
-                      round->FirstLead(), round->Leads(seat.number), CardText(round->Target()), QString()));
+    Broadcast(Build(wire::Turn, Milliseconds(TurnSeconds), seat.number, seat.id, seat.connectId,
+                    round->FirstLead(), round->Leads(seat.number), CardText(round->Target()), QString()));
     AwaitPlay(seat);
 }
 
@@ -99,7 +103,7 @@ void CusRoom::Play(Seat& seat, const Message& message) {
 
 // Nothing moves at the table until this comes back, so the player's own play is echoed too.
 double CusRoom::Announce(Seat& seat, const Action& action, Chips) {
-    Message bet("bet", seat.number, seat.id, seat.connectId, int(action.IsPass() ? 1 : 2));
+    Message bet = Build(wire::Move, seat.number, seat.id, seat.connectId, int(action.IsPass() ? 1 : 2));
     if (!action.IsPass()) {
         bet.Add(CardText(round->Moves().back().cards));
         playShown = true;
@@ -117,7 +121,7 @@ void CusRoom::Finish() {
     if (Seat* winner = PlayerAt(result.winner))
         winner->performance = {Performance::Result::Win, pot - Stakes().blind};
     Conclude(pot);
-    Broadcast(Message("stp"));
+    Broadcast(Build(wire::TimersOff));
     if (!std::exchange(cardsDealt, false))
         return CountDown();
     Open();
@@ -138,8 +142,8 @@ void CusRoom::Open() {
     std::ranges::copy_if(result.lastPlay, std::back_inserter(twos),
                          [](const rules::RMCard& card) { return card.rank == rules::EnumCardRank::Two; });
     const Dealt& winner = dealt.at(result.winner);
-    Message open("opn", result.winner, winner.id, winner.connectId, CardText(twos), double(stakes.stake),
-                 double(stakes.loseValue), double(2 * stakes.loseValue));
+    Message open = Build(wire::Opened, result.winner, winner.id, winner.connectId, CardText(twos),
+                         double(stakes.stake), double(stakes.loseValue), double(2 * stakes.loseValue));
     int shown = 0;
     for (const CusResult::Loss& loss : result.losses)
         if (const Seat* loser = PlayerAt(loss.seat)) {
@@ -172,7 +176,8 @@ void CusRoom::PayOut() {
             winnerStack += loss.payment.amount + blind;
     }
     const Dealt& winner = dealt.at(result.winner);
-    Message win("win", result.winner, winner.id, winner.connectId, double(result.returned.amount),
+    // Built whole, since the gain comes last.
+    Message win(wire::Won.Type(), result.winner, winner.id, winner.connectId, double(result.returned.amount),
                 double(winnerStack));
     int shown = 0;
     for (std::size_t index = 0; index < losers.size(); ++index) {
@@ -189,13 +194,13 @@ void CusRoom::PayOut() {
     win.Add(double(gain));
     Broadcast(win);
     After(ReturnSeconds + SecondsPerLoser * shown + FlightSeconds, [this] {
-        Broadcast(Message("fin"));
+        Broadcast(Build(wire::Finished));
         CountDown();
     });
 }
 
 void CusRoom::CountDown() {
-    Broadcast(Message("cnt", true, int(CountdownSeconds)));
+    Broadcast(Build(wire::Count, true, int(CountdownSeconds)));
     EndRound(CountdownSeconds);
 }
 

@@ -1,3 +1,4 @@
+#include "protocol/tables/Cus.h"
 #include "rules/CusSettlement.h"
 #include "service/tables/RandomTable.h"
 
@@ -96,31 +97,7 @@ protected:
 TEST_F(CusAtRandom, KeepsItsChipsAndItsSecrets) {
     UseTable("227051", "Cus");
     PlayRounds({1, 2, 3, 4}, {"bet", "play", "stnd"},
-               {{"init", "iiidsd(iiissbiddi)*"},
-                {"sit", "b(iiissiiidd|s)"},
-                {"buy", "b(isdd|s)"},
-                {"lef", "iisdd"},
-                {"kic", "isdd"},
-                {"novip", ""},
-                {"nochip", ""},
-                {"ncp", ""},
-                {"res", "b"},
-                {"wpl", ""},
-                {"cnt", "bi"},
-                {"reb", "i"},
-                {"stnd", ""},
-                {"play", ""},
-                {"exp", "(id)+"},
-                {"pts", "(ii)+"},
-                {"bac", "fd(iisd){2,4}"},
-                {"card", "iiss"},
-                {"turn", "fiisbbss"},
-                {"bet", "iisis?"},
-                {"tgt", ""},
-                {"stp", ""},
-                {"opn", "iissddd(iiss)*"},
-                {"win", "iisdd(iisddddd)*d"},
-                {"fin", ""}});
+               Layouts(protocol::cus::All.begin(), protocol::cus::All.end()));
     EXPECT_GT(wins, 0);
     EXPECT_GT(winnerTwos, 0);
 }
