@@ -32,12 +32,9 @@ void CusController::ClearTable() {
     }
     for (const Ref<PosCardRm>& pile : posTableCards)
         pile->MoveAllTo(*deck->posShuffleCenter);
+    // The player's own fan stays while the hand lasts; everything else lies face down on the deck again.
     if (!myPlayer)
-        posTurn->MoveAllTo(*deck->posShuffleCenter);
-    deck->CollectAll();
-    if (myPlayer)
-        for (Cardrm* card : posTurn->CardList)
-            deck->posShuffleCenter->RemoveCard(*card);
+        deck->CollectAll();
     SetTableRank(rules::EnumHandRankCus::None);
     turnTarget.ResetTargets();
 }

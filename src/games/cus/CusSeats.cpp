@@ -59,9 +59,10 @@ void CusController::HandleInit(const TableState& state) {
             seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
             if (seat.stake > 0)
                 chipFlights->Lay(*Seat(seat.sitNo).posChip, seat.stake, 3);
-            for (int card = 0; card < seat.cardCount; ++card)
+            const bool fanned = myPlayer && myPlayer->sit == seat.sitNo && !posTurn->Empty();
+            for (int card = 0; card < (fanned ? 0 : seat.cardCount); ++card)
                 Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, deck->TopCard(), 0, 0, false);
-            Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
+            Seat(seat.sitNo).posCard->SetCardCount(!fanned && seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
             PIO::userSitNo = seat.sitNo;
@@ -77,6 +78,9 @@ void CusController::HandleInit(const TableState& state) {
         rules::Cards shown = state.tableCards;
         SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }
+    // A state in the middle of the player's own game gives the hand back to the fan.
+    if (myPlayer && posTurn->Empty() && PIO::userSitNo == myPlayer->sit)
+        DrawPlayerTurn();
     if (User::Instance)
         User::Instance->chips = state.chips;
     FinishTableState();
