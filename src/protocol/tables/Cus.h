@@ -46,9 +46,10 @@ inline constexpr MessageSpec Opened{
     "opn", ToTable,
     "i seat, i id, s conId, s twos, d stake for a card, d stake for a two, d winner's price of a two, "
     "[i seat, i id, s conId, s cards]"};
-inline constexpr MessageSpec Won{"win", ToTable,
-                                 "i seat, i id, s conId, d blind back, d stack, [i seat, i id, s conId, d carried, "
-                                 "d stack, d winner's stack, d paid, d loss], d gain"};
+inline constexpr MessageSpec Won{
+    "win", ToTable,
+    "i seat, i id, s conId, d blind back, d stack, [i seat, i id, s conId, d carried, "
+    "d stack, d winner's stack, d paid, d loss], d gain"};
 inline constexpr MessageSpec Finished{"fin", ToTable, ""};
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, d experience]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
