@@ -123,8 +123,15 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ASSERT_TRUE(TapAny({"LevelItem"}));
     ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneTexas, {"buttonCheck", "buttonCall"}));
     EXPECT_GE(sent.count("bet"), 2);
+    const double afterHoldem = Balance();
+    EXPECT_NE(afterHoldem, afterGaple);
+
+    sent.clear();
+    ChooseGame(EnumGameType::Baccarat);
+    ASSERT_TRUE(TapAny({"LevelItem"}));
+    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBaccarat, {"tap", "toggleChip1"}));
+    EXPECT_GE(sent.count("bet"), 2);
     const double atTheEnd = Balance();
-    EXPECT_NE(atTheEnd, afterGaple);
 
     Push("btnSetting");
     Push("btnLogout");

@@ -35,8 +35,9 @@ struct Outing {
 
 const QStringList TableLures{"buttonSit", "buttonBuy"};
 // Seated, the player mostly attends to the round, or a turn would seldom be played.
-const QStringList SeatLures{"buttonCheck", "buttonCall", "buttonRaise", "buttonReady", "tile",
-                            "selectTop",   "selectBot",  "buttonClose", "buttonModal", "PopupStand"};
+const QStringList SeatLures{"buttonCheck", "buttonCall", "buttonRaise", "buttonReady",
+                            "tile",        "selectTop",  "selectBot",   "buttonClose",
+                            "buttonModal", "PopupStand", "tap",         "toggleChip2"};
 const Outing Outings[] = {
     {40, {}},
     {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
@@ -44,12 +45,14 @@ const Outing Outings[] = {
     {90, TableLures, EnumGameType::QiuQiu},
     {90, TableLures, EnumGameType::Gaple},
     {90, TableLures, EnumGameType::Texas},
+    {90, TableLures, EnumGameType::Baccarat},
     {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
-const std::set<QString> Everywhere{"sign-in",    "menu",        "shop",        "room list",
-                                   "lobby chat", "QiuQiu seat", "QiuQiu move", "Gaple seat",
-                                   "Gaple move", "Holdem seat", "Holdem move", "lost connection"};
+const std::set<QString> Everywhere{"sign-in",       "menu",           "shop",        "room list",
+                                   "lobby chat",    "QiuQiu seat",    "QiuQiu move", "Gaple seat",
+                                   "Gaple move",    "Holdem seat",    "Holdem move", "Baccarat seat",
+                                   "Baccarat move", "lost connection"};
 
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
@@ -114,11 +117,16 @@ private:
 
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
     static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
-    static QString GameName() { return PIO::IsGapleScene() ? "Gaple" : IsTexasScene() ? "Holdem" : "QiuQiu"; }
+    static QString GameName() {
+        return PIO::IsGapleScene()      ? "Gaple"
+               : IsTexasScene()         ? "Holdem"
+               : PIO::IsBaccaratScene() ? "Baccarat"
+                                        : "QiuQiu";
+    }
     static bool IsMove(const QString& type) {
         if (PIO::IsGapleScene())
             return type == "turn";
-        return IsTexasScene() ? type == "bet" : QiuQiuMoves.contains(type);
+        return IsTexasScene() || PIO::IsBaccaratScene() ? type == "bet" : QiuQiuMoves.contains(type);
     }
 
     // Changes the scene under whatever is open or moving.

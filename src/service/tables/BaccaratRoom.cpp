@@ -58,10 +58,13 @@ void BaccaratRoom::SendState(Member& member) {
                             member.avatar, int(place->vip), place->level, 0.0),
                       &member);
 
+    // A guest bets with what they could bring of their balance.
     const Seat* own = SeatOf(member.connectId);
-    Message state("init", ServerVersion, member.Id(), own ? double(StackOf(*own)) : 0.0,
-                  context.accounts.Balance(member.connectId, terms.currency), HousePlace, double(houseBank),
-                  0.0);
+    const double balance = context.accounts.Balance(member.connectId, terms.currency);
+    Message state = Begin(wire::State);
+    state.Add(ServerVersion, member.Id(),
+              own ? double(StackOf(*own)) : std::min(balance, double(terms.buyMax)), balance, HousePlace,
+              double(houseBank), 0.0);
     for (const auto& [number, seat] : seats)
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   double(StackOf(seat)));
