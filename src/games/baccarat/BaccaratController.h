@@ -55,6 +55,8 @@ public:
 
 private:
     void BuildTable() override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatLost(const games::Departure& departure) override;
     void AddSeatHandlers();
     void AddRoundHandlers();
     void ClearRound();

@@ -108,7 +108,7 @@ std::optional<StandUp> ReadStand(const Message& m) {
     const Occupant occupant{.connectId = m.GetString(4), .firstname = m.GetString(6), .avatar = m.GetInt(5)};
     const int seat = CheckedSeat(m.GetInt(1));
     const int guestPlace = CheckedPlace(m.GetInt(2));
-    return StandUp{seat, {guestPlace, m.GetInt(3), occupant}};
+    return StandUp{seat, {guestPlace, m.GetInt(3), occupant}, CheckedAmount(m.GetDouble(7))};
 }
 
 CashOut ReadCashOut(const Message& m) {

@@ -50,6 +50,7 @@ struct SitDown {
 struct StandUp {
     int seat = 0;
     Present guest;
+    double balance = 0;
 };
 
 struct CashOut {

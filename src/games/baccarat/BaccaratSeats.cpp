@@ -64,20 +64,16 @@ void BaccaratController::HandleInit(const TableState& state) {
     }
     for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
         seats->Place(place).guest->RemovePlayer();
-    std::vector<int> taken;
+    std::vector<SeatRecord> taken;
     for (const Present& present : state.present) {
-        if (IsGuestPlace(present.place)) {
+        if (IsGuestPlace(present.place))
             AddGuest(present.place, present.tableId, present.occupant.avatar, present.occupant.connectId);
-        } else {
-            taken.push_back(present.place);
-            seats->Seat(present.place).AddPlayer(present.occupant);
-        }
+        else
+            taken.push_back({present.place, present.occupant});
         if (IsUser(present.occupant.connectId))
             PIO::userSitNo = present.place;
     }
-    for (const int seat : seats->Numbers())
-        if (seat < FirstGuestPlace && !std::ranges::count(taken, seat))
-            seats->RemovePlayer(seat);
+    SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
     betController->AddPlayer(vip, state.inHand,
                              PIO::currentRoom ? PIO::currentRoom->ListBetBaccarat() : std::vector<double>{});
@@ -101,7 +97,7 @@ void BaccaratController::HandleLeft(const baccarat::Departure& departure) {
     if (IsGuestPlace(departure.place))
         seats->Place(departure.place).guest->RemovePlayer();
     else if (departure.place != HousePlace)
-        seats->RemovePlayer(departure.place);
+        ClearSeat({.sit = departure.place, .connectId = departure.conId});
     if (IsUser(departure.conId))
         PIO::userSitNo = PIO::noSeat;
 }
@@ -114,15 +110,17 @@ void BaccaratController::HandleSit(const std::optional<SitDown>& sit, const QStr
     }
     if (IsGuestPlace(sit->guestPlace))
         seats->Place(sit->guestPlace).guest->RemovePlayer();
-    Player& seat = seats->Seat(sit->seat.place);
-    seat.AddPlayer(sit->seat.occupant);
-    if (!IsUser(sit->seat.occupant.connectId))
-        return;
-    TakeOwnSeat(sit->seat.place, true);
-    if (User::Instance)
-        User::Instance->chips = sit->chipsAfter;
-    OwnBalance::Refresh();
-    betController->AddSit(false, sit->seat.occupant.inHand, Guard([this] { PlayerStand(); }));
+    if (IsUser(sit->seat.occupant.connectId) && User::Instance)
+        User::Instance->chips = sit->chipsAfter + sit->seat.occupant.inHand;
+    SeatPlayer({sit->seat.place, sit->seat.occupant});
+}
+
+void BaccaratController::OnOwnSeatTaken(const SeatRecord& record) {
+    betController->AddSit(false, record.occupant.inHand, Guard([this] { PlayerStand(); }));
+}
+
+void BaccaratController::OnOwnSeatLost(const games::Departure&) {
+    betController->RemoveSit();
 }
 
 void BaccaratController::PlayerStand() {
@@ -148,16 +146,9 @@ void BaccaratController::HandleStand(const std::optional<StandUp>& stand, int er
         return;
     }
     const QString& conId = stand->guest.occupant.connectId;
-    if (IsUser(conId)) {
-        LoadingBar::Get().Hide(true);
-        betController->RemoveSit();
-        CancelStand();
-        GiveUpOwnSeat();
+    ClearSeat({.sit = stand->seat, .connectId = conId, .balance = stand->balance});
+    if (IsUser(conId))
         PIO::userSitNo = stand->guest.place;
-        OwnBalance::Refresh(true);
-    }
-    if (seats->Seat(stand->seat).Holds(conId))
-        seats->RemovePlayer(stand->seat);
     if (IsGuestPlace(stand->guest.place))
         AddGuest(stand->guest.place, stand->guest.tableId, stand->guest.occupant.avatar, conId);
 }

@@ -73,6 +73,22 @@ TEST_F(BaccaratAgainstRoom, AGuestBetsFromItsPlaceAndIsPaidThere) {
     ExpectSeatsAgree();
 }
 
+TEST_F(BaccaratAgainstRoom, APlayerStandsUpToWatchAndTakesTheStackHome) {
+    Enter();
+    SitDown();
+    PlayRound();
+    TapId("btnStand");
+    Settle();
+    TapText("OK");
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo >= 8; }, 30));
+    Advance(3);
+    EXPECT_FALSE(ServiceRoom().SeatOf(me));
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
+    EXPECT_NE(service.Chips(me), Funds);
+    EXPECT_TRUE(Game().seats->Place(PIO::userSitNo).guest->IsActive());
+    ExpectSeatsAgree();
+}
+
 TEST_F(BaccaratAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
