@@ -162,6 +162,18 @@ public:
         return false;
     }
 
+    // Takes the seat out of a round that is not `finished`, as Leave does, and gives the chips that it takes
+    // along; `tookAll` tells whether it was the last one in. Nothing for a seat that is not in the round.
+    Chips TakeOut(int seat, bool finished, bool& tookAll) {
+        tookAll = false;
+        if (!Find(seat))
+            return 0;
+        Player& player = At(seat);
+        if (!finished)
+            tookAll = Leave(player);
+        return std::exchange(player.stack, 0);
+    }
+
     // Pays every pot to the best of its contenders by `worth`, a value that orders hands.
     void Settle(const auto& worth) {
         for (int pot = 0; pot < std::ssize(pots); ++pot) {

@@ -97,17 +97,13 @@ void QiuQiuRound::MoveOn() {
 }
 
 Chips QiuQiuRound::Leave(int seat) {
-    if (!Find(seat))
-        return 0;
-    Player& player = betting.At(seat);
-    if (Finished())
-        return std::exchange(player.stack, 0);
-
-    if (betting.Leave(player))
+    bool tookAll = false;
+    const Chips stack = betting.TakeOut(seat, Finished(), tookAll);
+    if (tookAll)
         phase = Phase::Finished;
     else
         MoveOn();
-    return std::exchange(player.stack, 0);
+    return stack;
 }
 
 void QiuQiuRound::Advance() {
