@@ -131,6 +131,17 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ASSERT_TRUE(TapAny({"LevelItem"}));
     ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBaccarat, {"tap", "toggleChip1"}));
     EXPECT_GE(sent.count("bet"), 2);
+
+    // The dice table opens with its tutorial, which Exit closes for good.
+    sent.clear();
+    TapAny({"btnMenu"});
+    ChooseGame(EnumGameType::BDadu);
+    ASSERT_TRUE(TapAny({"LevelItem"}));
+    Reach(EnumScene::SceneBDadu);
+    Push("btnExit");
+    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBDadu, {"area49", "area50", "area45"}));
+    // Wins and losses may cancel out, but the menu shows what the service holds.
+    EXPECT_GE(sent.count("bet"), 2);
     const double atTheEnd = Balance();
 
     Push("btnSetting");
