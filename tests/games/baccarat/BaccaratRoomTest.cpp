@@ -10,6 +10,8 @@ using namespace games;
 namespace {
 
 constexpr double Funds = 50'000'000;
+// The smallest chip at the lowest level.
+constexpr double SmallestChip = 10'000;
 
 struct BaccaratAgainstRoom : TableRoomTest {
     static BaccaratController& Game() { return *BaccaratController::Instance; }
@@ -71,6 +73,23 @@ TEST_F(BaccaratAgainstRoom, AGuestBetsFromItsPlaceAndIsPaidThere) {
         return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
     }));
     ExpectSeatsAgree();
+}
+
+TEST_F(BaccaratAgainstRoom, AnotherPersonsBetFliesFromTheirPlaceToTheArea) {
+    Enter();
+    SitDown();
+    const auto bob = Visit("Bob", Funds);
+    ASSERT_TRUE(PlayUntil("turn"));
+    const double before = Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue();
+    bob->Send("bet", int(EnumBaccaratBet::betSix), SmallestChip);
+    ASSERT_TRUE(PlayUntil("bet"));
+    Advance(1.5);
+    EXPECT_EQ(Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue(),
+              before + SmallestChip);
+    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Message& m) {
+        // Computer players only sit, so a watcher's place is Bob's.
+        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) != me && m.GetInt(3) >= 8;
+    }));
 }
 
 TEST_F(BaccaratAgainstRoom, APlayerStandsUpToWatchAndTakesTheStackHome) {
