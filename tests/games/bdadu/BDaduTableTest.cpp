@@ -195,3 +195,23 @@ TEST_F(BDaduTable, TheTutorialPagesOnceATapHoweverOftenItOpens) {
 }
 
 } // namespace
+
+namespace {
+
+// A handler that fails on what it meets neither stops the messages after it nor is run again.
+TEST_F(BDaduTable, AFailingHandlerIsLoggedAndTheQueueGoesOn) {
+    Open();
+    int failed = 0, after = 0;
+    Game().room->On("boom", [&](const Message&) {
+        ++failed;
+        throw std::out_of_range("no such thing");
+    });
+    Game().room->On("after", [&](const Message&) { ++after; });
+    Game().room->HandleMessage(Message("boom"));
+    Game().room->HandleMessage(Message("after"));
+    Advance(0.2);
+    EXPECT_EQ(failed, 1);
+    EXPECT_EQ(after, 1);
+}
+
+} // namespace
