@@ -71,10 +71,10 @@ void CusController::HandleInit(const TableState& state) {
         if (!std::ranges::count(taken, sitNo))
             seats->RemovePlayer(sitNo);
     if (!state.tableCards.empty()) {
-        std::vector<Cardrm*> cards;
-        for (const rules::RMCard& card : state.tableCards)
-            cards.push_back(deck->Draw(card));
-        LayOnTable(1, cards, false, 0, {});
+        const int count = int(state.tableCards.size());
+        for (int index = 0; index < count; ++index)
+            posTableCards[1]->DrawTableCus({}, deck->Draw(state.tableCards[index]), index,
+                                           TableSlot(1, count, index), false, 0);
         rules::Cards shown = state.tableCards;
         SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }

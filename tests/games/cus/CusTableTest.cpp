@@ -1,0 +1,120 @@
+// What single messages do to the table, with the test playing the room's part.
+
+#include "app/ui/loading/LoadingBar.h"
+#include "games/cus/CusController.h"
+#include "games/table/TableScript.h"
+#include "rules/Notation.h"
+
+using namespace games;
+using namespace games::cus;
+
+namespace {
+
+QString Text(std::string_view cards) {
+    return QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf(cards)));
+}
+
+struct CusTable : TableScript<CusController> {
+    CusTable() { ownSit = 1; }
+
+    void Open() {
+        OpenScene("SceneCus", {.roomid = "227051",
+                               .game = "Cus",
+                               .status = "Free",
+                               .region = "Macau",
+                               .level = 0,
+                               .max = 4,
+                               .buycus = 100'000});
+    }
+
+    void Init(const QString& onTable, int cardsEach) {
+        Message init("init", 1500, 0, 1, 900'000.0, onTable, 0.0);
+        for (const int sit : {2, 3})
+            init.Add(sit, sit, 3, IdOf(sit), QString("Budi"), false, 2, 100'000.0, 20'000.0, cardsEach);
+        Tell(init, 0.5);
+    }
+
+    void Join(int sit) {
+        Tell(Message("sit", true, sit, sit, 0, IdOf(sit), QString("Sari"), 12, 0, 3, 100'000.0, 900'000.0),
+             1);
+    }
+
+    void Deal(const char* own) {
+        Message blinds("bac", 0.0f, 20'000.0);
+        for (const int sit : {1, 2, 3})
+            blinds.Add(sit, sit, IdOf(sit), 80'000.0);
+        Tell(blinds, 0.05);
+        Tell(Message("card", 1, 1, IdOf(1), Text(own)), 6);
+    }
+
+    static int Cards(const PosCardRm& row) { return row.Count(); }
+    static int OnSeats() {
+        int cards = 0;
+        for (const int sit : sitAvailable)
+            cards += Game().Seat(sit).posCard->Count();
+        return cards;
+    }
+};
+
+} // namespace
+
+// A second state used to lay its hands and piles over those of the first.
+TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
+    Open();
+    for (int again = 0; again < 2; ++again) {
+        Init(Text("4d 4s"), 9);
+        EXPECT_EQ(OnSeats(), 18);
+        EXPECT_EQ(Cards(*Game().posTableCards[1]), 2);
+        EXPECT_EQ(Cards(*Game().deck->posShuffleCenter), 52 - 20);
+        EXPECT_EQ(Game().TurnTarget().targets.value_or(rules::Cards{}).size(), 0u);
+    }
+    Init({}, 0);
+    EXPECT_EQ(OnSeats() + Cards(*Game().posTableCards[1]), 0);
+}
+
+// The rebuy offer's stand and the panel's must not both send "stnd".
+TEST_F(CusTable, StandingUpSendsOneRequestHoweverOftenItIsAsked) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Sent();
+    Game().PlayerStand(false);
+    Advance(0.2);
+    Game().PlayerStand(false);
+    Advance(1);
+    const auto sent = Sent();
+    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+}
+
+// A deal or a play that finds fewer cards in a row than it needs places those that it finds.
+TEST_F(CusTable, ShortRowsAreSkippedOrPlacedAsFarAsTheyGo) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Deal("3d 4c 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
+    ASSERT_EQ(Cards(*Game().posTurn), 13);
+
+    // Seat 2 plays five cards with three left in its row.
+    PosCardRm& row = *Game().Seat(2).posCard;
+    while (row.Count() > 3)
+        row.TopCard()->ParentCardSlot->RemoveCard(*row.TopCard());
+    Tell(Message("bet", 2, 2, IdOf(2), 2, Text("5h 6h 7h 8h 9h")), 1);
+    EXPECT_EQ(Cards(*Game().posTableCards[1]), 3);
+    EXPECT_EQ(row.Count(), 0);
+
+    // A hand that arrives for a row already emptied is not fanned.
+    Tell(Message("res", false), 3);
+    Tell(Message("card", 1, 1, IdOf(1), Text("3d 4c")), 3);
+    EXPECT_EQ(Cards(*Game().posTurn), 0);
+}
+
+TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
+    Open();
+    Init({}, 0);
+    for (const int sit : {0, 5, -1}) {
+        Tell(Message("sit", true, sit, sit, 0, QString("x"), QString("Eve"), 1, 0, 1, 1000.0, 1000.0));
+        Tell(Message("kic", sit, IdOf(2), 0.0, 0.0));
+    }
+    EXPECT_TRUE(Seat(2).HasPlayer() && Seat(3).HasPlayer());
+    EXPECT_FALSE(Seat(1).HasPlayer() || Seat(4).HasPlayer());
+}
