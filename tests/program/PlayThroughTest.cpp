@@ -142,6 +142,14 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBDadu, {"area49", "area50", "area45"}));
     // Wins and losses may cancel out, but the menu shows what the service holds.
     EXPECT_GE(sent.count("bet"), 2);
+    Balance();
+
+    const auto betsBefore = sent.count("bet");
+    ChooseGame(EnumGameType::Cus);
+    ASSERT_TRUE(TapAny({"LevelItem"}));
+    ASSERT_NO_FATAL_FAILURE(
+        PlayAt(EnumScene::SceneCus, {"buttonPlay", "labelButton10", "buttonPass", "labelButton1"}));
+    EXPECT_GE(sent.count("bet") - betsBefore, 4);
     const double atTheEnd = Balance();
 
     Push("btnSetting");

@@ -35,9 +35,10 @@ struct Outing {
 
 const QStringList TableLures{"buttonSit", "buttonBuy"};
 // Seated, the player mostly attends to the round, or a turn would seldom be played.
-const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise", "buttonReady", "tile",
-                            "selectTop",   "selectBot",   "buttonClose", "buttonModal", "PopupStand",
-                            "tap",         "toggleChip2", "area49",      "area50",      "area45"};
+const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise",  "buttonReady",  "tile",
+                            "selectTop",   "selectBot",   "buttonClose",  "buttonModal",  "PopupStand",
+                            "tap",         "toggleChip2", "area49",       "area50",       "area45",
+                            "buttonPlay",  "buttonPass",  "labelButton1", "labelButton10"};
 const Outing Outings[] = {
     {40, {}},
     {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
@@ -47,14 +48,15 @@ const Outing Outings[] = {
     {90, TableLures, EnumGameType::Texas},
     {90, TableLures, EnumGameType::Baccarat},
     {90, TableLures, EnumGameType::BDadu},
+    {90, TableLures, EnumGameType::Cus},
     {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
 const std::set<QString> Everywhere{
-    "sign-in",        "menu",          "shop",          "room list",        "lobby chat",
-    "QiuQiu seat",    "QiuQiu move",   "Gaple seat",    "Gaple move",       "Holdem seat",
-    "Holdem move",    "Baccarat seat", "Baccarat move", "Bandar Dadu seat", "Bandar Dadu move",
-    "lost connection"};
+    "sign-in",     "menu",          "shop",           "room list",        "lobby chat",
+    "QiuQiu seat", "QiuQiu move",   "Gaple seat",     "Gaple move",       "Holdem seat",
+    "Holdem move", "Baccarat seat", "Baccarat move",  "Bandar Dadu seat", "Bandar Dadu move",
+    "Cus seat",    "Cus move",      "lost connection"};
 
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
@@ -119,18 +121,21 @@ private:
 
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
     static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
+    static bool IsCusScene() { return PIO::CurrentScene() == EnumScene::SceneCus; }
     static QString GameName() {
         return PIO::IsBDaduScene()      ? "Bandar Dadu"
                : PIO::IsGapleScene()    ? "Gaple"
                : IsTexasScene()         ? "Holdem"
                : PIO::IsBaccaratScene() ? "Baccarat"
+               : IsCusScene()           ? "Cus"
                                         : "QiuQiu";
     }
     static bool IsMove(const QString& type) {
         if (PIO::IsGapleScene())
             return type == "turn";
-        return IsTexasScene() || PIO::IsBaccaratScene() || PIO::IsBDaduScene() ? type == "bet"
-                                                                               : QiuQiuMoves.contains(type);
+        return IsTexasScene() || PIO::IsBaccaratScene() || PIO::IsBDaduScene() || IsCusScene()
+                   ? type == "bet"
+                   : QiuQiuMoves.contains(type);
     }
 
     // Changes the scene under whatever is open or moving.
