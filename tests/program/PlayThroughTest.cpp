@@ -148,7 +148,7 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ChooseGame(EnumGameType::Cus);
     ASSERT_TRUE(TapAny({"LevelItem"}));
     ASSERT_NO_FATAL_FAILURE(
-        PlayAt(EnumScene::SceneCus, {"buttonPlay", "labelButton10", "buttonPass", "labelButton1"}));
+        PlayAt(EnumScene::SceneCus, {"btnOK", "buttonPlay", "labelButton10", "buttonPass", "labelButton1"}));
     EXPECT_GE(sent.count("bet") - betsBefore, 4);
     const double atTheEnd = Balance();
 
