@@ -62,3 +62,18 @@ TEST_F(BDaduShots, tutorial) {
     Advance(0.6);
     Shot("bdadu_9_tutorial_number");
 }
+
+// Watching from a place of the crowd, and a round that the own bet loses.
+TEST_F(BDaduShots, spectator) {
+    ownSit = 9;
+    Open();
+    Init(20);
+    Tell(Message("res", true), 2);
+    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    TapArea(Pair12 + 4);
+    Tell(Message("bet", true, ownSit, IdOf(ownSit), ownSit, Pair12 + 4, Unit, 49 * Unit), 1.5);
+    Shot("bdadu_10_spectator");
+    Tell(Message("roll", true, 3, 3, 4, 1, 3, 0), 2.1);
+    Tell(Message("lose", Unit, Pair12 + 4), 1);
+    Shot("bdadu_11_lose");
+}

@@ -38,8 +38,9 @@ Node {
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenterOffset: 36
             spacing: 8
-            y: 84
 
             BDaduWinItem {
                 id: betItem0
