@@ -81,6 +81,7 @@ void TexasController::HandleCount(bool start, double seconds, const QString& cap
     dealer->ShowHideText("GAME RESET", Dealer::Sentence);
     tableLogo->StartCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption,
                               true);
+    betController->ResetHand();
     cards->Shuffle(false);
     chips->ChipReset();
     ClearStat(true);
@@ -100,6 +101,7 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
     const QString key = waiting ? "Generic045" : newRound ? "Generic036" : "Generic037";
     dealer->ShowHideText(SingletonLanguange::Get(key), waiting ? 0 : Dealer::Sentence);
     chips->ChipReset();
+    betController->ResetHand();
     cards->Shuffle(newRound);
 }
 

@@ -87,3 +87,17 @@ TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
 }
+
+// The best hand is the player's own of this hand: the next hand starts it afresh.
+TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000, "Ad Kd");
+    DealBoard("Qd Jd 2d");
+    EXPECT_EQ(TextOf("handRankText"), "Flush");
+    Tell(Message("cnt", true, 3), 1);
+    EXPECT_FALSE(FindId("handRankText"));
+    Tell(Message("res", true), 2.6);
+    Deal({2, 5, 7, 9}, 1'000, 98'000, "7c 2h");
+    DealBoard("Qs 9d 4c");
+    EXPECT_EQ(TextOf("handRankText"), "High");
+}
