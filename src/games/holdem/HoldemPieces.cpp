@@ -15,10 +15,27 @@ constexpr double OpenSeconds = 1;
 constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
 constexpr int FoundPotChips = 5;
+constexpr double DealerChipHomeSeconds = 2;
+constexpr double DealerChipSeconds = 1.5;
+// How far the button lies from a seat's cards, towards the table's centre.
+constexpr float DealerChipReach = 0.5f;
 
 } // namespace
 
 // ---- cards
+
+void HoldemCards::InitCards() {
+    deck->InitCards();
+    chipDealer = ChipPooler::Get().GetChipDealer(true, PIO::RoomStatus(), node);
+    chipDealer->node.SetPosition(tableCenter->Position());
+}
+
+void HoldemCards::MoveDealerChip(Vec3 to, double seconds) {
+    if (!chipDealer)
+        return;
+    chipDealer->node.KillTweens();
+    Animate(chipDealer).Move(to, seconds);
+}
 
 void HoldemCards::CollectAll() {
     StopAllRoutines();
@@ -41,6 +58,7 @@ void HoldemCards::Shuffle(bool newRound) {
 
 Routine HoldemCards::ShuffleCoroutine(bool newRound) {
     ++DealInProgress;
+    MoveDealerChip(tableCenter->Position(), DealerChipHomeSeconds);
     Restore(*posTableCard);
     std::vector<Ref<PosCardRm>> rows{posTableCard};
     for (const TexasSeat* seat : texasSeats) {
@@ -74,6 +92,11 @@ void HoldemCards::Deal(const rules::Cards& cards, const std::optional<rules::Tex
 Routine HoldemCards::DealCoroutine(rules::Cards cards, std::optional<rules::TexasPlayer> own,
                                    OnCallback onOpened) {
     ++DealInProgress;
+    if (!cards.empty()) {
+        const Vec3 row = Row(cards.front().sit).Position();
+        MoveDealerChip(row + (tableCenter->Position() - row).normalized() * DealerChipReach,
+                       DealerChipSeconds);
+    }
     for (const rules::RMCard& card : cards) {
         PosCardRm& row = Row(card.sit);
         if (row.Count() < 2 && deck->TopCard()) {

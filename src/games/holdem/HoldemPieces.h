@@ -33,7 +33,7 @@ public:
     const CardDeck& Deck() const { return *deck; }
     const PosCardRm& BoardRow() const { return *posTableCard; }
 
-    void InitCards() { deck->InitCards(); }
+    void InitCards();
     // Takes every card back at once, before a table is laid again.
     void CollectAll();
     // Gathers every card into the deck, riffled for a new hand.
@@ -62,8 +62,13 @@ private:
     Routine OpenCoroutine(std::vector<rules::TexasPlayer> players, bool hasOwn);
     void Restore(PosCardRm& row);
 
+    void MoveDealerChip(Vec3 to, double seconds);
+
     const Ref<CardDeck> deck = BindSelf();
     Ref<PosCardRm> posTableCard = Bind("posTableCard");
+    Ref<Node> tableCenter = Bind("tableCenter");
+    // The dealer's button: at the table's centre between hands, and by the cards of the first seat dealt.
+    Ref<Chip> chipDealer;
     std::vector<Ref<TexasSeat>> texasSeats = BindAll<TexasSeat>("seat");
 };
 

@@ -46,8 +46,7 @@ Node {
             id: posShuffleCenter
 
             cardWidth: 34
-            x: 0.62
-            y: 1.72
+            y: 1.75
         }
         CardRow {
             id: posShufflePick
