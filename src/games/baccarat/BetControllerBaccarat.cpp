@@ -45,8 +45,9 @@ void BetControllerBaccarat::OnCreated() {
     chipGroup->OnChange.Add(
         this, [this](Toggle& toggle) { OnToggleChipChanges(static_cast<ToggleChipItem&>(toggle)); });
     btnBuy->onClick.Set(this, [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); });
+    // A watcher brings chips to each round and takes them home after it, so only a seat has any to cash out.
     btnMin->onClick.Set(this, [this] {
-        if (inHand > 0)
+        if (seated && inHand > 0)
             PopupManager::Get<PopupBuyBaccarat>().ShowCashOut(inHand);
     });
     betStat->SetActive(false);
@@ -62,16 +63,19 @@ void BetControllerBaccarat::AddPlayer(bool isVip, double ih, const std::vector<d
     InitToggle(isVip);
     SetInHand(ih, false);
     isDealer = false;
+    seated = false;
     ResetBet();
 }
 
 void BetControllerBaccarat::AddSit(bool dealer, double ih, OnCallback standCallback) {
     isDealer = dealer;
+    seated = true;
     SetInHand(ih, false);
     SetButtonStand(true, std::move(standCallback));
 }
 
 void BetControllerBaccarat::RemoveSit() {
+    seated = false;
     SetButtonStand(false);
 }
 

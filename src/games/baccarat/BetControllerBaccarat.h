@@ -72,6 +72,7 @@ private:
     double betValue = 0;
     double inHand = 10000;
     bool isDealer = false;
+    bool seated = false;
     std::vector<double> listBet{100, 200, 400, 600, 800, 1000};
     OnBetBaccarat onBetBaccarat;
     EnumBaccaratBet currentBet = EnumBaccaratBet::betNone;

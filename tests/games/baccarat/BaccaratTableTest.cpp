@@ -111,3 +111,20 @@ TEST_F(BaccaratTable, TheHistoryKeepsTwoHundredAndOneRows) {
 }
 
 } // namespace
+
+namespace {
+
+struct BaccaratWatcher : BaccaratScript {};
+
+// A watcher's chips go home after each round, so a cash-out would wait for an answer that never comes.
+TEST_F(BaccaratWatcher, OnlyASeatCashesOut) {
+    Open();
+    Init({1, 5});
+    TapId("btnMin");
+    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    Init({1, 3, 5});
+    TapId("btnMin");
+    EXPECT_TRUE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+}
+
+} // namespace
