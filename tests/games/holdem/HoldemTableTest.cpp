@@ -101,3 +101,13 @@ TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     DealBoard("Qs 9d 4c");
     EXPECT_EQ(TextOf("handRankText"), "High");
 }
+
+TEST_F(HoldemTable, StandingUpTwiceAsksTheRoomOnce) {
+    SeatFour();
+    Advance(2);
+    Game().PlayerStand(false);
+    Advance(0.2);
+    Game().PlayerStand(false);
+    Advance(0.2);
+    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+}
