@@ -44,3 +44,18 @@ TEST_F(BaccaratShots, round) {
     Advance(1);
     Shot("baccarat_7_history");
 }
+
+// Four six-pip tiles: a draw, and the jackpot of the six, from a watcher's place.
+TEST_F(BaccaratShots, jackpot) {
+    Open(app::EnumRoomStatus::VIP);
+    Init({1, 2, 5, 6}, 16);
+    Round({TileOf(0, 6), TileOf(2, 4)});
+    Turn();
+    PlaceOwnBet(EnumBaccaratBet::betSix, 5);
+    Shot("baccarat_8_watching");
+    Message open("open", true, TileOf(0, 6), TileOf(2, 4), TileOf(1, 5), TileOf(3, 3), 2, 2, 0);
+    for (const EnumBaccaratBet area : {EnumBaccaratBet::betDraw, EnumBaccaratBet::betSix})
+        open.Add(int(area));
+    Tell(open, 5.2);
+    Shot("baccarat_9_jackpot");
+}

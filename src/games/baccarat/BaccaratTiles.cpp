@@ -123,6 +123,8 @@ Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
     co_await DealCoroutine(second, true);
 
     ++running;
+    if (BetControllerBaccarat::Instance)
+        BetControllerBaccarat::Instance->HideBetStat();
     baseOpen->ShowHideBase(true);
     CardData player{.id = 0, .sit = 0, .val1 = opening.playerValue, .val2 = -1};
     CardData banker{.id = 1, .sit = 1, .val1 = -1, .val2 = opening.bankerValue};

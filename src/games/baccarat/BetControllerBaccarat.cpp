@@ -196,8 +196,7 @@ EnumBaccaratBet BetControllerBaccarat::RefuseBet() {
     if (refused != betNone)
         SetInHand(inHand + currentStake, false);
     ResetBet();
-    betStat->node.KillTweens();
-    betStat->SetActive(false);
+    HideBetStat();
     return refused;
 }
 
@@ -221,6 +220,11 @@ void BetControllerBaccarat::SetBet(double value) {
         playerBet->SetGradient(SpritePooler::orangeToRed);
     }
     HidePlayerBet();
+}
+
+void BetControllerBaccarat::HideBetStat() {
+    betStat->node.KillTweens();
+    betStat->SetActive(false);
 }
 
 void BetControllerBaccarat::SetBetState(const QString& text, const QString& gradient, EnumSound sound) {

@@ -36,6 +36,8 @@ public:
     void SetWinLose(const std::vector<EnumBaccaratBet>& list);
     // A won amount, or a lost one below 0.
     void SetBet(double value);
+    // Puts the banner of the bet away, for the result to show.
+    void HideBetStat();
 
     double InHand() const { return inHand; }
     double BetValue() const { return betValue; }
