@@ -66,6 +66,8 @@ protected:
         for (const int number : round->ToAct())
             if (Seat* seat = PlayerAt(number))
                 AwaitInWindow(*seat);
+        if (turns.empty() && !GuestsBet())
+            CloseWindow();
     }
 
     bool IsAwaited(const Seat& seat) const { return turns.contains(seat.number); }

@@ -79,8 +79,9 @@ protected:
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
     std::vector<Entrant> DealIn();
-    // The place of the next round's banker. Seated players who ask for the bank and are `eligible` take it in
-    // turn, in seat order, a round each, while at least two players are seated; otherwise the house banks.
+    // The place of the next round's banker. Seated players who ask for the bank, are `eligible` and are not
+    // about to stand up take it in turn, in seat order, a round each, while at least two players are seated;
+    // otherwise the house banks.
     int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
     // The member's guest place, given the first time that it is asked for and kept until they leave the room,
     // whether or not they sit down in between; null when every guest place is taken, or guests do not bet

@@ -67,7 +67,7 @@ int TableRoom::ChooseBanker(const std::function<bool(const Seat&)>& eligible) {
     for (const auto& part :
          {std::ranges::subrange(next, seats.end()), std::ranges::subrange(seats.begin(), next)})
         for (const auto& [number, seat] : part)
-            if (seat.asksForBank && eligible(seat))
+            if (seat.asksForBank && !seat.standing && eligible(seat))
                 return lastBanker = number;
     return HousePlace;
 }
