@@ -92,6 +92,8 @@ private:
     CusTarget turnTarget;
     rules::EnumHandRankCus lastRank = rules::EnumHandRankCus::None;
     std::array<double, 5> winValues{};
+    // Each seat's chips once the payments have landed, by seat; below 0 for none.
+    std::array<double, 5> finalStacks{-1, -1, -1, -1, -1};
     RoutineHandle shuffling;
 };
 

@@ -128,6 +128,10 @@ void CusController::HandleWin(const Win& win) {
 
 Routine CusController::PayOut(CusController& table, Win win) {
     Player& winner = table.seats->Seat(win.winner.sit);
+    table.finalStacks.fill(-1);
+    table.finalStacks[win.winner.sit] = win.losers.empty() ? win.winner.inHand : win.losers.back().winValue;
+    for (const CusPlayer& loser : win.losers)
+        table.finalStacks[loser.sit] = loser.inHand;
     table.chipFlights->Pay(*table.Seat(win.winner.sit).posChip, winner, win.stake, win.winner.inHand,
                            EnumStat::RETURN, PaymentChips);
     co_await Seconds(0.5);
@@ -158,7 +162,11 @@ void CusController::HandleFinish() {
         open.MoveAllTo(*deck->posShuffleCenter);
         if (winValues[sitNo] != 0)
             seats->Seat(sitNo).SetValue(winValues[sitNo], ValueSeconds, ValueSeconds, true);
+        // Whatever flight is still on its way, the labels end where the room says.
+        if (finalStacks[sitNo] >= 0 && seats->Seat(sitNo).HasPlayer())
+            seats->Seat(sitNo).SetInHand(finalStacks[sitNo]);
     }
+    finalStacks.fill(-1);
 }
 
 } // namespace games::cus

@@ -100,3 +100,43 @@ TEST_F(CusAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayRound();
     EXPECT_EQ(Game().deck->posShuffleCenter->Count() + Game().posTurn->Count(), 52);
 }
+
+// Bob plays from a second app: he leads with his lowest card and otherwise passes.
+TEST_F(CusAgainstRoom, TwoPeopleAtOneTablePlayEachOther) {
+    Enter();
+    const auto bob = Visit("Bob", Funds);
+    rules::Cards hand;
+    QString bobId;
+    bob->connection->messageReceived.Add(bob.get(), [&](const Message& m) {
+        if (m.Type() == "sit" && m.GetBool(0) && m.GetString(5) == "Bob")
+            bobId = m.GetString(4);
+        if (m.Type() == "card" && m.GetString(2) == bobId)
+            hand = rules::CardUtilRm::DecodeCard(m.GetString(3).toStdString()).value();
+        if (m.Type() == "bet" && m.GetString(2) == bobId && m.Count() > 4)
+            for (const rules::RMCard& card :
+                 rules::CardUtilRm::DecodeCard(m.GetString(4).toStdString()).value())
+                std::erase(hand, card);
+        if (m.Type() != "turn" || m.GetString(3) != bobId || hand.empty())
+            return;
+        if (!m.GetBool(5))
+            return bob->Send("bet", 1);
+        const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
+        bob->Send("bet", 2, QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::Cards{lowest})));
+    });
+    SitDown();
+    // A computer player makes room for him between games.
+    for (int round = 0; round < 6 && bobId.isEmpty(); ++round) {
+        for (const int sit : sitAvailable)
+            bob->Send("buy", sit, 100'000.0, QString("Bob"), QString());
+        ASSERT_TRUE(PlayUntil("res", [this] { Play(); }));
+    }
+    ASSERT_FALSE(bobId.isEmpty());
+    PlayRound();
+
+    const auto betsBy = [this](const QString& conId) {
+        return std::ranges::count_if(
+            heard, [&](const Message& m) { return m.Type() == "bet" && m.GetString(2) == conId; });
+    };
+    EXPECT_GT(betsBy(me), 0);
+    EXPECT_GT(betsBy(bobId), 0);
+}
