@@ -32,9 +32,9 @@ void CusController::ClearTable() {
     }
     for (const Ref<PosCardRm>& pile : posTableCards)
         pile->MoveAllTo(*deck->posShuffleCenter);
-    // The player's own fan stays while the hand lasts; everything else lies face down on the deck again.
-    if (!myPlayer)
-        deck->CollectAll();
+    // A shuffle cut short leaves cards on its piles, so everything goes back; a state in the middle of the
+    // player's own game fans the hand again (HandleInit).
+    deck->CollectAll();
     SetTableRank(rules::EnumHandRankCus::None);
     turnTarget.ResetTargets();
 }

@@ -38,6 +38,14 @@ void CusController::HandleTurn(const Turn& turn) {
     seats->StartTimer(turn.sitNo, time);
     if (!own)
         return;
+    // A hand whose cards were gathered before they could be fanned, by a state that came in between, is
+    // fanned from the deck.
+    if (posTurn->Empty() && DealInProgress == 0 && !myPlayer->hand.cards.empty()) {
+        PosCardRm& row = *Seat(myPlayer->sit).posCard;
+        while (row.Count() < std::ssize(myPlayer->hand.cards) && deck->TopCard())
+            row.DrawPlayerCardCus({}, deck->TopCard(), 0, 0, false);
+        DrawPlayerTurn();
+    }
     myPlayer->firstTurn = turn.leads;
     myPlayer->inturn = true;
     turnTarget.SetTargets(turn.target);

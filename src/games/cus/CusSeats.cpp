@@ -59,10 +59,9 @@ void CusController::HandleInit(const TableState& state) {
             seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
             if (seat.stake > 0)
                 chipFlights->Lay(*Seat(seat.sitNo).posChip, seat.stake, 3);
-            const bool fanned = myPlayer && myPlayer->sit == seat.sitNo && !posTurn->Empty();
-            for (int card = 0; card < (fanned ? 0 : seat.cardCount); ++card)
+            for (int card = 0; card < seat.cardCount; ++card)
                 Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, deck->TopCard(), 0, 0, false);
-            Seat(seat.sitNo).posCard->SetCardCount(!fanned && seat.cardCount > 0);
+            Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
             PIO::userSitNo = seat.sitNo;
