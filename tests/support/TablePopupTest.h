@@ -7,7 +7,7 @@
 #include "support/UiTest.h"
 #include "table/popups/TablePopup.h"
 
-struct NotingHost : table::TableHost {
+struct NotingHost : table::TableHost, table::HandArrangement, table::QiuQiuOptions {
     using TableHost::TableHost;
 
     void SendEmoji(app::EnumEmoji emoji) override { calls << app::EnumName(emoji); }

@@ -146,7 +146,7 @@ void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
             PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
-                                                   [] { TableHost::Current().OnHomeClicked(); });
+                                                   [] { TableHost::Get<TableMenu>().OnHomeClicked(); });
         return;
     }
     if (!hasBet && onBetBaccarat) {

@@ -131,7 +131,7 @@ void BetControllerBanker::SwitchPiritChange(bool on) {
     if (on && !User::Instance->IsVip()) {
         switchPirit->SetOnSilently(false);
         return PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Vip,
-                                                      [] { TableHost::Current().OnHomeClicked(); });
+                                                      [] { TableHost::Get<TableMenu>().OnHomeClicked(); });
     }
     if (!Connected())
         return switchPirit->SetOnSilently(!on);

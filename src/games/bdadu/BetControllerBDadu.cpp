@@ -137,7 +137,7 @@ void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
             PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0);
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
-                                                   [] { TableHost::Current().OnHomeClicked(); });
+                                                   [] { TableHost::Get<TableMenu>().OnHomeClicked(); });
         return;
     }
     if (std::ranges::count(bets, EnumBDaduBet(kind), &BDaduData::enumBDaduBet)) {

@@ -16,7 +16,10 @@ namespace qiuqiu {
 void RegisterGame(engine::Scenes& scenes);
 } // namespace qiuqiu
 
-class QiuQiuController : public TableController, public Single<QiuQiuController> {
+class QiuQiuController : public TableController,
+                         public HandArrangement,
+                         public QiuQiuOptions,
+                         public Single<QiuQiuController> {
 public:
     static constexpr auto Template = "games/qiuqiu/SceneQiuQiu.qml";
 

@@ -36,7 +36,8 @@ void QiuQiuTiles::Disarm() {
 
 // On a turned ring the own seat lies next to the hand, where a stray tap should not open its menu.
 void QiuQiuTiles::SetProfileClick(int sitNo, bool canClick) {
-    ring->At(sitNo).posSit->player->SetButtonProfile(canClick || !TableHost::Current().RotateSit());
+    ring->At(sitNo).posSit->player->SetButtonProfile(canClick ||
+                                                     !TableHost::Get<QiuQiuOptions>().RotateSit());
 }
 
 void QiuQiuTiles::CardReset(bool newRound) {
@@ -110,7 +111,7 @@ Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
         (cardMode == EnumCardMode::HideLast && posTurn->Count() != QiuTiles))
         posTouch->EnableTouch();
     else
-        posTouch->EnableDrag(cardMode, TableHost::Current().CurrentLayout());
+        posTouch->EnableDrag(cardMode, TableHost::Get<QiuQiuOptions>().CurrentLayout());
 }
 
 void QiuQiuTiles::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {

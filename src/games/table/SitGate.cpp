@@ -10,7 +10,7 @@ namespace games {
 namespace {
 
 void OpenLeaveMenu() {
-    TableHost::Current().OnHomeClicked();
+    TableHost::Get<TableMenu>().OnHomeClicked();
 }
 
 std::optional<EnumItemType> WhatIsLacking(const Room& room, const User& user) {

@@ -62,7 +62,7 @@ void PopupBandar::HandleNextDealer() {
         return ShowAmountPage();
     Hide(true, [] {
         PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Vip,
-                                               [] { TableHost::Current().OnHomeClicked(); });
+                                               [] { TableHost::Get<TableMenu>().OnHomeClicked(); });
     });
 }
 

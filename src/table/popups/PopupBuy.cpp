@@ -122,7 +122,7 @@ void PopupBuy::HandleBuy() {
     case Mode::Dealer: return PIO::Send("dealer", true, buyVal);
     case Mode::CashOut:
         if (options.hidesBetOnCashOut)
-            TableHost::Current().HideBet();
+            TableHost::Get<TableMenu>().HideBet();
         return PIO::Send("cash", buyVal);
     }
 }

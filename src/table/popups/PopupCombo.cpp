@@ -19,7 +19,7 @@ void PopupCombo::OnCreated() {
 void PopupCombo::Show(const std::vector<rules::ComboData>& comboDatas, OnCallback onSelect) {
     if (IsActive())
         return;
-    const TableHost& host = TableHost::Current();
+    const HandArrangement& host = TableHost::Get<HandArrangement>();
     textNoCombo->SetActive(comboDatas.empty());
     for (std::size_t i = 0; i < comboItems.size(); ++i) {
         const bool listed = i < comboDatas.size();
@@ -33,7 +33,7 @@ void PopupCombo::Show(const std::vector<rules::ComboData>& comboDatas, OnCallbac
 }
 
 void PopupCombo::ComboChange(int comboIdx) {
-    TableHost::Current().ChangeCombo(comboIdx);
+    TableHost::Get<HandArrangement>().ChangeCombo(comboIdx);
     Call(OnCallback(selectCallback));
     Hide();
 }

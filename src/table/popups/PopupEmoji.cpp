@@ -33,7 +33,7 @@ void PopupEmoji::Show(OnCallback onHide) {
 }
 
 void PopupEmoji::ButtonClicked(Button& button, EnumEmoji emoji) {
-    TableHost::Current().SendEmoji(emoji);
+    TableHost::Get<SeatActions>().SendEmoji(emoji);
     lastEmojiSend = core::Clock::Current().Now();
     button.node.SetAsFirstSibling();
     Hide();

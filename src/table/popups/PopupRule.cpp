@@ -12,7 +12,7 @@ PopupRule::PopupRule(Node& node) : Popup(node, {.closeSound = std::nullopt}) {
 void PopupRule::Show(std::function<void(EnumBetRule)> onSubmitRule) {
     if (IsShowing())
         return;
-    const TableHost& host = TableHost::Current();
+    const QiuQiuOptions& host = TableHost::Get<QiuQiuOptions>();
     toggleGroup->SetAllTogglesOff();
     Select(host.CurrentRule());
     if (const auto index = static_cast<std::size_t>(selectedRule); index < toggleGroup->Toggles().size())

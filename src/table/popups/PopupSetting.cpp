@@ -52,9 +52,9 @@ void PopupSetting::BindSwitches() {
         OnSwitch(soundSwitches.at(ToInt(category)), [category](bool on) {
             Audio::Apply(category, on);
             if (category == SoundCategory::timer)
-                TableHost::Current().StopTickSound();
+                TableHost::Get<SeatActions>().StopTickSound();
         });
-    OnSwitch(toggleTopChat, [](bool on) { TableHost::Current().ShowChatTicker(on); });
+    OnSwitch(toggleTopChat, [](bool on) { TableHost::Get<TableMenu>().ShowChatTicker(on); });
     OnSwitch(toggleRotateSit, [this](bool on) { ToggleRotateSitChange(on); });
 }
 
@@ -112,7 +112,7 @@ void PopupSetting::ChooseLanguage(EnumLanguange language) {
 
 void PopupSetting::ToggleRotateSitChange(bool value) {
     Settings::SetInt(RotateSitSetting, value ? 1 : 0);
-    if (TableHost& host = TableHost::Current(); host.RotateSit() != value)
+    if (QiuQiuOptions& host = TableHost::Get<QiuQiuOptions>(); host.RotateSit() != value)
         host.SetRotateSit(value);
     PopupManager::EPopupToast().ShowFormatted("Generic026", {value ? "active" : "not active"});
 }

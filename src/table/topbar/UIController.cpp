@@ -24,9 +24,9 @@ bool CanStandUp(const Room& room) {
 }
 
 void ChooseLayout() {
-    PopupManager::Get<PopupLayout>().Show(TableHost::Current().CurrentLayout(), [](EnumLayout layout) {
-        TableHost::Current().ChangeLayout(layout);
-    });
+    PopupManager::Get<PopupLayout>().Show(
+        TableHost::Get<QiuQiuOptions>().CurrentLayout(),
+        [](EnumLayout layout) { TableHost::Get<QiuQiuOptions>().ChangeLayout(layout); });
 }
 
 void ChooseRule() {
@@ -40,8 +40,8 @@ void UIController::OnCreated() {
     toggleMenu->onValueChanged.Set(this, [this](bool on) { toggleButtons->SetActive(on); });
     OnDrawerClick(buttonSetting, [] { PopupManager::Get<PopupSetting>().Show(); });
     OnDrawerClick(buttonLayout, ChooseLayout);
-    OnDrawerClick(buttonRoomInfo, [] { TableHost::Current().ShowRoomInfo(); });
-    OnDrawerClick(buttonHelp, [] { TableHost::Current().ShowHelp(); });
+    OnDrawerClick(buttonRoomInfo, [] { TableHost::Get<TableMenu>().ShowRoomInfo(); });
+    OnDrawerClick(buttonHelp, [] { TableHost::Get<TableMenu>().ShowHelp(); });
     OnDrawerClick(buttonAdmin, ChooseRule);
     OnDrawerClick(btnAdminChat, [] { PopupManager::Get<PopupAdmin>().Show(); });
     btnScreenShot->onClick.Set(this, [this] { TakeScreenShot(); });
@@ -87,8 +87,8 @@ void UIController::Leave(ExitChoice choice) {
         return;
     switch (choice) {
     case ExitChoice::Close: return;
-    case ExitChoice::Stand: return TableHost::Current().PlayerStand();
-    case ExitChoice::Exit: return TableHost::Current().PlayerLeft();
+    case ExitChoice::Stand: return TableHost::Get<SeatActions>().PlayerStand();
+    case ExitChoice::Exit: return TableHost::Get<SeatActions>().PlayerLeft();
     case ExitChoice::ChangeRoom:
         return backend::StaticObject::FindMeRoom(PIO::LastGameType, PIO::LevelLast,
                                                  QString(PIO::currentRoom->roomid));

@@ -87,9 +87,9 @@ TEST_F(LiveTableTest, TheRoomsAdminSetsTheRuleOfTheNextRound) {
     Choose("buttonAdmin");
     TapId("toggleAllInFold");
     Choose("buttonSubmit");
-    EXPECT_EQ(TableHost::Current().NextRule(), EnumBetRule::AllInFold);
+    EXPECT_EQ(TableHost::Get<QiuQiuOptions>().NextRule(), EnumBetRule::AllInFold);
     ASSERT_TRUE(PlayUntil("res"));
-    EXPECT_EQ(TableHost::Current().CurrentRule(), EnumBetRule::AllInFold);
+    EXPECT_EQ(TableHost::Get<QiuQiuOptions>().CurrentRule(), EnumBetRule::AllInFold);
 }
 
 TEST_F(LiveTableTest, AnAdministratorStartsAnEvent) {
@@ -108,14 +108,14 @@ TEST_F(LiveTableTest, TheDrawersChoicesReachTheTable) {
     ChooseFromDrawer("buttonLayout");
     TapId("toggleClassic");
     Choose("buttonApply");
-    EXPECT_EQ(TableHost::Current().CurrentLayout(), EnumLayout::classic);
+    EXPECT_EQ(TableHost::Get<QiuQiuOptions>().CurrentLayout(), EnumLayout::classic);
     Advance(2);
 
     ChooseFromDrawer("buttonSetting");
     Choose("toggleTopChat");
     Choose("toggleRotateSit");
     EXPECT_FALSE(SeesText("SocialTicker"));
-    EXPECT_TRUE(TableHost::Current().RotateSit());
+    EXPECT_TRUE(TableHost::Get<QiuQiuOptions>().RotateSit());
     Choose("buttonClose");
 
     const QString left = PIO::currentRoom->roomid;

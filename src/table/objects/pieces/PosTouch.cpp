@@ -62,15 +62,15 @@ void PosTouch::DisableTouch() {
     tapArea->SetTouchable(false);
     hasFold = rearmAfterMove = false;
     HideValue();
-    TableHost::Current().ShowHideMixSwitch({}, {});
+    TableHost::Get<HandArrangement>().ShowHideMixSwitch({}, {});
 }
 
 void PosTouch::ShowMixSwitchButton() {
     const int count = posCard->Count();
     const OnCallback onMix = Guard([this] { MixCard(); });
     const OnCallback onSwitch = Guard([this] { SwitchCard(true); });
-    TableHost::Current().ShowHideMixSwitch(count == 3 || count == QiuTiles ? onMix : nullptr,
-                                           count == QiuTiles ? onSwitch : nullptr);
+    TableHost::Get<HandArrangement>().ShowHideMixSwitch(count == 3 || count == QiuTiles ? onMix : nullptr,
+                                                        count == QiuTiles ? onSwitch : nullptr);
 }
 
 void PosTouch::EnableDrag(EnumCardMode cardMode, EnumLayout enumLayout) {

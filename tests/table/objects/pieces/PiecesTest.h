@@ -8,7 +8,7 @@
 #include "table/objects/pieces/PosCard.h"
 #include "table/objects/pieces/PosCardRm.h"
 
-class PiecesTest : public UiTest, public table::TableHost {
+class PiecesTest : public UiTest, public table::TableHost, public table::HandArrangement {
 public:
     PiecesTest() : TableHost(static_cast<StageTest&>(*this)) {}
 

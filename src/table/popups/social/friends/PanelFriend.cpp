@@ -44,7 +44,7 @@ void ApplyChange(User& user, EnumFriendStatus status, const QString& conid) {
 // The room announced a new friend's arrival before they were one.
 void MarkOnlineIfSeated(const QString& conid) {
     Friend* entry = FriendRules::Find(conid);
-    if (entry && PIO::currentRoom && TableHost::Current().GetPlayerIds().contains(conid))
+    if (entry && PIO::currentRoom && TableHost::Get<SeatActions>().GetPlayerIds().contains(conid))
         entry->SetOnline(true, PIO::currentRoom->region, PIO::currentRoom->roomid, {}, entry->avatar);
 }
 

@@ -25,7 +25,8 @@ void PanelSocial::OnCreated() {
 
     const TableScene* scene = TableScene::Of(PIO::CurrentScene());
     OnSideClick(buttonRoomInfo, scene && scene->sideRoomInfo, [] {
-        PopupManager::Get<PopupRoomInfo>().Show(PIO::currentRoom, TableHost::Current().GetPlayerIds());
+        PopupManager::Get<PopupRoomInfo>().Show(PIO::currentRoom,
+                                                TableHost::Get<SeatActions>().GetPlayerIds());
     });
     OnSideClick(buttonWeb, scene && scene->sideRules,
                 [] { PopupManager::Get<backend::PopupWeb>().Show(backend::EnumWebPage::CusRules); });
