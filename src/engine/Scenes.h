@@ -34,6 +34,8 @@ public:
         Register(name, path, [path](Node& root) { Instantiate<Controller>(root, path); });
     }
     bool Has(const QString& name) const { return known.contains(name); }
+    // As if the scene had never been registered, as for a game whose table is not built.
+    void Forget(const QString& name) { known.remove(name); }
 
     // Supersedes a load that has not been activated yet.
     std::shared_ptr<SceneLoad> LoadAsync(const QString& name);

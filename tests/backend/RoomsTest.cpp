@@ -199,6 +199,7 @@ TEST_F(Rooms, WithNoRoomAtALevelTheNextIsOffered) {
 }
 
 TEST_F(Rooms, AGameWithNoTableSceneStaysInTheMenu) {
+    engine::SceneManager().Forget(EnumName(EnumScene::SceneBDadu));
     StaticObject::FindMeRoom(BDadu, 0);
     ASSERT_TRUE(AwaitText("not available"));
     EXPECT_FALSE(SingletonLoading::Get().IsActive());

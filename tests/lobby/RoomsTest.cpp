@@ -169,6 +169,7 @@ TEST_F(Rooms, ALevelTileSeatsThePlayerAtThatGameAndLevel) {
 }
 
 TEST_F(Rooms, AGameWithoutATableSaysSoAndStaysOnTheTiles) {
+    SceneManager().Forget(EnumName(EnumScene::SceneBDadu));
     EnterMenu();
     EXPECT_TRUE(SeesKey("LobbyComingSoon"));
     ChooseGame(EnumGameType::BDadu);
