@@ -4,6 +4,7 @@
 #include "games/baccarat/BaccaratController.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
+#include "table/popups/PopupBuyIn.h"
 
 using namespace games;
 
@@ -106,6 +107,25 @@ TEST_F(BaccaratAgainstRoom, APlayerStandsUpToWatchAndTakesTheStackHome) {
     EXPECT_NE(service.Chips(me), Funds);
     EXPECT_TRUE(Game().seats->Place(PIO::userSitNo).guest->IsActive());
     ExpectSeatsAgree();
+}
+
+TEST_F(BaccaratAgainstRoom, APlayerCashesOutPartOfTheStackBetweenRounds) {
+    Enter();
+    SitDown();
+    PlayRound();
+    ASSERT_TRUE(PlayUntil("cnt"));
+    const service::Chips stack = StackOfMine();
+    TapId("btnMin");
+    Settle();
+    EXPECT_TRUE(PopupManager::IsShowing<PopupBuyBaccarat>());
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([this] { return heard.back().Type() == "cash"; }, 5));
+    const Message answer = heard.back();
+    ASSERT_TRUE(answer.GetBool(0)) << answer;
+    Advance(1);
+    EXPECT_EQ(StackOfMine(), stack - service::Chips(answer.GetDouble(4)));
+    EXPECT_EQ(Game().betController->InHand(), double(StackOfMine()));
+    EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
 }
 
 TEST_F(BaccaratAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
