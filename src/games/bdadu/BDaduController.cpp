@@ -67,7 +67,7 @@ void BDaduController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
     room->On(wire::Entered, [this](const Message& m) { HandleEntered(ReadEntered(m)); });
-    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadDeparture(m)); });
+    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadLeaving(m)); });
     room->On(wire::Sat, [this](const Message& m) {
         if (m.GetBool(0))
             return HandleSit(ReadSeating(m));
@@ -148,14 +148,12 @@ void BDaduController::HandleEntered(const PlaceState& entered) {
         AddGuest(entered);
 }
 
-void BDaduController::HandleLeft(const Departure& departure) {
-    if (IsSeatNumber(departure.place)) {
-        if (seats->Seat(departure.place).Holds(departure.conId))
-            seats->RemovePlayer(departure.place);
-    } else if (seats->IsPlace(departure.place) && seats->Place(departure.place).guest) {
-        seats->Place(departure.place).guest->RemovePlayer();
-    }
-    if (IsUser(departure.conId))
+void BDaduController::HandleLeft(const Leaving& leaving) {
+    if (IsSeatNumber(leaving.place))
+        return ClearSeat({.sit = leaving.place, .connectId = leaving.conId});
+    if (seats->IsPlace(leaving.place) && seats->Place(leaving.place).guest)
+        seats->Place(leaving.place).guest->RemovePlayer();
+    if (IsUser(leaving.conId))
         PIO::userSitNo = PIO::noSeat;
 }
 
@@ -163,38 +161,30 @@ void BDaduController::HandleSit(const Seating& seating) {
     HideBuyIn();
     if (seats->IsPlace(seating.placeLeft) && seats->Place(seating.placeLeft).guest)
         seats->Place(seating.placeLeft).guest->RemovePlayer();
-    Player& seat = seats->Seat(seating.seat.place);
-    seat.AddPlayer(seating.seat.occupant);
-    if (!IsUser(seating.seat.occupant.connectId))
-        return;
-    TakeOwnSeat(seating.seat.place, false);
-    betController->AddSit(seating.seat.occupant.inHand, Guard([this] { PlayerStand(); }));
-    OwnBalance::FlyToSeat({seat.playerImage}, seating.chipsAfter, BuyInChips);
+    SeatPlayer({seating.seat.place, seating.seat.occupant});
+}
+
+void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
+    betController->AddSit(record.occupant.inHand, Guard([this] { PlayerStand(); }));
 }
 
 void BDaduController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
-                                              if (IsSeated() && !LoadingBar::Get().IsActive())
+                                              if (IsSeatNumber(PIO::userSitNo))
                                                   SendStand(StandBarSeconds, [] {});
                                           }));
 }
 
+// Whoever stands up stays to watch from their place.
 void BDaduController::HandleStand(const Standing& standing) {
     const QString& conId = standing.place.occupant.connectId;
-    if (IsUser(conId)) {
-        CancelStand();
-        LoadingBar::Get().Hide(true);
-        betController->RemoveSit();
-        const Player& seat = seats->Seat(standing.seatLeft);
-        OwnBalance::FlyFromSeat({seat.playerImage}, standing.chipsAfter, BuyInChips);
-        GiveUpOwnSeat();
-        PIO::userSitNo = standing.place.place > 0 ? standing.place.place : PIO::noSeat;
-        betController->SetInHand(std::min(
-            standing.chipsAfter,
-            PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : standing.chipsAfter));
+    ClearSeat({.sit = standing.seatLeft, .connectId = conId, .balance = standing.chipsAfter});
+    if (IsUser(conId) && standing.place.place > 0) {
+        PIO::userSitNo = standing.place.place;
+        // What the next round's bets may bring from the balance.
+        const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
+        betController->SetInHand(std::min(standing.chipsAfter, largest));
     }
-    if (seats->Seat(standing.seatLeft).Holds(conId))
-        seats->RemovePlayer(standing.seatLeft);
     if (standing.place.place > 0)
         AddGuest(standing.place);
 }

@@ -25,7 +25,7 @@ public:
     // BDaduController.cpp: who is where.
     void HandleInit(const TableState& state);
     void HandleEntered(const PlaceState& entered);
-    void HandleLeft(const Departure& departure);
+    void HandleLeft(const Leaving& leaving);
     void HandleSit(const Seating& seating);
     void HandleStand(const Standing& standing);
     void HandleCash(const CashOut& cash);
@@ -63,6 +63,8 @@ public:
 private:
     void BuildTable() override;
     void AddSeatHandlers();
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatLost(const Departure&) override { betController->RemoveSit(); }
     void AddRoundHandlers();
     void ClearPlaces();
     void StartBetting(int seconds);

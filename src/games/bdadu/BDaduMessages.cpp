@@ -71,7 +71,7 @@ Standing ReadStanding(const Message& m) {
     return standing;
 }
 
-Departure ReadDeparture(const Message& m) {
+Leaving ReadLeaving(const Message& m) {
     return {ReadPlace(m, 0), m.GetString(2)};
 }
 

@@ -43,7 +43,7 @@ struct Standing {
     double chipsAfter = 0;
 };
 
-struct Departure {
+struct Leaving {
     int place = 0;
     QString conId;
 };
@@ -73,7 +73,7 @@ TableState ReadTableState(const Message& m);
 PlaceState ReadEntered(const Message& m);
 Seating ReadSeating(const Message& m);
 Standing ReadStanding(const Message& m);
-Departure ReadDeparture(const Message& m);
+Leaving ReadLeaving(const Message& m);
 CashOut ReadCashOut(const Message& m);
 BDaduData ReadRebuy(const Message& m);
 // Of an accepted bet.

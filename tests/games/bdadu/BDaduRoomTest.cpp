@@ -129,3 +129,24 @@ TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     EXPECT_GT(tapped, 0);
     ExpectSeatsAgree();
 }
+
+TEST_F(BDaduAgainstRoom, AStandingPlayerWatchesFromTheirPlaceAndStillBets) {
+    Enter();
+    const int place = PIO::userSitNo;
+    TakeSeat();
+    TapId("btnStand");
+    Settle();
+    TapText("OK");
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo > 6; }, 60));
+    EXPECT_EQ(PIO::userSitNo, place);
+    EXPECT_FALSE(ServiceRoom().SeatOf(me));
+    EXPECT_FALSE(Game().GetPlayerIds().contains(me));
+    EXPECT_FALSE(FindId("btnStand"));
+    ASSERT_TRUE(PlayUntil("turn"));
+    Advance(0.5);
+    Tap(Game().board->Area(Big)->node);
+    ASSERT_TRUE(PlayUntil("bet"));
+    EXPECT_TRUE(std::ranges::any_of(heard, [this](const Message& m) {
+        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
+    }));
+}
