@@ -9,6 +9,11 @@ constexpr double Ante = BuyIn / 4;
 
 class GapleAtRandom : public RandomTable {
 protected:
+    std::optional<int> SeatActed(const Message& message) const override {
+        const bool laid = message.Type() == "draw" || message.Type() == "pass";
+        return laid ? std::optional(message.GetInt(2)) : std::nullopt;
+    }
+
     // The seat is 0 for a spectator.
     static void CheckFaces(const Message& message, int ownSeat) {
         const auto checkPairs = [&](int start, int end) {

@@ -9,6 +9,11 @@ namespace {
 
 class QiuQiuAtRandom : public RandomTable {
 protected:
+    std::optional<int> SeatActed(const Message& message) const override {
+        static const QStringList actions{"chk", "cal", "rai", "all", "fol", "rea"};
+        return actions.contains(message.Type()) ? std::optional(message.GetInt(0)) : std::nullopt;
+    }
+
     void OnPersonHears(Person& person, const Message& message) override {
         const Guest& guest = person.guest;
         if (message.Type() == "add") {

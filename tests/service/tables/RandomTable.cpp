@@ -110,6 +110,8 @@ void RandomTable::Watch(const Message& message) {
         shownStacks[arrival->seat] = arrival->stack;
     } else if (const auto seat = SeatLeft(message)) {
         EXPECT_EQ(occupants.erase(*seat), 1u);
+    } else if (const auto actor = SeatActed(message)) {
+        EXPECT_TRUE(occupants.contains(*actor)) << "seat " << *actor << " acts after its player has left";
     } else if (type == "exp") {
         lastRoundEnd = clock.Now();
     } else if (type == "res" && message.GetBool(0)) {

@@ -2,8 +2,8 @@
 
 // Plays any game through its real room with people who act at random, let their time run out, stand up, lose
 // their connection and send nonsense. It checks that every message has its layout, that every round ends,
-// that no chip is made or lost, and that the stacks shown are the stacks held. A game adds how to answer a
-// turn, and which faces a player may see.
+// that no chip is made or lost, that the stacks shown are the stacks held, and that no seat acts once its
+// player has left. A game adds how to answer a turn, and which faces a player may see.
 
 #include "core/Log.h"
 #include "protocol/tables/Common.h"
@@ -52,6 +52,8 @@ protected:
     virtual std::optional<Arrival> SeatTaken(const Message& message) const;
     // The seat that a message tells has been given up.
     virtual std::optional<int> SeatLeft(const Message& message) const;
+    // The seat whose action a message announces; none by default.
+    virtual std::optional<int> SeatActed(const Message&) const { return std::nullopt; }
 
     // Notes the stack of each record of a message.
     void ShowStacks(const Message& message, int recordSize, int seatAt, int stackAt, int start = 0);
