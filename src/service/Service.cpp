@@ -3,14 +3,7 @@
 #include "protocol/Secrets.h"
 #include "service/rooms/LobbyRoom.h"
 #include "service/shop/ShopRoutes.h"
-#include "service/tables/BDaduRoom.h"
-#include "service/tables/BaccaratRoom.h"
-#include "service/tables/BankerRoom.h"
-#include "service/tables/CusRoom.h"
-#include "service/tables/GapleRoom.h"
-#include "service/tables/HighLowRoom.h"
-#include "service/tables/HoldemRoom.h"
-#include "service/tables/QiuQiuRoom.h"
+#include "service/tables/TableRooms.h"
 
 namespace service {
 
@@ -36,20 +29,7 @@ void Service::Install() {
         setup.visible = false;
         return std::make_unique<RewardRoom>(std::move(setup), rewardHandlers);
     });
-    for (const QString& type : QiuQiuRoom::TypeNames)
-        context.rooms.Register<QiuQiuRoom>(type);
-    context.rooms.Register<BaccaratRoom>(BaccaratRoom::TypeName);
-    context.rooms.Register<GapleRoom>(GapleRoom::TypeName);
-    context.rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
-    context.rooms.Register<HoldemRoom>(HoldemRoom::TypeName);
-    context.rooms.Register("BQiu", [](RoomSetup setup) {
-        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BQiu);
-    });
-    context.rooms.Register("BCeme", [](RoomSetup setup) {
-        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BCeme);
-    });
-    context.rooms.Register<CusRoom>(CusRoom::TypeName);
-    context.rooms.Register<BDaduRoom>(BDaduRoom::TypeName);
+    RegisterTableRooms(context.rooms);
 
     AddDatabaseOperations(operations);
     AddListOperations(operations);

@@ -137,4 +137,8 @@ void BDaduRoom::CashOutPart(Member& member, const Message& message) {
                     context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
+void RegisterBDaduRoom(Rooms& rooms) {
+    rooms.Register<BDaduRoom>(BDaduRoom::TypeName);
+}
+
 } // namespace service

@@ -138,4 +138,8 @@ void BaccaratRoom::CashOutPart(Member& member, const Message& message) {
                     message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
+void RegisterBaccaratRoom(Rooms& rooms) {
+    rooms.Register<BaccaratRoom>(BaccaratRoom::TypeName);
+}
+
 } // namespace service

@@ -272,4 +272,13 @@ void BankerRoom::Resume(Member& member) {
     member.Send(Message("play", seat != nullptr));
 }
 
+void RegisterBankerRoom(Rooms& rooms) {
+    rooms.Register("BQiu", [](RoomSetup setup) {
+        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BQiu);
+    });
+    rooms.Register("BCeme", [](RoomSetup setup) {
+        return std::make_unique<BankerRoom>(std::move(setup), BankerGame::BCeme);
+    });
+}
+
 } // namespace service

@@ -97,4 +97,8 @@ void CusRoom::Resume(Member& member) {
     member.Send(Build(wire::Playing));
 }
 
+void RegisterCusRoom(Rooms& rooms) {
+    rooms.Register<CusRoom>(CusRoom::TypeName);
+}
+
 } // namespace service

@@ -119,4 +119,8 @@ void GapleRoom::Resume(Member& member) {
     member.Send(Build(wire::Playing, seat != nullptr));
 }
 
+void RegisterGapleRoom(Rooms& rooms) {
+    rooms.Register<GapleRoom>(GapleRoom::TypeName);
+}
+
 } // namespace service

@@ -126,4 +126,8 @@ void HighLowRoom::CashOutPart(Member& member, const Message& message) {
                     message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
+void RegisterHighLowRoom(Rooms& rooms) {
+    rooms.Register<HighLowRoom>(HighLowRoom::TypeName);
+}
+
 } // namespace service

@@ -116,4 +116,8 @@ std::array<double, 3> HoldemRoom::PotTotals() const {
     return totals;
 }
 
+void RegisterHoldemRoom(Rooms& rooms) {
+    rooms.Register<HoldemRoom>(HoldemRoom::TypeName);
+}
+
 } // namespace service

@@ -174,4 +174,9 @@ void QiuQiuRoom::SetNextRule(BetRule next) {
     SetData("Rule", core::EnumName(protocol::EnumBetRule(next)));
 }
 
+void RegisterQiuQiuRoom(Rooms& rooms) {
+    for (const QString& type : QiuQiuRoom::TypeNames)
+        rooms.Register<QiuQiuRoom>(type);
+}
+
 } // namespace service
