@@ -95,6 +95,9 @@ private:
     // Each seat's chips once the payments have landed, by seat; below 0 for none.
     std::array<double, 5> finalStacks{-1, -1, -1, -1, -1};
     RoutineHandle shuffling;
+    // The end of the last game, which a new one cuts short.
+    RoutineHandle revealing;
+    RoutineHandle paying;
 };
 
 } // namespace games::cus

@@ -20,6 +20,8 @@ constexpr int BlindChips = 3;
 
 void CusController::ClearTable() {
     shuffling.Stop();
+    revealing.Stop();
+    paying.Stop();
     seats->StopTimer(SeatRing::All);
     ChipReset();
     for (const int sitNo : sitAvailable) {
@@ -86,6 +88,7 @@ void CusController::ResetTableCards(const QString& info) {
 
 // Every card goes back to the deck, riffled at a new round; statuses, totals and the table go with them.
 void CusController::Shuffle(bool newRound) {
+    revealing.Stop();
     betController->HideBet(true);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     turnTarget.ResetTargets();
@@ -95,6 +98,7 @@ void CusController::Shuffle(bool newRound) {
     std::vector<Ref<PosCardRm>> rows{posTurn, posTableCards[0], posTableCards[1]};
     for (const int sitNo : sitAvailable) {
         CusSeat& seat = Seat(sitNo);
+        seat.winnerEffect->SetActive(false);
         seat.posOpen->SetBackground(false);
         seat.posOpen->SetSummary(false);
         seat.posCard->SetCardCount(false);
@@ -106,8 +110,10 @@ void CusController::Shuffle(bool newRound) {
 }
 
 void CusController::HandleBlindNCard(const Blinds& blinds) {
-    // A shuffle that is still on its way would leave cards out of the deal.
+    // A shuffle or a reveal that is still on its way would take cards from the deal.
     shuffling.Stop();
+    revealing.Stop();
+    paying.Stop();
     deck->CollectAll();
     dealer->ShowHideText("BLIND " + Util::FormatChip(blinds.blind), Dealer::Sentence);
     Audio::PlayOneShot(EnumSound::blind);

@@ -25,7 +25,8 @@ bool IsTwo(const rules::RMCard& card) {
 } // namespace
 
 void CusController::HandleOpen(const Open& open) {
-    Start(Reveal(*this, open));
+    revealing.Stop();
+    revealing = Start(Reveal(*this, open));
 }
 
 void CusController::RestoreTurn() {
@@ -123,7 +124,8 @@ void CusController::OpenWinner(const CusPlayer& winner, double value) {
 }
 
 void CusController::HandleWin(const Win& win) {
-    Start(PayOut(*this, win));
+    paying.Stop();
+    paying = Start(PayOut(*this, win));
 }
 
 Routine CusController::PayOut(CusController& table, Win win) {
