@@ -73,6 +73,7 @@ private:
     Sequence PayOne(const BDaduData& payout, int chips);
     void ShowOwnPayout(const BDaduData& payout);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
+    static bool IsWatching() { return PIO::userSitNo > Seats; }
 
     // Index n is the area of bet kind n; 0 stands for none.
     std::vector<Ref<PosChip>> posChips;

@@ -3,6 +3,7 @@
 
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduController.h"
+#include "games/table/OwnBalance.h"
 #include "protocol/tables/BDadu.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/popups/PopupBuy.h"
@@ -56,6 +57,9 @@ void BDaduController::HandleReset(bool newRound) {
     if (newRound) {
         room->SendPing();
         board->GoToStart();
+        // A watcher's chips of the last round went home to the balance, which the table learns anew.
+        if (IsWatching() && !betController->Bets().empty())
+            OwnBalance::Refresh(true);
         return;
     }
     PingData::Get().Set(0);
@@ -70,6 +74,10 @@ void BDaduController::HandleCountdown(int seconds) {
 
 void BDaduController::HandleTurn(int seconds) {
     betController->ResetBet();
+    // A watcher brings what the balance affords of the largest buy-in.
+    if (IsWatching() && PIO::currentRoom)
+        betController->SetInHand(
+            std::min(OwnBalance::Current(), PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax));
     seats->StopTickSound();
     dealer->StopCountDown();
     StartBetting(seconds);
@@ -212,7 +220,11 @@ void BDaduController::DealerLose(double total, const std::vector<BDaduData>& pay
 }
 
 Routine BDaduController::PayWinners(std::vector<BDaduData> payouts) {
-    const double bankerSeconds = BankerGroupGap * double(payouts.size()) + BankerFlightSeconds;
+    int areas = 0;
+    for (std::size_t index = 0; index < payouts.size(); ++index)
+        areas += index == 0 || payouts[index].enumBDaduBet != payouts[index - 1].enumBDaduBet;
+    // The last area's chips from the banker set off a second after the one before, and fly a second.
+    const double bankerSeconds = BankerGroupGap * double(areas - 1) + BankerFlightSeconds;
     co_await Seconds(bankerSeconds + PayoutPause);
     for (std::size_t index = 0; index < payouts.size(); ++index) {
         const BDaduData& payout = payouts[index];

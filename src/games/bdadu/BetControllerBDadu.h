@@ -74,7 +74,7 @@ private:
     std::vector<BDaduData> bets;
     double betValue = 0;
     double inHand = 0;
-    // Own bets sent and not yet answered, oldest first at the front of `bets`' tail.
+    // The last this many of `bets` went to the room and have no answer yet.
     int unanswered = 0;
     Sequence winTween;
 };

@@ -98,6 +98,10 @@ TEST_F(BDaduAgainstRoom, ASpectatorBetsWithChipsFromTheAccount) {
     const double brought = own.GetDouble(6) + own.GetDouble(5);
     EXPECT_EQ(service.Chips(me), Funds - brought + OwnStack());
     EXPECT_EQ(Panel().InHand(), OwnStack());
+    // The next round brings a fresh stake from the balance.
+    ASSERT_TRUE(PlayUntil("turn"));
+    EXPECT_EQ(Panel().InHand(),
+              std::min(service.Chips(me), PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax));
 }
 
 TEST_F(BDaduAgainstRoom, TwoPlayersBetAtOneTableAndSeeEachOthersBets) {
