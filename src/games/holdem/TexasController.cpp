@@ -11,13 +11,8 @@ using namespace holdem;
 
 namespace {
 
-// Only the repeats of these are ignored.
-enum class EnumTexasState { None, Closed, Wait, Count, Reset, Blind, Turn, Open, Finish };
-
 constexpr int BlindChips = 3;
 constexpr double BlindSeconds = 0.4;
-
-EnumTexasState gameState = EnumTexasState::None;
 
 } // namespace
 

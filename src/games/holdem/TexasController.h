@@ -55,6 +55,9 @@ public:
     const Ref<BetControllerTexas> betController = Bind("betController");
 
 private:
+    // Only a repeat of Closed, Wait or Count is ignored; nothing else reads it.
+    enum class EnumTexasState { None, Closed, Wait, Count, Reset, Blind, Turn, Open, Finish };
+
     void BuildTable() override;
     void OnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatTaken(const SeatRecord& record) override;
@@ -77,6 +80,7 @@ private:
     std::vector<rules::TexasPlayer> tmpPlayers;
     bool hasOpen = false;
     int dllVersion = 0;
+    EnumTexasState gameState = EnumTexasState::None;
 };
 
 } // namespace games
