@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduController.h"
 #include "support/TableRoomTest.h"
+#include "table/popups/PopupBuyIn.h"
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;
@@ -153,4 +154,23 @@ TEST_F(BDaduAgainstRoom, AStandingPlayerWatchesFromTheirPlaceAndStillBets) {
     EXPECT_TRUE(std::ranges::any_of(heard, [this](const Message& m) {
         return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
     }));
+}
+
+TEST_F(BDaduAgainstRoom, ASeatCashesOutPartOfTheStackBetweenRounds) {
+    Enter();
+    TakeSeat();
+    ASSERT_TRUE(PlayUntil("win", betOnce, 120));
+    ASSERT_TRUE(PlayUntil("res"));
+    const double stack = double(ServiceRoom().SeatOf(me)->stack);
+    TapId("btnMin");
+    Settle();
+    ASSERT_TRUE(PopupManager::IsShowing<PopupBuyBDadu>());
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([this] { return heard.back().Type() == "cash"; }, 5));
+    const Message answer = heard.back();
+    ASSERT_TRUE(answer.GetBool(0)) << answer;
+    Advance(1);
+    EXPECT_EQ(double(ServiceRoom().SeatOf(me)->stack), stack - answer.GetDouble(4));
+    EXPECT_EQ(Panel().InHand(), double(ServiceRoom().SeatOf(me)->stack));
+    ExpectSeatsAgree();
 }

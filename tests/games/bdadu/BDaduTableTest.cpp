@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduScript.h"
 #include "platform/device/Settings.h"
+#include "table/popups/PopupRebuy.h"
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;
@@ -212,6 +213,21 @@ TEST_F(BDaduTable, AFailingHandlerIsLoggedAndTheQueueGoesOn) {
     Advance(0.2);
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(after, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BDaduTable, ARebuyOfferOpensAndItsAnswerFillsTheSeat) {
+    Open();
+    Init(4, Unit / 2);
+    Tell(Message("reb", 10), 0.5);
+    EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
+    Tell(Message("rin", ownSit, IdOf(ownSit), 40 * Unit), 0.5);
+    EXPECT_FALSE(PopupManager::IsShowing<PopupRebuy>());
+    EXPECT_EQ(Game().betController->InHand(), 40 * Unit);
+    EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(40 * Unit));
 }
 
 } // namespace
