@@ -150,6 +150,19 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     ASSERT_NO_FATAL_FAILURE(
         PlayAt(EnumScene::SceneCus, {"btnOK", "buttonPlay", "labelButton10", "buttonPass", "labelButton1"}));
     EXPECT_GE(sent.count("bet") - betsBefore, 4);
+    Balance();
+
+    // The banker tables: bets, and the ready button.
+    sent.clear();
+    for (const auto& [game, scene] : {std::pair{EnumGameType::BQiu, EnumScene::SceneBQiu},
+                                      std::pair{EnumGameType::BCeme, EnumScene::SceneBCeme}}) {
+        TapAny({"btnMenu"});
+        ChooseGame(game);
+        ASSERT_TRUE(TapAny({"LevelItem"}));
+        ASSERT_NO_FATAL_FAILURE(PlayAt(scene, {"btnReady", "btnBet1", "btnCheck"}));
+    }
+    EXPECT_TRUE(sent.contains("bopn"));
+    EXPECT_GE(sent.count("bet"), 4);
     const double atTheEnd = Balance();
 
     Push("btnSetting");
