@@ -163,6 +163,13 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     }
     EXPECT_TRUE(sent.contains("bopn"));
     EXPECT_GE(sent.count("bet"), 4);
+
+    sent.clear();
+    TapAny({"btnMenu"});
+    ChooseGame(EnumGameType::HighLow);
+    ASSERT_TRUE(TapAny({"LevelItem"}));
+    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneHighLow, {"rect2", "rect6", "rect1", "rect7"}));
+    EXPECT_GE(sent.count("bet"), 2);
     const double atTheEnd = Balance();
 
     Push("btnSetting");

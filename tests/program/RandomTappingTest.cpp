@@ -35,10 +35,11 @@ struct Outing {
 
 const QStringList TableLures{"buttonSit", "buttonBuy"};
 // Seated, the player mostly attends to the round, or a turn would seldom be played.
-const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise",  "buttonReady",  "tile",
-                            "selectTop",   "selectBot",   "buttonClose",  "buttonModal",  "PopupStand",
-                            "tap",         "toggleChip2", "area49",       "area50",       "area45",
-                            "buttonPlay",  "buttonPass",  "labelButton1", "labelButton10"};
+const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise",  "buttonReady",   "tile",
+                            "selectTop",   "selectBot",   "buttonClose",  "buttonModal",   "PopupStand",
+                            "tap",         "toggleChip2", "area49",       "area50",        "area45",
+                            "buttonPlay",  "buttonPass",  "labelButton1", "labelButton10", "rect0",
+                            "rect2",       "rect6"};
 const Outing Outings[] = {
     {40, {}},
     {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
@@ -49,14 +50,15 @@ const Outing Outings[] = {
     {90, TableLures, EnumGameType::Baccarat},
     {90, TableLures, EnumGameType::BDadu},
     {90, TableLures, EnumGameType::Cus},
+    {45, TableLures, EnumGameType::HighLow},
     {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
 const std::set<QString> Everywhere{
-    "sign-in",     "menu",          "shop",           "room list",        "lobby chat",
-    "QiuQiu seat", "QiuQiu move",   "Gaple seat",     "Gaple move",       "Holdem seat",
-    "Holdem move", "Baccarat seat", "Baccarat move",  "Bandar Dadu seat", "Bandar Dadu move",
-    "Cus seat",    "Cus move",      "lost connection"};
+    "sign-in",     "menu",          "shop",          "room list",        "lobby chat",
+    "QiuQiu seat", "QiuQiu move",   "Gaple seat",    "Gaple move",       "Holdem seat",
+    "Holdem move", "Baccarat seat", "Baccarat move", "Bandar Dadu seat", "Bandar Dadu move",
+    "Cus seat",    "Cus move",      "HighLow seat",  "lost connection"};
 
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
@@ -122,8 +124,10 @@ private:
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
     static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
     static bool IsCusScene() { return PIO::CurrentScene() == EnumScene::SceneCus; }
+    static bool IsHighLowScene() { return PIO::CurrentScene() == EnumScene::SceneHighLow; }
     static QString GameName() {
-        return PIO::IsBDaduScene()      ? "Bandar Dadu"
+        return IsHighLowScene()         ? "HighLow"
+               : PIO::IsBDaduScene()    ? "Bandar Dadu"
                : PIO::IsGapleScene()    ? "Gaple"
                : IsTexasScene()         ? "Holdem"
                : PIO::IsBaccaratScene() ? "Baccarat"
@@ -133,6 +137,9 @@ private:
     static bool IsMove(const QString& type) {
         if (PIO::IsGapleScene())
             return type == "turn";
+        // A High-Low player's turn comes too seldom in a short stretch to be asked for.
+        if (IsHighLowScene())
+            return false;
         return IsTexasScene() || PIO::IsBaccaratScene() || PIO::IsBDaduScene() || IsCusScene()
                    ? type == "bet"
                    : QiuQiuMoves.contains(type);

@@ -123,9 +123,11 @@ bool StageTest::AdvanceUntil(const std::function<bool()>& condition, double limi
     return clock.AdvanceUntil(condition, limit);
 }
 
+// A finger stays on the screen, even where a shaking camera has carried the point that it aims at.
 QPoint StageTest::ToWindow(Vec3 world) {
     ownEngine->GetStage().Sync();
-    return ownEngine->GetStage().ToWindow(world).toPoint();
+    const QPoint point = ownEngine->GetStage().ToWindow(world).toPoint();
+    return {std::clamp(point.x(), 0, Window().width() - 1), std::clamp(point.y(), 0, Window().height() - 1)};
 }
 
 void StageTest::Press(Vec3 world) {

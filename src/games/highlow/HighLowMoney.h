@@ -34,6 +34,8 @@ public:
     void MoveChipDealer(int sit, bool spotLight);
 
     PosChip& Spot(int place) const { return *posChips.at(std::size_t(place)); }
+    // Its win counter and its takings.
+    Player& House() const { return *posHouse->player; }
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 
 private:
@@ -42,7 +44,6 @@ private:
     Sequence Move(PosChip& source, PosChip& target, int count, double value);
     void SendToWinner(int sit, const QString& conId, double winValue, double endValue, double inhand);
     std::vector<Ref<PosChip>> SeatSpots() const;
-    Player& House() const { return *posHouse->player; }
 
     Ref<SeatRing> seats = BindSelf();
     Ref<ChipFlights> flights = BindSelf();

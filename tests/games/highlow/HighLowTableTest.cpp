@@ -1,0 +1,92 @@
+// What single messages do to the table, and the faults that they once caused.
+
+#include "games/highlow/HighLowScript.h"
+
+using namespace games;
+using rules::TileOf;
+using testing::ElementsAre;
+
+namespace {
+
+struct HighLowTable : HighLowScript {
+    static PosChip& Pot() { return *Money().posTableChip; }
+    static HighLowBet& Wheel() { return Game().tableHighLow->Wheel(); }
+};
+
+} // namespace
+
+TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
+    Open();
+    for (int time = 0; time < 2; ++time)
+        State({1, 5, 9}, 40'000, 300'000, {{1, 5'000}, {5, 2'500}, {9, 7'000}});
+    EXPECT_EQ(Pot().CurrentValue(), 40'000);
+    EXPECT_EQ(Money().Spot(1).CurrentValue(), 5'000);
+    EXPECT_EQ(Money().Spot(5).Count(), 10);
+    EXPECT_TRUE(Game().seats->Place(9).guest->IsActive());
+    EXPECT_FALSE(Seat(3).HasPlayer());
+}
+
+TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
+    Open();
+    State({1, 2}, 0, 300'000, {{1, 1'000}});
+    // A win of a sliver of the pot takes none of its twenty chips.
+    Tell(Message("init", 1500, 1, 1'000'000.0, 1'000'000.0, 2, 2, 2, IdOf(2), QString("Wayan"), false, 2,
+                 300'000.0, 1'000.0),
+         0.5);
+    Tell(Message("opn", 2, 2, IdOf(2), 2, 1'000.0, 1'000.0, 299'000.0, 301'000.0, 1'000.0, 1'000'000.0,
+                 999'000.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),
+         5);
+    EXPECT_EQ(Pot().CurrentValue(), 999'000);
+    // An insured loss of a stake that lies as one chip sends none to the pot.
+    Tell(Message("init", 1500, 1, 1'000'000.0, 500.0, 3, 3, 3, IdOf(3), QString("Mei"), false, 2, 300'000.0,
+                 1'000.0),
+         0.5);
+    ASSERT_EQ(Money().Spot(3).Count(), 10);
+    Tell(Message("opn", 3, 3, IdOf(3), 2, 1'000.0, 1'000.0, 299'000.0, 299'500.0, 500.0, 500.0, 1'000.0,
+                 false, false, true, TileOf(3, 3), TileOf(6, 6), 8),
+         5);
+    EXPECT_EQ(Pot().CurrentValue(), 1'000);
+}
+
+TEST_F(HighLowTable, AfterASplitTheHouseShowsItsOwnShare) {
+    Open();
+    State({4}, 60'000);
+    Tell(Message("spl", 4, 4, IdOf(4), 330'000.0, 30'000.0, 30'000.0), 8);
+    EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000");
+    EXPECT_EQ(Money().House().playerChips->Text(), "$30,000");
+}
+
+TEST_F(HighLowTable, TheFirstTapLocksEveryOptionSoOneTurnSendsOneChoice) {
+    Open();
+    State({ownSit});
+    Sit(ownSit);
+    Turn(ownSit, TileOf(3, 3), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 1.6);
+    Sent();
+    Tap(Panel().GetRectObject(2));
+    Tap(Panel().GetRectObject(6));
+    Advance(0.5);
+    EXPECT_THAT(Sent(), ElementsAre(Message("bet", 2)));
+}
+
+TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
+    Open();
+    State({1});
+    Turn(1, TileOf(3, 3), "0~1~2~3~4~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+}
+
+TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
+    Open();
+    State({1, ownSit});
+    Sit(ownSit);
+    Sent();
+    Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 0.5);
+    EXPECT_TRUE(Wheel().ShownOptions().empty()) << "the options come up after a pause";
+    Advance(1.2);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 6, 7));
+    // The choice before the options came up leaves them down.
+    Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 0.5);
+    Bet(1, 2, 7, 7, 294'993, false, 2);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+    EXPECT_TRUE(Sent().empty());
+}
