@@ -49,6 +49,8 @@ public:
     int CurrentDealer() const { return curDealerSit; }
     // Sequences of tiles that are running; the tests wait for none.
     int DealInProgress() const { return dealInProgress; }
+    // The chips on a place's bet stack.
+    double StackAt(int place) const { return Rows(place).posChip->CurrentValue(); }
 
     const Ref<TileDeck> deck = BindSelf();
     const Ref<BetControllerBanker> betController = Bind("betController");

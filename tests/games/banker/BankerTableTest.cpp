@@ -111,3 +111,20 @@ TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayRound();
     EXPECT_EQ(Game().seats->Seat(PIO::userSitNo).ConId(), me);
 }
+
+TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(PlayUntil("bet", play, 60));
+    PIO::Send("init");
+    ASSERT_TRUE(PlayUntil("init", {}, 10));
+    const Message state = heard.back().Type() == "init" ? heard.back() : Message();
+    std::map<int, double> stacks;
+    for (int at = 4; at < state.Count(); at += 10)
+        if (state.GetInt(at) >= 1 && state.GetInt(at) <= 7)
+            stacks[state.GetInt(at)] = state.GetDouble(at + 9);
+    ASSERT_FALSE(stacks.empty());
+    Deliver(state);
+    for (const auto& [sit, stack] : stacks)
+        EXPECT_EQ(Game().StackAt(sit), stack) << "seat " << sit;
+}
