@@ -1,5 +1,6 @@
 #include "games/cus/CusController.h"
 
+#include "app/util/ColorUtil.h"
 #include "app/util/Util.h"
 #include "protocol/tables/Cus.h"
 #include "table/objects/chips/ChipPooler.h"
@@ -28,6 +29,9 @@ void RegisterGame(engine::Scenes& scenes) {
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);
     deck->InitCards();
+    for (Cardrm* card : deck->CardList)
+        card->selectedColor =
+            IsVipRoom() ? ColorUtil::cardSelectedColorBlue : ColorUtil::cardSelectedColorGreen;
     for (const int sitNo : sitAvailable) {
         corners[sitNo] = Ref<CusSeat>(Bind("seat" + ToText(sitNo)));
         seats->Add(sitNo, *Seat(sitNo).posSit);
