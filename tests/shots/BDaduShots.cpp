@@ -77,3 +77,23 @@ TEST_F(BDaduShots, spectator) {
     Tell(Message("lose", Unit, Pair12 + 4), 1);
     Shot("bdadu_11_lose");
 }
+
+// The limit of one bet a round, a refused bet, and the cash-out.
+TEST_F(BDaduShots, refusals) {
+    Open();
+    Init();
+    Tell(Message("res", true), 2);
+    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    TapArea(Big);
+    Advance(0.6);
+    TapArea(Small);
+    Advance(0.4);
+    Shot("bdadu_12_limit");
+    Tell(Message("bet", false), 1);
+    Shot("bdadu_13_refused");
+    PopupManager::EPopupDialog().Hide(false);
+    Tell(Message("res", true), 2.5);
+    TapId("btnMin");
+    Advance(0.6);
+    Shot("bdadu_14_cash_out");
+}
