@@ -94,6 +94,8 @@ private:
     std::array<double, 5> winValues{};
     // Each seat's chips once the payments have landed, by seat; below 0 for none.
     std::array<double, 5> finalStacks{-1, -1, -1, -1, -1};
+    // From a countdown to the next deal or reset; a second countdown meanwhile is ignored.
+    bool counting = false;
     RoutineHandle shuffling;
     // The end of the last game, which a new one cuts short.
     RoutineHandle revealing;

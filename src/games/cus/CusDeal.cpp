@@ -44,6 +44,8 @@ void CusController::ClearTable() {
 void CusController::HandleCount(const Count& count) {
     if (!count.counting)
         return dealer->StopCountDown(count.text);
+    if (std::exchange(counting, true))
+        return;
     const QString caption = count.text.isEmpty() ? SingletonLanguange::Get("Generic035") : count.text;
     seats->StopTickSound();
     dealer->ShowHideText("GAME RESET", Dealer::Sentence);
@@ -56,6 +58,7 @@ void CusController::HandleCount(const Count& count) {
 }
 
 void CusController::HandleReset(bool newRound, bool waiting) {
+    counting = false;
     if (myPlayer) {
         myPlayer.reset();
         betController->ResetBet();
@@ -110,6 +113,7 @@ void CusController::Shuffle(bool newRound) {
 }
 
 void CusController::HandleBlindNCard(const Blinds& blinds) {
+    counting = false;
     // A shuffle or a reveal that is still on its way would take cards from the deal.
     shuffling.Stop();
     revealing.Stop();

@@ -118,3 +118,13 @@ TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
     EXPECT_TRUE(Seat(2).HasPlayer() && Seat(3).HasPlayer());
     EXPECT_FALSE(Seat(1).HasPlayer() || Seat(4).HasPlayer());
 }
+
+TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
+    Open();
+    Init({}, 0);
+    Tell(Message("cnt", true, 5), 2);
+    const QString shown = TextOf("tableText");
+    ASSERT_FALSE(shown.isEmpty());
+    Tell(Message("cnt", true, 9), 0.1);
+    EXPECT_EQ(TextOf("tableText"), shown);
+}
