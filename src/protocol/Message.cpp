@@ -20,40 +20,8 @@ struct Describe {
 
 } // namespace
 
-template <class T>
-T Message::Get(int index, const char* expected) const {
-    if (!Holds<T>(index))
-        throw MalformedMessage(QString("\"%1\" has no %2 at %3").arg(type, expected, QString::number(index)));
-    const T& value = std::get<T>(values[index]);
-    if constexpr (std::is_floating_point_v<T>)
-        if (!std::isfinite(value))
-            throw MalformedMessage(
-                QString("\"%1\" has no finite number at %2").arg(type, QString::number(index)));
-    return value;
-}
-
-int Message::GetInt(int index) const {
-    return Get<int>(index, "int");
-}
-
-qint64 Message::GetInt64(int index) const {
-    return Get<qint64>(index, "int64");
-}
-
-float Message::GetFloat(int index) const {
-    return Get<float>(index, "float");
-}
-
-double Message::GetDouble(int index) const {
-    return Get<double>(index, "double");
-}
-
-QString Message::GetString(int index) const {
-    return Get<QString>(index, "string");
-}
-
-bool Message::GetBool(int index) const {
-    return Get<bool>(index, "bool");
+void Message::Refuse(int index, const char* expected) const {
+    throw MalformedMessage(QString("\"%1\" has no %2 at %3").arg(type, expected, QString::number(index)));
 }
 
 int Message::GetInt(int index, int low, int high) const {

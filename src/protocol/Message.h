@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 #include <variant>
@@ -47,12 +48,12 @@ public:
     }
 
     // These throw MalformedMessage when the value is missing, of another type, or not finite.
-    int GetInt(int index) const;
-    qint64 GetInt64(int index) const;
-    float GetFloat(int index) const;
-    double GetDouble(int index) const;
-    QString GetString(int index) const;
-    bool GetBool(int index) const;
+    int GetInt(int index) const { return Get<int>(index, "int"); }
+    qint64 GetInt64(int index) const { return Get<qint64>(index, "int64"); }
+    float GetFloat(int index) const { return Get<float>(index, "float"); }
+    double GetDouble(int index) const { return Get<double>(index, "double"); }
+    QString GetString(int index) const { return Get<QString>(index, "string"); }
+    bool GetBool(int index) const { return Get<bool>(index, "bool"); }
     // An int that must lie between the two bounds, both included: a seat, a face, a count.
     int GetInt(int index, int low, int high) const;
     // A value of any of the four number types.
@@ -79,8 +80,20 @@ private:
             Append(value);
     }
 
+    // Inline, since a table reads every value of every message by one of these.
     template <class T>
-    T Get(int index, const char* expected) const;
+    T Get(int index, const char* expected) const {
+        if (index >= 0 && index < Count())
+            if (const T* value = std::get_if<T>(&values[index])) {
+                if constexpr (std::is_floating_point_v<T>) {
+                    if (!std::isfinite(*value))
+                        Refuse(index, "finite number");
+                }
+                return *value;
+            }
+        Refuse(index, expected);
+    }
+    [[noreturn]] void Refuse(int index, const char* expected) const;
 
     QString type;
     std::vector<Value> values;

@@ -23,10 +23,10 @@ bool Matches(Kind kind, const Value& value) {
     if (value.index() != IndexOf(kind))
         return false;
     switch (kind) {
-    case Kind::Float: return std::isfinite(std::get<float>(value));
-    case Kind::Double: return std::isfinite(std::get<double>(value));
-    case Kind::True: return std::get<bool>(value);
-    case Kind::False: return !std::get<bool>(value);
+    case Kind::Float: return std::isfinite(*std::get_if<float>(&value));
+    case Kind::Double: return std::isfinite(*std::get_if<double>(&value));
+    case Kind::True: return *std::get_if<bool>(&value);
+    case Kind::False: return !*std::get_if<bool>(&value);
     default: return true;
     }
 }
@@ -34,15 +34,26 @@ bool Matches(Kind kind, const Value& value) {
 } // namespace
 
 bool Layout::Fits(const Message& message) const {
-    const std::vector<Value>& values = message.Values();
+    const Value* values = message.Values().data();
     const int count = message.Count();
     for (int f = 0; f < formCount; ++f) {
         const Form& form = forms[f];
         if (!form.Fits(count))
             continue;
+        const Field* head = fields.data() + form.first;
+        const int headCount = std::min(count, int(form.head));
         bool fits = true;
-        for (int index = 0; index < count && fits; ++index)
-            fits = Matches(KindAt(form, index, count), values[index]);
+        for (int index = 0; index < headCount && fits; ++index)
+            fits = Matches(head[index].kind, values[index]);
+        // A message shorter than the head has neither records nor tail.
+        const int tailStart = count < form.head ? count : count - form.tail;
+        const Field* record = head + form.head;
+        for (int at = form.head; at < tailStart && fits; at += form.record)
+            for (int field = 0; field < form.record && fits; ++field)
+                fits = Matches(record[field].kind, values[at + field]);
+        const Field* tail = record + form.record;
+        for (int index = std::max(tailStart, int(form.head)); index < count && fits; ++index)
+            fits = Matches(tail[index - tailStart].kind, values[index]);
         if (fits)
             return true;
     }
