@@ -41,3 +41,23 @@ TEST_P(BankerShots, round) {
     Advance(5);
     Take("6_paid");
 }
+
+TEST_P(BankerShots, player_bank) {
+    SignInWith(50'000'000, true);
+    EnterRoom(GetParam());
+    SitDown();
+    TapId("switchDealer");
+    Settle();
+    Take("7_dealer_terms");
+    TapId("buttonNextD");
+    Settle();
+    Take("8_dealer_buy_in");
+    TapId("buttonBuy");
+    const int own = PIO::userSitNo;
+    ASSERT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() == own; }, 120));
+    Advance(2);
+    Take("9_player_banks");
+    ASSERT_TRUE(PlayUntil("opn", {}, 60));
+    Advance(9);
+    Take("10_bank_pays");
+}

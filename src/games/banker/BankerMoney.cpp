@@ -27,6 +27,8 @@ constexpr double HomeSeconds = 2.5;
 constexpr double MarkerSeconds = 1;
 constexpr double FadeSeconds = 0.5;
 constexpr double SweepSeconds = 2;
+// Dimmed tiles stay readable.
+constexpr float DimmedAlpha = 0.2f;
 
 } // namespace
 
@@ -124,7 +126,7 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
     co_await Seconds(LoseDelay);
     std::vector<Ref<PosChip>> stacks;
     for (const OpenHand& hand : losers) {
-        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, 0);
+        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
         stacks.push_back(Rows(hand.sit).posChip);
     }
     if (opening.banker != House)
@@ -150,7 +152,7 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
 Routine BankerController::PlayerReturn(std::vector<OpenHand> draws, OnCallback callback) {
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
-        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, 0);
+        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
         seats->SetStat(hand.sit, EnumStat::RETURN);
         SendToPlayer(hand);
     }

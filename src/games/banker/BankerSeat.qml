@@ -24,8 +24,10 @@ Node {
 
         angle: root.angle
     }
-    // The side of the seat on which its bet lies, away from the table's middle line.
-    readonly property real aside: root.seatX > 640 ? -1 : 1
+    // Across the line from the seat to the centre, on which side its bet lies.
+    readonly property real reach: Math.max(0.01, Math.sqrt(towardX * towardX + towardY * towardY))
+    readonly property real acrossX: -towardY / reach
+    readonly property real acrossY: towardX / reach
 
     TileRow {
         id: posCard
@@ -45,13 +47,13 @@ Node {
     PosChip {
         id: posChip
 
-        x: root.towardX * 0.4 + root.aside * 0.75
-        y: root.towardY * 0.4
+        x: root.towardX * 0.4 + root.acrossX * 0.75
+        y: root.towardY * 0.4 + root.acrossY * 0.75
     }
     Node {
         id: posDealer
 
-        x: root.towardX * 0.4 + root.aside * 1.1
-        y: root.towardY * 0.4 + 0.15
+        x: root.towardX * 0.4 + root.acrossX * 1.1
+        y: root.towardY * 0.4 + root.acrossY * 1.1
     }
 }
