@@ -106,7 +106,7 @@ TEST_F(Templates, EveryPictureAndTextWhoseNameIsPutTogetherExists) {
     for (const QString& picture : pictures)
         EXPECT_TRUE(Sprite::Exists(picture)) << picture;
 
-    QStringList keys{"LobbyAboutGaple", "LobbyAboutBDadu"};
+    QStringList keys{"LobbyAboutGaple", "LobbyAboutBDadu", "LobbyAboutHighLow"};
     for (const auto& achievement : service::Achievements::All())
         keys << "Achievement" + achievement.id;
     for (const QString& key : keys)

@@ -87,9 +87,9 @@ void HighLowBet::OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectB
     }
 }
 
+// A chosen badge shows with no fan behind it, so every badge that shows goes.
 void HighLowBet::HideBet(bool animate, bool reset) {
-    if (!std::exchange(shown, false))
-        return;
+    shown = false;
     for (const Ref<HighLowItem>& item : items)
         item->Hide(animate, reset);
 }

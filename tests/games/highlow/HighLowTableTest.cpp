@@ -89,4 +89,9 @@ TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
     Bet(1, 2, 7, 7, 294'993, false, 2);
     EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
     EXPECT_TRUE(Sent().empty());
+    // The chosen option goes with the tiles.
+    Tell(Message("opn", 1, 1, IdOf(1), 2, 7.0, 7.0, 294'993.0, 294'993.0, 7.0, 8.0, 15.0, false, false, false,
+                 TileOf(1, 4), TileOf(0, 3), 8),
+         4.5);
+    EXPECT_TRUE(Wheel().ShownOptions().empty());
 }
