@@ -60,6 +60,11 @@ const std::set<QString> Everywhere{
     "Holdem move", "Baccarat seat", "Baccarat move", "Bandar Dadu seat", "Bandar Dadu move",
     "Cus seat",    "Cus move",      "HighLow seat",  "lost connection"};
 
+// The banker tables, played by a test of their own so that the paths of the outings above stay as they were.
+const QStringList BankerSeatLures{"btnCheck", "btnBet1", "btnBet2", "btnReady", "buttonClose", "PopupStand"};
+const Outing BankerOutings[] = {{90, TableLures, EnumGameType::BQiu}, {90, TableLures, EnumGameType::BCeme}};
+const std::set<QString> AtTheBankers{"BQiu seat", "BQiu move", "BCeme seat", "BCeme move"};
+
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
     RandomTapping() {
@@ -70,6 +75,11 @@ protected:
         service.KeepOnDisk();
         service.Context().random.Seed(seed);
         network->onSent = [this](const protocol::Message& message) {
+            if (atTheBankers) {
+                if (IsBankerScene() && (message.Type() == "bet" || message.Type() == "bopn"))
+                    reached.insert(BankerName() + " move");
+                return;
+            }
             if (IsMove(message.Type()))
                 reached.insert(GameName() + " move");
         };
@@ -87,7 +97,10 @@ protected:
         for (const double end = clock.Now() + outing.seconds; clock.Now() < end && !HasFailure();) {
             if (outing.table && PIO::IsMenuScene() && random.Chance(0.15))
                 QuickSeat(*outing.table);
-            monkey.Play(Seated() ? SeatLures : outing.lures);
+            if (atTheBankers)
+                monkey.Play(InBankerSeat() ? BankerSeatLures : outing.lures);
+            else
+                monkey.Play(Seated() ? SeatLures : outing.lures);
             if (Seated() && !PopupManager::Frontmost())
                 Advance(random.Real(0, 2));
             if (random.Chance(0.1))
@@ -117,11 +130,16 @@ protected:
     const int seed = GetParam() + qEnvironmentVariableIntValue("ZORVELLA_SEED");
     core::Random random{std::uint64_t(seed)};
     std::set<QString> reached;
+    bool atTheBankers = false;
 
 private:
     static inline const QStringList QiuQiuMoves{"bchk", "bcal", "brai", "ball", "bfol"};
 
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
+    static bool IsBankerScene() { return PIO::IsBQiuScene() || PIO::IsBCemeScene(); }
+    static QString BankerName() { return PIO::IsBQiuScene() ? "BQiu" : "BCeme"; }
+    // A guest's place at the banker tables is numbered after the seats.
+    static bool InBankerSeat() { return IsBankerScene() && PIO::userSitNo > 0 && PIO::userSitNo < 8; }
     static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
     static bool IsCusScene() { return PIO::CurrentScene() == EnumScene::SceneCus; }
     static bool IsHighLowScene() { return PIO::CurrentScene() == EnumScene::SceneHighLow; }
@@ -226,6 +244,7 @@ private:
             {"room list", choices.contains("buttonPlayNow")},
             {"lobby chat", PIO::IsMenuScene() && choices.contains("chatInputEmoji")},
             {GameName() + " seat", Seated()},
+            {BankerName() + " seat", atTheBankers && InBankerSeat()},
             {"lost connection", PopupManager::IsShowing<PopupDialog>() && Sees("RECONNECT")}};
         for (const auto& [place, there] : places)
             if (there)
@@ -256,3 +275,15 @@ TEST_P(RandomTapping, GetsEverywhereAndAlwaysFindsTheWayHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapping, testing::Range(0, Seeds));
+
+TEST_P(RandomTapping, PlaysAtTheBankerTablesAndFindsTheWayHome) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    atTheBankers = true;
+    ExpectWayHome();
+    const auto missing = [this] { return !std::ranges::includes(reached, AtTheBankers); };
+    for (std::size_t next = 0; missing() && clock.Now() < LongestSeconds && !HasFailure(); ++next) {
+        Go(BankerOutings[next % std::size(BankerOutings)]);
+        ExpectWayHome();
+    }
+    EXPECT_FALSE(missing()) << "reached only " << testing::PrintToString(reached);
+}
