@@ -18,6 +18,8 @@ Domino, card and dice tables for play chips.
                    and not on the service inside the app
   --platform NAME  behave as the android (default), web, desktop or editor build
   --verbose        keep the debug log on
+  --developer      developer mode: the developer tools, with the debug log on;
+                   the service inside the app runs in its development mode
   --version        print the version
   -h, --help       print this text)";
 
@@ -39,6 +41,7 @@ Options Options::Parse(const QStringList& arguments) {
     parser.addOptions({QCommandLineOption(QStringList{"h", "help"}),
                        QCommandLineOption("version"),
                        QCommandLineOption("verbose"),
+                       QCommandLineOption("developer"),
                        {"data", "", "DIR"},
                        {"server", "", "URL"},
                        {"platform", "", "NAME", "android"}});
@@ -54,7 +57,8 @@ Options Options::Parse(const QStringList& arguments) {
         options.reply = "zorvella " + core::Version();
     options.dataFolder = parser.isSet("data") ? parser.value("data") : platform::Device::DefaultDataFolder();
     options.platform = PlatformNamed(parser.value("platform"));
-    options.verbose = parser.isSet("verbose");
+    options.developer = parser.isSet("developer");
+    options.verbose = parser.isSet("verbose") || options.developer;
     if (parser.isSet("server")) {
         options.server = parser.value("server");
         if (options.server.scheme() != "http" || options.server.host().isEmpty())

@@ -20,6 +20,8 @@ struct Options {
     QUrl server;
     platform::EnumPlatform platform = platform::EnumPlatform::android;
     bool verbose = false;
+    // The developer tools, and the service inside the app in its development mode. Off unless asked for.
+    bool developer = false;
 };
 
 // Sets up the log, the platform and the data folder; throws std::runtime_error when the folder is unwritable.

@@ -16,8 +16,11 @@ namespace program {
 namespace {
 
 std::unique_ptr<protocol::Host> StartOwnService(const Options& options) {
-    return options.server.isEmpty() ? std::make_unique<service::Service>(options.dataFolder + "/service")
-                                    : nullptr;
+    if (!options.server.isEmpty())
+        return nullptr;
+    return std::make_unique<service::Service>(options.dataFolder + "/service",
+                                              options.developer ? service::ServiceMode::development
+                                                                : service::ServiceMode::ordinary);
 }
 
 std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, protocol::Host* ownService) {

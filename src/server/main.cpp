@@ -31,11 +31,11 @@ void QuitOnSignals(QCoreApplication& application) {
     QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 }
 
-int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port) {
+int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port, service::ServiceMode mode) {
     try {
         const core::SystemClock clock;
         service::SocketServer server(address, port);
-        service::Service service(dataFolder);
+        service::Service service(dataFolder, mode);
         server.Serve(&service);
         std::cout << "Listening on " << qPrintable(server.Url().toString()) << std::endl;
         return QCoreApplication::exec();
@@ -58,11 +58,13 @@ int main(int argc, char** argv) {
                                     "Listen on <host:port>; 0.0.0.0 opens the server to the network.",
                                     "host:port", QString("127.0.0.1:%1").arg(protocol::DefaultPort));
     const QCommandLineOption verbose("verbose", "Write the debug log.");
+    const QCommandLineOption development(
+        "development", "Development mode: also take what the developer tools send. Never for players.");
     QCommandLineParser parser;
     parser.setApplicationDescription("The Zorvella game service. Apps join it with: zorvella --server URL");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({data, listen, verbose});
+    parser.addOptions({data, listen, verbose, development});
     parser.process(application);
     core::SetLogEnabled(parser.isSet(verbose));
 
@@ -73,5 +75,7 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: zorvella-server --data DIR [--listen HOST:PORT], where HOST is an IP address\n";
         return UsageError;
     }
-    return Serve(parser.value(data), address, url.port(protocol::DefaultPort));
+    return Serve(parser.value(data), address, url.port(protocol::DefaultPort),
+                 parser.isSet(development) ? service::ServiceMode::development
+                                           : service::ServiceMode::ordinary);
 }

@@ -21,8 +21,17 @@
 
 namespace service {
 
+// A service in development mode also takes what the developer tools send, such as a sign-in as a development
+// account without its credential. It is chosen when the service starts and never changes while it runs.
+enum class ServiceMode { ordinary, development };
+
 struct Context {
-    explicit Context(const QString& dataFolder) : folder(dataFolder) {}
+    explicit Context(const QString& dataFolder, ServiceMode mode = ServiceMode::ordinary)
+        : mode(mode), folder(dataFolder) {}
+
+    bool InDevelopment() const { return mode == ServiceMode::development; }
+
+    const ServiceMode mode;
 
     DataFolder folder;
     Database database{folder.DatabasePath()};

@@ -5,9 +5,16 @@
 #include "service/shop/ShopRoutes.h"
 #include "service/tables/TableRooms.h"
 
+#include <cstdio>
+
 namespace service {
 
-Service::Service(const QString& dataFolder) : context(dataFolder) {
+Service::Service(const QString& dataFolder, ServiceMode mode) : context(dataFolder, mode) {
+    if (context.InDevelopment())
+        std::fputs(
+            "*** DEVELOPMENT MODE: this service lets the developer tools sign in as development accounts "
+            "and suspend players. Never let players reach it. ***\n",
+            stderr);
     const QJsonObject settings = context.folder.LoadSettings();
     context.database.Transaction([&] {
         Install();

@@ -12,8 +12,9 @@ namespace service {
 class Service final : public protocol::Host {
 public:
     // Keeps its data in the folder, or in memory when none is given. Throws std::runtime_error, with a text
-    // for the user, when the folder is in use or its contents cannot be read.
-    explicit Service(const QString& dataFolder = {});
+    // for the user, when the folder is in use or its contents cannot be read. Development mode is said in the
+    // error output, so that nobody runs it by mistake.
+    explicit Service(const QString& dataFolder = {}, ServiceMode mode = ServiceMode::ordinary);
 
     void Accept(std::unique_ptr<protocol::Link> link) override { gateway.Accept(std::move(link)); }
     HttpResponse Handle(const protocol::HttpRequest& request) override { return router.Handle(request); }

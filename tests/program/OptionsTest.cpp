@@ -8,7 +8,17 @@ TEST(Options, AreRead) {
     EXPECT_EQ(options.dataFolder, "here");
     EXPECT_EQ(options.platform, platform::EnumPlatform::web);
     EXPECT_TRUE(options.verbose);
+    EXPECT_FALSE(options.developer);
     EXPECT_EQ(Options::Parse({"zorvella", "--version"}).reply, "zorvella 1.9.7");
+}
+
+TEST(Options, DeveloperModeIsOnlyOnWhenAskedForAndKeepsTheLog) {
+    EXPECT_FALSE(Options::Parse({"zorvella"}).developer);
+    const Options developer = Options::Parse({"zorvella", "--developer"});
+    EXPECT_TRUE(developer.developer);
+    EXPECT_TRUE(developer.verbose);
+    EXPECT_THAT(Options::Parse({"zorvella", "--help"}).reply.toStdString(),
+                testing::HasSubstr("--developer"));
 }
 
 TEST(Options, ABadOneOrAnUnwritableFolderIsRefusedInOneLine) {

@@ -49,6 +49,15 @@ TEST_F(ServerProgram, SaysWhyItCannotStartAndStopsWhenAsked) {
     ExpectCleanExit();
 }
 
+TEST(ServerProgramMode, SaysLoudlyThatItRunsInDevelopmentMode) {
+    support::ServerProcess server;
+    server.options = {"--development"};
+    server.Start();
+    server.process.terminate();
+    ASSERT_TRUE(server.process.waitForFinished());
+    EXPECT_THAT(server.process.readAllStandardError().toStdString(), HasSubstr("DEVELOPMENT MODE"));
+}
+
 TEST_F(ServerProgram, KeepsAConfirmedCreditWhenKilledAndTakesItsAppsBack) {
     support::TestPlayer ann(
         server.Transport(), [](const auto& condition) { return WaitFor(condition); }, "Ann");

@@ -40,13 +40,13 @@ public:
 
 ServerProcess::ServerProcess() : transport(std::make_shared<MovingTransport>()) {}
 
-void ServerProcess::Launch(QProcess& program, const QString& dataFolder, int port) {
+void ServerProcess::Launch(QProcess& program, const QString& dataFolder, int port, const QStringList& more) {
     program.start(QCoreApplication::applicationDirPath() + "/zorvella-server",
-                  {"--data", dataFolder, "--listen", QString("127.0.0.1:%1").arg(port)});
+                  QStringList{"--data", dataFolder, "--listen", QString("127.0.0.1:%1").arg(port)} + more);
 }
 
 void ServerProcess::Start() {
-    Launch(process, folder.path(), 0);
+    Launch(process, folder.path(), 0, options);
     WaitFor([this] { return process.canReadLine() || process.state() == QProcess::NotRunning; });
     if (!process.canReadLine())
         throw std::runtime_error("the server did not start: " + process.readAllStandardError().toStdString());

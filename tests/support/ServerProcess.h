@@ -24,7 +24,7 @@ public:
     ServerProcess();
     ~ServerProcess() { Kill(); }
 
-    static void Launch(QProcess& program, const QString& dataFolder, int port);
+    static void Launch(QProcess& program, const QString& dataFolder, int port, const QStringList& more = {});
     // Each start takes a new port. Throws std::runtime_error when the server does not come up.
     void Start();
     // With SIGKILL.
@@ -38,6 +38,8 @@ public:
 
     QTemporaryDir folder;
     QProcess process;
+    // Given to the server at each start, such as --development.
+    QStringList options;
 
 private:
     class MovingTransport;
