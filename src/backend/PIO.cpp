@@ -3,6 +3,7 @@
 #include "app/config/App.h"
 #include "app/model/Levels.h"
 #include "app/model/User.h"
+#include "app/ui/loading/SingletonLoading.h"
 #include "app/util/Base64.h"
 #include "app/util/Util.h"
 #include "backend/Failure.h"
@@ -14,6 +15,7 @@
 #include "backend/Security.h"
 #include "backend/ShopVault.h"
 #include "backend/StaticObject.h"
+#include "backend/auth/SingletonAuth.h"
 #include "engine/Engine.h"
 #include "engine/Scenes.h"
 #include "platform/device/Device.h"
@@ -127,6 +129,8 @@ void PIO::ConnectIO(const QString& accessToken, app::OnCallback onSuccess, app::
     }
     const auto onAuthenticated = [onSuccess](std::shared_ptr<platform::GameClient> authenticated) {
         client = std::move(authenticated);
+        client->sessionEnded.Add(Session(),
+                                 [] { core::Clock::Current().After(0, Session(), EndRefusedSession); });
         if (InDevelopmentServer) {
             core::Log() << "Using Development Server IP :" << ServerIpAddress << ServerPort;
             client->GetMultiplayer().UseDevelopmentServer(ServerIpAddress, ServerPort);
@@ -150,6 +154,15 @@ void PIO::LogOut() {
     platform::Settings::DeleteKey(LeaderboardData::oldRankKey);
     Vault().ClearInventory();
     ForgetPlayer();
+}
+
+void PIO::EndRefusedSession() {
+    if (IsLoggingOut || !client)
+        return;
+    core::LogError() << "The game service has ended the session";
+    IsLoggingOut = true;
+    SingletonAuth::SignOutUser();
+    app::SingletonLoading::Get().LoadScene(app::EnumScene::SceneAuth, "Signing out");
 }
 
 void PIO::ForgetPlayer() {

@@ -57,6 +57,8 @@ public:
                           app::OnCallbackLoading onProgress = {});
     // Leaves nothing of the player behind; answers still on their way are dropped.
     static void LogOut();
+    // The service no longer takes the session: back to the sign-in, as after signing out.
+    static void EndRefusedSession();
     // The owner of requests that end with the sign-in.
     static const core::Trackable* Session();
 

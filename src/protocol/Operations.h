@@ -12,6 +12,8 @@ inline constexpr int MaxNameLength = 24;
 
 namespace operation {
 inline const QString Authenticate = "authenticate";
+// Ends the session whose token it carries.
+inline const QString Logout = "logout";
 inline const QString ListRooms = "listRooms";
 // The first frame of a room's link; after its reply the link carries that room's messages.
 inline const QString JoinRoom = "joinRoom";

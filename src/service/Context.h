@@ -42,7 +42,7 @@ struct Context {
     core::Random random;
 
     Records records{database};
-    Profiles profiles{database, secret};
+    Profiles profiles{database};
     Accounts accounts{records};
     Stakes stakes{database, accounts};
     Achievements achievements{database, accounts};

@@ -57,10 +57,40 @@ TEST_F(Access, KeepsASuspendedPlayerOutUntilTheEnd) {
 }
 
 TEST_F(Access, RefusesEveryCallAfterLogout) {
+    const QString accessToken = ann.session.accessToken;
+    ASSERT_EQ(context.profiles.ReadToken(TokenKind::Access, accessToken), ann.id);
     ann.client->Logout();
     EXPECT_EQ(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); }).error.code,
               "InvalidAuth");
     EXPECT_ANY_THROW(ann.JoinRewardRoom());
+    // The service forgets the tokens too, so that a copy of one opens nothing.
+    EXPECT_EQ(context.profiles.ReadToken(TokenKind::Access, accessToken), "");
+    EXPECT_EQ(context.profiles.ReadToken(TokenKind::Access, bob.session.accessToken), bob.id);
+}
+
+TEST_F(Access, ATokenEndsAfterAPlaySessionWithoutUseAndLastsWhileUsed) {
+    Profiles& profiles = context.profiles;
+    const QString token = profiles.MakeToken(TokenKind::Session, ann.id);
+    EXPECT_EQ(profiles.ReadToken(TokenKind::Access, token), "");
+    for (int use = 0; use < 3; ++use) {
+        clock.SkipDate(Profiles::TokenIdleSeconds - 60);
+        EXPECT_EQ(profiles.ReadToken(TokenKind::Session, token), ann.id) << use;
+    }
+    clock.SkipDate(Profiles::TokenIdleSeconds + 1);
+    EXPECT_EQ(profiles.ReadToken(TokenKind::Session, token), "");
+    EXPECT_EQ(profiles.ReadToken(TokenKind::Session, ""), "");
+}
+
+TEST_F(Access, AnEndedSessionRefusesItsClientAndSaysSo) {
+    int ended = 0;
+    const core::Trackable listener;
+    ann.client->sessionEnded.Add(&listener, [&] { ++ended; });
+    EXPECT_TRUE(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); })
+                    .error.code.isEmpty());
+    clock.SkipDate(Profiles::TokenIdleSeconds + 1);
+    EXPECT_EQ(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); }).error.code,
+              "InvalidAuth");
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(Access, RefusesEveryWriteToWhatTheServiceKeeps) {

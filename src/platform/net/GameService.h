@@ -3,6 +3,7 @@
 // The game service as the app sees it: authentication gives a client, and the client gives rooms, the player
 // database, the vault, achievements and leaderboards.
 
+#include "core/Signal.h"
 #include "platform/net/Callbacks.h"
 #include "protocol/Message.h"
 #include "protocol/Operations.h"
@@ -157,6 +158,9 @@ public:
     virtual const QString& ConnectUserId() const = 0;
     // Every later call fails with "InvalidAuth".
     virtual void Logout() = 0;
+
+    // The service has refused this client's session: it ended, after a long time without use, or elsewhere.
+    core::Signal<> sessionEnded;
 
     virtual Multiplayer& GetMultiplayer() = 0;
     virtual PlayerDatabase& GetDatabase() = 0;

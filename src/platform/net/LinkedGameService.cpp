@@ -233,14 +233,23 @@ private:
     const Session& session;
 };
 
-class LinkedClient final : public GameClient {
+class LinkedClient final : public GameClient, private core::Trackable {
 public:
     LinkedClient(Session opened, const std::shared_ptr<protocol::Transport>& transport)
         : session(std::move(opened)), multiplayer(session, transport),
-          achievements(session, transport->BaseUrl()) {}
+          achievements(session, transport->BaseUrl()) {
+        session.channel->sessionRefused.Add(this, [this] {
+            if (!session.token.isEmpty())
+                sessionEnded.Emit();
+        });
+    }
 
     const QString& ConnectUserId() const override { return session.connectUserId; }
-    void Logout() override { session.token.clear(); }
+    // The service forgets the token too, so that a copy of it opens nothing.
+    void Logout() override {
+        session.Call(operation::Logout, {}, Callbacks<>{}, ReadNothing);
+        session.token.clear();
+    }
 
     Multiplayer& GetMultiplayer() override { return multiplayer; }
     PlayerDatabase& GetDatabase() override { return database; }

@@ -6,7 +6,10 @@
 #include "protocol/Transport.h"
 #include "protocol/Wire.h"
 
+#include "core/Signal.h"
+
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -23,6 +26,9 @@ public:
     // Gives up the link, once a reply has turned it over to a room.
     std::unique_ptr<protocol::Link> ReleaseLink();
 
+    // The service has refused a session token: it has ended, or it was never one.
+    core::Signal<> sessionRefused;
+
 private:
     void OnFrame(const QByteArray& bytes);
     void FailAll(const QString& reason);
@@ -31,6 +37,8 @@ private:
     std::shared_ptr<protocol::Transport> transport;
     std::unique_ptr<protocol::Link> link;
     std::map<int, Answer> waiting;
+    // The calls that carried a session token.
+    std::set<int> withSession;
     int lastId = 0;
 };
 

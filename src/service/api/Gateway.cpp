@@ -39,6 +39,10 @@ DatabaseObject Gateway::Answer(const protocol::Request& request) {
     return context.database.Transaction([&] {
         if (request.operation == protocol::operation::Authenticate)
             return Authenticate(context, request.arguments);
+        if (request.operation == protocol::operation::Logout) {
+            context.profiles.EndSession(request.session);
+            return DatabaseObject{};
+        }
         const QString player = PlayerOf(request);
         const auto operation = operations.find(request.operation);
         if (operation == operations.end())

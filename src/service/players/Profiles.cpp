@@ -1,6 +1,6 @@
 #include "service/players/Profiles.h"
 
-#include "protocol/Secrets.h"
+#include "core/Clock.h"
 #include "service/Errors.h"
 #include "service/Text.h"
 
@@ -15,6 +15,9 @@ constexpr std::size_t MaxProfilesPerDevice = 20;
 // Eight digits: short enough to read out to a friend who wants to send chips.
 constexpr int FirstId = 10'000'000;
 constexpr int IdLimit = 100'000'000;
+constexpr int TokenBytes = 24;
+// A token in use is written down again only this often, so that reading it seldom writes.
+constexpr qint64 TokenRenewSeconds = 60;
 
 QByteArray Digest(const QString& deviceKey) {
     return QCryptographicHash::hash(deviceKey.toUtf8(), QCryptographicHash::Sha256);
@@ -27,11 +30,13 @@ Profile ReadProfile(const Database::Row& row) {
 
 } // namespace
 
-Profiles::Profiles(Database& database, QString secret) : database(database), secret(std::move(secret)) {
+Profiles::Profiles(Database& database) : database(database) {
     database.Execute("CREATE TABLE IF NOT EXISTS profiles (player TEXT PRIMARY KEY, provider TEXT NOT NULL, "
                      "name TEXT NOT NULL, device BLOB NOT NULL)");
     database.Execute("CREATE INDEX IF NOT EXISTS profilesByDevice ON profiles (device)");
     database.Execute("CREATE TABLE IF NOT EXISTS devices (device BLOB PRIMARY KEY, player TEXT NOT NULL)");
+    database.Execute("CREATE TABLE IF NOT EXISTS tokens (token BLOB PRIMARY KEY, kind INTEGER NOT NULL, "
+                     "player TEXT NOT NULL, used INTEGER NOT NULL)");
 }
 
 Profile Profiles::Create(const QString& deviceKey, const QString& provider, const QString& name) {
@@ -78,14 +83,41 @@ void Profiles::SetCurrentPlayer(const QString& deviceKey, const QString& connect
     database.Execute("INSERT OR REPLACE INTO devices VALUES (?, ?)", {Digest(deviceKey), connectId});
 }
 
-QString Profiles::MakeToken(TokenKind kind, const QString& connectId) const {
-    return connectId + '.' +
-           protocol::Sign(secret, (kind == TokenKind::Access ? "access:" : "session:") + connectId);
+QString Profiles::MakeToken(TokenKind kind, const QString& connectId) {
+    const qint64 now = core::UtcNow().toSecsSinceEpoch();
+    database.Execute("DELETE FROM tokens WHERE used < ?", {now - TokenIdleSeconds});
+    QByteArray bytes(TokenBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), TokenBytes / 4);
+    const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding));
+    database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)", {Digest(token), int(kind), connectId, now});
+    return token;
 }
 
-QString Profiles::ReadToken(TokenKind kind, const QString& token) const {
-    const QString connectId = token.section('.', 0, 0);
-    return protocol::SameSecret(token, MakeToken(kind, connectId)) ? connectId : QString();
+QString Profiles::ReadToken(TokenKind kind, const QString& token) {
+    if (token.isEmpty())
+        return {};
+    const QByteArray digest = Digest(token);
+    const auto rows =
+        database.Query("SELECT player, used FROM tokens WHERE token = ? AND kind = ?", {digest, int(kind)});
+    if (rows.empty())
+        return {};
+    const qint64 now = core::UtcNow().toSecsSinceEpoch();
+    const qint64 used = rows.front()[1].toLongLong();
+    if (now - used > TokenIdleSeconds) {
+        database.Execute("DELETE FROM tokens WHERE token = ?", {digest});
+        return {};
+    }
+    if (now - used > TokenRenewSeconds)
+        database.Execute("UPDATE tokens SET used = ? WHERE token = ?", {now, digest});
+    return rows.front()[0].toString();
+}
+
+void Profiles::EndSession(const QString& sessionToken) {
+    const QString player = ReadToken(TokenKind::Session, sessionToken);
+    database.Execute("DELETE FROM tokens WHERE token = ?", {Digest(sessionToken)});
+    if (!player.isEmpty())
+        database.Execute("DELETE FROM tokens WHERE player = ? AND kind = ?",
+                         {player, int(TokenKind::Access)});
 }
 
 } // namespace service

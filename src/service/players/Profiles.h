@@ -26,7 +26,7 @@ enum class TokenKind { Access, Session };
 
 class Profiles {
 public:
-    Profiles(Database& database, QString secret);
+    explicit Profiles(Database& database);
 
     // Throws Refused, with a reason fit to be shown.
     Profile Create(const QString& deviceKey, const QString& provider, const QString& name);
@@ -38,14 +38,20 @@ public:
     QString CurrentPlayer(const QString& deviceKey);
     void SetCurrentPlayer(const QString& deviceKey, const QString& connectId);
 
-    // Tokens are signed and not stored, so they outlast a restart of the service.
-    QString MakeToken(TokenKind kind, const QString& connectId) const;
-    // The connect id; empty for a token that this service did not make.
-    QString ReadToken(TokenKind kind, const QString& token) const;
+    // Tokens are random and stored, as digests, so that they outlast a restart of the service but not a
+    // sign-out or a play session's time without use.
+    QString MakeToken(TokenKind kind, const QString& connectId);
+    // The connect id; empty for a token that this service did not make, or that has ended. Using a token
+    // keeps it alive.
+    QString ReadToken(TokenKind kind, const QString& token);
+    // Ends that token, and every access token of its player.
+    void EndSession(const QString& sessionToken);
+
+    // How long a token lasts without use.
+    static constexpr qint64 TokenIdleSeconds = 4 * 3600;
 
 private:
     Database& database;
-    QString secret;
 };
 
 } // namespace service
