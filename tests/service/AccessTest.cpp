@@ -73,10 +73,10 @@ TEST_F(Access, ATokenEndsAfterAPlaySessionWithoutUseAndLastsWhileUsed) {
     const QString token = profiles.MakeToken(TokenKind::Session, ann.id);
     EXPECT_EQ(profiles.ReadToken(TokenKind::Access, token), "");
     for (int use = 0; use < 3; ++use) {
-        clock.SkipDate(Profiles::TokenIdleSeconds - 60);
+        clock.Advance(Profiles::TokenIdleSeconds - 60);
         EXPECT_EQ(profiles.ReadToken(TokenKind::Session, token), ann.id) << use;
     }
-    clock.SkipDate(Profiles::TokenIdleSeconds + 1);
+    clock.Advance(Profiles::TokenIdleSeconds + 1);
     EXPECT_EQ(profiles.ReadToken(TokenKind::Session, token), "");
     EXPECT_EQ(profiles.ReadToken(TokenKind::Session, ""), "");
 }
@@ -87,7 +87,8 @@ TEST_F(Access, AnEndedSessionRefusesItsClientAndSaysSo) {
     ann.client->sessionEnded.Add(&listener, [&] { ++ended; });
     EXPECT_TRUE(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); })
                     .error.code.isEmpty());
-    clock.SkipDate(Profiles::TokenIdleSeconds + 1);
+    // As when it has not been used for too long, or was ended from elsewhere.
+    context.database.Execute("DELETE FROM tokens WHERE player = ?", {ann.id});
     EXPECT_EQ(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); }).error.code,
               "InvalidAuth");
     EXPECT_EQ(ended, 1);

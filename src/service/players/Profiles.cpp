@@ -37,6 +37,9 @@ Profiles::Profiles(Database& database) : database(database) {
     database.Execute("CREATE TABLE IF NOT EXISTS devices (device BLOB PRIMARY KEY, player TEXT NOT NULL)");
     database.Execute("CREATE TABLE IF NOT EXISTS tokens (token BLOB PRIMARY KEY, kind INTEGER NOT NULL, "
                      "player TEXT NOT NULL, used INTEGER NOT NULL)");
+    // What was last used before the service stopped, longer ago than a token lasts, has ended.
+    database.Execute("DELETE FROM tokens WHERE used < ?",
+                     {core::UtcNow().toSecsSinceEpoch() - TokenIdleSeconds});
 }
 
 Profile Profiles::Create(const QString& deviceKey, const QString& provider, const QString& name) {
@@ -84,12 +87,13 @@ void Profiles::SetCurrentPlayer(const QString& deviceKey, const QString& connect
 }
 
 QString Profiles::MakeToken(TokenKind kind, const QString& connectId) {
-    const qint64 now = core::UtcNow().toSecsSinceEpoch();
-    database.Execute("DELETE FROM tokens WHERE used < ?", {now - TokenIdleSeconds});
     QByteArray bytes(TokenBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), TokenBytes / 4);
     const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding));
-    database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)", {Digest(token), int(kind), connectId, now});
+    const QByteArray digest = Digest(token);
+    database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)",
+                     {digest, int(kind), connectId, core::UtcNow().toSecsSinceEpoch()});
+    lastUse[digest] = core::Clock::Current().Now();
     return token;
 }
 
@@ -98,23 +102,28 @@ QString Profiles::ReadToken(TokenKind kind, const QString& token) {
         return {};
     const QByteArray digest = Digest(token);
     const auto rows =
-        database.Query("SELECT player, used FROM tokens WHERE token = ? AND kind = ?", {digest, int(kind)});
+        database.Query("SELECT player FROM tokens WHERE token = ? AND kind = ?", {digest, int(kind)});
     if (rows.empty())
         return {};
-    const qint64 now = core::UtcNow().toSecsSinceEpoch();
-    const qint64 used = rows.front()[1].toLongLong();
-    if (now - used > TokenIdleSeconds) {
+    // Idle time is told by the service's own steady clock; a token that outlived a restart starts afresh.
+    const double now = core::Clock::Current().Now();
+    const auto [use, first] = lastUse.try_emplace(digest, now);
+    if (now - use->second > TokenIdleSeconds) {
         database.Execute("DELETE FROM tokens WHERE token = ?", {digest});
+        lastUse.erase(use);
         return {};
     }
-    if (now - used > TokenRenewSeconds)
-        database.Execute("UPDATE tokens SET used = ? WHERE token = ?", {now, digest});
+    if (first || now - use->second > TokenRenewSeconds)
+        database.Execute("UPDATE tokens SET used = ? WHERE token = ?",
+                         {core::UtcNow().toSecsSinceEpoch(), digest});
+    use->second = now;
     return rows.front()[0].toString();
 }
 
 void Profiles::EndSession(const QString& sessionToken) {
     const QString player = ReadToken(TokenKind::Session, sessionToken);
     database.Execute("DELETE FROM tokens WHERE token = ?", {Digest(sessionToken)});
+    lastUse.erase(Digest(sessionToken));
     if (!player.isEmpty())
         database.Execute("DELETE FROM tokens WHERE player = ? AND kind = ?",
                          {player, int(TokenKind::Access)});

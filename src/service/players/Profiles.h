@@ -5,6 +5,7 @@
 
 #include "service/store/Database.h"
 
+#include <map>
 #include <optional>
 
 namespace service {
@@ -52,6 +53,8 @@ public:
 
 private:
     Database& database;
+    // Of each token read or made since the service started: when, by the steady clock.
+    std::map<QByteArray, double> lastUse;
 };
 
 } // namespace service
