@@ -16,8 +16,8 @@ constexpr std::size_t MaxProfilesPerDevice = 20;
 constexpr int FirstId = 10'000'000;
 constexpr int IdLimit = 100'000'000;
 constexpr int TokenBytes = 24;
-// A token in use is written down again only this often, so that reading it seldom writes.
-constexpr qint64 TokenRenewSeconds = 60;
+// Of one kind: enough for every device that a player might use at once.
+constexpr int TokensPerPlayer = 8;
 
 QByteArray Digest(const QString& deviceKey) {
     return QCryptographicHash::hash(deviceKey.toUtf8(), QCryptographicHash::Sha256);
@@ -36,10 +36,7 @@ Profiles::Profiles(Database& database) : database(database) {
     database.Execute("CREATE INDEX IF NOT EXISTS profilesByDevice ON profiles (device)");
     database.Execute("CREATE TABLE IF NOT EXISTS devices (device BLOB PRIMARY KEY, player TEXT NOT NULL)");
     database.Execute("CREATE TABLE IF NOT EXISTS tokens (token BLOB PRIMARY KEY, kind INTEGER NOT NULL, "
-                     "player TEXT NOT NULL, used INTEGER NOT NULL)");
-    // What was last used before the service stopped, longer ago than a token lasts, has ended.
-    database.Execute("DELETE FROM tokens WHERE used < ?",
-                     {core::UtcNow().toSecsSinceEpoch() - TokenIdleSeconds});
+                     "player TEXT NOT NULL)");
 }
 
 Profile Profiles::Create(const QString& deviceKey, const QString& provider, const QString& name) {
@@ -91,8 +88,12 @@ QString Profiles::MakeToken(TokenKind kind, const QString& connectId) {
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(bytes.data()), TokenBytes / 4);
     const QString token = QString::fromLatin1(bytes.toBase64(QByteArray::Base64UrlEncoding));
     const QByteArray digest = Digest(token);
-    database.Execute("INSERT INTO tokens VALUES (?, ?, ?, ?)",
-                     {digest, int(kind), connectId, core::UtcNow().toSecsSinceEpoch()});
+    database.Execute("INSERT INTO tokens VALUES (?, ?, ?)", {digest, int(kind), connectId});
+    // Tokens of apps that ended without signing out are never read again; only the newest few are kept.
+    database.Execute(
+        "DELETE FROM tokens WHERE player = ? AND kind = ? AND rowid NOT IN (SELECT rowid FROM tokens "
+        "WHERE player = ? AND kind = ? ORDER BY rowid DESC LIMIT ?)",
+        {connectId, int(kind), connectId, int(kind), TokensPerPlayer});
     lastUse[digest] = core::Clock::Current().Now();
     return token;
 }
@@ -101,23 +102,20 @@ QString Profiles::ReadToken(TokenKind kind, const QString& token) {
     if (token.isEmpty())
         return {};
     const QByteArray digest = Digest(token);
-    const auto rows =
-        database.Query("SELECT player FROM tokens WHERE token = ? AND kind = ?", {digest, int(kind)});
-    if (rows.empty())
+    const QVariant player =
+        database.Scalar("SELECT player FROM tokens WHERE token = ? AND kind = ?", {digest, int(kind)});
+    if (!player.isValid())
         return {};
     // Idle time is told by the service's own steady clock; a token that outlived a restart starts afresh.
     const double now = core::Clock::Current().Now();
-    const auto [use, first] = lastUse.try_emplace(digest, now);
+    const auto use = lastUse.try_emplace(digest, now).first;
     if (now - use->second > TokenIdleSeconds) {
         database.Execute("DELETE FROM tokens WHERE token = ?", {digest});
         lastUse.erase(use);
         return {};
     }
-    if (first || now - use->second > TokenRenewSeconds)
-        database.Execute("UPDATE tokens SET used = ? WHERE token = ?",
-                         {core::UtcNow().toSecsSinceEpoch(), digest});
     use->second = now;
-    return rows.front()[0].toString();
+    return player.toString();
 }
 
 void Profiles::EndSession(const QString& sessionToken) {

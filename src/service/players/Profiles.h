@@ -40,7 +40,7 @@ public:
     void SetCurrentPlayer(const QString& deviceKey, const QString& connectId);
 
     // Tokens are random and stored, as digests, so that they outlast a restart of the service but not a
-    // sign-out or a play session's time without use.
+    // sign-out, nor a play session's time without use while the service runs.
     QString MakeToken(TokenKind kind, const QString& connectId);
     // The connect id; empty for a token that this service did not make, or that has ended. Using a token
     // keeps it alive.
