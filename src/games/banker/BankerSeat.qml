@@ -24,10 +24,12 @@ Node {
 
         angle: root.angle
     }
-    // Across the line from the seat to the centre, on which side its bet lies.
+    // Across the line from the seat to the centre, on which side its bet lies: the upper side, clear of the
+    // seats further round.
     readonly property real reach: Math.max(0.01, Math.sqrt(towardX * towardX + towardY * towardY))
-    readonly property real acrossX: -towardY / reach
-    readonly property real acrossY: towardX / reach
+    readonly property real side: seatX > 640 ? -1 : 1
+    readonly property real acrossX: -side * towardY / reach
+    readonly property real acrossY: side * towardX / reach
 
     TileRow {
         id: posCard
