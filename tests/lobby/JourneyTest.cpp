@@ -104,3 +104,12 @@ TEST_F(Journey, AnotherProfileSeesNothingOfTheFirst) {
     ChooseGame(EnumGameType::QiuQiu);
     EXPECT_FALSE(TextsOf("roomId").isEmpty());
 }
+
+TEST_F(Journey, ASessionThatTheServiceEndedLeadsBackToTheSignIn) {
+    StartAnew("Sari");
+    service.Context().database.Execute("DELETE FROM tokens");
+    // Any call of the service now meets a session that it does not know.
+    Push("btnLeaderboard");
+    EXPECT_TRUE(AwaitScene(EnumScene::SceneAuth));
+    EXPECT_FALSE(User::Instance);
+}
