@@ -12,8 +12,8 @@ namespace service {
 Service::Service(const QString& dataFolder, ServiceMode mode) : context(dataFolder, mode) {
     if (context.InDevelopment())
         std::fputs(
-            "*** DEVELOPMENT MODE: this service lets the developer tools sign in as development accounts "
-            "and suspend players. Never let players reach it. ***\n",
+            "*** DEVELOPMENT MODE: this service lets anyone sign in as a development account, from any "
+            "device. Never let players reach it. ***\n",
             stderr);
     const QJsonObject settings = context.folder.LoadSettings();
     context.database.Transaction([&] {

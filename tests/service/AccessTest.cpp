@@ -1,3 +1,4 @@
+#include "protocol/DevelopmentAccounts.h"
 #include "protocol/Secrets.h"
 #include "support/TestService.h"
 
@@ -17,9 +18,10 @@ protected:
             .error.code;
     }
 
-    TextMap Signed(const QString& player, qint64 age = 0) {
+    TextMap Signed(const QString& player, qint64 age = 0, Context* by = nullptr) {
         const QString time = QString::number(core::UtcNow().toSecsSinceEpoch() - age);
-        const QString secret = QByteArray::fromBase64(context.config.Text("appauth").toLatin1());
+        const QString secret =
+            QByteArray::fromBase64((by ? by : &context)->config.Text("appauth").toLatin1());
         return {{"userId", player}, {"auth", time + ':' + protocol::Sign(secret, time + ':' + player)}};
     }
 
@@ -40,6 +42,23 @@ TEST_F(Access, SignsAProfileInOnlyWithProofAndFromItsOwnDevice) {
     EXPECT_EQ(AuthenticationError(ann, "facebook", {{"accessToken", ann.id + ".00"}}), "InvalidAuth");
     EXPECT_EQ(AuthenticationError(ann, "elsewhere", token), "InvalidAuth");
     EXPECT_EQ(AuthenticationError(ann, "facebook", token, "another game"), "InvalidAuth");
+}
+
+TEST_F(Access, LetsADevelopmentAccountInOnlyWhereTheServiceRunsInDevelopment) {
+    const QString developer = protocol::DevelopmentAccounts[0].ConnectId();
+    EXPECT_EQ(AuthenticationError(ann, "playgames", Signed(developer)), "InvalidAuth");
+
+    support::TestService development(clock, {}, ServiceMode::development);
+    support::TestPlayer& cat = development.SignIn("Cat");
+    support::TestPlayer& dan = development.SignIn("Dan", "gp");
+    Context& other = development.Context();
+    EXPECT_EQ(AuthenticationError(cat, "playgames", Signed(developer, 0, &other)), "");
+    EXPECT_EQ(AuthenticationError(dan, "playgames", Signed(developer, 0, &other)), "");
+    EXPECT_EQ(other.profiles.Find(developer)->name, "Ardi Tester");
+    // Any other player still needs a profile made on the device, and a development account its proof.
+    EXPECT_EQ(AuthenticationError(cat, "playgames", Signed(dan.id, 0, &other)), "InvalidAuth");
+    EXPECT_EQ(AuthenticationError(cat, "playgames", Signed("fb900000000000199", 0, &other)), "InvalidAuth");
+    EXPECT_EQ(AuthenticationError(cat, "playgames", Signed(developer)), "InvalidAuth");
 }
 
 TEST_F(Access, ReadsATokensTimeBeyond32Bits) {

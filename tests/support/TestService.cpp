@@ -8,8 +8,8 @@ constexpr double LongestWaitSeconds = 300;
 
 } // namespace
 
-TestService::TestService(core::SteppedClock& clock, QString dataFolder)
-    : clock(clock), dataFolder(std::move(dataFolder)) {
+TestService::TestService(core::SteppedClock& clock, QString dataFolder, service::ServiceMode mode)
+    : clock(clock), dataFolder(std::move(dataFolder)), mode(mode) {
     Start();
 }
 
@@ -22,7 +22,7 @@ TestPlayer& TestService::SignIn(const QString& name, const QString& provider) {
 
 void TestService::Start() {
     Stop();
-    running = std::make_unique<service::Service>(dataFolder);
+    running = std::make_unique<service::Service>(dataFolder, mode);
     Context().random.Seed(1);
     transport->SetHost(running.get());
 }

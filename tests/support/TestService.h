@@ -15,7 +15,8 @@ namespace support {
 class TestService {
 public:
     // In memory unless given a folder. Its random source is seeded, so a test's deals repeat.
-    explicit TestService(core::SteppedClock& clock, QString dataFolder = {});
+    explicit TestService(core::SteppedClock& clock, QString dataFolder = {},
+                         service::ServiceMode mode = service::ServiceMode::ordinary);
 
     // For an app under test: platform::Network(service.Transport(), deviceKey).
     std::shared_ptr<protocol::Transport> Transport() const { return transport; }
@@ -49,6 +50,7 @@ private:
     core::SteppedClock& clock;
     std::optional<QTemporaryDir> ownFolder;
     QString dataFolder;
+    service::ServiceMode mode;
     std::unique_ptr<service::Service> running;
     std::shared_ptr<protocol::LoopbackTransport> transport =
         std::make_shared<protocol::LoopbackTransport>(nullptr);

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "protocol/DevelopmentAccounts.h"
 #include "protocol/Secrets.h"
 #include "service/api/Operations.h"
 
@@ -27,6 +28,16 @@ QString ProvenPlayer(Context& context, const QString& connectionId, const TextMa
     return proven ? player : QString();
 }
 
+// A development account needs no profile of its own, and may sign in from any device, but only where the
+// service runs in development mode. Elsewhere it is a stranger like any other.
+bool IsDevelopmentAccount(Context& context, const QString& player) {
+    const protocol::DevelopmentAccount* account = protocol::FindDevelopmentAccount(player);
+    if (!account || !context.InDevelopment())
+        return false;
+    context.profiles.Adopt({"fb", account->id, QString(account->firstname) + ' ' + account->lastname}, {});
+    return true;
+}
+
 } // namespace
 
 DatabaseObject Authenticate(Context& context, const DatabaseObject& request) {
@@ -38,7 +49,7 @@ DatabaseObject Authenticate(Context& context, const DatabaseObject& request) {
         throw Refused(protocol::error::InvalidAuth, "The sign-in could not be verified");
     // Every app holds the shared secret, so a signature alone proves nothing about who is asking.
     const QString deviceKey = request.GetString("device");
-    if (!context.profiles.BelongsTo(player, deviceKey))
+    if (!IsDevelopmentAccount(context, player) && !context.profiles.BelongsTo(player, deviceKey))
         throw Refused(protocol::error::InvalidAuth, "This profile was not made on this device");
     context.accounts.RequireNotSuspended(player);
 

@@ -69,6 +69,11 @@ std::optional<Profile> Profiles::Find(const QString& connectId) {
     return rows.empty() ? std::nullopt : std::optional(ReadProfile(rows.front()));
 }
 
+void Profiles::Adopt(const Profile& profile, const QString& deviceKey) {
+    database.Execute("INSERT OR IGNORE INTO profiles VALUES (?, ?, ?, ?)",
+                     {profile.ConnectId(), profile.provider, profile.name, Digest(deviceKey)});
+}
+
 bool Profiles::BelongsTo(const QString& connectId, const QString& deviceKey) {
     return database
         .Scalar("SELECT 1 FROM profiles WHERE player = ? AND device = ?", {connectId, Digest(deviceKey)})

@@ -33,6 +33,8 @@ public:
     Profile Create(const QString& deviceKey, const QString& provider, const QString& name);
     std::vector<Profile> List(const QString& deviceKey, const QString& provider);
     std::optional<Profile> Find(const QString& connectId);
+    // Makes the profile, tied to that device, unless one with its connect id exists.
+    void Adopt(const Profile& profile, const QString& deviceKey);
     bool BelongsTo(const QString& connectId, const QString& deviceKey);
 
     // The player who last authenticated from a device; empty when nobody has.
