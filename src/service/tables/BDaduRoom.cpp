@@ -19,7 +19,7 @@ TableStyle BDaduStyle() {
 
 } // namespace
 
-BDaduRoom::BDaduRoom(RoomSetup setup) : GameRoom(std::move(setup), BDaduStyle()) {
+BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle()) {
     OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
     // The table's buy-in asks for seat 0, any free one, unless the player tapped a seat.
     On("buy", [this](Member& member, const Message& message) {
@@ -47,12 +47,6 @@ double BDaduRoom::InHand(const Seat& place) const {
     return double(place.guest && !place.inRound ? GuestStake(place) : StackOf(place));
 }
 
-int BDaduRoom::GuestPlaceOf(const QString& connectId) const {
-    const auto found =
-        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
-    return found != guests.end() ? found->first : 0;
-}
-
 // A newcomer without a seat is given a place to watch and bet from, which the others learn of.
 void BDaduRoom::SendState(Member& member) {
     const Seat* seated = SeatOf(member.connectId);
@@ -78,30 +72,6 @@ void BDaduRoom::SendState(Member& member) {
     member.Send(state);
 }
 
-Message BDaduRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                 context.accounts.Balance(seat.connectId, terms.currency));
-}
-
-// Whoever stands up stays to watch from their place, if they are still in the room.
-Message BDaduRoom::LeftMessage(const Seat& seat, double balance) const {
-    if (!FindMember(seat.connectId))
-        return Build(wire::Left, seat.number, seat.id, seat.connectId);
-    return Build(wire::Stood, true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
-                 seat.avatar, seat.firstname, balance);
-}
-
-// A seat that is left says so itself.
-void BDaduRoom::OnLeft(Member& member) {
-    const int place = SeatOf(member.connectId) ? 0 : GuestPlaceOf(member.connectId);
-    const QString connectId = member.connectId;
-    const int id = member.Id();
-    GameRoom::OnLeft(member);
-    if (place > 0)
-        Broadcast(Build(wire::Left, place, id, connectId));
-}
-
 Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
     case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat is taken"));
@@ -109,14 +79,6 @@ Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
     case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
     default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
     }
-}
-
-Message BDaduRoom::RebuyOfferMessage(const Seat&) const {
-    return Build(wire::RebuyOffer, RebuySeconds);
-}
-
-Message BDaduRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
-    return Build(wire::Rebought, seat.number, seat.connectId, double(seat.stack));
 }
 
 void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {

@@ -7,11 +7,11 @@
 #include "protocol/tables/BDadu.h"
 #include "protocol/tables/Common.h"
 #include "service/games/BDaduRound.h"
-#include "service/tables/GameRoom.h"
+#include "service/tables/PlacesRoom.h"
 
 namespace service {
 
-class BDaduRoom final : public GameRoom<BDaduRound> {
+class BDaduRoom final : public PlacesRoom<BDaduRound> {
 public:
     static inline const QString TypeName = "BDadu";
 
@@ -20,24 +20,14 @@ public:
 private:
     // BDaduRoom.cpp: the table's state, its seats and its places.
     void SendState(Member& member) override;
-    Message JoinedMessage(const Seat& seat) const override;
-    Message LeftMessage(const Seat& seat, double balance) const override;
-    Message KickedMessage(const Seat& seat, double balance) const override {
-        return LeftMessage(seat, balance);
-    }
     Message RefusedMessage(BuyRefusal reason, double balance) const override;
-    Message RebuyOfferMessage(const Seat& seat) const override;
-    Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void OnLeft(Member& member) override;
     void CloseTable() override { Broadcast(Build(protocol::bdadu::Reset, false)); }
     Chips SmallestStack() const override { return Stakes().chipValues.front(); }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     BDaduStakes Stakes() const;
     // What a place holds now, or for a guest outside a round, what they would bring to one.
     double InHand(const Seat& place) const;
-    // The guest place that the member watches from, or 0.
-    int GuestPlaceOf(const QString& connectId) const;
     void CashOutPart(Member& member, const Message& message);
 
     // BDaduRoomRound.cpp: a round, from the reset to the last payout.

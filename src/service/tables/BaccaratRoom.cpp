@@ -25,7 +25,7 @@ TableStyle BaccaratStyle() {
 
 } // namespace
 
-BaccaratRoom::BaccaratRoom(RoomSetup setup) : GameRoom(std::move(setup), BaccaratStyle()) {
+BaccaratRoom::BaccaratRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BaccaratStyle()) {
     houseBank = terms.buyMax * HouseBuyIns;
     OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
@@ -40,13 +40,6 @@ BaccaratRoom::BaccaratRoom(RoomSetup setup) : GameRoom(std::move(setup), Baccara
 
 BaccaratStakes BaccaratRoom::Stakes() const {
     return {BaccaratChips(terms.buyMin / ChipUnitsPerBuyIn)};
-}
-
-int BaccaratRoom::GuestPlaceOf(const QString& connectId) const {
-    for (const auto& [number, guest] : guests)
-        if (guest.connectId == connectId)
-            return number;
-    return 0;
 }
 
 // Every member is given a place to watch from as they come, seated or not, and keeps it while in the room.
@@ -75,31 +68,6 @@ void BaccaratRoom::SendState(Member& member) {
     member.Send(state);
 }
 
-void BaccaratRoom::OnLeft(Member& member) {
-    const int place = SeatOf(member.connectId) ? 0 : GuestPlaceOf(member.connectId);
-    GameRoom::OnLeft(member);
-    if (place)
-        Broadcast(Build(wire::Left, place, member.Id(), member.connectId));
-}
-
-Message BaccaratRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                 context.accounts.Balance(seat.connectId, terms.currency));
-}
-
-// Whoever stands up stays to watch, if they are still in the room.
-Message BaccaratRoom::LeftMessage(const Seat& seat, double balance) const {
-    if (!FindMember(seat.connectId))
-        return Build(wire::Left, seat.number, seat.id, seat.connectId);
-    return Build(wire::Stood, true, seat.number, GuestPlaceOf(seat.connectId), seat.id, seat.connectId,
-                 seat.avatar, seat.firstname, balance);
-}
-
-Message BaccaratRoom::KickedMessage(const Seat& seat, double balance) const {
-    return LeftMessage(seat, balance);
-}
-
 Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
     case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat has just been taken"));
@@ -107,14 +75,6 @@ Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
     case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
     default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
     }
-}
-
-Message BaccaratRoom::RebuyOfferMessage(const Seat&) const {
-    return Build(wire::RebuyOffer, int(style.rebuySeconds));
-}
-
-Message BaccaratRoom::ReboughtMessage(const Seat& seat, Chips, double) const {
-    return Build(wire::Rebought, seat.number, seat.connectId, double(seat.stack));
 }
 
 void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {

@@ -4,11 +4,11 @@
 // window each round. Nothing at this table is secret once shown, so every message but a refusal is broadcast.
 
 #include "service/games/BaccaratRound.h"
-#include "service/tables/GameRoom.h"
+#include "service/tables/PlacesRoom.h"
 
 namespace service {
 
-class BaccaratRoom final : public GameRoom<BaccaratRound> {
+class BaccaratRoom final : public PlacesRoom<BaccaratRound> {
 public:
     static inline const QString TypeName = "Baccarat";
 
@@ -20,19 +20,12 @@ public:
 private:
     // BaccaratRoom.cpp: the table's state, its seats and its places.
     void SendState(Member& member) override;
-    void OnLeft(Member& member) override;
-    Message JoinedMessage(const Seat& seat) const override;
-    Message LeftMessage(const Seat& seat, double balance) const override;
-    Message KickedMessage(const Seat& seat, double balance) const override;
     Message RefusedMessage(BuyRefusal reason, double balance) const override;
-    Message RebuyOfferMessage(const Seat& seat) const override;
-    Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override;
     Chips SmallestStack() const override { return Stakes().chips.front(); }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     BaccaratStakes Stakes() const;
-    int GuestPlaceOf(const QString& connectId) const;
     void Stand(Seat& seat);
     void CashOutPart(Member& member, const Message& message);
 

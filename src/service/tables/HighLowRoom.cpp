@@ -38,12 +38,6 @@ Chips HighLowRoom::PotShown() const {
     return round && !round->Finished() ? round->Pot() : carriedPot;
 }
 
-int HighLowRoom::GuestPlaceOf(const QString& connectId) const {
-    const auto found =
-        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
-    return found != guests.end() ? found->first : 0;
-}
-
 // A newcomer is given a place to watch from, which the others learn of.
 void HighLowRoom::SendState(Member& member) {
     const bool isNew = GuestPlaceOf(member.connectId) == 0;

@@ -36,8 +36,6 @@ private:
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     HighLowStakes Stakes() const;
     void MemberLeft(const Member& member) override;
-    // The member's place to watch from, or 0 when every one is taken.
-    int GuestPlaceOf(const QString& connectId) const;
     Chips PotShown() const;
     void CashOutPart(Member& member, const Message& message);
 

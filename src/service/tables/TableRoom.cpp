@@ -66,6 +66,12 @@ void TableRoom::OnPlaced(const QString& type, SeatHandler handler) {
 }
 
 // Gives the member a place of their own the first time that they act as a guest.
+int TableRoom::GuestPlaceOf(const QString& connectId) const {
+    const auto found =
+        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
+    return found != guests.end() ? found->first : 0;
+}
+
 Seat* TableRoom::GuestFor(const Member& member) {
     const auto [first, last] = style.guestPlaces;
     if (first <= 0)

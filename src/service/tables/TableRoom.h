@@ -87,6 +87,8 @@ protected:
     // whether or not they sit down in between; null when every guest place is taken, or guests do not bet
     // here. A table that shows its watchers asks for it as they come.
     Seat* GuestFor(const Member& member);
+    // The guest place that the member has been given, or 0.
+    int GuestPlaceOf(const QString& connectId) const;
     // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
     Chips GuestStake(const Seat& guest) const;
     // Moves the stake from the guest's account to the table, for the round that the guest has entered.

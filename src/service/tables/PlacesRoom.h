@@ -1,0 +1,55 @@
+#pragma once
+
+// A room at which the seats and those who watch all bet against the house, as at Baccarat and Bandar Dadu.
+// Everyone who comes is given a place to watch and bet from, and keeps it while in the room; whoever stands
+// up goes back to it. The seat messages are the same at every such table.
+
+#include "protocol/tables/Places.h"
+#include "service/tables/GameRoom.h"
+
+namespace service {
+
+template <Round R>
+class PlacesRoom : public GameRoom<R> {
+protected:
+    using GameRoom<R>::GameRoom;
+
+    Message JoinedMessage(const Seat& seat) const override {
+        return Build(protocol::places::Sat, true, this->GuestPlaceOf(seat.connectId), seat.number, seat.id,
+                     seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level,
+                     double(seat.stack),
+                     this->context.accounts.Balance(seat.connectId, this->terms.currency));
+    }
+
+    // Whoever stands up stays to watch from their place, if they are still in the room.
+    Message LeftMessage(const Seat& seat, double balance) const override {
+        if (!this->FindMember(seat.connectId))
+            return Build(protocol::places::Left, seat.number, seat.id, seat.connectId);
+        return Build(protocol::places::Stood, true, seat.number, this->GuestPlaceOf(seat.connectId), seat.id,
+                     seat.connectId, seat.avatar, seat.firstname, balance);
+    }
+
+    Message KickedMessage(const Seat& seat, double balance) const override {
+        return LeftMessage(seat, balance);
+    }
+
+    Message RebuyOfferMessage(const Seat&) const override {
+        return Build(protocol::places::RebuyOffer, int(this->style.rebuySeconds));
+    }
+
+    Message ReboughtMessage(const Seat& seat, Chips, double) const override {
+        return Build(protocol::places::Rebought, seat.number, seat.connectId, double(seat.stack));
+    }
+
+    // A seat that is left says so itself; a place, here.
+    void OnLeft(Member& member) override {
+        const int place = this->SeatOf(member.connectId) ? 0 : this->GuestPlaceOf(member.connectId);
+        const QString connectId = member.connectId;
+        const int id = member.Id();
+        GameRoom<R>::OnLeft(member);
+        if (place > 0)
+            this->Broadcast(Build(protocol::places::Left, place, id, connectId));
+    }
+};
+
+} // namespace service
