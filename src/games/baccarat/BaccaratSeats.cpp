@@ -6,6 +6,7 @@
 #include "app/util/Util.h"
 #include "games/baccarat/BaccaratController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
@@ -71,7 +72,7 @@ void BaccaratController::HandleInit(const TableState& state) {
         else
             taken.push_back({present.place, present.occupant});
         if (IsUser(present.occupant.connectId))
-            PIO::userSitNo = present.place;
+            OwnSeat::MoveTo(present.place);
     }
     SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
@@ -99,7 +100,7 @@ void BaccaratController::HandleLeft(const baccarat::Departure& departure) {
     else if (departure.place != HousePlace)
         ClearSeat({.sit = departure.place, .connectId = departure.conId});
     if (IsUser(departure.conId))
-        PIO::userSitNo = PIO::noSeat;
+        OwnSeat::Leave();
 }
 
 void BaccaratController::HandleSit(const std::optional<SitDown>& sit, const QString& refusal) {
@@ -148,7 +149,7 @@ void BaccaratController::HandleStand(const std::optional<StandUp>& stand, int er
     const QString& conId = stand->guest.occupant.connectId;
     ClearSeat({.sit = stand->seat, .connectId = conId, .balance = stand->balance});
     if (IsUser(conId))
-        PIO::userSitNo = stand->guest.place;
+        OwnSeat::MoveTo(stand->guest.place);
     if (IsGuestPlace(stand->guest.place))
         AddGuest(stand->guest.place, stand->guest.tableId, stand->guest.occupant.avatar, conId);
 }

@@ -1,4 +1,5 @@
 #include "games/banker/BankerController.h"
+#include "games/table/OwnSeat.h"
 
 #include "app/util/Util.h"
 #include "protocol/tables/Banker.h"
@@ -118,7 +119,7 @@ void BankerController::HandleReset(bool newRound) {
 }
 
 void BankerController::HandleFinish() {
-    PIO::userIsDealer = false;
+    OwnSeat::SetDealer(false);
     Start(ShuffleCoroutine(false));
 }
 
@@ -127,7 +128,7 @@ void BankerController::HandleBlind(const BlindDeal& deal) {
     bets = deal.bets;
     betController->SetBuyDealer(deal.buyDealer);
     SetDealer(deal.banker, true, true);
-    PIO::userIsDealer = deal.banker != House && deal.banker == PIO::userSitNo && IsUser(deal.bankerConId);
+    OwnSeat::SetDealer(deal.banker != House && deal.banker == PIO::userSitNo && IsUser(deal.bankerConId));
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
 
     std::vector<DealtHand> payers;

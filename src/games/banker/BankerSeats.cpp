@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "games/banker/BankerController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
@@ -88,7 +89,7 @@ void BankerController::AddSeatHandlers() {
     });
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
-        PIO::userIsDealer = false;
+        OwnSeat::SetDealer(false);
     });
 }
 
@@ -118,7 +119,7 @@ void BankerController::HandleInit(const TableState& state) {
             seats->Seat(member.place).AddPlayer(occupant);
         }
         if (IsUser(occupant.connectId)) {
-            PIO::userSitNo = member.place;
+            OwnSeat::MoveTo(member.place);
             betController->AddPlayer();
         }
         if (member.place >= House && member.place < FirstGuest)
@@ -138,7 +139,7 @@ void BankerController::HandleSit(const SitAnswer& sit) {
     seats->Seat(sit.sit).AddPlayer(sit.occupant);
     if (IsUser(sit.occupant.connectId)) {
         TakeOwnSeat(sit.sit, false);
-        PIO::userIsDealer = false;
+        OwnSeat::SetDealer(false);
         SetBalance(sit.chips);
         betController->AddSit(sit.occupant.inHand, sit.buyDealer, Guard([this] { StandSoon(); }));
     }
@@ -176,8 +177,8 @@ void BankerController::HandleStand(const StandAnswer& stand) {
         HideStand();
         betController->RemoveSit();
         GiveUpOwnSeat();
-        PIO::userSitNo = stand.guestPlace;
-        PIO::userIsDealer = false;
+        OwnSeat::MoveTo(stand.guestPlace);
+        OwnSeat::SetDealer(false);
         SetBalance(stand.chips);
     }
     if (stand.sit == curDealerSit)
@@ -204,7 +205,7 @@ void BankerController::HandleLeft(const LeftNotice& left) {
     if (IsUser(left.conId)) {
         HideStand();
         betController->RemovePlayer();
-        PIO::userSitNo = PIO::noSeat;
+        OwnSeat::Leave();
         UIController::BackToLobby();
     }
 }

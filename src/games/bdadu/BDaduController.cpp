@@ -1,4 +1,5 @@
 #include "games/bdadu/BDaduController.h"
+#include "games/table/OwnSeat.h"
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
@@ -113,7 +114,7 @@ void BDaduController::AddGuest(const PlaceState& place) {
 
 void BDaduController::HandleInit(const TableState& state) {
     ClearPlaces();
-    PIO::userSitNo = PIO::noSeat;
+    OwnSeat::Leave();
     ShowServerVersion(state.dllVersion);
     if (User::Instance) {
         User::Instance->tableId = state.tableId;
@@ -127,7 +128,7 @@ void BDaduController::HandleInit(const TableState& state) {
         SetOnline(true,
                   {place.tableId, place.occupant.firstname, place.occupant.connectId, place.occupant.avatar});
         if (IsUser(place.occupant.connectId))
-            PIO::userSitNo = place.place;
+            OwnSeat::MoveTo(place.place);
     }
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
@@ -154,7 +155,7 @@ void BDaduController::HandleLeft(const Leaving& leaving) {
     if (seats->IsPlace(leaving.place) && seats->Place(leaving.place).guest)
         seats->Place(leaving.place).guest->RemovePlayer();
     if (IsUser(leaving.conId))
-        PIO::userSitNo = PIO::noSeat;
+        OwnSeat::Leave();
 }
 
 void BDaduController::HandleSit(const Seating& seating) {
@@ -180,7 +181,7 @@ void BDaduController::HandleStand(const Standing& standing) {
     const QString& conId = standing.place.occupant.connectId;
     ClearSeat({.sit = standing.seatLeft, .connectId = conId, .balance = standing.chipsAfter});
     if (IsUser(conId) && standing.place.place > 0) {
-        PIO::userSitNo = standing.place.place;
+        OwnSeat::MoveTo(standing.place.place);
         // What the next round's bets may bring from the balance.
         const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
         betController->SetInHand(std::min(standing.chipsAfter, largest));

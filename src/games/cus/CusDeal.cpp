@@ -4,6 +4,7 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/cus/CusController.h"
+#include "games/table/OwnSeat.h"
 #include "table/objects/scenery/Connection.h"
 
 namespace games::cus {
@@ -71,7 +72,7 @@ void CusController::HandleReset(bool newRound, bool waiting) {
     if (newRound)
         tableLogo->StopCountDown();
     if (waiting)
-        PIO::userHasTurn = false;
+        OwnSeat::SetInRound(false);
     ChipReset();
     Shuffle(newRound);
 }
@@ -158,7 +159,7 @@ void CusController::HandlePlayerCard(CusPlayer player) {
     if (!IsUser(player.conId))
         return;
     myPlayer = std::move(player);
-    PIO::userHasTurn = true;
+    OwnSeat::SetInRound(true);
 }
 
 void CusController::DrawPlayerTurn() {

@@ -4,6 +4,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/cus/CusController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
 
@@ -64,7 +65,7 @@ void CusController::HandleInit(const TableState& state) {
             Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
-            PIO::userSitNo = seat.sitNo;
+            OwnSeat::MoveTo(seat.sitNo);
     }
     for (const int sitNo : sitAvailable)
         if (!std::ranges::count(taken, sitNo))
@@ -92,7 +93,7 @@ void CusController::HandleSit(const Arrival& arrival) {
     if (!IsUser(arrival.occupant.connectId))
         return;
     TakeOwnSeat(arrival.sitNo, false);
-    PIO::userIsDealer = false;
+    OwnSeat::SetDealer(false);
     betController->AddPlayer(Guard([this] { PlayerStand(true); }));
     OwnBalance::FlyToSeat({seat.playerImage}, arrival.chipsAfter, BuyInChips);
 }

@@ -1,4 +1,5 @@
 #include "games/gaple/GapleController.h"
+#include "games/table/OwnSeat.h"
 #include "protocol/tables/Gaple.h"
 
 #include "table/objects/scenery/Connection.h"
@@ -72,7 +73,7 @@ void GapleController::HandleWait() {
     HandleReset(false, true);
     dealer->ShowHideText("WAITING PLAYER", Dealer::Announcement);
     seats->SetStat(SeatRing::All, EnumStat::WAIT);
-    PIO::userHasTurn = false;
+    OwnSeat::SetInRound(false);
 }
 
 void GapleController::HandleCount() {
@@ -88,7 +89,7 @@ void GapleController::HandleCount() {
 
 void GapleController::HandlePot(const Pot& pot) {
     if (std::ranges::any_of(pot.payments, IsUser, &ChipData::id))
-        PIO::userHasTurn = true;
+        OwnSeat::SetInRound(true);
     money->DrawPot(pot);
 }
 

@@ -5,6 +5,7 @@
 #include "app/util/Util.h"
 #include "games/highlow/HighLowController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
@@ -139,7 +140,7 @@ void HighLowController::HandleInit(const TableState& state) {
             stakes.emplace_back(present.place, present.stake);
         }
         if (IsUser(present.occupant.connectId)) {
-            PIO::userSitNo = present.place;
+            OwnSeat::MoveTo(present.place);
             betController->AddPlayer();
             if (IsSeat(present.place))
                 betController->SetInHand(present.occupant.inHand);
@@ -165,8 +166,8 @@ void HighLowController::HandleLeft(int place, const QString& conId) {
     if (!IsUser(conId))
         return;
     betController->RemovePlayer();
-    PIO::userSitNo = PIO::noSeat;
-    PIO::userHasTurn = false;
+    OwnSeat::Leave();
+    OwnSeat::SetInRound(false);
 }
 
 void HighLowController::RemovePlayer(int sit) {
@@ -219,7 +220,7 @@ void HighLowController::HandleStand(const StandUp& stand) {
     LoadingBar::Get().Hide(true);
     betController->RemoveSit();
     GiveUpOwnSeat();
-    PIO::userSitNo = stand.guestPlace > LastSeat ? stand.guestPlace : PIO::noSeat;
+    OwnSeat::MoveTo(stand.guestPlace > LastSeat ? stand.guestPlace : PIO::noSeat);
     SetOwnChips(stand.chipsAfter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/holdem/TexasController.h"
+#include "games/table/OwnSeat.h"
 
 namespace games {
 
@@ -57,7 +58,7 @@ void TexasController::HandleTurn(const Turn& turn) {
         else if (offer.canFold)
             AutoBet(turn.sitNo, EnumTexasBet::Fold, EnumStat::FOLD);
     } else if (offer.canAllIn && PIO::userAllIn) {
-        PIO::userHasAllIn = true;
+        OwnSeat::SetAllIn(true);
         AutoBet(turn.sitNo, EnumTexasBet::AllIn, EnumStat::ALLIN);
     } else if (offer.canCall && PIO::userCallAny) {
         AutoBet(turn.sitNo, EnumTexasBet::Call, EnumStat::CALL);
@@ -100,7 +101,7 @@ void TexasController::HandleAllIn(const Action& action) {
     dealer->ShowHideText(NameAt(sit) + " ALLIN $" + Util::FormatChip(action.amount), TextSeconds);
     chips->DrawChip(sit, action.amount, 0, AllInChips).OnStart([] { Audio::PlayOneShot(EnumSound::dallin); });
     if (IsUser(action.conId)) {
-        PIO::userHasAllIn = true;
+        OwnSeat::SetAllIn(true);
         betController->HideBet();
     }
 }
@@ -127,7 +128,7 @@ void TexasController::HandleFold(const Action& action) {
     if (IsUser(action.conId)) {
         betController->ResetHand();
         betController->HideBet();
-        PIO::userHasTurn = false;
+        OwnSeat::SetInRound(false);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "games/holdem/TexasController.h"
+#include "games/table/OwnSeat.h"
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
@@ -86,7 +87,8 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
     winValues.fill(0);
     hasOpen = false;
     tmpPlayers.clear();
-    PIO::userHasAllIn = PIO::userHasFolded = false;
+    OwnSeat::SetAllIn(false);
+    OwnSeat::SetFolded(false);
     betController->ResetToggle();
     // A hand that ends before its turn came leaves no timer running and no button to press.
     seats->StopTimer(SeatRing::All);
@@ -106,7 +108,7 @@ void TexasController::HandleBlindNCard(const Deal& deal) {
     std::optional<rules::TexasPlayer> own;
     for (const rules::TexasPlayer& player : tmpPlayers)
         if (IsUser(QString::fromStdString(player.conId))) {
-            PIO::userHasTurn = true;
+            OwnSeat::SetInRound(true);
             own = player;
         }
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);

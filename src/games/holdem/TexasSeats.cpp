@@ -3,6 +3,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/TexasController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "protocol/tables/Holdem.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
@@ -92,7 +93,7 @@ void TexasController::HandleInit(const TableState& state) {
     for (const StateSeat& record : state.seats) {
         // One that names no seat seats nobody, but may still tell the player where they are.
         if (IsUser(record.occupant.connectId))
-            PIO::userSitNo = record.sitNo;
+            OwnSeat::MoveTo(record.sitNo);
         SetOnline(true, {.tableId = record.tableId, .firstname = record.occupant.firstname});
         if (!seats->IsSeat(record.sitNo))
             continue;
@@ -118,7 +119,7 @@ void TexasController::OnSeatTaken(const SeatRecord& record) {
 }
 
 void TexasController::OnOwnSeatTaken(const SeatRecord&) {
-    PIO::userIsDealer = false;
+    OwnSeat::SetDealer(false);
     betController->AddPlayer(Guard([this] { PlayerStand(true); }));
 }
 

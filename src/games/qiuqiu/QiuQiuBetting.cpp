@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/qiuqiu/QiuQiuController.h"
+#include "games/table/OwnSeat.h"
 
 namespace games {
 
@@ -52,8 +53,8 @@ void QiuQiuController::HandleBlind(const std::vector<ChipData>& blinds) {
         seats->Seat(blind.sitNo).SetInHand(blind.inHand);
         const Sequence flight = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, BlindChips);
         if (IsUser(blind.id)) {
-            PIO::userHasAllIn = false;
-            PIO::userHasTurn = true;
+            OwnSeat::SetAllIn(false);
+            OwnSeat::SetInRound(true);
             DimHandDuring(flight, BlindDimSeconds);
         }
     }
@@ -78,7 +79,7 @@ void QiuQiuController::HandleFolded(const std::vector<CardData>& missed) {
     if (!IsSeated() || PIO::userHasTurn)
         return;
     tiles->DrawFoldedCard(missed, OwnSit(missed), User::Instance && User::Instance->IsVip());
-    PIO::userHasFolded = true;
+    OwnSeat::SetFolded(true);
 }
 
 void QiuQiuController::HandleTurn(const SeatTurn& turn) {
@@ -111,7 +112,7 @@ bool QiuQiuController::AnswerAhead(int sit, const BetOffer& offer) {
     if (PIO::userCheckOrFold)
         return !offer.canFold || answer(EnumStat::FOLD, "bfol");
     if (PIO::userAllIn && offer.canAllIn) {
-        PIO::userHasAllIn = true;
+        OwnSeat::SetAllIn(true);
         return answer(EnumStat::ALLIN, "ball");
     }
     return PIO::userCallAny && offer.canCall && answer(EnumStat::CALL, "bcal");
@@ -129,7 +130,7 @@ void QiuQiuController::HandleBet(const Bet& bet) {
 
     const Sequence flight = chips->DrawChip(bet.sit, bet.amount, bet.inHand, allIn ? AllInChips : BetChips);
     if (PlaysAt(bet.sit)) {
-        PIO::userHasAllIn = allIn;
+        OwnSeat::SetAllIn(allIn);
         DimHandDuring(flight, BetDimSeconds);
         betController->HideBet();
     }
@@ -153,7 +154,7 @@ void QiuQiuController::HandleFold(int sit, const QString& connectId, const QStri
     if (own) {
         betController->HideBet();
         betController->HideToggle();
-        PIO::userHasTurn = false;
+        OwnSeat::SetInRound(false);
     }
     tiles->Fold(sit, own);
 }

@@ -3,6 +3,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "games/qiuqiu/QiuQiuController.h"
+#include "games/table/OwnSeat.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
@@ -67,7 +68,9 @@ void QiuQiuController::ClearRound(bool newRound) {
     chips->ChipReset();
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     tiles->CardReset(newRound);
-    PIO::userHasAllIn = PIO::userHasFolded = missedRoundStart = false;
+    OwnSeat::SetAllIn(false);
+    OwnSeat::SetFolded(false);
+    missedRoundStart = false;
 }
 
 void QiuQiuController::SetCurrentRule(EnumBetRule newRule, bool setNextRule) {

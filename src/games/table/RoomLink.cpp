@@ -1,4 +1,5 @@
 #include "games/table/RoomLink.h"
+#include "games/table/OwnSeat.h"
 
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/TableJoin.h"
@@ -24,9 +25,7 @@ const char* WhatIsMissing() {
 void ForgetSeat() {
     // Ids are given out by each room, and not every game tells the player theirs.
     User::Instance->tableId = 0;
-    PIO::userSitNo = PIO::noSeat;
-    PIO::userIsDealer = PIO::userHasAllIn = PIO::userHasTurn = PIO::userHasFolded = false;
-    PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;
+    OwnSeat::Forget();
 }
 
 } // namespace

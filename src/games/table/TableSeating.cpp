@@ -3,6 +3,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/OwnSeat.h"
 #include "games/table/TableController.h"
 #include "table/popups/PopupBuy.h"
 #include "table/popups/PopupRebuy.h"
@@ -92,15 +93,15 @@ void TableController::TakeRebuy(const Rebuy& rebuy) {
 }
 
 void TableController::TakeOwnSeat(int sit, bool hasTurn) {
-    PIO::userSitNo = sit;
-    PIO::userHasTurn = hasTurn;
+    OwnSeat::MoveTo(sit);
+    OwnSeat::SetInRound(hasTurn);
     HideBuyIn();
     OfferMiniGame(false);
 }
 
 void TableController::GiveUpOwnSeat() {
-    PIO::userSitNo = PIO::noSeat;
-    PIO::userHasTurn = false;
+    OwnSeat::Leave();
+    OwnSeat::SetInRound(false);
     HideRebuy();
     OfferMiniGame(true);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+// The player's own place at the table and the flags of their part in the round. PIO keeps them for what lies
+// below the games (popups, panels, the top bar); at a table only these write them.
+
+#include "backend/PIO.h"
+
+namespace games::OwnSeat {
+
+using backend::PIO;
+
+// A seat, or at the tables that have them a guest's place; PIO::noSeat for none.
+inline void MoveTo(int place) {
+    PIO::userSitNo = place;
+}
+inline void Leave() {
+    MoveTo(PIO::noSeat);
+}
+// The player has a hand in the running round.
+inline void SetInRound(bool inRound) {
+    PIO::userHasTurn = inRound;
+}
+inline void SetDealer(bool dealer) {
+    PIO::userIsDealer = dealer;
+}
+inline void SetAllIn(bool allIn) {
+    PIO::userHasAllIn = allIn;
+}
+inline void SetFolded(bool folded) {
+    PIO::userHasFolded = folded;
+}
+// No place and no part in any round, as before a join.
+inline void Forget() {
+    Leave();
+    PIO::userIsDealer = PIO::userHasAllIn = PIO::userHasTurn = PIO::userHasFolded = false;
+    PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;
+}
+
+} // namespace games::OwnSeat
