@@ -1,6 +1,7 @@
 #include "program/Program.h"
 
 #include "app/ui/controls/Controls.h"
+#include "devtools/admin/AdminTools.h"
 #include "engine/Scenes.h"
 #include "engine/Stage.h"
 #include "platform/net/SocketTransport.h"
@@ -37,6 +38,8 @@ Program::Program(const Options& options, platform::SoundOutput& sound)
                platform::Network::LoadDeviceKey(options.dataFolder)) {
     app::RegisterControls();
     WireModules();
+    if (options.developer)
+        devtools::InstallAdminTools();
 }
 
 void Program::Start() {

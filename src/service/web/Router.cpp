@@ -1,6 +1,7 @@
 #include "service/web/Router.h"
 
 #include "core/Resources.h"
+#include "protocol/DevelopmentAccounts.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -42,7 +43,9 @@ QString WebRequest::Player() const {
 }
 
 void WebRequest::RequireOwner(const QString& player) const {
-    if (!context.profiles.BelongsTo(player, DeviceKey()))
+    // A development account belongs to every device, where the service runs in development mode.
+    const bool development = context.InDevelopment() && protocol::FindDevelopmentAccount(player);
+    if (!development && !context.profiles.BelongsTo(player, DeviceKey()))
         throw Refused("This profile was not made on this device");
 }
 

@@ -1,0 +1,112 @@
+#include "devtools/admin/Console.h"
+
+#include <QLoggingCategory>
+
+namespace devtools {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+Console::LogType TypeOf(QtMsgType kind, const char* category) {
+    if (category && QByteArrayView(category) == "zorvella.error")
+        return Console::LogType::Error;
+    switch (kind) {
+    case QtWarningMsg: return Console::LogType::Warning;
+    case QtCriticalMsg: return Console::LogType::Error;
+    case QtFatalMsg: return Console::LogType::Exception;
+    default: return Console::LogType::Log;
+    }
+}
+
+void Collect(QtMsgType kind, const QMessageLogContext& context, const QString& message) {
+    if (previousHandler)
+        previousHandler(kind, context, message);
+    if (Console::Instance)
+        Console::Instance->HandleLog(message, {}, TypeOf(kind, context.category));
+}
+
+} // namespace
+
+QColor Console::ColorOf(LogType type) {
+    switch (type) {
+    case LogType::Error:
+    case LogType::Exception: return QColor::fromRgbF(1, 0, 0);
+    case LogType::Warning: return QColor::fromRgbF(1, 235 / 255.0f, 4 / 255.0f);
+    default: return QColor::fromRgbF(1, 1, 1);
+    }
+}
+
+void Console::OnCreated() {
+    buttonClear->onClick.Set(this, [this] { Clear(); });
+    buttonClose->onClick.Set(this, [this] {
+        if (show)
+            ShowHideConsole();
+    });
+    toggleCollapse->onValueChanged.Set(this, [this](bool on) { SetCollapse(on); });
+    window->SetActive(false);
+}
+
+void Console::OnEnabled() {
+    previousHandler = qInstallMessageHandler(Collect);
+}
+
+void Console::OnDisabled() {
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
+
+void Console::OnStart() {
+    if (AutoShow && !show)
+        ShowHideConsole();
+}
+
+void Console::OnFrame() {
+    if (engine::Input::KeyPressed(toggleKey))
+        ShowHideConsole();
+    if (dirty && show)
+        Redraw();
+}
+
+void Console::HandleLog(const QString& message, const QString& stackTrace, LogType type) {
+    logs.push_back({message, stackTrace, type});
+    while (logs.size() > MaxLogs)
+        logs.pop_front();
+    dirty = true;
+}
+
+void Console::ShowHideConsole() {
+    show = !show;
+    window->SetActive(show);
+    if (show)
+        Redraw();
+}
+
+void Console::SetCollapse(bool on) {
+    collapse = on;
+    toggleCollapse->SetOnSilently(on);
+    dirty = true;
+}
+
+void Console::Clear() {
+    logs.clear();
+    dirty = true;
+}
+
+std::vector<const Console::Log*> Console::Shown() const {
+    std::vector<const Log*> shown;
+    for (std::size_t i = 0; i < logs.size(); ++i)
+        if (!collapse || i == 0 || logs[i].message != logs[i - 1].message)
+            shown.push_back(&logs[i]);
+    return shown;
+}
+
+void Console::Redraw() {
+    dirty = false;
+    QVariantList rows;
+    for (const Log* log : Shown())
+        rows.append(QVariantMap{{"text", log->message}, {"colour", ColorOf(log->type)}});
+    logList->SetProperty("model", rows);
+}
+
+} // namespace devtools

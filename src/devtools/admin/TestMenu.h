@@ -1,0 +1,22 @@
+#pragma once
+
+// The menu's developer keys: P a made-up purchase, R a made-up reward, A the premium bonus (whose claim shows
+// the made-up reward), S a leaderboard score. What they show lands in the local player record only.
+
+#include "devtools/admin/Admin.h"
+#include "engine/Routine.h"
+
+namespace devtools {
+
+class TestMenu : public Component, public Single<TestMenu> {
+public:
+    using Component::Component;
+
+    Routine ReceivePurchase();
+    Routine ReceiveReward();
+
+private:
+    void OnFrame() override;
+};
+
+} // namespace devtools
