@@ -5,6 +5,7 @@
 #include "core/Resources.h"
 #include "protocol/socket/SocketLink.h"
 #include "service/Service.h"
+#include "service/socket/ReadinessDispatcher.h"
 #include "service/socket/SocketServer.h"
 
 #include <QCommandLineParser>
@@ -48,6 +49,7 @@ int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port, 
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication::setEventDispatcher(new service::ReadinessDispatcher);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(core::Version());
     QuitOnSignals(application);

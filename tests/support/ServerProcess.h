@@ -30,6 +30,7 @@ public:
     // With SIGKILL.
     void Kill();
     bool Running() const { return process.state() == QProcess::Running; }
+    qint64 ProcessId() const { return process.processId(); }
 
     // Leads to wherever the server listens at the moment.
     std::shared_ptr<protocol::Transport> Transport() const;

@@ -1,0 +1,249 @@
+#include "service/socket/ReadinessDispatcher.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+namespace service {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int ReadyAtOnce = 256;
+
+std::runtime_error SystemFailure(const char* what) {
+    return std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+} // namespace
+
+ReadinessDispatcher::ReadinessDispatcher()
+    : poller(epoll_create1(EPOLL_CLOEXEC)), waker(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      ready(ReadyAtOnce) {
+    if (poller < 0 || waker < 0)
+        throw SystemFailure("cannot watch sockets");
+    epoll_event event{};
+    event.events = EPOLLIN;
+    event.data.fd = waker;
+    if (epoll_ctl(poller, EPOLL_CTL_ADD, waker, &event) != 0)
+        throw SystemFailure("cannot watch sockets");
+}
+
+ReadinessDispatcher::~ReadinessDispatcher() {
+    close(waker);
+    close(poller);
+}
+
+QSocketNotifier*& ReadinessDispatcher::Slot(Watch& watch, int type) {
+    switch (type) {
+    case QSocketNotifier::Read: return watch.read;
+    case QSocketNotifier::Write: return watch.write;
+    default: return watch.exception;
+    }
+}
+
+void ReadinessDispatcher::Rewatch(int descriptor, const Watch& watch, bool known) {
+    epoll_event event{};
+    event.data.fd = descriptor;
+    event.events =
+        (watch.read ? EPOLLIN : 0u) | (watch.write ? EPOLLOUT : 0u) | (watch.exception ? EPOLLPRI : 0u);
+    if (event.events == 0) {
+        // A socket closed before its notifiers went has already left the set.
+        epoll_ctl(poller, EPOLL_CTL_DEL, descriptor, nullptr);
+        watches.erase(descriptor);
+        return;
+    }
+    // The set forgets a closed socket by itself, and the kernel may give its number to a new one.
+    if (epoll_ctl(poller, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, descriptor, &event) != 0)
+        epoll_ctl(poller, known ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, descriptor, &event);
+}
+
+void ReadinessDispatcher::registerSocketNotifier(QSocketNotifier* notifier) {
+    const int descriptor = int(notifier->socket());
+    const bool known = watches.contains(descriptor);
+    Watch& watch = watches[descriptor];
+    Slot(watch, notifier->type()) = notifier;
+    Rewatch(descriptor, watch, known);
+}
+
+void ReadinessDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
+    const auto found = watches.find(int(notifier->socket()));
+    if (found == watches.end())
+        return;
+    QSocketNotifier*& slot = Slot(found->second, notifier->type());
+    if (slot != notifier)
+        return;
+    slot = nullptr;
+    Rewatch(found->first, found->second, true);
+}
+
+void ReadinessDispatcher::Schedule(int timerId, Timer& timer, Instant due) {
+    queue.erase({timer.due, timerId});
+    timer.due = due;
+    queue.insert({due, timerId});
+}
+
+void ReadinessDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerType timerType,
+                                        QObject* object) {
+    unregisterTimer(timerId);
+    Timer& timer = timers[timerId] = {interval, timerType, object};
+    Schedule(timerId, timer, Clock::now() + std::chrono::milliseconds(interval));
+}
+
+bool ReadinessDispatcher::unregisterTimer(int timerId) {
+    const auto found = timers.find(timerId);
+    if (found == timers.end())
+        return false;
+    queue.erase({found->second.due, timerId});
+    timers.erase(found);
+    return true;
+}
+
+bool ReadinessDispatcher::unregisterTimers(QObject* object) {
+    return std::erase_if(timers, [&](const auto& entry) {
+               if (entry.second.object != object)
+                   return false;
+               queue.erase({entry.second.due, entry.first});
+               return true;
+           }) > 0;
+}
+
+QList<QAbstractEventDispatcher::TimerInfo> ReadinessDispatcher::registeredTimers(QObject* object) const {
+    QList<TimerInfo> list;
+    for (const auto& [id, timer] : timers)
+        if (timer.object == object)
+            list.append({id, int(timer.interval), timer.type});
+    return list;
+}
+
+int ReadinessDispatcher::remainingTime(int timerId) {
+    const auto found = timers.find(timerId);
+    if (found == timers.end())
+        return -1;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(found->second.due - Clock::now());
+    return int(std::max<qint64>(0, left.count()));
+}
+
+void ReadinessDispatcher::wakeUp() {
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const auto written = write(waker, &one, sizeof one);
+}
+
+void ReadinessDispatcher::interrupt() {
+    interrupted = true;
+    wakeUp();
+}
+
+int ReadinessDispatcher::WaitMilliseconds() const {
+    if (queue.empty())
+        return -1;
+    // Rounded up, or the loop would spin through the last part of a millisecond.
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(queue.begin()->first - Clock::now());
+    return int(std::clamp<qint64>(left.count(), 0, std::numeric_limits<int>::max()));
+}
+
+bool ReadinessDispatcher::DeliverSocketEvents(int count) {
+    struct Due {
+        int descriptor;
+        QSocketNotifier* notifier;
+    };
+    std::vector<Due> due;
+    for (const epoll_event& event : std::span(ready).first(count)) {
+        if (event.data.fd == waker) {
+            std::uint64_t value = 0;
+            [[maybe_unused]] const auto read = ::read(waker, &value, sizeof value);
+            continue;
+        }
+        const auto found = watches.find(event.data.fd);
+        if (found == watches.end())
+            continue;
+        const Watch& watch = found->second;
+        if (watch.read && (event.events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
+            due.push_back({event.data.fd, watch.read});
+        if (watch.write && (event.events & (EPOLLOUT | EPOLLERR)))
+            due.push_back({event.data.fd, watch.write});
+        if (watch.exception && (event.events & EPOLLPRI))
+            due.push_back({event.data.fd, watch.exception});
+    }
+    for (const auto& [descriptor, notifier] : due) {
+        // An earlier notice may have closed this socket or disabled its notifier.
+        const auto found = watches.find(descriptor);
+        if (found == watches.end() || Slot(found->second, notifier->type()) != notifier)
+            continue;
+        QEvent event(QEvent::SockAct);
+        QCoreApplication::sendEvent(notifier, &event);
+    }
+    return !due.empty();
+}
+
+bool ReadinessDispatcher::FireTimers() {
+    const Instant now = Clock::now();
+    std::vector<int> due;
+    for (auto next = queue.begin(); next != queue.end() && next->first <= now; ++next)
+        due.push_back(next->second);
+    for (const int id : due) {
+        Timer& timer = timers.at(id);
+        const std::chrono::milliseconds interval(timer.interval);
+        Schedule(id, timer, timer.due + interval > now ? timer.due + interval : now + interval);
+    }
+    // A timer whose event is still running, in a loop that it started, misses this turn.
+    std::erase_if(due, [this](int id) { return timers.at(id).firing; });
+    for (const int id : due) {
+        auto found = timers.find(id);
+        if (found == timers.end())
+            continue;
+        found->second.firing = true;
+        QObject* object = found->second.object;
+        QTimerEvent event(id);
+        QCoreApplication::sendEvent(object, &event);
+        // The timer may have been stopped, and its id given to another, while its event ran.
+        found = timers.find(id);
+        if (found != timers.end())
+            found->second.firing = false;
+    }
+    return !due.empty();
+}
+
+bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
+    interrupted = false;
+    emit awake();
+    QCoreApplication::sendPostedEvents();
+    if (interrupted)
+        return false;
+
+    const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents);
+    const int wait = mayWait ? WaitMilliseconds() : 0;
+    if (wait != 0)
+        emit aboutToBlock();
+    int count = epoll_wait(poller, ready.data(), int(ready.size()), wait);
+    if (wait != 0)
+        emit awake();
+    if (count < 0)
+        count = 0;
+    if (interrupted)
+        return false;
+
+    bool delivered = false;
+    if (!flags.testFlag(QEventLoop::ExcludeSocketNotifiers))
+        delivered = DeliverSocketEvents(count);
+    else
+        for (const epoll_event& event : std::span(ready).first(count))
+            if (event.data.fd == waker) {
+                std::uint64_t value = 0;
+                [[maybe_unused]] const auto read = ::read(waker, &value, sizeof value);
+            }
+    if (!flags.testFlag(QEventLoop::X11ExcludeTimers))
+        delivered = FireTimers() || delivered;
+    return delivered;
+}
+
+} // namespace service

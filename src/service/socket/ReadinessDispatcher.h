@@ -1,0 +1,69 @@
+#pragma once
+
+// An event dispatcher for a thread that watches thousands of sockets. Qt's own asks the kernel about every
+// socket each time it waits, which costs more than the server's own work once a few hundred players are
+// connected; this one keeps them in one epoll set and hears only of those that are ready.
+
+#include <QAbstractEventDispatcher>
+
+#include <sys/epoll.h>
+
+#include <atomic>
+#include <chrono>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+namespace service {
+
+class ReadinessDispatcher final : public QAbstractEventDispatcher {
+public:
+    ReadinessDispatcher();
+    ~ReadinessDispatcher() override;
+
+    bool processEvents(QEventLoop::ProcessEventsFlags flags) override;
+    void registerSocketNotifier(QSocketNotifier* notifier) override;
+    void unregisterSocketNotifier(QSocketNotifier* notifier) override;
+    void registerTimer(int timerId, qint64 interval, Qt::TimerType timerType, QObject* object) override;
+    bool unregisterTimer(int timerId) override;
+    bool unregisterTimers(QObject* object) override;
+    QList<TimerInfo> registeredTimers(QObject* object) const override;
+    int remainingTime(int timerId) override;
+    void wakeUp() override;
+    void interrupt() override;
+
+private:
+    using Instant = std::chrono::steady_clock::time_point;
+
+    struct Watch {
+        QSocketNotifier* read = nullptr;
+        QSocketNotifier* write = nullptr;
+        QSocketNotifier* exception = nullptr;
+    };
+
+    struct Timer {
+        qint64 interval = 0;
+        Qt::TimerType type = Qt::CoarseTimer;
+        QObject* object = nullptr;
+        Instant due;
+        bool firing = false;
+    };
+
+    static QSocketNotifier*& Slot(Watch& watch, int type);
+    void Rewatch(int descriptor, const Watch& watch, bool known);
+    void Schedule(int timerId, Timer& timer, Instant due);
+    int WaitMilliseconds() const;
+    bool DeliverSocketEvents(int count);
+    bool FireTimers();
+
+    int poller = -1;
+    int waker = -1;
+    std::atomic_bool interrupted = false;
+    std::unordered_map<int, Watch> watches;
+    std::unordered_map<int, Timer> timers;
+    // The timers by when they are due next.
+    std::set<std::pair<Instant, int>> queue;
+    std::vector<epoll_event> ready;
+};
+
+} // namespace service

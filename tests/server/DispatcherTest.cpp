@@ -1,0 +1,108 @@
+#include "service/socket/ReadinessDispatcher.h"
+
+#include <QEventLoop>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+// Runs work in a thread of its own with the dispatcher, and gives it five seconds to leave its loop.
+void RunWithDispatcher(const std::function<void(QEventLoop&)>& work) {
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QEventLoop loop;
+        QTimer::singleShot(5s, &loop, [&] {
+            ADD_FAILURE() << "the loop did not end";
+            loop.quit();
+        });
+        work(loop);
+        loop.exec();
+    }));
+    thread->setEventDispatcher(new service::ReadinessDispatcher);
+    thread->start();
+    ASSERT_TRUE(thread->wait(10s));
+}
+
+TEST(ReadinessDispatcher, FiresTimersInTheirOrderAndStopsThemWhenAsked) {
+    std::vector<QString> fired;
+    RunWithDispatcher([&](QEventLoop& loop) {
+        auto* repeating = new QTimer(&loop);
+        repeating->callOnTimeout([&, repeating] {
+            fired.push_back("repeat");
+            if (std::ranges::count(fired, "repeat") == 3)
+                repeating->stop();
+        });
+        repeating->start(10ms);
+        QTimer::singleShot(200ms, &loop, [&] { fired.push_back("late"); });
+        QTimer::singleShot(5ms, &loop, [&] { fired.push_back("early"); });
+        QTimer::singleShot(0ms, &loop, [&] { fired.push_back("now"); });
+        QTimer::singleShot(250ms, &loop, [&] { loop.quit(); });
+        // A timer stopped before it is due never fires.
+        auto* stopped = new QTimer(&loop);
+        stopped->callOnTimeout([&] { fired.push_back("stopped"); });
+        stopped->start(20ms);
+        QTimer::singleShot(1ms, stopped, &QTimer::stop);
+    });
+    EXPECT_THAT(fired, ElementsAre("now", "early", "repeat", "repeat", "repeat", "late"));
+}
+
+TEST(ReadinessDispatcher, CarriesBytesBothWaysAndHearsTheFarEndClose) {
+    QByteArray heardByServer, heardByClient;
+    bool closed = false;
+    RunWithDispatcher([&](QEventLoop& loop) {
+        auto* server = new QTcpServer(&loop);
+        ASSERT_TRUE(server->listen(QHostAddress::LocalHost));
+        QObject::connect(server, &QTcpServer::newConnection, &loop, [&, server] {
+            QTcpSocket* accepted = server->nextPendingConnection();
+            QObject::connect(accepted, &QTcpSocket::readyRead, &loop, [&, accepted] {
+                heardByServer += accepted->readAll();
+                if (heardByServer.endsWith('.')) {
+                    // More than one write buffer's worth, so that the socket waits to be writable.
+                    accepted->write(QByteArray(1 << 20, 'x') + '.');
+                    accepted->disconnectFromHost();
+                }
+            });
+        });
+        auto* client = new QTcpSocket(&loop);
+        QObject::connect(client, &QTcpSocket::connected, &loop, [client] { client->write("hello."); });
+        QObject::connect(client, &QTcpSocket::readyRead, &loop,
+                         [&, client] { heardByClient += client->readAll(); });
+        QObject::connect(client, &QTcpSocket::disconnected, &loop, [&] {
+            closed = true;
+            loop.quit();
+        });
+        client->connectToHost(QHostAddress::LocalHost, server->serverPort());
+    });
+    EXPECT_EQ(heardByServer, "hello.");
+    EXPECT_EQ(heardByClient.size(), (1 << 20) + 1);
+    EXPECT_TRUE(closed);
+}
+
+TEST(ReadinessDispatcher, WakesForWorkPostedFromAnotherThread) {
+    std::atomic<QObject*> receiver = nullptr;
+    std::atomic_bool done = false;
+    std::unique_ptr<QThread> thread(QThread::create([&] {
+        QEventLoop loop;
+        receiver = &loop;
+        loop.exec();
+    }));
+    thread->setEventDispatcher(new service::ReadinessDispatcher);
+    thread->start();
+    while (!receiver)
+        QThread::msleep(1);
+    // The thread waits with no timer at all, so only the posted call can wake it.
+    QThread::msleep(20);
+    QMetaObject::invokeMethod(receiver.load(), [&] { done = true; });
+    QThread::msleep(20);
+    QMetaObject::invokeMethod(receiver.load(), [&] { static_cast<QEventLoop*>(receiver.load())->quit(); });
+    ASSERT_TRUE(thread->wait(5s));
+    EXPECT_TRUE(done);
+}
+
+} // namespace
