@@ -24,6 +24,8 @@ SpriteNode* HitTest(Vec3 point);
 // Whether the key went down in this frame. Escape, the back key, arrives wherever the focus is; other keys
 // only while no text field has it.
 bool KeyPressed(Qt::Key key);
+// Whether the key is down in this frame, wherever the focus is, as for the modifier of a chord.
+bool KeyHeld(Qt::Key key);
 
 } // namespace Input
 

@@ -15,6 +15,11 @@ Pointer::Pointer(Stage& stage) : QQuickItem(&stage.World()), stage(stage) {
 
 void Pointer::BeginFrame() {
     state.keys = std::exchange(keys, {});
+    // A chord that went down and up within one frame is still seen as held in it.
+    state.heldKeys = heldKeys;
+    for (const int key : state.keys)
+        if (std::ranges::count(state.heldKeys, key) == 0)
+            state.heldKeys.push_back(key);
     state.pressed = state.released = false;
     state.position = latest;
     if (changes.empty())
@@ -72,12 +77,20 @@ void Pointer::mouseUngrabEvent() {
 }
 
 bool Pointer::eventFilter(QObject*, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->isAutoRepeat())
+        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        std::erase(heldKeys, key->key());
+        return false;
+    }
+    if (std::ranges::count(heldKeys, key->key()) == 0)
+        heldKeys.push_back(key->key());
     const QQuickItem* focus = stage.Window().activeFocusItem();
     const bool typing = focus && focus->isVisible() && focus->flags().testFlag(ItemAcceptsInputMethod);
-    if (!key->isAutoRepeat() && (key->key() == Qt::Key_Escape || !typing))
+    if (key->key() == Qt::Key_Escape || !typing)
         keys.push_back(key->key());
     return false;
 }
@@ -112,6 +125,10 @@ SpriteNode* HitTest(Vec3 point) {
 
 bool KeyPressed(Qt::Key key) {
     return std::ranges::count(Now().keys, key) > 0;
+}
+
+bool KeyHeld(Qt::Key key) {
+    return std::ranges::count(Now().heldKeys, key) > 0;
 }
 
 } // namespace Input

@@ -21,6 +21,8 @@ public:
         bool held = false;
         bool released = false;
         std::vector<int> keys;
+        // Keys that are down now, however long ago they went down.
+        std::vector<int> heldKeys;
     };
 
     explicit Pointer(Stage& stage);
@@ -48,6 +50,7 @@ private:
     // One a frame, so that a tap shorter than a frame is still seen as a press and then a release.
     std::deque<Change> changes;
     std::vector<int> keys;
+    std::vector<int> heldKeys;
     std::vector<Ref<SpriteNode>> touchables;
     Ref<SpriteNode> pressedSprite;
     Vec3 latest;

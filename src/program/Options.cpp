@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/Resources.h"
+#include "devtools/harnesses/Harnesses.h"
 
 #include <QCommandLineParser>
 
@@ -20,7 +21,9 @@ Domino, card and dice tables for play chips.
   --verbose        keep the debug log on
   --developer      developer mode: the developer tools, with the debug log on;
                    the service inside the app runs in its development mode
-  --version        print the version
+  --harness NAME   with --developer: open a table driven from the keyboard,
+                   with made-up players and no server; NAME is one of
+%1  --version        print the version
   -h, --help       print this text)";
 
 [[noreturn]] void Refuse(const QString& reason) {
@@ -42,6 +45,7 @@ Options Options::Parse(const QStringList& arguments) {
                        QCommandLineOption("version"),
                        QCommandLineOption("verbose"),
                        QCommandLineOption("developer"),
+                       {"harness", "", "NAME"},
                        {"data", "", "DIR"},
                        {"server", "", "URL"},
                        {"platform", "", "NAME", "android"}});
@@ -52,13 +56,21 @@ Options Options::Parse(const QStringList& arguments) {
 
     Options options;
     if (parser.isSet("help"))
-        options.reply = Help;
+        options.reply = QString(Help).arg(devtools::HarnessHelp());
     else if (parser.isSet("version"))
         options.reply = "zorvella " + core::Version();
     options.dataFolder = parser.isSet("data") ? parser.value("data") : platform::Device::DefaultDataFolder();
     options.platform = PlatformNamed(parser.value("platform"));
     options.developer = parser.isSet("developer");
     options.verbose = parser.isSet("verbose") || options.developer;
+    if (parser.isSet("harness")) {
+        options.harness = parser.value("harness");
+        if (!options.developer)
+            Refuse("--harness needs --developer");
+        if (!devtools::HarnessNames().contains(options.harness))
+            Refuse("unknown harness '" + options.harness + "': choose " +
+                   devtools::HarnessNames().join(", "));
+    }
     if (parser.isSet("server")) {
         options.server = parser.value("server");
         if (options.server.scheme() != "http" || options.server.host().isEmpty())

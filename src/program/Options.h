@@ -22,6 +22,8 @@ struct Options {
     bool verbose = false;
     // The developer tools, and the service inside the app in its development mode. Off unless asked for.
     bool developer = false;
+    // Opens this harness's table in place of the splash, with no sign-in and no server.
+    QString harness;
 };
 
 // Sets up the log, the platform and the data folder; throws std::runtime_error when the folder is unwritable.

@@ -2,6 +2,7 @@
 
 #include "app/ui/controls/Controls.h"
 #include "devtools/admin/AdminTools.h"
+#include "devtools/harnesses/Harnesses.h"
 #include "engine/Scenes.h"
 #include "engine/Stage.h"
 #include "platform/net/SocketTransport.h"
@@ -35,7 +36,8 @@ std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, proto
 Program::Program(const Options& options, platform::SoundOutput& sound)
     : settings(options.dataFolder + "/settings.json"), audio(sound), ownService(StartOwnService(options)),
       services(MakeTransport(options, ownService.get()),
-               platform::Network::LoadDeviceKey(options.dataFolder)) {
+               platform::Network::LoadDeviceKey(options.dataFolder)),
+      harness(options.harness) {
     app::RegisterControls();
     WireModules();
     if (options.developer)
@@ -44,7 +46,10 @@ Program::Program(const Options& options, platform::SoundOutput& sound)
 
 void Program::Start() {
     constexpr QSize iconSize(64, 64);
-    engine.GetScenes().Load(SplashScene);
+    if (harness.isEmpty())
+        engine.GetScenes().Load(SplashScene);
+    else
+        devtools::OpenHarness(harness);
     QQuickWindow& window = engine.GetStage().Window();
     window.setTitle("Zorvella");
     window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize)));

@@ -14,7 +14,7 @@ class Program {
 public:
     Program(const Options& options, platform::SoundOutput& sound);
 
-    // Opens the window on the splash.
+    // Opens the window on the splash, or on the harness that the options name.
     void Start();
 
 private:
@@ -24,6 +24,7 @@ private:
     std::unique_ptr<protocol::Host> ownService;
     Services services;
     engine::Engine engine;
+    QString harness;
 };
 
 } // namespace program

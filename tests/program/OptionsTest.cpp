@@ -10,6 +10,12 @@ TEST(Options, AreRead) {
     EXPECT_TRUE(options.verbose);
     EXPECT_FALSE(options.developer);
     EXPECT_EQ(Options::Parse({"zorvella", "--version"}).reply, "zorvella 1.9.7");
+    const Options harness = Options::Parse({"zorvella", "--developer", "--harness", "gaple"});
+    EXPECT_TRUE(harness.developer);
+    EXPECT_EQ(harness.harness, "gaple");
+    EXPECT_FALSE(Options::Parse({"zorvella"}).developer);
+    EXPECT_THAT(Options::Parse({"zorvella", "--help"}).reply.toStdString(),
+                testing::HasSubstr("    gaple  "));
 }
 
 TEST(Options, DeveloperModeIsOnlyOnWhenAskedForAndKeepsTheLog) {
@@ -23,7 +29,7 @@ TEST(Options, DeveloperModeIsOnlyOnWhenAskedForAndKeepsTheLog) {
 
 TEST(Options, ABadOneOrAnUnwritableFolderIsRefusedInOneLine) {
     for (const char* line : {"--colour", "stray", "--data", "--platform toaster", "--server ftp://host",
-                             "--data /proc/zorvella"})
+                             "--data /proc/zorvella", "--harness gaple", "--developer --harness poker"})
         EXPECT_THAT([&] { PrepareDevice(Options::Parse(("zorvella " + QString(line)).split(' '))); },
                     testing::ThrowsMessage<std::runtime_error>(testing::Not(testing::HasSubstr("\n"))))
             << line;

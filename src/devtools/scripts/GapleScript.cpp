@@ -2,14 +2,18 @@
 
 namespace devtools {
 
+app::Room GapleScript::TableRoom(app::EnumRoomStatus status, int level) {
+    return {.roomid = "13051",
+            .game = "Gaple",
+            .status = core::EnumName(status),
+            .region = "Macau",
+            .level = level,
+            .max = 4,
+            .buygaple = 10'000};
+}
+
 void GapleScript::Open(app::EnumRoomStatus status, int level) {
-    OpenScene("SceneGaple", {.roomid = "13051",
-                             .game = "Gaple",
-                             .status = core::EnumName(status),
-                             .region = "Macau",
-                             .level = level,
-                             .max = 4,
-                             .buygaple = 10'000});
+    OpenScene("SceneGaple", TableRoom(status, level));
 }
 
 void GapleScript::Join(int sit, double inHand, const QString& name) {

@@ -15,6 +15,7 @@ public:
     static table::PosCard& TurnRow() { return *Game().tiles->hands->posTurn; }
     static table::PosCard& ChainRow() { return *Game().tiles->chain->row; }
 
+    static app::Room TableRoom(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
     void Join(int sit, double inHand = 10'000, const QString& name = "Budi");
     void Antes(double inHand = 9'000, double ante = 1'000, double thenSeconds = 3.6);

@@ -24,12 +24,17 @@ public:
     // The own seat's player is "gp1", every other a computer player named after its seat.
     QString IdOf(int sit) const { return sit == ownSit ? "gp1" : "AI" + QString::number(sit); }
 
-    // Signs the player in with a million of each currency, and opens the game's scene for the room.
-    void OpenScene(const QString& scene, const app::Room& room) {
+    // Signs the player in here, with a million of each currency, and puts them in the room.
+    static void EnterRoom(const app::Room& room) {
         app::User& user = app::User::Create(app::EnumLoginType::gp, "1", "Sari");
         user.chips = user.golds = 1'000'000;
         user.avatarIdx = 12;
         backend::PIO::currentRoom = std::make_shared<app::Room>(room);
+    }
+
+    // Enters the room, and opens the game's scene for it.
+    void OpenScene(const QString& scene, const app::Room& room) {
+        EnterRoom(room);
         engine::SceneManager().Register<Controller>(scene);
         engine::SceneManager().Load(scene);
         wait(FirstFramesSeconds);

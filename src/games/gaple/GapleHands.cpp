@@ -39,6 +39,7 @@ void GapleHands::DrawPlayerCard(const std::vector<GapleCardData>& cDatas, OnCall
 }
 
 Routine GapleHands::DealAll(OnCallback onComplete) {
+    const DealHold dealing(layout->DealInProgress);
     while (!undealt.empty()) {
         Deal(undealt.front().sitNo, undealt.front().faceIdx);
         undealt.pop_front();

@@ -12,6 +12,19 @@
 
 namespace games {
 
+// Counts a movement of tiles in DealInProgress for as long as it lives: in a routine, until the routine ends
+// or is stopped.
+class DealHold {
+public:
+    explicit DealHold(int& count) : count(count) { ++count; }
+    ~DealHold() { --count; }
+    DealHold(const DealHold&) = delete;
+    DealHold& operator=(const DealHold&) = delete;
+
+private:
+    int& count;
+};
+
 class GapleLayout : public Component {
 public:
     using Component::Component;
@@ -28,6 +41,8 @@ public:
     void HideLightning() { bolts->HideLightning(); }
 
     const Ref<Dealer> dealer = Bind("dealer");
+    // Above 0 while tiles are shuffled, gathered or dealt.
+    int DealInProgress = 0;
 
 private:
     void OnCreated() override;

@@ -34,6 +34,7 @@ void GapleTiles::ShowPrint(bool visible) {
 
 void GapleTiles::GatherNow() {
     StopAllRoutines();
+    gathering.reset();
     hands->Stop();
     selectionFlight.Kill();
     sign->Hide();
@@ -50,6 +51,7 @@ void GapleTiles::ResetCard() {
     hands->Stop();
     MoveDeckTo(*posShuffleTop);
     ShowPrint(true);
+    gathering.emplace(layout->DealInProgress);
     After(DeckMoveSeconds, [this] {
         Audio::Play(EnumSound::take);
         GatherNow();
@@ -62,6 +64,7 @@ void GapleTiles::Shuffle() {
 }
 
 Routine GapleTiles::ShuffleCoroutine() {
+    const DealHold shuffling(layout->DealInProgress);
     constexpr double pause = 0.5;
     MoveDeckTo(*posShuffleBottom);
     Audio::PlayOneShot(EnumSound::card);

@@ -65,6 +65,7 @@ private:
 
     Tween selectionFlight;
     Tween printFade;
+    std::optional<DealHold> gathering;
 };
 
 } // namespace games

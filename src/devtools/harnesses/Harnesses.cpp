@@ -1,0 +1,61 @@
+#include "devtools/harnesses/Harnesses.h"
+
+#include "devtools/harnesses/TestGaple.h"
+#include "devtools/scripts/GapleScript.h"
+
+#include <functional>
+
+namespace devtools {
+
+namespace {
+
+struct Harness {
+    QString name;
+    QString description;
+    std::function<void()> open;
+};
+
+// Enters the room, opens the game's table, and puts the harness beside its controller.
+template <class Controller, class Component, class... Args>
+void OpenTable(const QString& scene, const app::Room& room, Args... args) {
+    TableScript<Controller>::EnterRoom(room);
+    engine::SceneManager().Load(scene);
+    Controller::Instance->node.template Add<Component>(args...);
+}
+
+const std::vector<Harness>& All() {
+    static const std::vector<Harness> harnesses{
+        {"gaple", "Gaple: Space plays a local round, seat 1 by touch",
+         [] {
+             OpenTable<games::GapleController, TestGaple>("SceneGaple", GapleScript::TableRoom(),
+                                                          TestGaple::Flags{});
+         }},
+    };
+    return harnesses;
+}
+
+} // namespace
+
+QStringList HarnessNames() {
+    QStringList names;
+    for (const Harness& harness : All())
+        names << harness.name;
+    return names;
+}
+
+QString HarnessHelp() {
+    QString help;
+    for (const Harness& harness : All())
+        help += QString("    %1  %2\n").arg(harness.name, -10).arg(harness.description);
+    return help;
+}
+
+void OpenHarness(const QString& name) {
+    for (const Harness& harness : All())
+        if (harness.name == name)
+            return harness.open();
+    throw std::runtime_error(
+        ("no harness '" + name + "': choose " + HarnessNames().join(", ")).toStdString());
+}
+
+} // namespace devtools

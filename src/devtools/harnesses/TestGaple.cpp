@@ -1,0 +1,347 @@
+#include "devtools/harnesses/TestGaple.h"
+
+#include "app/util/Util.h"
+#include "core/Log.h"
+#include "rules/GapleMatching.h"
+
+#include <cmath>
+#include <numeric>
+
+namespace devtools {
+
+using namespace engine;
+using app::Util::RandomInt;
+using games::GapleCardData;
+using games::WinData;
+using rules::GapleEnd;
+
+namespace {
+
+constexpr double TurnMilliseconds = 10'000;
+constexpr double ComputerMoveSeconds = 0.5;
+constexpr double OwnMoveSeconds = 1.5;
+
+QString IdOf(int sit) {
+    return "id" + QString::number(sit);
+}
+
+int PipsOf(const std::vector<int>& tiles) {
+    return std::accumulate(tiles.begin(), tiles.end(), 0,
+                           [](int sum, int tile) { return sum + rules::CardUtil::cardValue[tile]; });
+}
+
+} // namespace
+
+void TestGaple::OnFrame() {
+    if (!games::GapleController::Instance)
+        return;
+    if (flags.game)
+        GameKeys();
+    if (flags.player)
+        PlayerKeys();
+    if (flags.card)
+        CardKeys();
+    if (flags.chip)
+        ChipKeys();
+    if (flags.ui)
+        UiKeys();
+}
+
+void TestGaple::GameKeys() {
+    if (!Input::KeyPressed(Qt::Key_Space) || Busy() > 0)
+        return;
+    switch (state) {
+    case 0:
+        GameReset();
+        state = 1;
+        break;
+    case 1:
+        ChipPot(Stake);
+        state = 2;
+        break;
+    case 2:
+        DrawCard();
+        state = 3;
+        break;
+    case 3:
+        state = 4;
+        Start(CyclePlayerTurn());
+        break;
+    default: break;
+    }
+}
+
+void TestGaple::PlayerKeys() {
+    games::SeatRing& seats = *Game().seats;
+    if (Input::KeyPressed(Qt::Key_C)) {
+        tableLogo->StartCountdown(5, true);
+    } else if (Input::KeyPressed(Qt::Key_P)) {
+        TogglePlayers();
+    } else if (Input::KeyPressed(Qt::Key_K)) {
+        pulseVisible = !pulseVisible;
+        if (pulseVisible)
+            Game().layout->ShowLightningPulse(sits);
+        else
+            Game().layout->HideLightning();
+    } else if (Input::KeyPressed(Qt::Key_Z)) {
+        Game().layout->ZapSeat(sits.at(RandomInt(0, 3)));
+    } else if (Input::KeyPressed(Qt::Key_T)) {
+        timerVisible = !timerVisible;
+        if (timerVisible) {
+            seats.StartTimer(games::SeatRing::All, TurnMilliseconds, [this] { timerVisible = false; });
+        } else {
+            for (const int sit : sits)
+                seats.StopTimer(sit);
+        }
+    } else if (Input::KeyPressed(Qt::Key_L)) {
+        for (const int sit : sits)
+            seats.SetSpotLight(sit, false);
+        seats.SetSpotLight(sits.at(RandomInt(0, 3)), true);
+    } else if (Input::KeyPressed(Qt::Key_E)) {
+        for (const int sit : sits)
+            seats.AddValue(sit, RandomInt(1, 5), "XP");
+    } else if (Input::KeyPressed(Qt::Key_Q)) {
+        for (const int sit : sits)
+            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+    }
+}
+
+void TestGaple::CardKeys() {
+    if (Input::KeyPressed(Qt::Key_R))
+        ResetNShuffleCard();
+}
+
+void TestGaple::ChipKeys() {
+    if (!Input::KeyHeld(Qt::Key_Control))
+        return;
+    games::GapleMoney& money = *Game().money;
+    if (Input::KeyPressed(Qt::Key_0)) {
+        money.ChipReset();
+    } else if (Input::KeyPressed(Qt::Key_1)) {
+        money.InitTableChips(Stake);
+    } else if (Input::KeyPressed(Qt::Key_2)) {
+        ChipPot(Stake);
+    } else if (Input::KeyPressed(Qt::Key_3)) {
+        const int from = RandomInt(sits, -1);
+        const int to = RandomInt(sits, from);
+        inHand.at(from) -= PassFee;
+        money.PayPass(from, {PassFee, inHand.at(from), to, inHand.at(to) + PassFee});
+    } else if (Input::KeyPressed(Qt::Key_4)) {
+        const double win = RandomInt(10'000, 100'000);
+        Game().HandleWinPot({WinData{.sit = sits.at(RandomInt(0, 3)), .val = win, .ih = win}});
+    } else if (Input::KeyPressed(Qt::Key_5)) {
+        std::vector<int> winners = sits;
+        app::Util::Shuffle(winners);
+        winners.resize(2);
+        const double share = std::nearbyint(RandomInt(100'000, 200'000) / 2.0);
+        std::vector<WinData> wins;
+        for (const int sit : winners) {
+            inHand.at(sit) += share;
+            Game().seats->SetStat(sit, games::EnumStat::NONE);
+            wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit)});
+        }
+        Game().HandleWinPot(wins);
+    }
+}
+
+void TestGaple::UiKeys() {
+    if (Input::KeyPressed(Qt::Key_B)) {
+        betVisible = !betVisible;
+        if (betVisible)
+            Game().betController->ShowBet({});
+        else
+            Game().betController->HideBet();
+    }
+}
+
+void TestGaple::TogglePlayers() {
+    playerVisible = !playerVisible;
+    for (const int sit : sits) {
+        if (playerVisible)
+            Game().seats->Seat(sit).AddPlayer({.connectId = IdOf(sit),
+                                               .firstname = "Player" + QString::number(sit),
+                                               .inHand = inHand.at(sit),
+                                               .vip = true,
+                                               .level = RandomInt(0, 9),
+                                               .avatar = RandomInt(1, 78)});
+        else
+            Game().seats->RemovePlayer(sit);
+    }
+}
+
+void TestGaple::GameReset() {
+    core::Log() << "Game Reset";
+    Game().money->ChipReset();
+    ResetNShuffleCard();
+    ingameChips = 0;
+}
+
+void TestGaple::ResetNShuffleCard() {
+    StopAllRoutines();
+    pCards.assign(8, {});
+    skipped.assign(8, {});
+    chain = {};
+    curSitTurn = lastSitTurn = -1;
+    Game().HandleReset(true);
+    cards.resize(rules::tileCount);
+    std::iota(cards.begin(), cards.end(), 0);
+    app::Util::Shuffle(cards);
+    isDrawed = false;
+    Game().tiles->hands->SetOwnSeat(OwnSeat);
+}
+
+void TestGaple::ChipPot(double value) {
+    games::gaple::Pot pot;
+    for (const int sit : sits) {
+        ingameChips += value;
+        pot.payments.push_back({.sitNo = sit,
+                                .id = IdOf(sit),
+                                .tableId = sit,
+                                .inHand = inHand.at(sit) - value,
+                                .endValue = value});
+    }
+    pot.afterFee = pot.paid = ingameChips;
+    Game().HandlePot(pot);
+}
+
+void TestGaple::DrawCard() {
+    if (isDrawed)
+        return;
+    std::vector<GapleCardData> deal;
+    std::size_t next = 0;
+    for (int round = 0; round < rules::gapleHandSize; ++round)
+        for (const int sit : sits) {
+            const int tile = cards.at(next++);
+            pCards.at(sit).push_back(tile);
+            deal.push_back({.sitNo = sit, .faceIdx = tile});
+        }
+    Game().tiles->hands->DrawPlayerCard(deal, [this] { isDrawed = true; });
+}
+
+std::vector<rules::GapleHand> TestGaple::Hands() const {
+    std::vector<rules::GapleHand> hands;
+    for (const int sit : sits)
+        hands.push_back({sit, pCards.at(sit), skipped.at(sit)});
+    return hands;
+}
+
+Routine TestGaple::CyclePlayerTurn() {
+    curSitTurn = curSitTurn + 2 < 8 ? curSitTurn + 2 : 1;
+    core::Log() << "Turn sit " << curSitTurn;
+    const std::vector<rules::GapleHand> hands = Hands();
+    if (const std::optional<rules::GapleEnding> ending = rules::GapleEndingOf(hands, chain)) {
+        Routine end = EndRound(*ending);
+        co_await end;
+        co_return;
+    }
+    const std::vector<int>& hand = pCards.at(curSitTurn);
+    // A seat that has laid its last tile, with discards behind it, sits the turn out.
+    if (hand.empty()) {
+        state = 3;
+        co_return;
+    }
+    if (!chain.AcceptsAny(hand)) {
+        core::Log() << "No valid card";
+        SkipCard(curSitTurn);
+        co_return;
+    }
+    if (curSitTurn != OwnSeat) {
+        const int tile = chain.IsEmpty()
+                             ? rules::CardUtil::FindBiggestInList(hand)
+                             : rules::CardUtil::FindBiggestInList(hand, chain.topValue, chain.botValue);
+        Lay(curSitTurn, tile, GapleEnd::Any);
+        co_return;
+    }
+    const games::gaple::Turn turn{.sitNo = OwnSeat,
+                                  .conId = IdOf(OwnSeat),
+                                  .topIndex = chain.topCount,
+                                  .topValue = chain.topValue,
+                                  .botIndex = chain.botCount,
+                                  .botValue = chain.botValue,
+                                  .isFirst = chain.IsEmpty(),
+                                  .milliseconds = TurnMilliseconds};
+    // The turn waits for a touch however long it takes.
+    Game().seats->StartTimer(OwnSeat, TurnMilliseconds);
+    Game().tiles->BeginTurn(turn, [this](int faceIdx, GapleEnd end) { OnOwnChoice(faceIdx, end); });
+}
+
+void TestGaple::OnOwnChoice(int faceIdx, GapleEnd end) {
+    if (state != 4 || curSitTurn != OwnSeat || std::ranges::count(pCards.at(OwnSeat), faceIdx) == 0)
+        return;
+    Game().tiles->EndTurn();
+    Lay(OwnSeat, faceIdx, end);
+}
+
+void TestGaple::Lay(int sit, int faceIdx, GapleEnd end) {
+    const std::optional<rules::GaplePlace> laid = chain.Lay(faceIdx, end);
+    if (!laid) {
+        core::Log() << "Invalid card " << faceIdx;
+        state = 3;
+        return;
+    }
+    std::erase(pCards.at(sit), faceIdx);
+    lastSitTurn = sit;
+    Game().HandleDraw(
+        {.conId = IdOf(sit),
+         .tile = {
+             .sitNo = sit, .tableIdx = laid->tableIdx, .faceIdx = faceIdx, .enumGapleCard = laid->place}});
+    AfterMove(sit == OwnSeat ? OwnMoveSeconds : ComputerMoveSeconds);
+}
+
+void TestGaple::SkipCard(int sit) {
+    rules::GapleHand hand{sit, pCards.at(sit), skipped.at(sit)};
+    const int tile = hand.Discard();
+    pCards.at(sit) = hand.tiles;
+    skipped.at(sit) = hand.skipped;
+    core::Log() << "No valid cards found, skip or pass lowest card faceIdx: " << tile;
+    games::gaple::Move move{
+        .conId = IdOf(sit),
+        .tile = {.sitNo = sit, .faceIdx = tile, .enumGapleCard = rules::EnumGapleCard::IsSkipped}};
+    if (lastSitTurn > 0) {
+        inHand.at(sit) -= PassFee;
+        move.payment =
+            games::gaple::PassPayment{PassFee, inHand.at(sit), lastSitTurn, inHand.at(lastSitTurn) + PassFee};
+    }
+    Game().HandleDraw(move);
+    AfterMove(sit == OwnSeat ? OwnMoveSeconds : ComputerMoveSeconds);
+}
+
+void TestGaple::AfterMove(double seconds) {
+    After(seconds, [this] { state = 3; });
+}
+
+Routine TestGaple::EndRound(rules::GapleEnding ending) {
+    const std::vector<rules::GapleHand> hands = Hands();
+    games::gaple::Stop stop{.deadEnd = ending.deadEnd, .markedSits = sits, .namedSit = ending.finisher};
+    for (const int sit : sits)
+        for (const int tile : pCards.at(sit))
+            stop.leftOver.push_back({.sitNo = sit, .faceIdx = tile});
+    Game().HandleStop(stop);
+    co_await Seconds(6.5);
+
+    std::vector<GapleCardData> open;
+    for (const int sit : sits) {
+        for (const int tile : pCards.at(sit))
+            skipped.at(sit).push_back(tile);
+        pCards.at(sit).clear();
+        for (const int tile : skipped.at(sit))
+            open.push_back({.sitNo = sit, .faceIdx = tile});
+    }
+    Game().tiles->Open(open);
+    core::Log() << "Skip values " << PipsOf(skipped.at(1)) << " " << PipsOf(skipped.at(3)) << " "
+                << PipsOf(skipped.at(5)) << " " << PipsOf(skipped.at(7));
+    co_await Seconds(2);
+
+    const std::vector<int> winners = rules::GapleWinners(hands, ending);
+    std::vector<WinData> wins;
+    for (const int sit : winners) {
+        const double share = std::nearbyint(ingameChips / double(winners.size()));
+        wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit) + share});
+    }
+    if (!wins.empty())
+        Game().HandleWinPot(wins);
+    co_await Seconds(5);
+    state = 0;
+}
+
+} // namespace devtools

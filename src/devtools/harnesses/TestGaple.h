@@ -1,0 +1,83 @@
+#pragma once
+
+// Drives the Gaple table from the keyboard with seats, tiles and chips made up on the spot, and plays whole
+// rounds on it with no room: Space resets, takes the stakes, deals and then plays one turn a press. Seat 1 is
+// played by touch, the others by the first rule of the chain: the fitting tile with the most pips.
+
+#include "games/gaple/GapleController.h"
+#include "rules/GapleChain.h"
+#include "table/objects/scenery/TableLogo.h"
+
+#include <array>
+
+namespace devtools {
+
+class TestGaple : public engine::Component {
+public:
+    struct Flags {
+        bool game = true;
+        bool player = true;
+        bool card = true;
+        bool chip = true;
+        bool ui = true;
+    };
+
+    static constexpr int OwnSeat = 1;
+    static constexpr double Stake = 100'000;
+    static constexpr double PassFee = 10'000;
+
+    TestGaple(engine::Node& node, Flags flags) : Component(node), flags(flags) {}
+
+    // The step that the next Space press takes.
+    int State() const { return state; }
+    const std::vector<int>& Hand(int sit) const { return pCards.at(sit); }
+    const rules::GapleChain& Chain() const { return chain; }
+    double InHand(int sit) const { return inHand.at(sit); }
+    double Pot() const { return ingameChips; }
+
+private:
+    void OnFrame() override;
+    void GameKeys();
+    void PlayerKeys();
+    void CardKeys();
+    void ChipKeys();
+    void UiKeys();
+
+    void GameReset();
+    void ResetNShuffleCard();
+    void ChipPot(double value);
+    void DrawCard();
+    void TogglePlayers();
+
+    // The local round.
+    engine::Routine CyclePlayerTurn();
+    void OnOwnChoice(int faceIdx, rules::GapleEnd end);
+    void Lay(int sit, int faceIdx, rules::GapleEnd end);
+    void SkipCard(int sit);
+    engine::Routine EndRound(rules::GapleEnding ending);
+    void AfterMove(double seconds);
+
+    static games::GapleController& Game() { return *games::GapleController::Instance; }
+    int Busy() const { return Game().layout->DealInProgress; }
+    std::vector<rules::GapleHand> Hands() const;
+
+    Flags flags;
+    core::Ref<table::TableLogo> tableLogo = Bind("tableLogo");
+    std::vector<int> sits{1, 3, 5, 7};
+    std::array<double, 8> inHand{0, 1'000'000, 0, 1'000'000, 0, 1'000'000, 0, 1'000'000};
+    double ingameChips = 0;
+    std::vector<int> cards;
+    std::vector<std::vector<int>> pCards = std::vector<std::vector<int>>(8);
+    std::vector<std::vector<int>> skipped = std::vector<std::vector<int>>(8);
+    rules::GapleChain chain;
+    int curSitTurn = -1;
+    int lastSitTurn = -1;
+    int state = 0;
+    bool isDrawed = false;
+    bool playerVisible = false;
+    bool timerVisible = false;
+    bool pulseVisible = false;
+    bool betVisible = false;
+};
+
+} // namespace devtools

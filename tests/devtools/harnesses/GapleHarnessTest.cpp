@@ -1,0 +1,108 @@
+// The Gaple harness, played with the keys and taps that a developer would use.
+
+#include "devtools/harnesses/Harnesses.h"
+#include "devtools/harnesses/TestGaple.h"
+#include "support/UiTest.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+using devtools::TestGaple;
+using games::GapleController;
+
+namespace {
+
+struct GapleHarness : UiTest {
+    GapleHarness() {
+        engine::SceneManager().Register<GapleController>("SceneGaple");
+        devtools::OpenHarness("gaple");
+        Frames(2);
+    }
+
+    static TestGaple& Harness() { return *GapleController::Instance->node.Get<TestGaple>(); }
+    static int Busy() { return GapleController::Instance->layout->DealInProgress; }
+
+    void Space() { PressKey(Qt::Key_Space); }
+    void Chord(Qt::Key key) {
+        QTest::keyPress(&Window(), Qt::Key_Control);
+        Frames(1);
+        EXPECT_TRUE(engine::Input::KeyHeld(Qt::Key_Control));
+        QTest::keyClick(&Window(), key, Qt::ControlModifier);
+        Frames(1);
+        QTest::keyRelease(&Window(), Qt::Key_Control);
+        Frames(1);
+    }
+    // Presses Space at the turn step until the round has been paid out; seat 1 plays its first fitting tile.
+    // Gives the number of turns.
+    int PlayRound() {
+        int turns = 0;
+        while (turns < 60) {
+            EXPECT_TRUE(AdvanceUntil([] { return Harness().State() == 3 || Harness().State() == 0; }, 30));
+            if (Harness().State() == 0)
+                return turns;
+            Space();
+            ++turns;
+            Advance(1.5);
+            for (table::Card* card : GapleController::Instance->tiles->hands->posTurn->CardList)
+                if (card->TouchEnabled()) {
+                    Tap(card->node);
+                    Advance(0.5);
+                    // A tile that fits both ends asks for one.
+                    if (games::GapleChainRow& chain = *GapleController::Instance->tiles->chain;
+                        chain.selectTop->node.IsActive())
+                        Tap(chain.selectTop->node);
+                    break;
+                }
+        }
+        ADD_FAILURE() << "the round did not end";
+        return turns;
+    }
+};
+
+} // namespace
+
+TEST_F(GapleHarness, SpacePlaysWholeRoundsAgainAndAgain) {
+    PressKey(Qt::Key_P);
+    EXPECT_TRUE(GapleController::Instance->seats->Seat(7).Holds("id7"));
+
+    Space();
+    EXPECT_GT(Busy(), 0);
+    Space();
+    EXPECT_EQ(Harness().State(), 1) << "Space waits for the shuffle";
+    ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0; }, 10));
+    Space();
+    EXPECT_EQ(Harness().Pot(), 400'000);
+    EXPECT_EQ(Harness().InHand(3), 1'000'000) << "the stake is shown, not kept";
+    Space();
+    ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0; }, 10));
+    for (const int sit : {1, 3, 5, 7})
+        EXPECT_EQ(Harness().Hand(sit).size(), 7u);
+
+    for (int round = 0; round < 3; ++round) {
+        const int turns = PlayRound();
+        EXPECT_GE(turns, 4) << "round " << round;
+        EXPECT_TRUE(Harness().Chain().topCount + Harness().Chain().botCount > 0);
+        Space();
+        ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0; }, 10));
+        Space();
+        Space();
+        ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0 && Harness().State() == 3; }, 10));
+    }
+}
+
+TEST_F(GapleHarness, ChipKeysActOnlyWithControlHeld) {
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_2);
+    EXPECT_EQ(Harness().Pot(), 0);
+    Chord(Qt::Key_2);
+    EXPECT_EQ(Harness().Pot(), 400'000);
+
+    const double before =
+        Harness().InHand(1) + Harness().InHand(3) + Harness().InHand(5) + Harness().InHand(7);
+    Chord(Qt::Key_5);
+    Advance(3);
+    const double after =
+        Harness().InHand(1) + Harness().InHand(3) + Harness().InHand(5) + Harness().InHand(7);
+    EXPECT_GE(after - before, 100'000);
+    EXPECT_LE(after - before, 200'000);
+}
