@@ -7,7 +7,7 @@
 using namespace app;
 using backend::PIO;
 
-AppTest::AppTest() {
+AppTest::AppTest(service::ServiceMode mode) : service(clock, {}, mode) {
     // The tour would lie over the menu.
     platform::Settings::SetInt("hasTutorial", 1);
     program::WireModules();

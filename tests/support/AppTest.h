@@ -17,7 +17,8 @@
 
 class AppTest : public UiTest {
 public:
-    AppTest();
+    // In development mode the service lets the development accounts in, as for the developer tools.
+    explicit AppTest(service::ServiceMode mode = service::ServiceMode::ordinary);
     ~AppTest() override;
 
     // Signs a new profile in, showing nothing, and gives its connect id. Like every new player it has no
@@ -40,7 +41,7 @@ public:
     // The same with the window closed in the midst of things, and the new one opened on the splash.
     void Launch(std::shared_ptr<protocol::Transport> transport = {});
 
-    support::TestService service{clock};
+    support::TestService service;
     std::optional<program::Services> services;
 
 protected:
