@@ -1,8 +1,11 @@
 #include "devtools/harnesses/TestGaple.h"
 
+#include "app/model/Levels.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
 #include "rules/GapleMatching.h"
+#include "table/objects/pieces/PosGaple.h"
+#include "table/popups/PopupRebuy.h"
 
 #include <cmath>
 #include <numeric>
@@ -18,6 +21,17 @@ using rules::GapleEnd;
 namespace {
 
 constexpr double TurnMilliseconds = 10'000;
+constexpr double RebuySeconds = 4;
+constexpr double SignSeconds = 3;
+constexpr double WinnerSeconds = 5;
+
+const std::vector<std::vector<int>> SeatGroups{{1, 3},    {1, 5},    {1, 7},    {3, 5},    {3, 7},
+                                               {1, 3, 5}, {1, 3, 7}, {1, 5, 7}, {3, 5, 7}, {1, 3, 5, 7}};
+
+const QString ChatRules =
+    "PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung SARA "
+    "dalam chat, sangsi pengurangan XP akan diberikan bagi yang melanggar\n"
+    "Terima kasih, selamat bermain. Salam ZV";
 constexpr double ComputerMoveSeconds = 0.5;
 constexpr double OwnMoveSeconds = 1.5;
 
@@ -77,6 +91,11 @@ void TestGaple::PlayerKeys() {
         tableLogo->StartCountdown(5, true);
     } else if (Input::KeyPressed(Qt::Key_P)) {
         TogglePlayers();
+    } else if (Input::KeyPressed(Qt::Key_W)) {
+        std::vector<WinData> all;
+        for (const int sit : sits)
+            all.push_back({.sit = sit});
+        Game().money->ShowWinnerEffects(all);
     } else if (Input::KeyPressed(Qt::Key_K)) {
         pulseVisible = !pulseVisible;
         if (pulseVisible)
@@ -85,6 +104,10 @@ void TestGaple::PlayerKeys() {
             Game().layout->HideLightning();
     } else if (Input::KeyPressed(Qt::Key_Z)) {
         Game().layout->ZapSeat(sits.at(RandomInt(0, 3)));
+    } else if (Input::KeyPressed(Qt::Key_G)) {
+        sign->Show("Alert041", {}, SeatGroups.at(RandomInt(0, int(SeatGroups.size()) - 1)), {}, SignSeconds);
+    } else if (Input::KeyPressed(Qt::Key_A)) {
+        ShowAchievements();
     } else if (Input::KeyPressed(Qt::Key_T)) {
         timerVisible = !timerVisible;
         if (timerVisible) {
@@ -107,7 +130,9 @@ void TestGaple::PlayerKeys() {
 }
 
 void TestGaple::CardKeys() {
-    if (Input::KeyPressed(Qt::Key_R))
+    if (Input::KeyPressed(Qt::Key_O))
+        Start(CalculateStake());
+    else if (Input::KeyPressed(Qt::Key_R))
         ResetNShuffleCard();
 }
 
@@ -122,10 +147,7 @@ void TestGaple::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_2)) {
         ChipPot(Stake);
     } else if (Input::KeyPressed(Qt::Key_3)) {
-        const int from = RandomInt(sits, -1);
-        const int to = RandomInt(sits, from);
-        inHand.at(from) -= PassFee;
-        money.PayPass(from, {PassFee, inHand.at(from), to, inHand.at(to) + PassFee});
+        PassChip();
     } else if (Input::KeyPressed(Qt::Key_4)) {
         const double win = RandomInt(10'000, 100'000);
         Game().HandleWinPot({WinData{.sit = sits.at(RandomInt(0, 3)), .val = win, .ih = win}});
@@ -145,13 +167,106 @@ void TestGaple::ChipKeys() {
 }
 
 void TestGaple::UiKeys() {
-    if (Input::KeyPressed(Qt::Key_B)) {
+    if (Input::KeyPressed(Qt::Key_R)) {
+        app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, RebuySeconds,
+                                                         [] { Game().HandleStand(); });
+    } else if (Input::KeyPressed(Qt::Key_B)) {
         betVisible = !betVisible;
         if (betVisible)
             Game().betController->ShowBet({});
         else
             Game().betController->HideBet();
+    } else if (Input::KeyPressed(Qt::Key_D)) {
+        Game().HandleDrone(ChatRules);
     }
+}
+
+// Achievements of seats drawn at random: the seats are 1, 3, 5 and 7, never the indexes between them.
+void TestGaple::ShowAchievements() {
+    std::vector<app::AchievementUnlocked> unlocked;
+    for (int count = RandomInt(1, 10); count > 0; --count) {
+        const int sit = sits.at(RandomInt(0, 3));
+        const int k = RandomInt(0, 9);
+        unlocked.push_back({.sit = sit,
+                            .id = sit,
+                            .conid = Game().seats->Seat(sit).ConId(),
+                            .acvid = QString("%1rank%2").arg(k, 2, 10, QChar('0')).arg(k),
+                            .acvTitle = "I Am " + app::Levels::LevelToString(k),
+                            .exp = app::Levels::ExpMinByCurrentLevel(k)});
+    }
+    Game().achievements->ShowUnlockedAchievements(unlocked);
+}
+
+// A pass payment between two seats drawn at random.
+void TestGaple::PassChip() {
+    const int from = RandomInt(sits, -1);
+    const int to = RandomInt(sits, from);
+    inHand.at(from) -= PassFee;
+    Game().money->PayPass(from, {PassFee, inHand.at(from), to, inHand.at(to) + PassFee});
+}
+
+void TestGaple::OpenSkipCards(bool force) {
+    if (force) {
+        cards.resize(rules::gapleHandSize * sits.size());
+        std::iota(cards.begin(), cards.end(), 0);
+        app::Util::Shuffle(cards);
+        skipped.assign(8, {});
+        std::size_t next = 0;
+        for (const int sit : sits)
+            for (int count = RandomInt(1, 5); count > 0; --count)
+                skipped.at(sit).push_back(cards.at(next++));
+    }
+    std::vector<GapleCardData> open;
+    for (const int sit : sits)
+        for (const int tile : skipped.at(sit))
+            open.push_back({.sitNo = sit, .faceIdx = tile});
+    Game().tiles->Open(open);
+}
+
+// The counting of a blocked game on made-up skip tiles: each seat's count runs down until the lowest reaches
+// 0, and every other seat pays the stake to that one.
+Routine TestGaple::CalculateStake() {
+    constexpr double stake = 10'000;
+    OpenSkipCards(true);
+    co_await Seconds(4);
+    std::map<int, int> counters;
+    for (const int sit : sits)
+        counters[sit] = PipsOf(skipped.at(sit));
+    const auto zero = [&] { return std::ranges::find_if(sits, [&](int sit) { return counters[sit] == 0; }); };
+    while (zero() == sits.end()) {
+        for (const int sit : sits) {
+            counters[sit] -= 1;
+            Game().layout->Seat(sit).posOpen->posGaple->SetText1(QString::number(counters[sit]) + "X");
+        }
+        app::Audio::PlayOneShot(app::EnumSound::blip);
+        co_await Seconds(0.1);
+    }
+    const int winner = *zero();
+    co_await Seconds(1);
+    Game().money->ShowWinnerEffects({WinData{.sit = winner}});
+    co_await Seconds(2);
+
+    games::gaple::Stakes stakes{.roomStake = stake};
+    double won = 0;
+    for (const int sit : sits) {
+        if (sit == winner)
+            continue;
+        const double before = inHand.at(sit);
+        inHand.at(sit) -= stake;
+        won += stake;
+        stakes.losers.push_back({.sitNo = sit,
+                                 .conId = IdOf(sit),
+                                 .loseValue = PipsOf(skipped.at(sit)),
+                                 .stakeValue = stake,
+                                 .inhandBefore = before,
+                                 .inhandAfter = inHand.at(sit)});
+    }
+    stakes.winners.push_back({.isWinner = true,
+                              .sitNo = winner,
+                              .conId = IdOf(winner),
+                              .inhandBefore = inHand.at(winner),
+                              .inhandAfter = inHand.at(winner) + won});
+    Game().money->PayStakes(stakes);
 }
 
 void TestGaple::TogglePlayers() {

@@ -6,6 +6,7 @@
 
 #include "games/gaple/GapleController.h"
 #include "rules/GapleChain.h"
+#include "table/objects/pieces/GapleSign.h"
 #include "table/objects/scenery/TableLogo.h"
 
 #include <array>
@@ -48,6 +49,10 @@ private:
     void ChipPot(double value);
     void DrawCard();
     void TogglePlayers();
+    void ShowAchievements();
+    void PassChip();
+    void OpenSkipCards(bool force);
+    engine::Routine CalculateStake();
 
     // The local round.
     engine::Routine CyclePlayerTurn();
@@ -63,6 +68,7 @@ private:
 
     Flags flags;
     core::Ref<table::TableLogo> tableLogo = Bind("tableLogo");
+    core::Ref<table::GapleSign> sign = Bind("gapleSign");
     std::vector<int> sits{1, 3, 5, 7};
     std::array<double, 8> inHand{0, 1'000'000, 0, 1'000'000, 0, 1'000'000, 0, 1'000'000};
     double ingameChips = 0;

@@ -19,6 +19,8 @@ public:
     void PayPot(const std::vector<WinData>& winDatas);
     void PayStakes(const gaple::Stakes& stakes) { Start(StakesCoroutine(stakes)); }
     void ChipReset();
+    // The title and effect of each winner's seat, for a while.
+    void ShowWinnerEffects(const std::vector<WinData>& winDatas);
 
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 
@@ -26,7 +28,6 @@ private:
     Sequence DrawChip(int sitNo, double value, double inHand, int count);
     void Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
     Routine StakesCoroutine(gaple::Stakes stakes);
-    void ShowWinnerEffects(const std::vector<WinData>& winDatas);
     void HideWinnerEffects();
     std::vector<Ref<PosChip>> SeatStacks() const;
 

@@ -3,6 +3,7 @@
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "support/UiTest.h"
+#include "table/popups/PopupRebuy.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -105,4 +106,23 @@ TEST_F(GapleHarness, ChipKeysActOnlyWithControlHeld) {
         Harness().InHand(1) + Harness().InHand(3) + Harness().InHand(5) + Harness().InHand(7);
     EXPECT_GE(after - before, 100'000);
     EXPECT_LE(after - before, 200'000);
+}
+
+TEST_F(GapleHarness, TheCountingMakesEverySeatButTheLowestPayTheStake) {
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_O);
+    Advance(12);
+    std::vector<double> inHands;
+    for (const int sit : {1, 3, 5, 7})
+        inHands.push_back(Harness().InHand(sit));
+    EXPECT_EQ(std::ranges::count(inHands, 990'000), 3);
+    EXPECT_EQ(std::ranges::count(inHands, 1'000'000), 1);
+}
+
+TEST_F(GapleHarness, OneKeyActsInEachGroupThatHasIt) {
+    PressKey(Qt::Key_R);
+    EXPECT_GT(Busy(), 0) << "the tiles are gathered";
+    Settle();
+    ASSERT_TRUE(table::PopupRebuy::Instance);
+    EXPECT_TRUE(table::PopupRebuy::Instance->node.IsActive()) << "and the rebuy popup opens";
 }
