@@ -43,39 +43,48 @@ void TestMenu::OnFrame() {
     }
 }
 
-Routine TestMenu::ReceivePurchase() {
+// Shows the reward window waiting, and a second later the made-up reward, which it credits as it lands.
+Routine TestMenu::Receive(QString waitTitle, std::function<RewardData()> makeReward, QString title,
+                          QString ribbon) {
     if (!HasPlayer())
         co_return;
-    PopupManager::Get<shop::PopupReward>().Initialize("Receiving item ...", "PURCHASE");
+    PopupManager::Get<shop::PopupReward>().Initialize("Receiving item ...", waitTitle);
     co_await Seconds(RewardWaitSeconds);
-    if (!HasPlayer())
-        co_return;
-    RewardData reward;
-    reward.chipValue = 1'000'000'000;
-    reward.chipBefore = User::Instance->chips;
-    reward.chipAfter = reward.chipBefore + reward.chipValue;
-    reward.vipValue = 3;
-    reward.goldValue = 1'000;
-    reward.goldAfter = 1'000;
-    PopupManager::Get<shop::PopupReward>().GetReward(reward, "PURCHASE COMPLETE", "TRANSACTION ID");
+    if (HasPlayer())
+        PopupManager::Get<shop::PopupReward>().GetReward(makeReward(), title, ribbon);
+}
+
+Routine TestMenu::ReceivePurchase() {
+    return Receive(
+        "PURCHASE",
+        [] {
+            RewardData reward;
+            reward.chipValue = 1'000'000'000;
+            reward.chipBefore = User::Instance->chips;
+            reward.chipAfter = reward.chipBefore + reward.chipValue;
+            reward.vipValue = 3;
+            reward.goldValue = 1'000;
+            reward.goldAfter = 1'000;
+            return reward;
+        },
+        "PURCHASE COMPLETE", "TRANSACTION ID");
 }
 
 Routine TestMenu::ReceiveReward() {
-    if (!HasPlayer())
-        co_return;
-    PopupManager::Get<shop::PopupReward>().Initialize("Receiving item ...", "REWARDS");
-    co_await Seconds(RewardWaitSeconds);
-    if (!HasPlayer())
-        co_return;
-    RewardData reward;
-    reward.chipValue = 100'000;
-    reward.chipBefore = 10'000;
-    reward.chipAfter = 110'000;
-    reward.vipValue = 3;
-    reward.goldValue = 1'000;
-    reward.goldBefore = 10'000;
-    reward.goldAfter = 11'000;
-    PopupManager::Get<shop::PopupReward>().GetReward(reward, "REWARDS", "CONGRATULATIONS");
+    return Receive(
+        "REWARDS",
+        [] {
+            RewardData reward;
+            reward.chipValue = 100'000;
+            reward.chipBefore = 10'000;
+            reward.chipAfter = 110'000;
+            reward.vipValue = 3;
+            reward.goldValue = 1'000;
+            reward.goldBefore = 10'000;
+            reward.goldAfter = 11'000;
+            return reward;
+        },
+        "REWARDS", "CONGRATULATIONS");
 }
 
 } // namespace devtools

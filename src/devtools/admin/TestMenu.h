@@ -3,6 +3,7 @@
 // The menu's developer keys: P a made-up purchase, R a made-up reward, A the premium bonus (whose claim shows
 // the made-up reward), S a leaderboard score. What they show lands in the local player record only.
 
+#include "app/model/RewardData.h"
 #include "devtools/admin/Admin.h"
 #include "engine/Routine.h"
 
@@ -17,6 +18,7 @@ public:
 
 private:
     void OnFrame() override;
+    Routine Receive(QString waitTitle, std::function<RewardData()> makeReward, QString title, QString ribbon);
 };
 
 } // namespace devtools
