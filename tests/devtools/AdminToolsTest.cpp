@@ -1,5 +1,6 @@
 #include "devtools/admin/AdminTools.h"
 #include "app/config/App.h"
+#include "backend/StaticObject.h"
 #include "devtools/admin/TestCanvas.h"
 #include "devtools/admin/TestInput.h"
 #include "devtools/admin/TestLogin.h"
@@ -160,6 +161,37 @@ TEST_F(AdminTools, TheMenuKeysCreditOnlyTheLocalRecordAndNeedAPlayer) {
     Advance(3);
     EXPECT_EQ(User::Instance->chips, 500 + 1e9);
     EXPECT_EQ(service.Chips(me), 500);
+}
+
+TEST_F(AdminTools, OnlyAnAdministratorsSuspensionFromTheTableKeepsThePlayerOut) {
+    for (const bool admin : {false, true}) {
+        const QString me = SignIn("Ann");
+        support::TestPlayer& bob = service.SignIn("Bob");
+        service.SetChips(me, 5e7);
+        if (admin)
+            service.SetAdmin(me);
+        RefreshUser();
+        InstallAdminTools();
+        backend::StaticObject::FindMeRoom(EnumGameType::QiuQiu, 0);
+        ASSERT_TRUE(AwaitScene(EnumScene::SceneQiuQiu));
+        Advance(2);
+
+        table::AppLinks::Get().ShowSuspend("Suspend Player", bob.id);
+        Settle();
+        Fill("inputDay", "2");
+        TapText("Submit");
+        if (admin) {
+            EXPECT_TRUE(AwaitText("Success, Bob is suspended until"));
+            EXPECT_ANY_THROW(bob.JoinRewardRoom());
+        } else {
+            Advance(2);
+            EXPECT_FALSE(service.Context().accounts.SuspendedUntil(bob.id));
+            EXPECT_NO_THROW(bob.JoinRewardRoom());
+        }
+        SceneManager().Load({});
+        PIO::LogOut();
+        User::Destroy();
+    }
 }
 
 class DevelopmentService : public AdminTools {

@@ -54,6 +54,9 @@ void TestCanvas::OnSceneLoaded() {
     const bool signIn = !User::Instance && currentScene == app::EnumScene::SceneAuth;
     btnAdmin1->SetActive(signIn);
     btnAdmin2->SetActive(signIn);
+    // The web pages too only where the corner is free: the menu and the tables have controls of their own
+    // there.
+    btnAdmin3->SetActive(currentScene == app::EnumScene::SceneAuth);
     // Set anew, so that each button has one action however many scenes have loaded.
     btnAdmin1->onClick.Set(this, [] { app::PopupManager::Get<TestLogin>().Show(); });
     btnAdmin2->onClick.Set(this, [this] { ShowRecovery(); });
