@@ -162,16 +162,35 @@ public:
         return false;
     }
 
-    // Takes the seat out of a round that is not `finished`, as Leave does, and gives the chips that it takes
-    // along; `tookAll` tells whether it was the last one in. Nothing for a seat that is not in the round.
-    Chips TakeOut(int seat, bool finished, bool& tookAll) {
-        tookAll = false;
-        if (!Find(seat))
-            return 0;
-        Player& player = At(seat);
-        if (!finished)
-            tookAll = Leave(player);
-        return std::exchange(player.stack, 0);
+    // For a round whose phases include Betting, Collecting and Finished: passes the turn on while the seats
+    // bet, and goes on to Collecting once the betting round has closed.
+    template <class Phase>
+    void MoveOn(Phase& phase) {
+        if (phase != Phase::Betting)
+            return;
+        MoveOn();
+        if (!open)
+            phase = Phase::Collecting;
+    }
+
+    // Takes the seat out of a round that is not finished, as Leave does, and gives the chips that it takes
+    // along, nothing for a seat that is not in the round. The round is finished when the seat was the last
+    // one in; otherwise `moveOn` carries it on.
+    template <class Phase>
+    Chips TakeOut(int seat, Phase& phase, const auto& moveOn) {
+        bool tookAll = false;
+        Chips stack = 0;
+        if (Find(seat)) {
+            Player& player = At(seat);
+            if (phase != Phase::Finished)
+                tookAll = Leave(player);
+            stack = std::exchange(player.stack, 0);
+        }
+        if (tookAll)
+            phase = Phase::Finished;
+        else
+            moveOn();
+        return stack;
     }
 
     // Pays every pot to the best of its contenders by `worth`, a value that orders hands.

@@ -62,21 +62,11 @@ bool HoldemRound::Apply(int seat, const Action& action) {
 void HoldemRound::MoveOn() {
     if (phase == Phase::Dealing && LiveCount() < 2)
         phase = Phase::Opening;
-    if (phase != Phase::Betting)
-        return;
-    betting.MoveOn();
-    if (!betting.open)
-        phase = Phase::Collecting;
+    betting.MoveOn(phase);
 }
 
 Chips HoldemRound::Leave(int seat) {
-    bool tookAll = false;
-    const Chips stack = betting.TakeOut(seat, Finished(), tookAll);
-    if (tookAll)
-        phase = Phase::Finished;
-    else
-        MoveOn();
-    return stack;
+    return betting.TakeOut(seat, phase, [this] { MoveOn(); });
 }
 
 void HoldemRound::Advance() {

@@ -89,21 +89,11 @@ void QiuQiuRound::MoveOn() {
         phase = Phase::Opening;
     if (phase == Phase::Dealing && LiveCount() < 2)
         phase = Phase::Opening;
-    if (phase != Phase::Betting)
-        return;
-    betting.MoveOn();
-    if (!betting.open)
-        phase = Phase::Collecting;
+    betting.MoveOn(phase);
 }
 
 Chips QiuQiuRound::Leave(int seat) {
-    bool tookAll = false;
-    const Chips stack = betting.TakeOut(seat, Finished(), tookAll);
-    if (tookAll)
-        phase = Phase::Finished;
-    else
-        MoveOn();
-    return stack;
+    return betting.TakeOut(seat, phase, [this] { MoveOn(); });
 }
 
 void QiuQiuRound::Advance() {
