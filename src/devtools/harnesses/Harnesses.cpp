@@ -1,7 +1,9 @@
 #include "devtools/harnesses/Harnesses.h"
 
 #include "devtools/harnesses/TestGaple.h"
+#include "devtools/harnesses/TestQiuQiu.h"
 #include "devtools/scripts/GapleScript.h"
+#include "devtools/scripts/QiuQiuScript.h"
 
 #include <functional>
 
@@ -25,6 +27,11 @@ void OpenTable(const QString& scene, const app::Room& room, Args... args) {
 
 const std::vector<Harness>& All() {
     static const std::vector<Harness> harnesses{
+        {"qiuqiu", "QiuQiu: Space deals two and two and opens, C shuffles and deals four",
+         [] {
+             OpenTable<games::QiuQiuController, TestQiuQiu>("SceneQiuQiu", QiuQiuScript::TableRoom(),
+                                                            TestQiuQiu::Flags{});
+         }},
         {"gaple", "Gaple: Space plays a local round, seat 1 by touch",
          [] {
              OpenTable<games::GapleController, TestGaple>("SceneGaple", GapleScript::TableRoom(),

@@ -2,16 +2,20 @@
 
 namespace devtools {
 
+app::Room QiuQiuScript::TableRoom(app::EnumRoomStatus status, int level) {
+    return {.roomid = "104",
+            .game = "QiuQiu",
+            .status = core::EnumName(status),
+            .region = "Macau",
+            .level = level,
+            .max = 7,
+            .buyqiuqiu = 10'000,
+            .buyqiuqiup = 100};
+}
+
 void QiuQiuScript::Open(app::EnumRoomStatus status, int level) {
     OpenScene(status == app::EnumRoomStatus::Premium ? "SceneQiuQiuPremium" : "SceneQiuQiu",
-              {.roomid = "104",
-               .game = "QiuQiu",
-               .status = core::EnumName(status),
-               .region = "Macau",
-               .level = level,
-               .max = 7,
-               .buyqiuqiu = 10'000,
-               .buyqiuqiup = 100});
+              TableRoom(status, level));
 }
 
 void QiuQiuScript::Join(int sit, double inHand, const QString& name) {

@@ -11,6 +11,7 @@ class QiuQiuScript : public TableScript<games::QiuQiuController> {
 public:
     explicit QiuQiuScript(Wait wait) : TableScript(std::move(wait)) { ownSit = 2; }
 
+    static app::Room TableRoom(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0);
     void Join(int sit, double inHand = 10'000, const QString& name = "Budi");
     void Blinds(const std::vector<int>& sits, double inHand = 9'900, double blind = 100);

@@ -1,0 +1,298 @@
+#include "devtools/harnesses/TestQiuQiu.h"
+
+#include "app/model/Levels.h"
+#include "app/util/Util.h"
+#include "rules/QiuHand.h"
+
+#include <numeric>
+
+namespace devtools {
+
+using namespace engine;
+using app::Util::RandomInt;
+using games::CardData;
+using games::WinData;
+
+namespace {
+
+constexpr double Blind = 50;
+constexpr double TimerMilliseconds = 10'000;
+
+const QString ChatRules =
+    "PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung SARA "
+    "dalam chat, sangsi pengurangan XP akan diberikan bagi yang melanggar\n"
+    "Terima kasih, selamat bermain. Salam ZV";
+
+struct Achievement {
+    QString id;
+    QString title;
+};
+
+Achievement AchievementOf(int k) {
+    static const QStringList special{"Double Dragons", "Big Is Good", "Just Nine Dots", "The Twins",
+                                     "Son Of Evil",    "Big Biggest", "Small Smallest"};
+    static const QStringList specialIds{"DoubleDragons", "BigIsGood", "JustNineDots", "TheTwins",
+                                        "SonOfEvil",     "BigBigest", "SmallSmalest"};
+    const QString prefix = QString("%1").arg(k, 2, 10, QChar('0'));
+    if (k < 10)
+        return {prefix + "rank" + QString::number(k), "I Am " + app::Levels::LevelToString(k)};
+    return {prefix + specialIds.at(k - 10), special.at(k - 10)};
+}
+
+} // namespace
+
+void TestQiuQiu::OnFrame() {
+    if (!games::QiuQiuController::Instance)
+        return;
+    if (flags.game)
+        GameKeys();
+    if (flags.player)
+        PlayerKeys();
+    if (flags.card)
+        CardKeys();
+    if (flags.chip)
+        ChipKeys();
+}
+
+void TestQiuQiu::GameKeys() {
+    if (!Input::KeyPressed(Qt::Key_Space) || Game().tiles->DealInProgress())
+        return;
+    switch (state) {
+    case 0:
+        if (!playerVisible)
+            SeatPlayers(true);
+        ResetCard();
+        state = 1;
+        break;
+    case 1:
+        lastIdx = 0;
+        DrawCard(2);
+        state = 2;
+        break;
+    case 2:
+        DrawCard(2);
+        state = 3;
+        break;
+    case 3:
+        OpenCard();
+        state = 0;
+        break;
+    default: break;
+    }
+}
+
+void TestQiuQiu::CardKeys() {
+    if (!Input::KeyPressed(Qt::Key_C))
+        return;
+    switch (state) {
+    case 0:
+        ResetCard();
+        state = 1;
+        break;
+    case 1:
+        ShuffleCard();
+        state = 2;
+        break;
+    case 2:
+        lastIdx = 0;
+        DrawCard(4);
+        state = 11;
+        break;
+    case 11:
+        OpenCard();
+        state = 0;
+        break;
+    default: break;
+    }
+}
+
+void TestQiuQiu::PlayerKeys() {
+    games::SeatRing& seats = *Game().seats;
+    if (Input::KeyPressed(Qt::Key_P)) {
+        SeatPlayers(!playerVisible);
+    } else if (Input::KeyPressed(Qt::Key_A)) {
+        ShowAchievements();
+    } else if (Input::KeyPressed(Qt::Key_T)) {
+        timerVisible = !timerVisible;
+        if (timerVisible)
+            seats.StartTimer(games::SeatRing::All, TimerMilliseconds, [this] { timerVisible = false; });
+        else
+            seats.StopTimer(games::SeatRing::All);
+    } else if (Input::KeyPressed(Qt::Key_L)) {
+        for (const int sit : sits)
+            seats.SetSpotLight(sit, false);
+        seats.SetSpotLight(RandomInt(1, 7), true);
+    } else if (Input::KeyPressed(Qt::Key_E)) {
+        for (const int sit : sits)
+            seats.AddValue(sit, RandomInt(1, 5), "XP");
+    } else if (Input::KeyPressed(Qt::Key_Q)) {
+        for (const int sit : sits)
+            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+    } else if (Input::KeyPressed(Qt::Key_D)) {
+        Game().HandleDrone(ChatRules);
+    } else if (Input::KeyPressed(Qt::Key_S)) {
+        for (const int sit : sits)
+            seats.SetStat(sit, seats.Seat(sit).HasPlayer() ? games::EnumStat::ALLIN : games::EnumStat::NONE);
+    }
+}
+
+void TestQiuQiu::ChipKeys() {
+    games::QiuQiuChips& chips = *Game().chips;
+    if (Input::KeyPressed(Qt::Key_0)) {
+        chips.ChipReset();
+    } else if (Input::KeyPressed(Qt::Key_1)) {
+        std::vector<games::ChipData> blinds;
+        for (const int sit : sits)
+            if (inHand.at(sit) >= Blind) {
+                inHand.at(sit) -= Blind;
+                inGame.at(sit) += Blind;
+                blinds.push_back({.sitNo = sit, .tableId = sit, .inHand = inHand.at(sit), .endValue = Blind});
+            }
+        Game().HandleBlind(blinds);
+    } else if (Input::KeyPressed(Qt::Key_2)) {
+        Bet(100, 3, app::EnumSound::raise);
+    } else if (Input::KeyPressed(Qt::Key_3)) {
+        Bet(0, 5, app::EnumSound::allin);
+    } else if (Input::KeyPressed(Qt::Key_4)) {
+        const double total = std::accumulate(inGame.begin(), inGame.end(), 0.0);
+        inGame.fill(0);
+        chips.RoundChip({.round = 0, .values = {total}});
+    } else if (Input::KeyPressed(Qt::Key_5)) {
+        splitValues = {1000, 2000, 3000};
+        roundIdx = -1;
+        chips.RoundChip({.round = 0, .values = splitValues});
+        chips.RoundSplit(0);
+    } else if (Input::KeyPressed(Qt::Key_6)) {
+        PaySplit(1);
+    } else if (Input::KeyPressed(Qt::Key_7)) {
+        PaySplit(2);
+    }
+}
+
+void TestQiuQiu::SeatPlayers(bool seated) {
+    playerVisible = seated;
+    const int glowing = RandomInt(1, 7);
+    for (const int sit : sits) {
+        if (seated)
+            Game().seats->Seat(sit).AddPlayer({.connectId = "id" + QString::number(sit),
+                                               .firstname = "Player" + QString::number(sit),
+                                               .inHand = 1000,
+                                               .vip = true,
+                                               .level = sit == glowing ? 9 : RandomInt(0, 8),
+                                               .avatar = RandomInt(1, 78)});
+        else
+            Game().seats->RemovePlayer(sit);
+    }
+}
+
+void TestQiuQiu::ResetCard() {
+    pCards.assign(8, {});
+    Game().tiles->CardReset(false);
+}
+
+void TestQiuQiu::ShuffleCard() {
+    cards.resize(rules::tileCount);
+    std::iota(cards.begin(), cards.end(), 0);
+    app::Util::Shuffle(cards);
+    Game().tiles->CardReset(true);
+}
+
+// A deal that the tile order cannot serve, before the first shuffle or after a full deal, starts a fresh
+// order.
+void TestQiuQiu::DrawCard(int count) {
+    if (lastIdx + count * sits.size() > cards.size()) {
+        cards.resize(rules::tileCount);
+        std::iota(cards.begin(), cards.end(), 0);
+        app::Util::Shuffle(cards);
+        lastIdx = 0;
+        pCards.assign(8, {});
+        Game().tiles->CardReset(false);
+    }
+    std::vector<CardData> dealt;
+    for (int round = 0; round < count; ++round)
+        for (const int sit : sits) {
+            const int tile = cards.at(lastIdx++);
+            pCards.at(sit).push_back(tile);
+            dealt.push_back({.id = sit,
+                             .faceIdx = tile,
+                             .sit = sit,
+                             .connectId = "test" + QString::number(sit),
+                             .stat = -1});
+        }
+    Game().tiles->Deal(dealt, TurnSeat);
+}
+
+// Only a seat that holds four tiles has a hand to open.
+void TestQiuQiu::OpenCard() {
+    std::vector<CardData> hands;
+    for (const int sit : sits) {
+        if (pCards.at(sit).size() != 4)
+            continue;
+        const rules::QiuHand best = rules::CardUtil::BestPairCombo(rules::ToQiuHand(pCards.at(sit)));
+        pCards.at(sit).assign(best.begin(), best.end());
+        hands.push_back({.id = sit,
+                         .sit = sit,
+                         .val1 = rules::CardUtil::GetPairValue(best[0], best[1]),
+                         .val2 = rules::CardUtil::GetPairValue(best[2], best[3]),
+                         .spcl = rules::CardUtil::GetSpecialState(best),
+                         .cards = pCards.at(sit)});
+    }
+    if (hands.empty())
+        return;
+    Game().tiles->RestorePlayerTurn(TurnSeat, [hands] { Game().tiles->Open(hands); });
+}
+
+void TestQiuQiu::ShowAchievements() {
+    std::vector<app::AchievementUnlocked> unlocked;
+    for (int count = RandomInt(1, 20); count > 0; --count) {
+        const int sit = RandomInt(1, 7);
+        const int k = RandomInt(0, 16);
+        const Achievement achievement = AchievementOf(k);
+        unlocked.push_back({.sit = sit,
+                            .id = sit,
+                            .conid = Game().seats->Seat(sit).ConId(),
+                            .acvid = achievement.id,
+                            .acvTitle = achievement.title,
+                            .exp = k < 10 ? app::Levels::ExpMinByCurrentLevel(k) : 0});
+    }
+    Game().achievements->ShowUnlockedAchievements(unlocked);
+}
+
+// A value of 0 bets everything in hand.
+void TestQiuQiu::Bet(double value, int chipCount, app::EnumSound sound) {
+    for (const int sit : sits) {
+        const double amount = value > 0 ? value : inHand.at(sit);
+        if (amount <= 0 || inHand.at(sit) < amount)
+            continue;
+        inHand.at(sit) -= amount;
+        inGame.at(sit) += amount;
+        app::Audio::PlayOneShot(sound);
+        const double left = inHand.at(sit);
+        Game().chips->DrawChip(sit, amount, left, chipCount).OnComplete([sit, left] {
+            Game().seats->Seat(sit).SetInHand(left);
+        });
+    }
+}
+
+// Pays the next split pot to one seat from 1 to 7, or in halves to two seats from 1 to 6.
+void TestQiuQiu::PaySplit(int winnerCount) {
+    if (roundIdx >= int(splitValues.size()) - 1)
+        return;
+    ++roundIdx;
+    std::vector<int> winners{RandomInt(1, 7)};
+    if (winnerCount == 2) {
+        winners = {1, 2, 3, 4, 5, 6};
+        app::Util::Shuffle(winners);
+        winners.resize(2);
+    }
+    Game().tiles->SetWinnerCardAlpha(winners);
+    const double share = splitValues.at(roundIdx) / winnerCount;
+    for (const int sit : winners) {
+        inHand.at(sit) += share;
+        Game().seats->SetStat(sit, games::EnumStat::NONE);
+        Game().chips->Win({.rnd = roundIdx, .sit = sit, .val = share, .ih = inHand.at(sit)},
+                          winnerCount == 1 ? games::EnumStat::WIN : games::EnumStat::SPLIT);
+    }
+}
+
+} // namespace devtools

@@ -1,0 +1,97 @@
+// The QiuQiu harness, played with the keys that a developer would use.
+
+#include "devtools/harnesses/Harnesses.h"
+#include "devtools/harnesses/TestQiuQiu.h"
+#include "support/UiTest.h"
+
+using devtools::TestQiuQiu;
+using games::QiuQiuController;
+
+namespace {
+
+struct QiuQiuHarness : UiTest {
+    QiuQiuHarness() {
+        engine::SceneManager().Register<QiuQiuController>("SceneQiuQiu");
+        devtools::OpenHarness("qiuqiu");
+        Frames(2);
+    }
+
+    static TestQiuQiu& Harness() { return *QiuQiuController::Instance->node.Get<TestQiuQiu>(); }
+    static bool Dealing() { return QiuQiuController::Instance->tiles->DealInProgress(); }
+    void Settled() {
+        ASSERT_TRUE(AdvanceUntil([] { return !Dealing(); }, 15));
+    }
+    static int Opened() {
+        int open = 0;
+        for (int sit = 1; sit <= 7; ++sit)
+            open += Harness().Hand(sit).size() == 4;
+        return open;
+    }
+};
+
+} // namespace
+
+TEST_F(QiuQiuHarness, SpaceDealsTwoAndTwoAndOpensAgainAndAgain) {
+    for (int round = 0; round < 3; ++round) {
+        PressKey(Qt::Key_Space);
+        EXPECT_TRUE(QiuQiuController::Instance->seats->Seat(4).Holds("id4"));
+        Settled();
+        PressKey(Qt::Key_Space);
+        EXPECT_TRUE(Dealing());
+        PressKey(Qt::Key_Space);
+        EXPECT_EQ(Harness().State(), 2) << "Space waits for the deal";
+        Settled();
+        EXPECT_EQ(Harness().Hand(7).size(), 2u);
+        PressKey(Qt::Key_Space);
+        Settled();
+        PressKey(Qt::Key_Space);
+        EXPECT_EQ(Harness().State(), 0);
+        EXPECT_EQ(Opened(), 7);
+        Advance(5);
+    }
+}
+
+TEST_F(QiuQiuHarness, TheCRoundDealsEveryTileAndSpaceAfterItNeverReadsPastTheOrder) {
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_C, Qt::Key_C}) {
+        PressKey(key);
+        Settled();
+    }
+    EXPECT_EQ(Harness().State(), 11);
+    std::vector<int> all;
+    for (int sit = 1; sit <= 7; ++sit)
+        all.insert(all.end(), Harness().Hand(sit).begin(), Harness().Hand(sit).end());
+    std::ranges::sort(all);
+    EXPECT_EQ(std::ranges::unique(all).begin(), all.end()) << "no tile twice";
+    EXPECT_EQ(all.size(), 28u);
+    PressKey(Qt::Key_C);
+    Settled();
+
+    // Reset and shuffle by C, then two more tiles each by Space: the order is spent, so a fresh one is dealt.
+    PressKey(Qt::Key_C);
+    Settled();
+    PressKey(Qt::Key_C);
+    Settled();
+    PressKey(Qt::Key_Space);
+    Settled();
+    EXPECT_EQ(Harness().State(), 3);
+    EXPECT_EQ(Harness().Hand(1).size(), 2u) << "a short hand";
+    PressKey(Qt::Key_Space);
+    Settled();
+    EXPECT_EQ(Harness().State(), 0);
+    EXPECT_EQ(Opened(), 0) << "short hands are not opened";
+}
+
+TEST_F(QiuQiuHarness, BetsLeaveASeatOnlyWhatItHas) {
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_1);
+    EXPECT_EQ(Harness().InHand(3), 4950);
+    for (int press = 0; press < 50; ++press)
+        PressKey(Qt::Key_2);
+    EXPECT_EQ(Harness().InHand(3), 50) << "the last 100 could not be bet";
+    PressKey(Qt::Key_3);
+    EXPECT_EQ(Harness().InHand(3), 0);
+    EXPECT_EQ(Harness().InGame(3), 5000);
+    PressKey(Qt::Key_4);
+    EXPECT_EQ(Harness().InGame(3), 0);
+    Advance(3);
+}
