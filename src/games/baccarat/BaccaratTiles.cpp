@@ -122,7 +122,6 @@ Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
     const std::array second{opening.player[1], opening.banker[1]};
     co_await DealCoroutine(second, true);
 
-    ++running;
     if (BetControllerBaccarat::Instance)
         BetControllerBaccarat::Instance->HideBetStat();
     baseOpen->ShowHideBase(true);
