@@ -1,7 +1,9 @@
 #include "devtools/harnesses/Harnesses.h"
 
+#include "devtools/harnesses/TestBaccarat.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestQiuQiu.h"
+#include "devtools/scripts/BaccaratRoom.h"
 #include "devtools/scripts/GapleScript.h"
 #include "devtools/scripts/QiuQiuScript.h"
 
@@ -36,6 +38,11 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::GapleController, TestGaple>("SceneGaple", GapleScript::TableRoom(),
                                                           TestGaple::Flags{});
+         }},
+        {"baccarat", "Baccarat: Space deals, bets from every place, opens and settles a round",
+         [] {
+             OpenTable<games::BaccaratController, TestBaccarat>("SceneBaccarat", BaccaratRoom(),
+                                                                TestBaccarat::Flags{});
          }},
     };
     return harnesses;

@@ -46,6 +46,10 @@ public:
     // The table's animations that are running: tiles, chips and settlement.
     int DealInProgress() const { return tiles->running + money->running; }
 
+    // For a harness that plays the room's part.
+    using TableController::dealer;
+    using TableController::IsVipRoom;
+
     const Ref<BaccaratTiles> tiles = BindSelf();
     const Ref<BaccaratMoney> money = BindSelf();
     const Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");

@@ -2,6 +2,7 @@
 
 // The Baccarat room's part, for a table that has no room.
 
+#include "devtools/scripts/BaccaratRoom.h"
 #include "games/baccarat/BaccaratController.h"
 #include "games/table/TableScript.h"
 
@@ -14,13 +15,7 @@ struct BaccaratScript : TableScript<games::BaccaratController> {
     }
 
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free) {
-        OpenScene("SceneBaccarat", {.roomid = "15021",
-                                    .game = "Baccarat",
-                                    .status = core::EnumName(status),
-                                    .region = "Macau",
-                                    .level = 1,
-                                    .max = 7,
-                                    .buybaccarat = 100'000});
+        OpenScene("SceneBaccarat", devtools::BaccaratRoom(status));
     }
 
     // The room's state with the seats given, and guests at places 8 to 7 + `guests`.
