@@ -1,8 +1,15 @@
 #include "devtools/harnesses/TestQiuQiu.h"
 
+#include "app/localization/SingletonLanguange.h"
 #include "app/model/Levels.h"
 #include "app/util/Util.h"
 #include "rules/QiuHand.h"
+#include "shop/notices/PopupInfo.h"
+#include "table/objects/scenery/CameraController.h"
+#include "table/objects/scenery/Carriers.h"
+#include "table/popups/PopupBuyIn.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
+#include "table/topbar/UIController.h"
 
 #include <numeric>
 
@@ -52,6 +59,8 @@ void TestQiuQiu::OnFrame() {
         CardKeys();
     if (flags.chip)
         ChipKeys();
+    if (flags.ui)
+        UiKeys();
 }
 
 void TestQiuQiu::GameKeys() {
@@ -118,6 +127,18 @@ void TestQiuQiu::PlayerKeys() {
             seats.StartTimer(games::SeatRing::All, TimerMilliseconds, [this] { timerVisible = false; });
         else
             seats.StopTimer(games::SeatRing::All);
+    } else if (Input::KeyPressed(Qt::Key_Left) || Input::KeyPressed(Qt::Key_Right)) {
+        if (!isRotating) {
+            isRotating = true;
+            const games::QiuQiuRing& ring = *Game().ring;
+            const games::QiuQiuSeat* bottom = &ring.AtBottom();
+            int at = 0;
+            while (at < int(ring.All().size()) && ring.All().at(at).Get() != bottom)
+                ++at;
+            const int step = Input::KeyPressed(Qt::Key_Left) ? -1 : 1;
+            const int next = (at + step + 7) % 7 + 1;
+            Game().ring->BringToBottom(next, [this] { isRotating = false; });
+        }
     } else if (Input::KeyPressed(Qt::Key_L)) {
         for (const int sit : sits)
             seats.SetSpotLight(sit, false);
@@ -128,6 +149,17 @@ void TestQiuQiu::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_Q)) {
         for (const int sit : sits)
             seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+    } else if (Input::KeyPressed(Qt::Key_O)) {
+        const int place = RandomInt(0, 7);
+        const table::PosSit& sit = place == 0 ? *Game().ring->posRest : Game().seats->Place(place);
+        if (sit.player)
+            table::AdminSign::Get().SetTarget(sit.player->GetPosAdmin(sit.angle), true);
+    } else if (Input::KeyPressed(Qt::Key_R)) {
+        const int from = RandomInt(1, 7);
+        const int to = RandomInt(1, 6);
+        core::Log() << from << " to " << to;
+        table::EnvelopeSign::Get().MoveToTarget(Game().seats->Place(from).Position(),
+                                                Game().seats->Place(to).Position());
     } else if (Input::KeyPressed(Qt::Key_D)) {
         Game().HandleDrone(ChatRules);
     } else if (Input::KeyPressed(Qt::Key_S)) {
@@ -166,6 +198,76 @@ void TestQiuQiu::ChipKeys() {
         PaySplit(1);
     } else if (Input::KeyPressed(Qt::Key_7)) {
         PaySplit(2);
+    }
+}
+
+void TestQiuQiu::UiKeys() {
+    if (Input::KeyPressed(Qt::Key_U))
+        NextPanelStep();
+    if (Input::KeyPressed(Qt::Key_E)) {
+        const QDateTime end = QDateTime::currentDateTimeUtc().addSecs(3600);
+        Game().ShowEvent("DOUBLE EXP", end.toString("dd/MM/yyyy HH:mm:ss"));
+    } else if (Input::KeyPressed(Qt::Key_B)) {
+        app::PopupManager::Get<table::PopupBuyIn>().Test(1e10, 4e9, 6e9);
+    } else if (Input::KeyPressed(Qt::Key_C)) {
+        ++chatCount;
+        if (table::PopupChatMobile::Instance)
+            table::PopupChatMobile::Instance->AddChat("Username" + QString::number(chatCount),
+                                                      "<sprite=1> test message " +
+                                                          QString::number(chatCount));
+    } else if (Input::KeyPressed(Qt::Key_O)) {
+        ToggleOnlineRow();
+    } else if (Input::KeyPressed(Qt::Key_S)) {
+        table::CameraController::ShakeCamera();
+    } else if (Input::KeyPressed(Qt::Key_R)) {
+        ruleVisible = !ruleVisible;
+        if (table::UIController::Instance)
+            table::UIController::Instance->ShowHideButtonAdmin(ruleVisible,
+                                                               app::SingletonLanguange::Get("Alert026"));
+    } else if (Input::KeyPressed(Qt::Key_I)) {
+        app::PopupManager::Get<shop::PopupInfo>().Show(false);
+    }
+}
+
+// The bet panel's states one after the other: shown, betting, ready, toggles, hidden.
+void TestQiuQiu::NextPanelStep() {
+    games::BetController& panel = *Game().betController;
+    switch (uiState) {
+    case 0: panel.Show({}); break;
+    case 1:
+        panel.ShowBet({.inHand = 100'000,
+                       .callValue = 10'000,
+                       .minRaise = 5'000,
+                       .canCheck = true,
+                       .canCall = true,
+                       .canRaise = true,
+                       .canFold = true,
+                       .canAllIn = true,
+                       .milliseconds = 10'000});
+        break;
+    case 2: panel.HideBet(); break;
+    case 3: panel.ShowReady({}, 10'000); break;
+    case 4: panel.HideReady(); break;
+    case 5:
+        panel.ResetToggle();
+        panel.ShowToggle({.canCheck = true, .canCall = true, .canRaise = true, .canFold = true});
+        break;
+    case 6: panel.HideToggle(); break;
+    default: panel.Hide(); break;
+    }
+    uiState = (uiState + 1) % 8;
+}
+
+void TestQiuQiu::ToggleOnlineRow() {
+    table::PopupChatMobile* chat = table::PopupChatMobile::Instance;
+    if (!chat)
+        return;
+    const int tableId = RandomInt(1, 7);
+    if (onlineRows.erase(tableId) > 0)
+        chat->RemoveUser(tableId);
+    else {
+        onlineRows.insert(tableId);
+        chat->AddUser(tableId, "username" + QString::number(tableId), -1, {});
     }
 }
 

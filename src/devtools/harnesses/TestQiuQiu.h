@@ -7,6 +7,7 @@
 #include "games/qiuqiu/QiuQiuController.h"
 
 #include <array>
+#include <set>
 
 namespace devtools {
 
@@ -36,6 +37,9 @@ private:
     void PlayerKeys();
     void CardKeys();
     void ChipKeys();
+    void UiKeys();
+    void NextPanelStep();
+    void ToggleOnlineRow();
 
     void SeatPlayers(bool seated);
     void ResetCard();
@@ -60,6 +64,12 @@ private:
     int roundIdx = 0;
     bool playerVisible = false;
     bool timerVisible = false;
+    bool isRotating = false;
+    bool ruleVisible = false;
+    int uiState = 0;
+    int chatCount = 0;
+    // The rows that the O key has put in the chat's online list.
+    std::set<int> onlineRows;
 };
 
 } // namespace devtools

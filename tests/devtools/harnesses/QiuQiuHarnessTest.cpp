@@ -95,3 +95,35 @@ TEST_F(QiuQiuHarness, BetsLeaveASeatOnlyWhatItHas) {
     EXPECT_EQ(Harness().InGame(3), 0);
     Advance(3);
 }
+
+TEST_F(QiuQiuHarness, AnArrowTurnsTheRingOneSeatAndWaitsForTheTurnToEnd) {
+    const games::QiuQiuRing& ring = *QiuQiuController::Instance->ring;
+    const auto bottomSeat = [&ring] {
+        for (int sit = 1; sit <= 7; ++sit)
+            if (&ring.At(sit) == &ring.AtBottom())
+                return sit;
+        return 0;
+    };
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_Left);
+    PressKey(Qt::Key_Left);
+    Advance(3);
+    EXPECT_EQ(bottomSeat(), 3);
+    PressKey(Qt::Key_Right);
+    Advance(3);
+    EXPECT_EQ(bottomSeat(), 4);
+}
+
+TEST_F(QiuQiuHarness, ThePanelAndPopupKeysRunThroughWithoutAWarning) {
+    PressKey(Qt::Key_P);
+    for (int step = 0; step < 8; ++step) {
+        PressKey(Qt::Key_U);
+        Settle();
+    }
+    for (const Qt::Key key : {Qt::Key_E, Qt::Key_C, Qt::Key_O, Qt::Key_S, Qt::Key_R, Qt::Key_A, Qt::Key_T,
+                              Qt::Key_L, Qt::Key_D, Qt::Key_B}) {
+        PressKey(key);
+        Advance(1);
+    }
+    EXPECT_TRUE(Sees("Username1"));
+}
