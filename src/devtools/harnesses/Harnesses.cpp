@@ -1,8 +1,10 @@
 #include "devtools/harnesses/Harnesses.h"
 
+#include "devtools/harnesses/TestBDadu.h"
 #include "devtools/harnesses/TestBaccarat.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestQiuQiu.h"
+#include "devtools/scripts/BDaduRoom.h"
 #include "devtools/scripts/BaccaratRoom.h"
 #include "devtools/scripts/GapleScript.h"
 #include "devtools/scripts/QiuQiuScript.h"
@@ -43,6 +45,11 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::BaccaratController, TestBaccarat>("SceneBaccarat", BaccaratRoom(),
                                                                 TestBaccarat::Flags{});
+         }},
+        {"bdadu", "Bandar Dadu: Space seats, bets, rolls a triple, collects and pays a round",
+         [] {
+             OpenTable<games::bdadu::BDaduController, TestBDadu>("SceneBDadu", BDaduRoom(),
+                                                                 TestBDadu::Flags{});
          }},
     };
     return harnesses;

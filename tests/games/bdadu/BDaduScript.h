@@ -2,6 +2,7 @@
 
 // The Bandar Dadu room's part, for a table that has no room.
 
+#include "devtools/scripts/BDaduRoom.h"
 #include "games/bdadu/BDaduController.h"
 #include "games/table/TableScript.h"
 
@@ -12,13 +13,7 @@ struct BDaduScript : TableScript<games::bdadu::BDaduController> {
 
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0) {
         platform::Settings::SetInt(games::bdadu::BDaduTutorial::Setting, 1);
-        OpenScene("SceneBDadu", {.roomid = "17001",
-                                 .game = "BDadu",
-                                 .status = core::EnumName(status),
-                                 .region = "Macau",
-                                 .level = level,
-                                 .max = 6,
-                                 .buybdadu = 10 * Unit});
+        OpenScene("SceneBDadu", devtools::BDaduRoom(status, level));
     }
 
     static QString NameOf(int place) {

@@ -1,0 +1,203 @@
+#include "devtools/harnesses/TestBDadu.h"
+
+#include "app/util/Util.h"
+#include "core/Log.h"
+#include "engine/Input.h"
+
+namespace devtools {
+
+using namespace games::bdadu;
+using app::BDaduData;
+using app::EnumBDaduBet;
+using app::Util::RandomInt;
+using engine::Input::KeyPressed;
+
+namespace {
+
+constexpr double HouseChips = 1'000'000'000;
+constexpr int ChipsABet = 3;
+const std::vector<double> BetValues{100, 200, 400, 600, 800, 1000};
+
+EnumBDaduBet RandomKind() {
+    return EnumBDaduBet(RandomInt(1, 50));
+}
+
+void AddOnce(std::vector<EnumBDaduBet>& list, EnumBDaduBet kind) {
+    if (!std::ranges::count(list, kind))
+        list.push_back(kind);
+}
+
+} // namespace
+
+void TestBDadu::OnStart() {
+    InHand.assign(LastPlace + 2, stake * 10);
+    InHand[0] = HouseChips;
+}
+
+void TestBDadu::OnFrame() {
+    if (TestGameEnabled)
+        TestGame();
+    if (TestPlayerEnabled)
+        TestPlayer();
+    if (TestUIEnabled)
+        TestUI();
+}
+
+void TestBDadu::TestGame() {
+    if (!KeyPressed(Qt::Key_Space) || Game().board->IsAnimating())
+        return;
+    switch (gameState) {
+    case 0:
+        Game().board->HideGlow();
+        AddPlayer();
+        Game().ChipReset();
+        Game().board->GoToStart(1);
+        break;
+    case 1:
+        Game().betController->ShowBet({});
+        DrawChip();
+        break;
+    case 2: {
+        Game().betController->HideBet(false);
+        const int face = RandomInt(1, 6);
+        diceData.sides = {face, face, face};
+        diceData.subs = {RandomInt(0, 4), RandomInt(0, 2), RandomInt(0, 4)};
+        Game().board->Roll(diceData);
+        CalculateData();
+        break;
+    }
+    case 3:
+        if (listLose.empty()) {
+            core::LogError() << "NO LOSE CHIPS??? ALL WIN???";
+        } else {
+            core::Log() << "TOTAL DEALER WIN" << app::Util::FormatNumber(totalDealerWin);
+            Game().DealerWin(totalDealerWin, listLose);
+        }
+        break;
+    default:
+        core::Log() << "Total dealer win/lose" << app::Util::FormatNumber(totalDealerWin - totalDealerLose);
+        if (chipDatas.empty())
+            core::Log() << "NO WINNER, ALL LOSE, HAHAHA!";
+        else
+            Game().DealerLose(totalDealerLose, chipDatas);
+        break;
+    }
+    gameState = (gameState + 1) % 5;
+}
+
+void TestBDadu::TestPlayer() {
+    if (KeyPressed(Qt::Key_P)) {
+        if (playerVisible)
+            RemovePlayers();
+        else
+            AddPlayer();
+    } else if (KeyPressed(Qt::Key_E)) {
+        const int place = RandomInt(1, LastPlace);
+        Game().seats->Place(place).ShowEmoji(place <= Seats, app::Util::RandomEnum<app::EnumEmoji>());
+    } else if (KeyPressed(Qt::Key_X)) {
+        for (int seat = 1; seat <= Seats; ++seat)
+            Game().seats->Seat(seat).AddValue(RandomInt(1, 5), "XP");
+    }
+}
+
+void TestBDadu::TestUI() {
+    if (KeyPressed(Qt::Key_B)) {
+        switch (betState) {
+        case 0: Game().betController->AddPlayer(false, 100'000, BetValues); break;
+        case 1: Game().betController->AddSit(50'000, {}); break;
+        case 2: Game().betController->ShowBet({}); break;
+        case 3: Game().betController->HideBet(false); break;
+        case 4: Game().betController->RemoveSit(); break;
+        default: Game().betController->RemovePlayer(); break;
+        }
+        betState = (betState + 1) % 6;
+    } else if (KeyPressed(Qt::Key_W)) {
+        for (int& side : diceData.sides)
+            side = RandomInt(1, 6);
+        betDatas.clear();
+        for (int bet = 0; bet < 3; ++bet)
+            betDatas.push_back({.enumBDaduBet = RandomKind(), .betValue = 100});
+        Game().winBanner->Show(diceData, betDatas);
+    } else if (KeyPressed(Qt::Key_J)) {
+        if (Game().jackpot->IsShowing()) {
+            Game().jackpot->Hide();
+        } else {
+            const int face = RandomInt(1, 6);
+            diceData.sides = {face, face, face};
+            Game().jackpot->Show(diceData, {});
+        }
+    }
+}
+
+void TestBDadu::AddPlayer() {
+    if (std::exchange(playerVisible, true))
+        return;
+    for (int place = 1; place <= LastPlace; ++place) {
+        const int avatar = RandomInt(1, 78);
+        if (!IsSeatNumber(place)) {
+            Game().AddGuest({place, place, {.avatar = avatar}});
+            continue;
+        }
+        const int lucky = RandomInt(1, Seats);
+        const QString n = QString::number(place);
+        Game().HandleEntered({place,
+                              place,
+                              {.connectId = "id" + n,
+                               .firstname = "Player" + n,
+                               .inHand = InHand[place],
+                               .vip = true,
+                               .level = lucky == place ? 9 : RandomInt(0, 8),
+                               .avatar = avatar}});
+    }
+}
+
+void TestBDadu::RemovePlayers() {
+    for (int place = 1; place <= LastPlace; ++place)
+        Game().HandleLeft({place, IsSeatNumber(place) ? "id" + QString::number(place) : QString()});
+    playerVisible = false;
+}
+
+void TestBDadu::DrawChip() {
+    chipDatas.clear();
+    betDatas.clear();
+    for (int place = 1; place <= LastPlace; ++place) {
+        if (InHand[place] <= stake)
+            continue;
+        InHand[place] -= stake;
+        betDatas.push_back({.enumBDaduBet = RandomKind(),
+                            .betValue = stake,
+                            .sitNo = place,
+                            .tableId = place,
+                            .conId = QString::number(place),
+                            .playerInHand = InHand[place]});
+    }
+    chipDatas = betDatas;
+    for (const BDaduData& bet : betDatas)
+        After(core::Random::Shared().Real(1, 5), [bet] { Game().DrawChips(bet, ChipsABet); });
+}
+
+void TestBDadu::CalculateData() {
+    listLose.clear();
+    listWin.clear();
+    chipDatas.clear();
+    totalDealerWin = totalDealerLose = 0;
+    for (BDaduData& bet : betDatas) {
+        app::SetWinValue(diceData, bet);
+        if (bet.winValue <= 0) {
+            // An area is collected once, however many bets lost on it.
+            AddOnce(listLose, bet.enumBDaduBet);
+            totalDealerWin += bet.betValue;
+            continue;
+        }
+        AddOnce(listWin, bet.enumBDaduBet);
+        totalDealerLose += bet.winValue;
+        InHand[dealerSit] -= bet.winValue;
+        bet.winValue += bet.betValue;
+        InHand[bet.sitNo] += bet.winValue;
+        bet.playerInHand = InHand[bet.sitNo];
+        chipDatas.push_back(bet);
+    }
+    InHand[dealerSit] += totalDealerWin;
+}
+
+} // namespace devtools
