@@ -5,8 +5,10 @@
 #include "app/util/Util.h"
 #include "rules/QiuHand.h"
 #include "shop/notices/PopupInfo.h"
+#include "table/objects/chips/ChipVipDrawer.h"
 #include "table/objects/scenery/CameraController.h"
 #include "table/objects/scenery/Carriers.h"
+#include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/social/chat/PopupChatMobile.h"
 #include "table/topbar/UIController.h"
@@ -198,6 +200,10 @@ void TestQiuQiu::ChipKeys() {
         PaySplit(1);
     } else if (Input::KeyPressed(Qt::Key_7)) {
         PaySplit(2);
+    } else if (Input::KeyPressed(Qt::Key_8)) {
+        VipFlight(true);
+    } else if (Input::KeyPressed(Qt::Key_9)) {
+        VipFlight(false);
     }
 }
 
@@ -269,6 +275,18 @@ void TestQiuQiu::ToggleOnlineRow() {
         onlineRows.insert(tableId);
         chat->AddUser(tableId, "username" + QString::number(tableId), -1, {});
     }
+}
+
+// A billion in chips from the own profile to seat 4, or back.
+void TestQiuQiu::VipFlight(bool toSeat) {
+    using End = table::ChipVipDrawer::End;
+    constexpr double value = 1e9;
+    table::GameProfile& profile = table::GameProfile::Get();
+    const table::Player& seat = Game().seats->Seat(TurnSeat);
+    const End own(profile.chipImage, profile.chipValue, toSeat ? 1e10 : 9e9, toSeat ? 9e9 : 1e10);
+    const End other(seat.playerImage, seat.playerChips, toSeat ? 0 : value, toSeat ? value : 0);
+    table::ChipVipDrawer::Get().DrawChipFromToObject(app::EnumRoomStatus::Premium, value, 20,
+                                                     toSeat ? own : other, toSeat ? other : own);
 }
 
 void TestQiuQiu::SeatPlayers(bool seated) {

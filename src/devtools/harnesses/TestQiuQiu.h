@@ -49,6 +49,7 @@ private:
     void ShowAchievements();
     void Bet(double value, int chipCount, app::EnumSound sound);
     void PaySplit(int winnerCount);
+    void VipFlight(bool toSeat);
 
     static games::QiuQiuController& Game() { return *games::QiuQiuController::Instance; }
 

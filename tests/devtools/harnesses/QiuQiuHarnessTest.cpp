@@ -127,3 +127,14 @@ TEST_F(QiuQiuHarness, ThePanelAndPopupKeysRunThroughWithoutAWarning) {
     }
     EXPECT_TRUE(Sees("Username1"));
 }
+
+TEST_F(QiuQiuHarness, EightFliesABillionFromTheProfileToSeatFourAndNineBack) {
+    QLocale::setDefault(QLocale(QLocale::English));
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_8);
+    Advance(6);
+    EXPECT_TRUE(Sees("1,000,000,000") && Sees("9,000,000,000"));
+    PressKey(Qt::Key_9);
+    Advance(6);
+    EXPECT_TRUE(Sees("10,000,000,000"));
+}
