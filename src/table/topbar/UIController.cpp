@@ -1,6 +1,7 @@
 #include "table/topbar/UIController.h"
 
 #include "app/ui/loading/SingletonLoading.h"
+#include "backend/RoomCatalogue.h"
 #include "backend/StaticObject.h"
 #include "engine/Stage.h"
 #include "table/base/TableScene.h"
@@ -96,6 +97,11 @@ void UIController::Leave(ExitChoice choice) {
 }
 
 void UIController::BackToLobby() {
+    // A table closes once its last person has gone, and the lobby then keeps what it last heard of it. So the
+    // room list is asked for before the table connection closes, to reach the service while the room still
+    // shows the rounds played and the highest pot.
+    if (const RoomPtr room = PIO::currentRoom; room && PIO::client)
+        PIO::Catalogue().UpdateRoomList(room->GameType(), {});
     PIO::ResetConnection(true, false, true);
     SingletonLoading::Get().LoadPercent("Preparing lobby", [] {
         SingletonLoading::Get().LoadScene(EnumScene::SceneMenu, "Preparing lobby");

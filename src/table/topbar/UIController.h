@@ -15,7 +15,7 @@ public:
 
     // Opens the leave-table menu.
     void OnHomeClicked();
-    // Closes the table connection, with no disconnect dialog, and loads the menu.
+    // Asks for the room list, closes the table connection, with no disconnect dialog, and loads the menu.
     static void BackToLobby();
     static void BackDialog(const QString& message, bool canCancel);
 

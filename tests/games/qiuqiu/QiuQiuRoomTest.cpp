@@ -1,11 +1,15 @@
 // The real table against the real room.
 
+#include "app/ui/loading/SingletonLoading.h"
 #include "app/util/Util.h"
+#include "backend/RoomCatalogue.h"
+#include "backend/StaticObject.h"
 #include "games/qiuqiu/QiuQiuFixture.h"
 #include "platform/device/Settings.h"
 #include "rules/CardUtil.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupBuy.h"
+#include "table/popups/social/room/PopupRoomInfo.h"
 
 using namespace games;
 
@@ -228,4 +232,37 @@ TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     ASSERT_TRUE(PlayUntil("bli"));
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
     ExpectTilesAccountedFor(*Game().tiles->deck);
+}
+
+TEST_F(QiuQiuRoom, BackInTheLobbyTheRoomShowsItsRoundsAndHighestPot) {
+    Enter();
+    SitDown();
+    PlayRounds(3, [this] {
+        StayIn();
+        callDown();
+    });
+    const RoomPtr played = PIO::currentRoom;
+    const int rounds = ServiceRoom().Data().Get("TotalRound").toInt();
+    const double highest = ServiceRoom().Data().Get("HighPot").toDouble();
+    ASSERT_GT(rounds, 0);
+    ASSERT_GT(highest, 0);
+
+    TapId("buttonHome");
+    Settle();
+    TapId("btnExit");
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneMenu));
+    ASSERT_TRUE(wait([] { return !SingletonLoading::Get().IsActive(); }));
+    bool listed = false;
+    PIO::Catalogue().UpdateRoomList(EnumGameType::QiuQiu, [&] { listed = true; });
+    ASSERT_TRUE(wait([&] { return listed; }));
+    const auto& rooms = backend::StaticObject::GetBaseRoom(EnumGameType::QiuQiu);
+    const auto room = std::ranges::find(rooms, played->roomid, &Room::roomid);
+    ASSERT_NE(room, rooms.end());
+    EXPECT_EQ((*room)->totalround, rounds);
+    EXPECT_EQ((*room)->high, highest);
+
+    PopupManager::Get<table::PopupRoomInfo>().Show(*room);
+    Settle();
+    EXPECT_EQ(TextOf("rowTotalRound"), ToText(rounds));
+    EXPECT_EQ(TextOf("rowHighPot"), "$" + Util::FormatChip(highest));
 }
