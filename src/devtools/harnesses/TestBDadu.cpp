@@ -1,5 +1,7 @@
 #include "devtools/harnesses/TestBDadu.h"
 
+#include "app/model/Levels.h"
+#include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
 #include "engine/Input.h"
@@ -97,7 +99,27 @@ void TestBDadu::TestPlayer() {
     } else if (KeyPressed(Qt::Key_X)) {
         for (int seat = 1; seat <= Seats; ++seat)
             Game().seats->Seat(seat).AddValue(RandomInt(1, 5), "XP");
+    } else if (KeyPressed(Qt::Key_A)) {
+        ShowAchievements();
     }
+}
+
+// Rank achievements for seats drawn at random, a seat perhaps more than once.
+void TestBDadu::ShowAchievements() {
+    std::vector<int> drawn;
+    for (int count = RandomInt(1, Seats); count > 0; --count)
+        drawn.push_back(RandomInt(1, Seats));
+    std::vector<app::AchievementUnlocked> unlocked;
+    for (const int seat : drawn) {
+        const int level = RandomInt(0, 9);
+        unlocked.push_back({.sit = seat,
+                            .id = seat,
+                            .conid = Game().seats->Seat(seat).ConId(),
+                            .acvid = QString("0%1rank%1").arg(level),
+                            .acvTitle = "I Am " + app::Levels::LevelToString(level),
+                            .exp = app::Levels::ExpMinByCurrentLevel(level)});
+    }
+    Game().achievements->ShowUnlockedAchievements(unlocked);
 }
 
 void TestBDadu::TestUI() {
@@ -111,6 +133,8 @@ void TestBDadu::TestUI() {
         default: Game().betController->RemovePlayer(); break;
         }
         betState = (betState + 1) % 6;
+    } else if (KeyPressed(Qt::Key_L)) {
+        app::LoadingBar::Get().Show("TEST", {}, {}, 3);
     } else if (KeyPressed(Qt::Key_W)) {
         for (int& side : diceData.sides)
             side = RandomInt(1, 6);

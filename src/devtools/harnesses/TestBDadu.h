@@ -49,6 +49,7 @@ private:
     void AddPlayer();
     void RemovePlayers();
     void DrawChip();
+    void ShowAchievements();
 
     int dealerSit = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/Input.h"
 #include "rules/Baccarat.h"
+#include "table/popups/PopupRebuy.h"
 
 namespace devtools {
 
@@ -99,6 +100,16 @@ void TestBaccarat::TestUI() {
         } else {
             BetCountdown();
         }
+    } else if (KeyPressed(Qt::Key_R)) {
+        // Shares its step with O, and waits while O is past the countdown's steps.
+        if (uiState == 0)
+            app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, 5);
+        else if (uiState == 1)
+            Game().dealer->StartCountDown(5, "GAME RESET IN", true);
+        else if (uiState == 2)
+            BetCountdown();
+        if (uiState <= 2)
+            uiState = (uiState + 1) % 3;
     } else if (KeyPressed(Qt::Key_O)) {
         ShowBaseOpen();
     } else if (KeyPressed(Qt::Key_G)) {

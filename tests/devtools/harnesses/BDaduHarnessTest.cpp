@@ -1,5 +1,6 @@
 // The Bandar Dadu harness played with key presses, as a developer plays it.
 
+#include "app/ui/loading/LoadingBar.h"
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestBDadu.h"
 #include "platform/device/Settings.h"

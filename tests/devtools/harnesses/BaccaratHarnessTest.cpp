@@ -3,6 +3,7 @@
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestBaccarat.h"
 #include "support/UiTest.h"
+#include "table/popups/PopupRebuy.h"
 
 #include <QQuickWindow>
 #include <QTest>
@@ -151,8 +152,18 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_TRUE(Game().seats->Seat(4).Holds("id4"));
     Step(Qt::Key_P);
     EXPECT_FALSE(Game().seats->Seat(4).Holds("id4"));
-    for (int press = 0; press < 10; ++press)
+    for (int press = 0; press < 3; ++press)
         Step(Qt::Key_O, 1);
+    Step(Qt::Key_R);
+    EXPECT_EQ(Harness().uiState, 3) << "R waits while O is past the countdown's steps";
+    for (int press = 3; press < 10; ++press)
+        Step(Qt::Key_O, 1);
+    EXPECT_EQ(Harness().uiState, 0);
+    Step(Qt::Key_R, 1);
+    EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupRebuy>());
+    app::PopupManager::Get<table::PopupRebuy>().Hide(false);
+    Step(Qt::Key_R, 1);
+    Step(Qt::Key_R, 1);
     EXPECT_EQ(Harness().uiState, 0);
     for (const Qt::Key key : {Qt::Key_G, Qt::Key_G, Qt::Key_D, Qt::Key_E, Qt::Key_B, Qt::Key_B})
         Step(key, 1);
