@@ -46,21 +46,6 @@ int PipsOf(const std::vector<int>& tiles) {
 
 } // namespace
 
-void TestGaple::OnFrame() {
-    if (!games::GapleController::Instance)
-        return;
-    if (flags.game)
-        GameKeys();
-    if (flags.player)
-        PlayerKeys();
-    if (flags.card)
-        CardKeys();
-    if (flags.chip)
-        ChipKeys();
-    if (flags.ui)
-        UiKeys();
-}
-
 void TestGaple::GameKeys() {
     if (!Input::KeyPressed(Qt::Key_Space) || Busy() > 0)
         return;

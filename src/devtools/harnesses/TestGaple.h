@@ -4,6 +4,7 @@
 // rounds on it with no room: Space resets, takes the stakes, deals and then plays one turn a press. Seat 1 is
 // played by touch, the others by the first rule of the chain: the fitting tile with the most pips.
 
+#include "devtools/harnesses/KeyGroups.h"
 #include "games/gaple/GapleController.h"
 #include "rules/GapleChain.h"
 #include "table/objects/pieces/GapleSign.h"
@@ -13,21 +14,13 @@
 
 namespace devtools {
 
-class TestGaple : public engine::Component {
+class TestGaple : public KeyGroups {
 public:
-    struct Flags {
-        bool game = true;
-        bool player = true;
-        bool card = true;
-        bool chip = true;
-        bool ui = true;
-    };
-
     static constexpr int OwnSeat = 1;
     static constexpr double Stake = 100'000;
     static constexpr double PassFee = 10'000;
 
-    TestGaple(engine::Node& node, Flags flags) : Component(node), flags(flags) {}
+    TestGaple(engine::Node& node, Flags flags) : KeyGroups(node, flags) {}
 
     // The step that the next Space press takes.
     int State() const { return state; }
@@ -37,12 +30,12 @@ public:
     double Pot() const { return ingameChips; }
 
 private:
-    void OnFrame() override;
-    void GameKeys();
-    void PlayerKeys();
-    void CardKeys();
-    void ChipKeys();
-    void UiKeys();
+    bool TableIsThere() const override { return games::GapleController::Instance != nullptr; }
+    void GameKeys() override;
+    void PlayerKeys() override;
+    void CardKeys() override;
+    void ChipKeys() override;
+    void UiKeys() override;
 
     void GameReset();
     void ResetNShuffleCard();
@@ -66,7 +59,6 @@ private:
     int Busy() const { return Game().layout->DealInProgress; }
     std::vector<rules::GapleHand> Hands() const;
 
-    Flags flags;
     core::Ref<table::TableLogo> tableLogo = Bind("tableLogo");
     core::Ref<table::GapleSign> sign = Bind("gapleSign");
     std::vector<int> sits{1, 3, 5, 7};

@@ -50,21 +50,6 @@ Achievement AchievementOf(int k) {
 
 } // namespace
 
-void TestQiuQiu::OnFrame() {
-    if (!games::QiuQiuController::Instance)
-        return;
-    if (flags.game)
-        GameKeys();
-    if (flags.player)
-        PlayerKeys();
-    if (flags.card)
-        CardKeys();
-    if (flags.chip)
-        ChipKeys();
-    if (flags.ui)
-        UiKeys();
-}
-
 void TestQiuQiu::GameKeys() {
     if (!Input::KeyPressed(Qt::Key_Space) || Game().tiles->DealInProgress())
         return;

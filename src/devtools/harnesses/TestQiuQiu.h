@@ -4,6 +4,7 @@
 // and two tiles from the last shuffle and opens the hands; C resets, shuffles, deals all four at once and
 // opens.
 
+#include "devtools/harnesses/KeyGroups.h"
 #include "games/qiuqiu/QiuQiuController.h"
 
 #include <array>
@@ -11,20 +12,12 @@
 
 namespace devtools {
 
-class TestQiuQiu : public engine::Component {
+class TestQiuQiu : public KeyGroups {
 public:
-    struct Flags {
-        bool game = true;
-        bool player = true;
-        bool card = true;
-        bool chip = true;
-        bool ui = true;
-    };
-
     // The seat whose tiles are dealt face up to the hand.
     static constexpr int TurnSeat = 4;
 
-    TestQiuQiu(engine::Node& node, Flags flags) : Component(node), flags(flags) {}
+    TestQiuQiu(engine::Node& node, Flags flags) : KeyGroups(node, flags) {}
 
     int State() const { return state; }
     const std::vector<int>& Hand(int sit) const { return pCards.at(sit); }
@@ -32,12 +25,12 @@ public:
     double InGame(int sit) const { return inGame.at(sit); }
 
 private:
-    void OnFrame() override;
-    void GameKeys();
-    void PlayerKeys();
-    void CardKeys();
-    void ChipKeys();
-    void UiKeys();
+    bool TableIsThere() const override { return games::QiuQiuController::Instance != nullptr; }
+    void GameKeys() override;
+    void PlayerKeys() override;
+    void CardKeys() override;
+    void ChipKeys() override;
+    void UiKeys() override;
     void NextPanelStep();
     void ToggleOnlineRow();
 
@@ -53,7 +46,6 @@ private:
 
     static games::QiuQiuController& Game() { return *games::QiuQiuController::Instance; }
 
-    Flags flags;
     std::vector<int> cards;
     std::vector<std::vector<int>> pCards = std::vector<std::vector<int>>(8);
     std::vector<int> sits{1, 2, 3, 4, 5, 6, 7};
