@@ -2,10 +2,12 @@
 
 #include "devtools/harnesses/TestBDadu.h"
 #include "devtools/harnesses/TestBaccarat.h"
+#include "devtools/harnesses/TestCus.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestQiuQiu.h"
 #include "devtools/scripts/BDaduRoom.h"
 #include "devtools/scripts/BaccaratRoom.h"
+#include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/GapleScript.h"
 #include "devtools/scripts/QiuQiuScript.h"
 
@@ -45,6 +47,21 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::BaccaratController, TestBaccarat>("SceneBaccarat", BaccaratRoom(),
                                                                 TestBaccarat::Flags{});
+         }},
+        {"cus", "Cus: Space seats and deals, and the computer players play the whole game on every seat",
+         [] {
+             OpenTable<games::cus::CusController, TestCus>("SceneCus", cus::TableRoom(), TestCus::Flags{},
+                                                           TestCus::Setup{});
+         }},
+        {"cus-hand", "Cus: the same, with seat 1 played on the action panel",
+         [] {
+             OpenTable<games::cus::CusController, TestCus>("SceneCus", cus::TableRoom(), TestCus::Flags{},
+                                                           TestCus::Setup{.mySit = 1});
+         }},
+        {"cus-keys", "Cus: P seats, C deals and opens, 1 to 3 move the chips, and the seats' own keys",
+         [] {
+             OpenTable<games::cus::CusController, TestCus>("SceneCus", cus::TableRoom(),
+                                                           TestCus::Flags{.game = false}, TestCus::Setup{});
          }},
         {"bdadu", "Bandar Dadu: Space seats, bets, rolls a triple, collects and pays a round",
          [] {

@@ -42,7 +42,7 @@ void CusController::BuildTable() {
         posTurn->turnOddTransform.push_back(TurnSlot(1, slot - TurnSlots / 2));
         posTurn->turnEvenTransform.push_back(TurnSlot(2, slot - TurnSlots / 2));
     }
-    betController->Attach(*posTurn, turnTarget, [this] { return myPlayer ? &*myPlayer : nullptr; });
+    betController->Attach(*posTurn, turnTarget, [this] { return PanelPlayer(); });
     room->onJoined.Add(this, [this] { SetTable(); });
     room->onJoining.Add(this, [this] { PutAwayOwnSeat(); });
 

@@ -20,6 +20,7 @@ constexpr int BlindChips = 3;
 } // namespace
 
 void CusController::ClearTable() {
+    offlinePlayer = nullptr;
     shuffling.Stop();
     revealing.Stop();
     paying.Stop();
@@ -90,8 +91,13 @@ void CusController::ResetTableCards(const QString& info) {
         dealer->ShowHideText(info, Dealer::Sentence);
 }
 
-// Every card goes back to the deck, riffled at a new round; statuses, totals and the table go with them.
 void CusController::Shuffle(bool newRound) {
+    shuffling.Stop();
+    shuffling = Start(ShuffleCoroutine(newRound));
+}
+
+Routine CusController::ShuffleCoroutine(bool newRound) {
+    const DealHold dealing(*this);
     revealing.Stop();
     betController->HideBet(true);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
@@ -109,8 +115,8 @@ void CusController::Shuffle(bool newRound) {
         rows.push_back(seat.posOpen);
         rows.push_back(seat.posCard);
     }
-    shuffling.Stop();
-    shuffling = Start(deck->Shuffle(std::move(rows), newRound));
+    Routine shuffle = deck->Shuffle(std::move(rows), newRound);
+    co_await shuffle;
 }
 
 void CusController::HandleBlindNCard(const Blinds& blinds) {
@@ -121,17 +127,21 @@ void CusController::HandleBlindNCard(const Blinds& blinds) {
     paying.Stop();
     deck->CollectAll();
     dealer->ShowHideText("BLIND " + Util::FormatChip(blinds.blind), Dealer::Sentence);
-    Audio::PlayOneShot(EnumSound::blind);
-    Sequence last;
-    for (const CusPlayer& player : blinds.players) {
-        Player& seat = seats->Seat(player.sit);
-        seat.SetValue(-player.endValue, 3, 3, true);
-        last = chipFlights->Stake(seat, *Seat(player.sit).posChip, player.endValue, player.inHand,
-                                  {.count = BlindChips});
-    }
+    for (const CusPlayer& player : blinds.players)
+        seats->Seat(player.sit).SetValue(-player.endValue, 3, 3, true);
+    const Sequence last = DrawBlinds(blinds.players);
     if (!last.IsActive())
         return;
     last.OnComplete(Guard([this, players = blinds.players] { DrawPlayerCards(players); }));
+}
+
+Sequence CusController::DrawBlinds(const std::vector<CusPlayer>& players) {
+    Audio::PlayOneShot(EnumSound::blind);
+    Sequence last;
+    for (const CusPlayer& player : players)
+        last = chipFlights->Stake(seats->Seat(player.sit), *Seat(player.sit).posChip, player.endValue,
+                                  player.inHand, {.count = BlindChips});
+    return last;
 }
 
 // Thirteen cards to each, round the table in the order of play; the player's own are fanned once they are
@@ -163,13 +173,17 @@ void CusController::HandlePlayerCard(CusPlayer player) {
 }
 
 void CusController::DrawPlayerTurn() {
-    CusPlayer& user = *myPlayer;
+    DrawPlayerTurn(*myPlayer, {});
+}
+
+void CusController::DrawPlayerTurn(CusPlayer& user, OnCallback done) {
+    offlinePlayer = myPlayer && &*myPlayer == &user ? nullptr : &user;
     PosCardRm& row = *Seat(user.sit).posCard;
     user.hand.selected.clear();
     user.hand.cards = rules::CardUtilRm::Sort(user.hand.cards, betController->cardSort);
     const int count = int(user.hand.cards.size());
     if (row.Count() < count)
-        return;
+        return core::Call(done);
     ++DealInProgress;
     for (int index = 0; index < count; ++index)
         row.CardList[index]->SetValue(user.hand.cards[index]);
@@ -182,9 +196,10 @@ void CusController::DrawPlayerTurn() {
         posTurn->DrawPlayerTurn(seq, card, order, places[Util::GetIndex13(count) + order], FanSeconds,
                                 CardDrawDelay * order);
     }
-    seq.OnStart([] { Audio::PlayOneShot(EnumSound::open); }).OnComplete(Guard([this] {
+    seq.OnStart([] { Audio::PlayOneShot(EnumSound::open); }).OnComplete(Guard([this, done] {
         betController->ShowBet();
         DealInProgress = std::max(0, DealInProgress - 1);
+        core::Call(done);
     }));
 }
 

@@ -34,11 +34,14 @@ struct CusPlayer {
     int id = 0;
     int sit = 0;
     QString conId;
+    int level = 0;
     double betValue = 0;
     double winValue = 0;
     // What a chip flight carries.
     double endValue = 0;
     double inHand = 0;
+    // Put in during this game.
+    double inGame = 0;
     bool inturn = false;
     // Leads the trick, so may not pass.
     bool firstTurn = false;
@@ -54,6 +57,8 @@ struct CusTarget {
     // A play of no cards leaves the rank as it was.
     void SetTargets(const rules::Cards& cards);
     void ResetTargets() { *this = {}; }
+    // An empty list: a new trick, which the player in turn leads.
+    void SetNone() { *this = {.targets = rules::Cards{}}; }
 };
 
 } // namespace games::cus

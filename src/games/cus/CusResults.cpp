@@ -30,14 +30,24 @@ void CusController::HandleOpen(const Open& open) {
 }
 
 void CusController::RestoreTurn() {
-    if (!PIO::userHasTurn || !IsSeated() || posTurn->Empty())
+    if (!PIO::userHasTurn || !IsSeated())
         return;
-    PosCardRm& row = *Seat(PIO::userSitNo).posCard;
+    RestoreTurn(*posTurn, *Seat(PIO::userSitNo).posCard, 0, {});
+}
+
+void CusController::RestoreTurn(PosCardRm& source, PosCardRm& target, double delay, OnCallback done) {
+    if (source.Empty())
+        return core::Call(done);
+    ++DealInProgress;
     const Sequence seq = NewSequence();
-    while (Cardrm* card = posTurn->TopCard()) {
+    while (Cardrm* card = source.TopCard()) {
         card->ResetCard(card->idx, true, EnumOrderLayer::CardTable);
-        row.RestorePlayerTurn(seq, card, RestoreSeconds, 0);
+        target.RestorePlayerTurn(seq, card, RestoreSeconds, delay);
     }
+    seq.OnComplete(Guard([this, done] {
+        DealInProgress = std::max(0, DealInProgress - 1);
+        core::Call(done);
+    }));
 }
 
 Routine CusController::Reveal(CusController& table, Open open) {
@@ -62,13 +72,17 @@ Routine CusController::Reveal(CusController& table, Open open) {
     }
     if (!open.winner.hand.twos.empty())
         table.OpenWinner(open.winner, open.winCusVal);
-    Player& winner = table.seats->Seat(open.winner.sit);
-    winner.ShowTitle("WINNER");
+    Routine celebration = table.ShowWinnerEffects(open.winner.sit, CelebrationSeconds);
+    co_await celebration;
+}
+
+Routine CusController::ShowWinnerEffects(int sitNo, double seconds) {
+    seats->Seat(sitNo).ShowTitle("WINNER");
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
-    if (Node* effect = table.Seat(open.winner.sit).winnerEffect.Get()) {
+    if (Node* effect = Seat(sitNo).winnerEffect.Get()) {
         effect->SetActive(true);
-        co_await Seconds(CelebrationSeconds);
+        co_await Seconds(seconds);
         effect->SetActive(false);
     }
 }
@@ -121,6 +135,22 @@ void CusController::OpenWinner(const CusPlayer& winner, double value) {
         ++columns;
     }
     seq.OnComplete(Guard([&open, value, columns] { open.SetSummary(true, value * columns); }));
+}
+
+void CusController::WinChip(const CusPlayer& from, const CusPlayer& to, double value, EnumStat stat,
+                            int count) {
+    chipFlights->Pay(*Seat(from.sit).posChip, seats->Seat(to.sit), value, to.inHand, stat, count);
+}
+
+void CusController::DrawAndWinChip(const CusPlayer& loser, const CusPlayer& winner) {
+    Player& seat = seats->Seat(loser.sit);
+    seat.SetStat(EnumStat::NONE);
+    seats->SetStat(winner.sit, EnumStat::NONE);
+    PosChip& stack = *Seat(loser.sit).posChip;
+    chipFlights->Stake(seat, stack, loser.endValue, loser.inHand, {.count = PaymentChips})
+        .OnComplete(Guard([this, &stack, value = loser.endValue, sitNo = winner.sit, inHand = winner.inHand] {
+            chipFlights->Pay(stack, seats->Seat(sitNo), value, inHand, EnumStat::WIN, PaymentChips);
+        }));
 }
 
 void CusController::HandleWin(const Win& win) {

@@ -1,0 +1,183 @@
+// The Cus harness played with key presses and taps, as a developer plays it.
+
+#include "devtools/harnesses/Harnesses.h"
+#include "devtools/harnesses/TestCus.h"
+#include "rules/CusSettlement.h"
+#include "support/UiTest.h"
+#include "table/popups/social/friends/PopupSend.h"
+
+using devtools::TestCus;
+using games::cus::CusController;
+using games::cus::CusPlayer;
+
+namespace {
+
+struct CusHarness : UiTest {
+    void Open(const QString& name) {
+        engine::SceneManager().Register<CusController>("SceneCus");
+        devtools::OpenHarness(name);
+        Frames(2);
+    }
+
+    static TestCus& Harness() { return *CusController::Instance->node.Get<TestCus>(); }
+    static CusController& Game() { return *CusController::Instance; }
+    static bool Idle() { return Game().DealInProgress == 0 && !Harness().AnyInTurn(); }
+
+    void Space() {
+        ASSERT_TRUE(AdvanceUntil(Idle, 20));
+        PressKey(Qt::Key_Space);
+    }
+
+    // Seats, shuffles, blinds and deals: the turns are next.
+    void Deal() {
+        Space();
+        ASSERT_EQ(Harness().gameState, 1);
+        Space();
+        ASSERT_EQ(Harness().gameState, 2);
+        ASSERT_TRUE(AdvanceUntil(Idle, 20));
+    }
+};
+
+} // namespace
+
+TEST_F(CusHarness, SpaceAloneHasTheBotsPlayGameAfterGameAndTheLosersPayTheirCards) {
+    Open("cus");
+    const CusPlayer* lastWinner = nullptr;
+    for (int game = 0; game < 3; ++game) {
+        Deal();
+        EXPECT_TRUE(Game().seats->Seat(3).Holds("3"));
+        rules::Cards all;
+        for (const CusPlayer* player : Harness().listTurn) {
+            EXPECT_EQ(player->hand.cards.size(), 13u);
+            all.insert(all.end(), player->hand.cards.begin(), player->hand.cards.end());
+            EXPECT_EQ(Game().Seat(player->sit).posCard->Count(), 13);
+        }
+        std::ranges::sort(all, {}, &rules::RMCard::Value);
+        EXPECT_EQ(std::ranges::unique(all, {}, &rules::RMCard::Value).begin(), all.end()) << "all 52 once";
+        const CusPlayer& first = *Harness().listTurn.front();
+        EXPECT_TRUE(rules::Contains(first.hand.cards, rules::threeOfDiamonds));
+        if (lastWinner) {
+            EXPECT_EQ(&first, lastWinner) << "the last winner leads";
+        }
+
+        std::map<int, double> before, blinds;
+        for (const CusPlayer& player : Harness().cusPlayers) {
+            before[player.sit] = player.inHand;
+            blinds[player.sit] = player.inGame;
+        }
+        Space();
+        ASSERT_EQ(Harness().gameState, 4);
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 900)) << "game " << game;
+        const CusPlayer& winner = *Harness().winner;
+        EXPECT_TRUE(winner.hand.cards.empty());
+        EXPECT_GT(Harness().roundIndex, 4);
+
+        std::map<int, double> owed;
+        double won = 0;
+        for (const CusPlayer* loser : Harness().listTurn)
+            if (loser != &winner) {
+                owed[loser->sit] =
+                    rules::CusLoss<double>(winner.hand.twos, loser->hand.cards, 500, 5000, loser->inHand);
+                won += owed[loser->sit];
+                EXPECT_GT(owed[loser->sit], 0);
+            }
+        Space();
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 0; }, 10));
+        for (const auto& [sit, amount] : owed) {
+            EXPECT_EQ(Harness().cusPlayers[sit].inHand, before[sit] - amount) << "seat " << sit;
+            EXPECT_EQ(Harness().cusPlayers[sit].inGame, blinds[sit])
+                << "seat " << sit << " keeps its blinds in";
+        }
+        // The blinds that a player has put in since it last won come back to it, and nobody else's.
+        EXPECT_EQ(winner.inHand, before[winner.sit] + blinds[winner.sit] + won);
+        EXPECT_EQ(winner.inGame, 0);
+        lastWinner = &winner;
+        Advance(5);
+    }
+}
+
+// Seat 1 is played on the action panel: it plays its lowest single whenever it leads, and passes otherwise.
+TEST_F(CusHarness, TheOperatorsSeatIsPlayedOnThePanel) {
+    Open("cus-hand");
+    Deal();
+    EXPECT_EQ(Game().posTurn->Count(), 13) << "seat 1's hand is fanned";
+    Space();
+    int ownTurns = 0;
+    const CusPlayer& own = Harness().cusPlayers[1];
+    for (int wait = 0; wait < 400 && Harness().gameState == 4; ++wait) {
+        if (!AdvanceUntil([&] { return own.inturn || Harness().gameState != 4; }, 60) || !own.inturn)
+            break;
+        Advance(0.5);
+        ++ownTurns;
+        if (!own.firstTurn) {
+            TapId("buttonPass");
+        } else {
+            // The first card in the fan, or the three of diamonds while the hand holds it.
+            table::Cardrm* card = Game().posTurn->BottomCard();
+            for (table::Cardrm* each : Game().posTurn->CardList)
+                if (each->Value() == rules::threeOfDiamonds)
+                    card = each;
+            Tap(card->node);
+            Advance(0.5);
+            ASSERT_TRUE(Game().betController->PlayEnabled());
+            TapId("buttonPlay");
+        }
+        ASSERT_TRUE(AdvanceUntil([&] { return !own.inturn; }, 10));
+    }
+    EXPECT_GT(ownTurns, 0);
+    EXPECT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 60));
+}
+
+TEST_F(CusHarness, TheGameKeysTurnTheOthersOff) {
+    Open("cus");
+    for (const Qt::Key key : {Qt::Key_P, Qt::Key_C, Qt::Key_2})
+        PressKey(key);
+    EXPECT_FALSE(Game().seats->Seat(1).HasPlayer());
+    EXPECT_EQ(Harness().cardState, 0);
+    EXPECT_EQ(Harness().cusPlayers[1].inHand, 50'000);
+}
+
+TEST_F(CusHarness, TheSeatCardAndChipKeysDrawTheirParts) {
+    Open("cus-keys");
+    PressKey(Qt::Key_P);
+    EXPECT_TRUE(Game().seats->Seat(4).Holds("4"));
+    EXPECT_EQ(Game().seats->Seat(2).FName(), "Player2");
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(Harness().gameState, 0);
+
+    PressKey(Qt::Key_C);
+    EXPECT_EQ(Harness().cardState, 1);
+    PressKey(Qt::Key_C);
+    EXPECT_EQ(Harness().cardState, 1) << "C waits for the shuffle";
+    ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+    PressKey(Qt::Key_C);
+    ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+    for (const int sit : {1, 2, 3, 4})
+        EXPECT_EQ(Game().Seat(sit).posCard->Count(), 13);
+
+    PressKey(Qt::Key_1);
+    PressKey(Qt::Key_2);
+    Advance(2);
+    for (const int sit : {1, 2, 3, 4})
+        EXPECT_EQ(Harness().cusPlayers[sit].inHand, 49'500);
+
+    PressKey(Qt::Key_C);
+    EXPECT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 20));
+    const CusPlayer& winner = *Harness().winner;
+    EXPECT_EQ(winner.inHand, 50'000) << "the winner's blind comes back";
+    for (const int sit : {1, 2, 3, 4})
+        if (sit != winner.sit) {
+            EXPECT_GT(Game().Seat(sit).posOpen->Count(), 0) << "seat " << sit << " shows its hand";
+        }
+
+    for (const Qt::Key key : {Qt::Key_T, Qt::Key_E, Qt::Key_Q, Qt::Key_V, Qt::Key_R, Qt::Key_A, Qt::Key_T})
+        PressKey(key), Advance(0.3);
+    EXPECT_FALSE(Harness().timerVisible);
+    PressKey(Qt::Key_F);
+    Settle();
+    EXPECT_TRUE(table::PopupSend::Instance && table::PopupSend::Instance->node.IsActive());
+
+    PressKey(Qt::Key_P);
+    EXPECT_FALSE(Game().seats->Seat(4).HasPlayer());
+    Advance(6);
+}
