@@ -52,6 +52,13 @@ CardMask MaskOf(std::span<const RMCard> cards) {
     return mask;
 }
 
+std::string_view HandRankName(EnumHandRank rank) {
+    static constexpr std::array<std::string_view, 11> names{
+        "None",  "High",      "Pair",       "TwoPair",       "ThreeOfKind", "Straight",
+        "Flush", "FullHouse", "FourOfKind", "StraightFlush", "RoyalFlush"};
+    return names.at(std::size_t(rank));
+}
+
 PokerStrength StrengthOf(CardMask cards) {
     using enum EnumHandRank;
 

@@ -7,6 +7,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 namespace rules {
 
@@ -23,6 +24,9 @@ enum class EnumHandRank {
     StraightFlush,
     RoyalFlush
 };
+
+// Such as "TwoPair"; "None" for no hand.
+std::string_view HandRankName(EnumHandRank rank);
 
 // A set of cards: 16 bits for each suit in the order of allSuits, bit n standing for rank n. Join sets with
 // |.

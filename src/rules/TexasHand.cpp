@@ -83,6 +83,19 @@ bool TexasHandRankComparer::operator()(const TexasHand& x, const TexasHand& y) c
     return Precedes(order, strength(x), strength(y));
 }
 
+int MarkWinners(std::vector<TexasPlayer>& players) {
+    std::optional<PokerStrength> best;
+    for (const TexasPlayer& player : players)
+        if (player.hand.rankResult && (!best || player.hand.rankResult->strength > *best))
+            best = player.hand.rankResult->strength;
+    int winners = 0;
+    for (TexasPlayer& player : players) {
+        player.hand.isWinner = best && player.hand.rankResult && player.hand.rankResult->strength == *best;
+        winners += player.hand.isWinner;
+    }
+    return winners;
+}
+
 namespace CardUtilRm {
 
 TexasHandRank GetHandRank(Cards cards) {

@@ -56,6 +56,10 @@ struct TexasPlayer {
     TexasHand hand;
 };
 
+// Marks as winners the players whose results share the best strength, several on a tie; a player with no
+// result never wins. Gives the number of winners.
+int MarkWinners(std::vector<TexasPlayer>& players);
+
 namespace CardUtilRm {
 
 // For two to seven cards; fewer rank as None. Cards that are not valid are ignored.

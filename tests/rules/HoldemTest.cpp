@@ -76,6 +76,34 @@ TEST(Holdem, HandsAreOrderedRankByRankNotByTheirSums) {
     EXPECT_FALSE(beats("9s 9d Ac Kh 8s 7d 6c", "9c 9h Ac Kh 8s 3d 2c"));
 }
 
+// The winners of a showdown share the best strength; the shown rank value, which adds up ranks, decides
+// nothing: it would give the pot to kings and queens over aces and twos.
+TEST(Holdem, TheWinnersShareTheBestStrength) {
+    struct Case {
+        const char* board;
+        std::vector<const char*> holes;
+        std::vector<bool> winners;
+    };
+    for (const Case& c : {Case{"Ah 2d 2c 9s 5h", {"Ad 3c", "Kh Ks"}, {true, false}},
+                          Case{"Kh Qd Kc Qs 5h", {"Ad 2c", "Jh 3s"}, {true, false}},
+                          Case{"Th Jh Qh Kh Ah", {"2c 3c", "4d 5d", "6s 7s"}, {true, true, true}},
+                          Case{"9h 9d 4c 4s 2h", {"Ac 3d", "As 7c", "Kd Qd"}, {true, true, false}},
+                          Case{"", {"", "As"}, {false, false}}}) {
+        std::vector<TexasPlayer> players;
+        for (const char* hole : c.holes) {
+            TexasPlayer player{.hand = {CardsOf(hole)}};
+            const TexasHandRank rank = GetHandRank(player.hand.cards, CardsOf(c.board));
+            if (rank.rankEnum != None)
+                player.hand.rankResult = rank;
+            players.push_back(player);
+        }
+        const std::vector<bool> expected = c.winners;
+        EXPECT_EQ(MarkWinners(players), std::ranges::count(expected, true)) << c.board;
+        for (std::size_t at = 0; at < players.size(); ++at)
+            EXPECT_EQ(players[at].hand.isWinner, expected[at]) << c.board << " " << c.holes[at];
+    }
+}
+
 // Calls back with every set of five of the cards.
 void ForEachFive(std::span<const RMCard> cards, const auto& visit, CardMask chosen = 0, int left = 5) {
     if (left == 0)

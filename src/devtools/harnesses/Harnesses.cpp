@@ -5,10 +5,12 @@
 #include "devtools/harnesses/TestCus.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestQiuQiu.h"
+#include "devtools/harnesses/TestTexas.h"
 #include "devtools/scripts/BDaduRoom.h"
 #include "devtools/scripts/BaccaratRoom.h"
 #include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/GapleScript.h"
+#include "devtools/scripts/HoldemScript.h"
 #include "devtools/scripts/QiuQiuScript.h"
 
 #include <functional>
@@ -42,6 +44,11 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::GapleController, TestGaple>("SceneGaple", GapleScript::TableRoom(),
                                                           TestGaple::Flags{});
+         }},
+        {"texas", "Texas Hold'em: Space plays a hand to a showdown, C deals and opens the cards alone",
+         [] {
+             OpenTable<games::TexasController, TestTexas>("SceneTexas", HoldemScript::TableRoom(),
+                                                          TestTexas::Flags{});
          }},
         {"baccarat", "Baccarat: Space deals, bets from every place, opens and settles a round",
          [] {

@@ -1,9 +1,11 @@
 #pragma once
 
-// A harness whose key groups run in the usual order, each while its flag is on: the game's script, the
-// players, the tiles, the chips and the screen's other parts. At most one key of a group acts in a frame.
+// A harness whose key groups run in a fixed order, each while its flag is on: by default the game's script,
+// the players, the tiles, the chips and the screen's other parts. At most one key of a group acts in a frame.
 
 #include "engine/Api.h"
+
+#include <array>
 
 namespace devtools {
 
@@ -17,7 +19,12 @@ public:
         bool ui = true;
     };
 
-    KeyGroups(engine::Node& node, Flags flags) : Component(node), flags(flags) {}
+    enum class Group { Game, Player, Card, Chip, Ui };
+    using Order = std::array<Group, 5>;
+    static constexpr Order UsualOrder{Group::Game, Group::Player, Group::Card, Group::Chip, Group::Ui};
+
+    KeyGroups(engine::Node& node, Flags flags, Order order = UsualOrder)
+        : Component(node), flags(flags), order(order) {}
 
 protected:
     // False while the table that the keys drive is not there.
@@ -34,17 +41,36 @@ private:
     void OnFrame() final {
         if (!TableIsThere())
             return;
-        if (flags.game)
-            GameKeys();
-        if (flags.player)
-            PlayerKeys();
-        if (flags.card)
-            CardKeys();
-        if (flags.chip)
-            ChipKeys();
-        if (flags.ui)
-            UiKeys();
+        for (const Group group : order)
+            Run(group);
     }
+
+    void Run(Group group) {
+        switch (group) {
+        case Group::Game:
+            if (flags.game)
+                GameKeys();
+            break;
+        case Group::Player:
+            if (flags.player)
+                PlayerKeys();
+            break;
+        case Group::Card:
+            if (flags.card)
+                CardKeys();
+            break;
+        case Group::Chip:
+            if (flags.chip)
+                ChipKeys();
+            break;
+        case Group::Ui:
+            if (flags.ui)
+                UiKeys();
+            break;
+        }
+    }
+
+    const Order order;
 };
 
 } // namespace devtools

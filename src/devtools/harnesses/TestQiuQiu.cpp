@@ -1,8 +1,9 @@
 #include "devtools/harnesses/TestQiuQiu.h"
 
 #include "app/localization/SingletonLanguange.h"
-#include "app/model/Levels.h"
 #include "app/util/Util.h"
+#include "devtools/harnesses/SharedKeys.h"
+#include "devtools/scripts/MadeUpAchievements.h"
 #include "rules/QiuHand.h"
 #include "shop/notices/PopupInfo.h"
 #include "table/objects/chips/ChipVipDrawer.h"
@@ -10,7 +11,6 @@
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupBuyIn.h"
-#include "table/popups/social/chat/PopupChatMobile.h"
 #include "table/topbar/UIController.h"
 
 #include <numeric>
@@ -31,22 +31,6 @@ const QString ChatRules =
     "PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung SARA "
     "dalam chat, sangsi pengurangan XP akan diberikan bagi yang melanggar\n"
     "Terima kasih, selamat bermain. Salam ZV";
-
-struct Achievement {
-    QString id;
-    QString title;
-};
-
-Achievement AchievementOf(int k) {
-    static const QStringList special{"Double Dragons", "Big Is Good", "Just Nine Dots", "The Twins",
-                                     "Son Of Evil",    "Big Biggest", "Small Smallest"};
-    static const QStringList specialIds{"DoubleDragons", "BigIsGood", "JustNineDots", "TheTwins",
-                                        "SonOfEvil",     "BigBigest", "SmallSmalest"};
-    const QString prefix = QString("%1").arg(k, 2, 10, QChar('0'));
-    if (k < 10)
-        return {prefix + "rank" + QString::number(k), "I Am " + app::Levels::LevelToString(k)};
-    return {prefix + specialIds.at(k - 10), special.at(k - 10)};
-}
 
 } // namespace
 
@@ -196,16 +180,11 @@ void TestQiuQiu::UiKeys() {
     if (Input::KeyPressed(Qt::Key_U))
         NextPanelStep();
     if (Input::KeyPressed(Qt::Key_E)) {
-        const QDateTime end = QDateTime::currentDateTimeUtc().addSecs(3600);
-        Game().ShowEvent("DOUBLE EXP", end.toString("dd/MM/yyyy HH:mm:ss"));
+        ShowDoubleExp(Game());
     } else if (Input::KeyPressed(Qt::Key_B)) {
         app::PopupManager::Get<table::PopupBuyIn>().Test(1e10, 4e9, 6e9);
     } else if (Input::KeyPressed(Qt::Key_C)) {
-        ++chatCount;
-        if (table::PopupChatMobile::Instance)
-            table::PopupChatMobile::Instance->AddChat("Username" + QString::number(chatCount),
-                                                      "<sprite=1> test message " +
-                                                          QString::number(chatCount));
+        AddTestChat(++chatCount);
     } else if (Input::KeyPressed(Qt::Key_O)) {
         ToggleOnlineRow();
     } else if (Input::KeyPressed(Qt::Key_S)) {
@@ -225,17 +204,7 @@ void TestQiuQiu::NextPanelStep() {
     games::BetController& panel = *Game().betController;
     switch (uiState) {
     case 0: panel.Show({}); break;
-    case 1:
-        panel.ShowBet({.inHand = 100'000,
-                       .callValue = 10'000,
-                       .minRaise = 5'000,
-                       .canCheck = true,
-                       .canCall = true,
-                       .canRaise = true,
-                       .canFold = true,
-                       .canAllIn = true,
-                       .milliseconds = 10'000});
-        break;
+    case 1: panel.ShowBet(PanelOffer); break;
     case 2: panel.HideBet(); break;
     case 3: panel.ShowReady({}, 10'000); break;
     case 4: panel.HideReady(); break;
@@ -247,19 +216,6 @@ void TestQiuQiu::NextPanelStep() {
     default: panel.Hide(); break;
     }
     uiState = (uiState + 1) % 8;
-}
-
-void TestQiuQiu::ToggleOnlineRow() {
-    table::PopupChatMobile* chat = table::PopupChatMobile::Instance;
-    if (!chat)
-        return;
-    const int tableId = RandomInt(1, 7);
-    if (onlineRows.erase(tableId) > 0)
-        chat->RemoveUser(tableId);
-    else {
-        onlineRows.insert(tableId);
-        chat->AddUser(tableId, "username" + QString::number(tableId), -1, {});
-    }
 }
 
 // A billion in chips from the own profile to seat 4, or back.
@@ -348,19 +304,8 @@ void TestQiuQiu::OpenCard() {
 }
 
 void TestQiuQiu::ShowAchievements() {
-    std::vector<app::AchievementUnlocked> unlocked;
-    for (int count = RandomInt(1, 20); count > 0; --count) {
-        const int sit = RandomInt(1, 7);
-        const int k = RandomInt(0, 16);
-        const Achievement achievement = AchievementOf(k);
-        unlocked.push_back({.sit = sit,
-                            .id = sit,
-                            .conid = Game().seats->Seat(sit).ConId(),
-                            .acvid = achievement.id,
-                            .acvTitle = achievement.title,
-                            .exp = k < 10 ? app::Levels::ExpMinByCurrentLevel(k) : 0});
-    }
-    Game().achievements->ShowUnlockedAchievements(unlocked);
+    Game().achievements->ShowUnlockedAchievements(
+        RandomAchievements(7, [](int sit) { return Game().seats->Seat(sit).ConId(); }));
 }
 
 // A value of 0 bets everything in hand.

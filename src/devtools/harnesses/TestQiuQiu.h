@@ -8,7 +8,6 @@
 #include "games/qiuqiu/QiuQiuController.h"
 
 #include <array>
-#include <set>
 
 namespace devtools {
 
@@ -32,7 +31,6 @@ private:
     void ChipKeys() override;
     void UiKeys() override;
     void NextPanelStep();
-    void ToggleOnlineRow();
 
     void SeatPlayers(bool seated);
     void ResetCard();
@@ -61,8 +59,6 @@ private:
     bool ruleVisible = false;
     int uiState = 0;
     int chatCount = 0;
-    // The rows that the O key has put in the chat's online list.
-    std::set<int> onlineRows;
 };
 
 } // namespace devtools

@@ -7,13 +7,6 @@ namespace games {
 
 namespace {
 
-QString HandName(rules::EnumHandRank rank) {
-    static constexpr std::array names{"",          "High",  "Pair",      "TwoPair",    "ThreeOfKind",
-                                      "Straight",  "Flush", "FullHouse", "FourOfKind", "StraightFlush",
-                                      "RoyalFlush"};
-    return names.at(std::size_t(rank));
-}
-
 void Bet(BetControllerTexas& panel, Button& button, EnumTexasBet enumBet, double value) {
     button.onClick.Set(&panel, [&panel, enumBet, value] { panel.OnBet(enumBet, value); });
 }
@@ -142,7 +135,7 @@ void BetControllerTexas::SetHand(const rules::Cards& userCards, const rules::Car
         return;
     crm = handRank->rankCards;
     SetCards();
-    handRankText->SetText(HandName(handRank->rankEnum));
+    handRankText->SetText(QString::fromUtf8(rules::HandRankName(handRank->rankEnum)));
     handRankText->SetActive(true);
     handPanel->SetActive(true);
 }

@@ -133,14 +133,14 @@ Routine HoldemCards::BoardCoroutine(rules::Cards cards, OnCallback onDealt) {
     posTableCard->SetSortingLayer(EnumOrderLayer::CardTable);
 }
 
-void HoldemCards::Open(const std::vector<rules::TexasPlayer>& players, bool hasOwn) {
-    Start(OpenCoroutine(players, hasOwn));
+void HoldemCards::Open(const std::vector<rules::TexasPlayer>& players, int ownSit, OnCallback onOpened) {
+    Start(OpenCoroutine(players, ownSit, std::move(onOpened)));
 }
 
-Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, bool hasOwn) {
+Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, int ownSit, OnCallback onOpened) {
     ++DealInProgress;
-    if (hasOwn) {
-        Row(PIO::userSitNo).RestorePlayerCard();
+    if (ownSit > 0) {
+        Row(ownSit).RestorePlayerCard();
         Audio::PlayOneShot(EnumSound::flip);
         co_await Seconds(OpenSeconds);
     }
@@ -155,6 +155,7 @@ Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, bool
     Audio::PlayOneShot(EnumSound::open);
     co_await Seconds(OpenSeconds);
     --DealInProgress;
+    Call(onOpened);
 }
 
 void HoldemCards::SetWinner(const std::vector<rules::TexasPlayer>& players, OnCallback onShown) {
@@ -217,8 +218,17 @@ void HoldemChips::RoundTableChip(const RoundStack& stack) {
 }
 
 void HoldemChips::SplitTableChip(int round) {
+    SplitTableChip(round, roundValues.at(std::size_t(round)));
+}
+
+void HoldemChips::SplitTableChip(int round, const std::vector<double>& shares) {
     split.at(std::size_t(round)) = true;
-    flights->Spread(*posTableChips.at(std::size_t(round)), roundValues.at(std::size_t(round)), posSplits);
+    flights->Spread(*posTableChips.at(std::size_t(round)), shares, posSplits);
+}
+
+void HoldemChips::DrawBlind(const std::vector<rules::TexasPlayer>& players, int count) {
+    for (const rules::TexasPlayer& player : players)
+        DrawChip(player.sit, player.endValue, player.inHand, count);
 }
 
 PosChip& HoldemChips::GetSplitPos(int idx) const {

@@ -45,7 +45,8 @@ public:
     // Each card has the seat it goes to. The player's own cards, when there are any, turn face up after.
     void Deal(const rules::Cards& cards, const std::optional<rules::TexasPlayer>& own, OnCallback onOpened);
     void DealBoard(const rules::Cards& cards, OnCallback onDealt);
-    void Open(const std::vector<rules::TexasPlayer>& players, bool hasOwn);
+    // The own seat's cards, when `ownSit` names one, come back from the player's view first.
+    void Open(const std::vector<rules::TexasPlayer>& players, int ownSit, OnCallback onOpened = {});
     // Lights the cards of the winners' hands, and greys the others.
     void SetWinner(const std::vector<rules::TexasPlayer>& players, OnCallback onShown);
     void Fold(int sit) { Row(sit).FoldCard(); }
@@ -59,7 +60,7 @@ private:
     Routine ShuffleCoroutine(bool newRound);
     Routine DealCoroutine(rules::Cards cards, std::optional<rules::TexasPlayer> own, OnCallback onOpened);
     Routine BoardCoroutine(rules::Cards cards, OnCallback onDealt);
-    Routine OpenCoroutine(std::vector<rules::TexasPlayer> players, bool hasOwn);
+    Routine OpenCoroutine(std::vector<rules::TexasPlayer> players, int ownSit, OnCallback onOpened);
     void Restore(PosCardRm& row);
 
     void MoveDealerChip(Vec3 to, double seconds);
@@ -76,6 +77,9 @@ class HoldemChips : public Component {
 public:
     using Component::Component;
 
+    const PosChip& Pot(int round) const { return *posTableChips.at(std::size_t(round)); }
+    const PosChip& SplitStack(int idx) const { return *posSplits.at(std::size_t(idx)); }
+
     Sequence DrawChip(int sit, double endValue, double inHand, int count);
     void InitPlayerChips(int sit, double endValue, int count);
     void InitRoundChips(int round, double endValue, int count);
@@ -84,6 +88,10 @@ public:
     void RoundTableChip(const holdem::RoundStack& stack);
     // The pot is spread into the side pots of its betting rounds, and from then on pays from those.
     void SplitTableChip(int round);
+    // The same with shares of one's own, each on the split stack at its index.
+    void SplitTableChip(int round, const std::vector<double>& shares);
+    // Each player's chips jump from the seat to its bet, which grows by the player's endValue.
+    void DrawBlind(const std::vector<rules::TexasPlayer>& players, int count);
     void Win(const WinData& win, EnumStat stat);
     void ChipReset();
 

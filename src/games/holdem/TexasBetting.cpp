@@ -116,15 +116,18 @@ void TexasController::HandleCheck(const Action& action) {
         betController->HideBet();
 }
 
-void TexasController::HandleFold(const Action& action) {
-    const int sit = action.sitNo;
-    dealer->ShowHideText(NameAt(sit) + " FOLD", TextSeconds);
+void TexasController::Fold(int sit) {
     seats->StopTimer(sit);
     SetStatSit(sit, EnumStat::FOLD);
     seats->Seat(sit).SetDisabled(true);
     cards->Fold(sit);
     Audio::PlayOneShot(EnumSound::dfold);
     Audio::PlayOneShot(EnumSound::fold);
+}
+
+void TexasController::HandleFold(const Action& action) {
+    dealer->ShowHideText(NameAt(action.sitNo) + " FOLD", TextSeconds);
+    Fold(action.sitNo);
     if (IsUser(action.conId)) {
         betController->ResetHand();
         betController->HideBet();

@@ -73,14 +73,26 @@ void TexasController::HandleCount(bool start, double seconds, const QString& cap
         return dealer->StopCountDown();
     if (std::exchange(gameState, EnumTexasState::Count) == EnumTexasState::Count)
         return;
-    seats->StopTickSound();
-    dealer->ShowHideText("GAME RESET", Dealer::Sentence);
-    tableLogo->StartCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption,
-                              true);
+    DealerCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption, true);
     betController->ResetHand();
     cards->Shuffle(false);
     chips->ChipReset();
     ClearStat(true);
+}
+
+void TexasController::DealerCountdown(double seconds, const QString& text, bool tickSound, OnCallback onStart,
+                                      OnCallback onComplete) {
+    seats->StopTickSound();
+    dealer->ShowHideText("GAME RESET", Dealer::Sentence);
+    tableLogo->StartCountdown(seconds, text, tickSound, std::move(onStart), std::move(onComplete));
+}
+
+void TexasController::ShuffleCards(bool newRound) {
+    ClearStat(true);
+    for (const int sit : seats->Numbers())
+        seats->Seat(sit).SetDisabled(false);
+    betController->ResetHand();
+    cards->Shuffle(newRound);
 }
 
 void TexasController::HandleReset(bool newRound, bool waiting) {

@@ -33,6 +33,11 @@ public:
     void HandleCount(bool start, double seconds, const QString& caption);
     void HandleReset(bool newRound, bool waiting = false);
     void HandleBlindNCard(const holdem::Deal& deal);
+    // The dealer says "GAME RESET" and the table's logo counts down with `text`.
+    void DealerCountdown(double seconds, const QString& text, bool tickSound, OnCallback onStart = {},
+                         OnCallback onComplete = {});
+    // The seats' states clear, they brighten again, the hand display empties and the cards are shuffled.
+    void ShuffleCards(bool newRound);
 
     // TexasBetting.cpp: turns and what the seats do.
     void HandleTurn(const holdem::Turn& turn);
@@ -40,6 +45,8 @@ public:
     void HandleAllIn(const holdem::Action& action);
     void HandleCheck(const holdem::Action& action);
     void HandleFold(const holdem::Action& action);
+    // The seat greys, its cards fold face down and it shows FOLD.
+    void Fold(int sit);
 
     // TexasShowdown.cpp: the board, the pots, the opened hands and the payouts.
     void HandleCard(const rules::Cards& cards);

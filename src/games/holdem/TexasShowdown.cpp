@@ -51,7 +51,7 @@ void TexasController::HandleOpen(const Showdown& showdown) {
         player.hand.GetResult(board);
         hasOwn = hasOwn || IsUser(QString::fromStdString(player.conId));
     }
-    cards->Open(tmpPlayers, hasOwn && PIO::userSitNo > 0);
+    cards->Open(tmpPlayers, hasOwn ? std::max(PIO::userSitNo, 0) : 0);
 }
 
 void TexasController::Pay(const WinData& win, EnumStat stat) {

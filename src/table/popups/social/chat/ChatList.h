@@ -65,6 +65,7 @@ public:
     // False when that id is listed already.
     bool AddUser(int tableId, const QString& username, int avatar, const QString& conId);
     void RemoveUser(int tableId);
+    bool HasUser(int tableId) const { return rows.contains(tableId); }
     void Clear();
 
 private:

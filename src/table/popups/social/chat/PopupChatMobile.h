@@ -22,6 +22,7 @@ public:
         scrollUser->AddUser(tableId, username, avatar, conId);
     }
     void RemoveUser(int tableId) { scrollUser->RemoveUser(tableId); }
+    bool HasUser(int tableId) const { return scrollUser->HasUser(tableId); }
     void ClearUsers() { scrollUser->Clear(); }
 
 private:

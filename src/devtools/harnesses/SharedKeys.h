@@ -1,0 +1,30 @@
+#pragma once
+
+// What several harnesses' keys do alike over any table: the event banner, test lines in the chat and rows
+// in its online list.
+
+#include "games/table/TableController.h"
+#include "table/objects/betting/PanelBet.h"
+
+namespace devtools {
+
+// What the panel keys offer a turn: every button, with 100,000 in hand, 10,000 to call and 5,000 more to
+// raise, and ten seconds.
+inline constexpr table::BetOffer PanelOffer{.inHand = 100'000,
+                                            .callValue = 10'000,
+                                            .minRaise = 5'000,
+                                            .canCheck = true,
+                                            .canCall = true,
+                                            .canRaise = true,
+                                            .canFold = true,
+                                            .canAllIn = true,
+                                            .milliseconds = 10'000};
+
+// "DOUBLE EXP", ending an hour from now.
+void ShowDoubleExp(games::TableController& table);
+// "Username" and "test message" followed by the number.
+void AddTestChat(int number);
+// Adds the row of a table id drawn from 1 to 7 to the chat's online list, or takes it away when it is there.
+void ToggleOnlineRow();
+
+} // namespace devtools
