@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "core/Log.h"
 #include "devtools/scripts/CusScript.h"
+#include "devtools/scripts/MadeUpAchievements.h"
 #include "rules/CusSettlement.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/popups/social/friends/PopupSend.h"
@@ -192,18 +193,8 @@ void TestCus::RemovePlayers() {
 }
 
 void TestCus::ShowAchievements() {
-    std::vector<app::AchievementUnlocked> unlocked;
-    for (int count = RandomInt(1, 20); count > 0; --count) {
-        const int sit = RandomInt(1, 4);
-        const cus::Achievement& achievement = cus::Achievements().at(RandomInt(0, 16));
-        unlocked.push_back({.sit = sit,
-                            .id = sit,
-                            .conid = Game().seats->Seat(sit).ConId(),
-                            .acvid = achievement.id,
-                            .acvTitle = achievement.title,
-                            .exp = achievement.exp});
-    }
-    Game().achievements->ShowUnlockedAchievements(unlocked);
+    Game().achievements->ShowUnlockedAchievements(
+        RandomAchievements(4, [](int sit) { return Game().seats->Seat(sit).ConId(); }));
 }
 
 void TestCus::SendFriendRequest() {

@@ -1,6 +1,5 @@
 #include "devtools/scripts/CusScript.h"
 
-#include "app/model/Levels.h"
 #include "app/util/Util.h"
 
 namespace devtools::cus {
@@ -79,24 +78,6 @@ games::cus::CusPlayer MadeUpPlayer(int sit) {
             .conId = QString::number(sit),
             .level = app::Util::RandomInt(0, 9),
             .inHand = StartingChips};
-}
-
-const std::vector<Achievement>& Achievements() {
-    static const std::vector<Achievement> all = [] {
-        std::vector<Achievement> list;
-        for (int level = 0; level <= 9; ++level)
-            list.push_back({QString("%1rank%2").arg(level, 2, 10, QChar('0')).arg(level),
-                            "I Am " + app::Levels::LevelToString(level),
-                            app::Levels::ExpMinByCurrentLevel(level)});
-        const QStringList ids{"10DoubleDragons", "11BigIsGood", "12JustNineDots", "13TheTwins",
-                              "14SonOfEvil",     "15BigBigest", "16SmallSmalest"};
-        const QStringList titles{"Double Dragons", "Big Is Good", "Just Nine Dots", "The Twins",
-                                 "Son Of Evil",    "Big Biggest", "Small Smallest"};
-        for (int index = 0; index < ids.size(); ++index)
-            list.push_back({ids[index], titles[index], 0});
-        return list;
-    }();
-    return all;
 }
 
 } // namespace devtools::cus

@@ -31,13 +31,4 @@ std::array<rules::Cards, Players> Deal(rules::Cards& deck);
 // The player of seat `sit`, or with 0 the placeholder that no seat holds.
 games::cus::CusPlayer MadeUpPlayer(int sit);
 
-struct Achievement {
-    QString id;
-    QString title;
-    double exp = 0;
-};
-
-// The seventeen that the harness draws from: the ten level ranks, then the named ones.
-const std::vector<Achievement>& Achievements();
-
 } // namespace devtools::cus
