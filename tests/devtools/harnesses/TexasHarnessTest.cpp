@@ -161,12 +161,13 @@ TEST_F(TexasHarness, TheOtherKeysShowTheirPartsWithoutAWarning) {
     Step(Qt::Key_T, 11);
     EXPECT_FALSE(Harness().TimerVisible()) << "the timer ran out";
 
-    for (int step = 0; step < 6; ++step) {
+    Step(Qt::Key_U, 0.5);
+    Step(Qt::Key_U, 0.5);
+    EXPECT_TRUE(Game().betController->IsBetShowing());
+    TapId("buttonStand");
+    EXPECT_FALSE(Game().betController->node.IsActive()) << "standing up puts the panel away";
+    for (int step = 2; step < 6; ++step)
         Step(Qt::Key_U, 0.5);
-        if (step == 1) {
-            EXPECT_TRUE(Game().betController->IsBetShowing());
-        }
-    }
     EXPECT_EQ(Harness().UiState(), 0);
     EXPECT_FALSE(Game().betController->node.IsActive());
 
