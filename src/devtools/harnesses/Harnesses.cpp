@@ -4,12 +4,14 @@
 #include "devtools/harnesses/TestBaccarat.h"
 #include "devtools/harnesses/TestCus.h"
 #include "devtools/harnesses/TestGaple.h"
+#include "devtools/harnesses/TestHighLow.h"
 #include "devtools/harnesses/TestQiuQiu.h"
 #include "devtools/harnesses/TestTexas.h"
 #include "devtools/scripts/BDaduRoom.h"
 #include "devtools/scripts/BaccaratRoom.h"
 #include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/GapleScript.h"
+#include "devtools/scripts/HighLowScript.h"
 #include "devtools/scripts/HoldemScript.h"
 #include "devtools/scripts/QiuQiuScript.h"
 
@@ -49,6 +51,11 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::TexasController, TestTexas>("SceneTexas", HoldemScript::TableRoom(),
                                                           TestTexas::Flags{});
+         }},
+        {"highlow", "High-Low: Space starts an endless local game, seat 4 by touch",
+         [] {
+             OpenTable<games::HighLowController, TestHighLow>("SceneHighLow", HighLowScript::TableRoom(),
+                                                              TestHighLow::Flags{});
          }},
         {"baccarat", "Baccarat: Space deals, bets from every place, opens and settles a round",
          [] {

@@ -149,7 +149,8 @@ void HighLowController::SetProfileButtons(bool enable) {
 }
 
 void HighLowController::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
-                                  const std::vector<double>& values, double inhand) {
+                                  const std::vector<double>& values, double inhand,
+                                  BetControllerHighLow::OnBet onBetHighLow) {
     StopBet(SeatRing::All, true);
     if (PopupBuyHighLow::Instance)
         PopupBuyHighLow::Instance->Hide();
@@ -161,7 +162,9 @@ void HighLowController::StartTurn(int sitNo, double ms, const std::vector<int>& 
         betController->SetBuyCashEnable(true);
     };
     seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
-    tableHighLow->ShowTurn(bets, values, inhand, [](int option) { PIO::Send("bet", option); });
+    if (!onBetHighLow)
+        onBetHighLow = [](int option) { PIO::Send("bet", option); };
+    tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
 }
 
 void HighLowController::StartBet(int sitNo, double ms, const std::vector<int>& bets) {

@@ -49,8 +49,9 @@ public:
     void HandleSplit(const highlow::Split& split);
     void HandleFinish(double total);
 
+    // The player's own turn. The chosen option goes to the room, or to `onBetHighLow` when one is given.
     void StartTurn(int sitNo, double ms, const std::vector<int>& bets, const std::vector<double>& values,
-                   double inhand);
+                   double inhand, BetControllerHighLow::OnBet onBetHighLow = {});
     void StartBet(int sitNo, double ms, const std::vector<int>& bets);
     void StopBet(int sitNo, bool hideTurn);
 

@@ -188,54 +188,54 @@ Node {
             id: posGuest15
 
             x: 4.65
-            y: 2.2
+            y: 0.8
         }
         GuestPlace {
             id: posGuest16
 
             x: 4.65
-            y: 1.6
+            y: 0.3
         }
         GuestPlace {
             id: posGuest17
 
             x: 4.65
-            y: 1.0
+            y: -0.2
         }
         GuestPlace {
             id: posGuest18
 
             x: 4.65
-            y: 0.4
+            y: -0.7
         }
         GuestPlace {
             id: posGuest19
 
             x: 4.65
-            y: -0.2
+            y: -1.2
         }
         GuestPlace {
             id: posGuest20
 
             x: 4.65
-            y: -0.8
+            y: -1.7
         }
         GuestPlace {
             id: posGuest21
 
             x: 4.65
-            y: -1.4
+            y: -2.2
         }
         GuestPlace {
             id: posGuest22
 
-            x: -1.45
+            x: -0.62
             y: 2.45
         }
         GuestPlace {
             id: posGuest23
 
-            x: 1.45
+            x: 0.62
             y: 2.45
         }
         TileRow {
