@@ -197,9 +197,6 @@ void TestHighLow::ResetCard() {
 void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCallback) {
     if (round == 0)
         tableCards.clear();
-    // A shuffle runs out only when the keys open more tiles than a game does.
-    if (lastIdx >= int(cards.size()))
-        ResetCard();
     tableCards.push_back(cards[std::size_t(lastIdx++)]);
     std::vector<games::CardData> cardDatas;
     for (std::size_t i = 0; i < tableCards.size(); ++i) {
@@ -246,6 +243,7 @@ void TestHighLow::DrawBet() {
 }
 
 void TestHighLow::DrawLose(bool insurance) {
+    // Before any turn there is no seat to give the insured half back to.
     if (!games::highlow::IsSeat(curSitTurn))
         return;
     const double lost = insurance ? rules::HighLowInsuredLoss(blind) : blind;
@@ -256,8 +254,6 @@ void TestHighLow::DrawLose(bool insurance) {
 }
 
 void TestHighLow::DrawWin() {
-    if (!games::highlow::IsSeat(curSitTurn))
-        return;
     const double before = std::exchange(totalInGame, totalInGame - blind);
     InHand[curSitTurn] += blind;
     Game().money->WinFromTable(curSitTurn, IdOf(curSitTurn), blind, blind, InHand[curSitTurn], before,
