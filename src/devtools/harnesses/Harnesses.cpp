@@ -1,7 +1,9 @@
 #include "devtools/harnesses/Harnesses.h"
 
 #include "devtools/harnesses/TestBDadu.h"
+#include "devtools/harnesses/TestBQiu.h"
 #include "devtools/harnesses/TestBaccarat.h"
+#include "devtools/harnesses/TestCeme.h"
 #include "devtools/harnesses/TestCus.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestHighLow.h"
@@ -9,6 +11,7 @@
 #include "devtools/harnesses/TestTexas.h"
 #include "devtools/scripts/BDaduRoom.h"
 #include "devtools/scripts/BaccaratRoom.h"
+#include "devtools/scripts/BankerTables.h"
 #include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/GapleScript.h"
 #include "devtools/scripts/HighLowScript.h"
@@ -76,6 +79,16 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::cus::CusController, TestCus>("SceneCus", cus::TableRoom(),
                                                            TestCus::Flags{.game = false}, TestCus::Setup{});
+         }},
+        {"bqiuqiu", "Bandar QiuQiu: Space plays a banker round with bots, C deals the dealer four doubles",
+         [] {
+             OpenTable<games::BQiuController, TestBQiu>("SceneBQiu", BankerRoom(games::banker::Game::BQiu),
+                                                        TestBQiu::Flags{});
+         }},
+        {"bceme", "Bandar Ceme: Space plays a banker round with bots, C dims the opened hands",
+         [] {
+             OpenTable<games::BCemeController, TestCeme>("SceneBCeme", BankerRoom(games::banker::Game::BCeme),
+                                                         TestCeme::Flags{});
          }},
         {"bdadu", "Bandar Dadu: Space seats, bets, rolls a triple, collects and pays a round",
          [] {

@@ -45,6 +45,34 @@ public:
     void HandleReady(const banker::ReadySign& ready);
     void HandleOpen(const banker::Opening& opening);
 
+    // The drawing operations, which the messages above run and a harness runs with records of its own.
+    // BankerSeats.cpp
+    void AddPlayer(int sitNo, const Occupant& occupant);
+    // A seat with its stack, or a guest's place.
+    void RemovePlayer(int place);
+    // BankerController.cpp
+    void StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop = {});
+    // Below 0, every seat's.
+    void StopTimers(int sitNo);
+    // BankerTiles.cpp
+    Routine ShuffleCoroutine(bool newShuffle);
+    // Each hand its first tile, then each its second, and so on.
+    Routine DrawCoroutine(std::vector<banker::DealtHand> hands, double delay);
+    Routine OpenPlayerCard(std::vector<banker::DealtHand> hands, double delay);
+    void RestoreOpenedCard(int sitNo);
+    Routine OpenCoroutine(std::vector<banker::OpenHand> hands, double delay, OnCallback callback);
+    // Dims or restores every opened hand with its value.
+    void FadeCard(bool opaque);
+    // BankerMoney.cpp
+    void DrawBlind(const std::vector<banker::DealtHand>& hands, OnCallback callback);
+    void DrawBet(const banker::BetAnswer& bet);
+    Routine PlayerLose(banker::Opening opening, std::vector<banker::OpenHand> losers, OnCallback callback);
+    Routine PlayerReturn(std::vector<banker::OpenHand> draws, OnCallback callback);
+    Routine PlayerWin(banker::Opening opening, std::vector<banker::OpenHand> winners);
+    void ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound, double hideDelay);
+    void ShowCleanSweep(int sitNo);
+    void ChipReset();
+
     banker::Game GameOf() const { return game; }
     int CurrentDealer() const { return curDealerSit; }
     // Sequences of tiles that are running; the tests wait for none.
@@ -67,8 +95,6 @@ private:
     BankerSeat& Rows(int place) const { return *rows.at(place); }
     bool IsOwn(int sitNo, const QString& conId) const { return sitNo == PIO::userSitNo && IsUser(conId); }
     QString NameAt(int place) const;
-    void StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop = {});
-    void StopTimers(int sitNo);
     void StandSoon();
     // The round's timed sequences, which a table state stops.
     void Run(Routine routine);
@@ -79,28 +105,14 @@ private:
                           double milliseconds);
 
     // BankerTiles.cpp
-    Routine ShuffleCoroutine(bool newShuffle);
-    // Each hand its first tile, then each its second, and so on.
-    Routine DrawCoroutine(std::vector<banker::DealtHand> hands, double delay);
     Routine DrawPlayerTurn(int sitNo, bool hidden);
     Routine RestorePlayerTurn(int sitNo, OnCallback callback);
-    Routine OpenPlayerCard(std::vector<banker::DealtHand> hands, double delay);
-    void RestoreOpenedCard(int sitNo);
-    Routine OpenCoroutine(std::vector<banker::OpenHand> hands, double delay, OnCallback callback);
     void FoldPlayerTurn();
     void ReadyCallback();
 
     // BankerMoney.cpp
     void InitPlayerChips(int sitNo, double endValue, int count);
-    void DrawBlind(const std::vector<banker::DealtHand>& hands, OnCallback callback);
-    void DrawBet(const banker::BetAnswer& bet);
-    Routine PlayerLose(banker::Opening opening, std::vector<banker::OpenHand> losers, OnCallback callback);
-    Routine PlayerReturn(std::vector<banker::OpenHand> draws, OnCallback callback);
-    Routine PlayerWin(banker::Opening opening, std::vector<banker::OpenHand> winners);
     void SendToPlayer(const banker::OpenHand& hand);
-    void ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound, double hideDelay);
-    void ShowCleanSweep(int sitNo);
-    void ChipReset();
     std::vector<Ref<PosChip>> Stacks() const;
     Player* SeatPlayer(int place) const;
     Vec3 PlacePosition(int place) const;

@@ -188,6 +188,24 @@ void BankerController::HandleStand(const StandAnswer& stand) {
         betController->SetBuyDealer(stand.buyDealer);
 }
 
+void BankerController::AddPlayer(int sitNo, const Occupant& occupant) {
+    if (!seats->IsSeat(sitNo))
+        return;
+    seats->Seat(sitNo).AddPlayer(occupant);
+    playerNames[sitNo] = occupant.firstname;
+}
+
+void BankerController::RemovePlayer(int place) {
+    if (place >= FirstGuest) {
+        if (seats->IsPlace(place))
+            seats->Place(place).guest->RemovePlayer();
+    } else if (seats->IsSeat(place)) {
+        playerNames[place] = {};
+        seats->RemovePlayer(place);
+        Rows(place).posChip->ClearStack(true);
+    }
+}
+
 // A departure names its player, and empties no seat that somebody else holds.
 void BankerController::HandleLeft(const LeftNotice& left) {
     if (left.place >= FirstGuest) {

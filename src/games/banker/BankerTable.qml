@@ -1,5 +1,5 @@
 // A banker table: the house at the top with its dealer, the seats round the felt, and the guests' places in
-// the corners. Bandar QiuQiu has six seats, Bandar Ceme seven.
+// the lower corners, clear of the top bar. Bandar QiuQiu has six seats, Bandar Ceme seven.
 import QtQuick
 import engine
 import games.banker
@@ -163,49 +163,49 @@ Node {
             id: posSit8
 
             x: -4.55
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit9
 
             x: -4.13
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit10
 
             x: -3.71
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit11
 
             x: -3.29
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit12
 
             x: 4.55
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit13
 
             x: 4.13
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit14
 
             x: 3.71
-            y: 2.45
+            y: -1.5
         }
         GuestPlace {
             id: posSit15
 
             x: 3.29
-            y: 2.45
+            y: -1.5
         }
     }
     HandRow {

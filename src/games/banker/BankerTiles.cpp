@@ -14,6 +14,7 @@ namespace {
 constexpr double CardDropDelay = 0.05;
 constexpr double SettleSeconds = 0.5;
 constexpr double GatherSeconds = 1;
+constexpr double FadeSeconds = 0.5;
 
 double CardDrawDelay(Game game) {
     return game == Game::BQiu ? 0.2 : 0.3;
@@ -172,6 +173,11 @@ void BankerController::RestoreOpenedCard(int sitNo) {
         return;
     while (Card* card = Rows(sitNo).posOpen->BottomCard())
         Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+}
+
+void BankerController::FadeCard(bool opaque) {
+    for (int place = House; place <= SeatCount(game); ++place)
+        Rows(place).posOpen->FadeAll(opaque, FadeSeconds);
 }
 
 Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double delay, OnCallback callback) {

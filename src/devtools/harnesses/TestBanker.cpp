@@ -1,0 +1,333 @@
+#include "devtools/harnesses/TestBanker.h"
+
+#include "app/util/Util.h"
+#include "devtools/scripts/BankerTables.h"
+#include "engine/Input.h"
+
+#include <numeric>
+
+namespace devtools {
+
+using namespace games::banker;
+using app::Util::RandomInt;
+using engine::Routine;
+using engine::Seconds;
+using engine::Input::KeyPressed;
+
+namespace {
+
+// The emoji key draws from the places of the largest room, guests' included; a place that the table lacks
+// shows nothing.
+constexpr int HighestEmojiPlace = 45;
+constexpr int HighestGuestPlace = 44;
+constexpr double BetMilliseconds = 10'000;
+constexpr double ToastSeconds = 1;
+constexpr int BotFirstSecond = 2;
+constexpr int BotLastSecond = 9;
+// A house bank for the rules: every win is paid in full, whatever the dealer holds.
+constexpr rules::BankChips PaysInFull = -1;
+
+double Sum(const std::vector<OpenHand>& hands, double OpenHand::*value) {
+    return std::accumulate(hands.begin(), hands.end(), 0.0,
+                           [value](double sum, const OpenHand& hand) { return sum + hand.*value; });
+}
+
+QString ConIdOf(int place) {
+    return "player" + QString::number(place);
+}
+
+} // namespace
+
+TestBanker::TestBanker(engine::Node& node, Flags flags, games::banker::Game game)
+    : KeyGroups(node, flags, {Group::Player, Group::Card, Group::Chip, Group::Ui, Group::Game}),
+      sits(SeatCount(game)), pCards(std::size_t(SeatCount(game) + 1)), InHand(FirstGuest), InGame(FirstGuest),
+      game(game) {
+    std::iota(sits.begin(), sits.end(), 1);
+}
+
+bool TestBanker::Busy() const {
+    return blindFlying || Game().DealInProgress() > 0 ||
+           std::ranges::any_of(steps, [](const engine::RoutineHandle& step) { return step.IsRunning(); });
+}
+
+void TestBanker::RunStep(Routine routine) {
+    std::erase_if(steps, [](const engine::RoutineHandle& step) { return !step.IsRunning(); });
+    steps.push_back(Start(std::move(routine)));
+}
+
+void TestBanker::AfterBlind(const std::vector<int>& turn, std::function<Routine()> next) {
+    blindFlying = true;
+    DrawBlind(turn, [this, next = std::move(next)] {
+        blindFlying = false;
+        RunStep(next());
+    });
+}
+
+void TestBanker::PlayerKeys() {
+    games::SeatRing& seats = *Game().seats;
+    if (KeyPressed(Qt::Key_P)) {
+        if (playerVisible)
+            RemovePlayers();
+        else
+            AddPlayer();
+    } else if (KeyPressed(Qt::Key_G)) {
+        ToggleGuests();
+    } else if (KeyPressed(Qt::Key_D)) {
+        dealerSit = RandomInt(House, LastSeat());
+        Game().SetDealer(dealerSit, true, true);
+    } else if (KeyPressed(Qt::Key_E)) {
+        if (const int place = RandomInt(1, HighestEmojiPlace); seats.IsPlace(place))
+            seats.Place(place).ShowEmoji(false, app::Util::RandomEnum<app::EnumEmoji>());
+    } else if (KeyPressed(Qt::Key_W)) {
+        Game().ShowSign(RandomInt(1, 7), "WIN\n2X", false, app::EnumSound::success, 2);
+    } else if (KeyPressed(Qt::Key_S)) {
+        for (const int sit : seats.Numbers())
+            seats.Seat(sit).SetStat(games::EnumStat::ALLIN, {}, {}, 3);
+    } else if (KeyPressed(Qt::Key_Q)) {
+        Game().ShowCleanSweep(House);
+    }
+}
+
+void TestBanker::NextPanelStep(bool mixAndSwitch) {
+    games::BetControllerBanker& panel = *Game().betController;
+    const int steps = mixAndSwitch ? 9 : 8;
+    // Without the mix and switch buttons, the later states come one step sooner.
+    const int step = !mixAndSwitch && betState >= 4 ? betState + 1 : betState;
+    switch (step) {
+    case 0: panel.AddPlayer(); break;
+    case 1: panel.AddSit(100'000, 10'000, {}); break;
+    case 2: panel.ShowBet({10'000, 20'000, 30'000, 40'000}, true, BetMilliseconds); break;
+    case 3: panel.HideBet(); break;
+    case 4: panel.ShowMixSwitch([] { Toast("Mix"); }, [] { Toast("Switch"); }); break;
+    case 5: panel.ShowReady([] { Toast("Ready"); }, BetMilliseconds); break;
+    case 6: panel.HideReady(); break;
+    case 7: panel.RemoveSit(); break;
+    default: panel.RemovePlayer(); break;
+    }
+    betState = (betState + 1) % steps;
+}
+
+void TestBanker::Toast(const QString& text) {
+    app::PopupManager::EPopupToast().Show({}, text, ToastSeconds);
+}
+
+void TestBanker::AddPlayer() {
+    if (std::exchange(playerVisible, true))
+        return;
+    for (const int sit : Game().seats->Numbers()) {
+        Game().AddPlayer(sit, MadeUpPlayer(sit, LastSeat(), buyMin));
+        InHand[sit] = buyMin;
+        InGame[sit] = 0;
+    }
+}
+
+void TestBanker::RemovePlayers() {
+    for (const int sit : Game().seats->Numbers())
+        Game().RemovePlayer(sit);
+    playerVisible = false;
+}
+
+void TestBanker::ToggleGuests() {
+    guestVisible = !guestVisible;
+    for (int place = FirstGuest; place <= HighestGuestPlace && Game().seats->IsPlace(place); ++place) {
+        if (guestVisible)
+            Game().seats->Place(place).guest->SetPlayer(place, RandomInt(1, 78), {});
+        else
+            Game().RemovePlayer(place);
+    }
+}
+
+void TestBanker::RefillChips(bool clearStakes) {
+    Game().ChipReset();
+    for (const int sit : sits) {
+        InHand[sit] = buyMin;
+        if (clearStakes)
+            InGame[sit] = 0;
+        if (Game().seats->IsSeat(sit))
+            Game().seats->Seat(sit).SetInHand(buyMin);
+    }
+}
+
+std::vector<int> TestBanker::SeatsAfterDealer() const {
+    std::vector<int> after;
+    for (int step = 1; step <= LastSeat(); ++step) {
+        const int sit = (dealerSit + step - 1) % LastSeat() + 1;
+        if (sit != dealerSit)
+            after.push_back(sit);
+    }
+    return after;
+}
+
+void TestBanker::NewRound() {
+    if (!playerVisible)
+        AddPlayer();
+    ResetCard();
+    Game().ChipReset();
+}
+
+void TestBanker::ResetCard() {
+    cards = rules::TileSet();
+    app::Util::Shuffle(cards);
+    lastIdx = 0;
+    for (std::vector<int>& hand : pCards)
+        hand.clear();
+    RunStep(Game().ShuffleCoroutine(true));
+}
+
+// A deal that asks for more tiles than the order holds, as the special hands' deal in the middle of a
+// round does, gets no more.
+std::optional<int> TestBanker::NextTile() {
+    if (lastIdx >= cards.size())
+        return std::nullopt;
+    return cards[lastIdx++];
+}
+
+DealtHand TestBanker::Dealt(int place, std::vector<int> faces) const {
+    return {.sit = place,
+            .id = place,
+            .conId = ConIdOf(place),
+            .inHand = InHand[place],
+            .faces = std::move(faces)};
+}
+
+void TestBanker::DrawBlind(const std::vector<int>& turn, app::OnCallback callback) {
+    std::vector<DealtHand> payers;
+    for (const int sit : turn) {
+        if (sit == dealerSit || InHand[sit] < blind)
+            continue;
+        InHand[sit] -= blind;
+        InGame[sit] += blind;
+        DealtHand paid = Dealt(sit, {});
+        paid.blind = blind;
+        payers.push_back(paid);
+    }
+    Game().DrawBlind(payers, std::move(callback));
+}
+
+void TestBanker::Bet(int sit, double amount) {
+    amount = std::min(amount, InHand[sit]);
+    if (amount <= 0)
+        return;
+    InHand[sit] -= amount;
+    InGame[sit] += amount;
+    Game().DrawBet({.accepted = true,
+                    .sit = sit,
+                    .conId = QString::number(sit),
+                    .inHand = InHand[sit],
+                    .amount = amount,
+                    .stack = InGame[sit],
+                    .allIn = InHand[sit] <= 0});
+}
+
+void TestBanker::StartBet(const std::vector<int>& turn) {
+    for (const int sit : turn) {
+        if (sit == dealerSit)
+            continue;
+        Game().StartSeatTimer(sit, BetMilliseconds, false);
+        Start(AITurn(sit));
+    }
+}
+
+// Bets when its wait ends, also when the round has gone on meanwhile.
+Routine TestBanker::AITurn(int sit) {
+    co_await Seconds(RandomInt(BotFirstSecond, BotLastSecond));
+    Game().StopTimers(sit);
+    BeforeBotBet(sit);
+    Bet(sit, stake);
+}
+
+void TestBanker::Settle(std::vector<OpenHand>& hands, const std::vector<rules::BankerResult>& results) {
+    listWinners.clear();
+    listLosers.clear();
+    listReturns.clear();
+    std::vector<rules::BankClaim> claims;
+    for (std::size_t index = 0; index < hands.size(); ++index)
+        claims.push_back({rules::BankChips(InGame[hands[index].sit]), results[index]});
+    const rules::BankSettlement settlement = rules::SettleBank(PaysInFull, claims);
+
+    const double before = InHand[dealerSit];
+    double won = 0, paid = 0;
+    for (std::size_t index = 0; index < hands.size(); ++index) {
+        OpenHand& hand = hands[index];
+        const double staked = std::exchange(InGame[hand.sit], 0);
+        hand.betValue = staked;
+        switch (results[index].outcome) {
+        case rules::BankerResult::Win:
+            hand.winValue = double(settlement.won[index]);
+            hand.endValue = double(settlement.returned[index]);
+            hand.winX = results[index].multiple;
+            paid += hand.winValue;
+            break;
+        case rules::BankerResult::Draw:
+            hand.endValue = staked;
+            hand.draw = true;
+            break;
+        case rules::BankerResult::Lose: won += staked; break;
+        }
+        InHand[hand.sit] += double(settlement.returned[index]);
+        hand.inHand = InHand[hand.sit];
+    }
+    InHand[dealerSit] += double(settlement.bankerGain);
+
+    // The dealer's chips as the table moves them: the losers' stakes first, then each win in turn.
+    double bank = before + won;
+    for (std::size_t index = 0; index < hands.size(); ++index) {
+        OpenHand& hand = hands[index];
+        bank -= hand.winValue;
+        hand.dealerInHand = bank;
+        switch (results[index].outcome) {
+        case rules::BankerResult::Win: listWinners.push_back(hand); break;
+        case rules::BankerResult::Draw: listReturns.push_back(hand); break;
+        case rules::BankerResult::Lose: listLosers.push_back(hand); break;
+        }
+    }
+    opening = OpeningOf(won, paid);
+}
+
+Opening TestBanker::OpeningOf(double won, double paid) const {
+    return {.banker = dealerSit,
+            .bankerBefore = InHand[dealerSit] - won + paid,
+            .bankerAfter = InHand[dealerSit],
+            .won = won,
+            .paid = paid};
+}
+
+void TestBanker::PlayerLose(const std::vector<OpenHand>& list) {
+    if (!list.empty())
+        RunStep(Game().PlayerLose(opening, list, {}));
+}
+
+void TestBanker::PlayerReturn(const std::vector<OpenHand>& list) {
+    if (!list.empty())
+        RunStep(Game().PlayerReturn(list, {}));
+}
+
+void TestBanker::PlayerWin(const std::vector<OpenHand>& list) {
+    if (!list.empty())
+        RunStep(Game().PlayerWin(opening, list));
+}
+
+void TestBanker::FakeLose(const std::vector<int>& places) {
+    std::vector<OpenHand> losers;
+    for (const int sit : places)
+        losers.push_back({.sit = sit, .endValue = std::exchange(InGame[sit], 0)});
+    RunStep(Game().PlayerLose(OpeningOf(Sum(losers, &OpenHand::endValue), 0), losers, {}));
+}
+
+void TestBanker::FakeWin(const std::vector<int>& places, int multiple) {
+    std::vector<OpenHand> winners;
+    for (const int sit : places) {
+        const double staked = std::exchange(InGame[sit], 0);
+        const double win = staked * multiple;
+        InHand[sit] += staked + win;
+        InHand[dealerSit] -= win;
+        winners.push_back({.sit = sit,
+                           .winValue = win,
+                           .endValue = staked + win,
+                           .inHand = InHand[sit],
+                           .dealerInHand = InHand[dealerSit]});
+    }
+    RunStep(Game().PlayerWin(OpeningOf(0, Sum(winners, &OpenHand::winValue)), winners));
+}
+
+} // namespace devtools

@@ -1,0 +1,54 @@
+#include "devtools/scripts/BankerTables.h"
+
+#include "app/util/Util.h"
+#include "rules/Tiles.h"
+
+#include <stdexcept>
+
+namespace devtools {
+
+using games::banker::Game;
+
+app::Room BankerRoom(Game game) {
+    const bool qiu = game == Game::BQiu;
+    return {.roomid = qiu ? "18011" : "19011",
+            .game = qiu ? "BQiu" : "BCeme",
+            .status = core::EnumName(app::EnumRoomStatus::Free),
+            .region = "Macau",
+            .level = 1,
+            .max = games::banker::SeatCount(game),
+            .buybceme = 100'000,
+            .buybqiu = 100'000};
+}
+
+table::Occupant MadeUpPlayer(int seat, int seatCount, double inHand) {
+    const QString n = QString::number(seat);
+    const bool lucky = app::Util::RandomInt(1, seatCount) == seat;
+    return {.connectId = "id" + n,
+            .firstname = "Player" + n,
+            .inHand = inHand,
+            .vip = true,
+            .level = lucky ? 9 : app::Util::RandomInt(0, 8),
+            .avatar = app::Util::RandomInt(1, 78)};
+}
+
+std::vector<int> StackedTiles(const std::vector<int>& dealOrder,
+                              const std::map<int, std::vector<int>>& hands) {
+    std::vector<int> order;
+    std::map<int, std::size_t> dealt;
+    std::vector<bool> used(rules::tileCount);
+    for (const int place : dealOrder) {
+        const std::vector<int>& hand = hands.at(place);
+        const int tile = hand.at(dealt[place]++);
+        if (used.at(tile))
+            throw std::invalid_argument("a tile in two hands");
+        used[tile] = true;
+        order.push_back(tile);
+    }
+    for (int tile = 0; tile < rules::tileCount; ++tile)
+        if (!used[tile])
+            order.push_back(tile);
+    return order;
+}
+
+} // namespace devtools
