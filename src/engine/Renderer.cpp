@@ -1,5 +1,7 @@
 #include "engine/Renderer.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -9,7 +11,16 @@ namespace engine {
 
 namespace {
 
+// A graphics card's driver offers a device node. Without one, OpenGL could only be imitated, and asking it
+// would load the whole imitation first, at a good part of the start's cost.
+bool MayHaveGraphicsCard() {
+    const QDir devices("/dev/dri");
+    return !devices.entryList({"renderD*"}, QDir::System).isEmpty() || QFileInfo::exists("/dev/nvidiactl");
+}
+
 bool HasGraphicsCard() {
+    if (!MayHaveGraphicsCard())
+        return false;
     QOpenGLContext context;
     if (!context.create())
         return false;
