@@ -101,8 +101,8 @@ void TestQiuQiu::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_Left) || Input::KeyPressed(Qt::Key_Right)) {
         if (!isRotating) {
             isRotating = true;
-            const games::QiuQiuRing& ring = *Game().ring;
-            const games::QiuQiuSeat* bottom = &ring.AtBottom();
+            const games::SeatCarousel& ring = *Game().ring;
+            const games::RingSeat* bottom = &ring.AtBottom();
             int at = 0;
             while (at < int(ring.All().size()) && ring.All().at(at).Get() != bottom)
                 ++at;
@@ -140,7 +140,7 @@ void TestQiuQiu::PlayerKeys() {
 }
 
 void TestQiuQiu::ChipKeys() {
-    games::QiuQiuChips& chips = *Game().chips;
+    games::PotChips& chips = *Game().chips;
     if (Input::KeyPressed(Qt::Key_0)) {
         chips.ChipReset();
     } else if (Input::KeyPressed(Qt::Key_1)) {
@@ -159,11 +159,11 @@ void TestQiuQiu::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_4)) {
         const double total = std::accumulate(inGame.begin(), inGame.end(), 0.0);
         inGame.fill(0);
-        chips.RoundChip({.round = 0, .values = {total}});
+        chips.RoundChip(0, {total});
     } else if (Input::KeyPressed(Qt::Key_5)) {
         splitValues = {1000, 2000, 3000};
         roundIdx = -1;
-        chips.RoundChip({.round = 0, .values = splitValues});
+        chips.RoundChip(0, splitValues);
         chips.RoundSplit(0);
     } else if (Input::KeyPressed(Qt::Key_6)) {
         PaySplit(1);

@@ -115,7 +115,7 @@ void QiuQiuController::ChangeLayout(EnumLayout targetLayout) {
 void QiuQiuController::SetRotateSit(bool on) {
     rotateSit = on;
     if (!on)
-        ring->BringToBottom(QiuQiuRing::BottomSlot);
+        ring->BringToBottom(SeatCarousel::BottomSlot);
     else if (IsSeated())
         ring->BringToBottom(PIO::userSitNo);
 }
@@ -126,7 +126,7 @@ void QiuQiuController::ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) 
 
 void QiuQiuController::SendEmoji(EnumEmoji enumEmoji) {
     if (platform::Device::IsEditor())
-        seats->Seat(IsSeated() ? PIO::userSitNo : QiuQiuRing::BottomSlot).ShowEmoji(enumEmoji);
+        seats->Seat(IsSeated() ? PIO::userSitNo : SeatCarousel::BottomSlot).ShowEmoji(enumEmoji);
     else
         TableController::SendEmoji(enumEmoji);
 }

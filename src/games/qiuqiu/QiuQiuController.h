@@ -4,9 +4,10 @@
 // round, and each message acts on the table as it finds it. The Handle operations take records, so that the
 // table can also be driven with no room.
 
-#include "games/qiuqiu/BetController.h"
-#include "games/qiuqiu/QiuQiuChips.h"
-#include "games/qiuqiu/QiuQiuTiles.h"
+#include "games/qiuqiu/QiuQiuMessages.h"
+#include "games/table/BetController.h"
+#include "games/table/DominoHands.h"
+#include "games/table/PotChips.h"
 #include "games/table/TableController.h"
 
 namespace games {
@@ -59,9 +60,9 @@ public:
     void HandleCheck(int sit, const QString& name);
     void HandleFold(int sit, const QString& connectId, const QString& name);
 
-    const Ref<QiuQiuRing> ring = BindSelf();
-    const Ref<QiuQiuTiles> tiles = BindSelf();
-    const Ref<QiuQiuChips> chips = BindSelf();
+    const Ref<SeatCarousel> ring = BindSelf();
+    const Ref<DominoHands> tiles = BindSelf();
+    const Ref<PotChips> chips = BindSelf();
     const Ref<BetController> betController = Bind("betController");
 
 private:

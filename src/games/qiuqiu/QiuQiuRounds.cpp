@@ -129,7 +129,7 @@ void QiuQiuController::HandleRoundStack(const Pot& pot) {
     betController->HideToggle();
     betController->ResetToggle();
     seats->StopTimer(SeatRing::All);
-    chips->RoundChip(pot);
+    chips->RoundChip(pot.round, pot.values);
 }
 
 void QiuQiuController::HandleCount(const std::vector<ArrangeTime>& times) {

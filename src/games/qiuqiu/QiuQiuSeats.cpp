@@ -65,13 +65,13 @@ void QiuQiuController::OnSeatTaken(const SeatRecord& record) {
 
 // The chips make for where the seat will be.
 ChipVipDrawer::End QiuQiuController::ArrivalOf(const SeatRecord& record) {
-    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != QiuQiuRing::BottomSlot;
+    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != SeatCarousel::BottomSlot;
     return {turnsRing ? ring->AtBottom().posSit : ring->At(record.sit).posSit};
 }
 
 void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     UIController::Instance->SetAdminPanel(false);
-    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != QiuQiuRing::BottomSlot;
+    const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != SeatCarousel::BottomSlot;
     betController->Show(Guard([this] { HandleStand(true); }));
     const QString greeted = turnsRing ? record.occupant.firstname + " " : QString();
     const auto welcome = [greeted, waits = !record.hasTurn] {

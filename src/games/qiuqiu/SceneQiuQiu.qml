@@ -1,7 +1,6 @@
 // The QiuQiu table, for chips and for golds.
 import QtQuick
 import engine
-import games.qiuqiu
 import games.table
 import table.objects.chips
 import table.objects.pieces
@@ -132,31 +131,31 @@ Node {
             x: 1.9
             y: 0.7
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat1
             slot: 1
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat2
             slot: 2
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat3
             slot: 3
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat4
             slot: 4
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat5
             slot: 5
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat6
             slot: 6
         }
-        QiuQiuSeat {
+        RingSeat {
             id: ringSeat7
             slot: 7
         }

@@ -15,6 +15,7 @@ public:
     void ShowUnlockedAchievements(const std::vector<AchievementUnlocked>& unlocked);
     // Drops those that are waiting.
     void Clear() { waiting.clear(); }
+    bool IsShowing() const { return running.IsRunning(); }
 
 private:
     Routine Run();

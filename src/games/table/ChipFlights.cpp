@@ -18,7 +18,6 @@ constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.08;
 constexpr double LaidReach = 0.06;
 constexpr double WinEffectDelay = 0.1;
-constexpr int ChipsPerShare = 5;
 
 Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
     std::erase_if(running, [](const Sequence& kept) { return !kept.IsActive(); });
@@ -112,7 +111,7 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
 }
 
 Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
-                             const std::vector<Ref<PosChip>>& stacks) {
+                             const std::vector<Ref<PosChip>>& stacks, int chipsPerShare) {
     Finish();
     if (shares.empty())
         return {};
@@ -120,20 +119,20 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
     for (std::size_t share = 0; share < shares.size(); ++share) {
         PosChip& stack = *stacks[share < stacks.size() ? share : 0];
         stack.ClearStack();
-        for (int index = 0; index < ChipsPerShare; ++index) {
+        for (int index = 0; index < chipsPerShare; ++index) {
             Chip& chip = NewChip(pot.Position());
             chip.Idx = index;
             const Tween hop =
                 Animate(chip).Jump(pot.Position() + Scatter(BurstReach), HopHeight, 1, MoveSeconds);
             const Vec3 offset = Scatter(ShareReach);
             const Tween move = Animate(chip).Move(stack.Position() + offset, MoveSeconds);
-            LandAfter(move, chip, stack, offset, shares[share], ChipsPerShare);
+            LandAfter(move, chip, stack, offset, shares[share], chipsPerShare);
             flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
                 .Join(Spin(chip, 2 * MoveSeconds))
                 .Insert(ChipDelay * index + MoveSeconds, move);
         }
     }
-    const double lastStart = ChipDelay * (ChipsPerShare - 1);
+    const double lastStart = ChipDelay * (chipsPerShare - 1);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(lastStart, [&pot] { pot.ClearStack(); })
         .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));

@@ -14,6 +14,7 @@ class ChipFlights : public Component {
 public:
     // Between the chips of one batch.
     static constexpr double ChipDelay = 0.1;
+    static constexpr int ChipsPerShare = 5;
 
     struct Toss {
         int count = 3;
@@ -40,7 +41,8 @@ public:
     // Every chip of the stacks goes into the pot, whose value grows by `value`. No chips, no flight.
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
-    Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks);
+    Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
+                    int chipsPerShare = ChipsPerShare);
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
     // shows as the first arrives, unless it is NONE.
     Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);

@@ -23,7 +23,7 @@ void BindPanelPopups(PanelBet& panel) {
     });
 }
 
-void ShowHideCombo(PanelBetWeb& panel, bool active, std::vector<rules::ComboData> comboDatas) {
+void ShowHideCombo(PanelBet& panel, bool active, std::vector<rules::ComboData> comboDatas) {
     if (!active)
         comboDatas.clear();
     panel.buttonCardMode->onClick.Set(&panel, [comboDatas] {

@@ -12,7 +12,7 @@ namespace games {
 void BindEmojiPicker(Toggle& toggle);
 // The same for a bet panel's toggle, and its card-mode button opens that choice.
 void BindPanelPopups(PanelBet& panel);
-// The web panel's card-mode button opens and closes the list of arrangements instead.
-void ShowHideCombo(PanelBetWeb& panel, bool active, std::vector<rules::ComboData> comboDatas);
+// A panel's card-mode button opens and closes the list of arrangements instead.
+void ShowHideCombo(PanelBet& panel, bool active, std::vector<rules::ComboData> comboDatas);
 
 } // namespace games

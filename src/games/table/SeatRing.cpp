@@ -16,6 +16,12 @@ void SeatRing::Add(int number, PosSit& place, const QString& label) {
         spotlights[number] = LoadTemplate("games/table/Spotlight.qml", node);
 }
 
+void SeatRing::AddHouse(PosSit& place) {
+    places[House] = place;
+    if (tableCenter)
+        spotlights[House] = LoadTemplate("games/table/Spotlight.qml", node);
+}
+
 void SeatRing::AddFromScene(int highest, const std::function<QString(int)>& labelOf) {
     for (int number = 0; number <= highest; ++number)
         if (const Ref<PosSit> place = BindOptional("posSit" + ToText(number)))

@@ -20,6 +20,8 @@ public:
 
     // A place with a seat becomes one that takes players; its label is its number unless given.
     void Add(int number, PosSit& place, const QString& label = {});
+    // The house's place, which takes no player but may be lit.
+    void AddHouse(PosSit& place);
     // The scene's places with the ids posSit0, posSit1 and so on, which may have gaps.
     void AddFromScene(int highest, const std::function<QString(int number)>& labelOf = {});
 

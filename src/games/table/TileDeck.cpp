@@ -10,8 +10,8 @@ constexpr double BeforeRiffleSeconds = 0.4;
 constexpr double CardStackDelay = 0.01;
 } // namespace
 
-void TileDeck::InitCards() {
-    for (int index = 0; index < rules::tileCount; ++index) {
+void TileDeck::InitCards(int count) {
+    for (int index = 0; index < count; ++index) {
         Card& card = Instantiate<Card>(posShuffleCenter);
         card.node.SetName(QString::asprintf("card%02d", index));
         posShuffleCenter->SetCard(&card);
@@ -31,14 +31,15 @@ Routine TileDeck::Shuffle() {
     Audio::Play(EnumSound::take);
     posShuffleCenter->MoveAllTo(*posShufflePick);
     co_await NextFrame();
-    for (int moved = 0; moved < rules::tileCount / 2; ++moved)
+    const int count = static_cast<int>(CardList.size());
+    for (int moved = 0; moved < count / 2; ++moved)
         posShuffleLeft->AddCard(posShufflePick->TopCard());
     co_await Seconds(CutSeconds);
     posShufflePick->MoveAllTo(*posShuffleRight);
     co_await Seconds(BeforeRiffleSeconds);
 
     Audio::Play(EnumSound::shuffle);
-    for (int index = 0; index < rules::tileCount; ++index) {
+    for (int index = 0; index < count; ++index) {
         posShuffleCenter->AddCard((Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard());
         co_await Seconds(CardStackDelay);
     }

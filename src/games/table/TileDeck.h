@@ -1,6 +1,6 @@
 #pragma once
 
-// A domino table's 28 tiles and the piles on which they are shuffled. The scene has four TileRows with the
+// A domino table's tiles and the piles on which they are shuffled. The scene has four TileRows with the
 // ids posShuffleCenter (the deck), posShufflePick, posShuffleLeft and posShuffleRight.
 
 #include "games/table/Games.h"
@@ -12,8 +12,8 @@ class TileDeck : public Component {
 public:
     using Component::Component;
 
-    // Makes the tiles, face down on the deck.
-    void InitCards();
+    // Makes the tiles, face down on the deck: a full set, or more pieces for tables that deal faces freely.
+    void InitCards(int count = rules::tileCount);
     // Null when the deck is empty.
     Card* TopCard() const { return posShuffleCenter->TopCard(); }
     // Takes back every tile, wherever it lies, unmarked and opaque.

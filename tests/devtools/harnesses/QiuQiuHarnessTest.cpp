@@ -97,7 +97,7 @@ TEST_F(QiuQiuHarness, BetsLeaveASeatOnlyWhatItHas) {
 }
 
 TEST_F(QiuQiuHarness, AnArrowTurnsTheRingOneSeatAndWaitsForTheTurnToEnd) {
-    const games::QiuQiuRing& ring = *QiuQiuController::Instance->ring;
+    const games::SeatCarousel& ring = *QiuQiuController::Instance->ring;
     const auto bottomSeat = [&ring] {
         for (int sit = 1; sit <= 7; ++sit)
             if (&ring.At(sit) == &ring.AtBottom())

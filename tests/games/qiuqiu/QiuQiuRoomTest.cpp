@@ -18,12 +18,12 @@ namespace {
 struct QiuQiuRoom : QiuQiuFixture {
     // A turn tells the acting seat's stack and bet, and all that is at stake.
     void ExpectLabelsAgreeWith(const Message& turn) {
-        const QiuQiuSeat& acting = Game().ring->At(turn.GetInt(0));
+        const RingSeat& acting = Game().ring->At(turn.GetInt(0));
         EXPECT_EQ(acting.posSit->player->playerChips->Text(), "$" + Util::FormatNumber(turn.GetDouble(2)));
         Game().chipFlights->Finish();
         EXPECT_EQ(acting.posChip->CurrentValue(), turn.GetDouble(3));
         std::vector<Ref<PosChip>> stacks = Game().chips->posTables;
-        for (const QiuQiuSeat* seat : Game().ring->All())
+        for (const RingSeat* seat : Game().ring->All())
             stacks.push_back(seat->posChip);
         double atStake = 0;
         for (const PosChip* stack : stacks) {

@@ -87,7 +87,7 @@ TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
     Tell(Message("all", 1, 900.0, "Budi"));
     Tell(Message("rnd", 1, 600.0, 200.0, 100.0));
     Tell(Message("spr", 1), 2);
-    const QiuQiuChips& chips = *Game().chips;
+    const PotChips& chips = *Game().chips;
     EXPECT_EQ(chips.posTables[0]->Text() + chips.posTables[1]->Text(), "$300");
     EXPECT_EQ(chips.posSplits[0]->Text() + chips.posSplits[2]->Text(), "$600$100");
 

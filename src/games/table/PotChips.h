@@ -1,15 +1,18 @@
 #pragma once
 
-// Draws the chips of a QiuQiu round: the seats' bets, the three pots, their shares and the payouts.
+// Draws the chips of a round on a SeatCarousel: the seats' bets, the three pots, their shares and the
+// payouts.
 
-#include "games/qiuqiu/QiuQiuMessages.h"
-#include "games/qiuqiu/QiuQiuRing.h"
 #include "games/table/ChipFlights.h"
+#include "games/table/SeatCarousel.h"
 
 namespace games {
 
-class QiuQiuChips : public Component {
+class PotChips : public Component {
 public:
+    // One for the blinds, and one for each betting round.
+    static constexpr int PotCount = 3;
+
     using Component::Component;
 
     // `count` chips fly from the seat to its bet, and the seat is left with `inHand`.
@@ -19,13 +22,16 @@ public:
     void InitRoundChips(int round, double endValue, int count);
     void ClearBets();
 
-    // All bets go into the pot of that betting round.
-    void RoundChip(const qiuqiu::Pot& pot);
+    // All bets go into the pot of that betting round, which grows by the sum of `values`.
+    void RoundChip(int round, const std::vector<double>& values);
     // The pot is spread into the side pots that it was made of, and from then on pays from those.
     void RoundSplit(int round);
-    void Win(const WinData& win, EnumStat stat);
+    // The same into side pots of those values, each of `count` chips.
+    void RoundSplit(int round, const std::vector<double>& shares, int count);
+    void Win(const WinData& win, EnumStat stat, int count = 10);
     // Half of each seat's blind goes to the house.
     Routine SendToDealer(std::vector<ChipData> chipDatas, double endValue);
+    // Lands every chip that is still on its way first, so that none comes down after the table is clear.
     void ChipReset();
 
     const std::vector<Ref<PosChip>> posTables = BindAll<PosChip>("posTable");
@@ -35,10 +41,10 @@ private:
     std::vector<Ref<PosChip>> Bets() const;
     PosChip& GetSplitPos(int idx) const;
 
-    Ref<QiuQiuRing> ring = BindSelf();
+    Ref<SeatCarousel> ring = BindSelf();
     Ref<ChipFlights> flights = BindSelf();
-    std::array<std::vector<double>, qiuqiu::PotCount> roundValues;
-    std::array<bool, qiuqiu::PotCount> split{};
+    std::array<std::vector<double>, PotCount> roundValues;
+    std::array<bool, PotCount> split{};
 };
 
 } // namespace games

@@ -1,4 +1,4 @@
-#include "games/qiuqiu/BetController.h"
+#include "games/table/BetController.h"
 
 #include "games/table/PanelPopups.h"
 
@@ -84,6 +84,11 @@ void BetController::ShowHideMixSwitch(OnCallback mix, OnCallback swap) {
     onMix = std::move(mix);
     onSwitch = std::move(swap);
     Panel().ShowHideMixSwitch(onMix, onSwitch);
+}
+
+void BetController::ShowHideCombo(bool active, const std::vector<rules::ComboData>& comboDatas) {
+    for (PanelBet* panel : {static_cast<PanelBet*>(panelBetClassic), static_cast<PanelBet*>(panelBetSimple)})
+        games::ShowHideCombo(*panel, active, comboDatas);
 }
 
 } // namespace games

@@ -1,5 +1,5 @@
-// A seat with its bet and its tile rows. It stands in one of the ring's slots, 1 to 7 clockwise from the dealer,
-// and while the ring turns it is `progress` of the way from `lastSlot`.
+// A seat of a SeatCarousel with its bet and its tile rows. It stands in one of the ring's slots, 1 to 7
+// clockwise from the dealer, and while the ring turns it is `progress` of the way from `lastSlot`.
 import QtQuick
 import engine
 import table.objects.chips

@@ -1,4 +1,4 @@
-#include "games/qiuqiu/QiuQiuChips.h"
+#include "games/table/PotChips.h"
 
 #include <numeric>
 
@@ -8,58 +8,64 @@ namespace {
 constexpr int FoundPotChips = 6;
 } // namespace
 
-std::vector<Ref<PosChip>> QiuQiuChips::Bets() const {
+std::vector<Ref<PosChip>> PotChips::Bets() const {
     std::vector<Ref<PosChip>> bets;
-    for (const QiuQiuSeat* seat : ring->All())
+    for (const RingSeat* seat : ring->All())
         bets.push_back(seat->posChip);
     return bets;
 }
 
-Sequence QiuQiuChips::DrawChip(int sitNo, double endValue, double inHand, int count) {
-    const QiuQiuSeat& seat = ring->At(sitNo);
+Sequence PotChips::DrawChip(int sitNo, double endValue, double inHand, int count) {
+    const RingSeat& seat = ring->At(sitNo);
     return flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand, {.count = count});
 }
 
-void QiuQiuChips::InitPlayerChips(int sitNo, double endValue, int count) {
+void PotChips::InitPlayerChips(int sitNo, double endValue, int count) {
     flights->Lay(*ring->At(sitNo).posChip, endValue, count);
 }
 
-void QiuQiuChips::ClearBets() {
+void PotChips::ClearBets() {
     flights->Finish();
     for (PosChip* bet : Bets())
         bet->ClearStack();
 }
 
-void QiuQiuChips::InitRoundChips(int round, double endValue, int count) {
+void PotChips::InitRoundChips(int round, double endValue, int count) {
     flights->Lay(*posTables.at(round), endValue, count);
 }
 
-void QiuQiuChips::RoundChip(const qiuqiu::Pot& pot) {
-    std::ranges::copy(pot.values, std::back_inserter(roundValues.at(pot.round)));
-    const double value = std::reduce(pot.values.begin(), pot.values.end());
+void PotChips::RoundChip(int round, const std::vector<double>& values) {
+    std::ranges::copy(values, std::back_inserter(roundValues.at(round)));
+    const double value = std::reduce(values.begin(), values.end());
     // With no bets to gather, the pot is one that was made before the player came in.
-    if (!flights->Gather(Bets(), *posTables.at(pot.round), value).IsActive() && value > 0)
-        InitRoundChips(pot.round, value, FoundPotChips);
+    if (!flights->Gather(Bets(), *posTables.at(round), value).IsActive() && value > 0)
+        InitRoundChips(round, value, FoundPotChips);
 }
 
-void QiuQiuChips::RoundSplit(int round) {
+void PotChips::RoundSplit(int round) {
     split.at(round) = true;
     flights->Spread(*posTables.at(round), roundValues.at(round), posSplits);
 }
 
-PosChip& QiuQiuChips::GetSplitPos(int idx) const {
-    if (idx < std::ssize(posSplits))
+void PotChips::RoundSplit(int round, const std::vector<double>& shares, int count) {
+    roundValues.at(round) = shares;
+    split.at(round) = true;
+    flights->Spread(*posTables.at(round), shares, posSplits, count);
+}
+
+PosChip& PotChips::GetSplitPos(int idx) const {
+    if (idx >= 0 && idx < std::ssize(posSplits))
         return *posSplits[idx];
     core::Log() << "pos split:" << idx;
     return *posSplits.front();
 }
 
-void QiuQiuChips::Win(const WinData& win, EnumStat stat) {
+void PotChips::Win(const WinData& win, EnumStat stat, int count) {
     PosChip& source = split.at(win.rnd) ? GetSplitPos(win.idx) : *posTables.at(win.rnd);
-    flights->Pay(source, *ring->At(win.sit).posSit->player, win.val, win.ih, stat);
+    flights->Pay(source, *ring->At(win.sit).posSit->player, win.val, win.ih, stat, count);
 }
 
-Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {
+Routine PotChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {
     constexpr double beforeSending = 2;
     constexpr double flightSeconds = 1;
     co_await Seconds(beforeSending);
@@ -85,7 +91,7 @@ Routine QiuQiuChips::SendToDealer(std::vector<ChipData> chipDatas, double endVal
     Audio::PlayOneShot(EnumSound::round);
 }
 
-void QiuQiuChips::ChipReset() {
+void PotChips::ChipReset() {
     StopAllRoutines();
     std::vector<Ref<PosChip>> stacks = Bets();
     std::ranges::copy(posTables, std::back_inserter(stacks));

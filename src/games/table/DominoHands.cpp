@@ -1,4 +1,4 @@
-#include "games/qiuqiu/QiuQiuTiles.h"
+#include "games/table/DominoHands.h"
 
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/pieces/PosValue.h"
@@ -16,35 +16,35 @@ constexpr double ButtonHomeSeconds = 2;
 constexpr double ButtonDealSeconds = 1.5;
 } // namespace
 
-void QiuQiuTiles::InitCards() {
-    deck->InitCards();
+void DominoHands::InitCards(int count) {
+    deck->InitCards(count);
     chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, posDealerChipRest);
     chipDealer->node.SetLocalPosition({});
 }
 
 // The button goes under its anchor, so that it follows a turning ring.
-void QiuQiuTiles::MoveDealerChip(Node& anchor, double seconds) {
+void DominoHands::MoveDealerChip(Node& anchor, double seconds) {
     chipDealer->node.KillTweens();
     chipDealer->node.SetParent(anchor);
     Animate(chipDealer).LocalMove({}, seconds);
 }
 
-void QiuQiuTiles::Disarm() {
+void DominoHands::Disarm() {
     posTouch->DisableTouch();
     posTouch->DisableDrag(true);
 }
 
 // On a turned ring the own seat lies next to the hand, where a stray tap should not open its menu.
-void QiuQiuTiles::SetProfileClick(int sitNo, bool canClick) {
+void DominoHands::SetProfileClick(int sitNo, bool canClick) {
     ring->At(sitNo).posSit->player->SetButtonProfile(canClick ||
                                                      !TableHost::Get<QiuQiuOptions>().RotateSit());
 }
 
-void QiuQiuTiles::CardReset(bool newRound) {
+void DominoHands::CardReset(bool newRound) {
     StopAllRoutines();
-    dealsRunning = handSit = 0;
+    handSit = 0;
     MoveDealerChip(*posDealerChipRest, ButtonHomeSeconds);
-    for (const QiuQiuSeat* seat : ring->All()) {
+    for (const RingSeat* seat : ring->All()) {
         seat->posOpen->SetAlpha(true);
         seat->posOpen->HideValue();
         seat->posSit->player->SetButtonProfile(true);
@@ -56,27 +56,26 @@ void QiuQiuTiles::CardReset(bool newRound) {
         Start(ShuffleCoroutine());
 }
 
-Routine QiuQiuTiles::ShuffleCoroutine() {
-    ++dealsRunning;
+Routine DominoHands::ShuffleCoroutine() {
+    const Dealing dealing(*this);
     cardMode = PIO::selectedCardMode;
     co_await Seconds(SettleSeconds);
     co_await deck->Shuffle();
-    --dealsRunning;
 }
 
-void QiuQiuTiles::Deal(const std::vector<CardData>& dealt, int ownSit) {
+void DominoHands::Deal(const std::vector<CardData>& dealt, int ownSit) {
     if (!dealt.empty())
         Start(DrawCoroutine(dealt, ownSit));
 }
 
-void QiuQiuTiles::Lay(const std::vector<CardData>& dealt) {
+void DominoHands::Lay(const std::vector<CardData>& dealt) {
     if (!dealt.empty())
         MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, SettleSeconds);
     for (const CardData& tile : dealt)
         ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
 }
 
-Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
+Routine DominoHands::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
     // The hand of a player who has folded is not theirs to handle again.
     if (ownSit > 0) {
         posTouch->DisableTouch();
@@ -85,7 +84,7 @@ Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
             posTouch->ResetDragPosition();
     }
     handSit = ownSit;
-    ++dealsRunning;
+    const Dealing dealing(*this);
     MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, ButtonDealSeconds);
     for (const CardData& tile : dealt) {
         ring->At(tile.sit).posCard->DrawCard(deck->TopCard(), tile.faceIdx, EnumOrderLayer::CardTable);
@@ -95,10 +94,9 @@ Routine QiuQiuTiles::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
     co_await Seconds(SettleSeconds);
     if (ownSit > 0 && handSit == ownSit)
         pickingUp = Start(DrawPlayerTurn(ownSit));
-    --dealsRunning;
 }
 
-Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
+Routine DominoHands::DrawPlayerTurn(int sitNo) {
     SetProfileClick(sitNo, false);
     while (Card* card = ring->At(sitNo).posCard->BottomCard()) {
         posTurn->DrawTurn(card, cardMode);
@@ -114,14 +112,14 @@ Routine QiuQiuTiles::DrawPlayerTurn(int sitNo) {
         posTouch->EnableDrag(cardMode, TableHost::Get<QiuQiuOptions>().CurrentLayout());
 }
 
-void QiuQiuTiles::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {
+void DominoHands::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {
     if (deck->posShuffleCenter->Count() < std::ssize(missed))
         core::LogError() << "The deck is short of the tiles for a folded hand";
     else
         pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
 }
 
-Routine QiuQiuTiles::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {
+Routine DominoHands::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {
     constexpr double fadeSeconds = 1;
     constexpr float missedAlpha = 0.7f;
     posTouch->DisableTouch();
@@ -146,7 +144,7 @@ Routine QiuQiuTiles::DrawMissed(std::vector<CardData> missed, int ownSit, bool s
     posTouch->EnableTouch(PosTouch::ValueDelay, !seesFaces);
 }
 
-void QiuQiuTiles::Fold(int sitNo, bool foldUser) {
+void DominoHands::Fold(int sitNo, bool foldUser) {
     if (foldUser) {
         pickingUp.Stop();
         handSit = 0;
@@ -157,8 +155,8 @@ void QiuQiuTiles::Fold(int sitNo, bool foldUser) {
         Start(FoldCoroutine(sitNo, foldUser));
 }
 
-Routine QiuQiuTiles::FoldCoroutine(int sitNo, bool foldUser) {
-    const QiuQiuSeat& seat = ring->At(sitNo);
+Routine DominoHands::FoldCoroutine(int sitNo, bool foldUser) {
+    const RingSeat& seat = ring->At(sitNo);
     if (foldUser)
         Disarm();
     while (Card* card = seat.posCard->Empty() && foldUser ? posTurn->TopCard() : seat.posCard->TopCard()) {
@@ -176,7 +174,7 @@ Routine QiuQiuTiles::FoldCoroutine(int sitNo, bool foldUser) {
     Audio::PlayOneShot(EnumSound::dfold);
 }
 
-void QiuQiuTiles::RestorePlayerTurn(int sitNo, OnCallback onCallback) {
+void DominoHands::RestorePlayerTurn(int sitNo, OnCallback onCallback) {
     pickingUp.Stop();
     if (posTurn->Empty() || sitNo <= 0)
         Call(onCallback);
@@ -184,7 +182,7 @@ void QiuQiuTiles::RestorePlayerTurn(int sitNo, OnCallback onCallback) {
         Start(ReturnHand(sitNo, std::move(onCallback)));
 }
 
-Routine QiuQiuTiles::ReturnHand(int sitNo, OnCallback onCallback) {
+Routine DominoHands::ReturnHand(int sitNo, OnCallback onCallback) {
     Disarm();
     co_await Seconds(SettleSeconds);
     while (Card* card = posTurn->BottomCard()) {
@@ -197,11 +195,11 @@ Routine QiuQiuTiles::ReturnHand(int sitNo, OnCallback onCallback) {
     Call(onCallback);
 }
 
-void QiuQiuTiles::Open(const std::vector<CardData>& hands) {
+void DominoHands::Open(const std::vector<CardData>& hands) {
     Start(OpenCoroutine(hands));
 }
 
-Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
+Routine DominoHands::OpenCoroutine(std::vector<CardData> hands) {
     for (const CardData& hand : hands) {
         PosCard& source = *ring->At(hand.sit).posCard;
         PosCard& target = *ring->At(hand.sit).posOpen;
@@ -225,10 +223,9 @@ Routine QiuQiuTiles::OpenCoroutine(std::vector<CardData> hands) {
     }
 }
 
-void QiuQiuTiles::SetWinnerCardAlpha(const std::vector<int>& winnerSits) {
-    constexpr double fadeSeconds = 0.5;
-    for (int sit = 1; const QiuQiuSeat* seat : ring->All())
-        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, fadeSeconds);
+void DominoHands::SetWinnerCardAlpha(const std::vector<int>& winnerSits, double seconds) {
+    for (int sit = 1; const RingSeat* seat : ring->All())
+        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, seconds);
 }
 
 } // namespace games

@@ -1,9 +1,10 @@
 #pragma once
 
-// The one way from the QiuQiu table to its bet panel, whichever of the two layouts shows. What the player was
-// being offered goes along when the layout changes.
+// The one way from a seven-seat domino table to its bet panel, whichever of the two layouts shows. What the
+// player was being offered goes along when the layout changes.
 
 #include "games/table/Games.h"
+#include "rules/Arrangements.h"
 #include "table/objects/betting/PanelBet.h"
 
 namespace games {
@@ -29,6 +30,8 @@ public:
     void HideToggle() { Panel().HideToggle(); }
     void ResetToggle() { Panel().ResetToggle(); }
     void ShowHideMixSwitch(OnCallback mix, OnCallback swap);
+    // The card-mode button lists the arrangements of a hand of six instead, while `active`.
+    void ShowHideCombo(bool active, const std::vector<rules::ComboData>& comboDatas);
 
 private:
     void OnCreated() override;

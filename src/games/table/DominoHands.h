@@ -1,21 +1,38 @@
 #pragma once
 
-// Draws the tiles of a QiuQiu round. Each lies in exactly one row at a time: from the deck to a seat's row,
-// the player's own on to the hand and back, then to a fold pile or an open row, and to the deck again.
+// Draws the four-tile hands of a round on a SeatCarousel. Each tile lies in exactly one row at a time: from
+// the deck to a seat's row, the player's own on to the hand and back, then to a fold pile or an open row, and
+// to the deck again.
 
-#include "games/qiuqiu/QiuQiuRing.h"
+#include "games/table/SeatCarousel.h"
 #include "games/table/TileDeck.h"
 #include "table/objects/chips/Chip.h"
 #include "table/objects/pieces/PosTouch.h"
 
 namespace games {
 
-class QiuQiuTiles : public Component {
+class DominoHands : public Component {
 public:
+    // Counts a deal for as long as it lives: put one in a dealing routine's frame, which lasts until the
+    // routine ends or is stopped.
+    class Dealing {
+    public:
+        explicit Dealing(DominoHands& hands) : hands(hands) { ++hands.dealsRunning; }
+        Dealing(const Dealing&) = delete;
+        Dealing& operator=(const Dealing&) = delete;
+        ~Dealing() {
+            if (hands)
+                --hands->dealsRunning;
+        }
+
+    private:
+        Ref<DominoHands> hands;
+    };
+
     using Component::Component;
 
     // Makes the tiles and the dealer's button.
-    void InitCards();
+    void InitCards(int count = rules::tileCount);
     // Ends whatever the tiles were doing and takes them back; for a new round they are then shuffled.
     void CardReset(bool newRound);
 
@@ -31,15 +48,24 @@ public:
     void RestorePlayerTurn(int sitNo, OnCallback onCallback = {});
     void Open(const std::vector<CardData>& hands);
     // Dims every open hand but the winners'.
-    void SetWinnerCardAlpha(const std::vector<int>& winnerSits);
+    void SetWinnerCardAlpha(const std::vector<int>& winnerSits, double seconds = 0.5);
 
     bool DealInProgress() const { return dealsRunning > 0; }
+    int DealCount() const { return dealsRunning; }
+    // Fixed for a round when its shuffle starts.
+    EnumCardMode CardMode() const { return cardMode; }
+
+    // The button goes under its anchor, so that it follows a turning ring.
+    void MoveDealerChip(Node& anchor, double seconds);
+    // Whether tapping the seat's portrait opens its menu.
+    void SetProfileClick(int sitNo, bool canClick);
+    // The hand takes no touch and no drag.
+    void Disarm();
 
     const Ref<TileDeck> deck = BindSelf();
     const Ref<PosCard> posTurn = Bind("posTurn");
     const Ref<PosTouch> posTouch = Bind("posTurn");
 
-private:
     Routine ShuffleCoroutine();
     Routine DrawCoroutine(std::vector<CardData> dealt, int ownSit);
     Routine DrawPlayerTurn(int sitNo);
@@ -47,14 +73,12 @@ private:
     Routine FoldCoroutine(int sitNo, bool foldUser);
     Routine ReturnHand(int sitNo, OnCallback onCallback);
     Routine OpenCoroutine(std::vector<CardData> hands);
-    void Disarm();
-    void SetProfileClick(int sitNo, bool canClick);
-    void MoveDealerChip(Node& anchor, double seconds);
 
-    Ref<QiuQiuRing> ring = BindSelf();
+    const Ref<SeatCarousel> ring = BindSelf();
+
+private:
     Ref<Node> posDealerChipRest = Bind("posDealerChipRest");
     Ref<Chip> chipDealer;
-    // Fixed for a round when its shuffle starts.
     EnumCardMode cardMode = EnumCardMode::OpenAll;
     int dealsRunning = 0;
     // The seat whose tiles are on their way to the hand, and the routine that carries them.
