@@ -1,0 +1,210 @@
+#include "devtools/tableview/GameController.h"
+
+#include "app/ui/loading/SingletonLoading.h"
+#include "app/util/ColorUtil.h"
+#include "platform/device/Device.h"
+#include "platform/device/Settings.h"
+#include "table/base/SharedSettings.h"
+#include "table/objects/chips/VipPooler.h"
+#include "table/objects/scenery/Carpet.h"
+#include "table/objects/scenery/Connection.h"
+
+namespace devtools {
+
+using platform::Settings;
+
+namespace {
+
+constexpr int PooledChips = 100;
+constexpr int WinPanels = 7;
+constexpr int VipCards = 10;
+constexpr int FreeDealPieces = 32;
+constexpr double LayoutChangeSeconds = 1;
+constexpr double BlindDimSeconds = 0.1;
+constexpr double HandFadeSeconds = 0.2;
+
+bool PlaysAt(int sit) {
+    return User::Instance && PIO::userHasTurn && PIO::userSitNo == sit;
+}
+
+} // namespace
+
+void tableview::RegisterGame(engine::Scenes& scenes) {
+    scenes.Register<GameController>(EnumName(EnumScene::SceneHoldem));
+}
+
+GameController::GameController(Node& node)
+    : Component(node), TableHost(static_cast<const Component&>(*this)) {}
+
+int GameController::RotationStep(int angle) {
+    switch (angle) {
+    case 45: return 3;
+    case 90: return 2;
+    case 135: return 1;
+    case 225: return -1;
+    case 270: return -2;
+    case 315: return -3;
+    default: return 0;
+    }
+}
+
+int GameController::DeckSize() {
+    return PIO::LastGameType == EnumGameType::QiuQiu ? ::rules::tileCount : FreeDealPieces;
+}
+
+void GameController::OnStart() {
+    currentLayout = Settings::GetInt(LayoutSetting) == ToInt(EnumLayout::classic) ? EnumLayout::classic
+                                                                                  : EnumLayout::simple;
+    rotateSit = Settings::GetInt(RotateSitSetting) == 1;
+    VipPooler::Get().InitPooler(VipCards);
+    WinPooler::Get().InitPooler(WinPanels);
+    ChipPooler::Get().InitPooler(PooledChips);
+    LowConnection::Get();
+    SetTable();
+    tiles->InitCards(DeckSize());
+    InitPlayers();
+}
+
+void GameController::SetTable() {
+    felt->Dress(PIO::RoomStatus(), ColorUtil::GetTableColor(RoomLevel()));
+    Carpet::Get().SetCarpet(RoomLevel());
+    if (const auto& room = PIO::currentRoom)
+        tableLogo->SetInfoText(QStringList{EnumName(PIO::LastGameType), room->region, room->roomid,
+                                           EnumName(static_cast<EnumLevel>(room->level)), room->status}
+                                   .join(' '));
+    SetLayout();
+}
+
+void GameController::SetLayout() {
+    const bool classic = currentLayout == EnumLayout::classic;
+    betController->SetPanelBet(classic);
+    tableBase->SetPosition((classic ? tableBaseClassic : tableBaseSimple)->Position());
+    tiles->posTurn->node.SetPosition(betController->PosTurn().Position());
+}
+
+void GameController::InitPlayers() {
+    for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
+        seats->Add(sit, *ring->At(sit).posSit);
+    seats->AddHouse(*ring->posRest);
+}
+
+void GameController::ChangeLayout(EnumLayout targetLayout) {
+    if (targetLayout == currentLayout || std::exchange(isChanging, true))
+        return;
+    currentLayout = targetLayout;
+    SingletonLoading::Get().LoadEvent("Changing layout");
+    After(LayoutChangeSeconds, [this] {
+        SetLayout();
+        SingletonLoading::Get().StopLoading(false);
+        isChanging = false;
+    });
+}
+
+void GameController::ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) {
+    betController->ShowHideMixSwitch(std::move(onMix), std::move(onSwitch));
+}
+
+void GameController::SendEmoji(EnumEmoji enumEmoji) {
+    if (platform::Device::IsEditor())
+        seats->Seat(PIO::userSitNo > 0 ? PIO::userSitNo : SeatCarousel::BottomSlot).ShowEmoji(enumEmoji);
+    else if (PIO::userSitNo > 0)
+        PIO::Send("emo", enumEmoji);
+}
+
+void GameController::RotatePlayer(int step, OnCallback onComplete) {
+    ring->Turn(step, std::move(onComplete));
+}
+
+void GameController::EnableRotation() {
+    if (PIO::userSitNo > 0 && seats->IsSeat(PIO::userSitNo))
+        RotatePlayer(RotationStep(seats->Place(PIO::userSitNo).angle), [this] { ApplyProfileRule(); });
+}
+
+void GameController::DisableRotation() {
+    RotatePlayer(RotationStep(seats->Place(SeatCarousel::BottomSlot).angle), [this] { ApplyProfileRule(); });
+}
+
+void GameController::ApplyProfileRule() {
+    if (!PIO::isMobile)
+        return;
+    for (const int sit : seats->Numbers())
+        if (Player& seat = seats->Seat(sit); seat.HasPlayer())
+            seat.SetButtonProfile(seats->Place(sit).angle != BottomAngle ||
+                                  currentLayout != EnumLayout::simple);
+}
+
+void GameController::SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule) {
+    currentRule = newRule;
+    tableLogo->SetRule(visible, newRule);
+    if (setNextRule)
+        nextRule = newRule;
+}
+
+PosSit& GameController::PlaceAt(int angle) const {
+    for (const RingSeat* seat : ring->All())
+        if (seat->posSit->angle == angle)
+            return *seat->posSit;
+    return *ring->posRest;
+}
+
+void GameController::SetSpotLight(int angle, bool visible) {
+    for (const int sit : seats->Numbers())
+        if (seats->Place(sit).angle == angle)
+            return seats->SetSpotLight(sit, visible);
+    if (angle == PIO::sitAngles.front())
+        seats->SetSpotLight(SeatRing::House, visible);
+}
+
+void GameController::StartTimer(int sitNo, double milliseconds, OnCallback onTimerStop) {
+    if (sitNo < 0)
+        seats->StartTimer(SeatRing::All, milliseconds, std::move(onTimerStop));
+    else if (PlaysAt(sitNo) || seats->Seat(sitNo).HasPlayer())
+        seats->StartTimer(sitNo, milliseconds, std::move(onTimerStop));
+}
+
+void GameController::StopTimer(int sitNo) {
+    seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
+}
+
+void GameController::CardReset(bool newRound) {
+    SetStat(SeatRing::All, EnumStat::NONE);
+    holdem->posTableCard->RestoreAlpa();
+    holdem->posTableCard->HideValue();
+    betController->ShowHideCombo(false, {});
+    tiles->CardReset(newRound);
+}
+
+void GameController::FadeInOutPlayerCard(int sit, bool alpha) {
+    if (PlaysAt(sit))
+        tiles->posTurn->FadeAll(alpha, HandFadeSeconds);
+}
+
+void GameController::DrawBlind(const std::vector<ChipData>& chipDatas, int count) {
+    Audio::PlayOneShot(EnumSound::blind);
+    const bool dims = User::Instance && PIO::userHasTurn;
+    if (dims)
+        tiles->posTurn->FadeAll(false, BlindDimSeconds);
+    Sequence last;
+    for (const ChipData& blind : chipDatas)
+        last = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, count);
+    const auto restore = [this] { tiles->posTurn->FadeAll(true, BlindDimSeconds); };
+    if (dims && last.IsActive())
+        last.OnComplete(Guard(restore));
+    else if (dims)
+        restore();
+}
+
+Sequence GameController::DrawChip(int sitNo, double endValue, double inHand, int count,
+                                  OnCallback onDrawStart, OnCallback onDrawComplete) {
+    const Sequence flight = chips->DrawChip(sitNo, endValue, inHand, count);
+    Call(onDrawStart);
+    if (onDrawComplete)
+        flight.OnComplete(Guard(std::move(onDrawComplete)));
+    return flight;
+}
+
+void GameController::Win(int rnd, int posIdx, int sit, double win, double inhand, EnumStat stat, int count) {
+    chips->Win({.rnd = rnd, .idx = posIdx, .sit = sit, .val = win, .ih = inhand}, stat, count);
+}
+
+} // namespace devtools
