@@ -1,6 +1,5 @@
 #include "devtools/tableview/GameController.h"
 
-#include "app/ui/loading/SingletonLoading.h"
 #include "app/util/ColorUtil.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
@@ -19,7 +18,6 @@ constexpr int PooledChips = 100;
 constexpr int WinPanels = 7;
 constexpr int VipCards = 10;
 constexpr int FreeDealPieces = 32;
-constexpr double LayoutChangeSeconds = 1;
 constexpr double BlindDimSeconds = 0.1;
 constexpr double HandFadeSeconds = 0.2;
 
@@ -89,15 +87,8 @@ void GameController::InitPlayers() {
 }
 
 void GameController::ChangeLayout(EnumLayout targetLayout) {
-    if (targetLayout == currentLayout || std::exchange(isChanging, true))
-        return;
-    currentLayout = targetLayout;
-    SingletonLoading::Get().LoadEvent("Changing layout");
-    After(LayoutChangeSeconds, [this] {
-        SetLayout();
-        SingletonLoading::Get().StopLoading(false);
-        isChanging = false;
-    });
+    if (targetLayout != currentLayout && betController->ChangeLayout(Guard([this] { SetLayout(); })))
+        currentLayout = targetLayout;
 }
 
 void GameController::ShowHideMixSwitch(OnCallback onMix, OnCallback onSwitch) {

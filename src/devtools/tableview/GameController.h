@@ -127,7 +127,6 @@ private:
     Ref<Node> tableBaseClassic = Bind("tableBaseClassic");
 
     EnumLayout currentLayout = EnumLayout::simple;
-    bool isChanging = false;
     bool rotateSit = false;
     EnumBetRule currentRule = EnumBetRule::NoRule;
     EnumBetRule nextRule = EnumBetRule::NoRule;

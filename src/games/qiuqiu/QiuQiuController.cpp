@@ -1,7 +1,6 @@
 #include "games/qiuqiu/QiuQiuController.h"
 #include "protocol/tables/QiuQiu.h"
 
-#include "app/ui/loading/SingletonLoading.h"
 #include "games/table/SitGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
@@ -14,7 +13,6 @@ using platform::Settings;
 namespace {
 // Older servers tell neither the connect id nor the avatar of a member.
 constexpr int LastAnonymousVersion = 1488;
-constexpr double LayoutChangeSeconds = 1;
 } // namespace
 
 QiuQiuController::QiuQiuController(Node& node)
@@ -101,15 +99,8 @@ void QiuQiuController::SetLayout() {
 }
 
 void QiuQiuController::ChangeLayout(EnumLayout targetLayout) {
-    if (targetLayout == currentLayout || std::exchange(isChanging, true))
-        return;
-    currentLayout = targetLayout;
-    SingletonLoading::Get().LoadEvent("Changing layout");
-    After(LayoutChangeSeconds, [this] {
-        SetLayout();
-        SingletonLoading::Get().StopLoading(false);
-        isChanging = false;
-    });
+    if (targetLayout != currentLayout && betController->ChangeLayout(Guard([this] { SetLayout(); })))
+        currentLayout = targetLayout;
 }
 
 void QiuQiuController::SetRotateSit(bool on) {

@@ -1,5 +1,6 @@
 #include "games/table/BetController.h"
 
+#include "app/ui/loading/SingletonLoading.h"
 #include "games/table/PanelPopups.h"
 
 namespace games {
@@ -16,6 +17,19 @@ PanelBet& BetController::Panel() const {
 
 double BetController::MillisecondsLeft() const {
     return std::max(0.0, deadline - Time::Now()) * 1000;
+}
+
+bool BetController::ChangeLayout(OnCallback setLayout) {
+    constexpr double changeSeconds = 1;
+    if (std::exchange(isChanging, true))
+        return false;
+    SingletonLoading::Get().LoadEvent("Changing layout");
+    After(changeSeconds, [this, setLayout] {
+        Call(setLayout);
+        SingletonLoading::Get().StopLoading(false);
+        isChanging = false;
+    });
+    return true;
 }
 
 void BetController::SetPanelBet(bool isClassic) {

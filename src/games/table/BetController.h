@@ -14,6 +14,9 @@ public:
     using Component::Component;
 
     void SetPanelBet(bool isClassic);
+    // Shows "Changing layout" for a second, then `setLayout` lays the table out anew. False, with nothing
+    // done, while a change is under way.
+    bool ChangeLayout(OnCallback setLayout);
     // Where the own hand lies in this layout.
     Node& PosTurn() const { return isClassicDisplay ? *posTurnClassic : *posTurnSimple; }
 
@@ -47,6 +50,7 @@ private:
     Ref<Node> posTurnSimple = Bind("posTurnSimple");
 
     bool isClassicDisplay = false;
+    bool isChanging = false;
     bool seated = false;
     OnCallback onStand, onMix, onSwitch, onReady;
     std::optional<BetOffer> turn;

@@ -227,3 +227,17 @@ TEST_F(TableView, NoticesForNoSeatCountAsShown) {
     Advance(5.1);
     EXPECT_FALSE(View().achievements->IsShowing());
 }
+
+TEST_F(TableView, ALayoutChangeShowsItsNoticeAndKeepsOutAnotherMeanwhile) {
+    View().ChangeLayout(games::EnumLayout::classic);
+    View().ChangeLayout(games::EnumLayout::simple);
+    Advance(0.5);
+    EXPECT_TRUE(Sees("Changing layout"));
+    EXPECT_EQ(View().CurrentLayout(), games::EnumLayout::classic);
+    Advance(1);
+    EXPECT_FALSE(Sees("Changing layout"));
+    const engine::Vec3 hand = View().tiles->posTurn->node.Position();
+    View().ChangeLayout(games::EnumLayout::classic);
+    Advance(1.5);
+    EXPECT_EQ(View().tiles->posTurn->node.Position(), hand) << "already so";
+}
