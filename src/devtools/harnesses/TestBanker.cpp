@@ -45,14 +45,26 @@ TestBanker::TestBanker(engine::Node& node, Flags flags, games::banker::Game game
     std::iota(sits.begin(), sits.end(), 1);
 }
 
+namespace {
+
+bool AnyRuns(const std::vector<engine::RoutineHandle>& routines) {
+    return std::ranges::any_of(routines,
+                               [](const engine::RoutineHandle& routine) { return routine.IsRunning(); });
+}
+
+void Keep(std::vector<engine::RoutineHandle>& routines, engine::RoutineHandle started) {
+    std::erase_if(routines, [](const engine::RoutineHandle& routine) { return !routine.IsRunning(); });
+    routines.push_back(std::move(started));
+}
+
+} // namespace
+
 bool TestBanker::Busy() const {
-    return blindFlying || Game().DealInProgress() > 0 ||
-           std::ranges::any_of(steps, [](const engine::RoutineHandle& step) { return step.IsRunning(); });
+    return blindFlying || Game().DealInProgress() > 0 || AnyRuns(steps) || AnyRuns(bots);
 }
 
 void TestBanker::RunStep(Routine routine) {
-    std::erase_if(steps, [](const engine::RoutineHandle& step) { return !step.IsRunning(); });
-    steps.push_back(Start(std::move(routine)));
+    Keep(steps, Start(std::move(routine)));
 }
 
 void TestBanker::AfterBlind(const std::vector<int>& turn, std::function<Routine()> next) {
@@ -224,11 +236,11 @@ void TestBanker::StartBet(const std::vector<int>& turn) {
         if (sit == dealerSit)
             continue;
         Game().StartSeatTimer(sit, BetMilliseconds, false);
-        Start(AITurn(sit));
+        Keep(bots, Start(AITurn(sit)));
     }
 }
 
-// Bets when its wait ends, also when the round has gone on meanwhile.
+// The round's next step waits for its bet, so that no stake comes in after the hands are settled.
 Routine TestBanker::AITurn(int sit) {
     co_await Seconds(RandomInt(BotFirstSecond, BotLastSecond));
     Game().StopTimers(sit);

@@ -15,7 +15,8 @@ public:
     using DealtHand = games::banker::DealtHand;
     using OpenHand = games::banker::OpenHand;
 
-    // A step of the round waits while the table deals or the harness's last step still runs.
+    // A step of the round waits while the table deals, the harness's last step still runs or a bot has still
+    // to bet.
     bool Busy() const;
 
     // The dealer's place: the house at 0, or a seat.
@@ -98,7 +99,7 @@ protected:
 private:
     games::banker::Opening OpeningOf(double won, double paid) const;
 
-    std::vector<engine::RoutineHandle> steps;
+    std::vector<engine::RoutineHandle> steps, bots;
     bool blindFlying = false;
     // The round's last settlement, for its chips' flights.
     games::banker::Opening opening;

@@ -19,9 +19,6 @@ using rules::TileOf;
 
 namespace {
 
-// Long enough for every bot to have bet.
-constexpr double BotsSeconds = 10;
-
 struct BankerHarness : UiTest {
     void Open(const QString& harness) {
         games::banker::RegisterGame(engine::SceneManager());
@@ -108,8 +105,6 @@ TEST_F(BQiuHarness, SpaceAlonePlaysRoundAfterRoundWithAnyDealerAndMakesNoChips) 
     for (int round = 0; round < 3 && !HasFatalFailure(); ++round) {
         Step();
         const double chips = AllChips();
-        StepTo(3);
-        Advance(BotsSeconds);
         StepTo(5);
         EXPECT_EQ(BQiu().QiuDatas.size(), round == 0 ? 7u : 6u) << "dealer " << Harness().dealerSit;
         for (const OpenHand& hand : BQiu().QiuDatas)
@@ -140,7 +135,8 @@ TEST_F(BQiuHarness, EachHandIsSettledAgainstTheDealersAndASeatThatMissedTheFirst
                                       {5, {TileOf(0, 5), TileOf(1, 4), TileOf(0, 6), TileOf(1, 5)}},
                                       {6, {TileOf(1, 6), TileOf(2, 5), TileOf(2, 4), TileOf(4, 6)}}});
     StepTo(3);
-    Advance(BotsSeconds);
+    PressKey(Qt::Key_Space);
+    EXPECT_EQ(Harness().gameState, 3) << "the last tile waits for the bots' bets";
     StepTo(5);
     EXPECT_EQ(SitsOf(BQiu().QiuDatas), (std::vector{1, 3, 4, 5, 6, 0}));
     EXPECT_EQ(BQiu().pCards[2].size(), 1u);
@@ -228,7 +224,8 @@ TEST_F(CemeHarness, SpaceAlonePlaysRoundAfterRoundWithAnyDealerAndOnlyWinnersRea
         const double chips = AllChips();
         StepTo(2);
         Idle();
-        Advance(BotsSeconds);
+        // The last bet's chips land.
+        Advance(2);
         ExpectSeatsShowTheirChips();
         StepTo(3);
         Idle();
@@ -255,8 +252,7 @@ TEST_F(CemeHarness, AWinnersSignReadsWinAndASeatThatBetBelowTheBlindKeepsItsPlac
                                                     {7, {TileOf(1, 2), TileOf(2, 5)}}});
     StepTo(2);
     Idle();
-    Advance(BotsSeconds);
-    EXPECT_EQ(Harness().InHand[3], 0);
+    EXPECT_EQ(Harness().InHand[3], 0) << "all in, below the blind";
     Step();
     Idle();
     EXPECT_EQ(SitsOf(Ceme().cemeDatas), (std::vector{1, 2, 3, 4, 5, 6, 7, 0}));
