@@ -1,7 +1,7 @@
 #include "service/Service.h"
-#include "support/QiuQiuBot.h"
 #include "support/ServerProcess.h"
 #include "support/StorePurchase.h"
+#include "support/TableBot.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +12,9 @@ namespace {
 
 using service::WelcomeChips;
 using support::StorePurchase;
+using support::TableBot;
+using support::TableKind;
+using support::TableKinds;
 using support::TestPlayer;
 using testing::AnyOf;
 
@@ -83,52 +86,114 @@ protected:
         }
     }
 
-    // The house tops up a computer player who runs short, which would spoil the sum.
+    // The house tops up a computer player who runs short, which would spoil the sums.
     void EnrichComputers() {
         service::Service offline(server.folder.path());
         for (const QString& id : atTheTable)
             offline.GetContext().accounts.Credit(id, service::Currency::Chips, 1e9);
     }
 
-    void PlayUntil(const QString& type) {
+    // Amid a round, later in it, or as soon as a seat is taken: every kind of table meets the first two.
+    static QString MomentOf(int kill, const TableKind& kind) {
+        const int round = kill / int(TableKinds().size());
+        return round == 0 ? kind.dealt : round == 1 ? kind.decided : kind.seated;
+    }
+
+    void PlayUntil(const TableKind& kind, const QString& type) {
         const core::Trackable listener;
         bool heard = false;
         for (const auto& gambler : gamblers)
-            bots.emplace_back(*gambler, "11001", random, 0.6).heard.Add(&listener, [&](const auto& message) {
+            bots.emplace_back(*gambler, kind, random).heard.Add(&listener, [&](const auto& message) {
                 heard |= message.Type() == type;
             });
         ASSERT_TRUE(support::WaitFor([&] { return heard; })) << type.toStdString();
+    }
+
+    // What each player had when the server died, in the account and at the tables, as it lies on disk.
+    std::map<QString, double> ChipsOnDisk() {
+        service::Context offline(server.folder.path());
+        std::map<QString, double> chips;
+        for (const QString& id : atTheTable)
+            chips[id] = offline.accounts.Balance(id);
+        int gamblersStaked = 0;
+        for (const auto& row : offline.database.Query("SELECT player, amount FROM stakes")) {
+            chips[row[0].toString()] += row[1].toDouble();
+            gamblersStaked += std::ranges::count(gamblers, row[0].toString(), &TestPlayer::id);
+        }
+        // Else the crash would have found nobody at the table.
+        EXPECT_GT(gamblersStaked, 0);
+        return chips;
+    }
+
+    // As the table's "RECONNECT" does: each gambler joins the table anew, and finds no seat of theirs there
+    // and the whole of their chips in the account.
+    void ExpectEveryoneReconnects(const TableKind& kind) {
+        const protocol::Layout& layout = kind.state.layout;
+        const protocol::Layout::Form& form = layout.FormAt(0);
+        const auto indexOf = [&](std::string_view name, std::string_view other) {
+            return layout.IndexOf(layout.IndexOf(name) >= 0 ? name : other);
+        };
+        const int conIdAt = layout.IndexOf("conId"), placeAt = indexOf("seat", "place");
+        const int balanceAt = indexOf("balance", "own balance");
+        ASSERT_TRUE(layout.InRecord("conId") && layout.InRecord("seat") != layout.InRecord("place"));
+        const int highestSeat = std::ranges::max(kind.seats);
+        std::vector<std::unique_ptr<support::TestSeat>> returned;
+        for (const auto& gambler : gamblers) {
+            SCOPED_TRACE(gambler->id.toStdString());
+            const double wealth = ChipsOf(*gambler, {gambler->id});
+            const protocol::Message state =
+                returned.emplace_back(gambler->Join(kind.roomId, kind.roomType, {{"Level", "0"}}))
+                    ->Next(kind.state.Type());
+            ASSERT_TRUE(kind.state.Fits(state)) << state;
+            for (int at = form.head; at + form.record <= state.Count() - form.tail; at += form.record) {
+                if (state.GetString(at + conIdAt) == gambler->id) {
+                    EXPECT_GT(state.GetInt(at + placeAt), highestSeat) << state;
+                }
+            }
+            const double balance =
+                balanceAt >= 0 ? state.GetDouble(balanceAt) : ChipsOf(*gambler, {gambler->id});
+            EXPECT_EQ(balance, wealth) << state;
+        }
     }
 
     support::ServerProcess server;
     core::Random random{7 + std::uint64_t(GetParam())};
     QStringList atTheTable = service::ComputerPlayers::Ids();
     std::array<std::unique_ptr<TestPlayer>, GamblerCount> gamblers;
-    std::list<support::QiuQiuBot> bots;
+    std::list<TableBot> bots;
 };
 
 TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
-    // The server runs on wall time, so only a few kills wait for the later stages of a round, one in each
-    // shard.
-    const std::map<int, QString> lateMoments{{2, "bli"}, {5, "fol"}, {9, "stp"}, {13, "bli"}, {16, "win"}};
-    const double chipsInPlay = ChipsOf(*gamblers[0], atTheTable);
+    double chipsInPlay = ChipsOf(*gamblers[0], atTheTable);
     int purchases = 0;
 
     for (int kill = GetParam(); kill < KillCount && !HasFailure(); kill += ShardCount) {
+        const TableKind& kind = TableKinds()[std::size_t(kill) % TableKinds().size()];
+        SCOPED_TRACE(kind.name);
         SCOPED_TRACE(kill);
         Shopper shopper(server);
-        PlayUntil(lateMoments.contains(kill) ? lateMoments.at(kill) : "joi");
+        PlayUntil(kind, MomentOf(kill, kind));
         if (random.Chance(0.5))
             bots.front().StandUp();
         const core::Trackable killer;
         core::Clock::Current().After(random.Real(0, 0.3), &killer, [this] { server.Kill(); });
         shopper.TradeUntilCutOff();
         ASSERT_EQ(server.process.exitCode(), SIGKILL);
+        // Where a sanitizer would have reported.
+        EXPECT_EQ(server.process.readAllStandardError().toStdString(), "");
         bots.clear();
+        const std::map<QString, double> onDisk = ChipsOnDisk();
 
         server.Start();
         shopper.ExpectNothingLostOrDoubled();
-        EXPECT_EQ(ChipsOf(*gamblers[0], atTheTable), chipsInPlay);
+        for (const QString& player : atTheTable)
+            EXPECT_EQ(ChipsOf(*gamblers[0], {player}), onDisk.at(player)) << player.toStdString();
+        // Between players alone, the round that the crash broke off is as if it had never begun.
+        if (kind.zeroSum) {
+            EXPECT_EQ(ChipsOf(*gamblers[0], atTheTable), chipsInPlay);
+        }
+        chipsInPlay = ChipsOf(*gamblers[0], atTheTable);
+        ExpectEveryoneReconnects(kind);
         purchases += shopper.credited;
     }
     EXPECT_GT(purchases, 0);
