@@ -44,9 +44,13 @@ TEST_F(TableViewShots, tableview) {
     Advance(1.1);
     View().Start(View().holdem->DrawCard1(deal.DealRound(1), true));
     Idle();
-    View().RoundChip(0, 350);
+    for (int sit = 1; sit <= HoldemViewDeal::SeatCount; ++sit)
+        View().DrawChip(sit, 100, 99'850, 3);
     Advance(1);
     Shot("tableview_3_arranged");
+    View().RoundChip(0, 1050);
+    Advance(2);
+    Shot("tableview_3b_pot");
     View().StopTimer(-1);
     View().Start(View().holdem->RestorePlayerTurnHoldem(4, {}));
     Advance(1.1);

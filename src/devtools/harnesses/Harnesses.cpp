@@ -7,6 +7,7 @@
 #include "devtools/harnesses/TestCus.h"
 #include "devtools/harnesses/TestGaple.h"
 #include "devtools/harnesses/TestHighLow.h"
+#include "devtools/harnesses/TestHoldem.h"
 #include "devtools/harnesses/TestQiuQiu.h"
 #include "devtools/harnesses/TestTexas.h"
 #include "devtools/scripts/BDaduRoom.h"
@@ -44,6 +45,13 @@ const std::vector<Harness>& All() {
          [] {
              OpenTable<games::QiuQiuController, TestQiuQiu>("SceneQiuQiu", QiuQiuScript::TableRoom(),
                                                             TestQiuQiu::Flags{});
+         }},
+        {"holdemview", "Hold'em table view: Space resets, deals twice and opens every hand, P seats players",
+         [] {
+             // The view lays out the larger deck of the tables that deal faces freely.
+             backend::PIO::LastGameType = app::EnumGameType::Texas;
+             engine::SceneManager().Load(EnumName(app::EnumScene::SceneHoldem));
+             GameController::Instance->node.Add<TestHoldem>();
          }},
         {"gaple", "Gaple: Space plays a local round, seat 1 by touch",
          [] {

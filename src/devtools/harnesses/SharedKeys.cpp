@@ -9,7 +9,26 @@ namespace devtools {
 namespace {
 constexpr int EventSeconds = 3600;
 constexpr int OnlineRows = 7;
+constexpr int PanelSteps = 8;
+constexpr double ReadyMilliseconds = 10'000;
 } // namespace
+
+int NextPanelStep(games::BetController& panel, int step) {
+    switch (step) {
+    case 0: panel.Show({}); break;
+    case 1: panel.ShowBet(PanelOffer); break;
+    case 2: panel.HideBet(); break;
+    case 3: panel.ShowReady({}, ReadyMilliseconds); break;
+    case 4: panel.HideReady(); break;
+    case 5:
+        panel.ResetToggle();
+        panel.ShowToggle({.canCheck = true, .canCall = true, .canRaise = true, .canFold = true});
+        break;
+    case 6: panel.HideToggle(); break;
+    default: panel.Hide(); break;
+    }
+    return (step + 1) % PanelSteps;
+}
 
 void ShowDoubleExp(games::TableController& table) {
     table.ShowEvent("DOUBLE EXP",

@@ -3,6 +3,7 @@
 // What several harnesses' keys do alike over any table: the event banner, test lines in the chat and rows
 // in its online list.
 
+#include "games/table/BetController.h"
 #include "games/table/TableController.h"
 #include "table/objects/betting/PanelBet.h"
 
@@ -20,6 +21,9 @@ inline constexpr table::BetOffer PanelOffer{.inHand = 100'000,
                                             .canAllIn = true,
                                             .milliseconds = 10'000};
 
+// The U key of the ring tables: shows the bet panel's state `step` (shown, betting, ready, toggles, hidden)
+// and answers the next one.
+int NextPanelStep(games::BetController& panel, int step);
 // "DOUBLE EXP", ending an hour from now.
 void ShowDoubleExp(games::TableController& table);
 // "Username" and "test message" followed by the number.

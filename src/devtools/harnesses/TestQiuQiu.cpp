@@ -178,7 +178,7 @@ void TestQiuQiu::ChipKeys() {
 
 void TestQiuQiu::UiKeys() {
     if (Input::KeyPressed(Qt::Key_U))
-        NextPanelStep();
+        uiState = NextPanelStep(*Game().betController, uiState);
     if (Input::KeyPressed(Qt::Key_E)) {
         ShowDoubleExp(Game());
     } else if (Input::KeyPressed(Qt::Key_B)) {
@@ -197,25 +197,6 @@ void TestQiuQiu::UiKeys() {
     } else if (Input::KeyPressed(Qt::Key_I)) {
         app::PopupManager::Get<shop::PopupInfo>().Show(false);
     }
-}
-
-// The bet panel's states one after the other: shown, betting, ready, toggles, hidden.
-void TestQiuQiu::NextPanelStep() {
-    games::BetController& panel = *Game().betController;
-    switch (uiState) {
-    case 0: panel.Show({}); break;
-    case 1: panel.ShowBet(PanelOffer); break;
-    case 2: panel.HideBet(); break;
-    case 3: panel.ShowReady({}, 10'000); break;
-    case 4: panel.HideReady(); break;
-    case 5:
-        panel.ResetToggle();
-        panel.ShowToggle({.canCheck = true, .canCall = true, .canRaise = true, .canFold = true});
-        break;
-    case 6: panel.HideToggle(); break;
-    default: panel.Hide(); break;
-    }
-    uiState = (uiState + 1) % 8;
 }
 
 // A billion in chips from the own profile to seat 4, or back.

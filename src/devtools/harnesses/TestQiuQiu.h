@@ -30,7 +30,6 @@ private:
     void CardKeys() override;
     void ChipKeys() override;
     void UiKeys() override;
-    void NextPanelStep();
 
     void SeatPlayers(bool seated);
     void ResetCard();

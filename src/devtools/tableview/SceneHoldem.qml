@@ -5,5 +5,5 @@ import games.table
 
 RingTable {
     logoSource: "table/logo_texas"
-    potY: 0.95
+    potY: 1.0
 }

@@ -100,8 +100,8 @@ Node {
             id: posTableCard
 
             faceUp: true
-            tileWidth: 26
-            y: 0.42
+            tileWidth: 24
+            y: 0.46
         }
         Pot {
             id: posTable0
