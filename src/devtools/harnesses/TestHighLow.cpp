@@ -22,7 +22,6 @@ namespace {
 constexpr double TurnMilliseconds = 10'000;
 // The U key's buttons are marked all-in from this many chips.
 constexpr double DisplayInHand = 100'000;
-constexpr int ChipsABet = 10;
 constexpr double EventSeconds = 25;
 
 // The game's pace.
@@ -57,22 +56,7 @@ std::array<double, 8> TestHighLow::GetBetValues(double pot) const {
     return rules::HighLowOptionValues(pot, blind, rules::StakeRounding::KeepRemainder);
 }
 
-void TestHighLow::OnFrame() {
-    if (!games::HighLowController::Instance)
-        return;
-    if (TestPlayerEnabled)
-        TestPlayer();
-    if (TestCardEnabled)
-        TestCard();
-    if (TestChipEnabled)
-        TestChip();
-    if (TestUIEnabled)
-        TestUI();
-    if (TestGameEnabled)
-        TestGame();
-}
-
-void TestHighLow::TestPlayer() {
+void TestHighLow::PlayerKeys() {
     if (KeyPressed(Qt::Key_P)) {
         if (playerVisible)
             RemovePlayers();
@@ -91,7 +75,7 @@ void TestHighLow::TestPlayer() {
     }
 }
 
-void TestHighLow::TestCard() {
+void TestHighLow::CardKeys() {
     if (!KeyPressed(Qt::Key_M))
         return;
     switch (cardState) {
@@ -103,7 +87,7 @@ void TestHighLow::TestCard() {
     cardState = (cardState + 1) % 4;
 }
 
-void TestHighLow::TestChip() {
+void TestHighLow::ChipKeys() {
     games::HighLowMoney& money = *Game().money;
     if (KeyPressed(Qt::Key_1)) {
         money.ChipReset();
@@ -128,7 +112,7 @@ void TestHighLow::TestChip() {
     }
 }
 
-void TestHighLow::TestUI() {
+void TestHighLow::UiKeys() {
     if (KeyPressed(Qt::Key_U)) {
         ToggleOptionButtons();
     } else if (KeyPressed(Qt::Key_T)) {
@@ -147,7 +131,7 @@ void TestHighLow::TestUI() {
     }
 }
 
-void TestHighLow::TestGame() {
+void TestHighLow::GameKeys() {
     if (!KeyPressed(Qt::Key_Space) || state != 0)
         return;
     state = 1;

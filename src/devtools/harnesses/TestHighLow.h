@@ -6,13 +6,14 @@
 // class for the pair that the next tile will make and staking a share of the pot on it. Seat 4 is played by
 // touch on the option buttons; the others choose at random.
 
+#include "devtools/harnesses/KeyGroups.h"
 #include "games/highlow/HighLowController.h"
 
 #include <array>
 
 namespace devtools {
 
-class TestHighLow : public engine::Component {
+class TestHighLow : public KeyGroups {
 public:
     using HighLowData = games::highlow::HighLowData;
 
@@ -20,23 +21,8 @@ public:
     static constexpr int OwnSeat = 4;
     static constexpr int TimesRound = 3;
 
-    struct Flags {
-        bool player = true;
-        bool card = true;
-        bool chip = true;
-        bool ui = true;
-        bool game = true;
-    };
-
     TestHighLow(engine::Node& node, Flags flags)
-        : Component(node), TestPlayerEnabled(flags.player), TestCardEnabled(flags.card),
-          TestChipEnabled(flags.chip), TestUIEnabled(flags.ui), TestGameEnabled(flags.game) {}
-
-    bool TestPlayerEnabled;
-    bool TestCardEnabled;
-    bool TestChipEnabled;
-    bool TestUIEnabled;
-    bool TestGameEnabled;
+        : KeyGroups(node, flags, {Group::Player, Group::Card, Group::Chip, Group::Ui, Group::Game}) {}
 
     // The tile order of the current shuffle, and the next to open.
     std::vector<int> cards;
@@ -68,12 +54,12 @@ public:
 private:
     static games::HighLowController& Game() { return *games::HighLowController::Instance; }
 
-    void OnFrame() override;
-    void TestPlayer();
-    void TestCard();
-    void TestChip();
-    void TestUI();
-    void TestGame();
+    bool TableIsThere() const override { return games::HighLowController::Instance != nullptr; }
+    void PlayerKeys() override;
+    void CardKeys() override;
+    void ChipKeys() override;
+    void UiKeys() override;
+    void GameKeys() override;
 
     void AddPlayer();
     void RemovePlayers();
