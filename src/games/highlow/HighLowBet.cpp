@@ -94,7 +94,10 @@ void HighLowBet::HideBet(bool animate, bool reset) {
         item->Hide(animate, reset);
 }
 
+// The whole wheel in the middle of the table, in place of whatever fan or choice it showed.
 void HighLowBet::RotateToTarget(int sit, int enumBet) {
+    HideBet(false, true);
+    node.SetLocalPosition({});
     ShowBet(nullptr, {0, 1, 2, 3, 5, 6, 7});
     Audio::PlayOneShot(EnumSound::whoos);
     Animate()

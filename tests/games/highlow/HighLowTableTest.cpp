@@ -95,3 +95,16 @@ TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
          4.5);
     EXPECT_TRUE(Wheel().ShownOptions().empty());
 }
+
+TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) {
+    Open();
+    State({1});
+    Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    Bet(1, 2, 7, 7, 294'993, false, 2);
+    ASSERT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+    Wheel().RotateToTarget(5, 6);
+    Advance(1);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 3, 5, 6, 7));
+    EXPECT_LT((Wheel().Position() - Game().tableHighLow->Position()).length(), 1e-4);
+    EXPECT_EQ(Wheel().Item(2).StakeText(), "") << "the chosen badge is small again";
+}
