@@ -241,11 +241,12 @@ TEST_F(HighLowHarness, TileAndOptionKeysDrawOnTheTable) {
     }
     EXPECT_TRUE(Game().tableHighLow->Wheel().Shown());
 
-    // Besides an emoji, E shows the event banner.
-    PressKey(Qt::Key_E);
-    EXPECT_TRUE(AdvanceUntil([this] { return Sees("DOUBLE XP"); }, 20));
-
     PressKey(Qt::Key_W);
     Advance(0.3);
     EXPECT_TRUE(Sees("EXTERMINATOR"));
+    Advance(2);
+
+    // Besides an emoji, E shows the event banner.
+    PressKey(Qt::Key_E);
+    EXPECT_TRUE(AdvanceUntil([this] { return Sees("DOUBLE XP"); }, 20));
 }
