@@ -14,16 +14,6 @@ namespace {
 constexpr int TableStride = 8;
 constexpr int OpenedTiles = 4;
 
-struct Fixed {
-    int tile;
-    int sit;
-};
-
-const std::array<std::vector<Fixed>, HoldemViewDeal::Rounds> FixedRounds{{
-    {{13, 1}, {5, 2}, {21, 3}, {6, 4}, {0, 5}, {19, 6}, {9, 7}, {25, -1}, {15, -1}},
-    {{22, 1}, {4, 2}, {27, 3}, {11, 4}, {21, 5}, {2, 6}, {10, 7}, {18, -1}, {23, -1}},
-}};
-
 } // namespace
 
 table::Occupant HoldemViewDeal::PlainPlayer() {
@@ -64,13 +54,6 @@ std::vector<app::CardData> HoldemViewDeal::DealRound(int round) {
         Add(dealt, cards.at(std::size_t(TableStride * round + TableStride + sit)), sit);
     for (const int shared : {2 * round, 2 * round + 1})
         Add(dealt, cards.at(std::size_t(TableStride * shared)), -1);
-    return dealt;
-}
-
-std::vector<app::CardData> HoldemViewDeal::DealFixedRound(int round) {
-    std::vector<app::CardData> dealt;
-    for (const auto [tile, sit] : FixedRounds.at(std::size_t(round)))
-        Add(dealt, tile, sit);
     return dealt;
 }
 

@@ -24,8 +24,6 @@ public:
     void Reset();
     // One own tile for each seat, then two for the table, each also in every seat's hand. Rounds 0 and 1.
     std::vector<app::CardData> DealRound(int round);
-    // The same with tiles fixed beforehand.
-    std::vector<app::CardData> DealFixedRound(int round);
     // Each seat that holds both rounds opens its two own tiles with the first two of the table's.
     std::vector<app::CardData> OpenedHands() const;
 

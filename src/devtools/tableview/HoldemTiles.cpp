@@ -216,7 +216,8 @@ Routine HoldemTiles::DrawTableCard(std::vector<CardData> cDatas, bool testDrawPl
 Routine HoldemTiles::RestorePlayerTurnHoldem(int sitNo, OnCallback callback) {
     hands->posTouch->DisableTouch();
     betController->ShowHideCombo(false, {});
-    PopupManager::Get<PopupCombo>().Hide();
+    if (PopupCombo::Instance)
+        PopupCombo::Instance->Hide();
     co_await Seconds(HandClosingSeconds);
     hands->SetProfileClick(sitNo, true);
     Call(callback);

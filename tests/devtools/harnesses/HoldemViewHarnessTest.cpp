@@ -72,6 +72,14 @@ TEST_F(HoldemViewHarness, SpaceResetsDealsTwiceAndOpensEveryHandAgainAndAgain) {
             EXPECT_EQ(View().ring->At(sit).posOpen->Faces(), opened) << "own, table, table, own at " << sit;
         }
     }
+
+    // The table goes in the middle of a deal, and the harness's routines with it.
+    PressKey(Qt::Key_Space);
+    Settled();
+    PressKey(Qt::Key_Space);
+    Advance(0.5);
+    View().node.Destroy();
+    Advance(3);
 }
 
 TEST_F(HoldemViewHarness, ChipsMoveOnlyWithControlAndTheThreeSidePotsArePaidOnce) {

@@ -241,3 +241,17 @@ TEST_F(TableView, ALayoutChangeShowsItsNoticeAndKeepsOutAnotherMeanwhile) {
     Advance(1.5);
     EXPECT_EQ(View().tiles->posTurn->node.Position(), hand) << "already so";
 }
+
+TEST_F(TableView, LaidTilesReadEachFaceThatATildeEnds) {
+    const struct {
+        QString text;
+        std::vector<int> faces;
+    } cases[] = {{"3~15~", {3, 15}}, {"3~15", {3}}, {"", {}}, {"x~27~28~", {27}}};
+    for (const auto& [text, faces] : cases) {
+        View().CardReset(false);
+        View().holdem->InitTableCards(text);
+        EXPECT_EQ(View().holdem->posTableCard->Faces(), faces) << text.toStdString();
+        View().holdem->InitPlayerCards(6, text);
+        EXPECT_EQ(View().ring->At(6).posCard->Faces(), faces) << text.toStdString();
+    }
+}
