@@ -1,11 +1,14 @@
 #include "service/tables/BankerRoom.h"
 
+#include "protocol/tables/Banker.h"
 #include "service/Context.h"
 
 #include <cmath>
 
 namespace service {
 namespace {
+
+namespace wire = protocol::banker;
 
 constexpr int BlindsPerBet = 10;
 // The least that a seat must hold to take the bank, in bets.
@@ -89,7 +92,8 @@ int BankerRoom::GivePlace(const QString& connectId) {
 void BankerRoom::SendState(Member& member) {
     GivePlace(member.connectId);
     const int banker = round && !round->Finished() ? round->Banker() : BankerRound::House;
-    Message state("init", ServerVersion, member.Id(), Balance(member.connectId), banker);
+    Message state = Begin(wire::State);
+    state.Add(ServerVersion, member.Id(), Balance(member.connectId), banker);
     for (const auto& [number, seat] : seats) {
         const BankerRound::Player* player = seat.inRound ? round->Find(number) : nullptr;
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
@@ -101,31 +105,32 @@ void BankerRoom::SendState(Member& member) {
             state.Add(found->second, present->Id(), present->avatar, present->connectId, present->firstname,
                       context.accounts.IsVip(present->connectId), context.accounts.Level(present->connectId),
                       0.0, false, 0.0);
+    Conform(wire::State, state);
     member.Send(state);
 }
 
 Message BankerRoom::PresenceOf(const Member& member, bool present) const {
     const int place = PlaceOf(member.connectId);
     if (present)
-        return Message("entr", 0, place, member.Id(), member.connectId, member.firstname, member.avatar, 0,
-                       0);
-    return Message("left", place, member.Id(), member.connectId, double(BuyDealer()));
+        return Build(wire::Entered, 0, place, member.Id(), member.connectId, member.firstname, member.avatar,
+                     0, 0);
+    return Build(wire::Left, place, member.Id(), member.connectId, double(BuyDealer()));
 }
 
 Message BankerRoom::JoinedMessage(const Seat& seat) const {
     const auto guestPlace = places.find(seat.connectId);
-    return Message("sit", true, guestPlace != places.end() ? guestPlace->second : 0, seat.number, 0,
-                   seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                   Balance(seat.connectId), double(BuyDealer()));
+    return Build(wire::Sat, true, guestPlace != places.end() ? guestPlace->second : 0, seat.number, 0,
+                 seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
+                 Balance(seat.connectId), double(BuyDealer()));
 }
 
 // Somebody who is still in the room goes back to a place of their own.
 Message BankerRoom::StandMessage(const Seat& seat, double balance) const {
     const auto guestPlace = places.find(seat.connectId);
     if (!FindMember(seat.connectId) || guestPlace == places.end())
-        return Message("left", seat.number, seat.id, seat.connectId, double(BuyDealer()));
-    return Message("stnd", true, guestPlace->second, seat.number, seat.id, seat.connectId, seat.avatar,
-                   balance, double(BuyDealer()));
+        return Build(wire::Left, seat.number, seat.id, seat.connectId, double(BuyDealer()));
+    return Build(wire::Stood, true, guestPlace->second, seat.number, seat.id, seat.connectId, seat.avatar,
+                 balance, double(BuyDealer()));
 }
 
 Message BankerRoom::LeftMessage(const Seat& seat, double balance) const {
@@ -143,19 +148,19 @@ void BankerRoom::MemberLeft(const Member& member) {
 
 Message BankerRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Message("sit", false, QString("This seat is taken"));
-    case BuyRefusal::NotVip: return Message("novip");
-    case BuyRefusal::NotEnough: return Message("nochip");
-    default: return Message("buy", false, QString("This amount cannot be bought"));
+    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("This seat is taken"));
+    case BuyRefusal::NotVip: return Build(wire::NotVip);
+    case BuyRefusal::NotEnough: return Build(wire::NotEnough);
+    default: return Build(wire::Bought, false, QString("This amount cannot be bought"));
     }
 }
 
 Message BankerRoom::RebuyOfferMessage(const Seat& seat) const {
-    return Message("reb", int(style.rebuySeconds), seat.number);
+    return Build(wire::RebuyOffer, int(style.rebuySeconds), seat.number);
 }
 
 Message BankerRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Message("buy", true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build(wire::Bought, true, seat.number, seat.connectId, double(seat.stack), balance);
 }
 
 void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -163,7 +168,7 @@ void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 }
 
 void BankerRoom::CloseTable() {
-    Broadcast(Message("cls"));
+    Broadcast(Build(wire::Closed));
 }
 
 // Seat -1, or the seat that the member holds, tops up the chips on the table.
@@ -173,7 +178,7 @@ void BankerRoom::Buy(Member& member, const Message& message) {
         return TableRoom::Buy(member, message);
     Seat& seat = seats.at(seated->number);
     const double amount = message.GetNumber(1);
-    const auto refuse = [&](const QString& reason) { SendTo(seat, Message("buy", false, reason)); };
+    const auto refuse = [&](const QString& reason) { SendTo(seat, Build(wire::Bought, false, reason)); };
     if (seat.inRound)
         return refuse("Chips can be added between rounds");
     if (!IsWhole(amount) || seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
@@ -193,11 +198,11 @@ void BankerRoom::TopUp(Seat& seat, Chips amount) {
 // switch stays locked.
 void BankerRoom::AskForBank(Seat& seat, const Message& message) {
     const auto refuse = [&](const QString& reason) {
-        SendTo(seat, Message("dealer", false, seat.asksForBank, reason));
+        SendTo(seat, Build(wire::Bank, false, seat.asksForBank, reason));
     };
     if (!message.GetBool(0)) {
         seat.asksForBank = false;
-        return SendTo(seat, Message("dealer", true, false));
+        return SendTo(seat, Build(wire::Bank, true, false));
     }
     if (seat.computer || !context.accounts.IsVip(seat.connectId))
         return refuse("Only VIP members can hold the bank");
@@ -214,7 +219,7 @@ void BankerRoom::AskForBank(Seat& seat, const Message& message) {
     if (StackOf(seat) < BuyDealer())
         return refuse("The bank needs more chips on the table");
     seat.asksForBank = true;
-    SendTo(seat, Message("dealer", true, true, double(StackOf(seat)), seat.number, Balance(seat.connectId)));
+    SendTo(seat, Build(wire::Bank, true, true, double(StackOf(seat)), seat.number, Balance(seat.connectId)));
 }
 
 // A seat that no longer meets the terms leaves the rotation, and is told so.
@@ -223,24 +228,24 @@ bool BankerRoom::MayBank(const Seat& seat) {
         return true;
     Seat& asking = seats.at(seat.number);
     asking.asksForBank = false;
-    SendTo(asking, Message("dealer", true, false));
+    SendTo(asking, Build(wire::Bank, true, false));
     return false;
 }
 
 void BankerRoom::SetPirit(Seat& seat, bool wanted) {
     if (wanted && !context.accounts.IsVip(seat.connectId))
-        return SendTo(seat, Message("pirit", false, false));
+        return SendTo(seat, Build(wire::RevealSet, false, false));
     if (wanted)
         pirit.insert(seat.connectId);
     else
         pirit.erase(seat.connectId);
-    SendTo(seat, Message("pirit", true, wanted));
+    SendTo(seat, Build(wire::RevealSet, true, wanted));
 }
 
 // Part of the chips on the table go back to the account; enough stays for the blind.
 void BankerRoom::CashOut(Seat& seat, double amount) {
     const auto refuse = [&](CashRefusal code) {
-        SendTo(seat, Message("cash", false, double(StackOf(seat)), int(code)));
+        SendTo(seat, Build(wire::CashedOut, false, double(StackOf(seat)), int(code)));
     };
     if (seat.inRound)
         return refuse(round->Banker() == seat.number ? CashRefusal::IsDealer : CashRefusal::InTurn);
@@ -251,8 +256,8 @@ void BankerRoom::CashOut(Seat& seat, double amount) {
         context.stakes.Settle(Id(), {{seat.connectId, double(seat.stack)}});
         context.accounts.Credit(seat.connectId, terms.currency, amount);
     });
-    Broadcast(Message("cash", true, seat.number, seat.connectId, double(seat.stack), amount,
-                      Balance(seat.connectId)));
+    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack), amount,
+                    Balance(seat.connectId)));
 }
 
 // In a round the room plays on for the seat, and frees it at the end, unless the player stays after all.
@@ -269,7 +274,7 @@ void BankerRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Message("play", seat != nullptr));
+    member.Send(Build(wire::Playing, seat != nullptr));
 }
 
 void RegisterBankerRoom(Rooms& rooms) {

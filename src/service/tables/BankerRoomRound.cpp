@@ -3,8 +3,12 @@
 
 #include "service/tables/BankerRoom.h"
 
+#include "protocol/tables/Banker.h"
+
 namespace service {
 namespace {
+
+namespace wire = protocol::banker;
 
 using Phase = BankerRound::Phase;
 using namespace rules::CardUtil;
@@ -30,9 +34,9 @@ double LastDealSeconds(BankerGame game, int hands, int tiles) {
 } // namespace
 
 void BankerRoom::StartRound() {
-    Broadcast(Message("cnt", true, CountSeconds));
+    Broadcast(Build(wire::Countdown, true, CountSeconds));
     After(CountSeconds, [this] {
-        Broadcast(Message("res", true));
+        Broadcast(Build(wire::NewRound, true));
         After(ShuffleSeconds, [this] { Deal(); });
     });
 }
@@ -62,9 +66,10 @@ Message BankerRoom::BlindMessage(int viewer) const {
     const int banker = round->Banker();
     const Seat* bank = InRound(banker);
     const auto bets = round->Bets();
-    Message message("bcb", banker, bank ? bank->id : 0, bank ? bank->connectId : QString(),
-                    Milliseconds(BetSeconds), double(round->Stakes().blind), double(bets[0]), double(bets[1]),
-                    double(bets[2]), double(bets[3]), double(BuyDealer()));
+    Message message = Begin(game == BankerGame::BQiu ? wire::BlindQiu : wire::BlindCeme);
+    message.Add(banker, bank ? bank->id : 0, bank ? bank->connectId : QString(), Milliseconds(BetSeconds),
+                double(round->Stakes().blind), double(bets[0]), double(bets[1]), double(bets[2]),
+                double(bets[3]), double(BuyDealer()));
     const auto add = [&](int seat, int id, const QString& connectId, Chips stack, Chips blind) {
         message.Add(seat, id, connectId, double(stack), double(blind),
                     round->CanAllIn(seat) && seat != banker);
@@ -92,7 +97,7 @@ void BankerRoom::Bet(Seat& seat, int choice) {
     const bool offered = std::ranges::any_of(
         legal, [&](const Action& action) { return action.kind == Action::Bet && action.choice == choice; });
     if (!IsAwaited(seat) || !offered)
-        return SendTo(seat, Message("bet", false, double(StackOf(seat))));
+        return SendTo(seat, Build(wire::Bet, false, double(StackOf(seat))));
     Submit(seat, {Action::Bet, choice});
 }
 
@@ -107,12 +112,12 @@ void BankerRoom::Ready(Seat& seat, const Message& message) {
 
 double BankerRoom::Announce(Seat& seat, const Action& action, Chips paid) {
     if (action.kind == Action::Ready) {
-        Broadcast(Message("rea", seat.number, seat.id, seat.connectId));
+        Broadcast(Build(wire::Ready, seat.number, seat.id, seat.connectId));
         return ReadySignSeconds;
     }
     const BankerRound::Player& player = *round->Find(seat.number);
-    Broadcast(Message("bet", true, seat.number, seat.id, seat.connectId, double(player.stack), double(paid),
-                      double(player.stake), action.choice == Action::AllIn, paid == 0));
+    Broadcast(Build(wire::Bet, true, seat.number, seat.id, seat.connectId, double(player.stack), double(paid),
+                    double(player.stake), action.choice == Action::AllIn, paid == 0));
     return BetFlightSeconds;
 }
 
@@ -135,7 +140,8 @@ void BankerRoom::DealLast() {
 }
 
 Message BankerRoom::LastCardMessage(int viewer, double seconds) const {
-    Message message("crd", Milliseconds(seconds));
+    Message message = Begin(game == BankerGame::BQiu ? wire::LastTileQiu : wire::LastTileCeme);
+    message.Add(Milliseconds(seconds));
     const int banker = round->Banker();
     const auto readies = [&](int seat) { return std::ranges::count(round->Stakes().pirit, seat) > 0; };
     if (game == BankerGame::BQiu) {
@@ -181,7 +187,7 @@ void BankerRoom::Open() {
     Broadcast(OpenMessage(bankBefore));
     Conclude(staked);
     After(OpeningSeconds(), [this] {
-        Broadcast(Message("fin"));
+        Broadcast(Build(wire::Finished));
         EndRound(FinishSeconds);
     });
 }
@@ -196,8 +202,9 @@ Message BankerRoom::OpenMessage(Chips bankBefore) const {
             paid += hand.won;
         }
     const Chips bankAfter = bank ? round->Stack(banker) : 0;
-    Message message("opn", banker, bank ? bank->id : 0, bank ? bank->connectId : QString(),
-                    double(bankBefore), double(bankAfter), double(won), double(paid));
+    Message message = Begin(game == BankerGame::BQiu ? wire::OpenQiu : wire::OpenCeme);
+    message.Add(banker, bank ? bank->id : 0, bank ? bank->connectId : QString(), double(bankBefore),
+                double(bankAfter), double(won), double(paid));
     // What the banker holds once each hand before it has been paid.
     Chips bankSoFar = bankBefore;
     for (const BankerHand& hand : round->Hands()) {

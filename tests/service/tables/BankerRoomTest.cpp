@@ -1,4 +1,5 @@
 #include "service/tables/BankerRoom.h"
+#include "protocol/tables/Banker.h"
 #include "service/tables/RandomTable.h"
 
 namespace service {
@@ -74,40 +75,19 @@ struct LastCards {
     }
 };
 
-std::map<QString, QString> LayoutsOf(const TableKind& kind) {
-    const bool ceme = IsCeme(kind);
-    const QString blindRecord = ceme ? "iisddbi" : kind.vip ? "iisddbii" : "iisddbiii";
-    return {{"init", "iidi(iiissbidbd)*"},
-            {"entr", "iiissiii"},
-            {"sit", "bs|biiissiiiddd"},
-            {"stnd", "biiisidd"},
-            {"left", "iisd"},
-            {"buy", "bs|bisdd"},
-            {"reb", "ii"},
-            {"novip", ""},
-            {"nochip", ""},
-            {"ncp", ""},
-            {"cnt", "bi"},
-            {"res", "b"},
-            {"cls", ""},
-            {"bcb", "iisfdddddd(" + blindRecord + ")+"},
-            {"bet", "bd|biisdddbb"},
-            {"crd", ceme       ? "fiisbii(iisbii)*"
-                    : kind.vip ? "f(iisii)+"
-                               : "f(iisi)+"},
-            {"rea", "iis"},
-            {"opn", ceme ? "iisdddd(iisiiibbiddddd)+" : "iisdddd(iisiiiiiiiibiddddd)+"},
-            {"fin", ""},
-            {"dealer", "bb|bbdid|bbs"},
-            {"cash", "bdi|bisddd"},
-            {"pirit", "bb"},
-            {"play", "b"},
-            {"exp", "(isd)+"},
-            {"pts", "(ii)+"}};
-}
-
 class BankerAtRandom : public RandomTable, public testing::WithParamInterface<TableKind> {
 protected:
+    // Every message that the room sends must fit the declarations that the tables check it against.
+    static Layouts LayoutsOf(const TableKind& kind) {
+        using namespace protocol::banker;
+        Layouts layouts(Shared.begin(), Shared.end());
+        if (IsCeme(kind))
+            layouts.insert(layouts.end(), CemeOnly.begin(), CemeOnly.end());
+        else
+            layouts.insert(layouts.end(), QiuOnly.begin(), QiuOnly.end());
+        return layouts;
+    }
+
     bool Ceme() const { return IsCeme(GetParam()); }
 
     // Its own tiles, every Bandar Ceme first tile but the banker's, and nothing else.
