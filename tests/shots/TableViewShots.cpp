@@ -2,8 +2,8 @@
 #include "devtools/tableview/GameController.h"
 #include "support/UiTest.h"
 
-using devtools::GameController;
 using devtools::HoldemViewDeal;
+using devtools::tableview::GameController;
 
 namespace {
 

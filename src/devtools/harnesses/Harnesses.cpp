@@ -51,7 +51,7 @@ const std::vector<Harness>& All() {
              // The view lays out the larger deck of the tables that deal faces freely.
              backend::PIO::LastGameType = app::EnumGameType::Texas;
              engine::SceneManager().Load(EnumName(app::EnumScene::SceneHoldem));
-             GameController::Instance->node.Add<TestHoldem>();
+             tableview::GameController::Instance->node.Add<TestHoldem>();
          }},
         {"gaple", "Gaple: Space plays a local round, seat 1 by touch",
          [] {

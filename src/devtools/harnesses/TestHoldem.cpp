@@ -91,7 +91,7 @@ void TestHoldem::CardKeys() {
 }
 
 void TestHoldem::NextRoundStep() {
-    HoldemTiles& tiles = *Game().holdem;
+    tableview::HoldemTiles& tiles = *Game().holdem;
     switch (state) {
     case 0:
         deal.Reset();

@@ -28,7 +28,7 @@ public:
     bool LowConnectionOn() const { return lowEnable; }
 
 private:
-    bool TableIsThere() const override { return GameController::Instance != nullptr; }
+    bool TableIsThere() const override { return tableview::GameController::Instance != nullptr; }
     void GameKeys() override {}
     void PlayerKeys() override;
     void CardKeys() override;
@@ -43,7 +43,7 @@ private:
     void Bet(double value);
     void PaySplit(int winnerCount);
 
-    static GameController& Game() { return *GameController::Instance; }
+    static tableview::GameController& Game() { return *tableview::GameController::Instance; }
 
     HoldemViewDeal deal;
     std::array<double, HoldemViewDeal::SeatCount + 1> inHand{StartingChips, StartingChips, StartingChips,

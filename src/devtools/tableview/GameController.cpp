@@ -8,7 +8,7 @@
 #include "table/objects/scenery/Carpet.h"
 #include "table/objects/scenery/Connection.h"
 
-namespace devtools {
+namespace devtools::tableview {
 
 using platform::Settings;
 
@@ -27,7 +27,7 @@ bool PlaysAt(int sit) {
 
 } // namespace
 
-void tableview::RegisterGame(engine::Scenes& scenes) {
+void RegisterGame(engine::Scenes& scenes) {
     scenes.Register<GameController>(EnumName(EnumScene::SceneHoldem));
 }
 
@@ -198,4 +198,4 @@ void GameController::Win(int rnd, int posIdx, int sit, double win, double inhand
     chips->Win({.rnd = rnd, .idx = posIdx, .sit = sit, .val = win, .ih = inhand}, stat, count);
 }
 
-} // namespace devtools
+} // namespace devtools::tableview

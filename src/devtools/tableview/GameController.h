@@ -18,11 +18,9 @@
 #include "table/objects/scenery/Dealer.h"
 #include "table/objects/scenery/TableLogo.h"
 
-namespace devtools {
+namespace devtools::tableview {
 
-namespace tableview {
 void RegisterGame(engine::Scenes& scenes);
-} // namespace tableview
 
 class GameController : public Component,
                        public TableHost,
@@ -132,4 +130,4 @@ private:
     EnumBetRule nextRule = EnumBetRule::NoRule;
 };
 
-} // namespace devtools
+} // namespace devtools::tableview

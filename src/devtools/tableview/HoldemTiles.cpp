@@ -3,7 +3,7 @@
 #include "table/objects/pieces/PosValue.h"
 #include "table/popups/PopupCombo.h"
 
-namespace devtools {
+namespace devtools::tableview {
 
 namespace {
 
@@ -331,4 +331,4 @@ void HoldemTiles::InitPlayerCards(int sit, const QString& cardString) {
     }
 }
 
-} // namespace devtools
+} // namespace devtools::tableview

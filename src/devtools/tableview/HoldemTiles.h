@@ -11,7 +11,7 @@
 #include "games/table/BetController.h"
 #include "games/table/DominoHands.h"
 
-namespace devtools {
+namespace devtools::tableview {
 
 using namespace games;
 
@@ -60,4 +60,4 @@ private:
     int handSit = 0;
 };
 
-} // namespace devtools
+} // namespace devtools::tableview

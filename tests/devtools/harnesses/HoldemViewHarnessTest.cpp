@@ -8,8 +8,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
-using devtools::GameController;
 using devtools::TestHoldem;
+using devtools::tableview::GameController;
 using games::EnumStat;
 
 namespace {

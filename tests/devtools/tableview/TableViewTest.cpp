@@ -4,8 +4,8 @@
 #include "devtools/tableview/GameController.h"
 #include "support/UiTest.h"
 
-using devtools::GameController;
 using devtools::HoldemViewDeal;
+using devtools::tableview::GameController;
 using games::EnumStat;
 using games::SeatRing;
 
