@@ -131,7 +131,7 @@ void TestCus::PlayerKeys() {
         // Never to the last seat.
         const int from = RandomInt(1, 4);
         const int to = RandomInt(1, 3);
-        core::Log() << from << " to " << to;
+        core::Log().nospace() << from << " to " << to;
         table::EnvelopeSign::Get().MoveToTarget(seats.Place(from).Position(), seats.Place(to).Position());
     } else if (Input::KeyPressed(Qt::Key_V)) {
         for (const int sit : sitAvailable)
@@ -349,7 +349,7 @@ Routine TestCus::SelfDecision(int sit, double milliseconds) {
         if (choice.size() == user.hand.cards.size()) {
             user.hand.twos.clear();
             std::ranges::copy_if(choice, std::back_inserter(user.hand.twos), IsTwo);
-            core::Log() << "LAST CARD TWO COUNT " << user.hand.twos.size();
+            core::Log().nospace() << "LAST CARD TWO COUNT " << user.hand.twos.size();
         }
     } else {
         user.enumCusBet = EnumCusBet::Pass;

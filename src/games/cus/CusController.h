@@ -116,6 +116,8 @@ private:
     std::optional<CusPlayer> myPlayer;
     // The player whose hand the panel plays in a game with no room.
     CusPlayer* offlinePlayer = nullptr;
+    // The seats' cards were dealt face up, and need no count.
+    bool handsOpen = false;
     CusTarget turnTarget;
     rules::EnumHandRankCus lastRank = rules::EnumHandRankCus::None;
     std::array<double, 5> winValues{};

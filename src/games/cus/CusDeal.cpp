@@ -98,6 +98,7 @@ void CusController::Shuffle(bool newRound) {
 
 Routine CusController::ShuffleCoroutine(bool newRound) {
     const DealHold dealing(*this);
+    handsOpen = false;
     revealing.Stop();
     betController->HideBet(true);
     seats->SetStat(SeatRing::All, EnumStat::NONE);

@@ -17,6 +17,7 @@ void CusController::DrawPlayerCard(const rules::Cards& cards, OnCallback done, b
     if (cards.empty())
         return core::Call(done);
     ++DealInProgress;
+    handsOpen = open;
     const Sequence seq = NewSequence();
     for (int index = 0; const rules::RMCard& value : cards) {
         if (!corners.contains(value.sit))

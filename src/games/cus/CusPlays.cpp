@@ -136,7 +136,7 @@ void CusController::PlayCards(CusPlayer& player, std::vector<Cardrm*> cards, OnC
             for (const int seat : sitAvailable)
                 if (seats->Seat(seat).CurStat() != EnumStat::WAIT)
                     seats->SetStat(seat, EnumStat::NONE);
-            Seat(sitNo).posCard->SetCardCount(true);
+            Seat(sitNo).posCard->SetCardCount(!handsOpen);
             core::Call(done);
         }));
     });

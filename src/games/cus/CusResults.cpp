@@ -11,9 +11,11 @@ namespace {
 constexpr double RestoreSeconds = 0.5;
 constexpr double OpenSeconds = 0.5;
 constexpr float OpenScale = 0.5f;
-constexpr double ColumnStep = 0.2;
-constexpr double TwosRow = -0.45;
-constexpr double OthersRow = 0.45;
+constexpr double ColumnStep = 0.17;
+// The two rows of an opened hand, apart by a card's height, so that an upper seat's and a lower seat's fit
+// between the rails together.
+constexpr double TwosRow = -0.3;
+constexpr double OthersRow = 0.3;
 constexpr double CelebrationSeconds = 5;
 constexpr int PaymentChips = 10;
 constexpr double ValueSeconds = 3;
@@ -111,6 +113,7 @@ void CusController::RevealCard(const CusPlayer& loser, double stakeVal, double l
                          OpenSeconds);
     }
     row.SetCardCount(false);
+    open.SetProperty("columns", std::max(twoColumn, otherColumn));
     seq.OnComplete(Guard([this, &open, twos, others, stakeVal, loseCusVal] {
         open.SetBackground(true);
         const float y0 = twos > 0 ? float(OthersRow) : 0, y1 = twos > 0 ? float(TwosRow) : 0;

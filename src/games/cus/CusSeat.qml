@@ -53,7 +53,7 @@ Node {
 
         // Inside the rail, where the plays lay before the hands are opened.
         x: corner.side > 0 ? 0.6 : -1.9
-        y: corner.rise > 0 ? 0.55 : -0.5
+        y: corner.rise > 0 ? 0.65 : -0.6
     }
     PosChip {
         id: posChip

@@ -8,6 +8,8 @@ CardRow {
     id: open
 
     property alias backing: rowBackground
+    // The cards in the longer of its two rows, which the backing spans.
+    property int columns: 13
     // The totals' centre, in pixels from the anchor.
     property real sumX: -92
 
@@ -24,7 +26,7 @@ CardRow {
             height: 96
             opacity: 0.6
             radius: Theme.radius
-            width: 380
+            width: Math.max(1, open.columns) * 22 + 58
             x: -36
             y: -height / 2
         }

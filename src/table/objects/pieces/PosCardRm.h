@@ -73,6 +73,7 @@ private:
     void Append(Cardrm& card);
     void AppendCus(Cardrm& card, EnumOrderLayer layer, int order);
     Placement ClosedCusPlace() const;
+    Placement OpenCusPlace() const;
     float CardWidth(const Cardrm& card, Vec3 cardScale) const;
     void ShowSum(Label* label, bool active, double sum, float posY, const QString& text);
     bool Reorder(rules::EnumCardSort targetSort, const rules::Cards& sortedCombos);
