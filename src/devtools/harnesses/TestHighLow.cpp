@@ -3,6 +3,7 @@
 #include "app/util/DateUtil.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/scripts/MadeUpPlayers.h"
 #include "engine/Input.h"
 #include "rules/CardUtil.h"
 #include "rules/HighLow.h"
@@ -143,13 +144,7 @@ void TestHighLow::AddPlayer() {
         return;
     for (const int sit : Game().seats->Numbers()) {
         InHand[sit] = buyMin;
-        const int lucky = RandomInt(1, LastSeat);
-        Game().seats->Seat(sit).AddPlayer({.connectId = IdOf(sit),
-                                           .firstname = "Player" + QString::number(sit),
-                                           .inHand = InHand[sit],
-                                           .vip = true,
-                                           .level = lucky == sit ? 9 : RandomInt(0, 8),
-                                           .avatar = RandomInt(1, 78)});
+        Game().seats->Seat(sit).AddPlayer(MadeUpPlayer(sit, LastSeat, InHand[sit]));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "devtools/scripts/BankerTables.h"
 
-#include "app/util/Util.h"
 #include "rules/Tiles.h"
 
 #include <stdexcept>
@@ -19,17 +18,6 @@ app::Room BankerRoom(Game game) {
             .max = games::banker::SeatCount(game),
             .buybceme = 100'000,
             .buybqiu = 100'000};
-}
-
-table::Occupant MadeUpPlayer(int seat, int seatCount, double inHand) {
-    const QString n = QString::number(seat);
-    const bool lucky = app::Util::RandomInt(1, seatCount) == seat;
-    return {.connectId = "id" + n,
-            .firstname = "Player" + n,
-            .inHand = inHand,
-            .vip = true,
-            .level = lucky ? 9 : app::Util::RandomInt(0, 8),
-            .avatar = app::Util::RandomInt(1, 78)};
 }
 
 std::vector<int> StackedTiles(const std::vector<int>& dealOrder,

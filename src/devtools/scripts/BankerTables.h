@@ -4,6 +4,7 @@
 // and tile orders that deal chosen hands.
 
 #include "app/model/Room.h"
+#include "devtools/scripts/MadeUpPlayers.h"
 #include "games/banker/BankerMessages.h"
 
 #include <map>
@@ -11,9 +12,6 @@
 namespace devtools {
 
 app::Room BankerRoom(games::banker::Game game);
-
-// Player N on seat N, with the VIP mark; a seat that wins a draw of lots is level 9.
-table::Occupant MadeUpPlayer(int seat, int seatCount, double inHand);
 
 // The tile order whose deal, one tile to each place of `dealOrder` in turn, gives each place the tiles that
 // `hands` lists for it, in that order. The tiles that no hand names follow in index order.
