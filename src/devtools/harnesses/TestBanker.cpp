@@ -110,8 +110,8 @@ void TestBanker::NextPanelStep(bool mixAndSwitch) {
     case 1: panel.AddSit(100'000, 10'000, {}); break;
     case 2: panel.ShowBet({10'000, 20'000, 30'000, 40'000}, true, BetMilliseconds); break;
     case 3: panel.HideBet(); break;
-    case 4: panel.ShowMixSwitch([] { Toast("Mix"); }, [] { Toast("Switch"); }); break;
-    case 5: panel.ShowReady([] { Toast("Ready"); }, BetMilliseconds); break;
+    case 4: panel.ShowMixSwitch([] { Announce("Mix"); }, [] { Announce("Switch"); }); break;
+    case 5: panel.ShowReady([] { Announce("Ready"); }, BetMilliseconds); break;
     case 6: panel.HideReady(); break;
     case 7: panel.RemoveSit(); break;
     default: panel.RemovePlayer(); break;
@@ -119,7 +119,7 @@ void TestBanker::NextPanelStep(bool mixAndSwitch) {
     betState = (betState + 1) % steps;
 }
 
-void TestBanker::Toast(const QString& text) {
+void TestBanker::Announce(const QString& text) {
     app::PopupManager::EPopupToast().Show({}, text, ToastSeconds);
 }
 
