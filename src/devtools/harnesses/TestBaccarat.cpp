@@ -171,7 +171,7 @@ void TestBaccarat::AddPlayer() {
 
 void TestBaccarat::RemovePlayers() {
     for (int place = 1; place <= LastGuestPlace; ++place)
-        Game().HandleLeft({place, place, IsGuestPlace(place) ? QString() : "id" + QString::number(place)});
+        Game().HandleLeft({place, IsGuestPlace(place) ? QString() : "id" + QString::number(place)});
     playerVisible = false;
 }
 

@@ -21,12 +21,12 @@ public:
 
     // BaccaratSeats.cpp: who sits or stands where.
     void HandleInit(const baccarat::TableState& state);
-    void HandleEnter(const baccarat::Present& present);
-    void HandleLeft(const baccarat::Departure& departure);
-    void HandleSit(const std::optional<baccarat::SitDown>& sit, const QString& refusal);
-    void HandleStand(const std::optional<baccarat::StandUp>& stand, int errorCode);
+    void HandleEnter(const PlaceRecord& present);
+    void HandleLeft(const PlaceLeaving& departure);
+    void HandleSit(const std::optional<PlaceSeating>& sit, const QString& refusal);
+    void HandleStand(const std::optional<PlaceStanding>& stand, int errorCode);
     void HandleCashOut(const baccarat::CashOut& cash);
-    void HandleRebuyIn(const baccarat::Rebuy& rebuy);
+    void HandleRebuyIn(const PlaceRebuy& rebuy);
     void AddGuest(int place, int tableId, int avatar, const QString& conId);
     // Asks first.
     void PlayerStand() override;

@@ -12,12 +12,6 @@ int CheckedPlace(int place) {
     return place;
 }
 
-int CheckedSeat(int place) {
-    if (place < 1 || IsGuestPlace(CheckedPlace(place)))
-        throw MalformedMessage(Format("no seat {0}", place));
-    return place;
-}
-
 int CheckedTile(int tile) {
     if (!rules::IsTile(tile))
         throw MalformedMessage(Format("no tile {0}", tile));
@@ -45,70 +39,14 @@ std::vector<EnumBaccaratBet> ReadAreas(const Message& m, int start) {
 
 TableState ReadTableState(const Message& m) {
     constexpr int first = 7;
-    constexpr int length = 8;
     TableState state{m.GetInt(0),
                      m.GetInt(1),
                      CheckedAmount(m.GetDouble(2)),
                      CheckedAmount(m.GetDouble(3)),
                      CheckedPlace(m.GetInt(4)),
                      CheckedAmount(m.GetDouble(5))};
-    state.present = ReadRecords(
-        m, length,
-        [&](int at) {
-            const Occupant occupant{.connectId = m.GetString(at + 3),
-                                    .firstname = m.GetString(at + 4),
-                                    .inHand = CheckedAmount(m.GetDouble(at + 7)),
-                                    .vip = m.GetBool(at + 5),
-                                    .level = m.GetInt(at + 6),
-                                    .avatar = m.GetInt(at + 2)};
-            const int place = CheckedPlace(m.GetInt(at));
-            if (place == HousePlace)
-                throw MalformedMessage("nobody sits at the house's place");
-            return Present{place, m.GetInt(at + 1), occupant};
-        },
-        first);
+    state.present = Places.ReadState(m, first);
     return state;
-}
-
-Present ReadEnter(const Message& m) {
-    const Occupant occupant{.connectId = m.GetString(2),
-                            .firstname = m.GetString(3),
-                            .inHand = CheckedAmount(m.GetDouble(7)),
-                            .vip = m.GetInt(5) > 0,
-                            .level = m.GetInt(6),
-                            .avatar = m.GetInt(4)};
-    const int place = CheckedPlace(m.GetInt(0));
-    if (place == HousePlace)
-        throw MalformedMessage("nobody enters at the house's place");
-    return {place, m.GetInt(1), occupant};
-}
-
-Departure ReadLeft(const Message& m) {
-    const int place = CheckedPlace(m.GetInt(0));
-    return {place, m.GetInt(1), m.GetString(2)};
-}
-
-std::optional<SitDown> ReadSit(const Message& m) {
-    if (!m.GetBool(0))
-        return {};
-    const Occupant occupant{.connectId = m.GetString(4),
-                            .firstname = m.GetString(5),
-                            .inHand = CheckedAmount(m.GetDouble(9)),
-                            .vip = m.GetInt(7) > 0,
-                            .level = m.GetInt(8),
-                            .avatar = m.GetInt(6)};
-    const int guestPlace = CheckedPlace(m.GetInt(1));
-    const int seat = CheckedSeat(m.GetInt(2));
-    return SitDown{guestPlace, {seat, m.GetInt(3), occupant}, CheckedAmount(m.GetDouble(10))};
-}
-
-std::optional<StandUp> ReadStand(const Message& m) {
-    if (!m.GetBool(0))
-        return {};
-    const Occupant occupant{.connectId = m.GetString(4), .firstname = m.GetString(6), .avatar = m.GetInt(5)};
-    const int seat = CheckedSeat(m.GetInt(1));
-    const int guestPlace = CheckedPlace(m.GetInt(2));
-    return StandUp{seat, {guestPlace, m.GetInt(3), occupant}, CheckedAmount(m.GetDouble(7))};
 }
 
 CashOut ReadCashOut(const Message& m) {
@@ -118,11 +56,6 @@ CashOut ReadCashOut(const Message& m) {
         cash.chips = CheckedAmount(m.GetDouble(5));
     }
     return cash;
-}
-
-Rebuy ReadRebuyIn(const Message& m) {
-    const int place = CheckedPlace(m.GetInt(0));
-    return {place, m.GetString(1), CheckedAmount(m.GetDouble(2))};
 }
 
 BetAnswer ReadBet(const Message& m) {

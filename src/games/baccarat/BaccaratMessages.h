@@ -6,6 +6,7 @@
 
 #include "app/model/BoardBets.h"
 #include "games/table/Games.h"
+#include "games/table/PlaceMessages.h"
 #include "table/objects/seats/Player.h"
 
 namespace games::baccarat {
@@ -18,11 +19,7 @@ constexpr bool IsGuestPlace(int place) {
     return place >= FirstGuestPlace;
 }
 
-struct Present {
-    int place = 0;
-    int tableId = 0;
-    Occupant occupant;
-};
+inline constexpr PlaceMessages Places{FirstGuestPlace - 1, LastGuestPlace};
 
 struct TableState {
     int dllVersion = 0;
@@ -32,25 +29,7 @@ struct TableState {
     int dealerSit = 0;
     // What the house holds.
     double bank = 0;
-    std::vector<Present> present;
-};
-
-struct Departure {
-    int place = 0;
-    int tableId = 0;
-    QString conId;
-};
-
-struct SitDown {
-    int guestPlace = 0;
-    Present seat;
-    double chipsAfter = 0;
-};
-
-struct StandUp {
-    int seat = 0;
-    Present guest;
-    double balance = 0;
+    std::vector<PlaceRecord> present;
 };
 
 struct CashOut {
@@ -60,12 +39,6 @@ struct CashOut {
     double inHand = 0;
     double amount = 0;
     double chips = 0;
-};
-
-struct Rebuy {
-    int place = 0;
-    QString conId;
-    double inHand = 0;
 };
 
 // One bet, or one payout of a winning one.
@@ -112,14 +85,7 @@ struct Payouts {
 
 // Also checks that the place is one of the table's.
 TableState ReadTableState(const Message& message);
-Present ReadEnter(const Message& message);
-Departure ReadLeft(const Message& message);
-// Empty for a refusal, whose reason is at 1.
-std::optional<SitDown> ReadSit(const Message& message);
-// Empty for a refusal, whose error code is at 1.
-std::optional<StandUp> ReadStand(const Message& message);
 CashOut ReadCashOut(const Message& message);
-Rebuy ReadRebuyIn(const Message& message);
 BetAnswer ReadBet(const Message& message);
 std::array<int, 2> ReadFirstTiles(const Message& message);
 Opening ReadOpen(const Message& message);

@@ -35,18 +35,18 @@ void ShowRebuy(int seconds) {
 
 void BaccaratController::AddSeatHandlers() {
     room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("entr", [this](const Message& m) { HandleEnter(ReadEnter(m)); });
-    room->On("left", [this](const Message& m) { HandleLeft(ReadLeft(m)); });
+    room->On("entr", [this](const Message& m) { HandleEnter(Places.ReadEntered(m)); });
+    room->On("left", [this](const Message& m) { HandleLeft(Places.ReadLeft(m)); });
     room->On("sit", [this](const Message& m) {
-        const auto sit = ReadSit(m);
+        const auto sit = Places.ReadSat(m);
         HandleSit(sit, sit ? QString() : m.GetString(1));
     });
     room->On("stnd", [this](const Message& m) {
-        const auto stand = ReadStand(m);
+        const auto stand = Places.ReadStood(m);
         HandleStand(stand, stand ? 0 : m.GetInt(1));
     });
     room->On("cash", [this](const Message& m) { HandleCashOut(ReadCashOut(m)); });
-    room->On("rin", [this](const Message& m) { HandleRebuyIn(ReadRebuyIn(m)); });
+    room->On("rin", [this](const Message& m) { HandleRebuyIn(Places.ReadRebought(m)); });
     room->On("reb", [](const Message& m) { ShowRebuy(m.Count() > 0 ? m.GetInt(0, 1, 60) : RebuySeconds); });
     room->On("tim", [](const Message&) { PIO::Send("init"); });
 }
@@ -66,7 +66,7 @@ void BaccaratController::HandleInit(const TableState& state) {
     for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
         seats->Place(place).guest->RemovePlayer();
     std::vector<SeatRecord> taken;
-    for (const Present& present : state.present) {
+    for (const PlaceRecord& present : state.present) {
         if (IsGuestPlace(present.place))
             AddGuest(present.place, present.tableId, present.occupant.avatar, present.occupant.connectId);
         else
@@ -85,7 +85,7 @@ void BaccaratController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-void BaccaratController::HandleEnter(const Present& present) {
+void BaccaratController::HandleEnter(const PlaceRecord& present) {
     if (IsUser(present.occupant.connectId))
         return;
     if (IsGuestPlace(present.place))
@@ -94,7 +94,7 @@ void BaccaratController::HandleEnter(const Present& present) {
         seats->Seat(present.place).AddPlayer(present.occupant);
 }
 
-void BaccaratController::HandleLeft(const baccarat::Departure& departure) {
+void BaccaratController::HandleLeft(const PlaceLeaving& departure) {
     if (IsGuestPlace(departure.place))
         seats->Place(departure.place).guest->RemovePlayer();
     else if (departure.place != HousePlace)
@@ -103,14 +103,14 @@ void BaccaratController::HandleLeft(const baccarat::Departure& departure) {
         OwnSeat::Leave();
 }
 
-void BaccaratController::HandleSit(const std::optional<SitDown>& sit, const QString& refusal) {
+void BaccaratController::HandleSit(const std::optional<PlaceSeating>& sit, const QString& refusal) {
     HidePopups();
     if (!sit) {
         PopupManager::EPopupDialog().OKDialog({}, "Information", refusal);
         return;
     }
-    if (IsGuestPlace(sit->guestPlace))
-        seats->Place(sit->guestPlace).guest->RemovePlayer();
+    if (IsGuestPlace(sit->placeLeft))
+        seats->Place(sit->placeLeft).guest->RemovePlayer();
     if (IsUser(sit->seat.occupant.connectId) && User::Instance)
         User::Instance->chips = sit->chipsAfter + sit->seat.occupant.inHand;
     SeatPlayer({sit->seat.place, sit->seat.occupant});
@@ -134,7 +134,7 @@ void BaccaratController::LeavingTable() {
         "Leaving table ...", {}, [] { PIO::Send("stnd"); }, LeavingBarSeconds);
 }
 
-void BaccaratController::HandleStand(const std::optional<StandUp>& stand, int errorCode) {
+void BaccaratController::HandleStand(const std::optional<PlaceStanding>& stand, int errorCode) {
     if (!stand) {
         LoadingBar::Get().Hide(true);
         if (errorCode == int(EnumError::RoomIsFull))
@@ -146,12 +146,12 @@ void BaccaratController::HandleStand(const std::optional<StandUp>& stand, int er
             PopupManager::EPopupToast().Show({}, ToText(errorCode), ToastSeconds);
         return;
     }
-    const QString& conId = stand->guest.occupant.connectId;
-    ClearSeat({.sit = stand->seat, .connectId = conId, .balance = stand->balance});
+    const QString& conId = stand->place.occupant.connectId;
+    ClearSeat({.sit = stand->seatLeft, .connectId = conId, .balance = stand->chipsAfter});
     if (IsUser(conId))
-        OwnSeat::MoveTo(stand->guest.place);
-    if (IsGuestPlace(stand->guest.place))
-        AddGuest(stand->guest.place, stand->guest.tableId, stand->guest.occupant.avatar, conId);
+        OwnSeat::MoveTo(stand->place.place);
+    if (IsGuestPlace(stand->place.place))
+        AddGuest(stand->place.place, stand->place.tableId, stand->place.occupant.avatar, conId);
 }
 
 void BaccaratController::HandleCashOut(const CashOut& cash) {
@@ -175,10 +175,9 @@ void BaccaratController::HandleCashOut(const CashOut& cash) {
     PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cash.amount, 0)}, ToastSeconds);
 }
 
-void BaccaratController::HandleRebuyIn(const baccarat::Rebuy& rebuy) {
-    if (!IsGuestPlace(rebuy.place) && rebuy.place != HousePlace &&
-        seats->Seat(rebuy.place).Holds(rebuy.conId))
-        seats->Seat(rebuy.place).SetInHand(rebuy.inHand);
+void BaccaratController::HandleRebuyIn(const PlaceRebuy& rebuy) {
+    if (seats->Seat(rebuy.seat).Holds(rebuy.conId))
+        seats->Seat(rebuy.seat).SetInHand(rebuy.inHand);
     if (!IsUser(rebuy.conId))
         return;
     HideRebuy();

@@ -67,17 +67,17 @@ void BDaduController::BuildTable() {
 void BDaduController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
-    room->On(wire::Entered, [this](const Message& m) { HandleEntered(ReadEntered(m)); });
-    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadLeaving(m)); });
+    room->On(wire::Entered, [this](const Message& m) { HandleEntered(Places.ReadEntered(m)); });
+    room->On(wire::Left, [this](const Message& m) { HandleLeft(Places.ReadLeft(m)); });
     room->On(wire::Sat, [this](const Message& m) {
-        if (m.GetBool(0))
-            return HandleSit(ReadSeating(m));
+        if (const auto seating = Places.ReadSat(m))
+            return HandleSit(*seating);
         HideBuyIn();
         PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
     });
     room->On(wire::Stood, [this](const Message& m) {
-        if (m.GetBool(0))
-            return HandleStand(ReadStanding(m));
+        if (const auto standing = Places.ReadStood(m))
+            return HandleStand(*standing);
         CancelStand();
         LoadingBar::Get().Hide(true);
         if (const int code = m.GetInt(1); code == RoomIsFull)
@@ -92,7 +92,7 @@ void BDaduController::AddSeatHandlers() {
         if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1);
     });
-    room->On(wire::Rebought, [this](const Message& m) { HandleRebuyIn(ReadRebuy(m)); });
+    room->On(wire::Rebought, [this](const Message& m) { HandleRebuyIn(Places.ReadRebought(m)); });
     room->onJoining.Add(this, [this] { ClearPlaces(); });
 }
 
@@ -106,7 +106,7 @@ void BDaduController::ClearPlaces() {
     betController->RemoveSit();
 }
 
-void BDaduController::AddGuest(const PlaceState& place) {
+void BDaduController::AddGuest(const PlaceRecord& place) {
     if (seats->IsPlace(place.place) && seats->Place(place.place).guest)
         seats->Place(place.place)
             .guest->SetPlayer(place.place, place.occupant.avatar, place.occupant.connectId);
@@ -120,7 +120,7 @@ void BDaduController::HandleInit(const TableState& state) {
         User::Instance->tableId = state.tableId;
         User::Instance->chips = state.ownChips;
     }
-    for (const PlaceState& place : state.places) {
+    for (const PlaceRecord& place : state.places) {
         if (IsSeatNumber(place.place))
             seats->Seat(place.place).AddPlayer(place.occupant);
         else
@@ -140,7 +140,7 @@ void BDaduController::HandleInit(const TableState& state) {
         tutorial->Show();
 }
 
-void BDaduController::HandleEntered(const PlaceState& entered) {
+void BDaduController::HandleEntered(const PlaceRecord& entered) {
     if (IsUser(entered.occupant.connectId))
         return;
     if (IsSeatNumber(entered.place))
@@ -149,7 +149,7 @@ void BDaduController::HandleEntered(const PlaceState& entered) {
         AddGuest(entered);
 }
 
-void BDaduController::HandleLeft(const Leaving& leaving) {
+void BDaduController::HandleLeft(const PlaceLeaving& leaving) {
     if (IsSeatNumber(leaving.place))
         return ClearSeat({.sit = leaving.place, .connectId = leaving.conId});
     if (seats->IsPlace(leaving.place) && seats->Place(leaving.place).guest)
@@ -158,7 +158,7 @@ void BDaduController::HandleLeft(const Leaving& leaving) {
         OwnSeat::Leave();
 }
 
-void BDaduController::HandleSit(const Seating& seating) {
+void BDaduController::HandleSit(const PlaceSeating& seating) {
     HideBuyIn();
     if (seats->IsPlace(seating.placeLeft) && seats->Place(seating.placeLeft).guest)
         seats->Place(seating.placeLeft).guest->RemovePlayer();
@@ -177,7 +177,7 @@ void BDaduController::PlayerStand() {
 }
 
 // Whoever stands up stays to watch from their place.
-void BDaduController::HandleStand(const Standing& standing) {
+void BDaduController::HandleStand(const PlaceStanding& standing) {
     const QString& conId = standing.place.occupant.connectId;
     ClearSeat({.sit = standing.seatLeft, .connectId = conId, .balance = standing.chipsAfter});
     if (IsUser(conId) && standing.place.place > 0) {
@@ -206,14 +206,14 @@ void BDaduController::HandleCash(const CashOut& cash) {
                                               ToastSeconds);
 }
 
-void BDaduController::HandleRebuyIn(const BDaduData& rebuy) {
-    if (seats->Seat(rebuy.sitNo).HasPlayer())
-        seats->Seat(rebuy.sitNo).SetInHand(rebuy.playerInHand);
+void BDaduController::HandleRebuyIn(const PlaceRebuy& rebuy) {
+    if (seats->Seat(rebuy.seat).HasPlayer())
+        seats->Seat(rebuy.seat).SetInHand(rebuy.inHand);
     if (!IsUser(rebuy.conId))
         return;
     HideRebuy();
     HideBuyIn();
-    betController->SetInHand(rebuy.playerInHand);
+    betController->SetInHand(rebuy.inHand);
     OwnBalance::Refresh(true);
 }
 

@@ -24,13 +24,13 @@ public:
 
     // BDaduController.cpp: who is where.
     void HandleInit(const TableState& state);
-    void HandleEntered(const PlaceState& entered);
-    void HandleLeft(const Leaving& leaving);
-    void HandleSit(const Seating& seating);
-    void HandleStand(const Standing& standing);
+    void HandleEntered(const PlaceRecord& entered);
+    void HandleLeft(const PlaceLeaving& leaving);
+    void HandleSit(const PlaceSeating& seating);
+    void HandleStand(const PlaceStanding& standing);
     void HandleCash(const CashOut& cash);
-    void HandleRebuyIn(const BDaduData& rebuy);
-    void AddGuest(const PlaceState& place);
+    void HandleRebuyIn(const PlaceRebuy& rebuy);
+    void AddGuest(const PlaceRecord& place);
     void PlayerStand() override;
     void ShowHelp() override { tutorial->Show(); }
     void HideBet() override { betController->HideBet(true); }

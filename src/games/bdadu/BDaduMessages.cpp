@@ -17,18 +17,6 @@ EnumBDaduBet ReadKind(const Message& m, int index) {
     return EnumBDaduBet(kind);
 }
 
-PlaceState ReadPlaceState(const Message& m, int at, int idAt, int avatarAt, int conIdAt, int nameAt,
-                          int vipAt, int levelAt, int inHandAt) {
-    PlaceState state{.place = ReadPlace(m, at), .tableId = m.GetInt(idAt)};
-    state.occupant.connectId = m.GetString(conIdAt);
-    state.occupant.firstname = m.GetString(nameAt);
-    state.occupant.avatar = m.GetInt(avatarAt);
-    state.occupant.vip = m.Holds<bool>(vipAt) ? m.GetBool(vipAt) : m.GetInt(vipAt) > 0;
-    state.occupant.level = m.GetInt(levelAt);
-    state.occupant.inHand = CheckedAmount(m.GetDouble(inHandAt));
-    return state;
-}
-
 } // namespace
 
 TableState ReadTableState(const Message& m) {
@@ -36,43 +24,8 @@ TableState ReadTableState(const Message& m) {
                      .tableId = m.GetInt(1),
                      .ownInHand = CheckedAmount(m.GetDouble(2)),
                      .ownChips = CheckedAmount(m.GetDouble(3))};
-    for (int at = 4; at + 7 < m.Count(); at += 8) {
-        PlaceState place = ReadPlaceState(m, at, at + 1, at + 2, at + 3, at + 4, at + 5, at + 6, at + 7);
-        state.places.push_back(std::move(place));
-    }
+    state.places = Places.ReadState(m, 4);
     return state;
-}
-
-PlaceState ReadEntered(const Message& m) {
-    return ReadPlaceState(m, 0, 1, 4, 2, 3, 5, 6, 7);
-}
-
-Seating ReadSeating(const Message& m) {
-    Seating seating{.placeLeft = m.GetInt(1)};
-    seating.seat = ReadPlaceState(m, 2, 3, 6, 4, 5, 7, 8, 9);
-    if (!IsSeatNumber(seating.seat.place))
-        throw MalformedMessage("a seat is out of range");
-    seating.chipsAfter = CheckedAmount(m.GetDouble(10));
-    return seating;
-}
-
-Standing ReadStanding(const Message& m) {
-    Standing standing{.seatLeft = m.GetInt(1)};
-    if (!IsSeatNumber(standing.seatLeft))
-        throw MalformedMessage("a seat is out of range");
-    standing.place.place = m.GetInt(2);
-    if (standing.place.place != 0)
-        ReadPlace(m, 2);
-    standing.place.tableId = m.GetInt(3);
-    standing.place.occupant.connectId = m.GetString(4);
-    standing.place.occupant.avatar = m.GetInt(5);
-    standing.place.occupant.firstname = m.GetString(6);
-    standing.chipsAfter = CheckedAmount(m.GetDouble(7));
-    return standing;
-}
-
-Leaving ReadLeaving(const Message& m) {
-    return {ReadPlace(m, 0), m.GetString(2)};
 }
 
 CashOut ReadCashOut(const Message& m) {
@@ -83,14 +36,6 @@ CashOut ReadCashOut(const Message& m) {
     cash.amount = CheckedAmount(m.GetDouble(4));
     cash.chipsAfter = CheckedAmount(m.GetDouble(5));
     return cash;
-}
-
-BDaduData ReadRebuy(const Message& m) {
-    BDaduData rebuy{
-        .sitNo = m.GetInt(0), .conId = m.GetString(1), .playerInHand = CheckedAmount(m.GetDouble(2))};
-    if (!IsSeatNumber(rebuy.sitNo))
-        throw MalformedMessage("a seat is out of range");
-    return rebuy;
 }
 
 BDaduData ReadBet(const Message& m) {

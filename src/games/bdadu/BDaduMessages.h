@@ -5,6 +5,7 @@
 
 #include "app/model/BoardBets.h"
 #include "games/table/Games.h"
+#include "games/table/PlaceMessages.h"
 #include "table/objects/seats/Player.h"
 
 namespace games::bdadu {
@@ -13,39 +14,18 @@ namespace games::bdadu {
 inline constexpr int Seats = 6;
 inline constexpr int LastPlace = 45;
 
-constexpr bool IsSeatNumber(int place) {
-    return place >= 1 && place <= Seats;
-}
+inline constexpr PlaceMessages Places{Seats, LastPlace};
 
-struct PlaceState {
-    int place = 0;
-    int tableId = 0;
-    Occupant occupant;
-};
+constexpr bool IsSeatNumber(int place) {
+    return Places.IsSeat(place);
+}
 
 struct TableState {
     int dllVersion = 0;
     int tableId = 0;
     double ownInHand = 0;
     double ownChips = 0;
-    std::vector<PlaceState> places;
-};
-
-struct Seating {
-    int placeLeft = 0;
-    PlaceState seat;
-    double chipsAfter = 0;
-};
-
-struct Standing {
-    int seatLeft = 0;
-    PlaceState place;
-    double chipsAfter = 0;
-};
-
-struct Leaving {
-    int place = 0;
-    QString conId;
+    std::vector<PlaceRecord> places;
 };
 
 struct CashOut {
@@ -70,12 +50,7 @@ struct Winning {
 };
 
 TableState ReadTableState(const Message& m);
-PlaceState ReadEntered(const Message& m);
-Seating ReadSeating(const Message& m);
-Standing ReadStanding(const Message& m);
-Leaving ReadLeaving(const Message& m);
 CashOut ReadCashOut(const Message& m);
-BDaduData ReadRebuy(const Message& m);
 // Of an accepted bet.
 BDaduData ReadBet(const Message& m);
 DiceData ReadRoll(const Message& m);
