@@ -1,5 +1,6 @@
-// What the dice table costs under the software renderer, with all its pieces at once: six seats, 39 watchers,
-// fifty areas with chips, the tumbling dice and a triple's celebration.
+// The dice table at its most crowded under the software renderer, with all its pieces at once: six seats, 39
+// watchers who all bet, fifty areas with chips, the tumbling dice and a triple's celebration. The figures end
+// in _bdadu_crowd, beside those of the table in ordinary play.
 
 #include "Figures.h"
 #include "games/bdadu/BDaduScript.h"
@@ -24,7 +25,7 @@ public:
         const Stopwatch watch;
         Open();
         Init(Watchers);
-        Report("bdadu_table_load_ms", watch.Milliseconds());
+        Report("table_load_ms_bdadu_crowd", watch.Milliseconds());
     }
 
     // Rounds in which most places bet, every third a triple.
@@ -79,10 +80,10 @@ int main(int argc, char** argv) try {
     DiceSession session;
     session.Load();
     session.PlayRounds();
-    Report("bdadu_frames_timed", double(session.frames.size()), 0);
-    Report("bdadu_frame_p50_ms", Percentile(session.frames, 50));
-    Report("bdadu_frame_p99_ms", Percentile(session.frames, 99));
-    Report("bdadu_frame_worst_ms", std::ranges::max(session.frames));
+    Report("frames_timed_bdadu_crowd", double(session.frames.size()), 0);
+    Report("frame_p50_ms_bdadu_crowd", Percentile(session.frames, 50));
+    Report("frame_p99_ms_bdadu_crowd", Percentile(session.frames, 99));
+    Report("frame_worst_ms_bdadu_crowd", std::ranges::max(session.frames));
 } catch (const std::exception& error) {
     std::fprintf(stderr, "dice_bench: %s\n", error.what());
     return EXIT_FAILURE;

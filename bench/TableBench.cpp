@@ -1,9 +1,20 @@
-// What a full QiuQiu table costs under the software renderer: to build, in each frame, and in memory.
+// What a busy table of each game costs: to build, in each frame, and in memory. Each game is measured in a
+// process of its own, so that the first visit reads its templates and the memory is the table's own.
+//
+//     table_bench                       every game, offscreen under the software renderer
+//     table_bench --game NAME           that game alone
+//     table_bench --hour WIDTHxHEIGHT   an hour of play at each table in a real window of that size, for a
+//                                       display such as Xvfb, drawn as the app chooses to draw
+//
+// The figures are named after the game, as in table_load_ms_gaple.
 
 #include "Figures.h"
 #include "TableSession.h"
+#include "engine/Renderer.h"
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QQuickWindow>
 
 #include <fstream>
 #include <numeric>
@@ -13,10 +24,11 @@ namespace {
 
 using namespace bench;
 
-constexpr int RoundsPerVisit = 4;
-constexpr int EarlyVisits = 5;
-constexpr int AllVisits = 50;
-// The long run is hours of play, too many frames to draw them all.
+constexpr int TimedRounds = 3;
+// Of play at the table, however long its rounds.
+constexpr double LongestTimedSeconds = 240;
+constexpr double HourSeconds = 3600;
+// An hour is too many frames to draw them all.
 constexpr int SparseDrawing = 120;
 
 double ResidentMegabytes() {
@@ -25,55 +37,113 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
-// The first time, so that reading the templates counts.
-void MeasureLoading(TableSession& session) {
+class Figures {
+public:
+    explicit Figures(QString suffix) : suffix(std::move(suffix)) {}
+    void operator()(const QString& name, double value, int decimals = 2) const {
+        Report(qPrintable(name + "_" + suffix), value, decimals);
+    }
+
+private:
+    QString suffix;
+};
+
+// The first visit, so that reading the templates counts.
+void MeasureLoading(TableSession& session, const Figures& report) {
     session.times.emplace();
     session.OpenTable();
     const TableSession::Times times = *std::exchange(session.times, {});
-    Report("table_load_ms", std::reduce(times.update.begin(), times.update.end()));
-    Report("table_first_draw_ms", times.frame.back() - times.update.back());
+    report("table_load_ms", std::reduce(times.update.begin(), times.update.end()));
+    report("table_first_draw_ms", times.frame.back() - times.update.back());
 }
 
-void MeasureFrames(TableSession& session) {
+void MeasureFrames(TableSession& session, const Figures& report) {
     session.FillSeats();
     session.times.emplace();
-    session.PlayRounds(RoundsPerVisit);
+    const int rounds = session.PlayRounds(TimedRounds, LongestTimedSeconds);
     const TableSession::Times times = *std::exchange(session.times, {});
-    Report("frames_timed", double(times.frame.size()), 0);
-    Report("update_p99_ms", Percentile(times.update, 99));
-    Report("frame_p50_ms", Percentile(times.frame, 50));
-    Report("frame_p99_ms", Percentile(times.frame, 99));
-    Report("frame_worst_ms", std::ranges::max(times.frame));
-    Report("table_rss_mb", ResidentMegabytes());
+    report("rounds_timed", rounds, 0);
+    report("frames_timed", double(times.frame.size()), 0);
+    report("update_p99_ms", Percentile(times.update, 99));
+    report("frame_p50_ms", Percentile(times.frame, 50));
+    report("frame_p99_ms", Percentile(times.frame, 99));
+    report("frame_worst_ms", std::ranges::max(times.frame));
+    report("table_rss_mb", ResidentMegabytes());
 }
 
-// A visit goes through the menu, so that both readings are taken at the table.
-void MeasureGrowth(TableSession& session) {
+// Sits down once and plays on, as a player who stays at one table does; the memory is read at every
+// quarter of the hour.
+void MeasureHour(TableSession& session, const Figures& report) {
+    session.OpenTable();
+    session.FillSeats();
     session.drawEvery = SparseDrawing;
-    double early = 0;
-    for (int visit = 2; visit <= AllVisits; ++visit) {
-        session.ReturnToMenu();
-        session.OpenTable();
-        session.FillSeats();
-        session.PlayRounds(RoundsPerVisit);
-        if (visit == EarlyVisits)
-            early = ResidentMegabytes();
+    int rounds = 0;
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        rounds += session.PlayRounds(std::numeric_limits<int>::max(), HourSeconds / 4);
+        report("rss_mb_minute_" + QString::number(quarter * 15), ResidentMegabytes());
     }
-    Report("late_rss_mb", ResidentMegabytes());
-    Report("rss_growth_percent", 100 * (ResidentMegabytes() / early - 1));
+    report("rounds_in_hour", rounds, 0);
+}
+
+const TablePlay& PlayNamed(const QString& name) {
+    for (const TablePlay& play : TablePlays())
+        if (play.name == name)
+            return play;
+    throw std::runtime_error("no game " + name.toStdString());
+}
+
+// Runs this program again for each game, and passes its figures on. True when every game was measured.
+bool MeasureEach(const QString& program, const QStringList& options) {
+    bool measured = true;
+    for (const TablePlay& play : TablePlays()) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(program, QStringList{"--game", play.name} + options);
+        measured = child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit &&
+                   child.exitCode() == 0 && measured;
+    }
+    return measured;
 }
 
 } // namespace
 
 int main(int argc, char** argv) try {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    const QStringList arguments = [&] {
+        QStringList list;
+        for (int at = 1; at < argc; ++at)
+            list << argv[at];
+        return list;
+    }();
+    const auto option = [&](const char* name) {
+        const qsizetype at = arguments.indexOf(name);
+        return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
+    };
+    const QString game = option("--game");
+    const QString hour = option("--hour");
+    if (game.isEmpty())
+        return MeasureEach(argv[0], hour.isEmpty() ? QStringList{} : QStringList{"--hour", hour})
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE;
+
+    if (hour.isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     engine::Engine::ConfigureProcess();
     const QGuiApplication application(argc, argv);
-    TableSession session;
-    MeasureLoading(session);
-    MeasureFrames(session);
-    MeasureGrowth(session);
+    engine::ChooseRenderer();
+    TableSession session(PlayNamed(game));
+    if (hour.isEmpty()) {
+        const Figures report(game);
+        MeasureLoading(session, report);
+        MeasureFrames(session, report);
+        return EXIT_SUCCESS;
+    }
+    const QStringList size = hour.split('x');
+    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0)
+        throw std::runtime_error("--hour takes a size such as 1280x720");
+    session.Window().resize(size[0].toInt(), size[1].toInt());
+    MeasureHour(session, Figures(game + "_" + hour));
 } catch (const std::exception& error) {
     std::fprintf(stderr, "table_bench: %s\n", error.what());
     return EXIT_FAILURE;

@@ -3,6 +3,10 @@
 #include "Figures.h"
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/StaticObject.h"
+#include "backend/TableJoin.h"
+#include "engine/Engine.h"
+#include "engine/Stage.h"
+#include "games/bdadu/BDaduTutorial.h"
 #include "games/table/SitGate.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -15,9 +19,11 @@ using namespace games;
 
 namespace {
 
-constexpr double FoldChance = 0.1;
+constexpr double Funds = 50'000'000;
 constexpr double LongestWaitSeconds = 300;
-// About as often as a player looks at the buttons.
+// How long the company takes to sit down, at most.
+constexpr double CompanySeconds = 10;
+// About as often as a player looks at the table.
 constexpr int FramesPerGlance = 45;
 
 bool Shows(EnumScene scene) {
@@ -30,81 +36,112 @@ bool IsLoading() {
 
 } // namespace
 
-TableSession::TableSession() {
+TableSession::TableSession(const TablePlay& play) : play(play) {
     // A machine with no sound server warns, which is no failure here.
     qInstallMessageHandler(nullptr);
-    service.Stop();
-    Restart(onDisk.Transport());
-    me = SignIn();
-    onDisk.SetChips(me, Funds);
-    RefreshUser();
-    for (const char* name : {"Budi", "Citra", "Dewi", "Eko", "Fitri", "Gilang"})
-        others.push_back(&onDisk.SignIn(name));
+    service.KeepOnDisk();
+    SignInWith(Funds, true);
+    // The player soon outgrows the lowest tables, and would be asked about it.
+    platform::Settings::SetInt(IgnoreLevelSetting, 1);
+    // Seen once, on the first visit to the dice table.
+    platform::Settings::SetInt(bdadu::BDaduTutorial::Setting, 1);
     LoadScene(EnumScene::SceneMenu);
     const double end = clock.Now() + 2;
     RunUntil("the menu", [&] { return clock.Now() > end; });
 }
 
 TableSession::~TableSession() {
+    watching.clear();
     Restart();
 }
 
 void TableSession::OpenTable() {
-    const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(EnumGameType::QiuQiu);
+    const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(play.game);
     backend::StaticObject::JoinRoom(*std::ranges::find_if(
         rooms, [](const RoomPtr& room) { return room->status == EnumName(EnumRoomStatus::Free); }));
-    RunUntil("the table's scene", [] { return Shows(EnumScene::SceneQiuQiu); });
+    RunUntil("the table's scene",
+             [this] { return Shows(backend::TableJoin::TargetScene(play.game, EnumRoomStatus::Free)); });
 }
 
 void TableSession::FillSeats() {
     RunUntil("the room", [] { return !IsLoading() && TableConnected(); });
-    PIO::gameConnection->messageReceived.Add(this, [this](const Message& message) {
-        roundsBegun += message.Type() == "bli";
-        roundsEnded += message.Type() == "res";
-    });
-    onDisk.SetChips(me, Funds);
-    // The player soon outgrows the table, and would be asked about it.
-    platform::Settings::SetInt(IgnoreLevelSetting, 1);
+    PIO::gameConnection->messageReceived.Add(
+        this, [this](const Message& message) { roundsEnded += message.Type() == play.roundEnd; });
+    service.SetChips(me, Funds);
     SitDown();
-    for (support::TestPlayer* other : others) {
-        onDisk.SetChips(other->id, Funds);
-        bots.emplace_back(*other, PIO::currentRoom->roomid, whims, FoldChance);
+    if (HasFailure() || PIO::userSitNo <= 0)
+        throw std::runtime_error("the player found no seat");
+    for (int watcher = int(watching.size()); watcher < play.watchers; ++watcher) {
+        watching.push_back(Visit("Watcher" + QString::number(watcher), Funds));
+        if (play.betAreas > 0)
+            FollowBets(*watching.back(), watcher);
     }
-    RunUntil("seven players", [] { return Game().GetPlayerIds().size() == qiuqiu::SeatCount; });
-    PlayUntilNext(roundsBegun);
+    const double end = clock.Now() + CompanySeconds;
+    RunUntil("the company", [&] { return clock.Now() > end; });
+    PlayUntilNext(roundsEnded);
 }
 
-void TableSession::PlayUntilNext(const int& counter) {
+void TableSession::PlayUntilNext(const int& counter, double seconds) {
+    const double end = clock.Now() + seconds;
     RunUntil("the round", [&, before = counter] {
-        if (Time::Frame() % FramesPerGlance == 0) {
-            if (PopupManager::IsShowing<PopupRebuy>())
-                AimAt({"btnBuyMin"});
-            else if (PIO::userHasTurn)
-                AimAt({"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"});
-        }
-        return counter > before;
+        if (Time::Frame() % FramesPerGlance == 0 && !AnswerTheTable())
+            play.glance(*this);
+        return counter > before || clock.Now() > end;
     });
 }
 
-void TableSession::PlayRounds(int count) {
-    for (int round = 0; round < count; ++round)
-        PlayUntilNext(roundsEnded);
+void TableSession::FollowBets(support::TestSeat& watcher, int number) {
+    constexpr double LongestThoughtSeconds = 2;
+    watcher.connection->messageReceived.Add(&watcher, [this, &watcher, number,
+                                                       hasBet = false](const Message& message) mutable {
+        // Nobody reads them, and an hour of them would be the largest thing in memory.
+        watcher.messages.clear();
+        if (message.Type() == "turn") {
+            hasBet = false;
+        } else if (message.Type() == "bet" && message.GetBool(0) && !std::exchange(hasBet, true)) {
+            const int area = 1 + (message.GetInt(4) + number) % play.betAreas;
+            clock.After(whims.Real(0, LongestThoughtSeconds), &watcher,
+                        [&watcher, area, stake = message.GetDouble(5)] { watcher.Send("bet", area, stake); });
+        }
+    });
+}
+
+bool TableSession::AnswerTheTable() {
+    if (PopupManager::IsShowing<PopupDialog>()) {
+        PopupManager::EPopupDialog().Hide(false);
+        return true;
+    }
+    return AimAt({"btnBuyMin"});
+}
+
+int TableSession::PlayRounds(int count, double seconds) {
+    const int before = roundsEnded;
+    for (const double end = clock.Now() + seconds; roundsEnded - before < count && clock.Now() < end;)
+        PlayUntilNext(roundsEnded, end - clock.Now());
     if (PIO::userSitNo <= 0 || HasFailure())
-        throw std::runtime_error("the rounds were not played to the end");
+        throw std::runtime_error("the player lost the seat");
+    return roundsEnded - before;
 }
 
 void TableSession::ReturnToMenu() {
-    bots.clear();
-    Game().PlayerLeft();
+    watching.clear();
+    Table().PlayerLeft();
     RunUntil("the menu", [] { return Shows(EnumScene::SceneMenu) && !IsLoading(); });
 }
 
-void TableSession::AimAt(const std::vector<const char*>& ids) {
+void TableSession::Aim(engine::Vec3 world) {
+    engine::Stage& stage = engine::Engine::Current().GetStage();
+    stage.Sync();
+    click = stage.ToWindow(world).toPoint();
+}
+
+bool TableSession::AimAt(std::initializer_list<const char*> ids) {
     for (const char* id : ids)
         if (const QQuickItem* button = FindId(id); button && button->isEnabled()) {
             click = button->mapToScene(button->boundingRect().center()).toPoint();
-            return;
+            return true;
         }
+    return false;
 }
 
 void TableSession::RunUntil(const char* what, const std::function<bool()>& condition) {

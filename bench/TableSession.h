@@ -1,17 +1,34 @@
 #pragma once
 
-// The app as the program wires it, with its service on disk and the system's sound, at a QiuQiu table that
-// six other clients share. The clock is stepped, so frames follow each other as fast as they can be made.
+// The app as the program wires it, with its service on disk and the system's sound, at a busy table of any
+// game: the room's computer players in the seats, people watching, and the player on a seat of their own,
+// who plays with the pointer. The clock is stepped, so frames follow each other as fast as they can be made.
 
-#include "games/qiuqiu/QiuQiuFixture.h"
 #include "platform/sound/SystemSoundOutput.h"
-#include "support/QiuQiuBot.h"
-
-#include <QTemporaryDir>
+#include "support/TableRoomTest.h"
 
 namespace bench {
 
-class TableSession : private QiuQiuFixture {
+class TableSession;
+
+// A game as the bench plays it.
+struct TablePlay {
+    QString name;
+    app::EnumGameType game{};
+    // The message with which the room ends a round.
+    QString roundEnd = "res";
+    // People who come in only to watch; at a table with places for them, they are seen there.
+    int watchers = 0;
+    // Where those who watch bet too, the areas from 1 on that they choose from.
+    int betAreas = 0;
+    // A look at the table, as a player takes now and then: aims at what to tap next, or at nothing.
+    std::function<void(TableSession&)> glance;
+};
+
+// The nine games, each with its player.
+const std::vector<TablePlay>& TablePlays();
+
+class TableSession : private TableRoomTest {
 public:
     // In milliseconds, one for each frame.
     struct Times {
@@ -22,15 +39,24 @@ public:
     };
 
     // Starts in the menu. Every step throws when the app does not get there.
-    TableSession();
+    explicit TableSession(const TablePlay& play);
     ~TableSession() override;
 
     // Returns when the scene has been built and started.
     void OpenTable();
-    // Returns as the first round of seven begins.
+    // Takes a seat, lets the watchers in and the company sit down, and returns as the next round begins.
     void FillSeats();
-    void PlayRounds(int count);
+    // Returns when that many rounds have ended, or that much time has passed, with the rounds ended.
+    int PlayRounds(int count, double seconds);
     void ReturnToMenu();
+
+    // For a glance: the next frame begins with a tap there.
+    void Aim(engine::Vec3 world);
+    void Aim(const engine::Node& node) { Aim(node.Position()); }
+    // On the first of these that is on offer; false when none is.
+    bool AimAt(std::initializer_list<const char*> ids);
+    using StageTest::FindId;
+    using StageTest::Window;
 
     // Frames are timed while this is set.
     std::optional<Times> times;
@@ -41,19 +67,18 @@ private:
 
     void RunFrame();
     void RunUntil(const char* what, const std::function<bool()>& condition);
-    void PlayUntilNext(const int& counter);
-    // The next frame begins with a click on the first of these that is on offer.
-    void AimAt(const std::vector<const char*>& ids);
+    void PlayUntilNext(const int& counter, double seconds = 300);
+    // What every table asks of a player alike: to buy in again, or to answer a question.
+    bool AnswerTheTable();
+    // Once a round, as soon as another has bet, with the same stake on an area of its own.
+    void FollowBets(support::TestSeat& watcher, int number);
 
-    QTemporaryDir folder;
-    support::TestService onDisk{clock, folder.path()};
+    const TablePlay& play;
     platform::SystemSoundOutput systemSound;
     app::Audio systemAudio{systemSound};
+    std::vector<std::unique_ptr<support::TestSeat>> watching;
     core::Random whims{1};
-    std::vector<support::TestPlayer*> others;
-    std::list<support::QiuQiuBot> bots;
     std::optional<QPoint> click;
-    int roundsBegun = 0;
     int roundsEnded = 0;
 };
 
