@@ -276,25 +276,21 @@ std::optional<rules::Cards> CusBot::FindByTarget(const CusTarget& target, bool h
     }
 }
 
-// From the target's kind up: one of that kind that beats it, else the lowest of a stronger five-card kind,
-// which beats any weaker one.
 std::optional<rules::Cards> CusBot::HigherRankOrValue(Kind startRank, const Cards& targets, bool highest) {
-    for (int kind = int(startRank); kind <= int(Kind::StraightFlush); ++kind) {
-        const std::optional<Cards> found =
-            kind == int(startRank) ? Target(startRank).HigherValue(targets, highest) : LowestHeld(Kind(kind));
-        if (Held(found))
-            return found;
-    }
-    return std::nullopt;
+    return OrStrongerKind(startRank, Target(startRank).HigherValue(targets, highest));
 }
 
 std::optional<rules::Cards> CusBot::HigherRankOrPair(Kind startRank, const Cards& targets) {
-    for (int kind = int(startRank); kind <= int(Kind::StraightFlush); ++kind) {
-        const std::optional<Cards> found =
-            kind == int(startRank) ? Target(startRank).HigherPair(targets, false) : LowestHeld(Kind(kind));
-        if (Held(found))
-            return found;
-    }
+    return OrStrongerKind(startRank, Target(startRank).HigherPair(targets, false));
+}
+
+// A five-card answer of a stronger kind beats any of a weaker one.
+std::optional<rules::Cards> CusBot::OrStrongerKind(Kind startRank, std::optional<Cards> ofItsKind) {
+    if (Held(ofItsKind))
+        return ofItsKind;
+    for (int kind = int(startRank) + 1; kind <= int(Kind::StraightFlush); ++kind)
+        if (std::optional<Cards> lowest = LowestHeld(Kind(kind)))
+            return lowest;
     return std::nullopt;
 }
 

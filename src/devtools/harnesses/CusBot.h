@@ -52,6 +52,8 @@ private:
     std::optional<Cards> LowestHeld(Kind kind);
     std::optional<Cards> HigherRankOrValue(Kind startRank, const Cards& targets, bool highest);
     std::optional<Cards> HigherRankOrPair(Kind startRank, const Cards& targets);
+    // The answer of the target's kind if it holds cards, else the lowest of the first stronger kind.
+    std::optional<Cards> OrStrongerKind(Kind startRank, std::optional<Cards> ofItsKind);
     // Of a pair with a card of that rank: none when its first card is also in a full house.
     std::optional<Cards> PairOf(rules::EnumCardRankCus rank);
     // Of a full house whose three have that rank: none when a card of it is above a ten.

@@ -104,6 +104,9 @@ private:
     static Routine PayOut(CusController& table, Win win);
     CusPlayer* PanelPlayer() { return offlinePlayer ? offlinePlayer : myPlayer ? &*myPlayer : nullptr; }
     void PlayCards(CusPlayer& player, std::vector<Cardrm*> cards, OnCallback done);
+    // The top cards of the seat's row, turned to show the play.
+    std::vector<Cardrm*> TopCardsShowing(int sitNo, const rules::Cards& played) const;
+    void ShowPass(int sitNo);
     void LayOnTable(int pile, std::vector<Cardrm*> cards, bool disabled, double seconds, const Sequence& seq);
     Placement TurnSlot(int count, int index) const;
     Placement TableSlot(int pile, int count, int index) const;

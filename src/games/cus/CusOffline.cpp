@@ -9,7 +9,6 @@ namespace {
 
 constexpr double CardDrawDelay = 0.05;
 constexpr double DealSeconds = 1;
-constexpr double PassNoticeSeconds = 1;
 
 } // namespace
 
@@ -58,22 +57,12 @@ void CusController::EnableTurn(CusPlayer& user, bool firstRound, bool canPass, d
 void CusController::HandleCard(CusPlayer& user, std::vector<Cardrm*> cards, OnCallback done) {
     seats->StopTimer(user.sit);
     if (user.enumCusBet != EnumCusBet::Play || user.hand.selected.empty()) {
-        Audio::PlayOneShot(EnumSound::dpass);
-        Audio::PlayOneShot(EnumSound::check);
-        dealer->ShowHideText(Format("Player {0} PASS ", user.sit), PassNoticeSeconds);
-        seats->SetStat(user.sit, EnumStat::PASS);
+        ShowPass(user.sit);
         After(0, Guard(std::move(done)));
         return;
     }
-    if (cards.empty()) {
-        PosCardRm& row = *Seat(user.sit).posCard;
-        for (const rules::RMCard& value : user.hand.selected)
-            if (Cardrm* card = row.Count() > int(cards.size()) ? row.CardList[cards.size()].Get() : nullptr) {
-                card->SetValue(value);
-                card->ShowFrontFace();
-                cards.push_back(card);
-            }
-    }
+    if (cards.empty())
+        cards = TopCardsShowing(user.sit, user.hand.selected);
     PlayCards(user, std::move(cards), [&user, done] {
         user.hand.RemoveCardFromSelected();
         core::Call(done);

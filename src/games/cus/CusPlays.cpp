@@ -73,15 +73,10 @@ void CusController::HandleBet(CusPlayer player) {
         myPlayer->enumCusBet = player.enumCusBet;
         myPlayer->inturn = false;
     }
-    if (player.enumCusBet == EnumCusBet::Pass) {
-        Audio::PlayOneShot(EnumSound::dpass);
-        Audio::PlayOneShot(EnumSound::check);
-        dealer->ShowHideText(Format("Player {0} PASS ", player.sit), PassNoticeSeconds);
-        seats->SetStat(player.sit, EnumStat::PASS);
-        return;
-    }
-    std::vector<Cardrm*> cards;
+    if (player.enumCusBet == EnumCusBet::Pass)
+        return ShowPass(player.sit);
     if (own) {
+        std::vector<Cardrm*> cards;
         // A play that the fan does not hold is none of this table's.
         for (const rules::RMCard& value : player.hand.selected)
             for (Cardrm* card : posTurn->CardList)
@@ -98,14 +93,27 @@ void CusController::HandleBet(CusPlayer player) {
             betController->UpdateCombo(false);
         });
     }
-    PosCardRm& row = *Seat(player.sit).posCard;
-    for (const rules::RMCard& value : player.hand.selected)
+    PlayCards(player, TopCardsShowing(player.sit, player.hand.selected), {});
+}
+
+// As many as the row has.
+std::vector<Cardrm*> CusController::TopCardsShowing(int sitNo, const rules::Cards& played) const {
+    std::vector<Cardrm*> cards;
+    PosCardRm& row = *Seat(sitNo).posCard;
+    for (const rules::RMCard& value : played)
         if (Cardrm* card = row.Count() > int(cards.size()) ? row.CardList[cards.size()].Get() : nullptr) {
             card->SetValue(value);
             card->ShowFrontFace();
             cards.push_back(card);
         }
-    PlayCards(player, std::move(cards), {});
+    return cards;
+}
+
+void CusController::ShowPass(int sitNo) {
+    Audio::PlayOneShot(EnumSound::dpass);
+    Audio::PlayOneShot(EnumSound::check);
+    dealer->ShowHideText(Format("Player {0} PASS ", sitNo), PassNoticeSeconds);
+    seats->SetStat(sitNo, EnumStat::PASS);
 }
 
 // The latest play goes greyed to the first pile, and this one onto the second.

@@ -2,9 +2,13 @@
 
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestCus.h"
+#include "devtools/scripts/CusScript.h"
+#include "devtools/scripts/TableScript.h"
 #include "rules/CusSettlement.h"
 #include "support/UiTest.h"
 #include "table/popups/social/friends/PopupSend.h"
+
+#include <set>
 
 using devtools::TestCus;
 using games::cus::CusController;
@@ -19,6 +23,15 @@ struct CusHarness : UiTest {
         Frames(2);
     }
 
+    // The harness as a scene would set it up.
+    void Open(TestCus::Setup setup) {
+        engine::SceneManager().Register<CusController>("SceneCus");
+        devtools::TableScript<CusController>::EnterRoom(devtools::cus::TableRoom());
+        engine::SceneManager().Load("SceneCus");
+        Game().node.Add<TestCus>(TestCus::Flags{}, setup);
+        Frames(2);
+    }
+
     static TestCus& Harness() { return *CusController::Instance->node.Get<TestCus>(); }
     static CusController& Game() { return *CusController::Instance; }
     static bool Idle() { return Game().DealInProgress == 0 && !Harness().AnyInTurn(); }
@@ -26,6 +39,29 @@ struct CusHarness : UiTest {
     void Space() {
         ASSERT_TRUE(AdvanceUntil(Idle, 20));
         PressKey(Qt::Key_Space);
+    }
+
+    // Passes when it may, and otherwise plays a single: the three of diamonds while the hand holds it, else
+    // the last card of the fan.
+    void PlayOnPanel(const CusPlayer& player) {
+        ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+        Advance(0.3);
+        EXPECT_EQ(Game().posTurn->Count(), std::ssize(player.hand.cards)) << "the fan holds the hand";
+        if (!player.firstTurn) {
+            TapId("buttonPass");
+        } else {
+            table::Cardrm* card = Game().posTurn->BottomCard();
+            for (table::Cardrm* each : Game().posTurn->CardList)
+                if (each->Value() == rules::threeOfDiamonds)
+                    card = each;
+            ASSERT_TRUE(card);
+            // On its left edge, which the next card of the fan leaves uncovered.
+            Tap(card->node.Position() - engine::Vec(0.2, 0));
+            Advance(0.5);
+            ASSERT_TRUE(Game().betController->PlayEnabled());
+            TapId("buttonPlay");
+        }
+        ASSERT_TRUE(AdvanceUntil([&] { return !player.inturn; }, 10));
     }
 
     // Seats, shuffles, blinds and deals: the turns are next.
@@ -96,7 +132,7 @@ TEST_F(CusHarness, SpaceAloneHasTheBotsPlayGameAfterGameAndTheLosersPayTheirCard
     }
 }
 
-// Seat 1 is played on the action panel: it plays its lowest single whenever it leads, and passes otherwise.
+// Seat 1 is played on the action panel, the others by the computer player.
 TEST_F(CusHarness, TheOperatorsSeatIsPlayedOnThePanel) {
     Open("cus-hand");
     Deal();
@@ -104,28 +140,65 @@ TEST_F(CusHarness, TheOperatorsSeatIsPlayedOnThePanel) {
     Space();
     int ownTurns = 0;
     const CusPlayer& own = Harness().cusPlayers[1];
-    for (int wait = 0; wait < 400 && Harness().gameState == 4; ++wait) {
-        if (!AdvanceUntil([&] { return own.inturn || Harness().gameState != 4; }, 60) || !own.inturn)
+    while (Harness().gameState == 4) {
+        ASSERT_TRUE(AdvanceUntil([&] { return own.inturn || Harness().gameState != 4; }, 60));
+        if (!own.inturn)
             break;
-        Advance(0.5);
+        for (const CusPlayer* other : Harness().listTurn)
+            EXPECT_TRUE(other == &own || !other->inturn);
+        PlayOnPanel(own);
         ++ownTurns;
-        if (!own.firstTurn) {
-            TapId("buttonPass");
-        } else {
-            // The first card in the fan, or the three of diamonds while the hand holds it.
-            table::Cardrm* card = Game().posTurn->BottomCard();
-            for (table::Cardrm* each : Game().posTurn->CardList)
-                if (each->Value() == rules::threeOfDiamonds)
-                    card = each;
-            Tap(card->node);
-            Advance(0.5);
-            ASSERT_TRUE(Game().betController->PlayEnabled());
-            TapId("buttonPlay");
-        }
-        ASSERT_TRUE(AdvanceUntil([&] { return !own.inturn; }, 10));
     }
     EXPECT_GT(ownTurns, 0);
     EXPECT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 60));
+}
+
+// With no computer player, every seat in turn is fanned and played on the panel, and its cards go back.
+TEST_F(CusHarness, WithoutTheBotEverySeatIsPlayedOnThePanel) {
+    Open({.autoPlay = false});
+    Deal();
+    Space();
+    std::set<int> seats;
+    for (int turn = 0; turn < 12; ++turn) {
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().AnyInTurn(); }, 10));
+        const CusPlayer& player = *Harness().pInTurn;
+        PlayOnPanel(player);
+        seats.insert(player.sit);
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().AnyInTurn() || Harness().winner; }, 10));
+        EXPECT_EQ(Game().Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards)) << "turn " << turn;
+    }
+    EXPECT_EQ(seats.size(), 4u);
+}
+
+// Without the turns running by themselves, each press plays one; three passes in a row after a play end the
+// trick, and the last to play leads the next one.
+TEST_F(CusHarness, WithoutAutoTurnEachSpacePlaysOneTurnAndThreePassesEndTheTrick) {
+    Open({.autoTurn = false});
+    Deal();
+    int passes = 0, leads = 0;
+    for (int press = 0; press < 300 && Harness().gameState == 2 && !Harness().winner; ++press) {
+        const int before = Harness().roundIndex;
+        Space();
+        ASSERT_TRUE(AdvanceUntil(Idle, 20));
+        if (Harness().winner)
+            break;
+        EXPECT_EQ(Harness().roundIndex, press == 0 ? 0 : before + 1);
+        const CusPlayer& played = *Harness().pInTurn;
+        const bool led = played.firstTurn;
+        EXPECT_EQ(led, press == 0 || passes == 3) << "press " << press << " after " << passes << " passes";
+        if (led) {
+            ++leads;
+            EXPECT_EQ(played.enumCusBet, games::cus::EnumCusBet::Play) << "a lead is never passed";
+            passes = 0;
+        }
+        passes = played.enumCusBet == games::cus::EnumCusBet::Pass ? passes + 1 : 0;
+        if (passes > 0) {
+            EXPECT_FALSE(Game().TurnTarget().targets->empty()) << "the play that was passed stays to beat";
+        }
+    }
+    ASSERT_TRUE(Harness().winner) << "the press after the last play ends the game";
+    EXPECT_GT(leads, 1);
+    EXPECT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 20));
 }
 
 TEST_F(CusHarness, TheGameKeysTurnTheOthersOff) {
