@@ -61,8 +61,10 @@ void CusBot::Note(const QString& line, bool error) {
 
 void CusBot::Empty(Kind kind, const Cards& combo) {
     for (Cards& each : Target(kind).list)
-        if (!each.empty() && each == combo)
+        if (!each.empty() && each == combo) {
+            turnedDown.push_back(each);
             return each.clear();
+        }
 }
 
 std::optional<rules::Cards> CusBot::LowestHeld(Kind kind) {
@@ -76,6 +78,7 @@ std::optional<rules::Cards> CusBot::LowestHeld(Kind kind) {
 int CusBot::InitCombo(const Cards& hand, int sit) {
     using enum rules::EnumHandRankCus;
     lines.clear();
+    turnedDown.clear();
     for (rules::CusCombos& kind : listCombo)
         kind.Reset();
     Cards rest = hand;
@@ -212,6 +215,10 @@ rules::Cards CusBot::FirstTurn(int comboCount) {
     for (const Kind kind : orders)
         if (const std::optional<Cards> lowest = LowestHeld(kind))
             return *lowest;
+    // A hand made only of combinations turned down, such as the straight from the two, leads the first of
+    // them.
+    if (!turnedDown.empty())
+        return turnedDown.front();
     Note("Can't pass here, randomly selected", true);
     return {};
 }

@@ -43,6 +43,8 @@ public:
     rules::EnumCardSuitComparer suitComparer{rules::EnumOrder::Ascending};
     // What the last turn wrote to the log, in order.
     QStringList lines;
+    // What the lead's preferences emptied this turn, as it was, in order.
+    std::vector<Cards> turnedDown;
 
 private:
     void Note(const QString& line, bool error = false);

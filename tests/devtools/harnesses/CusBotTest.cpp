@@ -62,6 +62,7 @@ TEST(CusBot, LeadsByItsPreferencesAndNeverPassesWhileItHoldsCards) {
         // The pair of threes shares its first card with the full house, which is turned down; with no singles
         // at all, the emptied pair was the lowest combination of the first kind that has any.
         {"3c 3h Kc Kh Ks", "Kc Kh Ks", "an emptied combination is skipped"},
+        {"2d 3d 4d 5h 6s", "2d 3d 4d 5h 6s", "but a hand of nothing else leads it all the same"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(Lead(each.hand), CardsOf(each.lead)) << each.hand << ": " << each.why;
@@ -116,7 +117,7 @@ TEST(CusBot, AnswersWithItsLowestOrWhenTheNextIsNearlyOutItsHighest) {
 // Four computer players on the rigged deal: every trick is led, every answer beats the table, and every game
 // ends with a player out of cards.
 TEST(CusBot, EveryGameOfFourBotsEnds) {
-    constexpr int games = 300;
+    constexpr int games = 2000;
     constexpr int turnLimit = 400;
     for (int game = 0; game < games; ++game) {
         Cards deck = rules::CardDeck();

@@ -118,6 +118,8 @@ TEST_F(CusHarness, SpaceAloneHasTheBotsPlayGameAfterGameAndTheLosersPayTheirCard
                 EXPECT_GT(owed[loser->sit], 0);
             }
         Space();
+        PressKey(Qt::Key_Space);
+        EXPECT_EQ(Harness().gameState, 4) << "a press during the payments deals nothing";
         ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 0; }, 10));
         for (const auto& [sit, amount] : owed) {
             EXPECT_EQ(Harness().cusPlayers[sit].inHand, before[sit] - amount) << "seat " << sit;
@@ -198,7 +200,12 @@ TEST_F(CusHarness, WithoutAutoTurnEachSpacePlaysOneTurnAndThreePassesEndTheTrick
     }
     ASSERT_TRUE(Harness().winner) << "the press after the last play ends the game";
     EXPECT_GT(leads, 1);
+    const CusPlayer& winner = *Harness().winner;
+    const double withBlind = winner.inHand + winner.inGame;
+    PressKey(Qt::Key_Space);
     EXPECT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 20));
+    Advance(3);
+    EXPECT_EQ(winner.inHand, withBlind) << "a press during the game's end does not end it again";
 }
 
 TEST_F(CusHarness, TheGameKeysTurnTheOthersOff) {
