@@ -12,6 +12,9 @@ Node {
     property real seatX: 640
     property real seatY: 560
     property int angle: 0
+    // How far across that line the bet lies. The lowest seats lie close to their neighbours' rows, and take
+    // their bets further out.
+    property real stackAcross: 0.75
     // How far towards the centre the rows, the opened hand and the bet lie.
     readonly property real towardX: (640 - seatX) / 128
     readonly property real towardY: (seatY - 320) / 128
@@ -49,13 +52,13 @@ Node {
     PosChip {
         id: posChip
 
-        x: root.towardX * 0.4 + root.acrossX * 0.75
-        y: root.towardY * 0.4 + root.acrossY * 0.75
+        x: root.towardX * 0.4 + root.acrossX * root.stackAcross
+        y: root.towardY * 0.4 + root.acrossY * root.stackAcross
     }
     Node {
         id: posDealer
 
-        x: root.towardX * 0.4 + root.acrossX * 1.1
-        y: root.towardY * 0.4 + root.acrossY * 1.1
+        x: root.towardX * 0.4 + root.acrossX * (root.stackAcross + 0.35)
+        y: root.towardY * 0.4 + root.acrossY * (root.stackAcross + 0.35)
     }
 }

@@ -126,6 +126,7 @@ Node {
         BankerSeat {
             id: seat3
 
+            stackAcross: table.ceme ? 0.75 : 1
             angle: 135
             seatX: table.ceme ? 900 : 820
             seatY: 555
@@ -133,6 +134,7 @@ Node {
         BankerSeat {
             id: seat4
 
+            stackAcross: table.ceme ? 0.75 : 1
             angle: table.ceme ? 180 : 225
             seatX: table.ceme ? 640 : 460
             seatY: 555

@@ -4,5 +4,5 @@ import games.banker
 
 BankerTable {
     ceme: true
-    logo: "table/logo_qiuqiu"
+    logo: "table/logo_bceme"
 }

@@ -3,5 +3,5 @@ import QtQuick
 import games.banker
 
 BankerTable {
-    logo: "table/logo_qiuqiu"
+    logo: "table/logo_bqiu"
 }

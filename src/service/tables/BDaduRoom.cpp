@@ -21,14 +21,10 @@ TableStyle BDaduStyle() {
 
 BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle()) {
     OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
-    // The table's buy-in asks for seat 0, any free one, unless the player tapped a seat.
     On("buy", [this](Member& member, const Message& message) {
-        if (message.GetInt(0) != 0)
-            return Buy(member, message);
         const auto free =
             std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
-        Buy(member,
-            Build(protocol::common::Buy, free != style.seats.end() ? *free : 0, message.GetDouble(1)));
+        BuyFromBoard(member, message, free != style.seats.end() ? *free : 0);
     });
     On("init", [this](Member& member, const Message&) { SendState(member); });
     On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });

@@ -29,11 +29,7 @@ BaccaratRoom::BaccaratRoom(RoomSetup setup) : PlacesRoom(std::move(setup), Bacca
     houseBank = terms.buyMax * HouseBuyIns;
     OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
-    // The board's buy-in asks for seat 0, which is any free one.
-    On("buy", [this](Member& member, const Message& message) {
-        Buy(member, message.GetInt(0) != 0 ? message
-                                           : Build(protocol::common::Buy, FreeSeat(), message.GetDouble(1)));
-    });
+    On("buy", [this](Member& member, const Message& message) { BuyFromBoard(member, message, FreeSeat()); });
     On("init", [this](Member& member, const Message&) { SendState(member); });
     On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
 }

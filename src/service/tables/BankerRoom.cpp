@@ -185,13 +185,7 @@ void BankerRoom::Buy(Member& member, const Message& message) {
         return refuse("This amount cannot be bought");
     if (amount > Balance(seat.connectId))
         return refuse("You do not have enough chips");
-    TopUp(seat, Chips(amount));
-}
-
-void BankerRoom::TopUp(Seat& seat, Chips amount) {
-    const double balance = context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(amount));
-    seat.stack += amount;
-    Broadcast(ReboughtMessage(seat, amount, balance));
+    Rebuy(seat, Chips(amount));
 }
 
 // The service's own records decide, whatever the app has checked. Every request is answered, or the app's
@@ -214,7 +208,7 @@ void BankerRoom::AskForBank(Seat& seat, const Message& message) {
         if (!IsWhole(amount) || amount > Balance(seat.connectId) ||
             seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
             return refuse("This amount cannot be bought");
-        TopUp(seat, Chips(amount));
+        Rebuy(seat, Chips(amount));
     }
     if (StackOf(seat) < BuyDealer())
         return refuse("The bank needs more chips on the table");

@@ -41,7 +41,6 @@ private:
     Message StandMessage(const Seat& seat, double balance) const;
     void AddSeatHandlers();
     void Buy(Member& member, const Message& message);
-    void TopUp(Seat& seat, Chips amount);
     void AskForBank(Seat& seat, const Message& message);
     bool MayBank(const Seat& seat);
     void SetPirit(Seat& seat, bool wanted);

@@ -4,8 +4,11 @@
 // Everyone who comes is given a place to watch and bet from, and keeps it while in the room; whoever stands
 // up goes back to it. The seat messages are the same at every such table.
 
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Places.h"
 #include "service/tables/GameRoom.h"
+
+#include <cmath>
 
 namespace service {
 
@@ -27,6 +30,30 @@ protected:
             return Build(protocol::places::Left, seat.number, seat.id, seat.connectId);
         return Build(protocol::places::Stood, true, seat.number, this->GuestPlaceOf(seat.connectId), seat.id,
                      seat.connectId, seat.avatar, seat.firstname, balance);
+    }
+
+    // The board's buy asks for seat 0. Whoever watches sits down at the free seat that freeSeat gives; a
+    // seated player brings more chips to their seat, between rounds, since the round counts the stacks it
+    // began with.
+    void BuyFromBoard(Member& member, const Message& message, int freeSeat) {
+        if (message.GetInt(0) != 0)
+            return this->Buy(member, message);
+        const Seat* seated = this->SeatOf(member.connectId);
+        if (!seated)
+            return this->Buy(member, Build(protocol::common::Buy, freeSeat, message.GetDouble(1)));
+        Seat& seat = this->seats.at(seated->number);
+        const double amount = message.GetDouble(1);
+        const auto refuse = [&](const char* reason) {
+            this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
+        };
+        if (seat.inRound)
+            return refuse("Chips can be added between rounds");
+        if (amount != std::floor(amount) || amount < double(this->terms.buyMin) ||
+            amount > double(this->terms.buyMax))
+            return refuse("That amount cannot be bought in here");
+        if (amount > this->Balance(seat.connectId))
+            return refuse("You do not have enough chips");
+        this->Rebuy(seat, Chips(amount));
     }
 
     Message KickedMessage(const Seat& seat, double balance) const override {

@@ -103,6 +103,9 @@ protected:
     // Takes part of a seat's stack home: a whole amount, between rounds, and never all of it, which standing
     // up takes. False, with nothing done, for any other.
     bool CashOutSome(Seat& seat, double amount);
+    // Brings more of the player's balance to their seat between rounds, and tells the table. An offer to
+    // buy more that is still open is taken as answered.
+    void Rebuy(Seat& seat, Chips amount);
 
     // The seat or guest at that place in the round; null when the player who was dealt in there has left.
     Seat* PlayerAt(int number);
@@ -133,7 +136,6 @@ private:
     void SitDown(int number, const Identity& identity, int id, Chips amount);
     void OfferRebuy(Seat& seat);
     void AnswerRebuy(Seat& seat, const Message& message);
-    void Rebuy(Seat& seat, Chips amount);
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
     void RestateStakes();

@@ -89,6 +89,34 @@ TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
     EXPECT_EQ(sari.NextOwn("bet", 2).GetDouble(6), BuyIn) << "a refusal changes nothing";
 }
 
+// The board's buy asks for seat 0. For a seated player that is more chips at their own seat, which the round
+// that is under way cannot count; a watcher sits down.
+TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayerBetweenRounds) {
+    const Guest sari = Enter("Sari");
+    const int seat = SitDown(sari, 3);
+    const auto refused = [&](double amount) {
+        sari->Send("buy", 0, amount, 1);
+        const Message answer = sari->Next("sit");
+        return !answer.GetBool(0) && !answer.GetString(1).isEmpty();
+    };
+    EXPECT_TRUE(refused(BuyIn / 2));
+    EXPECT_TRUE(refused(BuyIn + 0.5));
+    EXPECT_TRUE(refused(20 * BuyIn));
+    sari->Send("buy", 0, 2 * BuyIn, 1);
+    const Message topUp = sari.NextOwn("rin");
+    EXPECT_EQ(topUp.GetInt(0), seat);
+    EXPECT_EQ(topUp.GetDouble(2), 3 * BuyIn);
+    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 3 * BuyIn);
+
+    sari->Next("turn");
+    EXPECT_TRUE(refused(BuyIn)) << "the round under way counts the stacks it began with";
+    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 3 * BuyIn);
+
+    const Guest budi = Enter("Budi");
+    budi->Send("buy", 0, BuyIn, 1);
+    EXPECT_NE(budi.NextOwn("sit", 4).GetInt(2), seat) << "a watcher is given a free seat";
+}
+
 class BaccaratAtRandom : public RandomTable {
 protected:
     void OnPersonHears(Person& person, const Message& message) override {

@@ -9,6 +9,8 @@ GAMES = {
     "gaple": "GAPLE",
     "texas": "HOLD'EM",
     "cus": "CUS",
+    "bqiu": "BANDAR QIU QIU",
+    "bceme": "BANDAR CEME",
 }
 # Each special hand, strongest first, with its colour and a hand that makes it.
 SPECIALS = [
