@@ -104,7 +104,7 @@ protected:
     // up takes. False, with nothing done, for any other.
     bool CashOutSome(Seat& seat, double amount);
     // Brings more of the player's balance to their seat between rounds, and tells the table. An offer to
-    // buy more that is still open is taken as answered.
+    // buy more that is still open is taken as answered once the seat can afford a round.
     void Rebuy(Seat& seat, Chips amount);
 
     // The seat or guest at that place in the round; null when the player who was dealt in there has left.

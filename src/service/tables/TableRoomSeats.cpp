@@ -88,12 +88,13 @@ void TableRoom::AnswerRebuy(Seat& seat, const Message& message) {
 }
 
 void TableRoom::Rebuy(Seat& seat, Chips amount) {
-    const bool heldUpTheRound = std::exchange(seat.rebuyOffer, std::nullopt).has_value();
     const double balance = context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(amount));
     seat.stack += amount;
     Broadcast(ReboughtMessage(seat, amount, balance));
-    if (heldUpTheRound)
+    if (seat.rebuyOffer && seat.stack >= SmallestStack()) {
+        seat.rebuyOffer.reset();
         StartSoon(SettleInSeconds);
+    }
 }
 
 void TableRoom::StandUp(Seat& seat) {
