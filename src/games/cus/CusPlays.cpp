@@ -145,6 +145,8 @@ void CusController::PlayCards(CusPlayer& player, std::vector<Cardrm*> cards, OnC
                 if (seats->Seat(seat).CurStat() != EnumStat::WAIT)
                     seats->SetStat(seat, EnumStat::NONE);
             Seat(sitNo).posCard->SetCardCount(!handsOpen);
+            if (handsOpen)
+                Seat(sitNo).posCard->LayOpenCus({}, ToTableSeconds);
             core::Call(done);
         }));
     });

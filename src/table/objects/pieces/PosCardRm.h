@@ -42,6 +42,8 @@ public:
     void DrawTableCus(Sequence seq, Cardrm* card, int order, const Placement& target, bool disabled,
                       double duration);
     void OpenCardCus(Sequence seq, Cardrm* card, int order, const Placement& target, double duration);
+    // Closes up a row of cards dealt face up.
+    void LayOpenCus(Sequence seq, double duration);
     // Sorts the fan and lays it on the slots. ByCombo needs the cards marked with their combinations.
     void SortCards(rules::EnumCardSort targetSort, OnCallback onSorted,
                    const rules::Cards& sortedCombos = {});
@@ -73,7 +75,7 @@ private:
     void Append(Cardrm& card);
     void AppendCus(Cardrm& card, EnumOrderLayer layer, int order);
     Placement ClosedCusPlace() const;
-    Placement OpenCusPlace() const;
+    Placement OpenCusPlace(int slot, int count) const;
     float CardWidth(const Cardrm& card, Vec3 cardScale) const;
     void ShowSum(Label* label, bool active, double sum, float posY, const QString& text);
     bool Reorder(rules::EnumCardSort targetSort, const rules::Cards& sortedCombos);

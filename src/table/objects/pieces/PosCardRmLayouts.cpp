@@ -95,24 +95,30 @@ Placement PosCardRm::ClosedCusPlace() const {
     return {Position() + Vec(0.1 * (Count() - 1) - 0.7, 0), {}, node.Scale()};
 }
 
-// Face up, a hand's thirteen slots run from the seat toward the middle of the table, lowest first on either
-// side, so that the seat's picture covers none of them.
-Placement PosCardRm::OpenCusPlace() const {
+// Face up, a hand's slots run from the seat toward the middle of the table, lowest first on either side, so
+// that the seat's picture covers none of them.
+Placement PosCardRm::OpenCusPlace(int slot, int count) const {
     constexpr double openScale = 0.6;
     constexpr double step = 0.17;
     constexpr double fromAnchor = 0.5;
-    constexpr int handSlots = 13;
-    const int slot = Count() - 1;
-    const double x =
-        Position().x() < 0 ? -fromAnchor + step * slot : fromAnchor - step * (handSlots - 1 - slot);
+    const double x = Position().x() < 0 ? -fromAnchor + step * slot : fromAnchor - step * (count - 1 - slot);
     return {Position() + Vec(x, 0), FaceUp, Uniform(openScale)};
+}
+
+void PosCardRm::LayOpenCus(Sequence seq, double duration) {
+    for (int slot = 0; Cardrm * card : CardList) {
+        card->SetSorting(EnumOrderLayer::CardTable, slot);
+        card->SetDOTarget(seq, OpenCusPlace(slot++, Count()), duration);
+    }
 }
 
 void PosCardRm::DrawPlayerCardCus(Sequence seq, Cardrm* card, double duration, double delay, bool open) {
     if (!card)
         return;
     AppendCus(*card, EnumOrderLayer::CardTable, Count());
-    card->SetDOTarget(seq, open ? OpenCusPlace() : ClosedCusPlace(), duration, delay, true);
+    constexpr int handSize = 13;
+    card->SetDOTarget(seq, open ? OpenCusPlace(Count() - 1, handSize) : ClosedCusPlace(), duration, delay,
+                      true);
 }
 
 void PosCardRm::RestorePlayerTurn(Sequence seq, Cardrm* card, double duration, double delay) {
