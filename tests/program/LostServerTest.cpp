@@ -1,6 +1,8 @@
 // The service goes away under a seated player, and comes back with its data.
 
 #include "app/util/Util.h"
+#include "games/bdadu/BDaduTutorial.h"
+#include "platform/device/Settings.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 
@@ -8,8 +10,17 @@ using namespace games;
 
 namespace {
 
-struct LostServer : TableRoomTest, testing::WithParamInterface<EnumGameType> {
+// A game, and what its room sends once the player's chips are in a round.
+struct LostGame {
+    EnumGameType game;
+    const char* dealt;
+};
+
+struct LostServer : TableRoomTest, testing::WithParamInterface<LostGame> {
     static constexpr double Funds = 50'000'000;
+
+    // Its first showing would cover the table.
+    LostServer() { platform::Settings::SetInt(bdadu::BDaduTutorial::Setting, 1); }
 
     void Choose(const QString& label) {
         ASSERT_TRUE(AwaitText(label));
@@ -18,15 +29,23 @@ struct LostServer : TableRoomTest, testing::WithParamInterface<EnumGameType> {
         Settle();
     }
 
+    // At the tables where everyone has a place to watch from, the own place is one before the player sits.
+    void TakeSeat() {
+        OpenBuyIn();
+        TapId("buttonBuy");
+        ASSERT_TRUE(wait([this] { return Table().seats->IsSeat(PIO::userSitNo); }));
+        Settle();
+    }
+
     void LoseTheServerInARound() {
         service.KeepOnDisk();
         SignInWith(Funds);
-        EnterRoom(GetParam());
-        SitDown();
+        EnterRoom(GetParam().game);
+        TakeSeat();
         ASSERT_TRUE(PlayUntil("res"));
-        ASSERT_TRUE(PlayUntil("add"));
+        ASSERT_TRUE(PlayUntil(GetParam().dealt));
         ASSERT_LT(service.Chips(me), Funds);
-        // The tiles are in the air.
+        // The deal is in the air.
         Advance(0.5);
         service.Stop();
     }
@@ -43,14 +62,14 @@ TEST_P(LostServer, ReconnectingGivesATableToPlayOnAndTheStakeBack) {
     Listen();
     Advance(1);
 
-    EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
+    EXPECT_FALSE(Table().seats->IsSeat(PIO::userSitNo)) << PIO::userSitNo;
     EXPECT_FALSE(Table().GetPlayerIds().contains(me));
     EXPECT_FALSE(FindId("buttonStand"));
     EXPECT_EQ(service.Chips(me), Funds);
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(Funds));
 
-    SitDown();
-    ASSERT_TRUE(PlayUntil("add"));
+    TakeSeat();
+    ASSERT_TRUE(PlayUntil(GetParam().dealt));
     ASSERT_TRUE(PlayUntil("res"));
     ExpectSeatsAgree();
 }
@@ -70,7 +89,7 @@ TEST_P(LostServer, ReconnectingTooEarlyIsToldAndTheTableCanBeLeft) {
 
 TEST_P(LostServer, ABuyInThatWasNeverAnsweredCanBeLeft) {
     SignInWith(Funds);
-    EnterRoom(GetParam());
+    EnterRoom(GetParam().game);
     service.Stop();
     Choose("RECONNECT");
     Choose("OK");
@@ -81,5 +100,11 @@ TEST_P(LostServer, ABuyInThatWasNeverAnsweredCanBeLeft) {
     EXPECT_FALSE(PopupManager::Frontmost());
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, LostServer, testing::Values(EnumGameType::QiuQiu, EnumGameType::Gaple),
-                         [](const auto& game) { return EnumName(game.param).toStdString(); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, LostServer,
+    testing::Values(LostGame{EnumGameType::QiuQiu, "add"}, LostGame{EnumGameType::Gaple, "add"},
+                    LostGame{EnumGameType::Texas, "bac"}, LostGame{EnumGameType::Cus, "card"},
+                    LostGame{EnumGameType::BQiu, "bcb"}, LostGame{EnumGameType::BCeme, "bcb"},
+                    LostGame{EnumGameType::Baccarat, "crd"}, LostGame{EnumGameType::HighLow, "bli"},
+                    LostGame{EnumGameType::BDadu, "turn"}),
+    [](const auto& game) { return EnumName(game.param.game).toStdString(); });

@@ -101,6 +101,9 @@ void TexasController::HandleInit(const TableState& state) {
         playerNames[std::size_t(record.sitNo)] = record.occupant.firstname;
     }
     SeatEveryone(records);
+    // A room that no longer seats the player, as after the service has restarted, leaves them watching.
+    if (!seats->IsSeat(PIO::userSitNo))
+        betController->RemovePlayer();
     for (const StateSeat& record : state.seats) {
         if (!seats->IsSeat(record.sitNo))
             continue;
