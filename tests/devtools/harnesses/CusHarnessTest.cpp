@@ -208,6 +208,36 @@ TEST_F(CusHarness, WithoutAutoTurnEachSpacePlaysOneTurnAndThreePassesEndTheTrick
     EXPECT_EQ(winner.inHand, withBlind) << "a press during the game's end does not end it again";
 }
 
+// Dealt face down, a computer player's play turns over the top cards of its row.
+TEST_F(CusHarness, FaceDownHandsPlayFromTheTopOfTheirRows) {
+    Open({.openCard = false});
+    Deal();
+    Space();
+    for (int plays = 0; plays < 6;) {
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().AnyInTurn() || Harness().gameState != 4; }, 20));
+        if (Harness().gameState != 4)
+            break;
+        const CusPlayer& player = *Harness().pInTurn;
+        ASSERT_TRUE(AdvanceUntil([&] { return !player.inturn; }, 20));
+        if (player.enumCusBet != games::cus::EnumCusBet::Play)
+            continue;
+        ++plays;
+        rules::Cards shown;
+        for (const table::Cardrm* card : Game().posTableCards[1]->CardList)
+            shown.push_back(card->Value());
+        std::ranges::sort(shown, {}, &rules::RMCard::Value);
+        rules::Cards target = *Game().TurnTarget().targets;
+        std::ranges::sort(target, {}, &rules::RMCard::Value);
+        EXPECT_EQ(shown, target);
+        EXPECT_EQ(Game().Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards));
+    }
+    ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 900));
+    for (const CusPlayer* player : Harness().listTurn)
+        EXPECT_EQ(Game().Seat(player->sit).posOpen->Count(),
+                  std::ssize(player->hand.cards) + std::ssize(player->hand.twos))
+            << "seat " << player->sit << " opens what it holds";
+}
+
 TEST_F(CusHarness, TheGameKeysTurnTheOthersOff) {
     Open("cus");
     for (const Qt::Key key : {Qt::Key_P, Qt::Key_C, Qt::Key_2})
