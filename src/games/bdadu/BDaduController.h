@@ -69,7 +69,8 @@ private:
     void ClearPlaces();
     void StartBetting(int seconds);
     void StopBetCountDown();
-    Routine PayWinners(std::vector<BDaduData> payouts);
+    Routine PayWinners(double total, std::vector<BDaduData> payouts);
+    void ShowBankerCounter(double amount);
     Sequence PayOne(const BDaduData& payout, int chips);
     void ShowOwnPayout(const BDaduData& payout);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }

@@ -6,6 +6,7 @@
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/BDadu.h"
 #include "table/objects/scenery/Connection.h"
+#include "table/objects/seats/WinPanel.h"
 #include "table/popups/PopupBuy.h"
 
 namespace games::bdadu {
@@ -20,6 +21,12 @@ constexpr double BankerGroupGap = 1;
 constexpr double PayoutPause = 1;
 constexpr double WinnerGap = 0.5;
 constexpr int ChipsPerWinner = 5;
+// The banker's plate: a little below its place, so that it rises over the dealer and not the top bar, and how
+// far, how long and after how long.
+constexpr double BankerCounterLift = -0.2;
+constexpr double BankerCounterRise = 0.35;
+constexpr double BankerCounterSeconds = 1;
+constexpr double BankerCounterDelay = 1.2;
 
 } // namespace
 
@@ -181,8 +188,10 @@ void BDaduController::DealerWin(double total, const std::vector<EnumBDaduBet>& k
     const Sequence gather = chipFlights->Gather(losing, *bankerChips, total);
     gather.OnComplete([this, total] {
         bankerChips->ClearStack(true);
-        if (total > 0)
+        if (total > 0) {
             dealer->ShowHideText("BANKER TAKES $" + Util::FormatChip(total), TextSeconds);
+            ShowBankerCounter(total);
+        }
     });
     Audio::PlayOneShot(EnumSound::collect);
 }
@@ -216,16 +225,37 @@ void BDaduController::DealerLose(double total, const std::vector<BDaduData>& pay
     for (const BDaduData& payout : payouts)
         pendingInHand[payout.sitNo] = payout.playerInHand;
     paying.Stop();
-    paying = Start(PayWinners(payouts));
+    paying = Start(PayWinners(total, payouts));
 }
 
-Routine BDaduController::PayWinners(std::vector<BDaduData> payouts) {
+// What the banker takes or pays shows on a plate at its place, as at the other tables' banks, and rises
+// away as it fades.
+void BDaduController::ShowBankerCounter(double amount) {
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    const Vec3 start = PlacePosition(0) + Vec(0, BankerCounterLift);
+    panel.node.SetPosition(start);
+    panel.RestoreAlpha();
+    panel.SetColor(amount < 0 ? EnumColor::Red : EnumColor::Yellow);
+    panel.SetSymbol(amount < 0 ? "-$" : "+$");
+    panel.SetValue(std::abs(amount));
+    panel.SetActive(true);
+    panel.StepValue(0);
+    Animate(panel)
+        .Move(start + Vec(0, BankerCounterRise), BankerCounterSeconds)
+        .SetDelay(BankerCounterDelay)
+        .OnStart([&panel] { panel.FadeInOut(0, BankerCounterSeconds); })
+        .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
+}
+
+Routine BDaduController::PayWinners(double total, std::vector<BDaduData> payouts) {
     int areas = 0;
     for (std::size_t index = 0; index < payouts.size(); ++index)
         areas += index == 0 || payouts[index].enumBDaduBet != payouts[index - 1].enumBDaduBet;
     // The last area's chips from the banker set off a second after the one before, and fly a second.
     const double bankerSeconds = BankerGroupGap * double(areas - 1) + BankerFlightSeconds;
-    co_await Seconds(bankerSeconds + PayoutPause);
+    co_await Seconds(bankerSeconds);
+    ShowBankerCounter(-total);
+    co_await Seconds(PayoutPause);
     for (std::size_t index = 0; index < payouts.size(); ++index) {
         const BDaduData& payout = payouts[index];
         const bool lastOfArea =

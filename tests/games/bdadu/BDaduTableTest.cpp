@@ -118,6 +118,25 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     EXPECT_EQ(Game().Area(Big).Count(), 0);
 }
 
+// The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
+TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(8, Small, 2 * Unit, 38 * Unit);
+    Advance(1);
+    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Message("lose", 2 * Unit, Small), 1);
+    ASSERT_EQ(WinPooler::Get().Used().size(), 1u);
+    EXPECT_EQ(TextsOf("amount"), QStringList{"+$" + Util::FormatNumber(2 * Unit)});
+    Advance(3);
+    EXPECT_TRUE(WinPooler::Get().Used().empty());
+
+    Tell(Message("win", true, Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit), 1.2);
+    EXPECT_EQ(TextsOf("amount"), QStringList{"-$" + Util::FormatNumber(Unit)});
+    Advance(6);
+    EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
+}
+
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :
