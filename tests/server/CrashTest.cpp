@@ -99,12 +99,20 @@ protected:
         return round == 0 ? kind.dealt : round == 1 ? kind.decided : kind.seated;
     }
 
+    // Until the room sends a message of that type; a seat that is taken must be a gambler's.
     void PlayUntil(const TableKind& kind, const QString& type) {
         const core::Trackable listener;
         bool heard = false;
+        const auto namesGambler = [this](const protocol::Message& message) {
+            for (int at = 0; at < message.Count(); ++at)
+                if (message.Holds<QString>(at) &&
+                    std::ranges::count(gamblers, message.GetString(at), &TestPlayer::id) > 0)
+                    return true;
+            return false;
+        };
         for (const auto& gambler : gamblers)
             bots.emplace_back(*gambler, kind, random).heard.Add(&listener, [&](const auto& message) {
-                heard |= message.Type() == type;
+                heard |= message.Type() == type && (type != kind.seated || namesGambler(message));
             });
         ASSERT_TRUE(support::WaitFor([&] { return heard; })) << type.toStdString();
     }
