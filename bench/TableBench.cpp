@@ -3,8 +3,9 @@
 //
 //     table_bench                       every game, offscreen under the software renderer
 //     table_bench --game NAME           that game alone
-//     table_bench --hour WIDTHxHEIGHT   an hour of play at each table in a real window of that size, for a
-//                                       display such as Xvfb, drawn as the app chooses to draw
+//     table_bench --hour WIDTHxHEIGHT   an hour of play at each table, in a real window of that size on an X
+//                                       server of its own (Xvfb), drawn as the app chooses to draw
+//     table_bench --game NAME --hour WIDTHxHEIGHT   the same at one table, on the present display
 //
 // The figures are named after the game, as in table_load_ms_gaple.
 
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 #include <fstream>
 #include <numeric>
@@ -35,6 +37,14 @@ double ResidentMegabytes() {
     double totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
     return residentPages * getpagesize() / (1 << 20);
+}
+
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
 }
 
 class Figures {
@@ -83,6 +93,7 @@ void MeasureHour(TableSession& session, const Figures& report) {
         report("rss_mb_minute_" + QString::number(quarter * 15), ResidentMegabytes());
     }
     report("rounds_in_hour", rounds, 0);
+    report("peak_rss_mb", PeakMegabytes());
 }
 
 const TablePlay& PlayNamed(const QString& name) {
@@ -93,16 +104,55 @@ const TablePlay& PlayNamed(const QString& name) {
 }
 
 // Runs this program again for each game, and passes its figures on. True when every game was measured.
-bool MeasureEach(const QString& program, const QStringList& options) {
+bool MeasureEach(const QString& program, const QStringList& options,
+                 const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     bool measured = true;
     for (const TablePlay& play : TablePlays()) {
         QProcess child;
+        child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(program, QStringList{"--game", play.name} + options);
         measured = child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit &&
                    child.exitCode() == 0 && measured;
     }
     return measured;
+}
+
+// An X server of our own with a screen of that size, such as a player's desktop has, with no window manager.
+class VirtualDisplay {
+public:
+    explicit VirtualDisplay(const QString& size) {
+        constexpr int LongestWaitMilliseconds = 20'000;
+        server.setProgram(QStandardPaths::findExecutable("Xvfb"));
+        if (server.program().isEmpty())
+            throw std::runtime_error("Xvfb is needed");
+        server.setArguments({"-displayfd", "1", "-screen", "0", size + "x24", "-nolisten", "tcp"});
+        server.start();
+        QByteArray number;
+        while (!number.contains('\n') && server.waitForReadyRead(LongestWaitMilliseconds))
+            number += server.readAllStandardOutput();
+        if (number.trimmed().isEmpty())
+            throw std::runtime_error("Xvfb did not start");
+        environment.insert("DISPLAY", ":" + QString::fromLatin1(number.trimmed()));
+        for (const char* variable : {"QT_QPA_PLATFORM", "QT_QUICK_BACKEND", "WAYLAND_DISPLAY"})
+            environment.remove(variable);
+    }
+
+    ~VirtualDisplay() {
+        server.terminate();
+        server.waitForFinished();
+    }
+
+    // For the programs that are to show their windows there.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+private:
+    QProcess server;
+};
+
+bool IsSize(const QString& size) {
+    const QStringList sides = size.split('x');
+    return sides.size() == 2 && sides[0].toInt() > 0 && sides[1].toInt() > 0;
 }
 
 } // namespace
@@ -120,10 +170,14 @@ int main(int argc, char** argv) try {
     };
     const QString game = option("--game");
     const QString hour = option("--hour");
-    if (game.isEmpty())
-        return MeasureEach(argv[0], hour.isEmpty() ? QStringList{} : QStringList{"--hour", hour})
-                   ? EXIT_SUCCESS
-                   : EXIT_FAILURE;
+    if (arguments.contains("--hour") && !IsSize(hour))
+        throw std::runtime_error("--hour takes a size such as 1280x720");
+    if (game.isEmpty() && hour.isEmpty())
+        return MeasureEach(argv[0], {}) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (game.isEmpty()) {
+        const VirtualDisplay display(hour);
+        return MeasureEach(argv[0], {"--hour", hour}, display.environment) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
 
     if (hour.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -140,9 +194,7 @@ int main(int argc, char** argv) try {
         return EXIT_SUCCESS;
     }
     const QStringList size = hour.split('x');
-    if (size.size() != 2 || size[0].toInt() <= 0 || size[1].toInt() <= 0)
-        throw std::runtime_error("--hour takes a size such as 1280x720");
-    session.Window().resize(size[0].toInt(), size[1].toInt());
+    session.Resize({size[0].toInt(), size[1].toInt()});
     MeasureHour(session, Figures(game + "_" + hour));
 } catch (const std::exception& error) {
     std::fprintf(stderr, "table_bench: %s\n", error.what());

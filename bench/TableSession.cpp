@@ -55,6 +55,14 @@ TableSession::~TableSession() {
     Restart();
 }
 
+void TableSession::Resize(QSize size) {
+    Window().resize(size);
+    RunUntil("the window's new size", [&] { return Window().size() == size && Window().isExposed(); });
+    // Long enough for the stage to take the size in.
+    const double end = clock.Now() + 1;
+    RunUntil("the stage", [&] { return clock.Now() > end; });
+}
+
 void TableSession::OpenTable() {
     const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(play.game);
     backend::StaticObject::JoinRoom(*std::ranges::find_if(

@@ -42,6 +42,8 @@ public:
     explicit TableSession(const TablePlay& play);
     ~TableSession() override;
 
+    // The window's size, once the window system has made it so.
+    void Resize(QSize size);
     // Returns when the scene has been built and started.
     void OpenTable();
     // Takes a seat, lets the watchers in and the company sit down, and returns as the next round begins.
@@ -56,7 +58,6 @@ public:
     // On the first of these that is on offer; false when none is.
     bool AimAt(std::initializer_list<const char*> ids);
     using StageTest::FindId;
-    using StageTest::Window;
 
     // Frames are timed while this is set.
     std::optional<Times> times;
