@@ -56,8 +56,14 @@ TableSession::~TableSession() {
 }
 
 void TableSession::Resize(QSize size) {
+    constexpr double LongestWaitMilliseconds = 10'000;
     Window().resize(size);
-    RunUntil("the window's new size", [&] { return Window().size() == size && Window().isExposed(); });
+    // The window system answers in its own time, not in the stepped time of the game.
+    for (const Stopwatch waited; Window().size() != size || !Window().isExposed();) {
+        if (waited.Milliseconds() > LongestWaitMilliseconds)
+            throw std::runtime_error("the window did not take its new size");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
     // Long enough for the stage to take the size in.
     const double end = clock.Now() + 1;
     RunUntil("the stage", [&] { return clock.Now() > end; });
@@ -80,9 +86,11 @@ void TableSession::FillSeats() {
     if (HasFailure() || PIO::userSitNo <= 0)
         throw std::runtime_error("the player found no seat");
     for (int watcher = int(watching.size()); watcher < play.watchers; ++watcher) {
-        watching.push_back(Visit("Watcher" + QString::number(watcher), Funds));
+        support::TestSeat& seat = *watching.emplace_back(Visit("Watcher" + QString::number(watcher), Funds));
+        // Nobody reads what they hear, and an hour of it would be the largest thing in memory.
+        seat.connection->messageReceived.Add(&seat, [&seat](const Message&) { seat.messages.clear(); });
         if (play.betAreas > 0)
-            FollowBets(*watching.back(), watcher);
+            FollowBets(seat, watcher);
     }
     const double end = clock.Now() + CompanySeconds;
     RunUntil("the company", [&] { return clock.Now() > end; });
