@@ -26,21 +26,26 @@ Item {
         model: 12
 
         Rectangle {
-            color: mark.text !== "" ? Theme.gold : index % 2 ? "#14ffffff" : "#22ffffff"
+            color: root.marks[index] ? Theme.gold : index % 2 ? "#14ffffff" : "#22ffffff"
             height: root.height - 2
             radius: 4
             width: root.pitch - 2
             x: root.timeWidth + index * root.pitch
             y: 1
+        }
+    }
+    // Texts only where a mark is: a table keeps two hundred rows, and most of their columns are empty.
+    Repeater {
+        model: root.marks.reduce((marked, mark, index) => mark ? marked.concat(index) : marked, [])
 
-            Label {
-                id: mark
-
-                anchors.centerIn: parent
-                bold: true
-                color: Theme.textOnGold
-                text: root.marks[index] ?? ""
-            }
+        Label {
+            bold: true
+            centered: true
+            color: Theme.textOnGold
+            height: root.height
+            text: root.marks[modelData]
+            width: root.pitch - 2
+            x: root.timeWidth + modelData * root.pitch
         }
     }
 }

@@ -15,8 +15,10 @@ Canvas {
         sourceScale: 0.5
         tiled: true
     }
+    // A soft shade, drawn at a quarter of the size: at full size it would be the largest picture in memory.
     Picture {
         anchors.fill: parent
+        detail: 0.25
         keepAspect: false
         source: "table/vignette"
     }
