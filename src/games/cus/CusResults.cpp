@@ -12,6 +12,9 @@ constexpr double RestoreSeconds = 0.5;
 constexpr double OpenSeconds = 0.5;
 constexpr float OpenScale = 0.5f;
 constexpr double ColumnStep = 0.17;
+// The widest that an opened row may grow, from its first card's centre to its last, so that a left seat's
+// thirteen cards end before the totals of the right seat beside it.
+constexpr double LongestRow = 1.55;
 // The two rows of an opened hand, apart by a card's height, so that an upper seat's and a lower seat's fit
 // between the rails together.
 constexpr double TwosRow = -0.3;
@@ -100,6 +103,8 @@ void CusController::RevealCard(const CusPlayer& loser, double stakeVal, double l
     PosCardRm& open = *seat.posOpen;
     PosCardRm& row = *seat.posCard;
     const Sequence seq = NewSequence();
+    const int columns = twos == 0 ? others : std::max(twos, others);
+    const double step = std::min(ColumnStep, LongestRow / std::max(1, columns - 1));
     int twoColumn = 0, otherColumn = 0;
     for (auto card = cards.rbegin(); card != cards.rend() && !row.Empty(); ++card) {
         Cardrm* piece = row.TopCard();
@@ -109,11 +114,12 @@ void CusController::RevealCard(const CusPlayer& loser, double stakeVal, double l
         const double dy = twos == 0 ? 0 : two ? TwosRow : OthersRow;
         int& column = two ? twoColumn : otherColumn;
         open.OpenCardCus(seq, piece, open.Count(),
-                         {open.Position() + Vec(column++ * ColumnStep, dy), FaceUp, Uniform(OpenScale)},
+                         {open.Position() + Vec(column++ * step, dy), FaceUp, Uniform(OpenScale)},
                          OpenSeconds);
     }
     row.SetCardCount(false);
-    open.SetProperty("columns", std::max(twoColumn, otherColumn));
+    open.SetProperty("columns", columns);
+    open.SetProperty("step", step * PixelsPerUnit);
     seq.OnComplete(Guard([this, &open, twos, others, stakeVal, loseCusVal] {
         open.SetBackground(true);
         const float y0 = twos > 0 ? float(OthersRow) : 0, y1 = twos > 0 ? float(TwosRow) : 0;

@@ -52,14 +52,15 @@ Node {
         id: posOpen
 
         // Inside the rail, where the plays lay before the hands are opened.
-        x: corner.side > 0 ? 0.6 : -1.9
+        x: corner.side > 0 ? 0.85 : -1.9
         y: corner.rise > 0 ? 0.65 : -0.6
     }
     PosChip {
         id: posChip
 
-        labelX: -corner.side * 0.5
-        labelY: 0
+        // Clear of the opened rows and of their totals: outwards on the right, below the stack on the left.
+        labelX: corner.side > 0 ? 0.5 : 0
+        labelY: corner.side > 0 ? 0 : -0.23
         x: corner.side * 2.35
         y: corner.rise * 0.3
     }

@@ -10,6 +10,8 @@ CardRow {
     property alias backing: rowBackground
     // The cards in the longer of its two rows, which the backing spans.
     property int columns: 13
+    // From one card to the next, in pixels.
+    property real step: 22
     // The totals' centre, in pixels from the anchor.
     property real sumX: -92
 
@@ -26,7 +28,7 @@ CardRow {
             height: 96
             opacity: 0.6
             radius: Theme.radius
-            width: Math.max(1, open.columns) * 22 + 58
+            width: Math.max(0, open.columns - 1) * open.step + 80
             x: -36
             y: -height / 2
         }
