@@ -65,6 +65,7 @@ void Player::AddPlayer(const Occupant& occupant) {
 
 void Player::OutPlayer() {
     StopTimer();
+    SetProperty("winShowing", false);
     hasPlayer = false;
     conId.clear();
     fName.clear();
@@ -180,6 +181,7 @@ void Player::AddValue(double value, const QString& valueType) {
 // count on its way; each chip that lands makes it throb.
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
+        SetProperty("winShowing", true);
         winPanel.node.SetPosition(posWinStart->Position());
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
@@ -202,6 +204,7 @@ void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
         .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
         .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });
     After(WinFlightDelay + WinFlightSeconds, showChips);
+    After(WinFlightDelay + WinFlightSeconds, [this] { SetProperty("winShowing", false); });
 }
 
 void Player::ShowWinEffect(double delay) {

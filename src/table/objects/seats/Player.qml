@@ -9,6 +9,8 @@ Node {
 
     // The seat of the player at this device.
     property bool own: false
+    // While a win plate stands over the portrait, the winner's ribbon waits for it to rise away.
+    property bool winShowing: false
 
     Canvas {
         height: 104
@@ -208,26 +210,31 @@ Node {
         sortingLayer: Layer.Effect
         width: 104
 
+        // Over the portrait and above it, rising, so that none drifts over the name and the stack.
         Particles {
             id: winEffect
 
-            anchors.fill: parent
             burst: 14
+            direction: 90
             endScale: 0.2
-            gravity: 60
+            gravity: -30
+            height: 80
             lifetime: 1.1
             rate: 16
             size: 26
             sources: ["effects/star", "effects/sparkle"]
-            speed: 80
+            speed: 70
             spin: 180
+            spread: 200
             visible: false
+            width: parent.width
+            y: -10
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 66
             source: "signs/win"
-            visible: playerStat.visible && playerStat.stat === "WIN"
+            visible: playerStat.visible && playerStat.stat === "WIN" && !root.winShowing
             width: 132
             y: -44
         }
@@ -260,16 +267,17 @@ Node {
             anchors.verticalCenterOffset: -8
         }
     }
+    // The win stands just above the portrait, clear of the face, the name and the stack, and rises away as it
+    // fades.
     Node {
         id: posWinStart
 
-        y: 0.02
+        y: 0.5
     }
-    // The win rises away from the name and the stack as it fades.
     Node {
         id: posWinEnd
 
-        y: 0.56
+        y: 0.8
     }
     Node {
         id: posAdminLeft
