@@ -70,13 +70,14 @@ bool ClipPlayer::Play(const QString& name, double normalizedTime) {
     current = name;
     seconds = std::clamp(normalizedTime, 0.0, 1.0) * clips->Length(name);
     playing = true;
+    KeepTheLoopAwake(true);
     Apply();
     return true;
 }
 
 void ClipPlayer::OnFrame() {
     if (!playing)
-        return;
+        return KeepTheLoopAwake(false);
     seconds += Time::Delta();
     Apply();
     if (seconds >= clips->Length(current))

@@ -25,6 +25,11 @@ std::logic_error MissingProperty(QObject& object, const char* name) {
 
 NodeRef::NodeRef(const Component* component) : node(component ? &component->node : nullptr) {}
 
+void Component::KeepTheLoopAwake(bool on) {
+    if (!std::exchange(keepsLoopAwake, on) && on && running)
+        Engine::Current().WakeUp();
+}
+
 void Component::SetComponentEnabled(bool on) {
     enabled = on;
     Refresh();
@@ -106,6 +111,8 @@ void Component::Refresh() {
     if (shouldRun) {
         if (!started)
             Engine::Current().Schedule().AwaitFirstFrame(*this);
+        else
+            Engine::Current().WakeUp();
         OnEnabled();
     } else {
         OnDisabled();

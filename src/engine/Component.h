@@ -87,6 +87,10 @@ public:
     void SetProperty(const char* name, const QVariant& value);
 
 protected:
+    // A running component with frame hooks keeps the loop going, unless it says otherwise: one whose hooks
+    // only answer input, or work whose arrival wakes the loop (Engine::WakeUp), lets it rest.
+    void KeepTheLoopAwake(bool on);
+
     // The object with this id in the node's own template, or else in the template that the node stands in.
     // A missing id is an error that names file and id.
     Binding Bind(const QString& id) const;
@@ -132,6 +136,7 @@ private:
     bool wantsFixedStep = true;
     bool wantsFrame = true;
     bool wantsLateFrame = true;
+    bool keepsLoopAwake = true;
 };
 
 template <class T, class... Args>

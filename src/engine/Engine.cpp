@@ -15,7 +15,10 @@
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QThreadPool>
+
+#include <cmath>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -28,6 +31,8 @@ namespace {
 constexpr double FrameInterval = 1.0 / 60;
 // After a stall the game goes on from where it was, rather than jumping.
 constexpr double LongestFrame = 1.0 / 3;
+// For times that should fall on a frame's beat.
+constexpr double Rounding = 1e-6;
 
 Engine* current = nullptr;
 
@@ -71,7 +76,7 @@ Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFr
     stage = std::make_unique<Stage>();
     scenes = std::make_unique<Scenes>();
     pointer = new Pointer(*stage);
-    ScheduleFrame();
+    ScheduleFrameAt(nextFrameAt += FrameInterval);
 }
 
 Engine::~Engine() {
@@ -116,14 +121,73 @@ QQmlContext* Engine::RootContext() {
     return qml->rootContext();
 }
 
-void Engine::ScheduleFrame() {
+// A resting loop skips the frames in which nothing would move, and keeps to the times at which it would have
+// drawn them: a frame that ends a rest falls on the same beat, with the same length, as if none had been
+// skipped.
+double Engine::GameTime() const {
+    if (!resting || inFrame)
+        return time.now;
+    const double skipped =
+        std::floor((core::Clock::Current().Now() - lastFrameAt) / FrameInterval + Rounding);
+    return time.now + skipped * FrameInterval;
+}
+
+void Engine::WakeUp() {
+    if (inFrame)
+        wokenInFrame = true;
+    else if (resting)
+        ScheduleFrameAt(BeatAtOrAfter(core::Clock::Current().Now(), 0));
+}
+
+double Engine::BeatAtOrAfter(double clockTime, double slack) const {
+    double beat = nextFrameAt;
+    while (beat + slack < clockTime)
+        beat += FrameInterval;
+    return beat;
+}
+
+void Engine::ScheduleFrameAt(double clockTime) {
+    if (pendingFrame && pendingFrameAt <= clockTime)
+        return;
+    pendingFrame = std::make_unique<core::Trackable>();
+    pendingFrameAt = clockTime;
     core::Clock& clock = core::Clock::Current();
-    nextFrameAt = std::max(nextFrameAt + FrameInterval, clock.Now());
-    clock.After(nextFrameAt - clock.Now(), this, [this, &clock] {
-        const double now = clock.Now();
-        ScheduleFrame();
-        RunFrame(std::min(now - std::exchange(lastFrameAt, now), LongestFrame));
+    clock.After(clockTime - clock.Now(), pendingFrame.get(), [this] { RunScheduledFrame(); });
+}
+
+void Engine::RunScheduledFrame() {
+    pendingFrame.reset();
+    const double now = core::Clock::Current().Now();
+    const double gap = now - std::exchange(lastFrameAt, now);
+    // After a stall the game goes on from where it was.
+    const double delta = std::min(gap, resting ? FrameInterval : LongestFrame);
+    if (resting) {
+        const double skipped = gap - delta;
+        time.now += skipped;
+        unsteppedTime = std::fmod(unsteppedTime + skipped, Time::FixedStep);
+    }
+    inFrame = true;
+    wokenInFrame = false;
+    // The loop goes on even after a frame that threw.
+    const auto planNext = qScopeGuard([this] {
+        inFrame = false;
+        PlanNextFrame();
     });
+    RunFrame(delta);
+}
+
+void Engine::PlanNextFrame() {
+    nextFrameAt = std::max(nextFrameAt + FrameInterval, core::Clock::Current().Now());
+    const std::optional<double> due = scheduler->NextRoutineDue();
+    resting = !wokenInFrame && !MustGoOn() && !(due && *due < time.now + FrameInterval + Rounding);
+    if (!resting)
+        ScheduleFrameAt(nextFrameAt);
+    else if (due)
+        ScheduleFrameAt(BeatAtOrAfter(lastFrameAt + (*due - time.now), Rounding));
+}
+
+bool Engine::MustGoOn() const {
+    return scheduler->WantsFrames() || tweens->Busy() || pointer->Busy() || scenes->Busy() || stage->Busy();
 }
 
 void Engine::RunFrame(double deltaTime) {
@@ -145,7 +209,7 @@ void Engine::RunFrame(double deltaTime) {
 }
 
 double Time::Now() {
-    return Engine::Current().Time().now;
+    return Engine::Current().GameTime();
 }
 
 float Time::Delta() {

@@ -1,6 +1,9 @@
 #pragma once
 
-// Owns the stage, the scenes and the main loop, whose frames hang on the current core::Clock.
+// Owns the stage, the scenes and the main loop, whose frames hang on the current core::Clock. The loop runs
+// at 60 frames a second while something moves, and rests while nothing does: no tween, no component that
+// wants every frame, no routine due before its wait ends, no input and no changed drawable. Whatever changes
+// that wakes it.
 
 #include "core/Signal.h"
 
@@ -42,8 +45,13 @@ public:
     void Quit();
     bool QuitAsked() const { return quitAsked; }
 
-    // Runs in every frame after the tweens, for work that belongs to no component.
+    // Runs in every frame after the tweens, for work that belongs to no component. A handler that moves
+    // something calls WakeUp from it, or the loop may rest before the next frame.
     core::Signal<> onFrame;
+
+    // Asks for a frame as soon as the pace allows: from outside a frame, for work that no tween, routine or
+    // changed node shows; from inside one, for the next.
+    void WakeUp();
 
     // For the engine's own classes.
     Scheduler& Schedule() { return *scheduler; }
@@ -58,16 +66,29 @@ public:
         std::uint64_t count = 0;
     };
     const FrameTime& Time() const { return time; }
+    // The current frame's time; while the loop rests, that of the frame that will end the rest.
+    double GameTime() const;
 
 private:
-    void ScheduleFrame();
+    // The first time on the frames' beat from then on, give or take the slack.
+    double BeatAtOrAfter(double clockTime, double slack) const;
+    void ScheduleFrameAt(double clockTime);
+    void RunScheduledFrame();
     void RunFrame(double deltaTime);
+    void PlanNextFrame();
+    bool MustGoOn() const;
 
     FrameTime time;
     double lastFrameAt;
     double nextFrameAt;
     double unsteppedTime = 0;
     bool quitAsked = false;
+    bool inFrame = false;
+    bool wokenInFrame = false;
+    bool resting = false;
+    // Owns the one frame timer that is pending, so that an earlier wake can drop a later one.
+    std::unique_ptr<core::Trackable> pendingFrame;
+    double pendingFrameAt = 0;
 
     std::unique_ptr<QQmlEngine> qml;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates;

@@ -11,13 +11,18 @@ namespace engine {
 
 Particles::Particles(QQuickItem* parent) : QQuickItem(parent) {
     Engine::Current().onFrame.Add(this, [this] {
-        if (isVisible())
-            Step(Time::Delta());
+        if (!isVisible())
+            return;
+        Step(Time::Delta());
+        if (running || std::ranges::any_of(particles, [](const Particle& p) { return p.age < p.lifetime; }))
+            Engine::Current().WakeUp();
     });
 }
 
 void Particles::SetRunning(bool on) {
     running = burstDue = on;
+    if (on)
+        Engine::Current().WakeUp();
 }
 
 void Particles::Step(double deltaTime) {
@@ -67,6 +72,8 @@ void Particles::Emit() {
 }
 
 void Particles::itemChange(ItemChange change, const ItemChangeData& data) {
+    if (change == ItemVisibleHasChanged && data.boolValue && running)
+        Engine::Current().WakeUp();
     if (change == ItemVisibleHasChanged && !data.boolValue) {
         burstDue = true;
         for (Particle& particle : particles) {

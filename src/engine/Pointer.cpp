@@ -36,6 +36,11 @@ void Pointer::BeginFrame() {
         (change.down ? pressedSprite->onPress : pressedSprite->onRelease).Emit();
 }
 
+bool Pointer::Busy() const {
+    return down || !changes.empty() || !keys.empty() || state.pressed || state.released ||
+           !state.keys.empty();
+}
+
 void Pointer::SetTouchable(SpriteNode& sprite, bool touchable) {
     std::erase_if(touchables, [&](const Ref<SpriteNode>& other) { return !other || other == &sprite; });
     if (touchable)
@@ -54,6 +59,7 @@ SpriteNode* Pointer::HitTest(Vec3 point) const {
 void Pointer::Queue(bool pressed) {
     if (std::exchange(down, pressed) != pressed)
         changes.push_back({pressed, latest});
+    Engine::Current().WakeUp();
 }
 
 void Pointer::mousePressEvent(QMouseEvent* event) {
@@ -65,6 +71,8 @@ void Pointer::mousePressEvent(QMouseEvent* event) {
 
 void Pointer::mouseMoveEvent(QMouseEvent* event) {
     latest = stage.ToWorld(event->scenePosition());
+    if (down)
+        Engine::Current().WakeUp();
 }
 
 void Pointer::mouseReleaseEvent(QMouseEvent* event) {
@@ -92,6 +100,7 @@ bool Pointer::eventFilter(QObject*, QEvent* event) {
     const bool typing = focus && focus->isVisible() && focus->flags().testFlag(ItemAcceptsInputMethod);
     if (key->key() == Qt::Key_Escape || !typing)
         keys.push_back(key->key());
+    Engine::Current().WakeUp();
     return false;
 }
 

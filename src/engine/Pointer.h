@@ -29,6 +29,8 @@ public:
 
     const State& Now() const { return state; }
     void BeginFrame();
+    // Whether input waits to be dealt out, or the last press has not been let go.
+    bool Busy() const;
     void SetTouchable(SpriteNode& sprite, bool touchable);
     SpriteNode* HitTest(Vec3 point) const;
 

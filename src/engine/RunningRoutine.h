@@ -14,6 +14,7 @@ public:
 
     bool IsRunning() const;
     bool IsDue() const;
+    double WakeTime() const { return wakeTime; }
     void Resume();
     void Stop();
     void Wait(Routine::Handle waiting, double seconds);

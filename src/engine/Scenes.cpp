@@ -16,6 +16,7 @@ std::shared_ptr<SceneLoad> Scenes::LoadAsync(const QString& name) {
         throw std::logic_error("no scene is named " + name.toStdString());
     if (loading)
         loading->isDone = true;
+    Engine::Current().WakeUp();
     return loading = std::make_shared<SceneLoad>(SceneLoad{name});
 }
 

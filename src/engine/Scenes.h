@@ -49,6 +49,8 @@ public:
     SceneNode& Persistent() { return *persistentRoot; }
 
     void Step();
+    // Whether a scene is on its way in.
+    bool Busy() const { return loading != nullptr; }
     void DestroyAll();
 
 private:

@@ -5,12 +5,47 @@
 
 namespace engine {
 
+void Scheduler::AwaitFirstFrame(Component& component) {
+    unstarted.emplace_back(component);
+    Engine::Current().WakeUp();
+}
+
+void Scheduler::NoteActivityChange(Node& node) {
+    changed.emplace_back(node);
+    Engine::Current().WakeUp();
+}
+
+void Scheduler::DeleteAfterFrame(QObject& object) {
+    destroyed.emplace_back(&object);
+    Engine::Current().WakeUp();
+}
+
+bool Scheduler::WantsFrames() const {
+    if (!unstarted.empty() || !changed.empty() || !destroyed.empty())
+        return true;
+    const auto keepsAwake = [](const Ref<Component>& ref) {
+        const Component* component = ref;
+        return component && component->running && component->keepsLoopAwake;
+    };
+    return std::ranges::any_of(fixedStep, keepsAwake) || std::ranges::any_of(frame, keepsAwake) ||
+           std::ranges::any_of(lateFrame, keepsAwake);
+}
+
+std::optional<double> Scheduler::NextRoutineDue() const {
+    std::optional<double> due;
+    for (const auto& routine : routines)
+        if (routine->IsRunning())
+            due = std::min(due.value_or(routine->WakeTime()), routine->WakeTime());
+    return due;
+}
+
 RoutineHandle Scheduler::Start(Routine routine, core::LifeToken owner,
                                std::vector<RoutineHandle>& ownersList) {
     const auto running = std::make_shared<RunningRoutine>(std::move(routine), std::move(owner));
     routines.push_back(running);
     ownersList.emplace_back(running);
     running->Resume();
+    Engine::Current().WakeUp();
     return RoutineHandle(running);
 }
 

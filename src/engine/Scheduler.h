@@ -6,14 +6,22 @@
 
 #include <QPointer>
 
+#include <optional>
+
 namespace engine {
 
 class Scheduler {
 public:
-    void AwaitFirstFrame(Component& component) { unstarted.emplace_back(component); }
+    void AwaitFirstFrame(Component& component);
     RoutineHandle Start(Routine routine, core::LifeToken owner, std::vector<RoutineHandle>& ownersList);
-    void NoteActivityChange(Node& node) { changed.emplace_back(node); }
-    void DeleteAfterFrame(QObject& object) { destroyed.emplace_back(&object); }
+    void NoteActivityChange(Node& node);
+    void DeleteAfterFrame(QObject& object);
+
+    // Whether the next frame has work already: a running component that wants every frame, or hooks,
+    // starts or deletions that wait.
+    bool WantsFrames() const;
+    // The game time at which the first waiting routine is due, if any routine runs.
+    std::optional<double> NextRoutineDue() const;
 
     // The steps of a frame, in order.
     void RunActivityHooks();

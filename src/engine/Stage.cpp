@@ -1,5 +1,7 @@
 #include "engine/Stage.h"
 
+#include "engine/Engine.h"
+
 #include "engine/Drawable.h"
 
 namespace engine {
@@ -71,6 +73,7 @@ QImage Stage::Capture() {
 
 void Stage::NoteChanged(Drawable& drawable) {
     changed.emplace_back(drawable);
+    Engine::Current().WakeUp();
 }
 
 void Stage::Sync() {

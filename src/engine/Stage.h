@@ -41,6 +41,7 @@ public:
 
     void NoteChanged(Drawable& drawable);
     void Sync();
+    bool Busy() const { return !changed.empty(); }
 
 signals:
     void resolutionChanged();

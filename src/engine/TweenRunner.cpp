@@ -1,6 +1,13 @@
 #include "engine/TweenRunner.h"
 
+#include "engine/Engine.h"
+
 namespace engine {
+
+void TweenRunner::Add(std::shared_ptr<TweenState> tween) {
+    tweens.push_back(std::move(tween));
+    Engine::Current().WakeUp();
+}
 
 void TweenRunner::Step(double deltaTime) {
     // Tweens that callbacks add wait for the next frame.

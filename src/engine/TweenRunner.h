@@ -8,7 +8,8 @@ namespace engine {
 
 class TweenRunner {
 public:
-    void Add(std::shared_ptr<TweenState> tween) { tweens.push_back(std::move(tween)); }
+    void Add(std::shared_ptr<TweenState> tween);
+    bool Busy() const { return !tweens.empty(); }
     void Step(double deltaTime);
     void KillTargeting(const Node& target);
     void KillOwnedBy(const core::Trackable& owner);

@@ -8,25 +8,32 @@
 
 namespace {
 
-// The city's sparks step four times a second; a screen that draws more often than this when left alone is
-// spending a player's battery on nothing.
+// The city's sparks step four times a second; a screen that draws more often than this when left alone, or
+// whose loop runs more often, is spending a player's battery on nothing.
 constexpr int MostFramesASecond = 6;
 constexpr double WatchedSeconds = 4;
 
 class Idle : public AppTest {
 protected:
-    // The frames that the window draws while the screen is left alone, at 60 frames a second, with the
-    // window's own short wait before each draw let pass in real time.
-    int FramesDrawnOver(double seconds) {
+    // The frames that the window draws while the screen is left alone, with the clock stepped at 60 frames a
+    // second and the window's own short wait before each draw let pass in real time; and the frames that the
+    // engine's loop runs meanwhile.
+    struct Frames {
         int drawn = 0;
+        int run = 0;
+    };
+    Frames FramesOver(double seconds) {
+        Frames frames;
         const QMetaObject::Connection counting =
-            QObject::connect(&Window(), &QQuickWindow::afterRendering, [&] { ++drawn; });
+            QObject::connect(&Window(), &QQuickWindow::afterRendering, [&] { ++frames.drawn; });
+        const std::uint64_t firstRun = engine::Time::Frame();
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
-            Frames(1);
+            Advance(1.0 / 60);
             QTest::qWait(6);
         }
         QObject::disconnect(counting);
-        return drawn;
+        frames.run = int(engine::Time::Frame() - firstRun);
+        return frames;
     }
 
     void OpenMenu() {
@@ -43,10 +50,11 @@ protected:
 
     void ExpectAtRest() {
         Advance(5);
-        const int frames = FramesDrawnOver(WatchedSeconds);
-        EXPECT_LE(frames, MostFramesASecond * WatchedSeconds);
+        const Frames frames = FramesOver(WatchedSeconds);
+        EXPECT_LE(frames.drawn, MostFramesASecond * WatchedSeconds);
+        EXPECT_LE(frames.run, MostFramesASecond * WatchedSeconds);
         // Something must still be drawn, or the count would not show a screen that never stops.
-        EXPECT_GT(frames, 0);
+        EXPECT_GT(frames.drawn, 0);
     }
 };
 
@@ -62,11 +70,20 @@ TEST_F(Idle, TheMenuAndTheShopDrawOnlyTheBackdropsSteps) {
     ExpectAtRest();
 }
 
+TEST_F(Idle, TablesBetweenRoundsDrawOnlyTheirSteps) {
+    SignIn();
+    for (const app::EnumScene table : {app::EnumScene::SceneQiuQiu, app::EnumScene::SceneGaple}) {
+        SCOPED_TRACE(app::EnumName(table).toStdString());
+        LoadScene(table);
+        ExpectAtRest();
+    }
+}
+
 TEST_F(Idle, AHiddenWindowDrawsNothing) {
     OpenMenu();
     Window().hide();
     Advance(1);
-    EXPECT_EQ(FramesDrawnOver(2), 0);
+    EXPECT_EQ(FramesOver(2).drawn, 0);
 }
 
 } // namespace

@@ -86,17 +86,25 @@ StageTest::StageTest() : previousHandler(qInstallMessageHandler(FailOnWarning)) 
     app::RegisterControls();
     animations.install();
     RenewEngine();
+    TickQt();
+}
+
+void StageTest::RunQtsWork() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (animations.isRunning())
+        animations.advance();
+}
+
+void StageTest::TickQt() {
+    RunQtsWork();
+    clock.After(1.0 / 60, this, [this] { TickQt(); });
 }
 
 void StageTest::RenewEngine() {
     ownEngine.reset();
     ownEngine = std::make_unique<Engine>();
-    ownEngine->onFrame.Add(this, [this] {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (animations.isRunning())
-            animations.advance();
-    });
+    ownEngine->onFrame.Add(this, [this] { RunQtsWork(); });
     Window().installEventFilter(new DrawingFilter(Window(), drawsOnlyShots));
     Window().show();
     Window().requestActivate();

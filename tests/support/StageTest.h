@@ -73,6 +73,11 @@ private:
         double startedAt = 0;
     };
 
+    // Delivers Qt's posted events and moves QML's animations, in every frame and, as Qt's own loop does,
+    // while the engine's loop rests too.
+    void RunQtsWork();
+    void TickQt();
+
     void TapItem(QQuickItem* item, const QString& description);
     QPoint ToWindow(engine::Vec3 world);
 

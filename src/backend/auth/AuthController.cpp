@@ -40,6 +40,8 @@ void Tell(const QString& title, const QString& message, OnCallback onOK = {}) {
 } // namespace
 
 void AuthController::OnCreated() {
+    // Answers keys alone.
+    KeepTheLoopAwake(false);
     appVersionText->SetText("VER " + core::Version());
     signInPanel->onFacebook.Set(this,
                                 [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });

@@ -38,6 +38,8 @@ QColor Console::ColorOf(LogType type) {
 }
 
 void Console::OnCreated() {
+    // Answers its key, and redraws when a line comes in.
+    KeepTheLoopAwake(false);
     buttonClear->onClick.Set(this, [this] { Clear(); });
     buttonClose->onClick.Set(this, [this] {
         if (show)
@@ -73,6 +75,8 @@ void Console::HandleLog(const QString& message, const QString& stackTrace, LogTy
     while (logs.size() > MaxLogs)
         logs.pop_front();
     dirty = true;
+    if (show)
+        engine::Engine::Current().WakeUp();
 }
 
 void Console::ShowHideConsole() {

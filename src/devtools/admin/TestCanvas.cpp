@@ -31,6 +31,8 @@ bool ChordHeld() {
 } // namespace
 
 void TestCanvas::OnCreated() {
+    // Answers keys, and a new scene, which comes in a frame.
+    KeepTheLoopAwake(false);
     node.SetAlpha(1);
 }
 

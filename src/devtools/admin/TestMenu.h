@@ -11,7 +11,8 @@ namespace devtools {
 
 class TestMenu : public Component, public Single<TestMenu> {
 public:
-    using Component::Component;
+    // Answers keys alone.
+    explicit TestMenu(Node& node) : Component(node) { KeepTheLoopAwake(false); }
 
     Routine ReceivePurchase();
     Routine ReceiveReward();

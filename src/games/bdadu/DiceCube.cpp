@@ -30,6 +30,8 @@ int DiceCube::FaceUp(const Quat& rotation) {
 }
 
 void DiceCube::OnCreated() {
+    // Its late frames follow what tweens move.
+    KeepTheLoopAwake(false);
     for (int face = 1; face <= 6; ++face) {
         Node& side = *sides[std::size_t(face - 1)];
         const Vec3 normal = FaceNormal(face);

@@ -28,15 +28,19 @@ void Lightning::OnCreated() {
 
 void Lightning::OnLateFrame() {
     int flicker = static_cast<int>(Time::Now() * FlickersPerSecond);
+    bool striking = false;
     for (const Bolt& bolt : bolts) {
         if (!bolt.sprite->IsActive() || !bolt.start || !bolt.end)
             continue;
+        striking = true;
         const Vec3 span = bolt.end->Position() - bolt.start->Position();
         bolt.sprite->SetSprite("effects/bolt" + ToText(++flicker % Pictures));
         bolt.sprite->SetPosition(bolt.start->Position() + span / 2);
         bolt.sprite->SetEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(span.y(), span.x()))));
         bolt.sprite->SetScale({span.toVector2D().length() / BoltLength, 1, 1});
     }
+    // A bolt that shows flickers; showing one wakes the loop.
+    KeepTheLoopAwake(striking);
 }
 
 void Lightning::Strike(int index, Node& start, Node& end) {

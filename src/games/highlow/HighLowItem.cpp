@@ -17,6 +17,8 @@ constexpr double BigScale = 0.95;
 } // namespace
 
 void HighLowItem::OnCreated() {
+    // Its late frames follow what tweens move.
+    KeepTheLoopAwake(false);
     SetActive(false);
 }
 

@@ -31,6 +31,8 @@ void ForgetSeat() {
 } // namespace
 
 void RoomLink::OnCreated() {
+    // Keeps the loop going only while messages wait for the next fixed step.
+    KeepTheLoopAwake(false);
     Declare(protocol::common::All);
     On("ping", [this](const Message&) { HandlePing(); });
     for (const auto& [type, key] : {std::pair{"lob", "Alert002"}, {"ful", "Alert012"}, {"sam", "Alert010"}})
@@ -80,6 +82,7 @@ void RoomLink::LoadRoom(bool visibleInListRoom) {
 void RoomLink::OnFixedStep() {
     if (!msgList.empty() && LowConnection::Instance)
         LowConnection::Instance->Ping();
+    KeepTheLoopAwake(false);
     for (const Message& message : std::exchange(msgList, {})) {
         try {
             // A copy, since a handler may replace itself.

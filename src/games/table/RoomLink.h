@@ -39,7 +39,10 @@ public:
     // Joins PIO::currentRoom, unseated.
     void LoadRoom(bool visibleInListRoom = true);
     // Queues a message for the next fixed step.
-    void HandleMessage(const Message& message) { msgList.push_back(message); }
+    void HandleMessage(const Message& message) {
+        msgList.push_back(message);
+        KeepTheLoopAwake(true);
+    }
     // Closes the connection, tells the player the text of `key`, and then goes back to the lobby.
     static void ForcedLeave(const QString& key);
 

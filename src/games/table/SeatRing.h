@@ -16,7 +16,8 @@ public:
     // In place of a seat number: every seat.
     static constexpr int All = -1;
 
-    using Component::Component;
+    // The spotlights follow seats that tweens move.
+    explicit SeatRing(Node& node) : Component(node) { KeepTheLoopAwake(false); }
 
     // A place with a seat becomes one that takes players; its label is its number unless given.
     void Add(int number, PosSit& place, const QString& label = {});

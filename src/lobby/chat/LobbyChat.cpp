@@ -21,6 +21,8 @@ platform::RoomRequest LobbyRequest(const User& user) {
 } // namespace
 
 void LobbyChat::OnCreated() {
+    // Keeps the loop going only while messages wait for the next fixed step.
+    KeepTheLoopAwake(false);
     countDown->SetParts({.countdownText = conInfo});
     chatInputEmoji->SetFilter(Util::IsPlainCharacter);
     chatInputEmoji->onSubmit.Set(this, [this] { SendChat(); });
@@ -64,7 +66,10 @@ void LobbyChat::TryToConnect() {
 
 void LobbyChat::LobbyConnected(std::shared_ptr<platform::Connection> connection) {
     con = std::move(connection);
-    con->messageReceived.Set(this, [this](const protocol::Message& message) { msgList.push_back(message); });
+    con->messageReceived.Set(this, [this](const protocol::Message& message) {
+        msgList.push_back(message);
+        KeepTheLoopAwake(true);
+    });
     con->disconnected.Set(this, [this](const QString& reason) { HandleDisconnect(reason); });
     ShowInfo({});
     ClearChat();
@@ -95,6 +100,7 @@ void LobbyChat::ShowInfo(const QString& text) {
 }
 
 void LobbyChat::OnFixedStep() {
+    KeepTheLoopAwake(false);
     for (const protocol::Message& message : std::exchange(msgList, {})) {
         try {
             Handle(message);

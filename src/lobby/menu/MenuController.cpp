@@ -15,6 +15,8 @@ namespace lobby {
 using platform::Device;
 
 void MenuController::OnCreated() {
+    // Answers keys alone.
+    KeepTheLoopAwake(false);
     panelSocial = Instantiate<table::PanelSocial>(node);
     lobbyMenu->onGameSelect.Set(this, [this](EnumGameType game) { GameSelect(game); });
     btnMenu->onClick.Set(this, [this] { ShowGame(); });

@@ -20,6 +20,8 @@ WebView& WebView::Attach(engine::NodeRef area, HttpClient& http) {
 }
 
 void WebView::OnCreated() {
+    // Answers keys alone.
+    KeepTheLoopAwake(false);
     page->Listen("linkActivated(QString)", [this](const QString& link) { Follow(QUrl(link)); });
     SetActive(false);
 }

@@ -175,6 +175,7 @@ void SingletonBilling::Enqueue(const Delivery& delivery) {
         return;
     known.insert(delivery.data.orderId);
     waiting.push_back(delivery);
+    Engine::Current().WakeUp();
 }
 
 void SingletonBilling::Deliver(const Delivery& delivery) {

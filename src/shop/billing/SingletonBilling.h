@@ -14,7 +14,8 @@ namespace shop {
 
 class SingletonBilling : public Component, public Single<SingletonBilling>, private platform::StoreListener {
 public:
-    using Component::Component;
+    // Its frames only follow the sign-in and popups, and a delivery wakes the loop.
+    explicit SingletonBilling(Node& node) : Component(node) { KeepTheLoopAwake(false); }
 
     static SingletonBilling& Get();
 

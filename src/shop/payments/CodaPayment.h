@@ -12,7 +12,8 @@ namespace shop {
 
 class CodaPayment : public Component {
 public:
-    CodaPayment(Node& node, ShopWindow& shop) : Component(node), shop(shop) {}
+    // Its frames only answer the Escape key.
+    CodaPayment(Node& node, ShopWindow& shop) : Component(node), shop(shop) { KeepTheLoopAwake(false); }
 
     void CodaCheckout(EnumShopChannel channel, const ShopItemData& item);
     // Gives up a checkout. A claim that is under way still ends with its reward.

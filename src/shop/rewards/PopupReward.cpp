@@ -37,6 +37,8 @@ void ShowOtherPopups(const Popup& own, bool shown) {
 } // namespace
 
 PopupReward::PopupReward(Node& node) : Popup(node, {.openSound = std::nullopt, .closeSound = std::nullopt}) {
+    // Its frames only follow the other popups as they open and close.
+    KeepTheLoopAwake(false);
     OnClick(modalButton, [this] { ModalClicked(); });
 }
 

@@ -37,6 +37,8 @@ void ChooseRule() {
 } // namespace
 
 void UIController::OnCreated() {
+    // Answers keys alone.
+    KeepTheLoopAwake(false);
     buttonHome->onClick.Set(this, [this] { OnHomeClicked(); });
     toggleMenu->onValueChanged.Set(this, [this](bool on) { toggleButtons->SetActive(on); });
     OnDrawerClick(buttonSetting, [] { PopupManager::Get<PopupSetting>().Show(); });

@@ -54,7 +54,8 @@ private:
 // Gives a Sprite a dark copy of itself, just behind it.
 class DropShadow : public Component {
 public:
-    using Component::Component;
+    // The shadow follows a sprite that something else moves.
+    explicit DropShadow(Node& node) : Component(node) { KeepTheLoopAwake(false); }
 
     Vec3 shadowOffset = Vec(0.03, -0.03);
 

@@ -6,16 +6,17 @@
 
 namespace app {
 
-void Pulse::OnStart() {
+// The wait between throbs is a routine's, not a tween's, so that the loop rests through it.
+Routine Pulse::Throb() {
     constexpr double firstAfter = 1;
     constexpr double period = 5;
     constexpr double punchSeconds = 0.5;
     constexpr Vec3 punch = Vec(0.05, 0.05);
-    const auto throb = [this, punch] {
-        if (Enabled() && IsActive())
-            Animate().PunchScale(punch, punchSeconds);
-    };
-    NewSequence().AppendCallback(throb).AppendInterval(period).SetDelay(firstAfter).SetLoops(Forever);
+    co_await Seconds(firstAfter);
+    while (Enabled()) {
+        Animate().PunchScale(punch, punchSeconds);
+        co_await Seconds(period);
+    }
 }
 
 void Shake::OnStart() {
@@ -50,12 +51,22 @@ void SparkRotate::RepeatSequence() {
     SetSequence(core::Random::Shared().Int(0, 2));
 }
 
-void SparkRotate::OnFrame() {
-    sinceStep += Time::Delta();
-    if (!twinkling || sinceStep < 1 / StepsPerSecond)
+Routine SparkRotate::Steps() {
+    constexpr double step = 1 / StepsPerSecond;
+    double last = Time::Now();
+    while (Enabled()) {
+        // To the next point of the grid, with room for the rounding of times that fall on one.
+        constexpr double rounding = 1e-6;
+        co_await Seconds((std::floor(Time::Now() / step + rounding) + 1) * step - Time::Now());
+        Step(Time::Now() - last);
+        last = Time::Now();
+    }
+}
+
+void SparkRotate::Step(double seconds) {
+    if (!twinkling)
         return;
-    node.Rotate({0, 0, degreesPerSecond * static_cast<float>(sinceStep)});
-    sinceStep = 0;
+    node.Rotate({0, 0, degreesPerSecond * static_cast<float>(seconds)});
     const double elapsed = Time::Now() - sequenceStart;
     if (elapsed < 0)
         return;

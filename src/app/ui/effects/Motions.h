@@ -33,7 +33,13 @@ public:
     using Component::Component;
 
 private:
-    void OnStart() override;
+    void OnEnabled() override {
+        if (!throbbing.IsRunning())
+            throbbing = Start(Throb());
+    }
+    Routine Throb();
+
+    RoutineHandle throbbing;
 };
 
 // Rattles without end.
@@ -61,14 +67,20 @@ public:
 
 private:
     void OnCreated() override;
-    void OnFrame() override;
+    void OnEnabled() override {
+        if (!stepping.IsRunning())
+            stepping = Start(Steps());
+    }
+    // On a grid of game time that all sparks share, so that their steps fall in the same frames.
+    Routine Steps();
+    void Step(double seconds);
 
+    RoutineHandle stepping;
     float degreesPerSecond = 0;
     bool twinkling = false;
-    // Of the running sequence: its start, how large the spark grows, and the time since the last step.
+    // Of the running sequence: its start, and how large the spark grows.
     double sequenceStart = 0;
     float largest = 1;
-    double sinceStep = 0;
 };
 
 } // namespace app

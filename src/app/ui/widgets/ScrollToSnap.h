@@ -19,13 +19,14 @@ public:
         if (idx == 0 || idx == 1)
             target = pixelsFromBottom.at(idx) / std::max(1.0, Property("contentHeight").toDouble());
         glide = After(glideSeconds, {});
+        KeepTheLoopAwake(true);
     }
 
 private:
     void OnFrame() override {
         constexpr double snapSpeed = 10;
         if (!glide.IsRunning())
-            return;
+            return KeepTheLoopAwake(false);
         const double top = Property("contentY").toDouble();
         const double goal = std::max(0.0, (top + DistanceToBottom()) * (1 - target));
         SetProperty("contentY", std::lerp(top, goal, std::min(1.0, snapSpeed * Time::Delta())));

@@ -31,17 +31,20 @@ bool Piece::IsTurnedUp() const {
 void Piece::SetTarget(const Placement& place) {
     Place(Target(), place);
     doChange = true;
+    KeepTheLoopAwake(true);
 }
 
 void Piece::TargetPosition(Vec3 position) {
     Target().SetPosition(position);
     doChange = true;
+    KeepTheLoopAwake(true);
 }
 
 void Piece::TargetTranslate(Vec3 offset, Vec3 euler) {
     Target().Translate(offset);
     Target().Rotate(euler);
     doChange = true;
+    KeepTheLoopAwake(true);
 }
 
 void Piece::SetTargetTransform(Node& parent, const Placement& place) {
@@ -62,6 +65,7 @@ void Piece::AimTween(const Placement& place) {
 
 void Piece::StopGlide() {
     doChange = false;
+    KeepTheLoopAwake(false);
     positionVelocity = scaleVelocity = {};
     rotationVelocity = {};
 }
@@ -79,7 +83,7 @@ void Piece::SetSorting(EnumOrderLayer layer, int order) {
 
 void Piece::Glide() {
     if (!doChange)
-        return;
+        return KeepTheLoopAwake(false);
     const SceneNode& target = Target();
     QVector4D rotation = node.Rotation().toVector4D();
     QVector4D goal = target.Rotation().toVector4D();

@@ -17,6 +17,8 @@ constexpr double SwitchSeconds = 0.1;
 } // namespace
 
 void PosTouch::OnCreated() {
+    // Its frames only answer taps.
+    KeepTheLoopAwake(false);
     textInfo->SetActive(false);
 }
 
