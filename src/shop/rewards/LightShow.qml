@@ -5,6 +5,11 @@ import engine
 Item {
     id: root
 
+    // Ambient motion: the rays turn in steps, about six a second each.
+    function stepped(degrees, step) {
+        return Math.round(degrees / step) * step;
+    }
+
     height: width
     width: 720
 
@@ -17,11 +22,15 @@ Item {
     Picture {
         id: bglight0
 
+        // The turn goes on smoothly, but the rays, which fill the popup, are only drawn anew at each step.
+        property real turn: 0
+
         anchors.fill: parent
+        rotation: root.stepped(turn, 1.2)
         source: "effects/rays"
         tint: "#d0ffc247"
 
-        NumberAnimation on rotation  {
+        NumberAnimation on turn  {
             duration: 50000
             from: 0
             loops: Animation.Infinite
@@ -37,7 +46,11 @@ Item {
         source: "effects/rays"
         tint: "#90fff1c2"
 
-        NumberAnimation on rotation  {
+        property real turn: 0
+
+        rotation: root.stepped(turn, 3)
+
+        NumberAnimation on turn  {
             duration: 20000
             from: 0
             loops: Animation.Infinite
