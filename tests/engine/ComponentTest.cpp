@@ -181,3 +181,29 @@ TEST_F(Components, APoolReusesItsFirstFreePieceAndGrowsOnlyWhenDry) {
     EXPECT_EQ(&pool.GetPooledItem(), &first);
     EXPECT_EQ(pool.GetPooledItem().node.Name(), "piece_003");
 }
+
+TEST_F(Components, TheLoopRestsWhileNothingMovesAndWakesOnTheBeatWithTheGamesTimeKept) {
+    Probe& probe = Started(Root().AddChild());
+    Advance(1);
+    const std::uint64_t restedAt = Time::Frame();
+    const double lag = clock.Now() - Time::Now();
+    Advance(10);
+    EXPECT_EQ(Time::Frame(), restedAt);
+    // Between frames the game's time goes on with the clock, so that a wait begun now ends on time.
+    EXPECT_NEAR(clock.Now() - Time::Now(), lag, 1 / 60.0);
+
+    probe.Start(probe.Count("tick", 2));
+    Advance(0.95);
+    EXPECT_THAT(events, ElementsAre("tick0"));
+    Advance(0.1);
+    EXPECT_THAT(events, ElementsAre("tick0", "tick1"));
+    EXPECT_LE(Time::Frame() - restedAt, 4u) << "frames only where the routine wakes";
+
+    // What starts moving in a rest moves a whole frame at each beat from the next one, at 60 a second.
+    Node& moved = Root().AddChild();
+    const std::uint64_t before = Time::Frame();
+    probe.Animate(moved).MoveX(6, 1).SetEase(Ease::Linear);
+    Advance(0.5);
+    EXPECT_NEAR(moved.Position().x(), 3, 0.01);
+    EXPECT_NEAR(double(Time::Frame() - before), 30, 1);
+}
