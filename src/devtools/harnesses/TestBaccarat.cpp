@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "engine/Input.h"
 #include "rules/Baccarat.h"
+#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace devtools {
@@ -92,15 +93,7 @@ void TestBaccarat::TestChip() {
 }
 
 void TestBaccarat::TestUI() {
-    if (KeyPressed(Qt::Key_B)) {
-        if (std::exchange(betVisible, !betVisible)) {
-            Game().dealer->StopCountDown();
-            Game().seats->StopTickSound();
-            Game().betController->HideBet();
-        } else {
-            BetCountdown();
-        }
-    } else if (KeyPressed(Qt::Key_R)) {
+    if (KeyPressed(Qt::Key_R)) {
         // Shares its step with O, and waits while O is past the countdown's steps.
         if (uiState == 0)
             app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, 5);
@@ -110,6 +103,18 @@ void TestBaccarat::TestUI() {
             BetCountdown();
         if (uiState <= 2)
             uiState = (uiState + 1) % 3;
+    } else if (KeyPressed(Qt::Key_N)) {
+        Game().SetDealer(true, RandomInt(HousePlace, LastSeat), true);
+    } else if (KeyPressed(Qt::Key_B)) {
+        if (std::exchange(betVisible, !betVisible)) {
+            Game().dealer->StopCountDown();
+            Game().seats->StopTickSound();
+            Game().betController->HideBet();
+        } else {
+            BetCountdown();
+        }
+    } else if (KeyPressed(Qt::Key_C)) {
+        app::PopupManager::Get<table::PopupBuyBaccarat>().ShowCashOut(1'000'000, true, 1'500'000);
     } else if (KeyPressed(Qt::Key_O)) {
         ShowBaseOpen();
     } else if (KeyPressed(Qt::Key_G)) {

@@ -15,6 +15,13 @@ namespace {
 constexpr double BubbleSeconds = 2;
 constexpr int FirstSeat = 1;
 constexpr int LastSeat = 7;
+constexpr double DealerSignSeconds = 2;
+// How far from a seat towards the middle of the felt its dealer sign sits.
+constexpr double DealerSignInset = 0.3;
+
+Vec3 Lerp(Vec3 from, Vec3 to, double part) {
+    return from + (to - from) * float(part);
+}
 
 QString Text(const char* key) {
     return SingletonLanguange::Get(key);
@@ -78,6 +85,30 @@ void BaccaratController::SetTableGlow(const std::vector<EnumBaccaratBet>& list) 
         tableBaccarat->ResetGlow();
     else
         tableBaccarat->Glow(list);
+}
+
+void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
+    dealerSign->SetActive(active);
+    if (sitNo == dealerSit || (sitNo != HousePlace && !seats->IsPlace(sitNo)))
+        return;
+    const Vec3 target = sitNo == HousePlace
+                            ? posDealerSign->Position()
+                            : Lerp(seats->Place(sitNo).Position(), tableCenter->Position(), DealerSignInset);
+    dealerSign->KillTweens();
+    dealerSign->SetScale(1);
+    if (!animate) {
+        dealerSign->SetPosition(target);
+        dealerSit = sitNo;
+        return;
+    }
+    Audio::PlayOneShot(EnumSound::whoos2);
+    Animate(dealerSign).Move(target, DealerSignSeconds).SetEase(Ease::InOutQuad);
+    Animate(dealerSign).Rotate(Vec(0, 0, 720), DealerSignSeconds, Turn::AddLocal).SetEase(Ease::InOutQuad);
+    Animate(dealerSign).PunchScale(Uniform(0.35), DealerSignSeconds, 2).OnComplete([this, sitNo] {
+        dealerSit = sitNo;
+        dealer->ShowHideText(sitNo == HousePlace ? "I AM DEALER" : "PLAYER " + ToText(sitNo) + " DEALER",
+                             Dealer::Announcement);
+    });
 }
 
 void BaccaratController::HandleReset(bool newRound) {

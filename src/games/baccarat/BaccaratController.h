@@ -42,6 +42,11 @@ public:
     void HandleWin(const baccarat::Payouts& payouts);
     // No list puts every glow out.
     void SetTableGlow(const std::vector<EnumBaccaratBet>& list);
+    // Shows or hides the dealer sign, and takes it to a place: the house's or a seat's. Animated, it spins
+    // its way there and the dealer names the new dealer when it lands.
+    void SetDealer(bool active, int sitNo, bool animate);
+    // Where the dealer sign has landed.
+    int DealerSit() const { return dealerSit; }
 
     // The table's animations that are running: tiles, chips and settlement.
     int DealInProgress() const { return tiles->running + money->running; }
@@ -56,6 +61,9 @@ public:
     const Ref<BetControllerBaccarat> betController = Bind("betController");
     const Ref<BaseOpenBaccarat> baseOpen = Bind("baseOpen");
     const Ref<PanelScore> panelScore = Bind("panelScore");
+    const Ref<Node> dealerSign = Bind("dealerSign");
+    const Ref<Node> posDealerSign = Bind("posDealerSign");
+    const Ref<Node> tableCenter = Bind("tableCenter");
 
 private:
     void BuildTable() override;
@@ -72,6 +80,7 @@ private:
     // The areas of the round: those that lost, and all the others.
     std::vector<EnumBaccaratBet> tmpLose;
     std::vector<EnumBaccaratBet> tmpWin;
+    int dealerSit = baccarat::HousePlace;
 };
 
 } // namespace games

@@ -13,7 +13,7 @@ namespace games::baccarat {
 
 inline constexpr int HousePlace = 0;
 inline constexpr int FirstGuestPlace = 8;
-inline constexpr int LastGuestPlace = 23;
+inline constexpr int LastGuestPlace = 44;
 
 constexpr bool IsGuestPlace(int place) {
     return place >= FirstGuestPlace;

@@ -1,5 +1,5 @@
-// Seven seats around the felt, the places of those who watch down both edges, the two sides' tiles below the
-// dealer and the board between them.
+// Seven seats around the felt, the places of those who watch down both edges and in the free corners, the two
+// sides' tiles below the dealer and the board between them.
 import QtQuick
 import engine
 import app.ui.controls
@@ -52,6 +52,36 @@ Node {
             bold: true
             color: Theme.goldLight
             size: Theme.fontSmall - 1
+        }
+    }
+    // Where the dealer sign rests while the house deals.
+    Node {
+        id: posDealerSign
+
+        x: -0.95
+        y: 1.95
+    }
+    Canvas {
+        id: dealerSign
+
+        active: false
+        height: 26
+        sortingLayer: Layer.ChipValue
+        width: 96
+        x: -0.95
+        y: 1.95
+
+        Pill {
+            anchors.fill: parent
+            color: "#e6f5c451"
+            lit: true
+        }
+        Label {
+            anchors.centerIn: parent
+            bold: true
+            color: "#2a1a05"
+            size: Theme.fontSmall
+            text: qsTrId("DEALER")
         }
     }
     TableBaccarat {
@@ -279,6 +309,132 @@ Node {
 
         x: 4.766
         y: -1.500
+    }
+    GuestPlace {
+        id: posSit24
+
+        x: -4.360
+        y: 1.836
+    }
+    GuestPlace {
+        id: posSit25
+
+        x: -4.360
+        y: 1.406
+    }
+    GuestPlace {
+        id: posSit26
+
+        x: -4.360
+        y: -0.312
+    }
+    GuestPlace {
+        id: posSit27
+
+        x: -4.360
+        y: -0.742
+    }
+    GuestPlace {
+        id: posSit28
+
+        x: -4.360
+        y: -1.172
+    }
+    GuestPlace {
+        id: posSit29
+
+        x: -4.360
+        y: -1.602
+    }
+    GuestPlace {
+        id: posSit30
+
+        x: -4.360
+        y: -2.032
+    }
+    GuestPlace {
+        id: posSit31
+
+        x: -4.766
+        y: -2.032
+    }
+    GuestPlace {
+        id: posSit32
+
+        x: 4.360
+        y: -0.281
+    }
+    GuestPlace {
+        id: posSit33
+
+        x: 4.360
+        y: -0.688
+    }
+    GuestPlace {
+        id: posSit34
+
+        x: 4.360
+        y: -1.094
+    }
+    GuestPlace {
+        id: posSit35
+
+        x: 4.360
+        y: -1.500
+    }
+    GuestPlace {
+        id: posSit36
+
+        x: -3.750
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit37
+
+        x: -3.350
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit38
+
+        x: -2.950
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit39
+
+        x: -2.550
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit40
+
+        x: -2.150
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit41
+
+        x: 1.950
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit42
+
+        x: 2.330
+        y: -2.300
+    }
+    GuestPlace {
+        id: posSit43
+
+        x: -2.000
+        y: 1.950
+    }
+    GuestPlace {
+        id: posSit44
+
+        x: -1.620
+        y: 1.950
     }
     PanelScore {
         id: panelScore

@@ -3,6 +3,7 @@
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestBaccarat.h"
 #include "support/UiTest.h"
+#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupRebuy.h"
 
 #include <QQuickWindow>
@@ -150,8 +151,11 @@ TEST_F(BaccaratHarness, OneThrowsABetOnlyWithLeftControlAndControlZeroClearsIt) 
 TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     Step(Qt::Key_P);
     EXPECT_TRUE(Game().seats->Seat(4).Holds("id4"));
+    for (int place = 8; place <= 44; ++place)
+        EXPECT_TRUE(Game().seats->Place(place).guest->IsActive()) << "no one watches from place " << place;
     Step(Qt::Key_P);
     EXPECT_FALSE(Game().seats->Seat(4).Holds("id4"));
+    EXPECT_FALSE(Game().seats->Place(44).guest->IsActive());
     for (int press = 0; press < 3; ++press)
         Step(Qt::Key_O, 1);
     Step(Qt::Key_R);
@@ -167,6 +171,33 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_EQ(Harness().uiState, 0);
     for (const Qt::Key key : {Qt::Key_G, Qt::Key_G, Qt::Key_D, Qt::Key_E, Qt::Key_B, Qt::Key_B})
         Step(key, 1);
+}
+
+TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
+    std::set<int> visited;
+    for (int press = 0; press < 24; ++press) {
+        Step(Qt::Key_N, 2.2);
+        engine::Node& sign = *Game().dealerSign;
+        ASSERT_TRUE(sign.IsActive());
+        // The sign has landed upright, at its size, nearer the dealer's place than any other.
+        EXPECT_NEAR(sign.Scale().x(), 1, 1e-3);
+        EXPECT_NEAR(std::fmod(sign.LocalEuler().z() + 360, 360), 0, 0.5);
+        const auto placeOf = [](int sit) {
+            return sit == 0 ? Game().posDealerSign->Position() : Game().seats->Place(sit).Position();
+        };
+        const int at = Game().DealerSit();
+        for (int other = 0; other <= 7; ++other) {
+            if (other == at)
+                continue;
+            EXPECT_LT(sign.Position().distanceToPoint(placeOf(at)),
+                      sign.Position().distanceToPoint(placeOf(other)));
+        }
+        visited.insert(at);
+    }
+    EXPECT_GE(visited.size(), 4u) << "the sign goes to random places, the house's among them";
+
+    Step(Qt::Key_C, 1);
+    EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupBuyBaccarat>());
 }
 
 } // namespace
