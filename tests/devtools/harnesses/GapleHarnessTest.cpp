@@ -126,3 +126,13 @@ TEST_F(GapleHarness, OneKeyActsInEachGroupThatHasIt) {
     ASSERT_TRUE(table::PopupRebuy::Instance);
     EXPECT_TRUE(table::PopupRebuy::Instance->node.IsActive()) << "and the rebuy popup opens";
 }
+
+// The notices name the seats 1, 3, 5 and 7; the places between them hold no one.
+TEST_F(GapleHarness, AchievementsGoToTheFourGapleSeats) {
+    PressKey(Qt::Key_P);
+    for (int press = 0; press < 10; ++press) {
+        PressKey(Qt::Key_A);
+        EXPECT_TRUE(GapleController::Instance->achievements->IsShowing());
+        Advance(0.2);
+    }
+}
