@@ -10,14 +10,6 @@
 namespace app {
 
 struct ShopItemData {
-    // The same product, without what the screen that lists it has set.
-    ShopItemData Copy() const {
-        ShopItemData copy = *this;
-        copy.Idx = 0;
-        copy.isHot = false;
-        return copy;
-    }
-
     QString ChipBeforePremium() const { return "PREMIUM GOLD CHIPS"; }
     QString ChipAfterPremium() const { return Util::FormatNumber(NetValFree); }
     QString ChipBeforeChipFree() const { return ChipsText(BaseVal); }

@@ -30,7 +30,6 @@ private:
     void OnOpened() override;
     void OnToggleRoomIDValueChange(bool isOn);
     void OnToggleInDevelopmentServerValueChange(bool isOn);
-    void SignedIn(bool wasTable, const QString& roomId);
     void LoadGameScene(const QString& roomId);
     // Stops the loading overlay, and signs out, so that the panel can open again.
     void Fail(const QString& what, const QString& reason);

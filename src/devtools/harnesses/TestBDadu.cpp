@@ -4,6 +4,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/scripts/MadeUpPlayers.h"
 #include "engine/Input.h"
 
 namespace devtools {
@@ -157,21 +158,10 @@ void TestBDadu::AddPlayer() {
     if (std::exchange(playerVisible, true))
         return;
     for (int place = 1; place <= LastPlace; ++place) {
-        const int avatar = RandomInt(1, 78);
-        if (!IsSeatNumber(place)) {
-            Game().AddGuest({place, place, {.avatar = avatar}});
-            continue;
-        }
-        const int lucky = RandomInt(1, Seats);
-        const QString n = QString::number(place);
-        Game().HandleEntered({place,
-                              place,
-                              {.connectId = "id" + n,
-                               .firstname = "Player" + n,
-                               .inHand = InHand[place],
-                               .vip = true,
-                               .level = lucky == place ? 9 : RandomInt(0, 8),
-                               .avatar = avatar}});
+        if (!IsSeatNumber(place))
+            Game().AddGuest({place, place, {.avatar = RandomInt(1, 78)}});
+        else
+            Game().HandleEntered({place, place, MadeUpPlayer(place, Seats, InHand[place])});
     }
 }
 

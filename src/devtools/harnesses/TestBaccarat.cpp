@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/scripts/MadeUpPlayers.h"
 #include "engine/Input.h"
 #include "rules/Baccarat.h"
 #include "table/popups/PopupBuyIn.h"
@@ -156,21 +157,10 @@ void TestBaccarat::AddPlayer() {
     if (std::exchange(playerVisible, true))
         return;
     for (int place = 1; place <= LastGuestPlace; ++place) {
-        const int avatar = RandomInt(1, 78);
-        if (IsGuestPlace(place)) {
-            Game().HandleEnter({place, place, {.avatar = avatar}});
-            continue;
-        }
-        const int lucky = RandomInt(1, LastSeat);
-        const QString n = QString::number(place);
-        Game().HandleEnter({place,
-                            place,
-                            {.connectId = "id" + n,
-                             .firstname = "Player" + n,
-                             .inHand = InHand[place],
-                             .vip = true,
-                             .level = lucky == place ? 9 : RandomInt(0, 8),
-                             .avatar = avatar}});
+        if (IsGuestPlace(place))
+            Game().HandleEnter({place, place, {.avatar = RandomInt(1, 78)}});
+        else
+            Game().HandleEnter({place, place, MadeUpPlayer(place, LastSeat, InHand[place])});
     }
 }
 

@@ -27,11 +27,6 @@ public:
                    const BaccaratHand* banker);
     void HideValue();
 
-    QString Banner() const { return textSpecial->Text(); }
-    QString PlayerSpecial() const { return playerSpecial->IsActive() ? playerSpecial->Text() : QString(); }
-    QString BankerSpecial() const { return bankerSpecial->IsActive() ? bankerSpecial->Text() : QString(); }
-    bool HasJackpot() const { return textJackpot->IsActive(); }
-
 private:
     void OnCreated() override { SetActive(false); }
     // True when the side shows a burst.

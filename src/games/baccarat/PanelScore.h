@@ -32,7 +32,6 @@ public:
     void Show();
     // At once when the panel is closed already.
     void Hide(OnCallback hideCallback = {});
-    bool IsHiding() const { return isHiding; }
     void SetRoomInfo(const QString& text) { textRoomInfo->SetText(text); }
 
     const Ref<ScoreList> scrollRect = Bind("scrollRect");

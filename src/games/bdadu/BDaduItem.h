@@ -20,7 +20,6 @@ public:
 
     EnumBDaduBet Kind() const { return kind; }
     bool TouchEnabled() const { return touchEnabled; }
-    bool Touched() const { return touchCount > 0; }
     bool Lit() const { return lit; }
 
     void EnableTouch(std::function<void(int)> onBet);

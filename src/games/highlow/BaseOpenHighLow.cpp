@@ -83,7 +83,6 @@ void BaseOpenHighLow::StopEffect() {
 
 Routine BaseOpenHighLow::CorrectOrWrong(bool correct, double delay) {
     co_await Seconds(delay);
-    signCorrect = correct;
     signPicture->SetSprite(correct ? "signs/correctgreen" : "signs/wrongred");
     sign->SetScale(0);
     sign->SetActive(true);

@@ -18,8 +18,6 @@ public:
     void StopEffect();
 
     QString ResultText() const { return specialText->Text(); }
-    bool SignShown() const { return sign->IsActive(); }
-    bool SignCorrect() const { return signCorrect; }
 
 private:
     void OnCreated() override { OpenHideValue(nullptr, 0); }
@@ -32,7 +30,6 @@ private:
     Ref<Image> signPicture = Bind("signPicture");
     Ref<Node> explode = Bind("explode");
     Ref<Node> flames = Bind("flames");
-    bool signCorrect = false;
 };
 
 } // namespace games

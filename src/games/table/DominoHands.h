@@ -52,8 +52,6 @@ public:
 
     bool DealInProgress() const { return dealsRunning > 0; }
     int DealCount() const { return dealsRunning; }
-    // Fixed for a round when its shuffle starts.
-    EnumCardMode CardMode() const { return cardMode; }
 
     // The button goes under its anchor, so that it follows a turning ring.
     void MoveDealerChip(Node& anchor, double seconds);

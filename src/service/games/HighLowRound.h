@@ -100,9 +100,8 @@ public:
     Chips Blind() const { return stakes.blind; }
     // The open tile of the running turn, hidden between turns.
     int OpenTile() const { return openTile; }
-    // 0 to TimesRound - 1, and how many tiles of its shuffle are used.
+    // 0 to TimesRound - 1.
     int TimeRound() const { return timeRound; }
-    bool IsFreshShuffle() const { return dealt == 0; }
     const std::vector<HighLowTurn>& Turns() const { return turns; }
     const std::optional<HighLowEnding>& Ending() const { return ending; }
     // The seats still in the game, in order.

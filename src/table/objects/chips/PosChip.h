@@ -13,7 +13,6 @@ public:
     using Component::Component;
 
     // Bottom first.
-    const std::vector<Ref<Chip>>& ChipList() const { return chips; }
     int Count() const { return static_cast<int>(chips.size()); }
     double CurrentValue() const { return currentValue; }
     // Empty while the label is hidden.
