@@ -30,6 +30,16 @@ int NextPanelStep(games::BetController& panel, int step) {
     return (step + 1) % PanelSteps;
 }
 
+void ShowRandomXp(games::SeatRing& seats, std::span<const int> sits) {
+    for (const int sit : sits)
+        seats.AddValue(sit, app::Util::RandomInt(1, 5), "XP");
+}
+
+void ShowRandomPoints(games::SeatRing& seats, std::span<const int> sits) {
+    for (const int sit : sits)
+        seats.AddValue(sit, app::Util::RandomInt(1, 9999), "PTS");
+}
+
 void ShowDoubleExp(games::TableController& table) {
     table.ShowEvent("DOUBLE EXP",
                     core::UtcNow().addSecs(EventSeconds).toString(app::DateUtil::DateTimeFormat));

@@ -4,8 +4,11 @@
 // in its online list.
 
 #include "games/table/BetController.h"
+#include "games/table/SeatRing.h"
 #include "games/table/TableController.h"
 #include "table/objects/betting/PanelBet.h"
+
+#include <span>
 
 namespace devtools {
 
@@ -24,6 +27,9 @@ inline constexpr table::BetOffer PanelOffer{.inHand = 100'000,
 // The U key of the ring tables: shows the bet panel's state `step` (shown, betting, ready, toggles, hidden)
 // and answers the next one.
 int NextPanelStep(games::BetController& panel, int step);
+// The E and Q keys: a random gain of experience (1 to 5 "XP") or of points (1 to 9,999 "PTS") over each seat.
+void ShowRandomXp(games::SeatRing& seats, std::span<const int> sits);
+void ShowRandomPoints(games::SeatRing& seats, std::span<const int> sits);
 // "DOUBLE EXP", ending an hour from now.
 void ShowDoubleExp(games::TableController& table);
 // "Username" and "test message" followed by the number.

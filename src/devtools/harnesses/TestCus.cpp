@@ -3,6 +3,7 @@
 #include "app/ui/popups/PopupManager.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/harnesses/SharedKeys.h"
 #include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/MadeUpAchievements.h"
 #include "rules/CusSettlement.h"
@@ -120,11 +121,9 @@ void TestCus::PlayerKeys() {
         else
             seats.StopTimer(games::SeatRing::All);
     } else if (Input::KeyPressed(Qt::Key_E)) {
-        for (const int sit : sitAvailable)
-            seats.AddValue(sit, RandomInt(1, 5), "XP");
+        ShowRandomXp(seats, sitAvailable);
     } else if (Input::KeyPressed(Qt::Key_Q)) {
-        for (const int sit : sitAvailable)
-            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+        ShowRandomPoints(seats, sitAvailable);
     } else if (Input::KeyPressed(Qt::Key_F)) {
         SendFriendRequest();
     } else if (Input::KeyPressed(Qt::Key_R)) {

@@ -3,6 +3,7 @@
 #include "app/model/Levels.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/harnesses/SharedKeys.h"
 #include "rules/GapleMatching.h"
 #include "table/objects/pieces/PosGaple.h"
 #include "table/popups/PopupRebuy.h"
@@ -106,11 +107,9 @@ void TestGaple::PlayerKeys() {
             seats.SetSpotLight(sit, false);
         seats.SetSpotLight(sits.at(RandomInt(0, 3)), true);
     } else if (Input::KeyPressed(Qt::Key_E)) {
-        for (const int sit : sits)
-            seats.AddValue(sit, RandomInt(1, 5), "XP");
+        ShowRandomXp(seats, sits);
     } else if (Input::KeyPressed(Qt::Key_Q)) {
-        for (const int sit : sits)
-            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+        ShowRandomPoints(seats, sits);
     }
 }
 

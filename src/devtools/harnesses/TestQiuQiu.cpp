@@ -115,11 +115,9 @@ void TestQiuQiu::PlayerKeys() {
             seats.SetSpotLight(sit, false);
         seats.SetSpotLight(RandomInt(1, 7), true);
     } else if (Input::KeyPressed(Qt::Key_E)) {
-        for (const int sit : sits)
-            seats.AddValue(sit, RandomInt(1, 5), "XP");
+        ShowRandomXp(seats, sits);
     } else if (Input::KeyPressed(Qt::Key_Q)) {
-        for (const int sit : sits)
-            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+        ShowRandomPoints(seats, sits);
     } else if (Input::KeyPressed(Qt::Key_O)) {
         const int place = RandomInt(0, 7);
         const table::PosSit& sit = place == 0 ? *Game().ring->posRest : Game().seats->Place(place);

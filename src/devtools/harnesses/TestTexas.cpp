@@ -98,11 +98,9 @@ void TestTexas::PlayerKeys() {
         else
             seats.StopTimer(games::SeatRing::All);
     } else if (Input::KeyPressed(Qt::Key_E)) {
-        for (const int sit : Seats())
-            seats.AddValue(sit, RandomInt(1, 5), "XP");
+        ShowRandomXp(seats, Seats());
     } else if (Input::KeyPressed(Qt::Key_Q)) {
-        for (const int sit : Seats())
-            seats.AddValue(sit, RandomInt(1, 9999), "PTS");
+        ShowRandomPoints(seats, Seats());
     } else if (Input::KeyPressed(Qt::Key_F)) {
         SendFriendRequest();
     } else if (Input::KeyPressed(Qt::Key_R)) {
