@@ -8,6 +8,10 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -82,6 +86,42 @@ TEST(ReadinessDispatcher, CarriesBytesBothWaysAndHearsTheFarEndClose) {
     EXPECT_EQ(heardByServer, "hello.");
     EXPECT_EQ(heardByClient.size(), (1 << 20) + 1);
     EXPECT_TRUE(closed);
+}
+
+TEST(ReadinessDispatcher, WatchesANewSocketThatTakesTheNumberOfOneClosedInTheSamePass) {
+    QByteArray heard;
+    RunWithDispatcher([&](QEventLoop& loop) {
+        auto* server = new QTcpServer(&loop);
+        ASSERT_TRUE(server->listen(QHostAddress::LocalHost));
+        QObject::connect(server, &QTcpServer::newConnection, &loop, [&, server] {
+            while (QTcpSocket* accepted = server->nextPendingConnection())
+                accepted->write("second");
+        });
+        auto* first = new QTcpSocket(&loop);
+        QObject::connect(first, &QTcpSocket::connected, &loop, [&, server, first] {
+            const qintptr number = first->socketDescriptor();
+            // Written, so that its notifiers change within the pass, then closed.
+            first->write("first");
+            first->abort();
+            // Connected at once, so that the new socket is watched before the loop waits again.
+            const int descriptor = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(server->serverPort());
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            ASSERT_EQ(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+            EXPECT_EQ(descriptor, number);
+            auto* second = new QTcpSocket(&loop);
+            second->setSocketDescriptor(descriptor);
+            QObject::connect(second, &QTcpSocket::readyRead, &loop, [&, second] {
+                heard += second->readAll();
+                if (heard == "second")
+                    loop.quit();
+            });
+        });
+        first->connectToHost(QHostAddress::LocalHost, server->serverPort());
+    });
+    EXPECT_EQ(heard, "second");
 }
 
 TEST(ReadinessDispatcher, WakesForWorkPostedFromAnotherThread) {

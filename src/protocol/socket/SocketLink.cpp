@@ -64,14 +64,32 @@ void SocketLink::Send(const QByteArray& frame) {
         unsent << frame;
     else if (socket->bytesToWrite() > MaxBacklogBytes)
         Lose();
-    else
+    else {
         socket->sendBinaryMessage(frame);
+        FlushSoon();
+    }
+}
+
+// Once the work in hand is done, and before the loop waits, writes what it sent in one go: a member often
+// hears several messages of one event, and the socket would otherwise wait to be told that it may write.
+void SocketLink::FlushSoon() {
+    if (std::exchange(flushing, true))
+        return;
+    QMetaObject::invokeMethod(
+        &context,
+        [this] {
+            flushing = false;
+            socket->flush();
+        },
+        Qt::QueuedConnection);
 }
 
 void SocketLink::CheckPulse() {
+    // A peer heard from since the last check is asked nothing: with thousands of connections the pings
+    // would cost as much as the play.
     if (++silentPulses > MaxSilentPulses)
         Lose();
-    else if (socket->state() == QAbstractSocket::ConnectedState)
+    else if (silentPulses > 1 && socket->state() == QAbstractSocket::ConnectedState)
         socket->ping();
 }
 

@@ -28,6 +28,7 @@ public:
 
 private:
     void CheckPulse();
+    void FlushSoon();
     void Lose();
 
     QWebSocket* socket;
@@ -36,6 +37,7 @@ private:
     QTimer pulse;
     QByteArrayList unsent;
     int silentPulses = 0;
+    bool flushing = false;
     bool lost = false;
 };
 

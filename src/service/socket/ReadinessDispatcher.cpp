@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <sys/eventfd.h>
 #include <unistd.h>
+#include <utility>
 
 namespace service {
 namespace {
@@ -51,28 +52,52 @@ QSocketNotifier*& ReadinessDispatcher::Slot(Watch& watch, int type) {
     }
 }
 
-void ReadinessDispatcher::Rewatch(int descriptor, const Watch& watch, bool known) {
-    epoll_event event{};
-    event.data.fd = descriptor;
-    event.events =
-        (watch.read ? EPOLLIN : 0u) | (watch.write ? EPOLLOUT : 0u) | (watch.exception ? EPOLLPRI : 0u);
-    if (event.events == 0) {
-        // A socket closed before its notifiers went has already left the set.
-        epoll_ctl(poller, EPOLL_CTL_DEL, descriptor, nullptr);
+std::uint32_t ReadinessDispatcher::Wanted(const Watch& watch) {
+    return (watch.read ? EPOLLIN : 0u) | (watch.write ? EPOLLOUT : 0u) | (watch.exception ? EPOLLPRI : 0u);
+}
+
+void ReadinessDispatcher::Rewatch(int descriptor, Watch& watch) {
+    if (Wanted(watch) == 0) {
+        // At once, for the socket is about to close and the kernel may give its number to a new one. One
+        // closed before its notifiers went has already left the set.
+        if (watch.told != 0)
+            epoll_ctl(poller, EPOLL_CTL_DEL, descriptor, nullptr);
         watches.erase(descriptor);
         return;
     }
-    // The set forgets a closed socket by itself, and the kernel may give its number to a new one.
-    if (epoll_ctl(poller, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, descriptor, &event) != 0)
-        epoll_ctl(poller, known ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, descriptor, &event);
+    if (!std::exchange(watch.pending, true))
+        changed.push_back(descriptor);
+}
+
+void ReadinessDispatcher::TellKernel() {
+    for (const int descriptor : std::exchange(changed, {})) {
+        const auto found = watches.find(descriptor);
+        if (found == watches.end() || !std::exchange(found->second.pending, false))
+            continue;
+        Watch& watch = found->second;
+        epoll_event event{};
+        event.data.fd = descriptor;
+        event.events = Wanted(watch);
+        if (event.events == watch.told)
+            continue;
+        const bool known = watch.told != 0;
+        watch.told = event.events;
+        // The set forgets a closed socket by itself, and the kernel may give its number to a new one.
+        if (epoll_ctl(poller, known ? EPOLL_CTL_MOD : EPOLL_CTL_ADD, descriptor, &event) != 0)
+            epoll_ctl(poller, known ? EPOLL_CTL_ADD : EPOLL_CTL_MOD, descriptor, &event);
+    }
 }
 
 void ReadinessDispatcher::registerSocketNotifier(QSocketNotifier* notifier) {
     const int descriptor = int(notifier->socket());
-    const bool known = watches.contains(descriptor);
     Watch& watch = watches[descriptor];
-    Slot(watch, notifier->type()) = notifier;
-    Rewatch(descriptor, watch, known);
+    QSocketNotifier*& slot = Slot(watch, notifier->type());
+    // Another notifier in the slot belonged to a socket that closed with it still on, so the kernel has
+    // already forgotten this number.
+    if (slot && slot != notifier)
+        watch.told = 0;
+    slot = notifier;
+    Rewatch(descriptor, watch);
 }
 
 void ReadinessDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
@@ -83,7 +108,7 @@ void ReadinessDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
     if (slot != notifier)
         return;
     slot = nullptr;
-    Rewatch(found->first, found->second, true);
+    Rewatch(found->first, found->second);
 }
 
 void ReadinessDispatcher::Schedule(int timerId, Timer& timer, Instant due) {
@@ -134,6 +159,10 @@ int ReadinessDispatcher::remainingTime(int timerId) {
 }
 
 void ReadinessDispatcher::wakeUp() {
+    if (std::this_thread::get_id() == runner.load(std::memory_order_relaxed)) {
+        postedHere = true;
+        return;
+    }
     const std::uint64_t one = 1;
     [[maybe_unused]] const auto written = write(waker, &one, sizeof one);
 }
@@ -214,16 +243,23 @@ bool ReadinessDispatcher::FireTimers() {
 }
 
 bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
+    runner.store(std::this_thread::get_id(), std::memory_order_relaxed);
     interrupted = false;
     emit awake();
+    postedHere = false;
     QCoreApplication::sendPostedEvents();
     if (interrupted)
         return false;
 
-    const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents);
-    const int wait = mayWait ? WaitMilliseconds() : 0;
-    if (wait != 0)
+    // What was posted while the posted events ran waits for the next pass, which must come at once.
+    const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents) && !postedHere;
+    int wait = mayWait ? WaitMilliseconds() : 0;
+    if (wait != 0) {
         emit aboutToBlock();
+        if (postedHere)
+            wait = 0;
+    }
+    TellKernel();
     int count = epoll_wait(poller, ready.data(), int(ready.size()), wait);
     if (wait != 0)
         emit awake();

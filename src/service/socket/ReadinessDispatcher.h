@@ -10,7 +10,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <set>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -39,6 +41,9 @@ private:
         QSocketNotifier* read = nullptr;
         QSocketNotifier* write = nullptr;
         QSocketNotifier* exception = nullptr;
+        // What the kernel was last told to watch for.
+        std::uint32_t told = 0;
+        bool pending = false;
     };
 
     struct Timer {
@@ -50,7 +55,9 @@ private:
     };
 
     static QSocketNotifier*& Slot(Watch& watch, int type);
-    void Rewatch(int descriptor, const Watch& watch, bool known);
+    static std::uint32_t Wanted(const Watch& watch);
+    void Rewatch(int descriptor, Watch& watch);
+    void TellKernel();
     void Schedule(int timerId, Timer& timer, Instant due);
     int WaitMilliseconds() const;
     bool DeliverSocketEvents(int count);
@@ -59,7 +66,13 @@ private:
     int poller = -1;
     int waker = -1;
     std::atomic_bool interrupted = false;
+    // The thread that runs the loop: work that it posts for itself only has to keep the next wait short.
+    std::atomic<std::thread::id> runner;
+    bool postedHere = false;
     std::unordered_map<int, Watch> watches;
+    // Sockets whose notifiers changed since the kernel was last told. A socket that writes turns its write
+    // notifier on and, once the bytes are out, off again within one pass, so most of these need no call.
+    std::vector<int> changed;
     std::unordered_map<int, Timer> timers;
     // The timers by when they are due next.
     std::set<std::pair<Instant, int>> queue;
