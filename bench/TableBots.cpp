@@ -109,8 +109,8 @@ void PlayHighLow(TableBot& bot, const Message& message) {
     if (message.Type() != "turn" || !Own(bot, message, 2))
         return;
     const QStringList options = message.GetString(7).split('~', Qt::SkipEmptyParts);
-    // The room hears the choice once the table has shown the options.
-    constexpr double OptionsShownSeconds = 1.5;
+    // The room hears the choice once the table has shown the options, and half a second is to spare.
+    constexpr double OptionsShownSeconds = 2;
     if (!options.empty())
         bot.Act(Message("bet", options.at(bot.random.Int(0, int(options.size()) - 1)).toInt()),
                 OptionsShownSeconds);
