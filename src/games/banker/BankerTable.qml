@@ -55,7 +55,8 @@ Node {
             PosChip {
                 id: posChip
 
-                x: -0.95
+                // Clear of the marker's rest, however the collected chips scatter.
+                x: -1.25
                 y: 0.05
             }
             Node {

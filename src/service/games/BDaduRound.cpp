@@ -126,6 +126,14 @@ Chips BDaduRound::Leave(int place) {
     return taken;
 }
 
+bool BDaduRound::AddChips(int place, Chips amount) {
+    const auto player = players.find(place);
+    if (Finished() || player == players.end() || amount <= 0)
+        return false;
+    player->second.stack += amount;
+    return true;
+}
+
 Chips BDaduRound::Stack(int place) const {
     const auto found = players.find(place);
     return found == players.end() ? 0 : found->second.stack;

@@ -87,6 +87,9 @@ public:
     // Before the dice are seen, the place takes its bets back with it.
     Chips Leave(int place);
     Chips Stack(int place) const;
+    // Chips that a place brings to the table while the round runs, until it is settled. False, with nothing
+    // done, once it is, or for a place that is not in it.
+    bool AddChips(int place, Chips amount);
     // The stakes not yet decided, and what the house has won, less what it has paid.
     Chips ChipsOffStacks() const;
     BDaduView ViewOf(int place) const;

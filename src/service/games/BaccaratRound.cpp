@@ -95,6 +95,14 @@ Chips BaccaratRound::Leave(int place) {
     return stack;
 }
 
+bool BaccaratRound::AddChips(int place, Chips amount) {
+    const auto player = players.find(place);
+    if (Finished() || player == players.end() || amount <= 0)
+        return false;
+    player->second.stack += amount;
+    return true;
+}
+
 Chips BaccaratRound::Stack(int place) const {
     const auto player = players.find(place);
     return player == players.end() ? 0 : player->second.stack;

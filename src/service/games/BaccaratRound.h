@@ -75,6 +75,9 @@ public:
     // While the window is open a bet comes back to its place, which can have learnt nothing from it.
     Chips Leave(int place);
     Chips Stack(int place) const;
+    // Chips that a place brings to the table while the round runs, until it is settled. False, with nothing
+    // done, once it is, or for a place that is not in it.
+    bool AddChips(int place, Chips amount);
     Chips ChipsOffStacks() const;
     BaccaratView ViewOf(int place) const;
     // A guest, at a place after the seats, while the window is open.

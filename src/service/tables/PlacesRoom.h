@@ -33,8 +33,7 @@ protected:
     }
 
     // The board's buy asks for seat 0. Whoever watches sits down at the free seat that freeSeat gives; a
-    // seated player brings more chips to their seat, between rounds, since the round counts the stacks it
-    // began with.
+    // seated player brings more chips to their seat, between rounds or into the round until it is settled.
     void BuyFromBoard(Member& member, const Message& message, int freeSeat) {
         if (message.GetInt(0) != 0)
             return this->Buy(member, message);
@@ -46,14 +45,18 @@ protected:
         const auto refuse = [&](const char* reason) {
             this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
         };
-        if (seat.inRound)
-            return refuse("Chips can be added between rounds");
         if (amount != std::floor(amount) || amount < double(this->terms.buyMin) ||
             amount > double(this->terms.buyMax))
             return refuse("That amount cannot be bought in here");
         if (amount > this->Balance(seat.connectId))
             return refuse("You do not have enough chips");
-        this->Rebuy(seat, Chips(amount));
+        if (!seat.inRound)
+            return this->Rebuy(seat, Chips(amount));
+        if (!this->round || !this->round->AddChips(seat.number, Chips(amount)))
+            return refuse("Chips can be added again once this round is paid");
+        const double balance =
+            this->context.stakes.BuyIn(this->Id(), seat.connectId, this->terms.currency, amount);
+        this->Broadcast(ReboughtMessage(seat, Chips(amount), balance));
     }
 
     Message KickedMessage(const Seat& seat, double balance) const override {
@@ -65,7 +68,7 @@ protected:
     }
 
     Message ReboughtMessage(const Seat& seat, Chips, double) const override {
-        return Build(protocol::places::Rebought, seat.number, seat.connectId, double(seat.stack));
+        return Build(protocol::places::Rebought, seat.number, seat.connectId, double(this->StackOf(seat)));
     }
 
     // A seat that is left says so itself; a place, here.

@@ -89,9 +89,9 @@ TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
     EXPECT_EQ(sari.NextOwn("bet", 2).GetDouble(6), BuyIn) << "a refusal changes nothing";
 }
 
-// The board's buy asks for seat 0. For a seated player that is more chips at their own seat, which the round
-// that is under way cannot count; a watcher sits down.
-TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayerBetweenRounds) {
+// The board's buy asks for seat 0. For a seated player that is more chips at their own seat; a watcher sits
+// down.
+TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     const Guest sari = Enter("Sari");
     const int seat = SitDown(sari, 3);
     const auto refused = [&](double amount) {
@@ -108,9 +108,17 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayerBetweenRounds) {
     EXPECT_EQ(topUp.GetDouble(2), 3 * BuyIn);
     EXPECT_EQ(service.Chips(sari.Id()), Wealth - 3 * BuyIn);
 
+    // Into the round, while its bets are open; not once it is settled.
     sari->Next("turn");
-    EXPECT_TRUE(refused(BuyIn)) << "the round under way counts the stacks it began with";
-    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 3 * BuyIn);
+    sari->Send("buy", 0, BuyIn, 1);
+    EXPECT_EQ(sari.NextOwn("rin").GetDouble(2), 4 * BuyIn);
+    sari->Send("bet", int(rules::BaccaratArea::Player), Chip);
+    const Message bet = sari.NextOwn("bet", 2);
+    ASSERT_TRUE(bet.GetBool(0));
+    EXPECT_EQ(bet.GetDouble(6), 4 * BuyIn - Chip) << "the round counts the chips brought in";
+    sari->Next("open");
+    EXPECT_TRUE(refused(BuyIn));
+    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 4 * BuyIn);
 
     const Guest budi = Enter("Budi");
     budi->Send("buy", 0, BuyIn, 1);
@@ -120,7 +128,12 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayerBetweenRounds) {
 class BaccaratAtRandom : public RandomTable {
 protected:
     void OnPersonHears(Person& person, const Message& message) override {
-        if (message.Type() != "turn" || !random.Chance(0.8))
+        if (message.Type() != "turn")
+            return;
+        // Seated or not: a watcher asks for a seat, a seated player brings chips into the round.
+        if (random.Chance(0.1))
+            person.guest->Send("buy", 0, BuyIn * random.Int(1, 2), 1);
+        if (!random.Chance(0.8))
             return;
         constexpr int units[] = {1, 2, 4, 6, 8, 10, 3};
         for (int bets = random.Chance(0.1) ? 2 : 1; bets > 0; --bets)
