@@ -82,6 +82,9 @@ void TableSession::FillSeats() {
     PIO::gameConnection->messageReceived.Add(
         this, [this](const Message& message) { roundsEnded += message.Type() == play.roundEnd; });
     service.SetChips(me, Funds);
+    // The company sits down first, so that the seat that the player taps stays free.
+    const double end = clock.Now() + CompanySeconds;
+    RunUntil("the company", [&] { return clock.Now() > end; });
     SitDown();
     if (HasFailure() || PIO::userSitNo <= 0)
         throw std::runtime_error("the player found no seat");
@@ -92,8 +95,6 @@ void TableSession::FillSeats() {
         if (play.betAreas > 0)
             FollowBets(seat, watcher);
     }
-    const double end = clock.Now() + CompanySeconds;
-    RunUntil("the company", [&] { return clock.Now() > end; });
     PlayUntilNext(roundsEnded);
 }
 
