@@ -2,7 +2,7 @@
 // harness's rigged deal.
 
 #include "devtools/harnesses/CusBot.h"
-#include "app/util/Util.h"
+#include "core/Random.h"
 #include "devtools/scripts/CusScript.h"
 #include "rules/Notation.h"
 
@@ -115,13 +115,16 @@ TEST(CusBot, AnswersWithItsLowestOrWhenTheNextIsNearlyOutItsHighest) {
 }
 
 // Four computer players on the rigged deal: every trick is led, every answer beats the table, and every game
-// ends with a player out of cards.
+// ends with a player out of cards. Each game shuffles with its own number as the seed, so a failure comes
+// back the same way on every run. Enough games are played for the rare hand of nothing but the turned-down
+// straight (the first player's opening cards, left to the end) to come up as a lead.
 TEST(CusBot, EveryGameOfFourBotsEnds) {
-    constexpr int games = 2000;
+    constexpr int games = 10'000;
     constexpr int turnLimit = 400;
+    int turnedDownLeads = 0;
     for (int game = 0; game < games; ++game) {
         Cards deck = rules::CardDeck();
-        app::Util::Shuffle(deck);
+        core::Random(game).Shuffle(deck);
         std::array<Cards, 4> hands = devtools::cus::Deal(deck);
         for (const Cards& hand : hands)
             ASSERT_EQ(hand.size(), 13u);
@@ -148,9 +151,10 @@ TEST(CusBot, EveryGameOfFourBotsEnds) {
                 }
                 continue;
             }
-            if (leads)
+            if (leads) {
                 ASSERT_NE(rules::CusEvaluator::KindOfPlay(play), Kind::None) << "game " << game;
-            else
+                turnedDownLeads += !bot.turnedDown.empty() && play == bot.turnedDown.front();
+            } else
                 ASSERT_TRUE(
                     rules::CusEvaluator::SelectedValid(play, kind, *target.targets, target.targetRank))
                     << "game " << game;
@@ -165,4 +169,5 @@ TEST(CusBot, EveryGameOfFourBotsEnds) {
         }
         ASSERT_LT(turns, turnLimit) << "game " << game << " did not end";
     }
+    EXPECT_GE(turnedDownLeads, 1) << "no game left a hand of only what the lead turns down";
 }
