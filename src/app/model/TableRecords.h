@@ -69,13 +69,6 @@ struct GapleCardData {
     EnumGapleCard enumGapleCard = EnumGapleCard::IsUknown;
 };
 
-// A Gaple pass.
-struct GapleSkipData {
-    int sitNo = 0;
-    bool isZero = false;
-    std::vector<int> passIndexes;
-};
-
 // A line of a Gaple settlement.
 struct GapleStakeData {
     bool isWinner = false;

@@ -186,10 +186,6 @@ struct CashAnswer {
     double chips = 0;
 };
 
-struct PiritAnswer {
-    bool on = false;
-};
-
 TableState ReadTableState(const Message& m, Game game);
 BlindDeal ReadBlindDeal(const Message& m, Game game, bool vipRoom);
 BetAnswer ReadBet(const Message& m, Game game);
