@@ -94,18 +94,19 @@ void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
     const Vec3 target = sitNo == HousePlace
                             ? posDealerSign->Position()
                             : Lerp(seats->Place(sitNo).Position(), tableCenter->Position(), DealerSignInset);
+    // A move cut short by this one leaves the sign upright and at its size.
     dealerSign->KillTweens();
     dealerSign->SetScale(1);
+    dealerSign->SetLocalEuler({});
+    dealerSit = sitNo;
     if (!animate) {
         dealerSign->SetPosition(target);
-        dealerSit = sitNo;
         return;
     }
     Audio::PlayOneShot(EnumSound::whoos2);
     Animate(dealerSign).Move(target, DealerSignSeconds).SetEase(Ease::InOutQuad);
     Animate(dealerSign).Rotate(Vec(0, 0, 720), DealerSignSeconds, Turn::AddLocal).SetEase(Ease::InOutQuad);
     Animate(dealerSign).PunchScale(Uniform(0.35), DealerSignSeconds, 2).OnComplete([this, sitNo] {
-        dealerSit = sitNo;
         dealer->ShowHideText(sitNo == HousePlace ? "I AM DEALER" : "PLAYER " + ToText(sitNo) + " DEALER",
                              Dealer::Announcement);
     });

@@ -45,7 +45,7 @@ public:
     // Shows or hides the dealer sign, and takes it to a place: the house's or a seat's. Animated, it spins
     // its way there and the dealer names the new dealer when it lands.
     void SetDealer(bool active, int sitNo, bool animate);
-    // Where the dealer sign has landed.
+    // The place that the dealer sign stands at, or is on its way to.
     int DealerSit() const { return dealerSit; }
 
     // The table's animations that are running: tiles, chips and settlement.

@@ -174,27 +174,37 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
 }
 
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
-    std::set<int> visited;
-    for (int press = 0; press < 24; ++press) {
-        Step(Qt::Key_N, 2.2);
+    const auto placeOf = [](int sit) {
+        return sit == 0 ? Game().posDealerSign->Position() : Game().seats->Place(sit).Position();
+    };
+    // The sign has landed upright, at its size, nearer the dealer's place than any other.
+    const auto expectLanded = [&placeOf] {
         engine::Node& sign = *Game().dealerSign;
         ASSERT_TRUE(sign.IsActive());
-        // The sign has landed upright, at its size, nearer the dealer's place than any other.
         EXPECT_NEAR(sign.Scale().x(), 1, 1e-3);
         EXPECT_NEAR(std::fmod(sign.LocalEuler().z() + 360, 360), 0, 0.5);
-        const auto placeOf = [](int sit) {
-            return sit == 0 ? Game().posDealerSign->Position() : Game().seats->Place(sit).Position();
-        };
         const int at = Game().DealerSit();
         for (int other = 0; other <= 7; ++other) {
             if (other == at)
                 continue;
             EXPECT_LT(sign.Position().distanceToPoint(placeOf(at)),
-                      sign.Position().distanceToPoint(placeOf(other)));
+                      sign.Position().distanceToPoint(placeOf(other)))
+                << "the sign stands for " << at;
         }
-        visited.insert(at);
+    };
+    std::set<int> visited;
+    for (int press = 0; press < 24; ++press) {
+        Step(Qt::Key_N, 2.2);
+        expectLanded();
+        visited.insert(Game().DealerSit());
     }
     EXPECT_GE(visited.size(), 4u) << "the sign goes to random places, the house's among them";
+
+    // Presses faster than the sign moves still leave it at the last place drawn.
+    for (int press = 0; press < 12; ++press)
+        Step(Qt::Key_N, 0.3);
+    Advance(2.2);
+    expectLanded();
 
     Step(Qt::Key_C, 1);
     EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupBuyBaccarat>());
