@@ -20,10 +20,19 @@ Node {
 
             y: 0.45
         }
+        // Raised with the felt, so that the rail does not hide her.
         Dealer {
             id: dealer
 
-            y: 2.1
+            y: 2.26
+        }
+        // Below the pot, the tiles and the open display, which take the upper half of the felt.
+        TableLogo {
+            id: tableLogo
+
+            logoHeight: 40
+            source: "table/logo_highlow"
+            y: -0.25
         }
         Node {
             id: posDealerHome

@@ -11,6 +11,7 @@ GAMES = {
     "cus": "CUS",
     "bqiu": "BANDAR QIU QIU",
     "bceme": "BANDAR CEME",
+    "highlow": "HIGH LOW",
 }
 # Each special hand, strongest first, with its colour and a hand that makes it.
 SPECIALS = [
