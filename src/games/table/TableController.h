@@ -3,9 +3,10 @@
 // The frame that every table stands on. A game derives from it, names its values, adds its seats and puts
 // its own messages into the table:
 //
-//     void DiceController::BuildTable() {
-//         seats->AddFromScene(6);
-//         room->On("roll", [this](const Message& message) { Roll(ReadRoll(message)); });
+//     void BDaduController::BuildTable() {
+//         seats->AddFromScene(LastPlace);
+//         room->Declare(wire::All);
+//         room->On(wire::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
 //     }
 //
 // The scene may have these ids: `felt`, `dealer`, `tableLogo`, and `tableCenter` for the spotlights. With no
