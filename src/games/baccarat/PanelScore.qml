@@ -60,6 +60,21 @@ Node {
                     }
                 }
             }
+            // The columns of the rows, drawn once for all of them.
+            Repeater {
+                model: 12
+
+                Rectangle {
+                    readonly property int pitch: (scrollRect.width - 64) / 12
+
+                    color: index % 2 ? "#14ffffff" : "#22ffffff"
+                    height: scrollRect.height
+                    radius: 4
+                    width: pitch - 2
+                    x: scrollRect.x + 64 + index * pitch
+                    y: scrollRect.y
+                }
+            }
             ScrollList {
                 id: scrollRect
 

@@ -22,30 +22,25 @@ Item {
         size: Theme.fontSmall
         width: root.timeWidth
     }
-    Repeater {
-        model: 12
-
-        Rectangle {
-            color: root.marks[index] ? Theme.gold : index % 2 ? "#14ffffff" : "#22ffffff"
-            height: root.height - 2
-            radius: 4
-            width: root.pitch - 2
-            x: root.timeWidth + index * root.pitch
-            y: 1
-        }
-    }
-    // Texts only where a mark is: a table keeps two hundred rows, and most of their columns are empty.
+    // Only the marks: a table keeps two hundred rows, and most of their columns are empty. The columns'
+    // stripes lie behind the whole list.
     Repeater {
         model: root.marks.reduce((marked, mark, index) => mark ? marked.concat(index) : marked, [])
 
-        Label {
-            bold: true
-            centered: true
-            color: Theme.textOnGold
-            height: root.height
-            text: root.marks[modelData]
+        Rectangle {
+            color: Theme.gold
+            height: root.height - 2
+            radius: 4
             width: root.pitch - 2
             x: root.timeWidth + modelData * root.pitch
+            y: 1
+
+            Label {
+                anchors.centerIn: parent
+                bold: true
+                color: Theme.textOnGold
+                text: root.marks[modelData]
+            }
         }
     }
 }
