@@ -68,8 +68,9 @@ Node {
 
             side: -1
         }
+        // The deck, clear of the felt's mark.
         Node {
-            x: -0.8
+            x: -1.15
             y: 1.1
 
             CardRow {
