@@ -26,11 +26,14 @@ double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int 
     if (opponents <= 0 || needed > unseen.size())
         return 1;
 
+    // The trials need no numbers that nobody could foresee, and thousands from the system's source take longer
+    // than the rest of the server's work, so they draw from a generator that it seeds.
+    core::Random draws(random());
     double won = 0;
     for (int trial = 0; trial < trials; ++trial) {
         // Only the first cards are drawn, each from what is left.
         for (std::size_t i = 0; i < needed; ++i)
-            std::swap(unseen[i], unseen[i + std::size_t(random.Int(0, int(unseen.size() - i) - 1))]);
+            std::swap(unseen[i], unseen[i + std::size_t(draws.Int(0, int(unseen.size() - i) - 1))]);
         rules::CardMask common = rules::MaskOf(board);
         for (std::size_t i = 0; i < missing; ++i)
             common |= rules::MaskOf(unseen[i]);
