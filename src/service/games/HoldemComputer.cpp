@@ -26,8 +26,8 @@ double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int 
     if (opponents <= 0 || needed > unseen.size())
         return 1;
 
-    // The trials need no numbers that nobody could foresee, and thousands from the system's source take longer
-    // than the rest of the server's work, so they draw from a generator that it seeds.
+    // The trials need no numbers that nobody could foresee, and thousands from the system's source take
+    // longer than the rest of the server's work, so they draw from a generator that it seeds.
     core::Random draws(random());
     double won = 0;
     for (int trial = 0; trial < trials; ++trial) {
