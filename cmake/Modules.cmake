@@ -18,8 +18,9 @@ function(zorvella_library name)
     zorvella_configure(${name} ${ARGN})
 endfunction()
 
-# zorvella_game(NAME ...) is a zorvella_library for a folder with table scenes, named after its path, as games_FOLDER.
-# The folder defines `void games::FOLDER::RegisterGame(engine::Scenes&)`, which the program calls at start-up.
+# zorvella_game(NAME ...) is a zorvella_library for a folder with table scenes, named after its path with "_" for "/"
+# (games_FOLDER). The namespace of that path defines `void RegisterGame(engine::Scenes&)` (games::FOLDER::RegisterGame),
+# which the program calls at start-up.
 function(zorvella_game name)
     zorvella_library(${name} ${ARGN})
     set_property(GLOBAL APPEND PROPERTY zorvella_games ${name})
