@@ -40,6 +40,14 @@ std::function<std::optional<QString>(const Message&)> AcceptedBetBy(int at) {
     };
 }
 
+// At the banker tables, a bet or a player's being ready.
+std::optional<QString> BankerActor(const Message& message) {
+    static const auto bettor = AcceptedBetBy(3);
+    if (message.Type() == "rea")
+        return message.GetString(2);
+    return bettor(message);
+}
+
 void PlayHoldem(TableBot& bot, const Message& message) {
     if (message.Type() != "bet" || !Own(bot, message, 2))
         return;
@@ -191,16 +199,12 @@ const std::vector<GameKind>& Games() {
          "BQiu",
          {1, 2, 3, 4, 5, 6},
          [](TableBot& bot, const Message& message) { PlayBanker(bot, message, false); },
-         [](const Message& message) {
-             return message.Type() == "rea" ? ActorAt({"rea"}, 2)(message) : AcceptedBetBy(3)(message);
-         }},
+         BankerActor},
         {"bceme",
          "BCeme",
          {1, 2, 3, 4, 5, 6, 7},
          [](TableBot& bot, const Message& message) { PlayBanker(bot, message, true); },
-         [](const Message& message) {
-             return message.Type() == "rea" ? ActorAt({"rea"}, 2)(message) : AcceptedBetBy(3)(message);
-         }},
+         BankerActor},
         {"baccarat",
          "Baccarat",
          {1, 2, 3, 4, 5, 6, 7},
