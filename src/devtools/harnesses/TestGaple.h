@@ -29,6 +29,12 @@ public:
     double InHand(int sit) const { return inHand.at(sit); }
     double Pot() const { return ingameChips; }
 
+    // Two moves of the round, open so that a test can take a round where play never does: a seat that gives
+    // up its lowest tile out of turn, and a touch on seat 1's turn that names any tile of its hand and any
+    // end.
+    void SkipCard(int sit);
+    void OnOwnChoice(int faceIdx, rules::GapleEnd end);
+
 private:
     bool TableIsThere() const override { return games::GapleController::Instance != nullptr; }
     void GameKeys() override;
@@ -49,9 +55,7 @@ private:
 
     // The local round.
     engine::Routine CyclePlayerTurn();
-    void OnOwnChoice(int faceIdx, rules::GapleEnd end);
     void Lay(int sit, int faceIdx, rules::GapleEnd end);
-    void SkipCard(int sit);
     engine::Routine EndRound(rules::GapleEnding ending);
     void AfterMove(double seconds);
 

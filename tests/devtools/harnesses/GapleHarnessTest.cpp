@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 using devtools::TestGaple;
 using games::GapleController;
 
@@ -33,14 +35,29 @@ struct GapleHarness : UiTest {
         QTest::keyRelease(&Window(), Qt::Key_Control);
         Frames(1);
     }
+    // Opens the seats and deals, up to the first turn.
+    void Deal() {
+        PressKey(Qt::Key_P);
+        Space();
+        ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0; }, 10));
+        Space();
+        Space();
+        ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0 && Harness().State() == 3; }, 10));
+    }
     // Presses Space at the turn step until the round has been paid out; seat 1 plays its first fitting tile.
-    // Gives the number of turns.
-    int PlayRound() {
+    // Gives the number of turns. beforeTurn is called at each turn step.
+    int PlayRound(const std::function<void()>& beforeTurn = {}) {
         int turns = 0;
         while (turns < 60) {
-            EXPECT_TRUE(AdvanceUntil([] { return Harness().State() == 3 || Harness().State() == 0; }, 30));
+            if (!AdvanceUntil([] { return Harness().State() == 3 || Harness().State() == 0; }, 30)) {
+                ADD_FAILURE() << "the round stays at step " << Harness().State() << " after " << turns
+                              << " turns";
+                return turns;
+            }
             if (Harness().State() == 0)
                 return turns;
+            if (beforeTurn)
+                beforeTurn();
             Space();
             ++turns;
             Advance(1.5);
@@ -89,6 +106,50 @@ TEST_F(GapleHarness, SpacePlaysWholeRoundsAgainAndAgain) {
         Space();
         ASSERT_TRUE(AdvanceUntil([] { return Busy() == 0 && Harness().State() == 3; }, 10));
     }
+}
+
+// A seat that has given up tiles runs out before the others, and its turns are then passed over.
+TEST_F(GapleHarness, ASeatWithDiscardsAndNoTilesLeftIsPassedOverToTheEndOfTheRound) {
+    ASSERT_NO_FATAL_FAILURE(Deal());
+    for (int discard = 0; discard < 5; ++discard)
+        Harness().SkipCard(3);
+    Advance(1);
+    ASSERT_EQ(Harness().Hand(3).size(), 2u);
+    ASSERT_EQ(Harness().State(), 3);
+
+    int turnsWithSeat3Out = 0;
+    PlayRound([&] { turnsWithSeat3Out += Harness().Hand(3).empty() ? 1 : 0; });
+    EXPECT_GE(turnsWithSeat3Out, 5) << "the table came round past seat 3's own turn";
+    EXPECT_EQ(Harness().State(), 0);
+}
+
+// A touch that names a tile for an end it does not fit lays nothing, and the round goes on from the next
+// seat.
+TEST_F(GapleHarness, AnOwnChoiceThatDoesNotFitLaysNothingAndTheRoundGoesOn) {
+    ASSERT_NO_FATAL_FAILURE(Deal());
+    // Seat 1 opens, and the other three follow.
+    for (int turn = 0; turn < 4; ++turn) {
+        Space();
+        Advance(1.5);
+        if (turn == 0)
+            Harness().OnOwnChoice(Harness().Hand(1).front(), rules::GapleEnd::Any);
+        ASSERT_TRUE(AdvanceUntil([] { return Harness().State() == 3; }, 10)) << "turn " << turn;
+    }
+    Space();
+    Advance(1.5);
+    ASSERT_EQ(Harness().State(), 4) << "seat 1's turn waits for a touch";
+    const std::vector<int> hand = Harness().Hand(1);
+    const rules::GapleChain chain = Harness().Chain();
+    const auto misfit =
+        std::ranges::find_if(hand, [&](int tile) { return !chain.Accepts(tile, rules::GapleEnd::Top); });
+    ASSERT_NE(misfit, hand.end());
+    Harness().OnOwnChoice(*misfit, rules::GapleEnd::Top);
+    EXPECT_EQ(Harness().State(), 3);
+    EXPECT_EQ(Harness().Hand(1), hand);
+    EXPECT_EQ(Harness().Chain().topCount + Harness().Chain().botCount, chain.topCount + chain.botCount);
+
+    PlayRound();
+    EXPECT_EQ(Harness().State(), 0);
 }
 
 TEST_F(GapleHarness, ChipKeysActOnlyWithControlHeld) {
