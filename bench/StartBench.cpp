@@ -7,6 +7,7 @@
 #include "Figures.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -144,7 +145,12 @@ int main(int argc, char** argv) {
         {"empty_window", {folder + "empty_window"}}, {"app", {folder + "zorvella", "--data", data.path()}}};
     for (const QString& other : application.arguments().mid(1)) {
         const QStringList command = QProcess::splitCommand(other);
-        programs.push_back({QFileInfo(command.first()).fileName().toStdString(), command});
+        const QFileInfo file(command.first());
+        std::string name = file.fileName().toStdString();
+        // Builds of one program, compared, are told apart by their folders.
+        if (std::ranges::find(programs, name, &decltype(programs)::value_type::first) != programs.end())
+            name = file.dir().dirName().toStdString() + "_" + name;
+        programs.push_back({name, command});
     }
 
     Display display;

@@ -3,7 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Renderer.h"
 #include "platform/desktop/DesktopNotices.h"
-#include "platform/sound/SystemSoundOutput.h"
+#include "platform/device/DeferredSoundOutput.h"
 #include "program/Options.h"
 #include "program/Program.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) try {
     QGuiApplication::setDesktopFileName("zorvella");
     engine::ChooseRenderer();
     core::SystemClock clock;
-    platform::SystemSoundOutput sound;
+    platform::DeferredSoundOutput sound("libzorvella_sound.so");
     platform::DesktopNotices notices(core::AssetPath("art/brand/icon.png"));
     platform::LocalNotifications notifications(notices);
     program::Program zorvella(options, sound);
