@@ -1,5 +1,6 @@
 #include "engine/Particles.h"
 
+#include "core/Clock.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/Picture.h"
@@ -10,13 +11,35 @@
 namespace engine {
 
 Particles::Particles(QQuickItem* parent) : QQuickItem(parent) {
-    Engine::Current().onFrame.Add(this, [this] {
-        if (!isVisible())
+    Engine::Current().onFrame.Add(this, [this] { OnFrame(); });
+}
+
+void Particles::OnFrame() {
+    if (!isVisible())
+        return;
+    // Room for the rounding of times that fall on a point of the grid.
+    constexpr double rounding = 1e-6;
+    unstepped += Time::Delta();
+    const bool stepped = stepsPerSecond > 0;
+    if (!stepped || Time::Now() + rounding >= nextStep) {
+        Step(std::exchange(unstepped, 0.0));
+        const bool alive =
+            running || std::ranges::any_of(particles, [](const Particle& p) { return p.age < p.lifetime; });
+        if (!alive)
             return;
-        Step(Time::Delta());
-        if (running || std::ranges::any_of(particles, [](const Particle& p) { return p.age < p.lifetime; }))
+        if (!stepped)
+            return Engine::Current().WakeUp();
+        const double step = 1 / stepsPerSecond;
+        nextStep = (std::floor(Time::Now() / step + rounding) + 1) * step;
+    }
+    // Frames between the steps run only for others; the loop is woken again when the next step is due.
+    if (!wakeAsked) {
+        wakeAsked = true;
+        core::Clock::Current().After(nextStep - Time::Now(), this, [this] {
+            wakeAsked = false;
             Engine::Current().WakeUp();
-    });
+        });
+    }
 }
 
 void Particles::SetRunning(bool on) {
@@ -76,6 +99,7 @@ void Particles::itemChange(ItemChange change, const ItemChangeData& data) {
         Engine::Current().WakeUp();
     if (change == ItemVisibleHasChanged && !data.boolValue) {
         burstDue = true;
+        unstepped = nextStep = 0;
         for (Particle& particle : particles) {
             particle.age = particle.lifetime;
             particle.picture->setVisible(false);

@@ -31,6 +31,9 @@ class Particles : public QQuickItem, private core::Trackable {
     Q_PROPERTY(double spin MEMBER spin)
     // Switching it on bursts again; switching it off lets the living particles finish.
     Q_PROPERTY(bool running MEMBER running WRITE SetRunning)
+    // Ambient sparkles may move in steps, this many a second on a grid of game time, and let the engine's
+    // loop rest in between; 0 moves them every frame.
+    Q_PROPERTY(double stepsPerSecond MEMBER stepsPerSecond)
 
 public:
     explicit Particles(QQuickItem* parent = nullptr);
@@ -47,6 +50,7 @@ private:
         double lifetime = 0;
     };
 
+    void OnFrame();
     void Step(double deltaTime);
     void Emit();
     void itemChange(ItemChange change, const ItemChangeData& data) override;
@@ -64,10 +68,15 @@ private:
     double spread = 360;
     double spin = 0;
     bool running = true;
+    double stepsPerSecond = 0;
 
     std::vector<Particle> particles;
     double owed = 0;
     bool burstDue = true;
+    // Stepped: game time not yet stepped, when the next step falls due, and whether a wake is asked for it.
+    double unstepped = 0;
+    double nextStep = 0;
+    bool wakeAsked = false;
 };
 
 } // namespace engine

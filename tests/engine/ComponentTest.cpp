@@ -207,3 +207,36 @@ TEST_F(Components, TheLoopRestsWhileNothingMovesAndWakesOnTheBeatWithTheGamesTim
     EXPECT_NEAR(moved.Position().x(), 3, 0.01);
     EXPECT_NEAR(double(Time::Frame() - before), 30, 1);
 }
+
+TEST_F(Components, SteppedParticlesMoveOnTheirGridAndLetTheLoopRestInBetween) {
+    struct Case {
+        int stepsPerSecond;
+        int fewestFrames, mostFrames;
+    };
+    for (const Case& test : {Case{0, 230, 250}, Case{6, 20, 30}}) {
+        SCOPED_TRACE(test.stepsPerSecond);
+        Node& canvas =
+            Build(QString("Canvas { width: 200; height: 200; Particles { id: sparks; anchors.fill: parent; "
+                          "rate: 9; lifetime: 1.2; speed: 30; sources: ['effects/sparkle']; "
+                          "stepsPerSecond: %1 } }")
+                      .arg(test.stepsPerSecond));
+        Advance(1);
+        const QQuickItem* sparks = FindId("sparks");
+        ASSERT_TRUE(sparks);
+        const auto positions = [&] {
+            std::vector<QPointF> seen;
+            for (const QQuickItem* sparkle : sparks->childItems())
+                seen.push_back(sparkle->isVisible() ? sparkle->position() : QPointF(-1, -1));
+            return seen;
+        };
+        const std::uint64_t before = Time::Frame();
+        const auto first = positions();
+        Advance(4);
+        EXPECT_GE(Time::Frame() - before, std::uint64_t(test.fewestFrames));
+        EXPECT_LE(Time::Frame() - before, std::uint64_t(test.mostFrames));
+        EXPECT_NE(positions(), first) << "the sparkles still move";
+        EXPECT_TRUE(std::ranges::any_of(sparks->childItems(), &QQuickItem::isVisible));
+        canvas.Destroy();
+        Frames(1);
+    }
+}

@@ -5,11 +5,6 @@ import engine
 Item {
     id: root
 
-    // Ambient motion: the rays turn in steps, about six a second each.
-    function stepped(degrees, step) {
-        return Math.round(degrees / step) * step;
-    }
-
     height: width
     width: 720
 
@@ -22,21 +17,9 @@ Item {
     Picture {
         id: bglight0
 
-        // The turn goes on smoothly, but the rays, which fill the popup, are only drawn anew at each step.
-        property real turn: 0
-
         anchors.fill: parent
-        rotation: root.stepped(turn, 1.2)
         source: "effects/rays"
         tint: "#d0ffc247"
-
-        NumberAnimation on turn  {
-            duration: 50000
-            from: 0
-            loops: Animation.Infinite
-            running: root.visible
-            to: 360
-        }
     }
     Picture {
         id: bglight1
@@ -45,18 +28,6 @@ Item {
         anchors.margins: 0.14 * parent.width
         source: "effects/rays"
         tint: "#90fff1c2"
-
-        property real turn: 0
-
-        rotation: root.stepped(turn, 3)
-
-        NumberAnimation on turn  {
-            duration: 20000
-            from: 0
-            loops: Animation.Infinite
-            running: root.visible
-            to: -360
-        }
     }
     Picture {
         anchors.fill: parent
@@ -67,6 +38,7 @@ Item {
     Particles {
         anchors.fill: parent
         anchors.margins: 0.24 * parent.width
+        stepsPerSecond: 6
         endScale: 0.2
         lifetime: 1.2
         rate: 9
@@ -75,5 +47,22 @@ Item {
         speed: 30
         spin: 90
         tints: ["#ffffff", "#ffe9a3"]
+    }
+
+    // Ambient motion, six steps a second: the outer fan turns once in 50 s, the inner one back in 20 s. Only
+    // pauses run between the steps, so nothing ticks and nothing is drawn until the next one.
+    SequentialAnimation {
+        loops: Animation.Infinite
+        running: root.visible
+
+        PauseAnimation {
+            duration: 1000 / 6
+        }
+        ScriptAction {
+            script: {
+                bglight0.rotation = (bglight0.rotation + 1.2) % 360;
+                bglight1.rotation = (bglight1.rotation - 3) % 360;
+            }
+        }
     }
 }
