@@ -23,8 +23,10 @@ void Particles::OnFrame() {
     const bool stepped = stepsPerSecond > 0;
     if (!stepped || Time::Now() + rounding >= nextStep) {
         Step(std::exchange(unstepped, 0.0));
+        // A burst that has gone off leaves nothing to do once its particles have died.
+        const bool emitting = running && !sources.isEmpty() && (rate > 0 || burstDue);
         const bool alive =
-            running || std::ranges::any_of(particles, [](const Particle& p) { return p.age < p.lifetime; });
+            emitting || std::ranges::any_of(particles, [](const Particle& p) { return p.age < p.lifetime; });
         if (!alive)
             return;
         if (!stepped)

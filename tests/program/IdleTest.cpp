@@ -63,6 +63,20 @@ TEST_F(Idle, TheSignInScreenDrawsOnlyItsBackdropsSteps) {
     ExpectAtRest();
 }
 
+// The day's gift waits for its tap with its rays and sparkles moving in steps of their own, six a second,
+// over the backdrop's four: far fewer than the 60 a second that smooth motion would draw.
+TEST_F(Idle, TheDaysGiftWaitingDrawsOnlyItsSteps) {
+    SignIn();
+    LoadScene(app::EnumScene::SceneMenu);
+    ASSERT_TRUE(AdvanceUntil([&] { return FindId("tapInfoText") != nullptr; }, 10));
+    Advance(3);
+    const Frames frames = FramesOver(WatchedSeconds);
+    constexpr int mostFramesASecond = 4 + 6 + 6;
+    EXPECT_LE(frames.drawn, mostFramesASecond * WatchedSeconds);
+    EXPECT_LE(frames.run, mostFramesASecond * WatchedSeconds);
+    EXPECT_GT(frames.drawn, 0);
+}
+
 TEST_F(Idle, TheMenuAndTheShopDrawOnlyTheBackdropsSteps) {
     OpenMenu();
     ExpectAtRest();
