@@ -67,7 +67,15 @@ QRectF Picture::PaintedRect() const {
 PictureRequest Picture::Request(QSizeF size) const {
     using Fit = PictureRequest::Fit;
     constexpr QSize largest(4096, 4096);
-    const double density = Engine::Current().GetStage().Resolution() * detail;
+    const double resolution = Engine::Current().GetStage().Resolution();
+    double density = resolution * detail;
+    // Extra detail stops at the picture's own pixels: a scaled-up photo is stretched when drawn instead.
+    // Rounded corners and crops are still cut at the full detail, so that their edges stay sharp.
+    if (detail > 1 && !tiled && !crop && border <= 0 && radius <= 0 && sprite.IsRaster() && !size.isEmpty()) {
+        const QSizeF own = sprite.NaturalSize();
+        const double reach = std::max(own.width() / size.width(), own.height() / size.height());
+        density = std::clamp(reach, resolution, density);
+    }
     const auto pixels = [&](QSizeF s) {
         return (s * density).toSize().expandedTo({1, 1}).boundedTo(largest);
     };

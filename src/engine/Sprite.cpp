@@ -50,6 +50,10 @@ QSizeF Sprite::NaturalSize() const {
     return name.isEmpty() ? pixels.size() : Describe(name).size;
 }
 
+bool Sprite::IsRaster() const {
+    return name.isEmpty() || !Describe(name).path.endsWith(".svg");
+}
+
 QImage Sprite::Render(QSize size) const {
     const QString path = name.isEmpty() ? QString() : Describe(name).path;
     if (path.endsWith(".svg")) {

@@ -27,6 +27,8 @@ public:
     // Tells sprites apart in caches.
     QString Key() const { return pixels.isNull() ? name : "#" + QString::number(pixels.cacheKey()); }
     QSizeF NaturalSize() const;
+    // Pixels, as opposed to drawn shapes: drawing it larger than its own size adds no detail.
+    bool IsRaster() const;
     // The picture stretched to that many pixels. Not cached.
     QImage Render(QSize size) const;
 
