@@ -54,6 +54,28 @@ const Outing Outings[] = {
     {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
 };
 
+// The name that the places at a table go by.
+QString PlaceName(EnumGameType table) {
+    switch (table) {
+    case EnumGameType::Texas: return "Holdem";
+    case EnumGameType::BDadu: return "Bandar Dadu";
+    case EnumGameType::Gaple: return "Gaple";
+    case EnumGameType::Baccarat: return "Baccarat";
+    case EnumGameType::Cus: return "Cus";
+    case EnumGameType::HighLow: return "HighLow";
+    case EnumGameType::BQiu: return "BQiu";
+    case EnumGameType::BCeme: return "BCeme";
+    default: return "QiuQiu";
+    }
+}
+
+// Whether a place is one that an outing leads to: its table's, or for an outing to no table, any place away
+// from the tables.
+bool LeadsTo(const Outing& outing, const QString& place) {
+    return outing.table ? place.startsWith(PlaceName(*outing.table) + ' ')
+                        : !place.endsWith(" seat") && !place.endsWith(" move");
+}
+
 const std::set<QString> Everywhere{
     "sign-in",     "menu",          "shop",          "room list",        "lobby chat",
     "QiuQiu seat", "QiuQiu move",   "Gaple seat",    "Gaple move",       "Holdem seat",
@@ -183,8 +205,15 @@ private:
             service.SetVip(me);
             service.SetGolds(me, 1e6);
         }
-        if (random.Chance(0.05))
+        // An admin places no bets at some tables, so the right is taken back after a few outings.
+        if (random.Chance(0.05)) {
+            core::Log() << "Made an admin";
             service.SetAdmin(me);
+            adminOutings = 3;
+        } else if (adminOutings > 0 && --adminOutings == 0) {
+            core::Log() << "No longer an admin";
+            service.SetAdmin(me, false);
+        }
         if (random.Chance(0.2))
             clock.SkipDate(random.Int(1, 30) * 3600);
     }
@@ -255,6 +284,7 @@ private:
     std::shared_ptr<ShakyTransport> network = std::make_shared<ShakyTransport>(service.Transport());
     support::TestPlayer* guest;
     std::unique_ptr<support::TestSeat> guestSeat;
+    int adminOutings = 0;
     Monkey monkey{*this, random};
 };
 
@@ -265,8 +295,19 @@ TEST_P(RandomTapping, GetsEverywhereAndAlwaysFindsTheWayHome) {
     const auto goesOn = [this] {
         return clock.Now() < (reached == Everywhere ? SecondsEach : LongestSeconds) && !HasFailure();
     };
+    // Past its share of the hour, a seed that has not been everywhere goes only on the outings that lead to
+    // where it has not been, so that a long way round to one table is not left to chance among all the
+    // others.
+    const auto worthGoing = [this](const Outing& outing) {
+        return clock.Now() < SecondsEach || std::ranges::any_of(Everywhere, [&](const QString& place) {
+                   return !reached.contains(place) && LeadsTo(outing, place);
+               });
+    };
     for (std::size_t next = 0; goesOn(); ++next) {
-        Go(Outings[next % std::size(Outings)]);
+        const Outing& outing = Outings[next % std::size(Outings)];
+        if (!worthGoing(outing))
+            continue;
+        Go(outing);
         ExpectWayHome();
     }
     if (!HasFailure()) {

@@ -42,7 +42,7 @@ public:
     void SetVip(const QString& player, int days = 30) {
         Set(player, "VipGold", core::UtcNow().addDays(days));
     }
-    void SetAdmin(const QString& player) { Context().accounts.SetAdmin(player, true); }
+    void SetAdmin(const QString& player, bool admin = true) { Context().accounts.SetAdmin(player, admin); }
     // Any property of the player's record.
     void Set(const QString& player, const QString& path, const protocol::DatabaseValue& value);
 
