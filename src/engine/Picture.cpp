@@ -30,6 +30,36 @@ QRectF Part(const QRectF& whole, Picture::FillMode mode, double fill) {
     return whole;
 }
 
+// Lays the one tile side by side over the rectangle, cutting the last row and column short.
+void Repeat(PictureNode& node, QQuickWindow& window, const QRectF& rect, QSizeF step) {
+    const QSizeF texture = node.raster->Image().size();
+    const int columns = std::max(1, static_cast<int>(std::ceil(rect.width() / step.width() - 1e-6)));
+    const int rows = std::max(1, static_cast<int>(std::ceil(rect.height() / step.height() - 1e-6)));
+    std::vector<QSGImageNode*> tiles{node.image};
+    for (QSGNode* child = node.image->nextSibling(); child; child = child->nextSibling())
+        tiles.push_back(static_cast<QSGImageNode*>(child));
+    for (auto count = static_cast<int>(tiles.size()); count < columns * rows; ++count) {
+        tiles.push_back(window.createImageNode());
+        tiles.back()->setFiltering(QSGTexture::Linear);
+        node.appendChildNode(tiles.back());
+    }
+    while (static_cast<int>(tiles.size()) > columns * rows) {
+        node.removeChildNode(tiles.back());
+        delete tiles.back();
+        tiles.pop_back();
+    }
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const QRectF whole(rect.topLeft() + QPointF(column * step.width(), row * step.height()), step);
+            const QRectF shown = whole.intersected(rect);
+            QSGImageNode& tile = *tiles[row * columns + column];
+            tile.setTexture(node.raster->Texture(window));
+            tile.setRect(shown);
+            tile.setSourceRect({0, 0, texture.width() * shown.width() / step.width(),
+                                texture.height() * shown.height() / step.height()});
+        }
+}
+
 } // namespace
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
@@ -114,6 +144,25 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         return nullptr;
 
     const QRectF rect = PaintedRect();
+    // A tiled picture keeps only its tile, and the tile is repeated when drawn.
+    if (tiled && radius <= 0 && shown == 1) {
+        const PictureRequest whole = Request(rect.size());
+        PictureRequest one{sprite, whole.sourceSize};
+        one.tint = whole.tint;
+        std::shared_ptr<Raster> raster = Engine::Current().GetStage().Pictures().Get(one);
+        if (raster->Image().isNull())
+            return nullptr;
+        if (!node) {
+            node = std::make_unique<PictureNode>(*window());
+            node->appendChildNode(node->image);
+        }
+        node->setOpacity(tint.alphaF());
+        node->raster = std::move(raster);
+        const QSizeF step(whole.sourceSize.width() * rect.width() / whole.size.width(),
+                          whole.sourceSize.height() * rect.height() / whole.size.height());
+        Repeat(*node, *window(), rect, step);
+        return node.release();
+    }
     std::shared_ptr<Raster> raster = Engine::Current().GetStage().Pictures().Get(Request(rect.size()));
     if (raster->Image().isNull())
         return nullptr;
