@@ -17,8 +17,19 @@ public:
         return {m(0, 0), -m(1, 0), -m(0, 1), m(1, 1), m(0, 3) * pixelsPerUnit, -m(1, 3) * pixelsPerUnit};
     }
 
+    // Qt's software rasteriser blits a picture under a pure scale through a fast path whose clipping of a
+    // mirrored source can run a row past the bottom of the window. A mirrored scale (a flipped card, or a
+    // scale that overshoots below zero) gets a shear far below a pixel, so it goes through the general path.
+    static QTransform AvoidingMirroredScale(const QTransform& m) {
+        if (m.m12() != 0 || m.m21() != 0 || (m.m11() >= 0 && m.m22() >= 0))
+            return m;
+        constexpr double shear = 1e-5;
+        return {m.m11(), shear, shear, m.m22(), m.dx(), m.dy()};
+    }
+
     void Set(const QTransform& value) {
-        if (std::exchange(matrix, value) != value)
+        const QTransform drawn = AvoidingMirroredScale(value);
+        if (std::exchange(matrix, drawn) != drawn)
             update();
     }
 

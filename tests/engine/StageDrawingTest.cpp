@@ -1,3 +1,4 @@
+#include "engine/ItemNode.h"
 #include "engine/Stage.h"
 #include "support/StageTest.h"
 
@@ -110,4 +111,41 @@ TEST(OpeningWindow, KeepsTheLayoutsShapeWithinTheScreen) {
                                               {QSize(1366, 728), QSize(1208, 680)},
                                               {QSize(10, 10), QSize(1280, 720)}})
         EXPECT_EQ(OpeningWindowSize(available), expected) << available.width() << "x" << available.height();
+}
+
+// The software rasteriser's fast blit of a mirrored scale can write past the window's last row, so a mirrored
+// picture must reach Qt under a transform that it does not treat as a pure scale.
+TEST_F(Stages, AMirroredPictureIsNotDrawnAsAPureScale) {
+    SpriteNode& sprite = AddSprite();
+    struct Case {
+        Vec3 scale;
+        Vec3 euler;
+        bool mirrors;
+    };
+    const Case cases[] = {
+        {{-0.1f, -0.1f, 1}, {}, false}, // a pop-in that overshoots below zero
+        {{1, 1, 1}, {0, 180, 0}, true}, // turned over, drawn mirrored
+    };
+    for (const Case& c : cases) {
+        sprite.SetScale(c.scale);
+        sprite.SetEuler(c.euler);
+        sprite.setProperty("mirrors", c.mirrors);
+        Shot("stage");
+        bool invertible = false;
+        const QTransform drawn = sprite.Item().itemTransform(nullptr, &invertible);
+        EXPECT_GT(drawn.type(), QTransform::TxScale) << "mirrors " << c.mirrors;
+        EXPECT_NEAR(drawn.m11() * drawn.m22(), drawn.determinant(), 1e-3) << "no visible shear";
+    }
+    Node& canvas = Build("Canvas { width: 128; height: 128; Image { width: 64; height: 64 } }");
+    Node& image = *canvas.Children().front();
+    image.SetScale(-0.1);
+    Shot("stage");
+    EXPECT_GT(dynamic_cast<ItemNode&>(image).Item().itemTransform(nullptr, nullptr).type(),
+              QTransform::TxScale)
+        << "an item of the interface";
+    sprite.SetScale({1, 1, 1});
+    sprite.SetEuler({});
+    Shot("stage");
+    EXPECT_LE(sprite.Item().itemTransform(nullptr, nullptr).type(), QTransform::TxScale)
+        << "a plain sprite stays fast";
 }
