@@ -30,6 +30,7 @@ public:
     // The options whose badges show, by option.
     std::vector<int> ShownOptions() const;
     static int TargetAngle(int sit);
+    static Vec3 FanCentre(Vec3 seat);
 
 private:
     void OnCreated() override;

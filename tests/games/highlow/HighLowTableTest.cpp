@@ -108,3 +108,29 @@ TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) 
     EXPECT_LT((Wheel().Position() - Game().tableHighLow->Position()).length(), 1e-4);
     EXPECT_EQ(Wheel().Item(2).StakeText(), "") << "the chosen badge is small again";
 }
+
+// However the fan about another player's seat turns, no badge lies over the top bar, the side buttons and
+// guests, or the panel at the bottom: the seats at the top and sides once pushed badges over the balance and
+// the info button.
+TEST_F(HighLowTable, EveryFanStaysOnTheFeltAsItTurns) {
+    constexpr double Unit = 128, BadgeHalfWidth = 60 * 0.5, BadgeHalfHeight = 32 * 0.5;
+    const QRectF felt(QPointF(70, 60), QPointF(1220, 600));
+    Open();
+    State({1, 2, 3, 5, 6, 7});
+    for (int sit : {1, 2, 3, 5, 6, 7}) {
+        Turn(sit, TileOf(1, 4), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2.5);
+        ASSERT_EQ(Wheel().ShownOptions().size(), 7u) << "seat " << sit;
+        for (int second = 0; second < 60; second += 2) {
+            for (int option : Wheel().ShownOptions()) {
+                const Vec3 at = Wheel().Item(option).Position();
+                const QPointF centre(640 + at.x() * Unit, 360 - at.y() * Unit);
+                const QRectF badge(centre - QPointF(BadgeHalfWidth, BadgeHalfHeight),
+                                   centre + QPointF(BadgeHalfWidth, BadgeHalfHeight));
+                EXPECT_TRUE(felt.contains(badge)) << "seat " << sit << ", option " << option << " at "
+                                                  << second << " s: " << badge.x() << "," << badge.y();
+            }
+            Advance(2);
+        }
+        Wheel().HideBet(false, true);
+    }
+}
