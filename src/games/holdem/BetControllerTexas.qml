@@ -144,8 +144,9 @@ Canvas {
             id: togglePanel
 
             anchors.verticalCenter: parent.verticalCenter
-            callX: root.pitch + (root.pitch - 8) / 2
-            slotWidth: root.slotWidth + root.pitch / 2
+            // Three equal boxes across the four buttons' row, each over the button of its meaning.
+            callX: slotWidth + 8
+            slotWidth: (width - 16) / 3
             width: parent.width
         }
     }
