@@ -5,8 +5,9 @@ namespace games {
 namespace {
 
 constexpr double SlideSeconds = 0.5;
-// Of the panel's left edge, in pixels: its width is 420.
-constexpr double ShownX = 1280 - 420;
+// Of the panel's left edge, in pixels: its width is 420, and it stops short of the column of buttons on the
+// right edge, its own among them, so that they stay in sight and in reach.
+constexpr double ShownX = 1280 - 70 - 420;
 constexpr double HiddenX = 1280 + 10;
 
 } // namespace
@@ -26,7 +27,8 @@ void ScoreList::AddScore(const std::vector<EnumBaccaratBet>& listBet) {
 
 void PanelScore::OnCreated() {
     buttonBase->SetActive(false);
-    buttonRoomInfo->onClick.Set(this, [this] { Show(); });
+    // Its button lies outside the panel, so a tap on it while the panel is open closes it like any other.
+    buttonRoomInfo->onClick.Set(this, [this] { isHiding ? Show() : Hide(); });
     buttonBase->onClick.Set(this, [this] { Hide(); });
 }
 

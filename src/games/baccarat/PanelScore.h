@@ -33,15 +33,16 @@ public:
     // At once when the panel is closed already.
     void Hide(OnCallback hideCallback = {});
     void SetRoomInfo(const QString& text) { textRoomInfo->SetText(text); }
+    bool IsOpen() const { return !isHiding; }
 
     const Ref<ScoreList> scrollRect = Bind("scrollRect");
+    const Ref<Button> buttonRoomInfo = Bind("buttonRoomInfo");
 
 private:
     void OnCreated() override;
 
     Ref<Node> container = Bind("container");
     Ref<Button> buttonBase = Bind("buttonBase");
-    Ref<Button> buttonRoomInfo = Bind("buttonRoomInfo");
     Ref<Label> textRoomInfo = Bind("textRoomInfo");
     bool isHiding = true;
 };

@@ -75,6 +75,17 @@ TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
 }
 
+// The history once opened over its own button, so that only a tap on the felt closed it again.
+TEST_F(BaccaratTable, TheHistorysButtonOpensAndClosesIt) {
+    games::PanelScore& history = *Game().panelScore;
+    Tap(history.buttonRoomInfo);
+    Advance(1);
+    ASSERT_TRUE(history.IsOpen());
+    Tap(history.buttonRoomInfo);
+    Advance(1);
+    EXPECT_FALSE(history.IsOpen());
+}
+
 // Area numbers out of range used to index lists unchecked.
 TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
