@@ -45,6 +45,7 @@ Node {
     CusSeatRow {
         id: posCard
 
+        side: corner.side
         x: corner.side * 2.35
         y: posSit.y + corner.rise * 0.05
     }
