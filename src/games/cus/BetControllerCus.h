@@ -53,6 +53,7 @@ public:
     void OnCombo(const std::optional<rules::Cards>& combo, bool reset);
 
     const std::vector<Ref<Cardrm>>& SelectedCards() const { return selectedCards; }
+    bool HandRankShown() const { return handRank->IsActive(); }
     bool PlayEnabled() const { return buttonPlay->Interactable() && buttonPlay->IsActive(); }
 
     rules::EnumCardSort cardSort = rules::EnumCardSort::ByCombo;

@@ -128,3 +128,24 @@ TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     Tell(Message("cnt", true, 9), 0.1);
     EXPECT_EQ(TextOf("tableText"), shown);
 }
+
+// A turn that runs out is passed by the room: the panel's caption goes with the turn, and the raised cards
+// stay raised for the next one.
+TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
+    Tell(Message("turn", 15000.0f, 1, 0, IdOf(1), false, false, QString()), 0.5);
+    std::vector<Cardrm*> pair;
+    for (Cardrm* card : Game().posTurn->CardList)
+        if (card->Value().rank == rules::EnumCardRank::Three)
+            pair.push_back(card);
+    ASSERT_EQ(pair.size(), 2u);
+    for (Cardrm* card : pair)
+        Tap(card->Position() + engine::Vec(-0.1, 0));
+    Advance(0.5);
+    ASSERT_TRUE(Game().betController->HandRankShown());
+    Tell(Message("bet", 1, 1, IdOf(1), 1), 1.5);
+    EXPECT_FALSE(Game().betController->HandRankShown());
+}
