@@ -5,6 +5,8 @@
 #include "core/Random.h"
 #include "service/players/Accounts.h"
 
+#include <QSet>
+
 namespace service {
 
 class ComputerPlayers {
@@ -15,12 +17,18 @@ public:
     void Seed();
 
     static QStringList Ids();
-    // One who is not among those taken, of a level that fits the table. Throws std::out_of_range when all
-    // are.
+    // One who is not among those taken, of a level that fits the table, and at no other table while any such
+    // is free. Throws std::out_of_range when all are taken.
     Identity Pick(int tableLevel, const QStringList& taken, core::Random& random);
+
+    // A computer player sits at one table at a time: the tables say when one sits down and when it leaves.
+    void Seated(const QString& id) { seated.insert(id); }
+    void Left(const QString& id) { seated.remove(id); }
+    bool IsSeated(const QString& id) const { return seated.contains(id); }
 
 private:
     Accounts& accounts;
+    QSet<QString> seated;
 };
 
 } // namespace service

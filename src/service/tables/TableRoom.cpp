@@ -35,7 +35,11 @@ TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     WaitForPeople();
 }
 
-TableRoom::~TableRoom() = default;
+TableRoom::~TableRoom() {
+    for (const auto& [number, seat] : seats)
+        if (seat.computer)
+            context.computers.Left(seat.connectId);
+}
 
 const Seat* TableRoom::SeatOf(const QString& connectId) const {
     const auto found =

@@ -63,8 +63,10 @@ void TableRoom::SitDown(int number, const Identity& identity, int id, Chips amou
     seat.level = context.accounts.Level(player);
     seat.vip = terms.NeedsVip() || context.accounts.IsVip(player);
     seat.stack = amount;
-    if (IsComputer(player))
+    if (IsComputer(player)) {
         seat.computer = Personality::Of(player.toStdString());
+        context.computers.Seated(player);
+    }
     Broadcast(JoinedMessage(seat));
     PublishData();
 }
@@ -175,6 +177,8 @@ void TableRoom::RestateStakes() {
 
 void TableRoom::Vacate(Seat& seat, const Message& farewell) {
     const bool heldUpTheRound = seat.rebuyOffer.has_value();
+    if (seat.computer)
+        context.computers.Left(seat.connectId);
     seats.erase(int(seat.number));
     Broadcast(farewell);
     PublishData();

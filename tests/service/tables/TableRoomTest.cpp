@@ -81,6 +81,29 @@ TEST_F(TableRoomTest, ComputerPlayersWaitAWhileForAWatcherToSitDown) {
     ann->Next("exp");
 }
 
+// The same regular once sat at two tables at once while others had none to go to.
+TEST_F(TableRoomTest, AComputerPlayerSitsAtOneTableAtATimeWhileOthersAreFree) {
+    constexpr int Tables = 8, Company = 4;
+    std::vector<Guest> watchers;
+    QStringList seated;
+    for (int table = 0; table < Tables; ++table) {
+        UseTable(QString::number(11001 + table), "4CardN");
+        watchers.push_back(Enter(QString("Ann%1").arg(table)));
+        clock.Advance(15);
+        const std::vector<Message> joined = watchers.back()->All("joi");
+        ASSERT_EQ(joined.size(), std::size_t(Company));
+        for (const Message& joi : joined)
+            seated << joi.GetString(1);
+    }
+    seated.removeDuplicates();
+    EXPECT_EQ(seated.size(), Tables * Company);
+    // With every regular seated, a further table still gets its company.
+    UseTable("11009", "4CardN");
+    const Guest late = Enter("Late");
+    clock.Advance(15);
+    EXPECT_EQ(late->All("joi").size(), std::size_t(Company));
+}
+
 TEST_F(TableRoomTest, ChipsComeBackWhenTheConnectionIsLost) {
     const Guest ann = Enter("Ann");
     Sit(ann, 4);
