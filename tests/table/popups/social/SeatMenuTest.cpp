@@ -55,6 +55,17 @@ TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
     EXPECT_TRUE(SeesText("Toast010", 5, 20));
 }
 
+// The room refuses a request to a computer player, and the request's dialog used to run out the player's turn
+// first.
+TEST_F(SeatMenu, SaysAtOnceThatComputerPlayersTakeNoRequests) {
+    bob.conid = "AI1003";
+    TapSeat();
+    Choose("buttonFriend");
+    EXPECT_TRUE(SeesText("ToastComputerFriend"));
+    EXPECT_FALSE(Get<PopupSend>().IsShowing());
+    EXPECT_TRUE(connection->TakeSent().empty());
+}
+
 TEST_F(SeatMenu, OffersNoRequestToAFriend) {
     AddEntry("Bob", "accepted");
     TapSeat();

@@ -18,6 +18,9 @@ void AddFriend(const SeatedPlayer& player) {
         Toast("Toast006");
     else if (FriendRules::Find(player.conid))
         Toast("Toast019");
+    // The room refuses them, so the player hears it now rather than after a dialog that runs out their turn.
+    else if (IsComputerId(player.conid))
+        Toast("ToastComputerFriend");
     else
         PopupManager::Get<PopupSend>().ShowSend(player);
 }
