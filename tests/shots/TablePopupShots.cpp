@@ -63,6 +63,10 @@ TEST_P(TablePopupShots, buying) {
     TakeAlone("buy_in_short");
     Get<PopupBandar>().ShowDealer(base, 8 * base);
     TakeAlone("dealer");
+    PIO::userHasTurn = true;
+    Get<PopupBandar>().ShowBuy(-1);
+    TakeAlone("banker_top_up_in_round");
+    PIO::userHasTurn = false;
     Get<PopupRebuy>().Show(PIO::currentRoom, 9, [] {});
     TakeAlone("rebuy", 3);
     Get<PopupBuyShop>().Show(GetParam() == EnumLanguange::id ? EnumItemType::Vip : EnumItemType::Chip, {});

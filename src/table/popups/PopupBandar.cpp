@@ -6,8 +6,10 @@
 namespace table {
 
 PopupBandar::PopupBandar(Node& node)
-    : PopupBuy(node,
-               {.vipNotice = VipNotice::Never, .cancelWhileWaiting = true, .closeEase = Ease::InOutBack}) {
+    : PopupBuy(node, {.vipNotice = VipNotice::Never,
+                      .cancelWhileWaiting = true,
+                      .betweenRoundsOnly = true,
+                      .closeEase = Ease::InOutBack}) {
     OnClick(buttonNextD, [this] { HandleNextDealer(); });
     OnClick(buttonCancelD, [this] { Hide(); });
 }

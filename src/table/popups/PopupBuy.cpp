@@ -79,6 +79,9 @@ bool PopupBuy::Present(Offer next, std::optional<int> rung) {
     SetProperty("currency", offer.currency);
     roomTitle->SetText(offer.roomTitle);
     infoText0->SetActive(offer.vipNotice);
+    // A top-up or a cash-out of the seat that plays the round would be refused only at the confirmation.
+    roundNotice->SetActive(options.betweenRoundsOnly && offer.sit <= 0 && PIO::userHasTurn &&
+                           !offer.vipNotice);
     minValueText->SetText(Util::FormatChip(offer.ladder.buyMin));
     maxValueText->SetText(Util::FormatChip(offer.ladder.buyMax));
     SetWaiting(false);

@@ -34,6 +34,8 @@ protected:
         bool hidesBetOnCashOut = false;
         // Whether a premium room is bought into with golds.
         bool takesGolds = false;
+        // Whether a seat's chips change only between rounds, which the popup then says while a round runs.
+        bool betweenRoundsOnly = false;
         Ease closeEase = Ease::InBack;
     };
 
@@ -74,6 +76,7 @@ private:
     Ref<Label> header = Bind("title");
     Ref<Label> roomTitle = Bind("roomTitle");
     Ref<Node> infoText0 = Bind("infoText0");
+    Ref<Node> roundNotice = Bind("roundNotice");
     Ref<Button> buttonBuy = Bind("buttonBuy");
     Ref<Button> buttonCancel = Bind("buttonCancel");
     Ref<Slider> slider = Bind("slider");

@@ -10,7 +10,7 @@ PopupFrame {
     property bool warning: false
 
     closable: false
-    windowHeight: infoText0.visible ? 490 : 454
+    windowHeight: infoText0.visible || roundNotice.visible ? 490 : 454
     windowWidth: 680
 
     Rectangle {
@@ -50,6 +50,17 @@ PopupFrame {
             size: Theme.fontSmall
             text: qsTrId("BuyVipOnly")
         }
+    }
+    Label {
+        id: roundNotice
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        color: Theme.goldLight
+        height: 28
+        size: Theme.fontSmall
+        text: qsTrId("BuyBetweenRounds")
+        visible: false
+        y: 50
     }
     Item {
         id: contentBuy

@@ -108,6 +108,28 @@ TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
     }
 }
 
+// A banker table changes a seat's chips only between rounds, and its popups used to say so only at the
+// confirmation.
+TEST_F(BuyIn, ABankerSeatInTheRoundHearsAtOnceThatChipsWaitForTheRoundsEnd) {
+    for (const bool inRound : {true, false}) {
+        PIO::userHasTurn = inRound;
+        Get<PopupBandar>().ShowBuy(-1);
+        Settle();
+        EXPECT_EQ(SeesText("BuyBetweenRounds"), inRound);
+        Get<PopupBandar>().Hide(false);
+        Get<PopupBandar>().ShowCash(1'000'000);
+        Settle();
+        EXPECT_EQ(SeesText("BuyBetweenRounds"), inRound);
+        Get<PopupBandar>().Hide(false);
+    }
+    PIO::userHasTurn = true;
+    Get<PopupBuyIn>().Show(3);
+    Settle();
+    EXPECT_FALSE(SeesText("BuyBetweenRounds"))
+        << "a new seat's buy-in is not a change of a seat in the round";
+    PIO::userHasTurn = false;
+}
+
 TEST_F(BuyIn, StaysHiddenWithNothingToOffer) {
     Get<PopupBandar>().ShowCash(0);
     PIO::currentRoom.reset();
