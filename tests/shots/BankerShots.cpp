@@ -40,6 +40,10 @@ TEST_P(BankerShots, round) {
     Take("5_open");
     Advance(5);
     Take("6_paid");
+    Advance(8);
+    Game().ShowCleanSweep(0);
+    Advance(1);
+    Take("11_house_sweeps");
 }
 
 TEST_P(BankerShots, player_bank) {

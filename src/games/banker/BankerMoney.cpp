@@ -210,13 +210,19 @@ void BankerController::ShowSign(int sitNo, const QString& text, bool reverse, En
                                 double hideDelay) {
     if (sitNo < House || sitNo > SeatCount(game))
         return;
+    // A seat left during the round has its hand opened, but no one there to win or lose.
+    if (sitNo != House && !SeatPlayer(sitNo))
+        return;
     WinSignPooler::Get().GetPooledItem().Show(text, *Rows(sitNo).place, reverse, sound, hideDelay);
 }
 
 void BankerController::ShowCleanSweep(int sitNo) {
     const QString label = game == Game::BQiu ? "BANDAR QIU" : "BANDAR CEME";
     const Player* banker = SeatPlayer(sitNo);
-    const Sprite picture = banker ? banker->playerImage->GetSprite() : Avatars::GetAvatarTexture(0);
+    // The house has no seat's player: the dealer who banks for it stands in.
+    const Sprite picture = banker   ? banker->playerImage->GetSprite()
+                           : dealer ? dealer->Picture()
+                                    : Avatars::GetAvatarTexture(0);
     SapuBersih::Get().Show(PlacePosition(sitNo), Vec(0, 0), picture, banker ? banker->Username() : QString(),
                            SweepSeconds, label);
 }

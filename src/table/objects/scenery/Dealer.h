@@ -19,6 +19,8 @@ public:
 
     // 1 to 3.
     void SetDealerImage(int idx);
+    // Her picture, which stands for the house where the house holds a place.
+    const Sprite& Picture() const { return dealerSprite->GetSprite(); }
 
     // An empty text closes the bubble, and the text last said is not said again. With no time it stays up.
     void ShowHideText(const QString& text, double hideInSecond = 0);
