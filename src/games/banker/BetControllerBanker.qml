@@ -227,6 +227,7 @@ Canvas {
             variant: "green"
         }
     }
+    // The bet just placed, over the chips in hand that it came from.
     Label {
         id: betStat
 
@@ -235,9 +236,9 @@ Canvas {
         color: Theme.goldLight
         height: 32
         size: Theme.fontLarge
-        width: 260
-        x: 1004
-        y: 606
+        width: 150
+        x: 140
+        y: 618
     }
     Node {
         id: posTurnSimple
