@@ -1,4 +1,5 @@
-// A turn button. A second line of its `text` is the amount, under the word.
+// A turn button. A second line of its `text` is the amount, smaller under the word, so that every button's word
+// has one size.
 import QtQuick
 import engine
 import app.ui.controls
@@ -26,7 +27,7 @@ ButtonBase {
             centered: true
             color: root.color
             fit: true
-            size: root.lines.length > 1 ? Theme.fontBody : Theme.fontLarge
+            size: Theme.fontLarge
             text: root.lines[0]
             width: root.width - 14
         }
@@ -35,7 +36,7 @@ ButtonBase {
             centered: true
             color: root.color
             fit: true
-            size: Theme.fontLarge
+            size: Theme.fontBody
             text: root.lines[1] ?? ""
             visible: text !== ""
             width: root.width - 14
