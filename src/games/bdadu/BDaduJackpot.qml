@@ -32,10 +32,12 @@ Node {
         source: "effects/rays"
         width: 2.4
     }
+    // Over the fountain of chips, which fly in the frontmost layer from order 1000 on, so that they never hide
+    // the title.
     Canvas {
         height: 300
-        sortingLayer: Layer.Effect
-        sortingOrder: 30
+        sortingLayer: Layer.Default
+        sortingOrder: 1100
         width: 640
 
         Picture {
