@@ -43,6 +43,9 @@ struct GapleShots : GapleScript {
         shot("5_nothing");
         Pass(ownSit, TileOf(0, 0), 0, 874 * unit, ownSit, 874 * unit);
         Advance(2);
+        Tell(Message("stnd"), 0.5);
+        shot("5_sitting_out");
+        Tell(Message("play"), 0.5);
 
         const std::map<int, std::vector<int>> left{
             {1, {TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)}},

@@ -128,7 +128,8 @@ void GapleController::StandAtOnce() {
 void GapleController::HandleStand() {
     CancelStand();
     LoadingBar::Get().Hide(false);
-    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); });
+    // The room plays the seat's tiles out while its player sits out, so the bar leaves them in sight.
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); }, {}, true);
 }
 
 } // namespace games

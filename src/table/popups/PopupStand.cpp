@@ -2,9 +2,10 @@
 
 namespace table {
 
-void PopupStand::Show(OnCallback onReplay, const QString& key) {
+void PopupStand::Show(OnCallback onReplay, const QString& key, bool raised) {
     if (IsActive())
         return;
+    SetProperty("raised", raised);
     infoText->SetText(SingletonLanguange::Get(key.isEmpty() ? "Generic027" : key));
     btnBase->onClick.Set(this, [this, onReplay] {
         btnBase->SetInteractable(false);

@@ -4,10 +4,13 @@ import app.ui.controls
 TapArea {
     id: root
 
+    // Over the felt, where the table's own hand along the bottom must stay in sight.
+    property bool raised: false
+
     height: 76
     width: 620
     x: (Theme.stageWidth - width) / 2
-    y: Theme.stageHeight - height - Theme.gap
+    y: raised ? 440 : Theme.stageHeight - height - Theme.gap
 
     Panel {
         anchors.fill: parent
