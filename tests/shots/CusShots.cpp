@@ -40,6 +40,7 @@ TEST_F(CusShots, game) {
     ASSERT_TRUE(PlayUntil("bet"));
     Advance(1);
     Shot("cus_2_play");
+    EXPECT_FALSE(TextOf("handRankText").isEmpty());
     ASSERT_TRUE(AdvanceUntil([this] { return FindId("buttonPlay") != nullptr; }, 200));
     TapId(FindId("labelButton10") ? "labelButton10" : "labelButton1");
     Advance(0.5);

@@ -43,10 +43,12 @@ Node {
             cardWidth: 48
             y: 0.3
         }
-        CardRow {
+        // The latest play, the one to beat, named on a plate across its foot.
+        RankedRow {
             id: posTable1
 
             cardWidth: 60
+            rankOffset: 50
             y: -0.35
         }
         CusSeat {

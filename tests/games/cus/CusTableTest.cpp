@@ -149,3 +149,40 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
     Tell(Message("bet", 1, 1, IdOf(1), 1), 1.5);
     EXPECT_FALSE(Game().betController->HandRankShown());
 }
+
+// The latest play is named on its pile; a kind that repeats keeps its name, and only the larger kinds say it
+// again.
+TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
+    Open();
+    Init({}, 13);
+    struct Step {
+        int sit;
+        const char* cards; // none: the table is cleared
+        const char* shown;
+        QStringList voices; // the kind's voice and "success", in the order they play
+    };
+    const Step steps[] = {
+        {2, "4h", "SINGLE", {"dsin", "success"}},
+        {3, "5h", "SINGLE", {}},
+        {2, "6h 6s", "PAIR", {"dpai", "success"}},
+        {3, "7h 7s", "PAIR", {}},
+        {2, "8h 8s 8c", "THREEOFKIND", {"dtok", "success"}},
+        {3, "9h 9s 9c", "THREEOFKIND", {"dtok"}},
+        {2, "3c 4c 5d 6c 7c", "STRAIGHT", {"dstr", "success"}},
+        {0, nullptr, "", {}},
+        {3, "Th", "SINGLE", {"dsin", "success"}},
+    };
+    for (const Step& step : steps) {
+        sound.played.clear();
+        if (step.cards)
+            Tell(Message("bet", step.sit, step.sit, IdOf(step.sit), 2, Text(step.cards)), 1);
+        else
+            Tell(Message("tgt"), 1);
+        QStringList voices;
+        for (const QString& played : sound.played)
+            if (played.startsWith('d') || played == "success")
+                voices << played;
+        EXPECT_EQ(TextOf("handRankText"), step.shown) << step.cards;
+        EXPECT_EQ(voices, step.voices) << step.cards;
+    }
+}
