@@ -43,6 +43,7 @@ void BankerController::BuildTable() {
     playerNames[House] = "Dealer";
     chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
     chipDealer->node.SetPosition(Rows(House).posChip->Position());
+    dealerMarker->SetPosition(Rows(House).posDealer->Position());
     SetDealer(House, false, false);
 
     room->Declare(protocol::banker::Shared);
@@ -54,10 +55,17 @@ void BankerController::BuildTable() {
 }
 
 void BankerController::AddRoundHandlers() {
-    room->On("cnt",
-             [this](const Message& m) { HandleCount(m.GetBool(0), m.GetBool(0) ? m.GetInt(1, 0, 600) : 0); });
+    room->On("cnt", [this](const Message& m) {
+        const bool start = m.GetBool(0);
+        const int textAt = start ? 2 : 1;
+        HandleCount(start, start ? m.GetInt(1, 0, 600) : 0,
+                    m.Count() > textAt ? m.GetString(textAt) : QString());
+    });
     room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On("cls", [this](const Message&) { HandleReset(false); });
+    room->On("cls", [this](const Message&) {
+        counting = false;
+        HandleReset(false);
+    });
     room->On("fin", [this](const Message&) { HandleFinish(); });
     room->On("bcb", [this](const Message& m) { HandleBlind(ReadBlindDeal(m, game, IsVipRoom())); });
     room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m, game)); });
@@ -97,14 +105,20 @@ void BankerController::StopRound() {
         handle.Stop();
 }
 
-void BankerController::HandleCount(bool start, int seconds) {
+void BankerController::HandleCount(bool start, int seconds, const QString& caption) {
     if (!start)
-        return tableLogo->StopCountDown();
-    tableLogo->StartCountdown(seconds, true);
+        return dealer->StopCountDown(caption);
+    if (std::exchange(counting, true))
+        return;
+    seats->StopTickSound();
+    dealer->StopCountDown();
+    dealer->StartCountDown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption,
+                           true);
     Start(ShuffleCoroutine(false));
 }
 
 void BankerController::HandleReset(bool newRound) {
+    counting = counting && !newRound;
     readyDatas.clear();
     betController->HideBet();
     betController->HideReady();
@@ -119,11 +133,13 @@ void BankerController::HandleReset(bool newRound) {
 }
 
 void BankerController::HandleFinish() {
+    counting = false;
     OwnSeat::SetDealer(false);
     Start(ShuffleCoroutine(false));
 }
 
 void BankerController::HandleBlind(const BlindDeal& deal) {
+    counting = false;
     readyDatas.clear();
     bets = deal.bets;
     betController->SetBuyDealer(deal.buyDealer);
@@ -143,7 +159,7 @@ Routine BankerController::BlindSequence(BlindDeal deal, std::vector<DealtHand> p
     co_await DrawCoroutine(deal.hands, 2);
     if (game == Game::BCeme)
         co_await OpenPlayerCard(payers, 1);
-    dealer->ShowHideText(SingletonLanguange::Get("Generic032"), Dealer::Announcement);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic032"), CallSeconds);
     for (const DealtHand& hand : payers) {
         const bool own = IsOwn(hand.sit, hand.conId);
         if (own)
@@ -177,6 +193,7 @@ void BankerController::HandleBet(const BetAnswer& bet) {
 }
 
 void BankerController::HandleLastCard(const LastDeal& deal) {
+    counting = false;
     readyDatas.clear();
     std::vector<DealtHand> players = deal.hands;
     std::optional<DealtHand> bank;
@@ -203,7 +220,7 @@ Routine BankerController::ReadySequence(std::vector<DealtHand> players, std::opt
     if (bank)
         readyDatas.push_back(*bank);
     if (game == Game::BQiu)
-        dealer->ShowHideText(SingletonLanguange::Get("Generic049"), Dealer::Announcement);
+        dealer->ShowHideText(SingletonLanguange::Get("Generic049"), CallSeconds);
     for (const DealtHand& hand : readyDatas) {
         if (hand.sit == House || (game == Game::BCeme && !hand.pirit))
             continue;
@@ -232,6 +249,7 @@ void BankerController::HandleReady(const ReadySign& ready) {
 }
 
 void BankerController::HandleOpen(const Opening& opening) {
+    counting = false;
     StopTimers(-1);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     betController->HideReady();

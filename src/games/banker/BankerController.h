@@ -36,7 +36,8 @@ public:
     void SetDealer(int sitNo, bool animate, bool sound);
 
     // BankerController.cpp: the round.
-    void HandleCount(bool start, int seconds);
+    // A countdown in the dealer's bubble, under `caption` or the usual one; stopping it may leave `caption`.
+    void HandleCount(bool start, int seconds, const QString& caption = {});
     void HandleReset(bool newRound);
     void HandleFinish();
     void HandleBlind(const banker::BlindDeal& deal);
@@ -68,6 +69,8 @@ public:
     void DrawBet(const banker::BetAnswer& bet);
     Routine PlayerLose(banker::Opening opening, std::vector<banker::OpenHand> losers, OnCallback callback);
     Routine PlayerReturn(std::vector<banker::OpenHand> draws, OnCallback callback);
+    // Each winner is paid a second after the one before, and each stack goes home a second after its last
+    // chip is down.
     Routine PlayerWin(banker::Opening opening, std::vector<banker::OpenHand> winners);
     void ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound, double hideDelay);
     void ShowCleanSweep(int sitNo);
@@ -79,20 +82,27 @@ public:
     int DealInProgress() const { return dealInProgress; }
     // The chips on a place's bet stack.
     double StackAt(int place) const { return Rows(place).posChip->CurrentValue(); }
+    // A place's rows, bet and marker rest: the house's at 0.
+    BankerSeat& Rows(int place) const { return *rows.at(place); }
 
     const Ref<TileDeck> deck = BindSelf();
     const Ref<BetControllerBanker> betController = Bind("betController");
     const Ref<PosCard> posTurn = Bind("posTurn");
     const Ref<PosTouch> posTouch = Bind("posTurn");
+    const Ref<SpriteNode> dealerMarker = Bind("dealerMarker");
+    // It rests on the stack of the place that banks.
+    Ref<Chip> chipDealer;
 
 protected:
     BankerController(Node& node, banker::Game game);
 
 private:
+    // The calls to bet, to arrange the tiles and of the shuffle stay up longer than the other announcements.
+    static constexpr double CallSeconds = 5;
+
     void BuildTable() override;
     void AddRoundHandlers();
     void AddSeatHandlers();
-    BankerSeat& Rows(int place) const { return *rows.at(place); }
     bool IsOwn(int sitNo, const QString& conId) const { return sitNo == PIO::userSitNo && IsUser(conId); }
     QString NameAt(int place) const;
     void StandSoon();
@@ -112,7 +122,9 @@ private:
 
     // BankerMoney.cpp
     void InitPlayerChips(int sitNo, double endValue, int count);
-    void SendToPlayer(const banker::OpenHand& hand);
+    void SendToPlayer(const banker::OpenHand& hand, double delay);
+    // A flight of the settlement, which a round's reset lands at once.
+    Sequence NewSettlement();
     std::vector<Ref<PosChip>> Stacks() const;
     Player* SeatPlayer(int place) const;
     Vec3 PlacePosition(int place) const;
@@ -120,13 +132,16 @@ private:
     const banker::Game game;
     std::array<Ref<BankerSeat>, 8> rows;
     std::array<QString, 8> playerNames;
-    Ref<Chip> chipDealer;
     int curDealerSit = banker::House;
     int dealInProgress = 0;
     std::array<double, banker::BetCount> bets{};
     // The players of the last deal, then Bandar Ceme's banker, for the ready phase.
     std::vector<banker::DealtHand> readyDatas;
     std::vector<RoutineHandle> roundRoutines;
+    std::vector<Sequence> settlements;
+    std::vector<RoutineHandle> tripsHome;
+    // Until the round goes on, a second countdown is the same one.
+    bool counting = false;
 };
 
 class BQiuController : public BankerController {

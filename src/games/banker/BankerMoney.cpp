@@ -20,11 +20,20 @@ constexpr int PaidChips = 10;
 constexpr double LoseDelay = 2;
 constexpr double ReturnDelay = 1;
 constexpr double WinDelay = 2;
-// A gathering's chips set off 0.025 s apart and take 0.5 s.
-constexpr double GatherSeconds = 0.6;
 constexpr double PayFlightSeconds = 1;
+constexpr double PayScatter = 0.2;
+// Each winner is paid this long after the one before.
+constexpr double WinnerStagger = 1;
+// The chips to and from the banker set off this far apart.
+constexpr double ChipWin = 0.05;
+constexpr double CollectSeconds = 0.5;
+constexpr double CollectHeight = 0.2;
+// A stack goes home this long after its last chip is down.
+constexpr double HomeDelay = 1;
 constexpr double HomeSeconds = 2.5;
 constexpr double MarkerSeconds = 1;
+// Two whole turns.
+constexpr double MarkerTurn = 720;
 constexpr double FadeSeconds = 0.5;
 constexpr double SweepSeconds = 2;
 // Dimmed tiles stay readable.
@@ -52,36 +61,59 @@ void BankerController::InitPlayerChips(int sitNo, double endValue, int count) {
 }
 
 void BankerController::ChipReset() {
+    // What the settlement still flies lands at once, and no stack that the reset empties goes home.
+    for (const Sequence& flight : std::exchange(settlements, {}))
+        flight.Complete();
+    for (RoutineHandle& trip : std::exchange(tripsHome, {}))
+        trip.Stop();
     chipFlights->Reset(Stacks());
 }
 
+Sequence BankerController::NewSettlement() {
+    std::erase_if(settlements, [](const Sequence& flight) { return !flight.IsActive(); });
+    return settlements.emplace_back(NewSequence());
+}
+
+// The marker turns twice on its way to the place that banks, and the dealer chip goes to that place's
+// stack. The place changes when they arrive.
 void BankerController::SetDealer(int sitNo, bool animate, bool sound) {
     if (sitNo < House || sitNo > SeatCount(game))
         return;
-    const Vec3 target = Rows(sitNo).posDealer->Position();
-    if (sitNo == curDealerSit) {
-        chipDealer->node.SetPosition(target);
+    dealerMarker->SetActive(true);
+    if (sitNo == curDealerSit)
         return;
-    }
-    const int previous = std::exchange(curDealerSit, sitNo);
-    if (Player* old = SeatPlayer(previous))
-        old->SetDealer(false);
+    const Vec3 markerAt = Rows(sitNo).posDealer->Position();
+    const Vec3 chipAt = Rows(sitNo).posChip->Position();
+    dealerMarker->KillTweens();
     chipDealer->node.KillTweens();
     if (!animate) {
-        chipDealer->node.SetPosition(target);
+        dealerMarker->SetPosition(markerAt);
+        chipDealer->node.SetPosition(chipAt);
+        curDealerSit = sitNo;
         return;
     }
-    Audio::PlayOneShot(EnumSound::whoos2);
-    Animate(chipDealer).Move(target, MarkerSeconds).SetEase(Ease::InOutBack).OnComplete([this, sitNo, sound] {
-        if (Player* banker = SeatPlayer(sitNo)) {
-            dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
-            banker->SetDealer(true);
-            Audio::PlayOneShot(EnumSound::ddealer);
-        } else if (sitNo == House && sound) {
-            Audio::PlayOneShot(EnumSound::dnodealer);
-            dealer->ShowHideText("I AM DEALER", Dealer::Announcement);
-        }
-    });
+    NewSequence()
+        .Append(Animate(dealerMarker).Move(markerAt, MarkerSeconds).SetEase(Ease::InOutBack))
+        .Join(Animate(dealerMarker)
+                  .Rotate(Vec(0, 0, MarkerTurn), MarkerSeconds, Turn::AddLocal)
+                  .SetEase(Ease::InOutBack))
+        .Join(Animate(chipDealer).Move(chipAt, MarkerSeconds).SetEase(Ease::InOutBack))
+        .OnStart([this] {
+            Audio::PlayOneShot(EnumSound::whoos2);
+            if (Player* old = SeatPlayer(curDealerSit))
+                old->SetDealer(false);
+        })
+        .OnComplete([this, sitNo, sound] {
+            curDealerSit = sitNo;
+            if (Player* banker = SeatPlayer(sitNo)) {
+                dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
+                banker->SetDealer(true);
+                Audio::PlayDealerSequent(sitNo);
+            } else if (sitNo == House && sound) {
+                Audio::PlayOneShot(EnumSound::dnodealer);
+                dealer->ShowHideText("I AM DEALER", Dealer::Announcement);
+            }
+        });
 }
 
 void BankerController::DrawBlind(const std::vector<DealtHand>& hands, OnCallback callback) {
@@ -122,39 +154,75 @@ void BankerController::DrawBet(const BetAnswer& bet) {
                        {.count = BetChips, .height = 0.5, .scatter = 0.2});
 }
 
+// The losers' stacks fly chip by chip to the banker, who counts them in.
 Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> losers, OnCallback callback) {
     co_await Seconds(LoseDelay);
-    std::vector<Ref<PosChip>> stacks;
+    const bool seatBanks = opening.banker != House;
+    struct Collected {
+        Chip* chip;
+        PosChip* stack;
+        // The stack's last chip, which takes its label with it.
+        bool bottom;
+    };
+    std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
         Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
-        stacks.push_back(Rows(hand.sit).posChip);
+        if (seatBanks)
+            Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        PosChip& stack = *Rows(hand.sit).posChip;
+        while (Chip* chip = stack.TakeTop())
+            collected.push_back({chip, &stack, stack.Count() == 0});
     }
-    if (opening.banker != House)
-        Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, 0.2f);
-    PosChip& bank = *Rows(opening.banker).posChip;
-    const double kept = bank.CurrentValue();
-    chipFlights->Gather(stacks, bank, opening.won);
-    Audio::PlayOneShot(EnumSound::collect);
-    co_await Seconds(GatherSeconds + 0.025 * double(losers.size()) * BetChips);
-    const double collected = opening.bankerBefore + opening.won;
-    if (Player* banker = SeatPlayer(opening.banker)) {
-        banker->SetValue(opening.won, 2, 1, true);
-        banker->SetInHand(collected);
+    const double inHand = opening.bankerBefore + opening.won;
+    const int count = int(collected.size());
+    Player* banker = SeatPlayer(opening.banker);
+    WinPanel* counter = banker && count > 0 ? &WinPooler::Get().GetPooledItem() : nullptr;
+    const Vec3 to = PlacePosition(opening.banker);
+    const Sequence flight = NewSettlement();
+    for (int index = 0; index < count; ++index) {
+        const auto [chip, stack, bottom] = collected[index];
+        chip->Idx = index;
+        chip->SetActive(true);
+        const Tween jump = Animate(chip).Jump(to, CollectHeight, 1, CollectSeconds);
+        jump.OnStart([stack, bottom, index] {
+            if (index == 0)
+                Audio::PlayOneShot(EnumSound::collect);
+            if (bottom)
+                stack->ResetValue(true);
+        });
+        jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
+            if (index == 0 && game == Game::BCeme && opening.banker != House)
+                Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+            if (banker && counter)
+                banker->SetWinPanel(*counter, index, count, opening.won, inHand);
+            if (index + 1 == count) {
+                if (banker)
+                    banker->SetValue(opening.won, 2, 1, true);
+                if (IsUser(opening.bankerConId))
+                    betController->SetInHand(inHand);
+            }
+            ChipPooler::Get().ResetChip(*chip);
+        });
+        flight.Insert(ChipWin * index, jump)
+            .Join(Animate(chip).Rotate(RandomTurn(), CollectSeconds, Turn::AddLocal));
+    }
+    if (count > 0)
+        co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
+    if (Player* seat = SeatPlayer(opening.banker)) {
+        seat->SetInHand(inHand);
         Rows(opening.banker).posOpen->FadeCard(true, FadeSeconds, 0.4f);
     }
-    if (IsUser(opening.bankerConId))
-        betController->SetInHand(collected);
-    // The banker's own stack holds the collected chips until the payouts take them.
-    bank.SetValue(kept + opening.won);
+    if (count == 0 && IsUser(opening.bankerConId))
+        betController->SetInHand(inHand);
     Call(callback);
 }
 
 Routine BankerController::PlayerReturn(std::vector<OpenHand> draws, OnCallback callback) {
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
+        SendToPlayer(hand, HomeDelay);
         Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
         seats->SetStat(hand.sit, EnumStat::RETURN);
-        SendToPlayer(hand);
     }
     co_await Seconds(ReturnDelay);
     Call(callback);
@@ -162,48 +230,76 @@ Routine BankerController::PlayerReturn(std::vector<OpenHand> draws, OnCallback c
 
 Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
     co_await Seconds(WinDelay);
-    Audio::PlayOneShot(EnumSound::win);
     const Vec3 from = PlacePosition(opening.banker);
-    for (const OpenHand& hand : winners) {
-        seats->SetStat(hand.sit, EnumStat::NONE);
-        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, 0.2f);
+    const Sequence pay = NewSettlement();
+    for (std::size_t winner = 0; winner < winners.size(); ++winner) {
+        const OpenHand hand = winners[winner];
         PosChip& stack = *Rows(hand.sit).posChip;
-        stack.ResetValue(true);
-        // The stake that lies there already, and the win on top.
-        chipFlights->Throw(from, stack, hand.winValue,
-                           {.count = PaidChips, .seconds = PayFlightSeconds, .scatter = 0.2});
-        if (Player* banker = SeatPlayer(opening.banker))
-            banker->SetInHand(hand.dealerInHand);
+        for (int index = 0; index < PaidChips; ++index) {
+            Chip& chip = chipFlights->NewChip(from);
+            chip.Idx = index;
+            const Vec3 offset = Scatter(PayScatter);
+            const Tween move =
+                Animate(chip).Move(stack.Position() + offset, PayFlightSeconds).SetEase(Ease::OutBack);
+            move.OnStart([this, &chip, hand, opening, index] {
+                chip.SetActive(true);
+                if (index > 0)
+                    return;
+                seats->SetStat(hand.sit, EnumStat::NONE);
+                if (opening.banker != House)
+                    Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                Audio::PlayOneShot(EnumSound::win);
+                if (Player* banker = SeatPlayer(opening.banker))
+                    banker->SetInHand(hand.dealerInHand);
+                if (opening.banker == PIO::userSitNo && IsUser(opening.bankerConId))
+                    betController->SetInHand(hand.dealerInHand);
+            });
+            move.OnComplete([this, &chip, &stack, offset, hand, index] {
+                // The stack may have moved with its seat meanwhile.
+                chip.node.SetPosition(stack.Position() + offset);
+                if (index == 0)
+                    stack.ResetValue(true);
+                stack.AddChip(chip, hand.endValue, PaidChips);
+                if (index + 1 == PaidChips)
+                    SendToPlayer(hand, HomeDelay);
+            });
+            pay.Insert(double(winner) * WinnerStagger + ChipWin * index, move)
+                .Join(Animate(chip).Rotate(RandomTurn(), PayFlightSeconds, Turn::AddLocal));
+        }
+    }
+    pay.OnComplete([this, opening] {
+        if (Player* banker = SeatPlayer(opening.banker)) {
+            banker->SetValue(-opening.paid, 2, 1, true);
+            banker->SetInHand(opening.bankerAfter);
+        }
         if (opening.banker == PIO::userSitNo && IsUser(opening.bankerConId))
-            betController->SetInHand(hand.dealerInHand);
-        co_await Seconds(PayFlightSeconds + ChipFlights::ChipDelay * PaidChips);
-        SendToPlayer(hand);
-        co_await Seconds(1);
-    }
-    if (Player* banker = SeatPlayer(opening.banker)) {
-        banker->SetValue(-opening.paid, 2, 1, true);
-        banker->SetInHand(opening.bankerAfter);
-    }
-    Rows(opening.banker).posChip->ClearStack(true);
-    if (IsUser(opening.bankerConId))
-        betController->SetInHand(opening.bankerAfter);
+            betController->SetInHand(opening.bankerAfter);
+    });
+    // Until the last stack is on its way home, and a moment longer.
+    if (!winners.empty())
+        co_await Seconds(WinnerStagger * double(winners.size() - 1) + ChipWin * (PaidChips - 1) +
+                         PayFlightSeconds + HomeDelay + 1);
 }
 
-// The seat's stack goes home, and counts up on a win panel.
-void BankerController::SendToPlayer(const OpenHand& hand) {
-    Player* seat = SeatPlayer(hand.sit);
-    if (!seat)
-        return;
-    if (hand.winX >= 2) {
-        Audio::PlayOneShot(EnumSound::ddoublewin);
-        ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
-    }
-    const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
-    chipFlights->Pay(*Rows(hand.sit).posChip, *seat, hand.endValue, hand.inHand, stat, 1);
-    if (IsUser(hand.conId))
-        After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
-    if (hand.winValue > 0)
-        seat->SetValue(hand.winValue, 3, 3, true);
+// After `delay`, the seat's stack goes home and counts up on a win panel.
+void BankerController::SendToPlayer(const OpenHand& hand, double delay) {
+    std::erase_if(tripsHome, [](const RoutineHandle& trip) { return !trip.IsRunning(); });
+    tripsHome.push_back(After(delay, [this, hand] {
+        Player* seat = SeatPlayer(hand.sit);
+        if (!seat)
+            return;
+        if (hand.winX >= 2) {
+            Audio::PlayOneShot(EnumSound::ddoublewin);
+            ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
+        }
+        const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
+        chipFlights->Pay(*Rows(hand.sit).posChip, *seat, hand.endValue, hand.inHand, stat, 1);
+        if (IsUser(hand.conId))
+            After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
+        if (hand.winValue > 0)
+            seat->SetValue(hand.winValue, 3, 3, true);
+    }));
 }
 
 void BankerController::ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound,

@@ -80,6 +80,16 @@ Node {
                 y: -0.45
             }
         }
+        // The bank's marker, which turns as it moves to the place that banks.
+        Sprite {
+            id: dealerMarker
+
+            sortingLayer: Layer.ChipTable
+            sortingOrder: -2
+            source: "chips/banker"
+            height: 0.34
+            width: 0.34
+        }
         Node {
             x: 1.15
             y: 1.45

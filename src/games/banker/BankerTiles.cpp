@@ -15,6 +15,7 @@ constexpr double CardDropDelay = 0.05;
 constexpr double SettleSeconds = 0.5;
 constexpr double GatherSeconds = 1;
 constexpr double FadeSeconds = 0.5;
+constexpr double SeatFadeSeconds = 1;
 
 double CardDrawDelay(Game game) {
     return game == Game::BQiu ? 0.2 : 0.3;
@@ -52,12 +53,14 @@ Routine BankerController::ShuffleCoroutine(bool newShuffle) {
         Rows(place).posOpen->SetAlpha(true);
     }
     co_await Seconds(GatherSeconds);
+    for (const int sitNo : seats->Numbers())
+        seats->Seat(sitNo).FadeInOut(1, SeatFadeSeconds);
     posTurn->SetAlpha(true);
     posTurn->HideValue();
     deck->CollectAll();
     co_await Seconds(SettleSeconds);
     if (newShuffle) {
-        dealer->ShowHideText(SingletonLanguange::Get("Generic046"), Dealer::Announcement);
+        dealer->ShowHideText(SingletonLanguange::Get("Generic046"), CallSeconds);
         co_await deck->Shuffle();
     }
     --dealInProgress;

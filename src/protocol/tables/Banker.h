@@ -47,7 +47,7 @@ inline constexpr MessageSpec CashedOut{
     "i error"};
 inline constexpr MessageSpec RevealSet{"pirit", ToTable, "b accepted, b on"};
 inline constexpr MessageSpec Playing{"play", ToTable, "b seated"};
-inline constexpr MessageSpec Countdown{"cnt", ToTable, "true, i seconds; or false, s text?"};
+inline constexpr MessageSpec Countdown{"cnt", ToTable, "true, i seconds, s caption?; or false, s text?"};
 inline constexpr MessageSpec NewRound{"res", ToTable, "b new round"};
 inline constexpr MessageSpec Closed{"cls", ToTable, ""};
 inline constexpr MessageSpec Finished{"fin", ToTable, ""};

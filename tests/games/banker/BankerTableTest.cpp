@@ -88,7 +88,8 @@ TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
     ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, false); }, 20));
     ASSERT_TRUE(PlayUntil("res", play, 60));
     ASSERT_TRUE(PlayUntil("bcb", play, 60));
-    EXPECT_NE(Game().CurrentDealer(), own);
+    // The bank passes once the marker has moved.
+    EXPECT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() != own; }, 2));
     ASSERT_TRUE(PlayUntil("res", play, 60));
     ExpectSeatsAgree();
 

@@ -195,6 +195,19 @@ def dealer_button(rim, face, ink):
     )
 
 
+def banker_marker():
+    """The bank's crown on a ruby puck, which turns as it moves from place to place."""
+    return disc(
+        darker(RUBY, 0.55),
+        around(12, path(wedge(25, 29, 8), GOLD_LIGHT)),
+        circle(0, 0, 29, GOLD),
+        circle(0, 0, 24.5, radial(lighter(RUBY, 0.25), (0.6, RUBY), darker(RUBY, 0.4), x=0.45, y=0.35, r=0.7)),
+        ring(21.5, GOLD_LIGHT, 1, stroke_opacity=0.7),
+        icon(CROWN, 0, 1.4, 27, BRONZE),
+        icon(CROWN, 0, 0, 26, GOLD_FACE),
+    )
+
+
 CHIP_COLOURS = ["#d9263b", "#1f6fe0", "#109a58", "#f07f16", "#7d3bd6", "#2b2b3a", "#e0409a", "#0fa3b5"]
 
 
@@ -236,3 +249,4 @@ def main():
     save_svg("chips/premium1", 64, 64, coin(icon(SPARKLE, 0, 0, 44, "#fff8dc") + gem(0, 0, 13, RUBY)))
     save_svg("chips/dealer_free", 64, 64, dealer_button("#e4dcc6", "#fffdf6", INDIGO))
     save_svg("chips/dealer_vip", 64, 64, dealer_button(GOLD, INDIGO, GOLD_LIGHT))
+    save_svg("chips/banker", 64, 64, banker_marker())

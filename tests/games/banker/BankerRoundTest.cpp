@@ -1,0 +1,226 @@
+// What single messages and the round's drawing operations do to a banker table, with no room behind it.
+
+#include "app/util/Util.h"
+#include "devtools/scripts/BankerTables.h"
+#include "devtools/scripts/TableScript.h"
+#include "games/banker/BankerController.h"
+#include "support/FakeConnection.h"
+#include "support/UiTest.h"
+
+using namespace games;
+using banker::House;
+using banker::OpenHand;
+using banker::Opening;
+
+namespace {
+
+constexpr double InHand = 100'000;
+
+struct BankerRound : UiTest {
+    BankerRound() { QLocale::setDefault(QLocale(QLocale::English)); }
+
+    void Open(banker::Game game = banker::Game::BQiu, std::vector<int> seated = {1, 2, 3, 4, 5, 6}) {
+        devtools::TableScript<BankerController>::EnterRoom(devtools::BankerRoom(game));
+        banker::RegisterGame(engine::SceneManager());
+        engine::SceneManager().Load(game == banker::Game::BQiu ? "SceneBQiu" : "SceneBCeme");
+        Frames(2);
+        for (const int sit : seated)
+            Game().AddPlayer(sit, devtools::MadeUpPlayer(sit, 6, InHand));
+    }
+    static BankerController& Game() { return *BankerController::Instance; }
+    static Player& Seat(int sit) { return Game().seats->Seat(sit); }
+    static QString ChipsShown(int sit) { return Seat(sit).playerChips->Text(); }
+    static QString Chips(double amount) { return "$" + app::Util::FormatNumber(amount); }
+
+    // As the room would send it, on the table's clock.
+    void Tell(protocol::Message message, double thenSeconds = 0.05) {
+        if (const protocol::MessageSpec* declaration = Game().room->Declaration(message.Type()))
+            protocol::Conform(*declaration, message);
+        Game().room->HandleMessage(message);
+        Advance(thenSeconds);
+    }
+    void Run(Routine routine) { Game().Start(std::move(routine)); }
+
+    static OpenHand Winner(int sit, double stake, double won) {
+        return {.sit = sit,
+                .conId = "id" + QString::number(sit),
+                .winX = 1,
+                .betValue = stake,
+                .winValue = won,
+                .endValue = stake + won,
+                .inHand = InHand + won};
+    }
+    // A stake of `amount` on a seat's stack.
+    static void Stake(int sit, double amount) {
+        Game().DrawBet({.accepted = true,
+                        .sit = sit,
+                        .conId = "id" + QString::number(sit),
+                        .inHand = InHand - amount,
+                        .amount = amount,
+                        .stack = amount});
+    }
+
+    FakeTable table;
+};
+
+} // namespace
+
+// The countdown to a round is the dealer's to say, under the room's caption or the usual one; a second
+// start while it runs changes nothing.
+TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
+    Open();
+    struct Case {
+        QStringList caption;
+        QString shown;
+    };
+    for (const auto& [caption, shown] :
+         {Case{{}, "NEXT ROUND IN"}, Case{{"LAST ROUND IN"}, "LAST ROUND IN"}}) {
+        protocol::Message start("cnt", true, 5);
+        for (const QString& text : caption)
+            start.Add(text);
+        Tell(start, 1);
+        EXPECT_TRUE(TextOf("dealerText").startsWith(shown)) << TextOf("dealerText").toStdString();
+        EXPECT_FALSE(Sees("GAME RESET"));
+        const QString counting = TextOf("dealerText");
+        Tell(protocol::Message("cnt", true, 9, QString("ELSEWHERE")), 0.1);
+        EXPECT_EQ(TextOf("dealerText"), counting);
+        // Stopping it closes the bubble.
+        Tell(protocol::Message("cnt", false, QString("WAIT")), 0.1);
+        EXPECT_EQ(TextOf("dealerText"), "");
+        Tell(protocol::Message("res", true), 6);
+    }
+}
+
+// Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second
+// after the one before, and the bank settles once the last is paid.
+TEST_F(BankerRound, WinnersArePaidASecondApart) {
+    Open(banker::Game::BCeme, {1, 2, 3, 4, 5, 6, 7});
+    std::vector<OpenHand> winners;
+    for (int sit = 2; sit <= 7; ++sit) {
+        Stake(sit, 1000 * sit);
+        winners.push_back(Winner(sit, 1000 * sit, 2000 * sit));
+    }
+    Advance(3);
+    const Opening opening{
+        .banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .bankerAfter = 50'000, .paid = 54'000};
+    Run(Game().PlayerWin(opening, winners));
+    // Two seconds' wait, then each winner's ten chips take 1.45 s.
+    Advance(2 + 1.6);
+    EXPECT_EQ(Game().StackAt(2), winners[0].endValue);
+    EXPECT_NE(Game().StackAt(3), winners[1].endValue);
+    Advance(1);
+    EXPECT_EQ(Game().StackAt(3), winners[1].endValue);
+    EXPECT_NE(Game().StackAt(4), winners[2].endValue);
+
+    // The last stack goes home a second after it is paid, and counts up on its seat.
+    Advance(4 + 1 + 4);
+    for (const OpenHand& hand : winners)
+        EXPECT_EQ(ChipsShown(hand.sit), Chips(hand.inHand)) << "seat " << hand.sit;
+    EXPECT_EQ(ChipsShown(1), Chips(opening.bankerAfter));
+}
+
+// The losers' chips fly to the banker's seat, which counts them in on a win panel as they land.
+TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
+    Open();
+    Stake(2, 4000);
+    Stake(3, 6000);
+    Advance(3);
+    const Opening opening{.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .won = 10'000};
+    bool handedOver = false;
+    Run(Game().PlayerLose(opening, {Winner(2, 4000, 0), Winner(3, 6000, 0)}, [&] { handedOver = true; }));
+    QStringList counted;
+    for (int frame = 0; frame < 4 * 60 && !handedOver; ++frame) {
+        Advance(1 / 60.0);
+        for (const QString& text : TextsOf("amount"))
+            if (!counted.contains(text))
+                counted << text;
+    }
+    ASSERT_TRUE(handedOver);
+    EXPECT_TRUE(counted.contains(Chips(opening.won))) << counted.join(' ').toStdString();
+    EXPECT_EQ(Game().Rows(2).posChip->Count() + Game().Rows(3).posChip->Count(), 0);
+    Advance(3);
+    EXPECT_EQ(ChipsShown(1), Chips(InHand + opening.won));
+}
+
+// The bank passes with a marker that turns twice on its way and the dealer chip that goes to the bank's
+// stack; a seat's number and the dealer line are said one after the other, the house speaks for itself.
+TEST_F(BankerRound, TheMarkerAndTheDealerChipCarryTheBank) {
+    Open();
+    struct Case {
+        int sit;
+        bool sound;
+        QStringList voices;
+        QString said;
+    };
+    const Case cases[] = {
+        {3, true, {"dplayerthree", "ddealer"}, "PLAYER 3 DEALER"},
+        {0, true, {"dnodealer"}, "I AM DEALER"},
+        {5, false, {"dplayerfive", "ddealer"}, "PLAYER 5 DEALER"},
+        {0, false, {}, ""},
+    };
+    const auto voices = [this] {
+        QStringList said;
+        for (const QString& played : sound.played)
+            if (played.startsWith("dplayer") || played.endsWith("dealer"))
+                said << played;
+        return said;
+    };
+    engine::Node& marker = *Game().dealerMarker;
+    for (const Case& step : cases) {
+        const int before = Game().CurrentDealer();
+        const float turnedFrom = marker.Euler().z();
+        sound.played.clear();
+        Game().SetDealer(step.sit, true, step.sound);
+        Advance(0.25);
+        EXPECT_EQ(Game().CurrentDealer(), before);
+        EXPECT_GT(std::abs(marker.Euler().z() - turnedFrom), 1) << "seat " << step.sit;
+        Advance(0.85);
+        EXPECT_EQ(Game().CurrentDealer(), step.sit);
+        EXPECT_LT((marker.Position() - Game().Rows(step.sit).posDealer->Position()).length(), 1e-3);
+        EXPECT_LT((Game().chipDealer->Position() - Game().Rows(step.sit).posChip->Position()).length(), 1e-3);
+        EXPECT_EQ(TextOf("dealerText"), step.said) << "seat " << step.sit;
+        EXPECT_EQ(TextsOf("playerDealer").size(), step.sit == House ? 0u : 1u) << "seat " << step.sit;
+        Advance(2.5);
+        EXPECT_EQ(voices(), step.voices) << "seat " << step.sit;
+    }
+    // The bank that stays where it is says nothing.
+    sound.played.clear();
+    Game().SetDealer(House, true, true);
+    Advance(1.5);
+    EXPECT_TRUE(voices().isEmpty());
+}
+
+// The calls to bet, to arrange the tiles and of the shuffle stay up for five seconds; the gathering fades
+// the seats back in.
+TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
+    Open(banker::Game::BQiu, {2, 4});
+    Seat(2).node.SetAlpha(0.3f);
+    const auto staysUp = [this](const QString& key) {
+        const QString text = SingletonLanguange::Get(key);
+        if (!AdvanceUntil([&] { return TextOf("dealerText") == text; }, 10))
+            return testing::AssertionFailure() << key.toStdString() << " never said";
+        Advance(4.8);
+        if (TextOf("dealerText") != text)
+            return testing::AssertionFailure() << key.toStdString() << " gone too soon";
+        Advance(0.8);
+        if (TextOf("dealerText") == text)
+            return testing::AssertionFailure() << key.toStdString() << " stays too long";
+        return testing::AssertionSuccess();
+    };
+    Tell(protocol::Message("res", true));
+    EXPECT_TRUE(staysUp("Generic046"));
+    EXPECT_EQ(Seat(2).node.Alpha(), 1);
+
+    protocol::Message blind("bcb", 0, 0, QString(), 10'000.0f, 1000.0, 1000.0, 2000.0, 5000.0, 10'000.0,
+                            2'000'000.0);
+    for (const int sit : {2, 4})
+        blind.Add(sit, sit, "id" + QString::number(sit), InHand - 1000, 1000.0, false, sit, sit + 7,
+                  sit + 14);
+    Tell(blind);
+    EXPECT_TRUE(staysUp("Generic032"));
+    protocol::Message last("crd", 10'000.0f);
+    for (const int sit : {0, 2, 4})
+        last.Add(sit, sit, "id" + QString::number(sit), sit + 21);
+    Tell(last);
+    EXPECT_TRUE(staysUp("Generic049"));
+}
