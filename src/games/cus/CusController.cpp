@@ -28,6 +28,7 @@ void RegisterGame(engine::Scenes& scenes) {
 
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);
+    seats->tickClip = EnumTick::tick2;
     deck->InitCards();
     for (Cardrm* card : deck->CardList)
         card->selectedColor =

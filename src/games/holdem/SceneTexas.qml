@@ -42,33 +42,35 @@ Node {
             source: "table/logo_texas"
             y: 1.38
         }
-        CardRow {
-            id: posShuffleCenter
+        // The deck lies where the cards are gathered, under the pots and clear of the logo's countdown, so
+        // that restacking it moves nothing across the felt.
+        Node {
+            y: 1.04
 
-            cardWidth: 34
-            y: 1.75
-        }
-        CardRow {
-            id: posShufflePick
+            CardRow {
+                id: posShuffleCenter
 
-            cardWidth: 46
-            y: 0.5
-        }
-        CardRow {
-            id: posShuffleLeft
+                cardWidth: 34
+            }
+            CardRow {
+                id: posShufflePick
 
-            cardWidth: 46
-            rotation: 12
-            x: -0.5
-            y: 0.5
-        }
-        CardRow {
-            id: posShuffleRight
+                cardWidth: 34
+            }
+            CardRow {
+                id: posShuffleLeft
 
-            cardWidth: 46
-            rotation: -12
-            x: 0.5
-            y: 0.5
+                cardWidth: 34
+                rotation: 12
+                x: -0.5
+            }
+            CardRow {
+                id: posShuffleRight
+
+                cardWidth: 34
+                rotation: -12
+                x: 0.5
+            }
         }
         CardRow {
             id: posTableCard

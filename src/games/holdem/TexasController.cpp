@@ -33,6 +33,7 @@ void TexasController::BuildTable() {
     cards->InitCards();
     for (int sit = 1; sit <= HighestSeat; ++sit)
         seats->Add(sit, *cards->Seats().at(std::size_t(sit - 1))->posSit);
+    seats->tickClip = EnumTick::tick2;
     playerNames.fill({});
     playerNames[0] = "Dealer";
     room->onJoined.Add(this, [this] { SetTable(); });

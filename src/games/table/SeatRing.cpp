@@ -72,7 +72,7 @@ void SeatRing::StartTimer(int number, double milliseconds, OnCallback onTimerSto
     for (const int chosen : Chosen(number)) {
         const auto onStart = [this, chosen] {
             SetSpotLight(chosen, true);
-            audioSource.PlayTick(EnumTick::tick);
+            audioSource.PlayTick(tickClip);
         };
         const auto onStop = [this, onTimerStop] {
             StopTickSound();

@@ -63,6 +63,8 @@ public:
     core::Signal<int> onProfileTapped;
     // Also for a game's own countdowns.
     SoundSource audioSource;
+    // What a turn timer ticks with.
+    EnumTick tickClip = EnumTick::tick;
 
 private:
     void OnLateFrame() override;

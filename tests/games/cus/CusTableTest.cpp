@@ -150,6 +150,16 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
     EXPECT_FALSE(Game().betController->HandRankShown());
 }
 
+// A turn ticks with the table's own clip, and only while the seat's time runs.
+TEST_F(CusTable, ATurnTicksWithItsOwnClip) {
+    Open();
+    Init({}, 13);
+    Tell(Message("turn", 15000.f, 2, 2, IdOf(2), false, false, Text("4h"), QString()), 1);
+    EXPECT_EQ(sound.looping, QStringList{"tick2"});
+    Tell(Message("bet", 2, 2, IdOf(2), 1));
+    EXPECT_TRUE(sound.looping.isEmpty());
+}
+
 // The latest play is named on its pile; a kind that repeats keeps its name, and only the larger kinds say it
 // again.
 TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {

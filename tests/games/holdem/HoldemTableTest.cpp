@@ -75,6 +75,44 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
     }
 }
 
+// A turn ticks with the table's own clip, and only while the seat's time runs.
+TEST_F(HoldemTable, ATurnTicksWithItsOwnClip) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    Tell(Message("bet", 5, 0, IdOf(5), 99'000.0, 0.0, 1'000.0, true, true, false, true, true, 15000.f), 1);
+    EXPECT_THAT(sound.looping, ElementsAre("tick2"));
+    Tell(Message("chk", 5, 0, IdOf(5)));
+    EXPECT_THAT(sound.looping, testing::IsEmpty());
+}
+
+// A hand's cards are gathered and restacked while the countdown runs: no card on its way to the deck, nor the
+// deck, may cross or cover it, in either language.
+TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
+    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        SeatFour();
+        Deal({2, 5, 7, 9}, 1'000, 99'000);
+        DealBoard("Ah 7d 2s");
+        Advance(2);
+        Tell(Message("cnt", true, 5), 0.05);
+        ASSERT_TRUE(FindId("tableText"));
+        const QQuickItem& text = *FindId("tableText");
+        EXPECT_TRUE(text.property("text").toString().startsWith(SingletonLanguange::Get("Generic035")));
+        int covered = 0;
+        for (int frame = 0; frame < 4 * 60; ++frame) {
+            Frames(1);
+            const QRectF shown = text.mapRectToScene(text.boundingRect());
+            for (const Cardrm* card : Game().cards->Deck().CardList) {
+                const QQuickItem& item = dynamic_cast<engine::SpriteNode&>(card->node).Item();
+                covered += card->ParentCardSlot == Game().cards->Deck().posShuffleCenter &&
+                           item.isVisible() && shown.intersects(item.mapRectToScene(item.boundingRect()));
+            }
+        }
+        EXPECT_EQ(covered, 0) << core::EnumName(language).toStdString();
+        EXPECT_EQ(Game().cards->Deck().posShuffleCenter->Count(), 52);
+    }
+}
+
 // Seats, pots and side pots that a message names are checked against the table's own; a share of a split for
 // a place that is no seat is left out alone.
 TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
