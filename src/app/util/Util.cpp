@@ -60,6 +60,13 @@ QString FormatNumber(double num, int dec) {
     return dec < 1 ? locale.toString(std::round(num), 'f', 0) : locale.toString(num, 'f', 2);
 }
 
+QString FormatAmount(double val, bool shortForm, const QString& symbol) {
+    const double amount = std::abs(val);
+    const QString digits = shortForm ? FormatChip(amount) : FormatNumber(amount);
+    // A loss that rounds to nothing is written without its minus.
+    return (val < 0 && digits != "0" ? "-" : "") + symbol + digits;
+}
+
 int RandomInt(int min, int max) {
     return core::Random::Shared().Int(min, max);
 }

@@ -5,6 +5,8 @@
 #include "protocol/tables/Gaple.h"
 #include "rules/Tiles.h"
 
+#include <cmath>
+
 namespace games::gaple {
 
 namespace {
@@ -148,6 +150,35 @@ Stakes ReadStakes(const Message& message) {
         (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
     }
     return stakes;
+}
+
+std::vector<std::vector<double>> StakeParts(const Stakes& stakes) {
+    double lost = 0;
+    for (const GapleStakeData& loser : stakes.losers)
+        lost += loser.stakeValue;
+    std::vector<std::vector<double>> parts;
+    double paidSoFar = 0;
+    std::vector<double> taken(stakes.winners.size(), 0);
+    for (const GapleStakeData& loser : stakes.losers) {
+        paidSoFar += loser.stakeValue;
+        const bool last = &loser == &stakes.losers.back();
+        std::vector<double>& row = parts.emplace_back();
+        for (std::size_t j = 0; j < stakes.winners.size(); ++j) {
+            // Whole chips at every step, and the last loser's part makes up the rest.
+            const double won = stakes.winners[j].stakeValue;
+            const double upToHere = last || lost <= 0 ? won : std::round(won * paidSoFar / lost);
+            row.push_back(upToHere - taken[j]);
+            taken[j] = upToHere;
+        }
+    }
+    return parts;
+}
+
+QString WinnersText(const std::vector<int>& seatLabels) {
+    QStringList labels;
+    for (const int label : seatLabels)
+        labels << QString::number(label);
+    return "Player " + labels.join(" & ") + " win";
 }
 
 } // namespace games::gaple

@@ -103,26 +103,34 @@ void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
     if (winDatas.empty())
         return;
     ShowWinnerEffects(winDatas);
+    std::vector<int> labels;
     for (const WinData& win : winDatas) {
         seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
         Win(*posTableChip, win.sit, win.val, win.ih, EnumStat::WIN);
-        layout->dealer->ShowHideText(Format("Player {0} win", GapleSit(win.sit)), Dealer::Announcement);
+        labels.push_back(GapleSit(win.sit));
     }
+    // One announcement names every winner: one a record would leave only the last of a tie on show.
+    layout->dealer->ShowHideText(gaple::WinnersText(labels), Dealer::Announcement);
 }
 
 Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
     constexpr double perLoser = 2;
     constexpr double beforePaying = 1;
     constexpr double statSeconds = 5;
-    double paidSoFar = 0;
-    for (const GapleStakeData& loser : stakes.losers) {
+    const std::vector<std::vector<double>> parts = gaple::StakeParts(stakes);
+    std::vector<double> inHands;
+    for (const GapleStakeData& winner : stakes.winners)
+        inHands.push_back(winner.inhandBefore);
+    for (std::size_t i = 0; i < stakes.losers.size(); ++i) {
+        const GapleStakeData& loser = stakes.losers[i];
         GapleSeat& seat = layout->Seat(loser.sitNo);
-        paidSoFar += loser.stakeValue;
-        const bool last = &loser == &stakes.losers.back();
-        const auto pay = [=, this, &seat, winners = stakes.winners] {
-            for (const GapleStakeData& winner : winners)
-                Win(*seat.posChip, winner.sitNo, loser.stakeValue,
-                    last ? winner.inhandAfter : winner.inhandBefore + paidSoFar, EnumStat::CUSTOM);
+        const bool last = i + 1 == stakes.losers.size();
+        // Tied winners share each payment, so each is shown its own part and counts up to its own figure.
+        for (std::size_t j = 0; j < inHands.size(); ++j)
+            inHands[j] = last ? stakes.winners[j].inhandAfter : inHands[j] + parts[i][j];
+        const auto pay = [=, this, &seat, winners = stakes.winners, row = parts[i]] {
+            for (std::size_t j = 0; j < winners.size(); ++j)
+                Win(*seat.posChip, winners[j].sitNo, row[j], inHands[j], EnumStat::CUSTOM);
         };
         seat.posOpen->posGaple->SetText2(Format("{0}X{1}", loser.loseValue, FormatChip(stakes.roomStake)));
         layout->ZapSeat(loser.sitNo);

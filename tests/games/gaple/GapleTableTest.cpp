@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include <set>
+
 using namespace games;
 using rules::GapleEnd;
 using rules::TileOf;
@@ -156,6 +158,41 @@ TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFi
     EXPECT_EQ(Seat(3).playerChips->Text() + Seat(5).playerChips->Text() + Seat(7).playerChips->Text(),
               "$8,700$9,150$9,150");
     EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
+}
+
+TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsOnlyItsOwnPartOfEachPayment) {
+    StartRound();
+    Tell(Message("wpot", 5, "AI5", 9'000.0, 1'000.0, 7, "AI7", 9'000.0, 1'000.0), 1);
+    EXPECT_TRUE(Sees("Player 3 & 4 win"));
+    EXPECT_FALSE(Sees("Player 4 win"));
+    Advance(8);
+
+    // Two losers pay 300 and 100; each winner is owed 200 in all, 150 of it from the first.
+    Tell(Message("wstk", 20.0, true, 5, "AI5", 0, 0, 200.0, 9'000.0, 9'200.0, true, 7, "AI7", 0, 0, 200.0,
+                 9'000.0, 9'200.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0, false, 1, "AI1", 5, 5,
+                 100.0, 9'000.0, 8'900.0));
+    std::set<QString> counted;
+    bool partShown = false;
+    for (int step = 0; step < 50; ++step) {
+        Advance(0.2);
+        counted.insert(Seat(5).playerChips->Text());
+        counted.insert(Seat(7).playerChips->Text());
+        partShown = partShown || Sees("$150");
+    }
+    EXPECT_THAT(counted, ElementsAre("$9,000", "$9,150", "$9,200"));
+    EXPECT_TRUE(partShown);
+}
+
+TEST_F(GapleTable, StakePartsAddUpToEachWinnersAmountInWholeChips) {
+    const auto line = [](bool winner, int sit, double value) {
+        return GapleStakeData{winner, sit, {}, 0, 0, value, 0, 0};
+    };
+    const gaple::Stakes stakes{
+        20, {line(true, 1, 167), line(true, 3, 166)}, {line(false, 5, 100), line(false, 7, 233)}};
+    const std::vector<std::vector<double>> parts = gaple::StakeParts(stakes);
+    EXPECT_THAT(parts, ElementsAre(ElementsAre(50, 50), ElementsAre(117, 116)));
+    EXPECT_THAT(gaple::StakeParts({20, {line(true, 1, 300)}, {line(false, 5, 300)}}),
+                ElementsAre(ElementsAre(300)));
 }
 
 TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {

@@ -65,7 +65,7 @@ void PosChip::SetTextValue(double value, bool animate, bool sound, bool hideZero
     if (hideZero && value <= 0)
         chipTextValue->SetText({});
     else
-        chipTextValue->SetText("$" + (shorten ? Util::FormatChip(value) : Util::FormatNumber(value)));
+        chipTextValue->SetText(Util::FormatAmount(value, shorten));
     if (animate)
         Pop(*this, valuePlate);
     if (sound)

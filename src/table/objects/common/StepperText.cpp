@@ -6,7 +6,7 @@
 namespace table {
 
 QString StepperText::Written(double value, bool formatChip) const {
-    return symbol + (formatChip ? Util::FormatChip(value) : Util::FormatNumber(value));
+    return Util::FormatAmount(value, formatChip, symbol);
 }
 
 void StepperText::SetValue(double value, bool formatChip) {

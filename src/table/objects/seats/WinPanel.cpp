@@ -5,7 +5,7 @@
 namespace table {
 
 void WinPanel::Write() {
-    amount->SetText(symbol + Util::FormatNumber(stepLong));
+    amount->SetText(Util::FormatAmount(stepLong, false, symbol));
 }
 
 void WinPanel::SetValue(double value, bool reverse) {
