@@ -6,6 +6,8 @@
 //     table_bench --hour WIDTHxHEIGHT   an hour of play at each table, in a real window of that size on an X
 //                                       server of its own (Xvfb), drawn as the app chooses to draw
 //     table_bench --game NAME --hour WIDTHxHEIGHT   the same at one table, on the present display
+//     table_bench --mixed WIDTHxHEIGHT  one process that plays five tables in turn for 96 minutes in all,
+//                                       back to the menu between them, as a player's evening goes
 //
 // The figures are named after the game, as in table_load_ms_gaple.
 
@@ -96,6 +98,35 @@ void MeasureHour(TableSession& session, const Figures& report) {
     report("peak_rss_mb", PeakMegabytes());
 }
 
+const TablePlay& PlayNamed(const QString& name);
+
+// The tables of a long evening, one after another, each left for the menu. The memory is read on the first
+// menu, as each table is left, back on the menu at the end, and at its peak.
+void MeasureMixed(QSize size) {
+    constexpr double EveningSeconds = 96 * 60;
+    constexpr double MenuSeconds = 30;
+    const QStringList games{"qiuqiu", "gaple", "texas", "cus", "highlow"};
+    const Figures report("mixed");
+    TableSession session(PlayNamed(games.front()));
+    session.Resize(size);
+    report("rss_mb_first_menu", ResidentMegabytes());
+    int rounds = 0;
+    for (const QString& game : games) {
+        session.SwitchTo(PlayNamed(game));
+        session.OpenTable();
+        session.FillSeats();
+        session.drawEvery = SparseDrawing;
+        rounds += session.PlayRounds(std::numeric_limits<int>::max(), EveningSeconds / double(games.size()));
+        report("rss_mb_leaving_" + game, ResidentMegabytes());
+        session.drawEvery = 1;
+        session.ReturnToMenu();
+    }
+    session.StayInMenu(MenuSeconds);
+    report("rss_mb_last_menu", ResidentMegabytes());
+    report("rounds", rounds, 0);
+    report("peak_rss_mb", PeakMegabytes());
+}
+
 const TablePlay& PlayNamed(const QString& name) {
     for (const TablePlay& play : TablePlays())
         if (play.name == name)
@@ -168,8 +199,22 @@ int main(int argc, char** argv) try {
         const qsizetype at = arguments.indexOf(name);
         return at >= 0 && at + 1 < arguments.size() ? arguments[at + 1] : QString();
     };
-    const QString game = option("--game");
-    const QString hour = option("--hour");
+    QString game = option("--game");
+    QString hour = option("--hour");
+    const QString mixed = option("--mixed");
+    if (arguments.contains("--mixed") && !IsSize(mixed))
+        throw std::runtime_error("--mixed takes a size such as 1280x720");
+    if (!mixed.isEmpty() && game.isEmpty()) {
+        const VirtualDisplay display(mixed);
+        QProcess child;
+        child.setProcessEnvironment(display.environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(argv[0], {"--game", "mixed", "--hour", mixed});
+        return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit &&
+                       child.exitCode() == 0
+                   ? EXIT_SUCCESS
+                   : EXIT_FAILURE;
+    }
     if (arguments.contains("--hour") && !IsSize(hour))
         throw std::runtime_error("--hour takes a size such as 1280x720");
     if (game.isEmpty() && hour.isEmpty())
@@ -186,6 +231,11 @@ int main(int argc, char** argv) try {
     engine::Engine::ConfigureProcess();
     const QGuiApplication application(argc, argv);
     engine::ChooseRenderer();
+    if (game == "mixed") {
+        const QStringList size = hour.split('x');
+        MeasureMixed({size[0].toInt(), size[1].toInt()});
+        return EXIT_SUCCESS;
+    }
     TableSession session(PlayNamed(game));
     if (hour.isEmpty()) {
         const Figures report(game);

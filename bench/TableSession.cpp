@@ -36,7 +36,7 @@ bool IsLoading() {
 
 } // namespace
 
-TableSession::TableSession(const TablePlay& play) : play(play) {
+TableSession::TableSession(const TablePlay& play) : play(&play) {
     // A machine with no sound server warns, which is no failure here.
     qInstallMessageHandler(nullptr);
     service.KeepOnDisk();
@@ -70,17 +70,17 @@ void TableSession::Resize(QSize size) {
 }
 
 void TableSession::OpenTable() {
-    const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(play.game);
+    const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(play->game);
     backend::StaticObject::JoinRoom(*std::ranges::find_if(
         rooms, [](const RoomPtr& room) { return room->status == EnumName(EnumRoomStatus::Free); }));
     RunUntil("the table's scene",
-             [this] { return Shows(backend::TableJoin::TargetScene(play.game, EnumRoomStatus::Free)); });
+             [this] { return Shows(backend::TableJoin::TargetScene(play->game, EnumRoomStatus::Free)); });
 }
 
 void TableSession::FillSeats() {
     RunUntil("the room", [] { return !IsLoading() && TableConnected(); });
     PIO::gameConnection->messageReceived.Add(
-        this, [this](const Message& message) { roundsEnded += message.Type() == play.roundEnd; });
+        this, [this](const Message& message) { roundsEnded += message.Type() == play->roundEnd; });
     service.SetChips(me, Funds);
     // The company sits down first, so that the seat that the player taps stays free.
     const double end = clock.Now() + CompanySeconds;
@@ -88,11 +88,11 @@ void TableSession::FillSeats() {
     SitDown();
     if (HasFailure() || PIO::userSitNo <= 0)
         throw std::runtime_error("the player found no seat");
-    for (int watcher = int(watching.size()); watcher < play.watchers; ++watcher) {
+    for (int watcher = int(watching.size()); watcher < play->watchers; ++watcher) {
         support::TestSeat& seat = *watching.emplace_back(Visit("Watcher" + QString::number(watcher), Funds));
         // Nobody reads what they hear, and an hour of it would be the largest thing in memory.
         seat.connection->messageReceived.Add(&seat, [&seat](const Message&) { seat.messages.clear(); });
-        if (play.betAreas > 0)
+        if (play->betAreas > 0)
             FollowBets(seat, watcher);
     }
     PlayUntilNext(roundsEnded);
@@ -102,7 +102,7 @@ void TableSession::PlayUntilNext(const int& counter, double seconds) {
     const double end = clock.Now() + seconds;
     RunUntil("the round", [&, before = counter] {
         if (Time::Frame() % FramesPerGlance == 0 && !AnswerTheTable())
-            play.glance(*this);
+            play->glance(*this);
         return counter > before || clock.Now() > end;
     });
 }
@@ -116,7 +116,7 @@ void TableSession::FollowBets(support::TestSeat& watcher, int number) {
         if (message.Type() == "turn") {
             hasBet = false;
         } else if (message.Type() == "bet" && message.GetBool(0) && !std::exchange(hasBet, true)) {
-            const int area = 1 + (message.GetInt(4) + number) % play.betAreas;
+            const int area = 1 + (message.GetInt(4) + number) % play->betAreas;
             clock.After(whims.Real(0, LongestThoughtSeconds), &watcher,
                         [&watcher, area, stake = message.GetDouble(5)] { watcher.Send("bet", area, stake); });
         }
@@ -138,6 +138,17 @@ int TableSession::PlayRounds(int count, double seconds) {
     if (PIO::userSitNo <= 0 || HasFailure())
         throw std::runtime_error("the player lost the seat");
     return roundsEnded - before;
+}
+
+void TableSession::StayInMenu(double seconds) {
+    const double end = clock.Now() + seconds;
+    RunUntil("the menu's time", [&] { return clock.Now() > end; });
+}
+
+void TableSession::SwitchTo(const TablePlay& next) {
+    if (!Shows(EnumScene::SceneMenu))
+        throw std::runtime_error("another game is chosen from the menu");
+    play = &next;
 }
 
 void TableSession::ReturnToMenu() {

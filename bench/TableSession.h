@@ -51,6 +51,10 @@ public:
     // Returns when that many rounds have ended, or that much time has passed, with the rounds ended.
     int PlayRounds(int count, double seconds);
     void ReturnToMenu();
+    // Lets the menu run for that long.
+    void StayInMenu(double seconds);
+    // From the menu, the game that the next OpenTable and FillSeats are for.
+    void SwitchTo(const TablePlay& next);
 
     // For a glance: the next frame begins with a tap there.
     void Aim(engine::Vec3 world);
@@ -74,7 +78,7 @@ private:
     // Once a round, as soon as another has bet, with the same stake on an area of its own.
     void FollowBets(support::TestSeat& watcher, int number);
 
-    const TablePlay& play;
+    const TablePlay* play;
     platform::SystemSoundOutput systemSound;
     app::Audio systemAudio{systemSound};
     std::vector<std::unique_ptr<support::TestSeat>> watching;

@@ -41,7 +41,7 @@ Program::Program(const Options& options, platform::SoundOutput& sound)
     app::RegisterControls();
     WireModules();
     if (options.developer)
-        devtools::InstallAdminTools();
+        devtools::InstallAdminTools(options.server);
 }
 
 void Program::Start() {

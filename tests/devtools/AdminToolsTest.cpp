@@ -107,6 +107,25 @@ TEST_F(AdminTools, ARefusedSignInSignsOutSoThatThePanelOpensAgain) {
     EXPECT_TRUE(TestLogin::Instance->IsShowing());
 }
 
+TEST_F(AdminTools, TheDevelopmentServerIsTheOneTheProgramWasStartedWith) {
+    OpenPanel();
+    for (const auto& [server, address, port] : {std::tuple{QUrl(), "127.0.0.1", "8184"},
+                                                {QUrl("http://127.0.0.1:9311"), "127.0.0.1", "9311"},
+                                                {QUrl("http://10.0.0.7"), "10.0.0.7", "8184"}}) {
+        TestLogin::Instance->Hide(false);
+        Settle();
+        TestLogin::startedWith = server;
+        TestLogin::Instance->Show();
+        Settle();
+        FindId("toggleInDevelopmentServer")->setProperty("checked", true);
+        Frames(1);
+        ASSERT_TRUE(FindId("inputServerPort") && FindId("selectIpServer"));
+        EXPECT_EQ(FindId("inputServerPort")->property("text").toString(), port) << server.toString();
+        EXPECT_EQ(FindId("selectIpServer")->property("currentText").toString(), address) << server.toString();
+    }
+    TestLogin::startedWith = QUrl();
+}
+
 TEST_F(AdminTools, ABadPortKeepsThePanelOpenAndItsButtonWorking) {
     OpenPanel();
     // The port is read whether the development server is on or off.

@@ -80,6 +80,11 @@ void SingletonLanguange::Reset() {
     languageData.reset();
 }
 
+QString SingletonLanguange::Translate(const QString& text) {
+    const QString translated = Lookup(text);
+    return translated.isEmpty() ? text : translated;
+}
+
 QString SingletonLanguange::Lookup(const QString& key) {
     if (!languageData)
         InitLanguage(GetCurrentLanguage());

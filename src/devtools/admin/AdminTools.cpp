@@ -4,13 +4,15 @@
 #include "devtools/admin/Console.h"
 #include "devtools/admin/TestCanvas.h"
 #include "devtools/admin/TestInput.h"
+#include "devtools/admin/TestLogin.h"
 #include "devtools/admin/TestMenu.h"
 #include "engine/Engine.h"
 #include "table/base/AppLinks.h"
 
 namespace devtools {
 
-void InstallAdminTools() {
+void InstallAdminTools(const QUrl& server) {
+    TestLogin::startedWith = server;
     table::AppLinks::Get().ShowSuspend = [](const QString& title, const QString& suspectId) {
         if (TestCanvas::Instance)
             app::PopupManager::Get<TestInput>().ShowSuspend(title, suspectId);

@@ -42,7 +42,6 @@ TestLogin::TestLogin(Node& node) : Popup(node) {
     SelectGameType->SetOptions(NamesOf<EnumGameType>());
     SelectRegion->SetOptions(NamesOf<EnumRegion>());
     SelectLevel->SetOptions(QStringList{"Random level"} + NamesOf<EnumLevel>());
-    SelectIpServer->SetOptions({"127.0.0.1"});
     SelectRoomVer->SetOptions({"4CardN", "4CardV", "QiuQiu"});
     InputServerPort->SetFilter([](QChar c) { return c.isDigit(); });
 }
@@ -77,9 +76,14 @@ void TestLogin::Show() {
     ToggleRecovery->SetOnSilently(PIO::recovery);
     SelectRegion->SetIndex(core::ToInt(defaultRegion));
     SelectLevel->SetIndex(core::ToInt(defaultLevel) + 1);
+    QStringList addresses{"127.0.0.1"};
+    if (!startedWith.host().isEmpty() && startedWith.host() != addresses.front())
+        addresses.prepend(startedWith.host());
+    SelectIpServer->SetOptions(addresses);
     SelectIpServer->SetIndex(0);
     SelectGameType->SetIndex(core::ToInt(defaultGameType));
-    InputServerPort->SetText(QString::number(PIO::ServerPort > 0 ? PIO::ServerPort : protocol::DefaultPort));
+    const int port = startedWith.isEmpty() ? PIO::ServerPort : startedWith.port(protocol::DefaultPort);
+    InputServerPort->SetText(QString::number(port > 0 ? port : protocol::DefaultPort));
     ToggleInDevelopmentServer->SetOnSilently(defaultInDevelopmentServer);
     OnToggleInDevelopmentServerValueChange(defaultInDevelopmentServer);
     Open();

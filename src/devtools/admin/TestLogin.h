@@ -7,6 +7,8 @@
 #include "app/ui/popups/Popup.h"
 #include "devtools/admin/Admin.h"
 
+#include <QUrl>
+
 namespace devtools {
 
 class TestLogin : public app::Popup, public Single<TestLogin> {
@@ -25,6 +27,10 @@ public:
     static app::User& CreateUser(const QString& id);
     // A port from 1 to 65535.
     static std::optional<int> ReadPort(const QString& text);
+
+    // The zorvella-server that the program was started with, if any: the development server that the panel
+    // offers first, so that switching it on keeps the sign-in on the same server.
+    static inline QUrl startedWith;
 
 private:
     void OnOpened() override;

@@ -88,12 +88,16 @@ const std::vector<Harness>& All() {
              OpenTable<games::cus::CusController, TestCus>("SceneCus", cus::TableRoom(),
                                                            TestCus::Flags{.game = false}, TestCus::Setup{});
          }},
-        {"bqiuqiu", "Bandar QiuQiu: Space plays a banker round with bots, C deals the dealer four doubles",
+        {"bqiuqiu",
+         "Bandar QiuQiu: each Space plays the next of a banker round's eight steps with bots; C in three "
+         "presses clears, deals the dealer four doubles and opens",
          [] {
              OpenTable<games::BQiuController, TestBQiu>("SceneBQiu", BankerRoom(games::banker::Game::BQiu),
                                                         TestBQiu::Flags{});
          }},
-        {"bceme", "Bandar Ceme: Space plays a banker round with bots, C dims the opened hands",
+        {"bceme",
+         "Bandar Ceme: each Space plays the next of a banker round's five steps with bots; C dims or "
+         "restores the opened hands",
          [] {
              OpenTable<games::BCemeController, TestCeme>("SceneBCeme", BankerRoom(games::banker::Game::BCeme),
                                                          TestCeme::Flags{});

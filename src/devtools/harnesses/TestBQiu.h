@@ -1,8 +1,9 @@
 #pragma once
 
-// The Bandar QiuQiu table from the keyboard. Space plays a banker round: blinds, three tiles each, bots'
-// bets, the fourth tile, the opening, and each hand settled here against the dealer's with the room's rules.
-// C deals the dealer four doubles and the seats the rest, and opens every hand.
+// The Bandar QiuQiu table from the keyboard. Each press of Space plays the next step of a banker round: a new
+// round, blinds and three tiles each, bots' bets, the fourth tile, the opening, then the losers, the returned
+// stakes and the winners, each hand settled here against the dealer's with the room's rules. C, in three
+// presses, clears the tiles, deals the dealer four doubles and the seats the rest, and opens every hand.
 
 #include "devtools/harnesses/TestBanker.h"
 

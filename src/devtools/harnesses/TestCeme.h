@@ -1,8 +1,9 @@
 #pragma once
 
-// The Bandar Ceme table from the keyboard. Space plays a banker round: blinds, a tile each shown face up,
-// bots' bets, the second tile, and each hand settled here against the dealer's with the room's rules and the
-// harness's own multiples. C dims and restores the opened hands.
+// The Bandar Ceme table from the keyboard. Each press of Space plays the next step of a banker round: a new
+// round, blinds and a tile each shown face up, the second tile, the losers, the winners, each hand settled
+// here against the dealer's with the room's rules and the harness's own multiples. C dims and restores the
+// opened hands.
 
 #include "devtools/harnesses/TestBanker.h"
 

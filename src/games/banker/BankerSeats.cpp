@@ -133,7 +133,8 @@ void BankerController::HandleInit(const TableState& state) {
 void BankerController::HandleSit(const SitAnswer& sit) {
     HidePopups();
     if (!sit.ok)
-        return PopupManager::EPopupDialog().OKDialog({}, "Information", sit.reason);
+        return PopupManager::EPopupDialog().OKDialog({}, "Information",
+                                                     SingletonLanguange::Translate(sit.reason));
     if (seats->IsPlace(sit.guestPlace) && sit.guestPlace >= FirstGuest)
         seats->Place(sit.guestPlace).guest->RemovePlayer();
     seats->Seat(sit.sit).AddPlayer(sit.occupant);
@@ -242,7 +243,8 @@ void BankerController::HandleBuy(const BuyAnswer& buy) {
         HideRebuy();
         HidePopups();
         if (!buy.reason.isEmpty())
-            PopupManager::EPopupDialog().OKDialog({}, "Information", buy.reason);
+            PopupManager::EPopupDialog().OKDialog({}, "Information",
+                                                  SingletonLanguange::Translate(buy.reason));
         return;
     }
     if (seats->Seat(buy.sit).HasPlayer())
@@ -259,7 +261,7 @@ void BankerController::HandleDealer(const DealerAnswer& answer) {
     HidePopups();
     if (!answer.ok) {
         betController->SetDealer(answer.inRotation);
-        return PopupManager::EPopupToast().Show({}, answer.reason);
+        return PopupManager::EPopupToast().Show({}, SingletonLanguange::Translate(answer.reason));
     }
     if (answer.inRotation) {
         seats->Seat(answer.sit).SetInHand(answer.inHand);

@@ -36,7 +36,7 @@ OnFailed LogFailure(const QString& text) {
 }
 
 void InitializeBilling() {
-    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing succesfully initialized ..."; },
+    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing successfully initialized ..."; },
                                              LogFailure("Billing not initialized: "));
 }
 

@@ -24,7 +24,7 @@ private:
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override { Broadcast(Build(protocol::bdadu::Reset, false)); }
     Chips SmallestStack() const override { return Stakes().chipValues.front(); }
-    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    ProgressKeys Keys() const override { return {}; }
     BDaduStakes Stakes() const;
     // What a place holds now, or for a guest outside a round, what they would bring to one.
     double InHand(const Seat& place) const;

@@ -24,7 +24,7 @@ private:
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override;
     Chips SmallestStack() const override { return Stakes().chips.front(); }
-    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    ProgressKeys Keys() const override { return {leaderboard::Baccarat}; }
     BaccaratStakes Stakes() const;
     void Stand(Seat& seat);
     void CashOutPart(Member& member, const Message& message);

@@ -49,7 +49,7 @@ Chips BankerRoom::BuyDealer() const {
 }
 
 ProgressKeys BankerRoom::Keys() const {
-    return {leaderboard::QiuQiu};
+    return {};
 }
 
 void BankerRoom::AddSeatHandlers() {

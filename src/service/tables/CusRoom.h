@@ -26,7 +26,7 @@ private:
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override { Broadcast(Message("wpl")); }
     Chips SmallestStack() const override { return 2 * Stakes().blind; }
-    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    ProgressKeys Keys() const override { return {}; }
     CusStakes Stakes() const;
     void Stand(Seat& seat);
     void Resume(Member& member);

@@ -28,7 +28,7 @@ private:
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override { Broadcast(Message("wai")); }
     Chips SmallestStack() const override { return Stakes().ante + Stakes().passFee; }
-    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    ProgressKeys Keys() const override { return {}; }
     GapleStakes Stakes() const;
     QString MembersText() const;
     QString ChainText() const;

@@ -33,7 +33,7 @@ private:
     void CloseTable() override { Broadcast(Build(protocol::highlow::Waiting)); }
     Chips SmallestStack() const override { return Stakes().blind; }
     // Like Gaple's, its games count on the main board.
-    ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
+    ProgressKeys Keys() const override { return {}; }
     HighLowStakes Stakes() const;
     void MemberLeft(const Member& member) override;
     Chips PotShown() const;
@@ -58,6 +58,14 @@ private:
     // The guest places that the watchers were told of, by connect id.
     std::map<QString, int> watchers;
     int timeRoundShown = 0;
+    // Who paid each blind, as they were dealt in: one who stands up before the blinds are shown is still
+    // listed, so that the list adds up to what the pot grew by.
+    struct BlindPayer {
+        int id = 0;
+        QString connectId;
+        int arrival = 0;
+    };
+    std::map<int, BlindPayer> blindPayers;
 };
 
 } // namespace service

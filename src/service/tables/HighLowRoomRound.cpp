@@ -60,6 +60,10 @@ void HighLowRoom::Shuffle() {
         deck.insert(deck.end(), tiles.begin(), tiles.end());
     }
     round.emplace(Stakes(), entrants, deck);
+    blindPayers.clear();
+    for (const Entrant& entrant : entrants)
+        blindPayers[entrant.seat] = {seats.at(entrant.seat).id, seats.at(entrant.seat).connectId,
+                                     seats.at(entrant.seat).arrival};
     carriedPot = 0;
     timeRoundShown = 0;
     Broadcast(Build(wire::Shuffle));
@@ -69,9 +73,13 @@ void HighLowRoom::Shuffle() {
 void HighLowRoom::TakeBlinds() {
     Message blinds = Begin(wire::Blinds);
     blinds.Add(double(round->PotBeforeBlinds()));
-    for (const Payment& blind : round->Blinds())
-        if (const Seat* seat = PlayerAt(blind.seat))
-            blinds.Add(blind.seat, seat->id, seat->connectId, double(blind.stackAfter), double(blind.amount));
+    for (const Payment& blind : round->Blinds()) {
+        const BlindPayer& payer = blindPayers.at(blind.seat);
+        // A seat that has been taken again since shows its new stack, not this one.
+        if (const auto held = seats.find(blind.seat);
+            held == seats.end() || held->second.arrival == payer.arrival)
+            blinds.Add(blind.seat, payer.id, payer.connectId, double(blind.stackAfter), double(blind.amount));
+    }
     blinds.Add(double(round->Pot()));
     Conform(wire::Blinds, blinds);
     Broadcast(blinds);

@@ -31,7 +31,7 @@ HoldemStakes HoldemRoom::Stakes() const {
 }
 
 ProgressKeys HoldemRoom::Keys() const {
-    return {leaderboard::QiuQiu};
+    return {};
 }
 
 // A newcomer sees the bets and the pots of a hand that is running, and its cards face down.

@@ -33,8 +33,10 @@ Award RecordPerformance(Context& context, const QString& player, int tableLevel,
     if (!keys.statistics.isEmpty())
         context.accounts.Update(player,
                                 [&](DatabaseObject& record) { CountStatistics(record, keys, performance); });
-    context.leaderboards.CountGame(keys.leaderboard, player, double(performance.won));
-    context.leaderboards.AddScore(keys.leaderboard, player, award.points);
+    if (!keys.leaderboard.isEmpty()) {
+        context.leaderboards.CountGame(keys.leaderboard, player, double(performance.won));
+        context.leaderboards.AddScore(keys.leaderboard, player, award.points);
+    }
     if (!performance.leaderboard.isEmpty())
         context.leaderboards.AddScore(performance.leaderboard, player, 1);
 

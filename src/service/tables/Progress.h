@@ -32,6 +32,7 @@ struct Award {
 
 // Where a game keeps its figures.
 struct ProgressKeys {
+    // The board that counts the game's rounds and points; empty for a game that has no board of its own.
     QString leaderboard;
     // What precedes a counter's name in the player's record; empty for a game that keeps no statistics.
     QString statistics;

@@ -81,6 +81,18 @@ TEST(ShippedTextsTest, EveryKeyThatTheSourcesNameHasAText) {
     EXPECT_GT(keysSeen, 0);
 }
 
+TEST(ShippedTextsTest, TheBankerTablesRefusalsAreWrittenInBothLanguages) {
+    static const QRegularExpression sentence(R"re((?:refuse|QString)\("([A-Z][^"]+)"\))re");
+    const std::set<QString> refusals =
+        Captures(sentence, ReadFile(core::TemplatePath("service/tables/BankerRoom.cpp")));
+    ASSERT_THAT(refusals, testing::Contains("Chips can be added between rounds"));
+    ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
+    for (const QString& refusal : refusals)
+        EXPECT_NE(SingletonLanguange::Translate(refusal), refusal) << refusal;
+    EXPECT_EQ(SingletonLanguange::Translate("Nothing the files know"), "Nothing the files know");
+    SingletonLanguange::Reset();
+}
+
 TEST(ShippedTextsTest, EachLanguageHasItsChatRules) {
     for (const EnumLanguange language : core::EnumValues<EnumLanguange>())
         EXPECT_FALSE(ReadFile(core::AssetPath(Format("ugc_{0}.txt", language))).isEmpty());

@@ -66,7 +66,7 @@ struct BankerHarness : UiTest {
     static void ExpectSeatsShowTheirChips() {
         for (const int sit : Game().seats->Numbers())
             EXPECT_EQ(Game().seats->Seat(sit).playerChips->Text(),
-                      "$" + app::Util::FormatNumber(Harness().InHand[sit]))
+                      app::Util::FormatAmount(Harness().InHand[sit], false))
                 << "seat " << sit;
     }
     // The round's last steps; then the next is dealt from a seat.

@@ -40,6 +40,8 @@ TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
     EXPECT_EQ(placed.GetDouble(5), 2 * Chip);
     budi->Send("bet", int(rules::BaccaratArea::Banker), Chip);
     EXPECT_FALSE(budi.NextOwn("bet", 2).GetBool(0)) << "one bet a round";
+    sari->Send("bet", int(rules::BaccaratArea::Banker), Chip);
+    ASSERT_TRUE(sari.NextOwn("bet", 2).GetBool(0));
 
     const Message opening = budi->Next("open");
     const double opened = clock.Now();
@@ -59,6 +61,12 @@ TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
     EXPECT_EQ(service.Chips(budi.Id()), before + (playerWon ? 2 * Chip : -2 * Chip));
     EXPECT_EQ(double(Room().HouseBank() - bankBefore),
               lose.GetDouble(2) - (win.GetBool(0) ? win.GetDouble(3) : 0));
+
+    // A seat's round counts on the Baccarat board, and nowhere else.
+    const DatabaseObject record = context.accounts.Load(sari.Id());
+    const QString board = '.' + Leaderboards::CurrentBoard() + ".playcount";
+    EXPECT_EQ(record.GetInt("Leaderboard.baccarat" + board), 1);
+    EXPECT_EQ(record.GetInt("Leaderboard.qiuqiu" + board), 0);
 }
 
 TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {

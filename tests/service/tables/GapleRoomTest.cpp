@@ -141,6 +141,11 @@ TEST_F(GapleRoomTest, TheRoomPlaysOnForASeatThatStandsAndFreesItAfterTheRound) {
     EXPECT_EQ(ann->All("wpot").size(), 1u);
     EXPECT_EQ(left.GetDouble(3), Wealth - 4 * BuyIn + left.GetDouble(2));
     EXPECT_EQ(service.Chips(ann.Id()), left.GetDouble(3));
+    // Gaple has no board: its rounds are not counted on QiuQiu's.
+    EXPECT_EQ(context.accounts.Load(ann.Id()).GetInt("Leaderboard.qiuqiu." + Leaderboards::CurrentBoard() +
+                                                     ".playcount"),
+              0);
+    EXPECT_FALSE(context.leaderboards.Find(leaderboard::QiuQiu, Leaderboards::CurrentBoard(), ann.Id()));
 }
 
 TEST_F(GapleRoomTest, StandingAndResumingByTurnsDoesNotHoldTheTable) {

@@ -1,6 +1,8 @@
 #include "service/tables/HighLowRoom.h"
 #include "service/tables/RandomTable.h"
 
+#include <map>
+
 namespace service {
 namespace {
 
@@ -87,6 +89,48 @@ TEST_F(HighLowAtRandom, KeepsItsChipsAcrossCarriedPots) {
 #endif
     EXPECT_GT(splits, 0);
     EXPECT_THAT(results, testing::Each(testing::Gt(0)));
+}
+
+class HighLowRoomTest : public TableTest {
+protected:
+    HighLowRoomTest() { UseTable("highlow", "HighLow"); }
+};
+
+TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTheyWereShown) {
+    const Guest ann = Enter("Ann");
+    const Guest bob = Enter("Bob");
+    ann->Send("buy", 3, BuyIn);
+    ann.NextOwn("sit", 4);
+    bob->Send("buy", 4, BuyIn);
+    bob.NextOwn("sit", 4);
+    // The messages of a type that Ann has heard so far, and the next one after them.
+    std::map<QString, std::size_t> read;
+    const auto next = [&](const QString& type) {
+        while (read[type] < ann->All(type).size()) {
+            ann->Next(type);
+            ++read[type];
+        }
+        ++read[type];
+        return ann->Next(type);
+    };
+    const auto payers = [](const Message& blinds) {
+        QStringList ids;
+        for (int at = 1; at + 1 < blinds.Count(); at += 5)
+            ids << blinds.GetString(at + 2);
+        return ids;
+    };
+    while (!payers(next("bli")).contains(bob.Id())) {
+    }
+    // Bob is dealt into the next game too, and stands up while its tiles are shuffled.
+    next("cnt");
+    next("rnd");
+    bob->Send("stnd");
+    const Message blinds = next("bli");
+    double paid = 0;
+    for (int at = 1; at + 1 < blinds.Count(); at += 5)
+        paid += blinds.GetDouble(at + 4);
+    EXPECT_TRUE(payers(blinds).contains(bob.Id())) << blinds;
+    EXPECT_EQ(paid, blinds.GetDouble(blinds.Count() - 1) - blinds.GetDouble(0)) << blinds;
 }
 
 } // namespace
