@@ -154,7 +154,12 @@ void TableSession::SwitchTo(const TablePlay& next) {
 void TableSession::ReturnToMenu() {
     watching.clear();
     Table().PlayerLeft();
-    RunUntil("the menu", [] { return Shows(EnumScene::SceneMenu) && !IsLoading(); });
+    // A table that asks whether to stand up in the middle of a hand is told yes.
+    RunUntil("the menu", [this] {
+        if (PopupManager::IsShowing<PopupDialog>())
+            AimAt({"buttonRight"});
+        return Shows(EnumScene::SceneMenu) && !IsLoading();
+    });
 }
 
 void TableSession::Aim(engine::Vec3 world) {

@@ -20,7 +20,11 @@ Domino, card and dice tables for play chips.
   --platform NAME  behave as the android (default), web, desktop or editor build
   --verbose        keep the debug log on
   --developer      developer mode: the developer tools, with the debug log on;
-                   the service inside the app runs in its development mode
+                   the service inside the app runs in its development mode.
+                   ` (backtick) opens and closes the log console; on the sign-in
+                   screen DEV LOGIN, or Alt+Shift+L, opens the developer sign-in;
+                   in the menu P shows a made-up purchase, R a made-up reward,
+                   A the premium bonus and S writes a leaderboard score
   --harness NAME   with --developer: open a table driven from the keyboard,
                    with made-up players and no server; NAME is one of
 %1  --version        print the version

@@ -24,7 +24,7 @@ TEST(Options, DeveloperModeIsOnlyOnWhenAskedForAndKeepsTheLog) {
     EXPECT_TRUE(developer.developer);
     EXPECT_TRUE(developer.verbose);
     EXPECT_THAT(Options::Parse({"zorvella", "--help"}).reply.toStdString(),
-                testing::HasSubstr("--developer"));
+                testing::AllOf(testing::HasSubstr("--developer"), testing::HasSubstr("log console")));
 }
 
 TEST(Options, ABadOneOrAnUnwritableFolderIsRefusedInOneLine) {
