@@ -74,8 +74,9 @@ void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     const bool turnsRing = rotateSit && ring->At(record.sit).Slot() != SeatCarousel::BottomSlot;
     betController->Show(Guard([this] { HandleStand(true); }));
     const QString greeted = turnsRing ? record.occupant.firstname + " " : QString();
-    const auto welcome = [greeted, waits = !record.hasTurn] {
-        if (waits)
+    // Asked again when the ring has turned: the next hand may have dealt the player in meanwhile.
+    const auto welcome = [greeted] {
+        if (!PIO::userHasTurn)
             LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
     };
     if (rotateSit)

@@ -159,6 +159,19 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
 }
 
+TEST_F(QiuQiuTable, NoOneDealtInWhileTheRingTurnsIsToldToWaitForTheNextHand) {
+    for (const bool dealt : {false, true}) {
+        ownSit = 2;
+        Open();
+        Game().SetRotateSit(true);
+        Join(2);
+        if (dealt)
+            Blinds({1, 2});
+        Advance(1.5);
+        EXPECT_EQ(Sees("please wait for next hand"), !dealt) << dealt;
+    }
+}
+
 TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
     Open(EnumRoomStatus::Premium);
     User::Instance->chips = 0;
