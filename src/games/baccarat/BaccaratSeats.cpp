@@ -106,7 +106,7 @@ void BaccaratController::HandleLeft(const PlaceLeaving& departure) {
 void BaccaratController::HandleSit(const std::optional<PlaceSeating>& sit, const QString& refusal) {
     HidePopups();
     if (!sit) {
-        PopupManager::EPopupDialog().OKDialog({}, "Information", refusal);
+        PopupManager::EPopupDialog().OKDialog({}, "Information", SingletonLanguange::Translate(refusal));
         return;
     }
     if (IsGuestPlace(sit->placeLeft))

@@ -73,7 +73,8 @@ void BDaduController::AddSeatHandlers() {
         if (const auto seating = Places.ReadSat(m))
             return HandleSit(*seating);
         HideBuyIn();
-        PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
+        PopupManager::EPopupDialog().OKDialog({}, "Information",
+                                              SingletonLanguange::Translate(m.GetString(1)));
     });
     room->On(wire::Stood, [this](const Message& m) {
         if (const auto standing = Places.ReadStood(m))

@@ -81,11 +81,13 @@ TEST(ShippedTextsTest, EveryKeyThatTheSourcesNameHasAText) {
     EXPECT_GT(keysSeen, 0);
 }
 
-TEST(ShippedTextsTest, TheBankerTablesRefusalsAreWrittenInBothLanguages) {
+TEST(ShippedTextsTest, TheBankerAndPlacesTablesRefusalsAreWrittenInBothLanguages) {
     static const QRegularExpression sentence(R"re((?:refuse|QString)\("([A-Z][^"]+)"\))re");
     const std::set<QString> refusals =
-        Captures(sentence, ReadFile(core::TemplatePath("service/tables/BankerRoom.cpp")));
-    ASSERT_THAT(refusals, testing::Contains("Chips can be added between rounds"));
+        Captures(sentence, ReadFile(core::TemplatePath("service/tables/BankerRoom.cpp")) +
+                               ReadFile(core::TemplatePath("service/tables/PlacesRoom.h")));
+    ASSERT_THAT(refusals, testing::IsSupersetOf({"Chips can be added between rounds",
+                                                 "Chips can be added again once this round is paid"}));
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
     for (const QString& refusal : refusals)
         EXPECT_NE(SingletonLanguange::Translate(refusal), refusal) << refusal;
