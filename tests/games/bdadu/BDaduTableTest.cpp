@@ -137,6 +137,33 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
 }
 
+// The first winner used to take every chip of the area and empty its label, leaving nothing to fly to the
+// others.
+TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(8, Big, 2 * Unit, 38 * Unit);
+    Advance(1);
+    PosChip& area = Game().Area(Big);
+    ASSERT_EQ(area.Count(), 6);
+    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Message("lose", 0.0), 0.2);
+    Tell(Message("win", true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
+                 2 * Unit, 4 * Unit, 42 * Unit),
+         1.5);
+    EXPECT_EQ(area.MaxChip(), 6 + 2 * 5) << "room for five chips a winner";
+    EXPECT_EQ(area.Count(), 11) << "at least five from the banker";
+    EXPECT_EQ(area.CurrentValue(), 6 * Unit);
+    Advance(0.7);
+    EXPECT_EQ(area.Count(), 6);
+    EXPECT_EQ(area.CurrentValue(), 4 * Unit);
+    Advance(0.5);
+    EXPECT_EQ(area.Count(), 0);
+    EXPECT_EQ(area.CurrentValue(), 0);
+    Advance(2);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+}
+
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :

@@ -126,6 +126,20 @@ TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
 }
 
+// Side pots beyond the table's stacks used to lie on the first stack and be paid from the last.
+TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    EXPECT_EQ(Game().chips->Pot(0).MaxChip(), 20);
+    Tell(Message("rnd", 0, 100.0, 200.0, 300.0, 400.0, 500.0, 4'000.0), 1.5);
+    Tell(Message("spr", 0), 2);
+    for (const auto& [stack, value] : {std::pair{0, 100}, {1, 200}, {2, 300}, {3, 400 + 500}})
+        EXPECT_EQ(Game().chips->SplitStack(stack).CurrentValue(), value) << stack;
+    Tell(Message("win", 0, 4, 500.0, 5, 99'500.0, false), 5);
+    EXPECT_EQ(Seat(5).playerChips->Text(), "$99,500");
+    EXPECT_EQ(Game().chips->SplitStack(3).Count(), 0);
+}
+
 // The best hand is the player's own of this hand: the next hand starts it afresh.
 TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     SeatFour();
