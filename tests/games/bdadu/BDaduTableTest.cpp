@@ -183,17 +183,30 @@ TEST_F(BDaduTable, TheBannerSaysWinWhenAnyBetWon) {
         std::vector<BDaduData> bets;
         DiceData dice;
         QString verdict;
+        // Each line tells its own bet's result: what it won, or the stake that it lost.
+        QStringList lines;
     } cases[] = {
-        {{{EnumBDaduBet::Big, 100}}, {{5, 5, 6}}, "YOU WIN"},
-        {{{EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}}, {{1, 2, 3}}, "YOU WIN"},
+        {{{EnumBDaduBet::Big, 100}}, {{5, 5, 6}}, "YOU WIN", {"BIG WIN $100"}},
+        {{{EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}},
+         {{1, 2, 3}},
+         "YOU WIN",
+         {"SMALL WIN $100", "TRIPLE3 LOSE $1K"}},
         {{{EnumBDaduBet::Big, 100}, {EnumBDaduBet::Small, 100}, {EnumBDaduBet::Pair12, 100}},
          {{3, 3, 3}},
-         "YOU LOSE"},
+         "YOU LOSE",
+         {"BIG LOSE $100", "SMALL LOSE $100", "PAIR12 LOSE $100"}},
+        {{{EnumBDaduBet::Double2, 300}, {EnumBDaduBet::Single4, 500}},
+         {{2, 2, 4}},
+         "YOU WIN",
+         {"DOUBLE2 WIN $3.3K", "SINGLE4 WIN $500"}},
     };
-    for (auto [bets, dice, verdict] : cases) {
+    for (auto [bets, dice, verdict, lines] : cases) {
         Game().winBanner->Show(dice, bets);
         Advance(0.7);
         EXPECT_EQ(Game().winBanner->Verdict(), verdict);
+        QStringList shown = TextsOf("betWin");
+        shown.removeAll("");
+        EXPECT_EQ(shown, lines);
         Advance(3.5);
         EXPECT_FALSE(Game().winBanner->IsShowing());
     }
