@@ -1,5 +1,6 @@
 // The Baccarat table driven message by message, with no room.
 
+#include "app/model/Levels.h"
 #include "games/baccarat/BaccaratScript.h"
 #include "table/popups/PopupBuyIn.h"
 
@@ -148,6 +149,14 @@ TEST_F(BaccaratTable, AStakeAboveTheChipsInHandOnlyClosesTheAreasWithoutARoom) {
     EXPECT_FALSE(Board().IsBetting());
     EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
     EXPECT_TRUE(Sent().empty());
+}
+
+// Each seat shows the level and the avatar that its record gives, not one for the other.
+TEST_F(BaccaratTable, ASeatShowsItsOwnLevelAndAvatar) {
+    for (const int sit : {1, 5}) {
+        EXPECT_EQ(Seat(sit).LevelText(), app::Levels::LevelToString(sit + 1)) << sit;
+        EXPECT_EQ(Seat(sit).playerImage->CurAvatar(), 9 * sit) << sit;
+    }
 }
 
 TEST_F(BaccaratTable, TheHistoryKeepsTwoHundredAndOneRows) {
