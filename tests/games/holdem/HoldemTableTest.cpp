@@ -1,5 +1,6 @@
 // The Hold'em table driven message by message, with no room.
 
+#include "app/model/Levels.h"
 #include "games/holdem/HoldemScript.h"
 
 using namespace games;
@@ -138,6 +139,13 @@ TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
     Tell(Message("win", 0, 4, 500.0, 5, 99'500.0, false), 5);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$99,500");
     EXPECT_EQ(Game().chips->SplitStack(3).Count(), 0);
+}
+
+// Each seat shows the level and the avatar that its record gives, not one for the other.
+TEST_F(HoldemTable, ASeatShowsItsOwnLevelAndAvatar) {
+    SeatFour();
+    EXPECT_EQ(Seat(7).LevelText(), app::Levels::LevelToString(7));
+    EXPECT_EQ(Seat(7).playerImage->CurAvatar(), 21);
 }
 
 // The best hand is the player's own of this hand: the next hand starts it afresh.
