@@ -164,6 +164,17 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
+// The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.
+TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
+    Open();
+    Init(39);
+    for (int place = 7; place <= 45; ++place) {
+        ASSERT_TRUE(Game().seats->IsPlace(place)) << place;
+        EXPECT_TRUE(Game().seats->Place(place).guest && Game().seats->Place(place).guest->IsActive())
+            << place;
+    }
+}
+
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :
