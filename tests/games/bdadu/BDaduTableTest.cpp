@@ -160,7 +160,7 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     Advance(0.5);
     EXPECT_EQ(area.Count(), 0);
     EXPECT_EQ(area.CurrentValue(), 0);
-    Advance(2);
+    Advance(4);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
