@@ -59,7 +59,9 @@ BaccaratResult JudgeBaccarat(const BaccaratDeal& deal);
 // What an area pays on top of the stake, by area; the first entry stands for no area.
 using BaccaratOdds = std::array<std::int64_t, baccaratAreaCount + 1>;
 
-// The odds of the tables. No area favours the player: a side's zero pays 9 rather than 10.
+// The odds of the tables; a side's zero pays 9, not 10. Some areas do favour the bettor: with both first
+// tiles shown before the bets, 752 of the 756 pairs of first tiles leave an area that returns more than it
+// costs, and a side's nine returns 1.005 of its stake even unseen. That is the game as it is played.
 inline constexpr BaccaratOdds baccaratTableOdds{0, 8, 9, 50, 300, 1, 1, 9, 9, 9, 9, 8, 8};
 
 // What a stake on the area brings back, the stake included; 0 when the area lost.

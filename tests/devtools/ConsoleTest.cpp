@@ -1,6 +1,8 @@
 #include "devtools/admin/Console.h"
 #include "support/UiTest.h"
 
+#include <thread>
+
 namespace devtools {
 namespace {
 
@@ -28,6 +30,27 @@ TEST_F(ConsoleTest, CollectsTheDebugLogAndCollapsesOnlyRepeatsInARow) {
     core::LogError() << "C";
     EXPECT_EQ(Listed(), QStringList{"C"});
     EXPECT_EQ(console.Shown().front()->type, Console::LogType::Error);
+}
+
+// Lines from Qt's own threads used to go straight into the list that the main loop reads and draws.
+TEST_F(ConsoleTest, LinesFromOtherThreadsArriveWholeOnTheMainLoop) {
+    core::KeepLogEnabled();
+    constexpr int perThread = 200;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 3; ++thread)
+        threads.emplace_back([thread] {
+            for (int line = 0; line < perThread; ++line)
+                core::Log() << "t" + QString::number(thread);
+        });
+    for (int line = 0; line < perThread; ++line)
+        core::Log() << "main";
+    for (std::thread& thread : threads)
+        thread.join();
+    Frames(1);
+    const QStringList listed = Listed();
+    EXPECT_EQ(listed.size(), 4 * perThread);
+    for (const char* text : {"main", "t0", "t1", "t2"})
+        EXPECT_EQ(listed.count(text), perThread) << text;
 }
 
 TEST_F(ConsoleTest, KeepsOnlyTheNewestThousandLines) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 namespace rules {
 namespace {
 
@@ -91,6 +93,17 @@ TEST(Baccarat, EveryAreaWinsByItsConditionAlone) {
                         ASSERT_EQ(result.Won(BaccaratArea(area)), wins[area])
                             << p1 << ' ' << p2 << ' ' << b1 << ' ' << b2 << " area " << area;
                 }
+}
+
+// The tables' odds, area by area, as the README gives them: a priced test that reads the table itself would
+// let a wrong entry through.
+TEST(Baccarat, TheTablesPayTheirOddsOnEachArea) {
+    const std::map<BaccaratArea, std::int64_t> odds{
+        {Draw, 8},    {QiuQiu, 9},  {Twin, 50},   {Six, 300},   {Player, 1},     {Banker, 1},
+        {Player9, 9}, {Banker9, 9}, {Player0, 9}, {Banker0, 9}, {PlayerTwin, 8}, {BankerTwin, 8}};
+    ASSERT_EQ(odds.size(), std::size_t(baccaratAreaCount));
+    for (const auto& [area, times] : odds)
+        EXPECT_EQ(baccaratTableOdds[std::size_t(area)], times) << int(area);
 }
 
 TEST(Baccarat, AStakeComesBackWithItsOdds) {

@@ -68,6 +68,23 @@ TEST(Dice, EachRollPaysExactlyItsKinds) {
     }
 }
 
+// Small is 4 to 10 and Big 11 to 17, a triple neither; a total of 10 or 11 must fall on its side.
+TEST(Dice, SmallAndBigMeetBetweenTenAndEleven) {
+    const struct {
+        DiceRoll roll;
+        bool small, big;
+    } cases[] = {
+        {{1, 1, 2}, true, false},  {{2, 3, 5}, true, false},  {{3, 3, 4}, true, false},
+        {{1, 4, 6}, false, true},  {{5, 5, 1}, false, true},  {{5, 6, 6}, false, true},
+        {{2, 2, 2}, false, false}, {{5, 5, 5}, false, false},
+    };
+    for (const auto& [roll, small, big] : cases) {
+        SCOPED_TRACE(roll.Total());
+        EXPECT_EQ(DiceMultiplier(roll, Small), small ? 1 : 0);
+        EXPECT_EQ(DiceMultiplier(roll, Big), big ? 1 : 0);
+    }
+}
+
 TEST(Dice, TheSumsPayBySymmetry) {
     const std::map<int, int> expected{{4, 60}, {5, 20}, {6, 18}, {7, 12},  {8, 8},   {9, 6},   {10, 6},
                                       {11, 6}, {12, 6}, {13, 8}, {14, 12}, {15, 18}, {16, 20}, {17, 60}};

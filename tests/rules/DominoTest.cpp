@@ -55,6 +55,15 @@ TEST(QiuHand, ValuesAndSpecials) {
     }
 }
 
+// The specials outrank each other in one order, and all of them any plain hand: small above big.
+TEST(QiuHand, TheSpecialsRankSixDevilTwinSmallBigDoubleNineThenValues) {
+    const std::pair<const char*, int> ranked[] = {{"33 06 24 15", 500}, {"22 33 00 11", 400},
+                                                  {"00 01 03 05", 300}, {"66 56 55 06", 200},
+                                                  {"36 00 45 55", 100}, {"00 01 04 05", 91}};
+    for (const auto& [tiles, score] : ranked)
+        EXPECT_EQ(GetScore(Hand(tiles)), score) << tiles;
+}
+
 TEST(QiuHand, TheChoiceAmongEqualSplitsIsFixed) {
     EXPECT_EQ(BestPairCombo(Hand("36 45 00 55")), Hand("00 45 36 55"));
     EXPECT_EQ(BestPairCombo(Hand("22 33 00 11")), Hand("00 11 22 33"));

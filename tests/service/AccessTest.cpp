@@ -78,13 +78,23 @@ TEST_F(Access, KeepsASuspendedPlayerOutUntilTheEnd) {
 TEST_F(Access, RefusesEveryCallAfterLogout) {
     const QString accessToken = ann.session.accessToken;
     ASSERT_EQ(context.profiles.ReadToken(TokenKind::Access, accessToken), ann.id);
+    const auto sessions = [&](const QString& player) {
+        return context.database
+            .Scalar("SELECT COUNT(*) FROM tokens WHERE player = ? AND kind = ?",
+                    {player, int(TokenKind::Session)})
+            .toInt();
+    };
+    ASSERT_GT(sessions(ann.id), 0);
+    const int bobsSessions = sessions(bob.id);
     ann.client->Logout();
     EXPECT_EQ(ann.Await<DatabaseObject>([&](auto done) { database.LoadMyPlayerObject(done); }).error.code,
               "InvalidAuth");
     EXPECT_ANY_THROW(ann.JoinRewardRoom());
     // The service forgets the tokens too, so that a copy of one opens nothing.
     EXPECT_EQ(context.profiles.ReadToken(TokenKind::Access, accessToken), "");
+    EXPECT_EQ(sessions(ann.id), 0) << "the session's token still opens the service";
     EXPECT_EQ(context.profiles.ReadToken(TokenKind::Access, bob.session.accessToken), bob.id);
+    EXPECT_EQ(sessions(bob.id), bobsSessions);
 }
 
 TEST_F(Access, ATokenEndsAfterAPlaySessionWithoutUseAndLastsWhileUsed) {

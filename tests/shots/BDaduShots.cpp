@@ -52,6 +52,17 @@ TEST_F(BDaduShots, triple) {
     Shot("bdadu_7_banner");
 }
 
+// A round that won and lost: each line says which.
+TEST_F(BDaduShots, mixedBanner) {
+    Open();
+    Init();
+    std::vector<BDaduData> bets{
+        {EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}, {EnumBDaduBet::Double2, 300}};
+    Game().winBanner->Show({{1, 2, 2}}, bets);
+    Advance(1);
+    Shot("bdadu_15_banner_mixed");
+}
+
 TEST_F(BDaduShots, tutorial) {
     Open();
     Init();

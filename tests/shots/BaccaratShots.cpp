@@ -38,7 +38,9 @@ TEST_F(BaccaratShots, round) {
     Shot("baccarat_5_collected");
     Tell(Message("win", true, 0, 99'450'000.0, 580'000.0, 3, 3, IdOf(3), 5, 40'000.0, 80'000.0, 540'000.0, 5,
                  5, IdOf(5), 7, 60'000.0, 600'000.0, 1'040'000.0),
-         5.5);
+         2.3);
+    Shot("baccarat_10_house_pays");
+    Advance(5.2);
     Shot("baccarat_6_paid");
     Game().panelScore->Show();
     Advance(1);

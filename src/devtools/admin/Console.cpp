@@ -1,12 +1,23 @@
 #include "devtools/admin/Console.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QThread>
+
+#include <mutex>
 
 namespace devtools {
 
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+// Qt logs from threads of its own too. This keeps the console from going away under a line being handed in;
+// it is recursive, as a line may be logged while one is handled.
+std::recursive_mutex handing;
+
+bool OnMainThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
 
 Console::LogType TypeOf(QtMsgType kind, const char* category) {
     if (category && QByteArrayView(category) == "zorvella.error")
@@ -20,6 +31,7 @@ Console::LogType TypeOf(QtMsgType kind, const char* category) {
 }
 
 void Collect(QtMsgType kind, const QMessageLogContext& context, const QString& message) {
+    const std::scoped_lock lock(handing);
     if (previousHandler)
         previousHandler(kind, context, message);
     if (Console::Instance)
@@ -54,6 +66,7 @@ void Console::OnEnabled() {
 }
 
 void Console::OnDisabled() {
+    const std::scoped_lock lock(handing);
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
 }
@@ -70,8 +83,32 @@ void Console::OnFrame() {
         Redraw();
 }
 
+// A line from another thread waits for the main loop, which alone reads and draws the lines.
 void Console::HandleLog(const QString& message, const QString& stackTrace, LogType type) {
-    logs.push_back({message, stackTrace, type});
+    {
+        const std::scoped_lock lock(handing);
+        arriving.push_back({message, stackTrace, type});
+    }
+    if (!OnMainThread()) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] {
+            const std::scoped_lock lock(handing);
+            if (Console::Instance)
+                Console::Instance->TakeArriving();
+        });
+        return;
+    }
+    TakeArriving();
+}
+
+void Console::TakeArriving() {
+    std::vector<Log> taken;
+    {
+        const std::scoped_lock lock(handing);
+        taken.swap(arriving);
+    }
+    if (taken.empty())
+        return;
+    std::ranges::move(taken, std::back_inserter(logs));
     while (logs.size() > MaxLogs)
         logs.pop_front();
     dirty = true;

@@ -46,6 +46,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void Redraw();
+    void TakeArriving();
 
     Ref<Node> window = Bind("consoleWindow");
     Ref<Widget> logList = Bind("logList");
@@ -54,6 +55,8 @@ private:
     Ref<Toggle> toggleCollapse = Bind("toggleCollapse");
 
     std::deque<Log> logs;
+    // Lines handed in and not yet taken; the only field that another thread touches.
+    std::vector<Log> arriving;
     bool show = false;
     bool collapse = false;
     bool dirty = false;

@@ -21,6 +21,8 @@ constexpr int LastSeat = 7;
 constexpr double HouseChips = 1'000'000'000;
 constexpr int GuestBetChips = 3;
 constexpr int OwnBetChips = 10;
+// How long the O key's result stays up.
+constexpr double ResultSeconds = 4;
 // What an area pays on top of the stake here; a side's zero pays ten.
 constexpr rules::BaccaratOdds Odds{0, 8, 9, 50, 300, 1, 1, 9, 9, 10, 10, 8, 8};
 const std::vector<double> ChipValues{5'000, 10'000, 20'000, 30'000, 40'000, 50'000};
@@ -299,7 +301,10 @@ void TestBaccarat::BetCountdown() {
         [] { Game().seats->StopTickSound(); });
 }
 
+// Once at a time: a press while the result shows does nothing.
 void TestBaccarat::ShowBaseOpen() {
+    if (Game().baseOpen->IsActive())
+        return;
     struct Step {
         Bet area;
         std::array<int, 4> tiles;
@@ -328,6 +333,10 @@ void TestBaccarat::ShowBaseOpen() {
                                      PairValue({step.tiles[2], step.tiles[3]})};
     Game().baseOpen->ShowHideBase(true);
     Game().baseOpen->ShowValue(list, step.winStat, &player, &banker);
+    After(ResultSeconds, [] {
+        Game().baseOpen->HideValue();
+        Game().baseOpen->ShowHideBase(false);
+    });
     uiState = (uiState + 1) % int(steps.size());
 }
 

@@ -26,6 +26,7 @@ namespace {
 
 constexpr double Blind = 50;
 constexpr double TimerMilliseconds = 10'000;
+constexpr double TurnFadeSeconds = 0.2;
 
 const QString ChatRules =
     "PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung SARA "
@@ -111,9 +112,12 @@ void TestQiuQiu::PlayerKeys() {
             Game().ring->BringToBottom(next, [this] { isRotating = false; });
         }
     } else if (Input::KeyPressed(Qt::Key_L)) {
-        for (const int sit : sits)
-            seats.SetSpotLight(sit, false);
-        seats.SetSpotLight(RandomInt(1, 7), true);
+        // The dealer's place, 0, has a light too.
+        if (!seats.IsPlace(games::SeatRing::House))
+            seats.AddHouse(*Game().ring->posRest);
+        for (int place = 0; place <= 7; ++place)
+            seats.SetSpotLight(place, false);
+        seats.SetSpotLight(RandomInt(0, 7), true);
     } else if (Input::KeyPressed(Qt::Key_E)) {
         ShowRandomXp(seats, sits);
     } else if (Input::KeyPressed(Qt::Key_Q)) {
@@ -295,11 +299,20 @@ void TestQiuQiu::Bet(double value, int chipCount, app::EnumSound sound) {
             continue;
         inHand.at(sit) -= amount;
         inGame.at(sit) += amount;
-        app::Audio::PlayOneShot(sound);
         const double left = inHand.at(sit);
-        Game().chips->DrawChip(sit, amount, left, chipCount).OnComplete([sit, left] {
-            Game().seats->Seat(sit).SetInHand(left);
-        });
+        // The hand in turn dims while its own chips fly.
+        Game()
+            .chips->DrawChip(sit, amount, left, chipCount)
+            .OnStart([sit, sound] {
+                app::Audio::PlayOneShot(sound);
+                if (sit == TurnSeat)
+                    Game().tiles->posTurn->FadeAll(false, TurnFadeSeconds);
+            })
+            .OnComplete([sit, left] {
+                Game().seats->Seat(sit).SetInHand(left);
+                if (sit == TurnSeat)
+                    Game().tiles->posTurn->FadeAll(true, TurnFadeSeconds);
+            });
     }
 }
 

@@ -29,15 +29,28 @@ public:
     int running = 0;
 
 private:
+    // The winners of one area.
+    struct Winners {
+        EnumBaccaratBet area = EnumBaccaratBet::betNone;
+        std::vector<baccarat::BaccaratData> records;
+    };
+
+    void OnCreated() override { SetMaxChip(); }
+    void SetMaxChip();
     PosChip& Stack(EnumBaccaratBet area) const;
     std::vector<Ref<PosChip>> Stacks(const std::vector<EnumBaccaratBet>& areas) const;
-    void PayWinner(const baccarat::BaccaratData& record);
+    Vec3 HousePlate() const;
+    Routine PayWinners(std::vector<Winners> areas);
+    Sequence PayWinner(const baccarat::BaccaratData& record, int chips);
 
     Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");
     Ref<ChipFlights> chipFlights = BindSelf();
     Ref<SeatRing> seats = BindSelf();
     Ref<PosChip> posDealerChip = Bind("posDealerChip");
     Ref<Label> bankText = Bind("bankText");
+    RoutineHandle paying;
+    // Raised by every reset, so that what a payout left to come is dropped.
+    int rounds = 0;
 };
 
 } // namespace games

@@ -21,12 +21,9 @@ constexpr double BankerGroupGap = 1;
 constexpr double PayoutPause = 1;
 constexpr double WinnerGap = 0.5;
 constexpr int ChipsPerWinner = 5;
-// The banker's plate: a little below its place, so that it rises over the dealer and not the top bar, and how
-// far, how long and after how long.
+constexpr double BankerChipGap = 0.025;
+// The banker's plate starts a little below its place, so that it rises over the dealer and not the top bar.
 constexpr double BankerCounterLift = -0.2;
-constexpr double BankerCounterRise = 0.35;
-constexpr double BankerCounterSeconds = 1;
-constexpr double BankerCounterDelay = 1.2;
 
 } // namespace
 
@@ -213,11 +210,16 @@ void BDaduController::DealerLose(double total, const std::vector<BDaduData>& pay
                 won += payout.winValue - payout.betValue;
                 ++winners;
             }
-        const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
-        After(BankerGroupGap * double(group), [this, &area, won, count] {
-            chipFlights->Throw(
-                PlacePosition(0), area, won,
-                {.count = count, .seconds = BankerFlightSeconds, .height = 0.3, .scatter = 0.25});
+        After(BankerGroupGap * double(group), [this, &area, won, winners] {
+            // Room for every winner's five; the area holds its own chips and at least five more.
+            area.SetMaxChip(area.Count() + ChipsPerWinner * winners);
+            const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
+            chipFlights->Throw(PlacePosition(0), area, won,
+                               {.count = count,
+                                .seconds = BankerFlightSeconds,
+                                .height = 0.3,
+                                .scatter = 0.25,
+                                .gap = BankerChipGap});
             Audio::PlayOneShot(EnumSound::win);
         });
     }
@@ -228,23 +230,9 @@ void BDaduController::DealerLose(double total, const std::vector<BDaduData>& pay
     paying = Start(PayWinners(total, payouts));
 }
 
-// What the banker takes or pays shows on a plate at its place, as at the other tables' banks, and rises
-// away as it fades.
+// What the banker takes or pays shows on a plate at its place, as at the other tables' banks.
 void BDaduController::ShowBankerCounter(double amount) {
-    WinPanel& panel = WinPooler::Get().GetPooledItem();
-    const Vec3 start = PlacePosition(0) + Vec(0, BankerCounterLift);
-    panel.node.SetPosition(start);
-    panel.RestoreAlpha();
-    panel.SetColor(amount < 0 ? EnumColor::Red : EnumColor::Yellow);
-    panel.SetSymbol(amount < 0 ? "-$" : "+$");
-    panel.SetValue(std::abs(amount));
-    panel.SetActive(true);
-    panel.StepValue(0);
-    Animate(panel)
-        .Move(start + Vec(0, BankerCounterRise), BankerCounterSeconds)
-        .SetDelay(BankerCounterDelay)
-        .OnStart([&panel] { panel.FadeInOut(0, BankerCounterSeconds); })
-        .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
+    chipFlights->ShowHouseAmount(PlacePosition(0) + Vec(0, BankerCounterLift), amount);
 }
 
 Routine BDaduController::PayWinners(double total, std::vector<BDaduData> payouts) {
@@ -269,33 +257,26 @@ Routine BDaduController::PayWinners(double total, std::vector<BDaduData> payouts
     }
 }
 
+// Each winner but an area's last takes five of its chips; a spectator's fly to the figure, which shows the
+// win.
 Sequence BDaduController::PayOne(const BDaduData& payout, int chips) {
     PosChip& area = Area(int(payout.enumBDaduBet));
     ShowOwnPayout(payout);
-    if (IsSeatNumber(payout.sitNo) && seats->Seat(payout.sitNo).Holds(payout.conId))
-        return chipFlights->Pay(area, seats->Seat(payout.sitNo), payout.winValue, payout.playerInHand,
-                                EnumStat::NONE, chips);
-    // A spectator's chips fly to the figure, which shows the win.
-    const Sequence flight = chipFlights->NewFlight();
-    for (int index = 0; index < chips; ++index) {
-        Chip* top = area.TakeTop();
-        Chip& chip = top ? *top : chipFlights->NewChip(area.Position());
-        chip.SetSortingLayer(EnumOrderLayer::ChipWin);
-        flight.Insert(0.1 * index, Animate(chip)
-                                       .Move(PlacePosition(payout.sitNo), BankerFlightSeconds)
-                                       .SetEase(QEasingCurve::InBack)
-                                       .OnStart([&chip] { chip.SetActive(true); })
-                                       .OnComplete([&chip] { ChipPooler::Get().ResetChip(chip); }));
-    }
-    area.ReverseValue(payout.winValue, true, false, true);
+    const bool seated = IsSeatNumber(payout.sitNo) && seats->Seat(payout.sitNo).Holds(payout.conId);
+    Player* seat = seated ? &seats->Seat(payout.sitNo) : nullptr;
     const int place = payout.sitNo;
     const double win = payout.winValue;
-    flight.OnComplete([this, place, win] {
-        if (seats->IsPlace(place) && seats->Place(place).guest)
-            seats->Place(place).guest->SetValue(win);
-        Audio::PlayOneShot(EnumSound::chip);
-    });
-    return flight;
+    return chipFlights->PayShare(area, PlacePosition(place), seat, win, payout.playerInHand, chips,
+                                 [this, place, win, seat, conId = payout.conId] {
+                                     if (seat) {
+                                         if (seat->Holds(conId))
+                                             seat->SetValue(win, 0, 0, true);
+                                         return;
+                                     }
+                                     if (seats->IsPlace(place) && seats->Place(place).guest)
+                                         seats->Place(place).guest->SetValue(win);
+                                     Audio::PlayOneShot(EnumSound::chip);
+                                 });
 }
 
 void BDaduController::ShowOwnPayout(const BDaduData& payout) {

@@ -11,6 +11,8 @@ using Util::FormatChip;
 namespace {
 constexpr int ChipsPerPayment = 10;
 constexpr int ChipsPerVipPass = 5;
+// The pot shows more chips than a seat's stake, as it holds them all.
+constexpr int PotMaxChip = 20;
 constexpr double ValueSeconds = 3;
 constexpr double RowFadeSeconds = 0.1;
 } // namespace
@@ -61,6 +63,7 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
     const QString total =
         Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
+        posTableChip->SetMaxChip(PotMaxChip);
         flights->Gather(SeatStacks(), *posTableChip, value).OnComplete([this, total] {
             layout->dealer->ShowHideText(total, Dealer::Announcement);
         });

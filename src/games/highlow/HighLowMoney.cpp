@@ -13,6 +13,8 @@ namespace {
 
 constexpr int ChipsPerStake = 10;
 constexpr int ChipsOnPot = 20;
+// The pot gathers every stake of the round.
+constexpr int PotMaxChip = 100;
 constexpr double ChipRound = 0.04;
 constexpr double MoveSeconds = 0.5;
 constexpr double ValueSeconds = 3;
@@ -34,6 +36,7 @@ int ShareOfChips(double win, double pot, int count) {
 
 void HighLowMoney::OnCreated() {
     posChips = BindAll<PosChip>("posChip");
+    posTableChip->SetMaxChip(PotMaxChip);
 }
 
 void HighLowMoney::InitChips() {
@@ -51,6 +54,7 @@ void HighLowMoney::ChipReset() {
     std::vector<Ref<PosChip>> stacks = posChips;
     stacks.push_back(posTableChip);
     flights->Reset(stacks);
+    posTableChip->SetMaxChip(PotMaxChip);
     StopAllRoutines();
     KillOwnTweens();
 }

@@ -15,6 +15,8 @@ constexpr double OpenSeconds = 1;
 constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
 constexpr int FoundPotChips = 5;
+// A pot takes the chips of every seat, and shows more of them than a seat's bet.
+constexpr int PotMaxChip = 20;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 // How far the button lies from a seat's cards, towards the table's centre.
@@ -223,7 +225,11 @@ void HoldemChips::SplitTableChip(int round) {
 
 void HoldemChips::SplitTableChip(int round, const std::vector<double>& shares) {
     split.at(std::size_t(round)) = true;
-    flights->Spread(*posTableChips.at(std::size_t(round)), shares, posSplits);
+    // Each share lies where its payout will take it from.
+    std::vector<Ref<PosChip>> stacks;
+    for (int share = 0; share < int(shares.size()); ++share)
+        stacks.emplace_back(GetSplitPos(share));
+    flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks);
 }
 
 void HoldemChips::DrawBlind(const std::vector<rules::TexasPlayer>& players, int count) {
@@ -241,6 +247,11 @@ void HoldemChips::Win(const WinData& win, EnumStat stat) {
     flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat);
 }
 
+void HoldemChips::SetPotMaxChip() {
+    for (PosChip* pot : posTableChips)
+        pot->SetMaxChip(PotMaxChip);
+}
+
 void HoldemChips::ChipReset() {
     std::vector<Ref<PosChip>> stacks = Bets();
     std::ranges::copy(posTableChips, std::back_inserter(stacks));
@@ -250,6 +261,7 @@ void HoldemChips::ChipReset() {
         posTableChips[pot]->node.KillTweens();
         posTableChips[pot]->node.SetPosition(posTableTransforms[pot]->Position());
     }
+    SetPotMaxChip();
     roundValues = {};
     split = {};
 }

@@ -88,7 +88,7 @@ public:
     void RoundTableChip(const holdem::RoundStack& stack);
     // The pot is spread into the side pots of its betting rounds, and from then on pays from those.
     void SplitTableChip(int round);
-    // The same with shares of one's own, each on the split stack at its index.
+    // The same with shares of one's own, each on the split stack at its index, or the last.
     void SplitTableChip(int round, const std::vector<double>& shares);
     // Each player's chips jump from the seat to its bet, which grows by the player's endValue.
     void DrawBlind(const std::vector<rules::TexasPlayer>& players, int count);
@@ -96,6 +96,8 @@ public:
     void ChipReset();
 
 private:
+    void OnCreated() override { SetPotMaxChip(); }
+    void SetPotMaxChip();
     std::vector<Ref<PosChip>> Bets() const;
     PosChip& GetSplitPos(int idx) const;
 

@@ -18,6 +18,10 @@ constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.08;
 constexpr double LaidReach = 0.06;
 constexpr double WinEffectDelay = 0.1;
+// The house's plate: how far it rises, how long, and after how long.
+constexpr double HouseRise = 0.35;
+constexpr double HouseRiseSeconds = 1;
+constexpr double HouseRiseDelay = 1.2;
 
 Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
     std::erase_if(running, [](const Sequence& kept) { return !kept.IsActive(); });
@@ -72,7 +76,7 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             Call(onStart);
         });
         LandAfter(jump, chip, stack, offset, value, toss.count, true, toss.playSound);
-        flight.Insert(ChipDelay * index, jump).Join(Spin(chip, toss.seconds));
+        flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
     }
     return flight;
 }
@@ -140,41 +144,77 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
 
 Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
                           int count) {
+    const Sequence flight =
+        Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()), {});
+    source.ResetValue();
+    return flight;
+}
+
+Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
+                               OnCallback onLanded) {
+    const Sequence flight = Fly(source, to, seat, win, inHand, EnumStat::NONE, count, std::move(onLanded));
+    source.ReverseValue(win, true, false, true);
+    return flight;
+}
+
+Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
+                          int count, OnCallback onLanded) {
     Finish();
-    WinPanel& panel = WinPooler::Get().GetPooledItem();
-    count = std::max(count, source.Count());
+    WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
+    const QString winner = seat ? seat->ConId() : QString();
     for (int index = 0; index < count; ++index) {
         Chip* top = source.TakeTop();
         Chip& chip = top ? *top : NewChip(source.Position());
         chip.SetSortingLayer(EnumOrderLayer::ChipWin);
-        const auto arrive = [=, &chip, &seat, &panel, winner = seat.ConId()] {
+        const auto arrive = [=, &chip] {
             ChipPooler::Get().ResetChip(chip);
-            if (seat.ConId() != winner) {
-                panel.SetActive(false);
+            if (index == 0)
+                Call(onLanded);
+            if (!panel)
+                return;
+            if (seat->ConId() != winner) {
+                panel->SetActive(false);
                 if (index == count - 1)
-                    WinPooler::Get().ResetItem(panel);
+                    WinPooler::Get().ResetItem(*panel);
                 return;
             }
             if (index == 0 && stat != EnumStat::NONE)
-                seat.SetStat(stat);
-            seat.SetWinPanel(panel, index, count, win, inHand);
+                seat->SetStat(stat);
+            seat->SetWinPanel(*panel, index, count, win, inHand);
         };
         const Tween hop =
             Animate(chip).Jump(source.Position() + Scatter(WinReach), HopHeight, 1, MoveSeconds);
         flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
             .Join(Spin(chip, MoveSeconds))
             .Insert(ChipDelay * index + MoveSeconds,
-                    Animate(chip).Move(seat.Position(), PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
+                    Animate(chip).Move(to, PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
     }
-    source.ResetValue();
+    if (panel && count == 0)
+        WinPooler::Get().ResetItem(*panel);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
-        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [&seat, stat] {
+        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat] {
             Audio::PlayOneShot(EnumSound::win);
-            if (stat != EnumStat::RETURN)
-                seat.ShowWinEffect(WinEffectDelay);
+            if (seat && stat != EnumStat::RETURN)
+                seat->ShowWinEffect(WinEffectDelay);
         });
+}
+
+void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    panel.node.SetPosition(start);
+    panel.RestoreAlpha();
+    panel.SetColor(amount < 0 ? EnumColor::Red : EnumColor::Yellow);
+    panel.SetSymbol(amount < 0 ? "-$" : "+$");
+    panel.SetValue(std::abs(amount));
+    panel.SetActive(true);
+    panel.StepValue(0);
+    Animate(panel)
+        .Move(start + Vec(0, HouseRise), HouseRiseSeconds)
+        .SetDelay(HouseRiseDelay)
+        .OnStart([&panel] { panel.FadeInOut(0, HouseRiseSeconds); })
+        .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
 }
 
 void ChipFlights::Lay(PosChip& stack, double value, int count) {

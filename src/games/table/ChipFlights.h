@@ -22,6 +22,8 @@ public:
         double height = 0.01;
         // How far from the stack's centre the chips may land.
         double scatter = 0.1;
+        // Between one chip's start and the next.
+        double gap = ChipDelay;
         bool playSound = false;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
@@ -46,6 +48,13 @@ public:
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
     // shows as the first arrives, unless it is NONE.
     Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);
+    // One winner's part of a stack that several share: exactly `count` chips leave it, made up from the pool
+    // once it is bare, and its label drops by `win` rather than emptying. A place with no seat (a watcher's)
+    // has no win counter: its chips fly to `to`, and `onLanded` tells of the first to arrive.
+    Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
+                      OnCallback onLanded = {});
+    // What the house takes (above 0) or pays, on a plate that rises from `start` as it fades.
+    void ShowHouseAmount(Vec3 start, double amount);
     // Puts chips on a stack with no flight.
     void Lay(PosChip& stack, double value, int count);
 
@@ -58,6 +67,8 @@ public:
     EnumRoomStatus defaultStatus = EnumRoomStatus::Free;
 
 private:
+    Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
+                 OnCallback onLanded);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false);

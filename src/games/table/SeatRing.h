@@ -56,6 +56,9 @@ public:
     void StopTimer(int number);
     // From the scene's `tableCenter` towards the seat.
     void SetSpotLight(int number, bool visible);
+    bool SpotLightOn(int number) const {
+        return spotlights.contains(number) && spotlights.at(number)->IsActive();
+    }
     // Also when a timer still runs, once the player has switched the tick off.
     void StopTickSound();
 

@@ -157,11 +157,11 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_FALSE(Game().seats->Seat(4).Holds("id4"));
     EXPECT_FALSE(Game().seats->Place(44).guest->IsActive());
     for (int press = 0; press < 3; ++press)
-        Step(Qt::Key_O, 1);
+        Step(Qt::Key_O, 4.1);
     Step(Qt::Key_R);
     EXPECT_EQ(Harness().uiState, 3) << "R waits while O is past the countdown's steps";
     for (int press = 3; press < 10; ++press)
-        Step(Qt::Key_O, 1);
+        Step(Qt::Key_O, 4.1);
     EXPECT_EQ(Harness().uiState, 0);
     Step(Qt::Key_R, 1);
     EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupRebuy>());
@@ -171,6 +171,19 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_EQ(Harness().uiState, 0);
     for (const Qt::Key key : {Qt::Key_G, Qt::Key_G, Qt::Key_D, Qt::Key_E, Qt::Key_B, Qt::Key_B})
         Step(key, 1);
+}
+
+// The result used to stay up for good.
+TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndIgnoresPressesMeanwhile) {
+    Step(Qt::Key_O, 1);
+    EXPECT_TRUE(Game().baseOpen->IsActive());
+    Step(Qt::Key_O, 2.8);
+    EXPECT_EQ(Harness().uiState, 1);
+    EXPECT_TRUE(Game().baseOpen->IsActive());
+    Advance(0.3);
+    EXPECT_FALSE(Game().baseOpen->IsActive());
+    Step(Qt::Key_O);
+    EXPECT_EQ(Harness().uiState, 2);
 }
 
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {

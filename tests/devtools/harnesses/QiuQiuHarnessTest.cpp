@@ -4,6 +4,8 @@
 #include "devtools/harnesses/TestQiuQiu.h"
 #include "support/UiTest.h"
 
+#include <set>
+
 using devtools::TestQiuQiu;
 using games::QiuQiuController;
 
@@ -94,6 +96,39 @@ TEST_F(QiuQiuHarness, BetsLeaveASeatOnlyWhatItHas) {
     PressKey(Qt::Key_4);
     EXPECT_EQ(Harness().InGame(3), 0);
     Advance(3);
+}
+
+// Seat 4's hand used to stay bright under its chips, and the dealer's light never came on.
+TEST_F(QiuQiuHarness, SeatFoursHandDimsWhileItsBetFliesAndLCanLightTheDealer) {
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_C);
+    PressKey(Qt::Key_C);
+    Settled();
+    PressKey(Qt::Key_C);
+    Settled();
+    const table::PosCard& turn = *QiuQiuController::Instance->tiles->posTurn;
+    ASSERT_FALSE(turn.Empty());
+    const auto alpha = [&] { return turn.BottomCard()->node.Alpha(); };
+    for (const Qt::Key key : {Qt::Key_2, Qt::Key_3}) {
+        PressKey(key);
+        Advance(0.25);
+        EXPECT_LT(alpha(), 0.3) << key;
+        Advance(1.5);
+        EXPECT_GT(alpha(), 0.9) << key;
+    }
+
+    std::set<int> lit;
+    for (int press = 0; press < 60; ++press) {
+        PressKey(Qt::Key_L);
+        int on = 0;
+        for (int place = 0; place <= 7; ++place)
+            if (QiuQiuController::Instance->seats->SpotLightOn(place)) {
+                lit.insert(place);
+                ++on;
+            }
+        EXPECT_EQ(on, 1);
+    }
+    EXPECT_TRUE(lit.contains(0)) << "the dealer's light never came on";
 }
 
 TEST_F(QiuQiuHarness, AnArrowTurnsTheRingOneSeatAndWaitsForTheTurnToEnd) {

@@ -33,6 +33,15 @@ struct BaccaratAgainstRoom : TableRoomTest {
 
     void PlayRound() {
         ASSERT_TRUE(PlayUntil("win", bet, 300));
+        // What the house pays shows at its bank as the room gives it.
+        const auto win = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
+        ASSERT_NE(win, heard.rend());
+        if (win->GetBool(0)) {
+            const QString paid = "-$" + Util::FormatNumber(win->GetDouble(3));
+            EXPECT_TRUE(AdvanceUntil([&] { return TextsOf("amount").contains(paid); }, 15))
+                << paid.toStdString();
+            ++housePayments;
+        }
         ASSERT_TRUE(PlayUntil("res", bet));
         Advance(2);
         ExpectSeatsAgree();
@@ -46,6 +55,7 @@ struct BaccaratAgainstRoom : TableRoomTest {
     }
 
     int bets = 0;
+    int housePayments = 0;
     std::function<void()> bet = [this] { Bet(); };
 };
 
@@ -54,7 +64,8 @@ struct BaccaratAgainstRoom : TableRoomTest {
 TEST_F(BaccaratAgainstRoom, EverySeatAndStackAgreesWithTheServiceRoundAfterRound) {
     Enter();
     SitDown();
-    for (int round = 0; round < 4 && !HasFailure(); ++round)
+    // Four rounds, and on until the house has paid someone.
+    for (int round = 0; (round < 4 || (housePayments == 0 && round < 12)) && !HasFailure(); ++round)
         PlayRound();
     const auto own = [this](const char* type, int index) {
         return std::ranges::count_if(heard, [&](const Message& m) {
@@ -62,6 +73,7 @@ TEST_F(BaccaratAgainstRoom, EverySeatAndStackAgreesWithTheServiceRoundAfterRound
         });
     };
     EXPECT_GE(own("bet", 2), 3);
+    EXPECT_GT(housePayments, 0);
     EXPECT_GT(Game().panelScore->scrollRect->Count(), 0);
 }
 

@@ -1,5 +1,6 @@
 // The Baccarat table driven message by message, with no room.
 
+#include "app/model/Levels.h"
 #include "games/baccarat/BaccaratScript.h"
 #include "table/popups/PopupBuyIn.h"
 
@@ -86,6 +87,41 @@ TEST_F(BaccaratTable, TheHistorysButtonOpensAndClosesIt) {
     EXPECT_FALSE(history.IsOpen());
 }
 
+// The first seated winner used to take every chip of the area and empty its label; the house showed neither
+// what it took nor what it paid.
+TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakesFive) {
+    Bet(1, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    Bet(5, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    Bet(8, EnumBaccaratBet::betPlayer, 10'000, 0);
+    PlaceOwnBet(EnumBaccaratBet::betBanker, 1);
+    Advance(2);
+    table::PosChip& area = Stack(EnumBaccaratBet::betPlayer);
+    ASSERT_EQ(area.Count(), 9);
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
+    Tell(Message("lose", 0, 100'020'000.0, 20'000.0, int(EnumBaccaratBet::betBanker)), 1);
+    EXPECT_EQ(TextsOf("amount"), QStringList{"+$20,000"});
+    Advance(3);
+    Tell(Message("win", true, 0, 99'960'000.0, 60'000.0, 1, 1, IdOf(1), 5, 10'000.0, 20'000.0, 510'000.0, 5,
+                 5, IdOf(5), 5, 10'000.0, 20'000.0, 510'000.0, 8, 8, "g8", 5, 10'000.0, 20'000.0, 20'000.0),
+         1.5);
+    EXPECT_EQ(area.MaxChip(), 9 + 3 * 5) << "room for five chips a winner";
+    EXPECT_EQ(area.Count(), 15);
+    EXPECT_EQ(area.CurrentValue(), 60'000);
+    EXPECT_EQ(TextsOf("amount"), QStringList{"-$60,000"});
+    Advance(0.4);
+    for (const auto& [count, value] : {std::pair{10, 40'000}, {5, 20'000}, {0, 0}}) {
+        Advance(0.5);
+        EXPECT_EQ(area.Count(), count);
+        EXPECT_EQ(area.CurrentValue(), value);
+    }
+    Advance(3);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$510,000");
+    EXPECT_EQ(Seat(5).playerChips->Text(), "$510,000");
+    Tell(Message("res", true), 1);
+    EXPECT_EQ(area.MaxChip(), 50);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer0).MaxChip(), 5);
+}
+
 // Area numbers out of range used to index lists unchecked.
 TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
@@ -113,6 +149,14 @@ TEST_F(BaccaratTable, AStakeAboveTheChipsInHandOnlyClosesTheAreasWithoutARoom) {
     EXPECT_FALSE(Board().IsBetting());
     EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
     EXPECT_TRUE(Sent().empty());
+}
+
+// Each seat shows the level and the avatar that its record gives, not one for the other.
+TEST_F(BaccaratTable, ASeatShowsItsOwnLevelAndAvatar) {
+    for (const int sit : {1, 5}) {
+        EXPECT_EQ(Seat(sit).LevelText(), app::Levels::LevelToString(sit + 1)) << sit;
+        EXPECT_EQ(Seat(sit).playerImage->CurAvatar(), 9 * sit) << sit;
+    }
 }
 
 TEST_F(BaccaratTable, TheHistoryKeepsTwoHundredAndOneRows) {

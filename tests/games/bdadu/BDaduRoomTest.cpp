@@ -51,6 +51,31 @@ struct BDaduAgainstRoom : TableRoomTest {
         return stack;
     }
 
+    // The banner's line for the round's own bet: its win by the room's payout, or its stake.
+    void ExpectBannerAgrees() {
+        const auto bet = std::ranges::find_if(heard, [this](const Message& m) {
+            return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me;
+        });
+        if (bet == heard.end())
+            return;
+        const double stake = bet->GetDouble(5);
+        QString kind = EnumName(EnumBDaduBet(bet->GetInt(4))).toUpper();
+        if (kind.startsWith("NUMBER"))
+            kind.insert(6, ' ');
+        QString line = kind + " LOSE $" + Util::FormatChip(stake);
+        const auto last = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
+        ASSERT_NE(last, heard.rend());
+        const Message& win = *last;
+        for (int at = 2; win.GetBool(0) && at + 6 < win.Count(); at += 7)
+            if (win.GetString(at + 2) == me)
+                line = kind + " WIN $" + Util::FormatChip(win.GetDouble(at + 5) - stake);
+        QStringList shown = TextsOf("betWin");
+        shown.removeAll("");
+        EXPECT_EQ(shown, QStringList{line});
+        ++banners;
+    }
+
+    int banners = 0;
     std::vector<int> kinds{Big, Small, Single1 + 2, Pair12 + 4, Number4 + 7, Double1 + 3, Triple};
     int tapped = 0;
     std::function<void()> betOnce = [this] { BetOnce(); };
@@ -65,6 +90,7 @@ TEST_F(BDaduAgainstRoom, ASeatBetsWithTheMouseAndEveryLabelAgreesWithTheService)
     for (int round = 0; round < 12 && !HasFailure(); ++round) {
         heard.clear();
         ASSERT_TRUE(PlayUntil("win", betOnce, 120));
+        ExpectBannerAgrees();
         ASSERT_TRUE(PlayUntil("res"));
         ExpectSeatsAgree();
         const service::Seat* own = ServiceRoom().SeatOf(me);
@@ -78,6 +104,7 @@ TEST_F(BDaduAgainstRoom, ASeatBetsWithTheMouseAndEveryLabelAgreesWithTheService)
     }
     EXPECT_GT(tapped, 8);
     EXPECT_GT(ownWins, 0);
+    EXPECT_GT(banners, 8);
 }
 
 TEST_F(BDaduAgainstRoom, ASpectatorBetsWithChipsFromTheAccount) {

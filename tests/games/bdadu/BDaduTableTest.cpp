@@ -137,6 +137,44 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
 }
 
+// The first winner used to take every chip of the area and empty its label, leaving nothing to fly to the
+// others.
+TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(8, Big, 2 * Unit, 38 * Unit);
+    Advance(1);
+    PosChip& area = Game().Area(Big);
+    ASSERT_EQ(area.Count(), 6);
+    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Message("lose", 0.0), 0.2);
+    Tell(Message("win", true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
+                 2 * Unit, 4 * Unit, 42 * Unit),
+         1.5);
+    EXPECT_EQ(area.MaxChip(), 6 + 2 * 5) << "room for five chips a winner";
+    EXPECT_EQ(area.Count(), 11) << "at least five from the banker";
+    EXPECT_EQ(area.CurrentValue(), 6 * Unit);
+    Advance(0.7);
+    EXPECT_EQ(area.Count(), 6);
+    EXPECT_EQ(area.CurrentValue(), 4 * Unit);
+    Advance(0.5);
+    EXPECT_EQ(area.Count(), 0);
+    EXPECT_EQ(area.CurrentValue(), 0);
+    Advance(4);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+}
+
+// The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.
+TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
+    Open();
+    Init(39);
+    for (int place = 7; place <= 45; ++place) {
+        ASSERT_TRUE(Game().seats->IsPlace(place)) << place;
+        EXPECT_TRUE(Game().seats->Place(place).guest && Game().seats->Place(place).guest->IsActive())
+            << place;
+    }
+}
+
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :
@@ -156,17 +194,30 @@ TEST_F(BDaduTable, TheBannerSaysWinWhenAnyBetWon) {
         std::vector<BDaduData> bets;
         DiceData dice;
         QString verdict;
+        // Each line tells its own bet's result: what it won, or the stake that it lost.
+        QStringList lines;
     } cases[] = {
-        {{{EnumBDaduBet::Big, 100}}, {{5, 5, 6}}, "YOU WIN"},
-        {{{EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}}, {{1, 2, 3}}, "YOU WIN"},
+        {{{EnumBDaduBet::Big, 100}}, {{5, 5, 6}}, "YOU WIN", {"BIG WIN $100"}},
+        {{{EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}},
+         {{1, 2, 3}},
+         "YOU WIN",
+         {"SMALL WIN $100", "TRIPLE3 LOSE $1K"}},
         {{{EnumBDaduBet::Big, 100}, {EnumBDaduBet::Small, 100}, {EnumBDaduBet::Pair12, 100}},
          {{3, 3, 3}},
-         "YOU LOSE"},
+         "YOU LOSE",
+         {"BIG LOSE $100", "SMALL LOSE $100", "PAIR12 LOSE $100"}},
+        {{{EnumBDaduBet::Double2, 300}, {EnumBDaduBet::Single4, 500}},
+         {{2, 2, 4}},
+         "YOU WIN",
+         {"DOUBLE2 WIN $3.3K", "SINGLE4 WIN $500"}},
     };
-    for (auto [bets, dice, verdict] : cases) {
+    for (auto [bets, dice, verdict, lines] : cases) {
         Game().winBanner->Show(dice, bets);
         Advance(0.7);
         EXPECT_EQ(Game().winBanner->Verdict(), verdict);
+        QStringList shown = TextsOf("betWin");
+        shown.removeAll("");
+        EXPECT_EQ(shown, lines);
         Advance(3.5);
         EXPECT_FALSE(Game().winBanner->IsShowing());
     }

@@ -1,5 +1,6 @@
 // The real table against the real room, with a player who uses the pointer.
 
+#include "app/util/Util.h"
 #include "games/cus/CusController.h"
 #include "support/TableRoomTest.h"
 
@@ -69,9 +70,26 @@ struct CusAgainstRoom : TableRoomTest {
         onHeard = [this](const Message& message) { Check(message); };
         ASSERT_TRUE(PlayUntil(
             "fin", [this] { Play(); }, 600));
+        ExpectWinnerShowsGain();
         ASSERT_TRUE(PlayUntil("res", [this] { Play(); }));
         ExpectSeatsAgree();
         onHeard = {};
+    }
+
+    // At the end the winner's seat shows what the room says the game gained it.
+    void ExpectWinnerShowsGain() {
+        const auto win = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
+        ASSERT_NE(win, heard.rend());
+        const double gain = win->GetDouble(win->Count() - 1);
+        if (gain <= 0)
+            return;
+        Advance(1);
+        const QString shown = Util::FormatChip(gain);
+        QStringList values;
+        for (const int sitNo : sitAvailable)
+            values << Game().seats->Seat(sitNo).ValueText();
+        EXPECT_TRUE(std::ranges::any_of(values, [&](const QString& text) { return text == "$" + shown; }))
+            << "no seat shows " << shown.toStdString() << ": " << values.join('|').toStdString();
     }
 
     int plays = 0;

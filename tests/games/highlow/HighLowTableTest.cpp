@@ -1,5 +1,6 @@
 // What single messages do to the table, and the faults that they once caused.
 
+#include "app/model/Levels.h"
 #include "games/highlow/HighLowScript.h"
 
 using namespace games;
@@ -20,10 +21,21 @@ TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
     for (int time = 0; time < 2; ++time)
         State({1, 5, 9}, 40'000, 300'000, {{1, 5'000}, {5, 2'500}, {9, 7'000}});
     EXPECT_EQ(Pot().CurrentValue(), 40'000);
+    EXPECT_EQ(Pot().Count(), 20) << "the pot holds up to a hundred chips, a spot ten";
     EXPECT_EQ(Money().Spot(1).CurrentValue(), 5'000);
     EXPECT_EQ(Money().Spot(5).Count(), 10);
     EXPECT_TRUE(Game().seats->Place(9).guest->IsActive());
     EXPECT_FALSE(Seat(3).HasPlayer());
+}
+
+// Each seat shows the level and the avatar that its record gives, not one for the other.
+TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
+    Open();
+    Tell(Message("init", 1500, 1, 1'000'000.0, 0.0, 2, 2, 33, IdOf(2), QString("Wayan"), false, 5, 300'000.0,
+                 0.0),
+         0.5);
+    EXPECT_EQ(Seat(2).LevelText(), app::Levels::LevelToString(5));
+    EXPECT_EQ(Seat(2).playerImage->CurAvatar(), 33);
 }
 
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {

@@ -164,6 +164,7 @@ TEST_F(HoldemAgainstRoom, AfterALostConnectionTheHandIsDrawnOnceAndWatchedToItsE
 
 TEST_F(HoldemAgainstRoom, APlayerStandsUpAndLeavesWithTheRightBalance) {
     Enter();
+    const auto before = service.Chips(me);
     SitDown();
     ASSERT_TRUE(PlayUntil("bet", act));
     TapId("buttonStand");
@@ -174,10 +175,14 @@ TEST_F(HoldemAgainstRoom, APlayerStandsUpAndLeavesWithTheRightBalance) {
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
     EXPECT_FALSE(FindId("buttonStand"));
     EXPECT_FALSE(Game().GetPlayerIds().contains(me));
+    // Standing up mid-hand gives up what was bet, and no more.
+    const auto afterStanding = service.Chips(me);
+    EXPECT_LE(afterStanding, before);
+    EXPECT_GT(afterStanding, 0);
 
     TapId("buttonHome");
     Settle();
     TapId("btnExit");
     EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
-    EXPECT_EQ(service.Chips(me), service.Chips(me));
+    EXPECT_EQ(service.Chips(me), afterStanding) << "leaving the room changes the balance no further";
 }

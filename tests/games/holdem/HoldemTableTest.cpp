@@ -1,5 +1,6 @@
 // The Hold'em table driven message by message, with no room.
 
+#include "app/model/Levels.h"
 #include "games/holdem/HoldemScript.h"
 
 using namespace games;
@@ -124,6 +125,27 @@ TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     Tell(Message("spl", 0, 0, 2'000.0, 12, 101'000.0, 0, 0, 2'000.0, 5, 101'000.0), 4);
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
+}
+
+// Side pots beyond the table's stacks used to lie on the first stack and be paid from the last.
+TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    EXPECT_EQ(Game().chips->Pot(0).MaxChip(), 20);
+    Tell(Message("rnd", 0, 100.0, 200.0, 300.0, 400.0, 500.0, 4'000.0), 1.5);
+    Tell(Message("spr", 0), 2);
+    for (const auto& [stack, value] : {std::pair{0, 100}, {1, 200}, {2, 300}, {3, 400 + 500}})
+        EXPECT_EQ(Game().chips->SplitStack(stack).CurrentValue(), value) << stack;
+    Tell(Message("win", 0, 4, 500.0, 5, 99'500.0, false), 5);
+    EXPECT_EQ(Seat(5).playerChips->Text(), "$99,500");
+    EXPECT_EQ(Game().chips->SplitStack(3).Count(), 0);
+}
+
+// Each seat shows the level and the avatar that its record gives, not one for the other.
+TEST_F(HoldemTable, ASeatShowsItsOwnLevelAndAvatar) {
+    SeatFour();
+    EXPECT_EQ(Seat(7).LevelText(), app::Levels::LevelToString(7));
+    EXPECT_EQ(Seat(7).playerImage->CurAvatar(), 21);
 }
 
 // The best hand is the player's own of this hand: the next hand starts it afresh.

@@ -65,6 +65,20 @@ TEST(BankerRound, AgainstTheHouseEachHandMeetsTheBankersPairs) {
     EXPECT_EQ(round.ChipsOffStacks(), -300);
 }
 
+// The rooms' Ceme pays by its own multiples, which the rules' defaults would not show if they drifted apart.
+TEST(BankerRound, TheRoomsCemePaysANineOnceATwinTwiceAndASixThrice) {
+    using enum rules::BankerResult::Outcome;
+    const auto ceme = [](std::string_view tiles) {
+        const std::vector<int> pair = TilesOf(tiles);
+        return rules::CemeHandOf(pair[0], pair[1]);
+    };
+    const std::pair<const char*, rules::BankerResult> cases[] = {
+        {"45 00", {Win, 1}}, {"34 00", {Win, 1}}, {"11 22", {Win, 2}}, {"06 15", {Win, 3}}};
+    for (const auto& [player, result] : cases)
+        EXPECT_EQ(rules::BCemeResult(ceme(player), ceme("13 01"), BankerRound::CemeMultiples), result)
+            << player;
+}
+
 TEST(BankerRound, ASeatThatBanksPaysWhatItHasAndSplitsItsOwnHand) {
     BankerRound round(QiuStakes(true), std::vector<Entrant>{{1, 1000}, {2, 1000}, {3, 100}}, QiuDeck, 3);
     EXPECT_EQ(round.Stack(3), 100);

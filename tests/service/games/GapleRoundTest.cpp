@@ -1,5 +1,6 @@
 #include "service/games/GapleRound.h"
 
+#include "rules/CardUtil.h"
 #include "rules/Notation.h"
 #include "service/games/RandomPlay.h"
 
@@ -51,6 +52,21 @@ TEST(GapleRound, AtADeadEndTheLowestPipsTakeThePotAndTheStakes) {
         EXPECT_EQ(result.losers.at(0).payment.amount, paid);
         EXPECT_EQ(round.Stack(1), 1340 + paid);
     }
+}
+
+// The turn of a seat that leaves goes on to the seat after it, never back to the one before.
+TEST(GapleRound, TheTurnOfASeatThatLeavesPassesToTheNext) {
+    const std::vector<Entrant> entrants{{1, 1000}, {2, 1000}, {3, 1000}, {4, 1000}};
+    const std::vector<int> deck = rules::TileSet();
+    GapleRound round(Stakes, entrants, {deck.begin(), deck.end()});
+    for (int move = 0; move < 2; ++move) {
+        ASSERT_EQ(round.ToAct().size(), 1u);
+        const int first = round.ToAct().front();
+        ASSERT_TRUE(round.Apply(first, round.DefaultAction(first)));
+    }
+    const int leaving = round.ToAct().front();
+    round.Leave(leaving);
+    EXPECT_THAT(round.ToAct(), ElementsAre(leaving % 4 + 1));
 }
 
 TEST(GapleRound, RandomPlay) {

@@ -36,6 +36,13 @@ protected:
                 return bet;
     }
 
+    // The answer to the guest's own last bet: its refusal, or its acceptance.
+    static Message AnswerTo(const Guest& guest) {
+        for (;;)
+            if (const Message bet = guest->Next("bet"); !bet.GetBool(0) || bet.GetString(2) == guest.Id())
+                return bet;
+    }
+
     static Message NextRefusal(const Guest& guest) {
         for (;;)
             if (const Message bet = guest->Next("bet"); !bet.GetBool(0))
@@ -100,17 +107,23 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     // Once a round without VIP time, never a chip that is not on the panel, only kinds of the board.
     const std::vector<std::pair<int, double>> refused{
         {Small, Unit}, {Big, 3 * Unit}, {0, Unit}, {51, Unit}, {Single1, Unit / 2}};
-    for (const auto& [kind, stake] : refused)
+    for (const auto& [kind, stake] : refused) {
         player->Send("bet", kind, stake);
-    for (std::size_t count = 0; count < refused.size(); ++count)
-        NextRefusal(player);
+        EXPECT_FALSE(AnswerTo(player).GetBool(0)) << kind << ' ' << stake;
+    }
+    // A stake that is no chip is refused on its own, not only as a second bet.
+    for (const double stake : {Unit / 2, ChipValues[1] + 0.5}) {
+        watcher->Send("bet", Single1, stake);
+        EXPECT_FALSE(AnswerTo(watcher).GetBool(0)) << stake;
+    }
 
     // The spectator brings chips from the account with the first bet.
     watcher->Send("bet", Single1 + 3, ChipValues[5]);
     const Message guestBet = NextBetOf(player, watcher.Id());
     EXPECT_EQ(guestBet.GetInt(3), 8);
     EXPECT_EQ(guestBet.GetDouble(6), BuyIn * 10 - ChipValues[5]);
-    EXPECT_TRUE(std::ranges::all_of(watcher->All("bet"), [](const Message& m) { return m.GetBool(0); }));
+    EXPECT_EQ(std::ranges::count_if(watcher->All("bet"), [](const Message& m) { return !m.GetBool(0); }), 2)
+        << "refusals for the two stakes that are no chip, and none else";
 
     const Message roll = watcher->Next("roll");
     EXPECT_NEAR(clock.Now() - opened, 15.5, 0.01);

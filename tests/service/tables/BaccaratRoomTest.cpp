@@ -30,7 +30,7 @@ TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
     EXPECT_GE(place, 8);
     SitDown(sari, 3);
 
-    EXPECT_GT(budi->Next("turn").GetInt(0), 5);
+    EXPECT_EQ(budi->Next("turn").GetInt(0), 12) << "the bets stay open twelve seconds";
     const double before = service.Chips(budi.Id());
     const Chips bankBefore = Room().HouseBank();
     budi->Send("bet", int(rules::BaccaratArea::Player), 2 * Chip);

@@ -52,7 +52,9 @@ void BDaduBetItem::SetBetInfo(const QString& title, double value, double winValu
     if (betWin) {
         const bool won = winValue > 0;
         betWin->SetGradient(AmountGradient(!won));
-        betWin->SetText(won ? title + " WIN $" + Util::FormatChip(winValue) : title);
+        // A lost bet names its stake, so that each line of a round that won and lost reads on its own.
+        betWin->SetText(title +
+                        (won ? " WIN $" + Util::FormatChip(winValue) : " LOSE $" + Util::FormatChip(value)));
         winLose->SetSprite(won ? "signs/correctgreen" : "signs/wrongred");
     }
     SetActive(true);

@@ -6,13 +6,11 @@
 namespace table {
 
 namespace {
-// Above this many the bottom chip goes back to the pool, so that no value floods the table.
-constexpr int MaxChip = 10;
 constexpr double LongestInFull = 999;
 } // namespace
 
 void PosChip::AddChip(Chip& chip, double addValue, int count, bool animateText, bool playSound) {
-    if (Count() > MaxChip) {
+    if (Count() > maxChip) {
         ChipPooler::Get().ResetChip(*chips.front());
         chips.erase(chips.begin());
     }
@@ -55,7 +53,9 @@ void PosChip::SetValue(double value) {
     SetTextValue(value);
 }
 
+// The base drops too, or the next batch to land would count from the value before.
 void PosChip::ReverseValue(double value, bool animateText, bool playSound, bool hideZero) {
+    beginValue -= value;
     currentValue -= value;
     SetTextValue(currentValue, animateText, playSound, hideZero);
 }

@@ -12,8 +12,15 @@ public:
     static constexpr auto Template = "table/objects/chips/PosChip.qml";
     using Component::Component;
 
+    // Above this many chips the bottom one goes back to the pool as another lands, so that no value floods
+    // the table; the label keeps the whole value.
+    static constexpr int DefaultMaxChip = 10;
+
     // Bottom first.
     int Count() const { return static_cast<int>(chips.size()); }
+    int MaxChip() const { return maxChip; }
+    // Clearing the stack keeps it.
+    void SetMaxChip(int max) { maxChip = max; }
     double CurrentValue() const { return currentValue; }
     // Empty while the label is hidden.
     QString Text() const { return chips.empty() ? QString() : chipTextValue->Text(); }
@@ -39,6 +46,7 @@ private:
     Ref<Node> valuePlate = Bind("valuePlate");
     Ref<Label> chipTextValue = Bind("chipTextValue");
     std::vector<Ref<Chip>> chips;
+    int maxChip = DefaultMaxChip;
     // The value when the last batch had landed.
     double beginValue = 0;
     double currentValue = 0;

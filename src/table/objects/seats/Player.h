@@ -52,6 +52,8 @@ public:
     // The seat's label and the name.
     QString Username() const { return playerName->Text(); }
     QString LevelText() const { return playerLevelText->Text(); }
+    // The won or lost amount shown over the seat last.
+    QString ValueText() const { return playerValue->Text(); }
     EnumStat CurStat() const { return curStat; }
     bool InTimer() const { return inTimer; }
 

@@ -145,7 +145,7 @@ TEST_F(Betting, ADiceBetShowsItsFacesAndResult) {
     settled.SetBetItem({Number7, 5000, 30000}, DiceData{{1, 2, 4}});
     EXPECT_EQ(shown("betWin"), "124|NUMBER 7 WIN $30K");
     settled.SetBetItem({Number7, 5000}, DiceData{{1, 2, 3}});
-    EXPECT_EQ(shown("betWin"), "7|NUMBER 7");
+    EXPECT_EQ(shown("betWin"), "7|NUMBER 7 LOSE $5K");
 }
 
 TEST_F(Betting, OneChipIsChosenAtATimeAndOnlyIfTheStackCoversIt) {

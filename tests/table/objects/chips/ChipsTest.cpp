@@ -75,6 +75,29 @@ TEST_F(Chips, AStackCountsUpToTheExactValueAndNeverHoldsMoreThanEleven) {
     EXPECT_FALSE(Sees("$0"));
 }
 
+TEST_F(Chips, AStackKeepsOneChipAboveItsCapWhateverTheCapIs) {
+    for (const int max : {5, 20, 100}) {
+        stack.SetMaxChip(max);
+        for (int index = 0; index < 150; ++index)
+            Land(index, 100, 150);
+        EXPECT_EQ(stack.Count(), max + 1) << max;
+        stack.ClearStack();
+        EXPECT_EQ(stack.MaxChip(), max) << "clearing keeps the cap";
+    }
+}
+
+// A stake taken back off a stack used to come back with the next batch to land on it.
+TEST_F(Chips, ATakenBackValueStaysOffWhenTheNextBatchLands) {
+    stack.SetProperty("shortenChipValue", false);
+    for (int index = 0; index < 3; ++index)
+        Land(index, 300, 3);
+    stack.ReverseValue(100, false, false, true);
+    for (int index = 0; index < 2; ++index)
+        Land(index, 50, 2);
+    EXPECT_EQ(stack.CurrentValue(), 250);
+    EXPECT_EQ(stack.Text(), "$250");
+}
+
 TEST_F(Chips, AFlightCountsAsItsChipsLandAndOutlastsTheTablesReset) {
     int completed = 0;
     Fly(1000, 500, 1500, [&] { ++completed; });
