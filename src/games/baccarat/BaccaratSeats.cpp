@@ -135,17 +135,8 @@ void BaccaratController::LeavingTable() {
 }
 
 void BaccaratController::HandleStand(const std::optional<PlaceStanding>& stand, int errorCode) {
-    if (!stand) {
-        LoadingBar::Get().Hide(true);
-        if (errorCode == int(EnumError::RoomIsFull))
-            PopupManager::EPopupDialog().OKDialog({}, "Information", "Room penuh, anda akan kembali ke lobby",
-                                                  [] { UIController::BackToLobby(); });
-        else if (const auto error = EnumFromInt<EnumError>(errorCode))
-            PopupManager::EPopupToast().Show({}, EnumName(*error), ToastSeconds);
-        else
-            PopupManager::EPopupToast().Show({}, ToText(errorCode), ToastSeconds);
-        return;
-    }
+    if (!stand)
+        return RefuseStand(errorCode);
     const QString& conId = stand->place.occupant.connectId;
     ClearSeat({.sit = stand->seatLeft, .connectId = conId, .balance = stand->chipsAfter});
     if (IsUser(conId))

@@ -31,6 +31,7 @@ public:
     void HandleCash(const banker::CashAnswer& cash);
     // Asks first; the room plays on for a player who stands in a round.
     void PlayerStand() override;
+    bool OnStandRefused(int code) override;
     void PlayerLeft() override;
     // Moves the banker's marker and chip to a place: the house, or a seat.
     void SetDealer(int sitNo, bool animate, bool sound);

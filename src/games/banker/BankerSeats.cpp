@@ -150,19 +150,8 @@ void BankerController::HandleSit(const SitAnswer& sit) {
 }
 
 void BankerController::HandleStand(const StandAnswer& stand) {
-    if (!stand.ok) {
-        switch (StandError(stand.code)) {
-        case StandError::RoomIsFull:
-            return PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                                         "Room penuh, anda akan kembali ke lobby",
-                                                         [] { UIController::BackToLobby(); });
-        case StandError::PlayerIsDealer:
-            HidePopups();
-            betController->HideBet();
-            return betController->HideReady();
-        default: HideStand(); return PopupManager::EPopupToast().Show({}, ErrorName(stand.code));
-        }
-    }
+    if (!stand.ok)
+        return RefuseStand(stand.code);
     StopTimers(stand.sit);
     if (seats->Seat(stand.sit).Holds(stand.conId)) {
         seats->RemovePlayer(stand.sit);
@@ -187,6 +176,19 @@ void BankerController::HandleStand(const StandAnswer& stand) {
     playerNames[stand.sit] = {};
     if (seats->IsSeat(PIO::userSitNo))
         betController->SetBuyDealer(stand.buyDealer);
+}
+
+// A banker's stand waits for the round's end: the panel's bank buttons go, and nothing is said.
+bool BankerController::OnStandRefused(int code) {
+    if (StandError(code) != StandError::PlayerIsDealer) {
+        if (StandError(code) != StandError::RoomIsFull)
+            HideStand();
+        return false;
+    }
+    HidePopups();
+    betController->HideBet();
+    betController->HideReady();
+    return true;
 }
 
 void BankerController::AddPlayer(int sitNo, const Occupant& occupant) {

@@ -17,17 +17,6 @@ namespace {
 constexpr double StandBarSeconds = 2;
 constexpr double ToastSeconds = 3;
 constexpr int BuyInChips = 10;
-// The stand-up refusal that sends the player back to the lobby.
-constexpr int RoomIsFull = 2;
-
-// The names of the refusals that a stand-up may meet, as the room numbers them.
-QString ErrorName(int code) {
-    static const QStringList names{"Uknown",         "SitIsTaken",     "RoomIsFull",
-                                   "DealerExists",   "PlayerNotFound", "PlayerInTurn",
-                                   "PlayerIsDealer", "InvalidValue",   "NoEmptySit"};
-    return code >= 0 && code < names.size() ? names[code] : ToText(code);
-}
-
 } // namespace
 
 void RegisterGame(engine::Scenes& scenes) {
@@ -79,13 +68,7 @@ void BDaduController::AddSeatHandlers() {
     room->On(wire::Stood, [this](const Message& m) {
         if (const auto standing = Places.ReadStood(m))
             return HandleStand(*standing);
-        CancelStand();
-        LoadingBar::Get().Hide(true);
-        if (const int code = m.GetInt(1); code == RoomIsFull)
-            PopupManager::EPopupDialog().OKDialog({}, "Information", "Room penuh, anda akan kembali ke lobby",
-                                                  [] { UIController::BackToLobby(); });
-        else
-            PopupManager::EPopupToast().Show({}, ErrorName(code), ToastSeconds);
+        RefuseStand(m.GetInt(1));
     });
     room->On(wire::CashedOut, [this](const Message& m) { HandleCash(ReadCashOut(m)); });
     room->On(wire::RebuyOffer, [](const Message& m) {

@@ -21,12 +21,6 @@ namespace {
 
 constexpr double LeavingSeconds = 2;
 constexpr double ToastSeconds = 3;
-constexpr int RoomIsFull = 2;
-// The reasons that a stand-up is refused, by code.
-const std::array<QString, 9> StandErrors{"Uknown",         "SitIsTaken",     "RoomIsFull",
-                                         "DealerExists",   "PlayerNotFound", "PlayerInTurn",
-                                         "PlayerIsDealer", "InvalidValue",   "NoEmptySit"};
-
 void Inform(const QString& text) {
     PopupManager::EPopupDialog().OKDialog({}, "Information", text);
 }
@@ -67,15 +61,7 @@ void HighLowController::AddSeatHandlers() {
     room->On("stnd", [this](const Message& m) {
         if (m.GetBool(0))
             return HandleStand(ReadStandUp(m));
-        LoadingBar::Get().Hide(true);
-        const int code = m.GetInt(1);
-        if (code == RoomIsFull)
-            return PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                                         "Room penuh, anda akan kembali ke lobby",
-                                                         [] { UIController::BackToLobby(); });
-        const bool named = code >= 0 && code < int(StandErrors.size());
-        PopupManager::EPopupToast().Show({}, named ? StandErrors[std::size_t(code)] : ToText(code),
-                                         ToastSeconds);
+        RefuseStand(m.GetInt(1));
     });
     room->On("buy", [this](const Message& m) {
         if (!m.GetBool(0)) {

@@ -18,7 +18,6 @@ constexpr int RestoredBetChips = 3;
 constexpr int RestoredPotChips = 5;
 constexpr double BarSeconds = 2;
 const QString LeavingText = "Leaving table ...";
-constexpr double ToastSeconds = 3;
 } // namespace
 
 void TexasController::AddSeatHandlers() {
@@ -33,13 +32,7 @@ void TexasController::AddSeatHandlers() {
     room->On(wire::Stood, [this, fields = std::make_shared<SeatFields>(wire::Stood)](const Message& m) {
         if (m.GetBool(0))
             return ClearSeat(fields->ReadDeparture(m));
-        const int code = m.GetInt(1);
-        if (code == int(EnumError::RoomIsFull))
-            return PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                                         "Room penuh, anda akan kembali ke lobby",
-                                                         [] { UIController::BackToLobby(); });
-        const auto error = EnumFromInt<EnumError>(code);
-        PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : QString::number(code), ToastSeconds);
+        RefuseStand(m.GetInt(1));
     });
     room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadExit(m)); });
     room->On(wire::Entered, [this](const Message& m) {

@@ -120,6 +120,11 @@ protected:
     // time.
     void SendStand(double barSeconds, OnCallback onSilence);
     void CancelStand() { standCoroutine.Stop(); }
+    // The room's refusal of the player's stand, by the room's error code: the stand under way stops, the
+    // player keeps the seat, and the refusal is shown. A room that is full sends the player to the lobby.
+    void RefuseStand(int code);
+    // A game that shows a refusal of its own returns true, and the frame shows nothing more.
+    virtual bool OnStandRefused(int /*code*/) { return false; }
     // Closes the scene's buy-in popup.
     void HideBuyIn();
     static void HideRebuy();

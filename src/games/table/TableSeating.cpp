@@ -14,6 +14,7 @@ namespace games {
 namespace {
 
 constexpr double StandPatience = 5;
+constexpr double RefusalSeconds = 3;
 
 } // namespace
 
@@ -124,6 +125,18 @@ void TableController::SendStand(double barSeconds, OnCallback onSilence) {
     PIO::Send("stnd");
     CancelStand();
     standCoroutine = After(StandPatience, std::move(onSilence));
+}
+
+void TableController::RefuseStand(int code) {
+    CancelStand();
+    LoadingBar::Get().Hide(true);
+    if (OnStandRefused(code))
+        return;
+    const auto error = EnumFromInt<EnumError>(code);
+    if (error == EnumError::RoomIsFull)
+        return PopupManager::EPopupDialog().OKDialog(
+            {}, "Information", "Room penuh, anda akan kembali ke lobby", [] { UIController::BackToLobby(); });
+    PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : ToText(code), RefusalSeconds);
 }
 
 void TableController::HideBuyIn() {

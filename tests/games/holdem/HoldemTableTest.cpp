@@ -1,6 +1,7 @@
 // The Hold'em table driven message by message, with no room.
 
 #include "app/model/Levels.h"
+#include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/HoldemScript.h"
 
 using namespace games;
@@ -170,4 +171,14 @@ TEST_F(HoldemTable, StandingUpTwiceAsksTheRoomOnce) {
     Game().PlayerStand(false);
     Advance(0.2);
     EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+}
+
+// A stand that the room refuses is shown, and the player keeps the seat however long the table waits.
+TEST_F(HoldemTable, ARefusedStandLeavesThePlayerSeated) {
+    SeatFour();
+    Game().PlayerStand(false);
+    Tell(Message("stnd", false, 5), 10);
+    EXPECT_EQ(backend::PIO::userSitNo, 5);
+    EXPECT_EQ(Seat(5).ConId(), "gp1");
+    EXPECT_FALSE(app::LoadingBar::Get().IsActive());
 }
