@@ -55,19 +55,34 @@ void BankerController::BuildTable() {
 }
 
 void BankerController::AddRoundHandlers() {
+    // A countdown that runs already, or a table that is closed already, is not started or reset again.
     room->On("cnt", [this](const Message& m) {
         const bool start = m.GetBool(0);
+        if (start && !EnterRound(BankerState::Count))
+            return;
         const int textAt = start ? 2 : 1;
         HandleCount(start, start ? m.GetInt(1, 0, 600) : 0,
                     m.Count() > textAt ? m.GetString(textAt) : QString());
     });
-    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On("res", [this](const Message& m) {
+        HandleReset(m.GetBool(0));
+        if (m.GetBool(0))
+            SetRound(BankerState::Reset);
+    });
     room->On("cls", [this](const Message&) {
+        if (!EnterRound(BankerState::Closed))
+            return;
         counting = false;
         HandleReset(false);
     });
-    room->On("fin", [this](const Message&) { HandleFinish(); });
-    room->On("bcb", [this](const Message& m) { HandleBlind(ReadBlindDeal(m, game, IsVipRoom())); });
+    room->On("fin", [this](const Message&) {
+        SetRound(BankerState::Finish);
+        HandleFinish();
+    });
+    room->On("bcb", [this](const Message& m) {
+        SetRound(BankerState::Blind);
+        HandleBlind(ReadBlindDeal(m, game, IsVipRoom()));
+    });
     room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m, game)); });
     room->On("crd", [this](const Message& m) { HandleLastCard(ReadLastDeal(m, game, IsVipRoom())); });
     room->On("rea", [this](const Message& m) { HandleReady(ReadReady(m, game)); });

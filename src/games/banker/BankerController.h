@@ -18,6 +18,9 @@ namespace banker {
 void RegisterGame(engine::Scenes& scenes);
 } // namespace banker
 
+// The round's state, of which the room repeats the countdown and the closing.
+enum class BankerState { None, Closed, Count, Reset, Blind, Bet, Card, Ready, Open, Finish };
+
 class BankerController : public TableController, public Single<BankerController> {
 public:
     // BankerSeats.cpp: who sits where, the bank and the chips on the table.

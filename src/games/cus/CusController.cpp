@@ -56,12 +56,28 @@ void CusController::BuildTable() {
 
 void CusController::AddRoundHandlers() {
     room->On("cnt", [this](const Message& m) { HandleCount(ReadCount(m)); });
-    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0), false); });
-    room->On("cls", [this](const Message&) { HandleReset(false, false); });
-    room->On("wpl", [this](const Message&) { HandleReset(false, true); });
-    room->On("bac", [this](const Message& m) { HandleBlindNCard(ReadBlinds(m)); });
+    // A table that is closed, or waits for players, already is not reset again.
+    room->On("res", [this](const Message& m) {
+        SetRound(CusState::Reset);
+        HandleReset(m.GetBool(0), false);
+    });
+    room->On("cls", [this](const Message&) {
+        if (EnterRound(CusState::Closed))
+            HandleReset(false, false);
+    });
+    room->On("wpl", [this](const Message&) {
+        if (EnterRound(CusState::Wait))
+            HandleReset(false, true);
+    });
+    room->On("bac", [this](const Message& m) {
+        SetRound(CusState::Blind);
+        HandleBlindNCard(ReadBlinds(m));
+    });
     room->On("card", [this](const Message& m) { HandlePlayerCard(ReadHand(m)); });
-    room->On("turn", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    room->On("turn", [this](const Message& m) {
+        SetRound(CusState::Turn);
+        HandleTurn(ReadTurn(m));
+    });
     room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m)); });
     room->On("tgt", [this](const Message&) { HandleTarget(); });
     room->On("stp", [this](const Message&) { seats->StopTimer(SeatRing::All); });

@@ -14,6 +14,9 @@ namespace games::cus {
 
 void RegisterGame(engine::Scenes& scenes);
 
+// The round's state, of which the room repeats the countdown, the closing and the wait for players.
+enum class CusState { None, Closed, Wait, Count, Reset, Blind, Turn, Open, Finish };
+
 class CusController : public TableController, public Single<CusController> {
 public:
     static constexpr auto Template = "games/cus/SceneCus.qml";
@@ -126,8 +129,6 @@ private:
     std::array<double, 5> winValues{};
     // Each seat's chips once the payments have landed, by seat; below 0 for none.
     std::array<double, 5> finalStacks{-1, -1, -1, -1, -1};
-    // From a countdown to the next deal or reset; a second countdown meanwhile is ignored.
-    bool counting = false;
     RoutineHandle shuffling;
     // The end of the last game, which a new one cuts short.
     RoutineHandle revealing;

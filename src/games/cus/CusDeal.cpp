@@ -46,7 +46,7 @@ void CusController::ClearTable() {
 void CusController::HandleCount(const Count& count) {
     if (!count.counting)
         return dealer->StopCountDown(count.text);
-    if (std::exchange(counting, true))
+    if (!EnterRound(CusState::Count))
         return;
     const QString caption = count.text.isEmpty() ? SingletonLanguange::Get("Generic035") : count.text;
     seats->StopTickSound();
@@ -60,7 +60,6 @@ void CusController::HandleCount(const Count& count) {
 }
 
 void CusController::HandleReset(bool newRound, bool waiting) {
-    counting = false;
     if (myPlayer) {
         myPlayer.reset();
         betController->ResetBet();
@@ -121,7 +120,6 @@ Routine CusController::ShuffleCoroutine(bool newRound) {
 }
 
 void CusController::HandleBlindNCard(const Blinds& blinds) {
-    counting = false;
     // A shuffle or a reveal that is still on its way would take cards from the deal.
     shuffling.Stop();
     revealing.Stop();

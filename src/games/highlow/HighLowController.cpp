@@ -48,7 +48,6 @@ void HighLowController::BuildTable() {
         StopBet(SeatRing::All, true);
         tiles->GatherNow();
         money->ChipReset();
-        gameState = EnumHighLowState::None;
     });
     AddSeatHandlers();
     AddRoundHandlers();
@@ -59,11 +58,11 @@ void HighLowController::BuildTable() {
 
 void HighLowController::AddRoundHandlers() {
     room->On("cls", [this](const Message&) {
-        if (std::exchange(gameState, EnumHighLowState::Closed) != EnumHighLowState::Closed)
+        if (EnterRound(EnumHighLowState::Closed))
             HandleReset(false, false);
     });
     room->On("wpl", [this](const Message&) {
-        if (std::exchange(gameState, EnumHighLowState::Wait) != EnumHighLowState::Wait)
+        if (EnterRound(EnumHighLowState::Wait))
             HandleReset(false, true);
     });
     room->On("res", [this](const Message& m) { HandleReset(m.Count() > 0 && m.GetBool(0), false); });
@@ -100,14 +99,14 @@ void HighLowController::DealerCountdown(double sec, const QString& text) {
 void HighLowController::HandleCount(const Message& m) {
     if (!m.GetBool(0))
         return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
-    if (std::exchange(gameState, EnumHighLowState::Count) == EnumHighLowState::Count)
+    if (!EnterRound(EnumHighLowState::Count))
         return;
     DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : Text("Generic035"));
     tiles->Shuffle(false);
 }
 
 void HighLowController::HandleRound() {
-    gameState = EnumHighLowState::Reset;
+    SetRound(EnumHighLowState::Reset);
     room->SendPing();
     tiles->isShuffled = false;
     tiles->Shuffle(true);
@@ -244,20 +243,20 @@ void HighLowController::HandleOpen(const Open& open) {
 void HighLowController::HandleWaitSplit(const Message& m) {
     if (!m.GetBool(0))
         return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
-    if (std::exchange(gameState, EnumHighLowState::Split) == EnumHighLowState::Split)
+    if (!EnterRound(EnumHighLowState::Split))
         return;
     tiles->FoldToShuffle();
     DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : QString("WAITING"));
 }
 
 void HighLowController::HandleSplit(const Split& split) {
-    gameState = EnumHighLowState::Split;
+    SetRound(EnumHighLowState::Split);
     tiles->FoldToShuffle();
     money->SplitTableChips(split.sitNo, split.conId, split.share, split.inHand);
 }
 
 void HighLowController::HandleFinish(double total) {
-    gameState = EnumHighLowState::Finish;
+    SetRound(EnumHighLowState::Finish);
     money->DealerFinish(total);
 }
 

@@ -55,7 +55,7 @@ public:
     void StartBet(int sitNo, double ms, const std::vector<int>& bets);
     void StopBet(int sitNo, bool hideTurn);
 
-    EnumHighLowState GameState() const { return gameState; }
+    EnumHighLowState GameState() const { return Round<EnumHighLowState>(); }
 
     const Ref<HighLowTiles> tiles = BindSelf();
     const Ref<HighLowMoney> money = BindSelf();
@@ -72,7 +72,6 @@ private:
     void DealerCountdown(double sec, const QString& text);
     void SetProfileButtons(bool enable);
 
-    EnumHighLowState gameState = EnumHighLowState::None;
     // The start of the options of a turn that has not come up yet.
     RoutineHandle pendingTurn;
     int pendingSit = 0;

@@ -39,7 +39,7 @@ void TexasController::ClearStat(bool resetFold) {
 }
 
 void TexasController::HandleTurn(const Turn& turn) {
-    gameState = EnumTexasState::Turn;
+    SetRound(EnumTexasState::Turn);
     seats->StopTimer(SeatRing::All);
     SetStatSit(turn.sitNo, EnumStat::NONE);
     const double milliseconds = std::max(0.0, turn.offer.milliseconds - room->Latency());

@@ -29,7 +29,6 @@ TexasController::TexasController(Node& node)
                              .highestSeat = HighestSeat}) {}
 
 void TexasController::BuildTable() {
-    gameState = EnumTexasState::None;
     cards->InitCards();
     for (int sit = 1; sit <= HighestSeat; ++sit)
         seats->Add(sit, *cards->Seats().at(std::size_t(sit - 1))->posSit);
@@ -58,11 +57,11 @@ void TexasController::AddHandHandlers() {
         HandleCount(start, seconds, start && m.Count() > 2 ? m.GetString(2) : QString());
     });
     room->On("cls", [this](const Message&) {
-        if (std::exchange(gameState, EnumTexasState::Closed) != EnumTexasState::Closed)
+        if (EnterRound(EnumTexasState::Closed))
             HandleReset(false);
     });
     room->On("wpl", [this](const Message&) {
-        if (std::exchange(gameState, EnumTexasState::Wait) != EnumTexasState::Wait)
+        if (EnterRound(EnumTexasState::Wait))
             HandleReset(false, true);
     });
     room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
@@ -72,7 +71,7 @@ void TexasController::AddHandHandlers() {
 void TexasController::HandleCount(bool start, double seconds, const QString& caption) {
     if (!start)
         return dealer->StopCountDown();
-    if (std::exchange(gameState, EnumTexasState::Count) == EnumTexasState::Count)
+    if (!EnterRound(EnumTexasState::Count))
         return;
     DealerCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption, true);
     betController->ResetHand();
@@ -116,7 +115,7 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
 }
 
 void TexasController::HandleBlindNCard(const Deal& deal) {
-    gameState = EnumTexasState::Blind;
+    SetRound(EnumTexasState::Blind);
     tmpPlayers = deal.players;
     std::optional<rules::TexasPlayer> own;
     for (const rules::TexasPlayer& player : tmpPlayers)

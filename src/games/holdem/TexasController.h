@@ -87,7 +87,6 @@ private:
     std::vector<rules::TexasPlayer> tmpPlayers;
     bool hasOpen = false;
     int dllVersion = 0;
-    EnumTexasState gameState = EnumTexasState::None;
 };
 
 } // namespace games

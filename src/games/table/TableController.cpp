@@ -40,7 +40,10 @@ void TableController::OnStart() {
     AddNoticeHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
     seats->highestSeat = setup.highestSeat;
-    room->onJoining.Add(this, [this] { ForgetLostConnection(); });
+    room->onJoining.Add(this, [this] {
+        ForgetLostConnection();
+        roundState = 0;
+    });
     seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
     // The room asks for the table's state to be asked for again.
     room->On(protocol::common::AskAgain,

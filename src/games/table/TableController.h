@@ -125,6 +125,22 @@ protected:
     void RefuseStand(int code);
     // A game that shows a refusal of its own returns true, and the frame shows nothing more.
     virtual bool OnStandRefused(int /*code*/) { return false; }
+    // The round's state, in the game's own enumeration, whose first value is none. The room repeats some of
+    // the messages that change it; EnterRound is false for one that finds the table in its state already,
+    // which then does nothing. A new connection starts from none.
+    template <class State>
+    bool EnterRound(State state) {
+        return std::exchange(roundState, int(state)) != int(state);
+    }
+    template <class State>
+    void SetRound(State state) {
+        roundState = int(state);
+    }
+    template <class State>
+    State Round() const {
+        return State(roundState);
+    }
+
     // Closes the scene's buy-in popup.
     void HideBuyIn();
     static void HideRebuy();
@@ -167,6 +183,7 @@ private:
 
     const TableSetup setup;
     RoutineHandle standCoroutine;
+    int roundState = 0;
     bool hasShownTable = false;
 };
 

@@ -129,3 +129,22 @@ TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
     for (const auto& [sit, stack] : stacks)
         EXPECT_EQ(Game().StackAt(sit), stack) << "seat " << sit;
 }
+
+// The room repeats its closing and its countdown; a repeat neither clears the table again nor restarts the
+// count.
+TEST_P(BankerAgainstRoom, ARepeatedClosingOrCountdownDoesNothing) {
+    Enter();
+    Deliver(Message("cls"));
+    Message state("init", 1, 1, Funds, 0);
+    state.Add(3, 7, 2, QString("AI3"), QString("Budi"), false, 1, 50'000.0, true, 5'000.0);
+    Deliver(state);
+    ASSERT_EQ(Game().StackAt(3), 5'000);
+    Deliver(Message("cls"));
+    EXPECT_EQ(Game().StackAt(3), 5'000);
+
+    Deliver(Message("cnt", true, 10));
+    Advance(2.2);
+    const QString counted = TextOf("tableText");
+    Deliver(Message("cnt", true, 30));
+    EXPECT_EQ(TextOf("tableText"), counted);
+}

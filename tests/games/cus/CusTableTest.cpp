@@ -196,3 +196,20 @@ TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
         EXPECT_EQ(voices, step.voices) << step.cards;
     }
 }
+
+// A closing or a wait for players that the room repeats leaves what lies on the table; one after a reset
+// clears it.
+TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
+    for (const char* type : {"cls", "wpl"}) {
+        Open();
+        Tell(Message(type), 1);
+        Init({}, 0);
+        ASSERT_GT(Game().Seat(2).posChip->Count(), 0) << type;
+        Tell(Message(type), 1);
+        EXPECT_GT(Game().Seat(2).posChip->Count(), 0) << type;
+        Tell(Message("res", false), 1);
+        Init({}, 0);
+        Tell(Message(type), 1);
+        EXPECT_EQ(Game().Seat(2).posChip->Count(), 0) << type;
+    }
+}
