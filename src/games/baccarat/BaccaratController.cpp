@@ -172,14 +172,12 @@ void BaccaratController::HandleBet(const BetAnswer& answer) {
     if (!answer.accepted) {
         if (!IsUser(bet.conId))
             return;
-        // The stake that the board took off comes back, and its chips leave the area.
+        // The chips in hand become what the room counts, and the refused bet's chips leave the area.
         const double stake = betController->CurrentStake();
-        const EnumBaccaratBet refused = betController->RefuseBet();
+        const EnumBaccaratBet refused = betController->RefuseBet(bet.playerInHand);
         if (refused != EnumBaccaratBet::betNone)
             money->TakeBack(refused, stake);
-        PopupManager::EPopupDialog().GenericDialog(
-            "Alert016", "Information", {}, {"Cancel"}, {},
-            {"BUYIN", [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); }});
+        ShowRefusedBet(stake, bet.playerInHand, [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); });
         return;
     }
     if (IsUser(bet.conId)) {

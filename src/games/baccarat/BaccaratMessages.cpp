@@ -63,7 +63,8 @@ BetAnswer ReadBet(const Message& m) {
     answer.bet.tableId = m.GetInt(1);
     answer.bet.conId = m.GetString(2);
     answer.bet.sitNo = CheckedPlace(m.GetInt(3));
-    if (answer.bet.sitNo == HousePlace)
+    // A refusal goes to the bettor alone, who may have found no place free: its place is then none.
+    if (answer.bet.sitNo == HousePlace && answer.accepted)
         throw MalformedMessage("the house places no bet");
     const auto area = AreaOf(m.GetInt(4));
     if (!area)

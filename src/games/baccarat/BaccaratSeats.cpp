@@ -65,6 +65,8 @@ void BaccaratController::HandleInit(const TableState& state) {
     }
     for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
         seats->Place(place).guest->RemovePlayer();
+    // A state that lists the player nowhere leaves them with no place.
+    OwnSeat::Leave();
     std::vector<SeatRecord> taken;
     for (const PlaceRecord& present : state.present) {
         if (IsGuestPlace(present.place))

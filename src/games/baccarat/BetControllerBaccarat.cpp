@@ -191,10 +191,10 @@ void BetControllerBaccarat::ResetBet() {
     playerBet->SetText({});
 }
 
-EnumBaccaratBet BetControllerBaccarat::RefuseBet() {
+EnumBaccaratBet BetControllerBaccarat::RefuseBet(double roomInHand) {
     const EnumBaccaratBet refused = currentBet;
     if (refused != betNone)
-        SetInHand(inHand + currentStake, false);
+        SetInHand(roomInHand, false);
     ResetBet();
     HideBetStat();
     return refused;

@@ -31,7 +31,7 @@ public:
     // At each new turn.
     void ResetBet();
     // The room refused the bet: its stake comes back to the chips in hand. Returns the bet's area.
-    EnumBaccaratBet RefuseBet();
+    EnumBaccaratBet RefuseBet(double roomInHand);
     // After the opening: whether the area bet on is among the winners, and, on a loss, what it cost.
     void SetWinLose(const std::vector<EnumBaccaratBet>& list);
     // A won amount, or a lost one below 0.

@@ -111,8 +111,7 @@ void BDaduController::StopBetCountDown() {
 // The own bet's chips flew at the tap; its echo only brings the chips in hand up to date.
 void BDaduController::HandleBet(const BDaduData& bet) {
     if (IsUser(bet.conId)) {
-        betController->ConfirmBet();
-        betController->SetInHand(bet.playerInHand);
+        betController->ConfirmBet(bet.playerInHand);
         // The own seat shows the stake gone too, or a bet that loses would leave it too high.
         if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId))
             seats->Seat(bet.sitNo).SetInHand(bet.playerInHand);
@@ -128,6 +127,7 @@ void BDaduController::HandleRefusedBet() {
     betController->TakeBackBet();
     if (int(betController->Bets().size()) == before)
         return;
+    double stake = 0;
     for (const BDaduData& bet : bets)
         if (!std::ranges::count(betController->Bets(), bet.enumBDaduBet, &BDaduData::enumBDaduBet)) {
             PosChip& area = Area(int(bet.enumBDaduBet));
@@ -136,9 +136,9 @@ void BDaduController::HandleRefusedBet() {
                 if (Chip* chip = area.TakeTop())
                     ChipPooler::Get().ResetChip(*chip);
             area.ReverseValue(bet.betValue, false, false, true);
+            stake = bet.betValue;
         }
-    PopupManager::EPopupDialog().GenericDialog("Alert016", "Information", {}, {"Cancel"}, {},
-                                               {"BUYIN", [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); }});
+    ShowRefusedBet(stake, betController->RoomInHand(), [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); });
 }
 
 void BDaduController::HandleRoll(const DiceData& dice) {

@@ -50,20 +50,18 @@ void BetControllerBDadu::RemovePlayer() {
     panelBet->SetActive(false);
 }
 
-// Only a seat tops up or cashes out: a spectator brings chips from the account round by round.
+// Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
 void BetControllerBDadu::AddSit(double value, OnCallback standCallback) {
     SetInHand(value);
     btnStand->onClick.Set(this, std::move(standCallback));
     btnStand->SetActive(true);
     btnMin->SetActive(true);
-    btnBuy->SetActive(false);
 }
 
 void BetControllerBDadu::RemoveSit() {
     btnStand->onClick.Clear();
     btnStand->SetActive(false);
     btnMin->SetActive(false);
-    btnBuy->SetActive(true);
 }
 
 void BetControllerBDadu::InitToggle(bool isVip) {
@@ -131,9 +129,8 @@ void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
         // Without a room and a player there is nothing to buy into.
         if (!PIO::currentRoom || !User::Instance)
             return;
-        // A seat has no top-up here but the offer between rounds; a spectator may take a seat.
-        const bool seated = PIO::userSitNo >= 1 && PIO::userSitNo <= 6;
-        if (!seated && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
+        // A seat tops up, and a spectator takes a seat, from the same popup.
+        if (OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
             PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0);
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
@@ -146,10 +143,12 @@ void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
     }
     bets.push_back({.enumBDaduBet = EnumBDaduBet(kind), .betValue = betValue});
     ShowBetsLeft();
-    SetInHand(inHand - betValue);
     if (onBet) {
         ++unanswered;
+        ShowInHand();
         onBet(kind, betValue, ChipPoint());
+    } else {
+        SetInHand(inHand - betValue);
     }
     betItems.at(bets.size() - 1)->SetBetItem(bets.back());
 }
@@ -163,10 +162,23 @@ void BetControllerBDadu::TakeBackBet() {
     if (unanswered <= 0 || bets.empty())
         return;
     const std::size_t oldest = bets.size() - std::size_t(unanswered--);
-    SetInHand(inHand + bets[oldest].betValue);
     bets.erase(bets.begin() + std::ptrdiff_t(oldest));
+    ShowInHand();
     ShowStrip();
     ShowBetsLeft();
+}
+
+void BetControllerBDadu::ConfirmBet(double roomInHand) {
+    unanswered = std::max(0, unanswered - 1);
+    SetInHand(roomInHand);
+}
+
+double BetControllerBDadu::Unanswered() const {
+    double stakes = 0;
+    for (std::size_t index = bets.size() - std::size_t(std::min<int>(unanswered, int(bets.size())));
+         index < bets.size(); ++index)
+        stakes += bets[index].betValue;
+    return stakes;
 }
 
 void BetControllerBDadu::ShowStrip() {
@@ -183,8 +195,13 @@ void BetControllerBDadu::ShowBetsLeft() {
 }
 
 void BetControllerBDadu::SetInHand(double value) {
-    inHand = value;
-    playerChips->SetText("$" + Util::FormatNumber(value, 0));
+    roomInHand = value;
+    ShowInHand();
+}
+
+void BetControllerBDadu::ShowInHand() {
+    inHand = roomInHand - Unanswered();
+    playerChips->SetText("$" + Util::FormatNumber(inHand, 0));
 }
 
 void BetControllerBDadu::SetWinValue(double value) {

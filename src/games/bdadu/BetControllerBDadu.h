@@ -30,14 +30,17 @@ public:
     void ShowBet(OnBetBDadu onBetBDadu);
     void HideBet(bool hideBetPanel);
     void ResetBet();
+    // The chips in hand as the room counts them; the panel shows them less the bets that it has no answer to.
     void SetInHand(double value);
     void SetWinValue(double value);
     // The player's result for the roll, when the round had own bets.
     void SetWinLose(const DiceData& diceData);
     // The room refused a bet: the oldest one still unanswered is taken back.
     void TakeBackBet();
-    // The room accepted one.
-    void ConfirmBet() { unanswered = std::max(0, unanswered - 1); }
+    // The room accepted one, and counts this much in hand after it.
+    void ConfirmBet(double roomInHand);
+    // What the room counts in hand, before the bets that it has not answered.
+    double RoomInHand() const { return roomInHand; }
 
     static int BetLimit();
     double InHand() const { return inHand; }
@@ -57,6 +60,8 @@ private:
     void ShowBetsLeft();
     void ShowStrip();
     Vec3 ChipPoint() const;
+    double Unanswered() const;
+    void ShowInHand();
 
     Ref<Node> panelBet = Bind("panelBet");
     Ref<Node> upperBet = Bind("upperBet");
@@ -74,6 +79,7 @@ private:
     std::vector<BDaduData> bets;
     double betValue = 0;
     double inHand = 0;
+    double roomInHand = 0;
     // The last this many of `bets` went to the room and have no answer yet.
     int unanswered = 0;
     Sequence winTween;

@@ -155,6 +155,9 @@ protected:
     // "exp", in records of `length` values that begin with the place.
     void OnExperience(int length, int valueIndex);
     void OnPoints(const QString& type);
+    // The player's own bet that the room refused, whose chips are back in hand: a stake beyond what the room
+    // counts in hand offers the buy-in, and any other is only said to be refused.
+    static void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn);
     // The banner of an event that is running already.
     void OnRunningEvent(const QString& type);
 

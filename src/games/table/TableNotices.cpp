@@ -122,6 +122,13 @@ void TableController::OnExperience(int length, int valueIndex) {
     room->On("exp", [=, this](const Message& m) { ShowGains(*seats, m, length, valueIndex, "XP"); });
 }
 
+void TableController::ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn) {
+    if (stake <= roomInHand)
+        return Inform("Alert056");
+    PopupManager::EPopupDialog().GenericDialog("Alert016", "Information", {}, {"Cancel"}, {},
+                                               {"BUYIN", std::move(buyIn)});
+}
+
 void TableController::OnPoints(const QString& type) {
     room->On(type, [this](const Message& m) { ShowGains(*seats, m, 2, 1, "PTS"); });
 }

@@ -57,6 +57,33 @@ TEST_F(BaccaratTable, ARefusedBetGivesTheStakeBackAndCountsForNothing) {
     EXPECT_EQ(Outcome(), "");
 }
 
+// The chips in hand end as the room counts them, whatever the board had taken off; and a watcher whom the
+// room found no place for gets the refusal too, with place none, and the chips back.
+TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlace) {
+    struct Case {
+        std::vector<int> sits;
+        int place;
+        double counted;
+    };
+    for (const Case& c : {Case{{1, 3, 5}, ownSit, 470'000}, {{1, 5}, 0, 1'000'000}}) {
+        Init(c.sits);
+        Round({TileOf(3, 6), TileOf(1, 3)});
+        Turn();
+        PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
+        Advance(2);
+        ASSERT_EQ(Board().CurrentBet(), EnumBaccaratBet::betBanker) << c.place;
+        Tell(Message("bet", false, 1, IdOf(ownSit), c.place, int(EnumBaccaratBet::betBanker), 40'000.0,
+                     c.counted),
+             0.5);
+        EXPECT_EQ(Board().InHand(), c.counted) << c.place;
+        EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0) << c.place;
+        EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert056"))) << c.place;
+        PopupManager::EPopupDialog().Hide(false);
+        Tell(Opening({EnumBaccaratBet::betBanker}), 12);
+        EXPECT_EQ(Outcome(), "") << c.place;
+    }
+}
+
 // The loss shown used to be the chip chosen at the time, not the stake.
 TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);

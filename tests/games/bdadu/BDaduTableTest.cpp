@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduScript.h"
 #include "platform/device/Settings.h"
+#include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupRebuy.h"
 
 using namespace games::bdadu;
@@ -301,3 +302,40 @@ TEST_F(BDaduTable, ARebuyOfferOpensAndItsAnswerFillsTheSeat) {
 }
 
 } // namespace
+
+// A seated player tops up from the panel as a watcher does: BUY stays, and a bet beyond the chips in hand
+// opens the buy-in rather than the shop.
+TEST_F(BDaduTable, ASeatedPlayerShortOfChipsIsOfferedTheBuyIn) {
+    OpenBetting();
+    ASSERT_EQ(backend::PIO::userSitNo, ownSit);
+    EXPECT_TRUE(FindId("btnBuy") && FindId("btnBuy")->isVisible());
+    Game().betController->SetInHand(Unit / 2);
+    TapArea(Big);
+    Advance(1);
+    EXPECT_FALSE(PopupManager::IsShowing<PopupBuyShop>());
+    EXPECT_NE(FindId("buttonBuy"), nullptr);
+    EXPECT_TRUE(Game().betController->Bets().empty());
+}
+
+// The chips in hand end as the room counts them, whichever of the player's bets it takes and refuses, and
+// in whatever order its answers come.
+TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
+    Open(app::EnumRoomStatus::VIP);
+    User::Instance->vipDate = core::UtcNow().addDays(1);
+    Init();
+    Tell(Message("res", true), 2);
+    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    const double before = Game().betController->InHand();
+    TapArea(Big);
+    TapArea(Small);
+    Advance(1);
+    ASSERT_EQ(Game().betController->Bets().size(), 2u);
+    EXPECT_EQ(Game().betController->InHand(), before - 2 * Unit);
+
+    const double counted = before - Unit - 50;
+    Bet(ownSit, Big, Unit, counted);
+    EXPECT_EQ(Game().betController->InHand(), counted - Unit);
+    Tell(Message("bet", false), 0.5);
+    EXPECT_EQ(Game().betController->InHand(), counted);
+    EXPECT_EQ(Game().Area(Small).Count(), 0);
+}
