@@ -159,15 +159,17 @@ void TestBDadu::AddPlayer() {
         return;
     for (int place = 1; place <= LastPlace; ++place) {
         if (!IsSeatNumber(place))
-            Game().AddGuest({place, place, {.avatar = RandomInt(1, 78)}});
+            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
-            Game().HandleEntered({place, place, MadeUpPlayer(place, Seats, InHand[place])});
+            Game().EnterPlace(
+                {.member = {.sit = place, .occupant = MadeUpPlayer(place, Seats, InHand[place])}});
     }
 }
 
 void TestBDadu::RemovePlayers() {
     for (int place = 1; place <= LastPlace; ++place)
-        Game().HandleLeft({place, IsSeatNumber(place) ? "id" + QString::number(place) : QString()});
+        Game().LeavePlace(
+            {.sit = place, .connectId = IsSeatNumber(place) ? "id" + QString::number(place) : QString()});
     playerVisible = false;
 }
 

@@ -160,15 +160,17 @@ void TestBaccarat::AddPlayer() {
         return;
     for (int place = 1; place <= LastGuestPlace; ++place) {
         if (IsGuestPlace(place))
-            Game().HandleEnter({place, place, {.avatar = RandomInt(1, 78)}});
+            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
-            Game().HandleEnter({place, place, MadeUpPlayer(place, LastSeat, InHand[place])});
+            Game().EnterPlace(
+                {.member = {.sit = place, .occupant = MadeUpPlayer(place, LastSeat, InHand[place])}});
     }
 }
 
 void TestBaccarat::RemovePlayers() {
     for (int place = 1; place <= LastGuestPlace; ++place)
-        Game().HandleLeft({place, IsGuestPlace(place) ? QString() : "id" + QString::number(place)});
+        Game().LeavePlace(
+            {.sit = place, .connectId = IsGuestPlace(place) ? QString() : "id" + QString::number(place)});
     playerVisible = false;
 }
 

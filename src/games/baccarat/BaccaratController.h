@@ -20,14 +20,7 @@ public:
     explicit BaccaratController(Node& node);
 
     // BaccaratSeats.cpp: who sits or stands where.
-    void HandleInit(const baccarat::TableState& state);
-    void HandleEnter(const PlaceRecord& present);
-    void HandleLeft(const PlaceLeaving& departure);
-    void HandleSit(const std::optional<PlaceSeating>& sit, const QString& refusal);
-    void HandleStand(const std::optional<PlaceStanding>& stand, int errorCode);
-    void HandleCashOut(const baccarat::CashOut& cash);
-    void HandleRebuyIn(const PlaceRebuy& rebuy);
-    void AddGuest(int place, int tableId, int avatar, const QString& conId);
+    void HandleInit(const baccarat::TableState& state, const std::vector<SeatRecord>& members);
     // Asks first.
     void PlayerStand() override;
 
@@ -69,13 +62,13 @@ private:
     void BuildTable() override;
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const games::Departure& departure) override;
+    void OnOwnStack(double inHand) override;
     void AddSeatHandlers();
     void AddRoundHandlers();
     void ClearRound();
     void OnBet(EnumBaccaratBet area, double value, Vec3 fromPos);
     void DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart,
                          OnCallback onComplete);
-    void LeavingTable();
 
     // The areas of the round: those that lost, and all the others.
     std::vector<EnumBaccaratBet> tmpLose;

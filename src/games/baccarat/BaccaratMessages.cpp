@@ -38,24 +38,13 @@ std::vector<EnumBaccaratBet> ReadAreas(const Message& m, int start) {
 } // namespace
 
 TableState ReadTableState(const Message& m) {
-    constexpr int first = 7;
     TableState state{m.GetInt(0),
                      m.GetInt(1),
                      CheckedAmount(m.GetDouble(2)),
                      CheckedAmount(m.GetDouble(3)),
                      CheckedPlace(m.GetInt(4)),
                      CheckedAmount(m.GetDouble(5))};
-    state.present = Places.ReadState(m, first);
     return state;
-}
-
-CashOut ReadCashOut(const Message& m) {
-    CashOut cash{m.GetBool(0), CheckedPlace(m.GetInt(1)), m.GetString(2), CheckedAmount(m.GetDouble(3))};
-    if (cash.ok) {
-        cash.amount = CheckedAmount(m.GetDouble(4));
-        cash.chips = CheckedAmount(m.GetDouble(5));
-    }
-    return cash;
 }
 
 BetAnswer ReadBet(const Message& m) {

@@ -6,7 +6,6 @@
 
 #include "app/model/BoardBets.h"
 #include "games/table/Games.h"
-#include "games/table/PlaceMessages.h"
 #include "table/objects/seats/Player.h"
 
 namespace games::baccarat {
@@ -19,8 +18,6 @@ constexpr bool IsGuestPlace(int place) {
     return place >= FirstGuestPlace;
 }
 
-inline constexpr PlaceMessages Places{FirstGuestPlace - 1, LastGuestPlace};
-
 struct TableState {
     int dllVersion = 0;
     int tableId = 0;
@@ -29,16 +26,6 @@ struct TableState {
     int dealerSit = 0;
     // What the house holds.
     double bank = 0;
-    std::vector<PlaceRecord> present;
-};
-
-struct CashOut {
-    bool ok = false;
-    int place = 0;
-    QString conId;
-    double inHand = 0;
-    double amount = 0;
-    double chips = 0;
 };
 
 // One bet, or one payout of a winning one.
@@ -85,7 +72,6 @@ struct Payouts {
 
 // Also checks that the place is one of the table's.
 TableState ReadTableState(const Message& message);
-CashOut ReadCashOut(const Message& message);
 BetAnswer ReadBet(const Message& message);
 std::array<int, 2> ReadFirstTiles(const Message& message);
 Opening ReadOpen(const Message& message);

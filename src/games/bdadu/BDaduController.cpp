@@ -15,8 +15,6 @@ namespace wire = protocol::bdadu;
 namespace {
 
 constexpr double StandBarSeconds = 2;
-constexpr double ToastSeconds = 3;
-constexpr int BuyInChips = 10;
 } // namespace
 
 void RegisterGame(engine::Scenes& scenes) {
@@ -24,7 +22,11 @@ void RegisterGame(engine::Scenes& scenes) {
 }
 
 BDaduController::BDaduController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneBDadu, .chips = 100, .winPanels = 7, .vipCards = 6}) {}
+    : TableController(node, {.scene = EnumScene::SceneBDadu,
+                             .chips = 100,
+                             .winPanels = 7,
+                             .vipCards = 6,
+                             .highestSeat = Seats}) {}
 
 void BDaduController::BuildTable() {
     seats->AddFromScene(LastPlace);
@@ -54,29 +56,21 @@ void BDaduController::BuildTable() {
 }
 
 void BDaduController::AddSeatHandlers() {
-    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    room->On(wire::State, [this, fields = std::make_shared<SeatFields>(wire::State)](const Message& m) {
+        HandleInit(ReadTableState(m), fields->ReadMembers(*seats, m));
+    });
     room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
-    room->On(wire::Entered, [this](const Message& m) { HandleEntered(Places.ReadEntered(m)); });
-    room->On(wire::Left, [this](const Message& m) { HandleLeft(Places.ReadLeft(m)); });
-    room->On(wire::Sat, [this](const Message& m) {
-        if (const auto seating = Places.ReadSat(m))
-            return HandleSit(*seating);
-        HideBuyIn();
-        PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                              SingletonLanguange::Translate(m.GetString(1)));
-    });
-    room->On(wire::Stood, [this](const Message& m) {
-        if (const auto standing = Places.ReadStood(m))
-            return HandleStand(*standing);
-        RefuseStand(m.GetInt(1));
-    });
-    room->On(wire::CashedOut, [this](const Message& m) { HandleCash(ReadCashOut(m)); });
+    AddPlaceMessages({.sat = &wire::Sat,
+                      .stood = &wire::Stood,
+                      .entered = &wire::Entered,
+                      .left = &wire::Left,
+                      .toppedUp = &wire::Rebought,
+                      .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer, [](const Message& m) {
         const int seconds = m.GetInt(0, 1, 600);
         if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1);
     });
-    room->On(wire::Rebought, [this](const Message& m) { HandleRebuyIn(Places.ReadRebought(m)); });
     room->onJoining.Add(this, [this] { ClearPlaces(); });
 }
 
@@ -85,18 +79,11 @@ void BDaduController::ClearPlaces() {
     ChipReset();
     seats->RemovePlayer(SeatRing::All);
     for (int place = Seats + 1; place <= LastPlace; ++place)
-        if (seats->IsPlace(place) && seats->Place(place).guest)
-            seats->Place(place).guest->RemovePlayer();
+        HideGuest(place);
     betController->RemoveSit();
 }
 
-void BDaduController::AddGuest(const PlaceRecord& place) {
-    if (seats->IsPlace(place.place) && seats->Place(place.place).guest)
-        seats->Place(place.place)
-            .guest->SetPlayer(place.place, place.occupant.avatar, place.occupant.connectId);
-}
-
-void BDaduController::HandleInit(const TableState& state) {
+void BDaduController::HandleInit(const TableState& state, const std::vector<SeatRecord>& members) {
     ClearPlaces();
     OwnSeat::Leave();
     ShowServerVersion(state.dllVersion);
@@ -104,15 +91,15 @@ void BDaduController::HandleInit(const TableState& state) {
         User::Instance->tableId = state.tableId;
         User::Instance->chips = state.ownChips;
     }
-    for (const PlaceRecord& place : state.places) {
-        if (IsSeatNumber(place.place))
-            seats->Seat(place.place).AddPlayer(place.occupant);
+    for (const SeatRecord& member : members) {
+        if (IsSeatNumber(member.sit))
+            seats->Seat(member.sit).AddPlayer(member.occupant);
         else
-            AddGuest(place);
-        SetOnline(true,
-                  {place.tableId, place.occupant.firstname, place.occupant.connectId, place.occupant.avatar});
-        if (IsUser(place.occupant.connectId))
-            OwnSeat::MoveTo(place.place);
+            ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
+        SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
+                         member.occupant.avatar});
+        if (IsUser(member.occupant.connectId))
+            OwnSeat::MoveTo(member.sit);
     }
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
@@ -124,33 +111,20 @@ void BDaduController::HandleInit(const TableState& state) {
         tutorial->Show();
 }
 
-void BDaduController::HandleEntered(const PlaceRecord& entered) {
-    if (IsUser(entered.occupant.connectId))
-        return;
-    if (IsSeatNumber(entered.place))
-        seats->Seat(entered.place).AddPlayer(entered.occupant);
-    else
-        AddGuest(entered);
-}
-
-void BDaduController::HandleLeft(const PlaceLeaving& leaving) {
-    if (IsSeatNumber(leaving.place))
-        return ClearSeat({.sit = leaving.place, .connectId = leaving.conId});
-    if (seats->IsPlace(leaving.place) && seats->Place(leaving.place).guest)
-        seats->Place(leaving.place).guest->RemovePlayer();
-    if (IsUser(leaving.conId))
-        OwnSeat::Leave();
-}
-
-void BDaduController::HandleSit(const PlaceSeating& seating) {
-    HideBuyIn();
-    if (seats->IsPlace(seating.placeLeft) && seats->Place(seating.placeLeft).guest)
-        seats->Place(seating.placeLeft).guest->RemovePlayer();
-    SeatPlayer({seating.seat.place, seating.seat.occupant});
-}
-
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
     betController->AddSit(record.occupant.inHand, Guard([this] { PlayerStand(); }));
+}
+
+// Whoever stands up stays to watch, and brings to the next round's bets what the balance affords.
+void BDaduController::OnOwnSeatLost(const Departure& departure) {
+    betController->RemoveSit();
+    const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
+    if (departure.balance > 0)
+        betController->SetInHand(std::min(departure.balance, largest));
+}
+
+void BDaduController::OnOwnStack(double inHand) {
+    betController->SetInHand(inHand);
 }
 
 void BDaduController::PlayerStand() {
@@ -158,47 +132,6 @@ void BDaduController::PlayerStand() {
                                               if (IsSeatNumber(PIO::userSitNo))
                                                   SendStand(StandBarSeconds, [] {});
                                           }));
-}
-
-// Whoever stands up stays to watch from their place.
-void BDaduController::HandleStand(const PlaceStanding& standing) {
-    const QString& conId = standing.place.occupant.connectId;
-    ClearSeat({.sit = standing.seatLeft, .connectId = conId, .balance = standing.chipsAfter});
-    if (IsUser(conId) && standing.place.place > 0) {
-        OwnSeat::MoveTo(standing.place.place);
-        // What the next round's bets may bring from the balance.
-        const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
-        betController->SetInHand(std::min(standing.chipsAfter, largest));
-    }
-    if (standing.place.place > 0)
-        AddGuest(standing.place);
-}
-
-void BDaduController::HandleCash(const CashOut& cash) {
-    HideBuyIn();
-    if (cash.done)
-        seats->Seat(cash.sitNo).SetInHand(cash.inHand);
-    if (!IsUser(cash.conId))
-        return;
-    betController->SetInHand(cash.inHand);
-    if (!cash.done)
-        return PopupManager::EPopupDialog().OKDialog("Alert047", "Information", {});
-    if (User::Instance)
-        User::Instance->chips = cash.chipsAfter;
-    OwnBalance::Refresh();
-    PopupManager::EPopupToast().ShowFormatted("Toast023", QStringList{Util::FormatNumber(cash.amount, 0)},
-                                              ToastSeconds);
-}
-
-void BDaduController::HandleRebuyIn(const PlaceRebuy& rebuy) {
-    if (seats->Seat(rebuy.seat).HasPlayer())
-        seats->Seat(rebuy.seat).SetInHand(rebuy.inHand);
-    if (!IsUser(rebuy.conId))
-        return;
-    HideRebuy();
-    HideBuyIn();
-    betController->SetInHand(rebuy.inHand);
-    OwnBalance::Refresh(true);
 }
 
 } // namespace games::bdadu

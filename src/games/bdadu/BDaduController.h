@@ -23,14 +23,7 @@ public:
     explicit BDaduController(Node& node);
 
     // BDaduController.cpp: who is where.
-    void HandleInit(const TableState& state);
-    void HandleEntered(const PlaceRecord& entered);
-    void HandleLeft(const PlaceLeaving& leaving);
-    void HandleSit(const PlaceSeating& seating);
-    void HandleStand(const PlaceStanding& standing);
-    void HandleCash(const CashOut& cash);
-    void HandleRebuyIn(const PlaceRebuy& rebuy);
-    void AddGuest(const PlaceRecord& place);
+    void HandleInit(const TableState& state, const std::vector<SeatRecord>& members);
     void PlayerStand() override;
     void ShowHelp() override { tutorial->Show(); }
     void HideBet() override { betController->HideBet(true); }
@@ -64,7 +57,8 @@ private:
     void BuildTable() override;
     void AddSeatHandlers();
     void OnOwnSeatTaken(const SeatRecord& record) override;
-    void OnOwnSeatLost(const Departure&) override { betController->RemoveSit(); }
+    void OnOwnSeatLost(const Departure& departure) override;
+    void OnOwnStack(double inHand) override;
     void AddRoundHandlers();
     void ClearPlaces();
     void StartBetting(int seconds);

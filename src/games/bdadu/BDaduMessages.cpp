@@ -24,18 +24,7 @@ TableState ReadTableState(const Message& m) {
                      .tableId = m.GetInt(1),
                      .ownInHand = CheckedAmount(m.GetDouble(2)),
                      .ownChips = CheckedAmount(m.GetDouble(3))};
-    state.places = Places.ReadState(m, 4);
     return state;
-}
-
-CashOut ReadCashOut(const Message& m) {
-    CashOut cash{.done = m.GetBool(0), .sitNo = m.GetInt(1), .conId = m.GetString(2)};
-    if (!IsSeatNumber(cash.sitNo))
-        throw MalformedMessage("a seat is out of range");
-    cash.inHand = CheckedAmount(m.GetDouble(3));
-    cash.amount = CheckedAmount(m.GetDouble(4));
-    cash.chipsAfter = CheckedAmount(m.GetDouble(5));
-    return cash;
 }
 
 BDaduData ReadBet(const Message& m) {

@@ -5,7 +5,6 @@
 
 #include "app/model/BoardBets.h"
 #include "games/table/Games.h"
-#include "games/table/PlaceMessages.h"
 #include "table/objects/seats/Player.h"
 
 namespace games::bdadu {
@@ -14,10 +13,8 @@ namespace games::bdadu {
 inline constexpr int Seats = 6;
 inline constexpr int LastPlace = 45;
 
-inline constexpr PlaceMessages Places{Seats, LastPlace};
-
 constexpr bool IsSeatNumber(int place) {
-    return Places.IsSeat(place);
+    return place >= 1 && place <= Seats;
 }
 
 struct TableState {
@@ -25,16 +22,6 @@ struct TableState {
     int tableId = 0;
     double ownInHand = 0;
     double ownChips = 0;
-    std::vector<PlaceRecord> places;
-};
-
-struct CashOut {
-    bool done = false;
-    int sitNo = 0;
-    QString conId;
-    double inHand = 0;
-    double amount = 0;
-    double chipsAfter = 0;
 };
 
 struct Losing {
@@ -50,7 +37,6 @@ struct Winning {
 };
 
 TableState ReadTableState(const Message& m);
-CashOut ReadCashOut(const Message& m);
 // Of an accepted bet.
 BDaduData ReadBet(const Message& m);
 DiceData ReadRoll(const Message& m);

@@ -45,6 +45,18 @@ struct SeatMessages {
     const protocol::MessageSpec* rebought = nullptr;
 };
 
+// The declarations of a game's place messages, at the tables where those who watch have places of their own:
+// sitting down from a place, standing up to one, coming in at a place or moving to another, leaving the room,
+// and the answers to a top-up and to a cash-out. Any may be missing.
+struct PlaceMessages {
+    const protocol::MessageSpec* sat = nullptr;
+    const protocol::MessageSpec* stood = nullptr;
+    const protocol::MessageSpec* entered = nullptr;
+    const protocol::MessageSpec* left = nullptr;
+    const protocol::MessageSpec* toppedUp = nullptr;
+    const protocol::MessageSpec* cashedOut = nullptr;
+};
+
 class TableController : public Component, public TableHost {
 public:
     void SendEmoji(EnumEmoji enumEmoji) override;
@@ -68,6 +80,20 @@ public:
     // Also for the player's own stand that the room has not answered in time.
     void ClearSeat(const Departure& departure);
     void TakeRebuy(const Rebuy& rebuy);
+
+    // TablePlaces.cpp. The place flow, which a game's place messages drive; it ends in the seat flow.
+    void SitFromPlace(const Seating& seating);
+    void StandToPlace(const Standing& standing);
+    void EnterPlace(const Entering& entering);
+    void LeavePlace(const Departure& leaving);
+    void TakeTopUp(const SeatChips& topUp);
+    void TakeCashOut(const SeatChips& cashOut);
+    void RefuseSeat(const Refusal& refusal);
+    void RefuseTopUp(const Refusal& refusal);
+    void RefuseCashOut(const Refusal& refusal);
+    // A guest's place shows its member, or is emptied; a number that is no guest's place is let go.
+    void ShowGuest(int place, int avatar, const QString& connectId);
+    void HideGuest(int place);
 
     const Ref<SeatRing> seats = BindSelf();
     const Ref<ChipFlights> chipFlights = BindSelf();
@@ -109,6 +135,16 @@ protected:
     virtual void OnSeatLeft(const Departure&) {}
     // The player's own rebuy, before its chips fly.
     virtual void OnOwnRebuy(const Rebuy&) {}
+
+    // The frame reads the game's place messages and runs the place flow, with the seat flow's hooks and
+    // these.
+    void AddPlaceMessages(const PlaceMessages& messages);
+    // The chips in hand of the own seat, for the game's panel: after a top-up, a cash-out or its refusal.
+    virtual void OnOwnStack(double /*inHand*/) {}
+    // The player has left the room.
+    virtual void OnOwnLeft() {}
+    // Any place message, last, for what else a game reads from it.
+    virtual void OnPlaceMessage(const protocol::MessageSpec&, const Message&) {}
 
     // What every game does when the player sits down or gets up; seat, chips and buttons are the game's to
     // draw.
@@ -176,6 +212,9 @@ protected:
 
 private:
     void OnStart() final;
+    void OnSeatMessage(const protocol::MessageSpec* spec,
+                       std::function<void(const SeatFields&, const Message&)> handle);
+    void SetOwnBalance(double balance);
     void ForgetLostConnection();
     void AddNoticeHandlers();
     void BuildSocial();

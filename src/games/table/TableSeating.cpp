@@ -19,19 +19,16 @@ constexpr double RefusalSeconds = 3;
 } // namespace
 
 void TableController::AddSeatMessages(const SeatMessages& messages) {
-    const auto add = [this](const protocol::MessageSpec* spec, auto handle) {
-        if (spec)
-            room->On(*spec, [this, handle, fields = std::make_shared<SeatFields>(*spec)](const Message& m) {
-                handle(*fields, m);
-            });
-    };
-    add(messages.joined,
-        [this](const SeatFields& fields, const Message& m) { SeatPlayer(fields.ReadSeat(*seats, m)); });
+    OnSeatMessage(messages.joined, [this](const SeatFields& fields, const Message& m) {
+        SeatPlayer(fields.ReadSeat(*seats, m));
+    });
     for (const protocol::MessageSpec* departure : {messages.left, messages.kicked})
-        add(departure,
-            [this](const SeatFields& fields, const Message& m) { ClearSeat(fields.ReadDeparture(m)); });
-    add(messages.rebought,
-        [this](const SeatFields& fields, const Message& m) { TakeRebuy(fields.ReadRebuy(*seats, m)); });
+        OnSeatMessage(departure, [this](const SeatFields& fields, const Message& m) {
+            ClearSeat(fields.ReadDeparture(m));
+        });
+    OnSeatMessage(messages.rebought, [this](const SeatFields& fields, const Message& m) {
+        TakeRebuy(fields.ReadRebuy(*seats, m));
+    });
 }
 
 void TableController::SeatEveryone(const std::vector<SeatRecord>& records) {
