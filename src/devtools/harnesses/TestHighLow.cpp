@@ -158,7 +158,7 @@ void TestHighLow::ToggleGuests() {
     guestVisible = !guestVisible;
     for (int place = LastSeat + 1; Game().seats->IsPlace(place); ++place) {
         if (guestVisible)
-            Game().HandleEnter({.place = place, .tableId = place, .avatar = RandomInt(1, 78)});
+            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
             Game().RemovePlayer(place);
     }

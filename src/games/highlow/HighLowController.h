@@ -27,10 +27,6 @@ public:
 
     // HighLowSeats.cpp: who sits or stands where.
     void HandleInit(const highlow::TableState& state);
-    void HandleEnter(const highlow::Entry& entry);
-    void HandleLeft(int place, const QString& conId);
-    void HandleSit(const highlow::SitDown& sit);
-    void HandleStand(const highlow::StandUp& stand);
     void StandCallback(bool confirmation);
     void PlayerStand() override { StandCallback(true); }
     void RemovePlayer(int sit);
@@ -65,6 +61,11 @@ public:
 private:
     void BuildTable() override;
     void AddSeatHandlers();
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure& departure) override;
+    void OnOwnLeft() override;
+    void OnOwnStack(double inHand) override;
     void AddRoundHandlers();
     // Throws MalformedMessage for a place that the scene does not have.
     int CheckedPlace(int place) const;

@@ -72,53 +72,6 @@ TableState ReadTableState(const Message& m) {
     return state;
 }
 
-Entry ReadEntry(const Message& m) {
-    return {.oldPlace = m.GetInt(0),
-            .place = m.GetInt(1),
-            .tableId = m.GetInt(2),
-            .conId = m.GetString(3),
-            .name = m.GetString(4),
-            .avatar = m.GetInt(5)};
-}
-
-SitDown ReadSitDown(const Message& m) {
-    const Occupant occupant{.connectId = m.GetString(4),
-                            .firstname = m.GetString(5),
-                            .inHand = CheckedAmount(m.GetDouble(9)),
-                            .vip = m.GetInt(7) > 0,
-                            .level = m.GetInt(8),
-                            .avatar = m.GetInt(6)};
-    return {.guestPlace = m.GetInt(1),
-            .sitNo = CheckedSeat(m.GetInt(2)),
-            .occupant = occupant,
-            .chipsAfter = CheckedAmount(m.GetDouble(10))};
-}
-
-StandUp ReadStandUp(const Message& m) {
-    return {.guestPlace = m.GetInt(1),
-            .sitNo = CheckedSeat(m.GetInt(2)),
-            .tableId = m.GetInt(3),
-            .conId = m.GetString(4),
-            .avatar = m.GetInt(5),
-            .name = m.GetString(6),
-            .chipsAfter = CheckedAmount(m.GetDouble(7))};
-}
-
-ChipAnswer ReadTopUp(const Message& m) {
-    return {.sitNo = CheckedSeat(m.GetInt(1)),
-            .conId = m.GetString(2),
-            .inHand = CheckedAmount(m.GetDouble(3)),
-            .chipsAfter = CheckedAmount(m.GetDouble(4))};
-}
-
-ChipAnswer ReadCashOut(const Message& m) {
-    return {.sitNo = CheckedSeat(m.GetInt(1)),
-            .conId = m.GetString(2),
-            .inHand = CheckedAmount(m.GetDouble(3)),
-            .amount = CheckedAmount(m.GetDouble(4)),
-            .chipsAfter = CheckedAmount(m.GetDouble(5))};
-}
-
 Blinds ReadBlinds(const Message& m) {
     constexpr int recordLength = 5;
     if (m.Count() < 2 || (m.Count() - 2) % recordLength != 0)

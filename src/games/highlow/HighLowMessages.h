@@ -98,49 +98,8 @@ struct TableState {
     std::vector<Present> present;
 };
 
-// A member who comes in, or moves from one place to another.
-struct Entry {
-    int oldPlace = 0;
-    int place = 0;
-    int tableId = 0;
-    QString conId;
-    QString name;
-    int avatar = 0;
-};
-
-struct SitDown {
-    int guestPlace = 0;
-    int sitNo = 0;
-    Occupant occupant;
-    double chipsAfter = 0;
-};
-
-struct StandUp {
-    int guestPlace = 0;
-    int sitNo = 0;
-    int tableId = 0;
-    QString conId;
-    int avatar = 0;
-    QString name;
-    double chipsAfter = 0;
-};
-
-// The answer to a top-up or a cash-out.
-struct ChipAnswer {
-    int sitNo = 0;
-    QString conId;
-    double inHand = 0;
-    double amount = 0;
-    double chipsAfter = 0;
-};
-
 // The table's places are checked against the scene by the caller.
 TableState ReadTableState(const Message& m);
-Entry ReadEntry(const Message& m);
-SitDown ReadSitDown(const Message& m);
-StandUp ReadStandUp(const Message& m);
-ChipAnswer ReadTopUp(const Message& m);
-ChipAnswer ReadCashOut(const Message& m);
 Blinds ReadBlinds(const Message& m);
 Turn ReadTurn(const Message& m);
 HighLowData ReadBet(const Message& m);

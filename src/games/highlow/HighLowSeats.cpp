@@ -1,34 +1,23 @@
-// Who sits or stands where: the table's state, arrivals and departures, sitting down and standing up, and
-// chips bought or cashed out.
+// Who sits or stands where: the table's state, and the panel's part in the frame's place flow.
 
 #include "app/ui/loading/LoadingBar.h"
-#include "app/util/Util.h"
 #include "games/highlow/HighLowController.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
-#include "table/popups/PopupBuyIn.h"
+#include "protocol/tables/HighLow.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
-#include "table/topbar/UIController.h"
 
 #include <set>
 
 namespace games {
 
 using namespace highlow;
+namespace wire = protocol::highlow;
 
 namespace {
 
 constexpr double LeavingSeconds = 2;
-constexpr double ToastSeconds = 3;
-void Inform(const QString& text) {
-    PopupManager::EPopupDialog().OKDialog({}, "Information", text);
-}
-
-void HideBuyHighLow() {
-    if (PopupBuyHighLow::Instance)
-        PopupBuyHighLow::Instance->Hide();
-}
 
 void SetOwnChips(double chips) {
     if (User::Instance)
@@ -49,57 +38,14 @@ GuestItem* HighLowController::Guest(int place) const {
 }
 
 void HighLowController::AddSeatHandlers() {
-    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("entr", [this](const Message& m) { HandleEnter(ReadEntry(m)); });
-    room->On("left", [this](const Message& m) { HandleLeft(m.GetInt(0), m.GetString(2)); });
-    room->On("sit", [this](const Message& m) {
-        HideBuyHighLow();
-        if (!m.GetBool(0))
-            return Inform(m.GetString(1));
-        HandleSit(ReadSitDown(m));
-    });
-    room->On("stnd", [this](const Message& m) {
-        if (m.GetBool(0))
-            return HandleStand(ReadStandUp(m));
-        RefuseStand(m.GetInt(1));
-    });
-    room->On("buy", [this](const Message& m) {
-        if (!m.GetBool(0)) {
-            HideRebuy();
-            HideBuyHighLow();
-            if (m.Count() > 1)
-                Inform(m.GetString(1));
-            return;
-        }
-        const ChipAnswer answer = ReadTopUp(m);
-        if (Player& seat = seats->Seat(answer.sitNo); seat.HasPlayer())
-            seat.SetInHand(answer.inHand);
-        if (!IsUser(answer.conId))
-            return;
-        HideRebuy();
-        HideBuyHighLow();
-        betController->SetInHand(answer.inHand);
-        SetOwnChips(answer.chipsAfter);
-    });
-    room->On("cash", [this](const Message& m) {
-        if (!m.GetBool(0)) {
-            HideBuyHighLow();
-            betController->SetInHand(CheckedAmount(m.GetDouble(1)));
-            if (m.Count() >= 4 && m.GetBool(2))
-                PopupManager::EPopupDialog().OKDialog("Alert047", "Information");
-            return;
-        }
-        const ChipAnswer answer = ReadCashOut(m);
-        seats->Seat(answer.sitNo).SetInHand(answer.inHand);
-        if (!IsUser(answer.conId))
-            return;
-        HideBuyHighLow();
-        betController->SetInHand(answer.inHand);
-        SetOwnChips(answer.chipsAfter);
-        PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(answer.amount, 0)},
-                                                  ToastSeconds);
-    });
-    room->On("reb", [](const Message& m) {
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    AddPlaceMessages({.sat = &wire::Sat,
+                      .stood = &wire::Stood,
+                      .entered = &wire::Entered,
+                      .left = &wire::Left,
+                      .toppedUp = &wire::Rebought,
+                      .cashedOut = &wire::CashedOut});
+    room->On(wire::RebuyOffer, [](const Message& m) {
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, m.GetInt(0, 1, 3600) - 1,
                                                  [] { PIO::Send("stnd"); });
@@ -140,22 +86,6 @@ void HighLowController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-void HighLowController::HandleEnter(const Entry& entry) {
-    if (entry.oldPlace > 0)
-        RemovePlayer(entry.oldPlace);
-    if (GuestItem* guest = Guest(entry.place); guest && !IsUser(entry.conId))
-        guest->SetPlayer(entry.place, entry.avatar, entry.conId);
-}
-
-void HighLowController::HandleLeft(int place, const QString& conId) {
-    RemovePlayer(place);
-    if (!IsUser(conId))
-        return;
-    betController->RemovePlayer();
-    OwnSeat::Leave();
-    OwnSeat::SetInRound(false);
-}
-
 void HighLowController::RemovePlayer(int sit) {
     if (sit < 0) {
         seats->RemovePlayer(SeatRing::All);
@@ -168,18 +98,24 @@ void HighLowController::RemovePlayer(int sit) {
     }
 }
 
-void HighLowController::HandleSit(const SitDown& sit) {
-    if (GuestItem* guest = Guest(sit.guestPlace))
-        guest->RemovePlayer();
-    Player& seat = seats->Seat(sit.sitNo);
-    seat.AddPlayer(sit.occupant);
-    if (!IsUser(sit.occupant.connectId))
-        return;
-    TakeOwnSeat(sit.sitNo, false);
-    if (User::Instance)
-        User::Instance->chips = sit.chipsAfter;
-    OwnBalance::FlyToSeat({seat.playerImage}, sit.chipsAfter, 10);
-    betController->AddSit(sit.occupant.inHand, Guard([this] { StandCallback(true); }));
+void HighLowController::OnOwnSeatTaken(const SeatRecord& record) {
+    betController->AddSit(record.occupant.inHand, Guard([this] { StandCallback(true); }));
+}
+
+void HighLowController::OnSeatCleared(int sit, bool own) {
+    StopBet(sit, own);
+}
+
+void HighLowController::OnOwnSeatLost(const Departure&) {
+    betController->RemoveSit();
+}
+
+void HighLowController::OnOwnLeft() {
+    betController->RemovePlayer();
+}
+
+void HighLowController::OnOwnStack(double inHand) {
+    betController->SetInHand(inHand);
 }
 
 void HighLowController::StandCallback(bool confirmation) {
@@ -191,23 +127,6 @@ void HighLowController::StandCallback(bool confirmation) {
     if (!confirmation)
         return leave();
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard(leave));
-}
-
-void HighLowController::HandleStand(const StandUp& stand) {
-    const bool own = IsUser(stand.conId);
-    StopBet(stand.sitNo, own);
-    if (seats->Seat(stand.sitNo).Holds(stand.conId))
-        seats->RemovePlayer(stand.sitNo);
-    if (GuestItem* guest = Guest(stand.guestPlace))
-        guest->SetPlayer(stand.guestPlace, stand.avatar, stand.conId);
-    if (!own)
-        return;
-    CancelStand();
-    LoadingBar::Get().Hide(true);
-    betController->RemoveSit();
-    GiveUpOwnSeat();
-    OwnSeat::MoveTo(stand.guestPlace > LastSeat ? stand.guestPlace : PIO::noSeat);
-    SetOwnChips(stand.chipsAfter);
 }
 
 } // namespace games

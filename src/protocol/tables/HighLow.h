@@ -21,11 +21,11 @@ inline constexpr MessageSpec Entered{"entr", ToTable,
 inline constexpr MessageSpec Left{"left", ToTable, "i place, i id, s conId"};
 inline constexpr MessageSpec Sat{
     "sit", ToTable,
-    "true, i guest place, i seat, i id, s conId, s name, i avatar, i VIP, i level, "
+    "true, i place left, i seat, i id, s conId, s name, i avatar, i VIP, i level, "
     "d stack, d balance; or false, s reason"};
 inline constexpr MessageSpec Stood{"stnd", ToTable,
-                                   "true, i guest place, i seat, i id, s conId, i avatar, s name, d balance; "
-                                   "or false, i reason"};
+                                   "true, i place taken, i seat, i id, s conId, i avatar, s name, d balance; "
+                                   "or false, i error"};
 inline constexpr MessageSpec NoSeat{"nosit", ToTable, ""};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NoChips{"nochip", ToTable, ""};

@@ -19,10 +19,10 @@ inline constexpr MessageSpec State{
     "i avatar, s conId, s name, b VIP, i level, d stack, d bet, i cards]"};
 inline constexpr MessageSpec Seated{
     "sit", ToTable,
-    "true, i place before, i seat, i, s conId, s name, i avatar, i VIP, i level, d stack, d balance; "
+    "true, i place left, i seat, i, s conId, s name, i avatar, i VIP, i level, d stack, d balance; "
     "or false, s reason"};
-inline constexpr MessageSpec Stood{"stnd", ToTable,
-                                   "true, i place, i seat, i, s conId, i, d balance; or false, i error"};
+inline constexpr MessageSpec Stood{
+    "stnd", ToTable, "true, i place taken, i seat, i, s conId, i, d balance; or false, i error"};
 inline constexpr MessageSpec Left{"lef", ToTable, "i seat, i id, s conId"};
 inline constexpr MessageSpec Entered{"entr", ToTable, "i, i, i id, s conId, s name, i avatar"};
 inline constexpr MessageSpec Rebought{"buy", ToTable,
