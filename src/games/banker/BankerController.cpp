@@ -275,7 +275,7 @@ void BankerController::HandleOpen(const Opening& opening) {
         if (hand.isDealer)
             continue;
         // A loser's chips are on the table already, whatever the seat showed meanwhile.
-        if (Player* seat = SeatPlayer(hand.sit);
+        if (Player* seat = OccupiedSeat(hand.sit);
             seat && seat->Holds(hand.conId) && hand.winValue <= 0 && !hand.draw)
             seat->SetInHand(hand.inHand);
         (hand.draw ? draws : hand.winValue > 0 ? winners : losers).push_back(hand);

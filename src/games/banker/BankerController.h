@@ -25,13 +25,7 @@ class BankerController : public TableController, public Single<BankerController>
 public:
     // BankerSeats.cpp: who sits where, the bank and the chips on the table.
     void HandleInit(const banker::TableState& state);
-    void HandleSit(const banker::SitAnswer& sit);
-    void HandleStand(const banker::StandAnswer& stand);
-    void HandleLeft(const banker::LeftNotice& left);
-    void HandleEnter(const banker::EnterNotice& enter);
-    void HandleBuy(const banker::BuyAnswer& buy);
     void HandleDealer(const banker::DealerAnswer& dealer);
-    void HandleCash(const banker::CashAnswer& cash);
     // Asks first; the room plays on for a player who stands in a round.
     void PlayerStand() override;
     bool OnStandRefused(int code) override;
@@ -107,6 +101,14 @@ private:
     void BuildTable() override;
     void AddRoundHandlers();
     void AddSeatHandlers();
+    void OnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure& departure) override;
+    void OnSeatLeft(const Departure& departure) override;
+    void OnOwnLeft() override;
+    void OnOwnStack(double inHand) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     bool IsOwn(int sitNo, const QString& conId) const { return sitNo == PIO::userSitNo && IsUser(conId); }
     QString NameAt(int place) const;
     void StandSoon();
@@ -130,7 +132,8 @@ private:
     // A flight of the settlement, which a round's reset lands at once.
     Sequence NewSettlement();
     std::vector<Ref<PosChip>> Stacks() const;
-    Player* SeatPlayer(int place) const;
+    // The seat at that place, when it holds a player.
+    Player* OccupiedSeat(int place) const;
     Vec3 PlacePosition(int place) const;
 
     const banker::Game game;

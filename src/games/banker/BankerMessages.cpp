@@ -180,77 +180,6 @@ Opening ReadOpening(const Message& m, Game game) {
     return opening;
 }
 
-SitAnswer ReadSit(const Message& m, Game game) {
-    MessageReader reader(m);
-    SitAnswer sit{.ok = reader.Bool()};
-    if (!sit.ok) {
-        sit.reason = reader.String();
-        return sit;
-    }
-    sit.guestPlace = Place(reader, game);
-    sit.sit = Seat(reader, game);
-    reader.Skip();
-    sit.occupant.connectId = reader.String();
-    sit.occupant.firstname = reader.String();
-    sit.occupant.avatar = reader.Int();
-    sit.occupant.vip = reader.Int() > 0;
-    sit.occupant.level = reader.Int();
-    sit.occupant.inHand = Amount(reader);
-    sit.chips = Amount(reader);
-    sit.buyDealer = Amount(reader);
-    return sit;
-}
-
-StandAnswer ReadStand(const Message& m, Game game) {
-    MessageReader reader(m);
-    StandAnswer stand{.ok = reader.Bool()};
-    if (!stand.ok) {
-        stand.code = reader.Int();
-        return stand;
-    }
-    stand.guestPlace = Place(reader, game);
-    stand.sit = Seat(reader, game);
-    stand.tableId = reader.Int();
-    stand.conId = reader.String();
-    stand.avatar = reader.Int();
-    stand.chips = Amount(reader);
-    stand.buyDealer = Amount(reader);
-    return stand;
-}
-
-LeftNotice ReadLeft(const Message& m, Game game) {
-    MessageReader reader(m);
-    LeftNotice left{.place = Place(reader, game)};
-    reader.Skip();
-    left.conId = reader.String();
-    left.buyDealer = Amount(reader);
-    return left;
-}
-
-EnterNotice ReadEnter(const Message& m, Game game) {
-    MessageReader reader(m);
-    EnterNotice enter{.from = Place(reader, game), .to = Place(reader, game), .tableId = reader.Int()};
-    enter.conId = reader.String();
-    enter.name = reader.String();
-    enter.avatar = reader.Int();
-    return enter;
-}
-
-BuyAnswer ReadBuy(const Message& m, Game game) {
-    MessageReader reader(m);
-    BuyAnswer buy{.ok = reader.Bool()};
-    if (!buy.ok) {
-        if (!reader.AtEnd())
-            buy.reason = reader.String();
-        return buy;
-    }
-    buy.sit = Seat(reader, game);
-    buy.conId = reader.String();
-    buy.inHand = Amount(reader);
-    buy.chips = Amount(reader);
-    return buy;
-}
-
 DealerAnswer ReadDealer(const Message& m, Game game) {
     MessageReader reader(m);
     DealerAnswer dealer{.ok = reader.Bool(), .inRotation = reader.Bool()};
@@ -262,23 +191,6 @@ DealerAnswer ReadDealer(const Message& m, Game game) {
         dealer.chips = Amount(reader);
     }
     return dealer;
-}
-
-CashAnswer ReadCash(const Message& m, Game game) {
-    MessageReader reader(m);
-    CashAnswer cash{.ok = reader.Bool()};
-    if (!cash.ok) {
-        cash.inHand = Amount(reader);
-        // An answer whose code cannot be read falls back to the plainest text.
-        cash.code = m.Count() > 2 && std::holds_alternative<int>(m.Values()[2]) ? m.GetInt(2) : 0;
-        return cash;
-    }
-    cash.sit = Seat(reader, game);
-    cash.conId = reader.String();
-    cash.inHand = Amount(reader);
-    cash.amount = Amount(reader);
-    cash.chips = Amount(reader);
-    return cash;
 }
 
 } // namespace games::banker

@@ -120,53 +120,6 @@ struct Opening {
     std::vector<OpenHand> hands;
 };
 
-struct SitAnswer {
-    bool ok = false;
-    QString reason;
-    int guestPlace = 0;
-    int sit = 0;
-    Occupant occupant;
-    double chips = 0;
-    double buyDealer = 0;
-};
-
-struct StandAnswer {
-    bool ok = false;
-    int code = 0;
-    int guestPlace = 0;
-    int sit = 0;
-    int tableId = 0;
-    QString conId;
-    int avatar = 0;
-    double chips = 0;
-    double buyDealer = 0;
-};
-
-struct LeftNotice {
-    int place = 0;
-    QString conId;
-    double buyDealer = 0;
-};
-
-struct EnterNotice {
-    int from = 0;
-    int to = 0;
-    int tableId = 0;
-    QString conId;
-    QString name;
-    int avatar = 0;
-};
-
-// Also the answer to a top-up, and to a rebuy.
-struct BuyAnswer {
-    bool ok = false;
-    QString reason;
-    int sit = 0;
-    QString conId;
-    double inHand = 0;
-    double chips = 0;
-};
-
 struct DealerAnswer {
     bool ok = false;
     bool inRotation = false;
@@ -176,28 +129,12 @@ struct DealerAnswer {
     double chips = 0;
 };
 
-struct CashAnswer {
-    bool ok = false;
-    int code = 0;
-    int sit = 0;
-    QString conId;
-    double inHand = 0;
-    double amount = 0;
-    double chips = 0;
-};
-
 TableState ReadTableState(const Message& m, Game game);
 BlindDeal ReadBlindDeal(const Message& m, Game game, bool vipRoom);
 BetAnswer ReadBet(const Message& m, Game game);
 LastDeal ReadLastDeal(const Message& m, Game game, bool vipRoom);
 ReadySign ReadReady(const Message& m, Game game);
 Opening ReadOpening(const Message& m, Game game);
-SitAnswer ReadSit(const Message& m, Game game);
-StandAnswer ReadStand(const Message& m, Game game);
-LeftNotice ReadLeft(const Message& m, Game game);
-EnterNotice ReadEnter(const Message& m, Game game);
-BuyAnswer ReadBuy(const Message& m, Game game);
 DealerAnswer ReadDealer(const Message& m, Game game);
-CashAnswer ReadCash(const Message& m, Game game);
 
 } // namespace games::banker

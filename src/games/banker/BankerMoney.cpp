@@ -48,7 +48,7 @@ std::vector<Ref<PosChip>> BankerController::Stacks() const {
     return stacks;
 }
 
-Player* BankerController::SeatPlayer(int place) const {
+Player* BankerController::OccupiedSeat(int place) const {
     return seats->IsSeat(place) && seats->Seat(place).HasPlayer() ? &seats->Seat(place) : nullptr;
 }
 
@@ -100,12 +100,12 @@ void BankerController::SetDealer(int sitNo, bool animate, bool sound) {
         .Join(Animate(chipDealer).Move(chipAt, MarkerSeconds).SetEase(Ease::InOutBack))
         .OnStart([this] {
             Audio::PlayOneShot(EnumSound::whoos2);
-            if (Player* old = SeatPlayer(curDealerSit))
+            if (Player* old = OccupiedSeat(curDealerSit))
                 old->SetDealer(false);
         })
         .OnComplete([this, sitNo, sound] {
             curDealerSit = sitNo;
-            if (Player* banker = SeatPlayer(sitNo)) {
+            if (Player* banker = OccupiedSeat(sitNo)) {
                 dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
                 banker->SetDealer(true);
                 Audio::PlayDealerSequent(sitNo);
@@ -120,7 +120,7 @@ void BankerController::DrawBlind(const std::vector<DealtHand>& hands, OnCallback
     Audio::PlayOneShot(EnumSound::win);
     Sequence last;
     for (const DealtHand& hand : hands) {
-        Player* seat = SeatPlayer(hand.sit);
+        Player* seat = OccupiedSeat(hand.sit);
         if (!seat)
             continue;
         Rows(hand.sit).posChip->ResetValue(true);
@@ -135,7 +135,7 @@ void BankerController::DrawBlind(const std::vector<DealtHand>& hands, OnCallback
 }
 
 void BankerController::DrawBet(const BetAnswer& bet) {
-    Player* seat = SeatPlayer(bet.sit);
+    Player* seat = OccupiedSeat(bet.sit);
     if (!seat)
         return;
     seat->SetValue(-bet.amount, 3, 1, true);
@@ -175,7 +175,7 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
     }
     const double inHand = opening.bankerBefore + opening.won;
     const int count = int(collected.size());
-    Player* banker = SeatPlayer(opening.banker);
+    Player* banker = OccupiedSeat(opening.banker);
     WinPanel* counter = banker && count > 0 ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Vec3 to = PlacePosition(opening.banker);
     const Sequence flight = NewSettlement();
@@ -208,7 +208,7 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
     }
     if (count > 0)
         co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
-    if (Player* seat = SeatPlayer(opening.banker)) {
+    if (Player* seat = OccupiedSeat(opening.banker)) {
         seat->SetInHand(inHand);
         Rows(opening.banker).posOpen->FadeCard(true, FadeSeconds, 0.4f);
     }
@@ -250,7 +250,7 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
                     Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
                 Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
                 Audio::PlayOneShot(EnumSound::win);
-                if (Player* banker = SeatPlayer(opening.banker))
+                if (Player* banker = OccupiedSeat(opening.banker))
                     banker->SetInHand(hand.dealerInHand);
                 if (opening.banker == PIO::userSitNo && IsUser(opening.bankerConId))
                     betController->SetInHand(hand.dealerInHand);
@@ -269,7 +269,7 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
         }
     }
     pay.OnComplete([this, opening] {
-        if (Player* banker = SeatPlayer(opening.banker)) {
+        if (Player* banker = OccupiedSeat(opening.banker)) {
             banker->SetValue(-opening.paid, 2, 1, true);
             banker->SetInHand(opening.bankerAfter);
         }
@@ -286,7 +286,7 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
 void BankerController::SendToPlayer(const OpenHand& hand, double delay) {
     std::erase_if(tripsHome, [](const RoutineHandle& trip) { return !trip.IsRunning(); });
     tripsHome.push_back(After(delay, [this, hand] {
-        Player* seat = SeatPlayer(hand.sit);
+        Player* seat = OccupiedSeat(hand.sit);
         if (!seat)
             return;
         if (hand.winX >= 2) {
@@ -307,14 +307,14 @@ void BankerController::ShowSign(int sitNo, const QString& text, bool reverse, En
     if (sitNo < House || sitNo > SeatCount(game))
         return;
     // A seat left during the round has its hand opened, but no one there to win or lose.
-    if (sitNo != House && !SeatPlayer(sitNo))
+    if (sitNo != House && !OccupiedSeat(sitNo))
         return;
     WinSignPooler::Get().GetPooledItem().Show(text, *Rows(sitNo).place, reverse, sound, hideDelay);
 }
 
 void BankerController::ShowCleanSweep(int sitNo) {
     const QString label = game == Game::BQiu ? "BANDAR QIU" : "BANDAR CEME";
-    const Player* banker = SeatPlayer(sitNo);
+    const Player* banker = OccupiedSeat(sitNo);
     // The house has no seat's player: the dealer who banks for it stands in.
     const Sprite picture = banker   ? banker->playerImage->GetSprite()
                            : dealer ? dealer->Picture()

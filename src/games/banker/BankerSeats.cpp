@@ -1,10 +1,13 @@
-// Who sits and stands where at a banker table, the player's own seat, the bank and the chips on the table.
+// Who sits and stands where at a banker table: the table's state, the bank, and the hooks of the frame's
+// place flow for the banker's seat and the panel.
 
+#include "app/localization/SingletonLanguange.h"
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "games/banker/BankerController.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/Banker.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
@@ -14,6 +17,7 @@
 namespace games {
 
 using namespace banker;
+namespace wire = protocol::banker;
 
 namespace {
 
@@ -47,46 +51,26 @@ void ShowStanding() {
     PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); }, "Generic027");
 }
 
-QString ErrorName(int code) {
-    const auto error = EnumFromInt<EnumError>(code);
-    return error ? EnumName(*error) : ToText(code);
-}
-
 } // namespace
 
 void BankerController::AddSeatHandlers() {
-    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m, game)); });
-    room->On("sit", [this](const Message& m) { HandleSit(ReadSit(m, game)); });
-    room->On("stnd", [this](const Message& m) { HandleStand(ReadStand(m, game)); });
-    room->On("left", [this](const Message& m) { HandleLeft(ReadLeft(m, game)); });
-    room->On("entr", [this](const Message& m) { HandleEnter(ReadEnter(m, game)); });
-    room->On("buy", [this](const Message& m) { HandleBuy(ReadBuy(m, game)); });
-    room->On("dealer", [this](const Message& m) { HandleDealer(ReadDealer(m, game)); });
-    room->On("cash", [this](const Message& m) { HandleCash(ReadCash(m, game)); });
-    room->On("play", [](const Message& m) {
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m, game)); });
+    AddPlaceMessages({.sat = &wire::Sat,
+                      .stood = &wire::Stood,
+                      .entered = &wire::Entered,
+                      .left = &wire::Left,
+                      .toppedUp = &wire::Bought,
+                      .cashedOut = &wire::CashedOut});
+    room->On(wire::Bank, [this](const Message& m) { HandleDealer(ReadDealer(m, game)); });
+    room->On(wire::Playing, [](const Message& m) {
         if (m.GetBool(0))
             HideStand();
     });
-    room->On("reb", [this](const Message& m) {
+    room->On(wire::RebuyOffer, [this](const Message& m) {
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(0, m.GetInt(0, 0, 600) - 1),
                                              Guard([this] { PlayerStand(); }), true);
     });
-    // The frame's refusals, which here close the banker's popup too.
-    const std::pair<const char*, const char*> refusals[] = {{"novip", "Alert019"}, {"nochip", "Alert016"}};
-    for (const auto& [type, key] : refusals)
-        room->On(type, [this, key, rebuy = QString(type) == "nochip"](const Message&) {
-            HidePopups();
-            HideBuyIn();
-            if (rebuy)
-                HideRebuy();
-            PopupManager::EPopupDialog().OKDialog(key, "Information");
-        });
-    room->On("info", [this](const Message& m) {
-        HidePopups();
-        HideBuyIn();
-        HideRebuy();
-        PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(0));
-    });
+    OnChipRefusals();
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
         OwnSeat::SetDealer(false);
@@ -130,54 +114,6 @@ void BankerController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-void BankerController::HandleSit(const SitAnswer& sit) {
-    HidePopups();
-    if (!sit.ok)
-        return PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                                     SingletonLanguange::Translate(sit.reason));
-    if (seats->IsPlace(sit.guestPlace) && sit.guestPlace >= FirstGuest)
-        seats->Place(sit.guestPlace).guest->RemovePlayer();
-    seats->Seat(sit.sit).AddPlayer(sit.occupant);
-    if (IsUser(sit.occupant.connectId)) {
-        TakeOwnSeat(sit.sit, false);
-        OwnSeat::SetDealer(false);
-        SetBalance(sit.chips);
-        betController->AddSit(sit.occupant.inHand, sit.buyDealer, Guard([this] { StandSoon(); }));
-    }
-    if (sit.guestPlace < FirstGuest)
-        playerNames[sit.guestPlace] = {};
-    playerNames[sit.sit] = sit.occupant.firstname;
-}
-
-void BankerController::HandleStand(const StandAnswer& stand) {
-    if (!stand.ok)
-        return RefuseStand(stand.code);
-    StopTimers(stand.sit);
-    if (seats->Seat(stand.sit).Holds(stand.conId)) {
-        seats->RemovePlayer(stand.sit);
-        Rows(stand.sit).posChip->ClearStack(true);
-    }
-    if (stand.guestPlace >= FirstGuest && seats->IsPlace(stand.guestPlace))
-        seats->Place(stand.guestPlace).guest->SetPlayer(stand.guestPlace, stand.avatar, stand.conId);
-    if (IsUser(stand.conId)) {
-        if (game == Game::BQiu)
-            FoldPlayerTurn();
-        CancelStand();
-        LoadingBar::Get().Hide(true);
-        HideStand();
-        betController->RemoveSit();
-        GiveUpOwnSeat();
-        OwnSeat::MoveTo(stand.guestPlace);
-        OwnSeat::SetDealer(false);
-        SetBalance(stand.chips);
-    }
-    if (stand.sit == curDealerSit)
-        SetDealer(House, true, false);
-    playerNames[stand.sit] = {};
-    if (seats->IsSeat(PIO::userSitNo))
-        betController->SetBuyDealer(stand.buyDealer);
-}
-
 // A banker's stand waits for the round's end: the panel's bank buttons go, and nothing is said.
 bool BankerController::OnStandRefused(int code) {
     if (StandError(code) != StandError::PlayerIsDealer) {
@@ -209,54 +145,50 @@ void BankerController::RemovePlayer(int place) {
     }
 }
 
-// A departure names its player, and empties no seat that somebody else holds.
-void BankerController::HandleLeft(const LeftNotice& left) {
-    if (left.place >= FirstGuest) {
-        if (seats->IsPlace(left.place))
-            seats->Place(left.place).guest->RemovePlayer();
-    } else if (seats->IsSeat(left.place) && seats->Seat(left.place).Holds(left.conId)) {
-        playerNames[left.place] = {};
-        seats->RemovePlayer(left.place);
-        Rows(left.place).posChip->ClearStack(true);
-        if (left.place == curDealerSit)
-            SetDealer(House, true, false);
-    }
-    if (seats->IsSeat(PIO::userSitNo))
-        betController->SetBuyDealer(left.buyDealer);
-    if (IsUser(left.conId)) {
-        HideStand();
-        betController->RemovePlayer();
-        OwnSeat::Leave();
-        UIController::BackToLobby();
-    }
+void BankerController::OnSeatTaken(const SeatRecord& record) {
+    playerNames[record.sit] = record.occupant.firstname;
 }
 
-void BankerController::HandleEnter(const EnterNotice& enter) {
-    if (enter.from >= FirstGuest && seats->IsPlace(enter.from))
-        seats->Place(enter.from).guest->RemovePlayer();
-    else if (seats->IsSeat(enter.from) && seats->Seat(enter.from).Holds(enter.conId))
-        seats->Seat(enter.from).OutPlayer();
-    if (enter.to >= FirstGuest && seats->IsPlace(enter.to) && !IsUser(enter.conId))
-        seats->Place(enter.to).guest->SetPlayer(enter.to, enter.avatar, enter.conId);
+void BankerController::OnOwnSeatTaken(const SeatRecord& record) {
+    OwnSeat::SetDealer(false);
+    betController->AddSit(record.occupant.inHand, 0, Guard([this] { StandSoon(); }));
 }
 
-void BankerController::HandleBuy(const BuyAnswer& buy) {
-    if (!buy.ok) {
-        HideRebuy();
-        HidePopups();
-        if (!buy.reason.isEmpty())
-            PopupManager::EPopupDialog().OKDialog({}, "Information",
-                                                  SingletonLanguange::Translate(buy.reason));
-        return;
-    }
-    if (seats->Seat(buy.sit).HasPlayer())
-        seats->Seat(buy.sit).SetInHand(buy.inHand);
-    if (!IsUser(buy.conId))
-        return;
-    HideRebuy();
-    HidePopups();
-    betController->SetInHand(buy.inHand);
-    SetBalance(buy.chips);
+void BankerController::OnSeatCleared(int sit, bool) {
+    StopTimers(sit);
+    playerNames[sit] = {};
+    Rows(sit).posChip->ClearStack(true);
+}
+
+void BankerController::OnOwnSeatLost(const Departure&) {
+    if (game == Game::BQiu)
+        FoldPlayerTurn();
+    HideStand();
+    betController->RemoveSit();
+    OwnSeat::SetDealer(false);
+}
+
+// The bank goes back to the house with the banker who stands up or leaves.
+void BankerController::OnSeatLeft(const Departure& departure) {
+    if (departure.sit == curDealerSit && !seats->Seat(departure.sit).HasPlayer())
+        SetDealer(House, true, false);
+}
+
+void BankerController::OnOwnLeft() {
+    HideStand();
+    betController->RemovePlayer();
+    UIController::BackToLobby();
+}
+
+void BankerController::OnOwnStack(double inHand) {
+    betController->SetInHand(inHand);
+}
+
+// What the bank costs to take comes with every arrival and departure.
+void BankerController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    const int price = spec.layout.IndexOf("buy dealer");
+    if (price >= 0 && price < m.Count() && seats->IsSeat(PIO::userSitNo))
+        betController->SetBuyDealer(CheckedAmount(m.GetNumber(price)));
 }
 
 void BankerController::HandleDealer(const DealerAnswer& answer) {
@@ -271,27 +203,6 @@ void BankerController::HandleDealer(const DealerAnswer& answer) {
         SetBalance(answer.chips);
     }
     betController->SetDealer(answer.inRotation);
-}
-
-void BankerController::HandleCash(const CashAnswer& cash) {
-    if (!cash.ok) {
-        HidePopups();
-        betController->SetInHand(cash.inHand);
-        const QString key = cash.code == 0                                        ? "Alert047"
-                            : StandError(cash.code) == StandError::PlayerInTurn   ? "Alert049"
-                            : StandError(cash.code) == StandError::PlayerIsDealer ? "Alert050"
-                                                                                  : QString();
-        return PopupManager::EPopupDialog().OKDialog(key, "Information",
-                                                     key.isEmpty() ? ErrorName(cash.code) : "");
-    }
-    if (seats->Seat(cash.sit).HasPlayer())
-        seats->Seat(cash.sit).SetInHand(cash.inHand);
-    if (!IsUser(cash.conId))
-        return;
-    HidePopups();
-    betController->SetInHand(cash.inHand);
-    SetBalance(cash.chips);
-    PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cash.amount)});
 }
 
 // The panel's stand button asks first.

@@ -188,6 +188,8 @@ protected:
     void OnDominoRefusals();
     // "nosit", "novip", "nochip", and an "info" that closes both popups: the other games.
     void OnBuyRefusals();
+    // The same but "nosit", for a table whose room has no such refusal.
+    void OnChipRefusals();
     // "exp", in records of `length` values that begin with the place.
     void OnExperience(int length, int valueIndex);
     void OnPoints(const QString& type);

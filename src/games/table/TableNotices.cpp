@@ -109,6 +109,10 @@ void TableController::OnDominoRefusals() {
 
 void TableController::OnBuyRefusals() {
     OnRefusal("nosit", "Alert005");
+    OnChipRefusals();
+}
+
+void TableController::OnChipRefusals() {
     OnRefusal("novip", "Alert019");
     OnRefusal("nochip", "Alert016", true);
     room->On("info", [this](const Message& m) {
