@@ -25,8 +25,6 @@ public:
 
     // CusSeats.cpp: who sits where.
     void HandleInit(const TableState& state);
-    void HandleSit(const Arrival& arrival);
-    void HandleBuy(const SeatChips& buy);
     void HandleLeft(const SeatChips& left, bool kicked);
     void HandleStand();
     // Asks first; the rebuy offer's stand does not.
@@ -97,6 +95,8 @@ private:
     void BuildTable() override;
     void AddSeatHandlers();
     void AddRoundHandlers();
+    void OnSeatTaken(const SeatRecord& record) override;
+    void OnOwnSeatTaken(const SeatRecord& record) override;
     void ClearTable();
     void PutAwayOwnSeat();
     void Shuffle(bool newRound);

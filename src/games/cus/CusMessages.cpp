@@ -62,35 +62,6 @@ TableState ReadTableState(const Message& m) {
     return state;
 }
 
-std::optional<Arrival> ReadSit(const Message& m, QString& refusal) {
-    if (!m.GetBool(0)) {
-        refusal = m.GetString(1);
-        return std::nullopt;
-    }
-    MessageReader reader(m, 2);
-    Arrival arrival;
-    arrival.sitNo = CheckedSeat(reader.Int());
-    reader.Skip();
-    arrival.occupant.connectId = reader.String();
-    arrival.occupant.firstname = reader.String();
-    arrival.occupant.avatar = reader.Int();
-    arrival.occupant.vip = reader.Int() > 0;
-    arrival.occupant.level = reader.Int();
-    arrival.occupant.inHand = Amount(reader);
-    arrival.chipsAfter = Amount(reader);
-    return arrival;
-}
-
-SeatChips ReadBuy(const Message& m) {
-    MessageReader reader(m, 1);
-    SeatChips buy;
-    buy.sitNo = CheckedSeat(reader.Int());
-    buy.conId = reader.String();
-    buy.inHand = Amount(reader);
-    buy.chipsAfter = Amount(reader);
-    return buy;
-}
-
 SeatChips ReadLeft(const Message& m) {
     MessageReader reader(m, 1);
     SeatChips left;

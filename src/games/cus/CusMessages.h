@@ -30,12 +30,6 @@ struct TableState {
     std::vector<SeatState> seats;
 };
 
-struct Arrival {
-    int sitNo = 0;
-    Occupant occupant;
-    double chipsAfter = 0;
-};
-
 // A departure, or with `chipsAfter` of a buy-in the player's balance.
 struct SeatChips {
     int sitNo = 0;
@@ -89,8 +83,6 @@ int CheckedSeat(int sitNo);
 
 TableState ReadTableState(const Message& message);
 // None for a refusal, whose text is then in `refusal`.
-std::optional<Arrival> ReadSit(const Message& message, QString& refusal);
-SeatChips ReadBuy(const Message& message);
 SeatChips ReadLeft(const Message& message);
 SeatChips ReadKick(const Message& message);
 Count ReadCount(const Message& message);

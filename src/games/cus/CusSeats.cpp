@@ -5,10 +5,13 @@
 #include "games/cus/CusController.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/Cus.h"
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
 
 namespace games::cus {
+
+namespace wire = protocol::cus;
 
 namespace {
 
@@ -24,21 +27,7 @@ void HideStandPopup() {
 
 void CusController::AddSeatHandlers() {
     room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    room->On("sit", [this](const Message& m) {
-        QString refusal;
-        if (const auto arrival = ReadSit(m, refusal))
-            return HandleSit(*arrival);
-        HideBuyIn();
-        PopupManager::EPopupDialog().OKDialog({}, "Information", refusal);
-    });
-    room->On("buy", [this](const Message& m) {
-        if (m.GetBool(0))
-            return HandleBuy(ReadBuy(m));
-        HideBuyIn();
-        HideRebuy();
-        if (m.Count() > 1)
-            PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
-    });
+    AddPlaceMessages({.sat = &wire::Joined, .toppedUp = &wire::Bought});
     room->On("stnd", [this](const Message&) { HandleStand(); });
     room->On("play", [](const Message&) { HideStandPopup(); });
     room->On("lef", [this](const Message& m) { HandleLeft(ReadLeft(m), false); });
@@ -86,29 +75,14 @@ void CusController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-void CusController::HandleSit(const Arrival& arrival) {
-    Player& seat = seats->Seat(arrival.sitNo);
-    seat.AddPlayer(arrival.occupant);
-    seat.SetStat(EnumStat::WAIT);
-    if (!IsUser(arrival.occupant.connectId))
-        return;
-    TakeOwnSeat(arrival.sitNo, false);
-    OwnSeat::SetDealer(false);
-    betController->AddPlayer(Guard([this] { PlayerStand(true); }));
-    OwnBalance::FlyToSeat({seat.playerImage}, arrival.chipsAfter, BuyInChips);
+// A newcomer waits for the next game.
+void CusController::OnSeatTaken(const SeatRecord& record) {
+    seats->Seat(record.sit).SetStat(EnumStat::WAIT);
 }
 
-void CusController::HandleBuy(const SeatChips& buy) {
-    Player& seat = seats->Seat(buy.sitNo);
-    if (seat.Holds(buy.conId))
-        seat.SetInHand(buy.inHand);
-    if (!IsUser(buy.conId))
-        return;
-    HideRebuy();
-    HideBuyIn();
-    if (User::Instance)
-        User::Instance->chips = buy.chipsAfter;
-    OwnBalance::Refresh();
+void CusController::OnOwnSeatTaken(const SeatRecord&) {
+    OwnSeat::SetDealer(false);
+    betController->AddPlayer(Guard([this] { PlayerStand(true); }));
 }
 
 void CusController::HandleLeft(const SeatChips& left, bool kicked) {

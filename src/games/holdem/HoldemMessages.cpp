@@ -63,15 +63,6 @@ Exit ReadExit(const Message& m) {
     return {.sitNo = m.GetInt(0), .tableId = m.GetInt(1), .conId = m.GetString(2)};
 }
 
-std::optional<Bought> ReadBought(const SeatRing& seats, const Message& m) {
-    if (!m.GetBool(0))
-        return std::nullopt;
-    return Bought{.sitNo = seats.ReadSeat(m, 1),
-                  .conId = m.GetString(2),
-                  .inHand = CheckedAmount(m.GetDouble(3)),
-                  .chips = CheckedAmount(m.GetDouble(4))};
-}
-
 Deal ReadDeal(const SeatRing& seats, const Message& m) {
     m.GetFloat(0);
     Deal deal{.blind = CheckedAmount(m.GetDouble(1))};

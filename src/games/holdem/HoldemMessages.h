@@ -42,13 +42,6 @@ struct Exit {
     QString conId;
 };
 
-struct Bought {
-    int sitNo = 0;
-    QString conId;
-    double inHand = 0;
-    double chips = 0;
-};
-
 struct Deal {
     double blind = 0;
     // In the order of the deal, each with its two cards: the receiver's own, and two that are none of the
@@ -88,7 +81,6 @@ struct Win {
 
 TableState ReadTableState(const Message& message);
 Exit ReadExit(const Message& message);
-std::optional<Bought> ReadBought(const SeatRing& seats, const Message& message);
 Deal ReadDeal(const SeatRing& seats, const Message& message);
 Turn ReadTurn(const SeatRing& seats, const Message& message);
 // `chips` tells whether the action has the stack after it and the amount ("cal", "rai"), the amount alone

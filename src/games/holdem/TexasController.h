@@ -23,7 +23,6 @@ public:
     // TexasSeats.cpp: who sits where.
     void HandleInit(const holdem::TableState& state);
     void HandleLeft(const holdem::Exit& exit);
-    void HandleBuy(const holdem::Bought& bought);
     // Asks first, unless the rebuy offer has run out.
     void PlayerStand(bool confirmation);
     void PlayerStand() override { PlayerStand(false); }

@@ -23,31 +23,13 @@ const QString LeavingText = "Leaving table ...";
 void TexasController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     // The seat flow is the frame's; a refusal comes in the same message.
-    room->On(wire::Seated, [this, fields = std::make_shared<SeatFields>(wire::Seated)](const Message& m) {
-        if (m.GetBool(0))
-            return SeatPlayer(fields->ReadSeat(*seats, m));
-        HideBuyIn();
-        PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
-    });
-    room->On(wire::Stood, [this, fields = std::make_shared<SeatFields>(wire::Stood)](const Message& m) {
-        if (m.GetBool(0))
-            return ClearSeat(fields->ReadDeparture(m));
-        RefuseStand(m.GetInt(1));
-    });
+    AddPlaceMessages({.sat = &wire::Seated, .stood = &wire::Stood, .toppedUp = &wire::Rebought});
     room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadExit(m)); });
     room->On(wire::Entered, [this](const Message& m) {
         SetOnline(true, {.tableId = m.GetInt(2),
                          .firstname = m.GetString(4),
                          .conId = m.GetString(3),
                          .avatar = m.GetInt(5)});
-    });
-    room->On(wire::Rebought, [this](const Message& m) {
-        if (const auto bought = ReadBought(*seats, m))
-            return HandleBuy(*bought);
-        HideRebuy();
-        HideBuyIn();
-        if (m.Count() > 1)
-            PopupManager::EPopupDialog().OKDialog({}, "Information", m.GetString(1));
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
         const int seconds = m.GetInt(0, 1, INT_MAX);
@@ -141,18 +123,6 @@ void TexasController::HandleLeft(const Exit& exit) {
     betController->RemovePlayer();
     GiveUpOwnSeat();
     UIController::BackToLobby();
-}
-
-void TexasController::HandleBuy(const Bought& bought) {
-    if (Player& seat = seats->Seat(bought.sitNo); seat.Holds(bought.conId))
-        seat.SetInHand(bought.inHand);
-    if (!IsUser(bought.conId))
-        return;
-    HideRebuy();
-    HideBuyIn();
-    if (User::Instance)
-        User::Instance->chips = bought.chips;
-    OwnBalance::Refresh();
 }
 
 void TexasController::PlayerStand(bool confirmation) {

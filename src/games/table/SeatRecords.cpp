@@ -16,11 +16,12 @@ int IndexIn(const protocol::Layout& layout, int formIndex, std::string_view fiel
     return -1;
 }
 
-// A place that the table has, or none (0) where `none` allows it.
+// A place that the table has, or none (0) where `none` allows it, which a room may send as any number
+// below 1.
 int CheckedPlace(const SeatRing& seats, const Message& m, int index, bool none) {
     if (index < 0)
         return 0;
-    if (none && m.GetInt(index) == 0 && !seats.IsPlace(0))
+    if (none && m.GetInt(index) <= 0 && !seats.IsPlace(m.GetInt(index)))
         return 0;
     return seats.ReadPlace(m, index);
 }
