@@ -110,20 +110,18 @@ void CusController::HandleLeft(const SeatChips& left, bool kicked) {
 }
 
 void CusController::PutAwayOwnSeat() {
+    CancelStand();
     LoadingBar::Get().Hide(false);
     HideStandPopup();
     betController->RemovePlayer();
 }
 
-// The notice bar sends the request once it is shown, and a bar that is showing already shows nothing more, so
-// the rebuy offer's stand and the panel's cannot both send it.
+// The frame sends a stand once until it is answered, so the rebuy offer's stand and the panel's cannot both
+// send it.
 void CusController::PlayerStand(bool confirm) {
     if (PopupManager::IsShowing<PopupStand>())
         return;
-    const auto stand = [] {
-        LoadingBar::Get().Show(
-            "Leaving table ...", {}, [] { PIO::Send("stnd"); }, LeavingBarSeconds);
-    };
+    const auto stand = [this] { SendStand(LeavingBarSeconds, [] {}); };
     if (!confirm)
         return stand();
     const bool inRound = IsSeated() && PIO::userHasTurn;
@@ -139,7 +137,7 @@ void CusController::PlayerLeft() {
 }
 
 void CusController::HandleStand() {
-    core::Log() << "STAND";
+    CancelStand();
     LoadingBar::Get().Hide(false);
     betController->HideBet(true);
     PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); });

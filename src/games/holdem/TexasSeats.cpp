@@ -17,7 +17,6 @@ namespace {
 constexpr int RestoredBetChips = 3;
 constexpr int RestoredPotChips = 5;
 constexpr double BarSeconds = 2;
-const QString LeavingText = "Leaving table ...";
 } // namespace
 
 void TexasController::AddSeatHandlers() {
@@ -129,9 +128,6 @@ void TexasController::PlayerStand(bool confirmation) {
     if (confirmation)
         return PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
                                                      Guard([this] { PlayerStand(false); }));
-    // A stand that is under way is not asked for again.
-    if (LoadingBar::Get().IsActive())
-        return LoadingBar::Get().Show(LeavingText);
     const int sit = PIO::userSitNo;
     const QString conId = User::Instance ? User::Instance->connectId : QString();
     // Without an answer the player is let go all the same.

@@ -152,8 +152,8 @@ protected:
     void GiveUpOwnSeat();
     // Anybody's rebuy: the dealer tells of it, and the seat shows `inHand`.
     void AnnounceRebuy(int sit, const QString& connectId, const QString& name, double value, double inHand);
-    // Shows the "Leaving table ..." bar and sends "stnd". `onSilence` runs when no CancelStand has come in
-    // time.
+    // Shows the "Leaving table ..." bar and sends "stnd", once until the stand is answered. `onSilence` runs
+    // when no CancelStand has come in time.
     void SendStand(double barSeconds, OnCallback onSilence);
     void CancelStand() { standCoroutine.Stop(); }
     // The room's refusal of the player's stand, by the room's error code: the stand under way stops, the

@@ -117,10 +117,12 @@ void TableController::AnnounceRebuy(int sit, const QString& connectId, const QSt
     }
 }
 
+// A stand that is under way is not asked for again.
 void TableController::SendStand(double barSeconds, OnCallback onSilence) {
+    if (standCoroutine.IsRunning())
+        return;
     LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
     PIO::Send("stnd");
-    CancelStand();
     standCoroutine = After(StandPatience, std::move(onSilence));
 }
 
