@@ -174,6 +174,11 @@ Chips CusRound::Leave(int seat) {
     Advance();
     const auto position = std::size_t(hand - hands.data());
     if (!Finished()) {
+        // Leaving costs what losing would, so that nobody walks away from a bad hand for the blind alone.
+        const Chips owed =
+            rules::CusLoss<Chips>({}, hand->cards, stakes.stake, stakes.loseValue, stacks[seat]);
+        stacks[seat] -= owed;
+        pot += owed;
         if (rules::Contains(hand->cards, rules::threeOfDiamonds))
             firstLead = false;
         const bool wasLast = lastToPlay == seat;

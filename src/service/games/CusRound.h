@@ -61,7 +61,7 @@ struct CusResult {
 
     int winner = 0;
     rules::Cards lastPlay; // The winner's; empty when the others left.
-    Payment returned;      // The winner's own blind, and those of the players who left.
+    Payment returned;      // The winner's own blind, and the blinds and payments of the players who left.
     std::vector<Loss> losses;
 };
 
@@ -83,7 +83,8 @@ public:
     bool Apply(int seat, const Action& action);
     // A pass, or for a leader its lowest single.
     Action DefaultAction(int seat) const;
-    // The seat's cards go out of play and its blind stays on the table.
+    // The seat pays as a loser for the cards it holds, and they go out of play; its blind and the payment
+    // stay on the table for the winner.
     Chips Leave(int seat);
     Chips Stack(int seat) const;
     Chips ChipsOffStacks() const { return pot; }

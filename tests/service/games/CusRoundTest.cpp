@@ -119,14 +119,22 @@ TEST(CusRound, AtTheEndOfTimeALeaderPlaysItsLowestCardAndAFollowerPasses) {
     EXPECT_EQ(round.DefaultAction(2), Play("3c"));
 }
 
-TEST(CusRound, ALeaverLosesItsBlindAndTheLastOneLeftWins) {
-    CusRound round = TwoAgainstFour();
-    ASSERT_TRUE(round.Apply(2, Play("3d")));
-    EXPECT_EQ(round.Leave(4), 5000 - Stakes.blind);
-    EXPECT_TRUE(round.ToAct().empty());
-    round.Advance();
-    EXPECT_EQ(round.Result()->winner, 2);
-    EXPECT_EQ(round.Stack(2), 5000 + Stakes.blind);
+// Leaving costs what staying would: the blind, and as a loser the cards still held, up to the whole stack.
+TEST(CusRound, ALeaverPaysForTheCardsItHoldsAndTheLastOneLeftWins) {
+    // Seat 4 holds four twos and nine other cards.
+    const Chips owed = 4 * Stakes.loseValue + 9 * Stakes.stake;
+    for (const Chips stack : {Chips(5000), Chips(10000)}) {
+        SCOPED_TRACE(stack);
+        CusRound round = TwoAgainstFour(stack);
+        ASSERT_TRUE(round.Apply(2, Play("3d")));
+        const Chips paid = std::min(owed, stack - Stakes.blind);
+        EXPECT_EQ(round.Leave(4), stack - Stakes.blind - paid);
+        EXPECT_TRUE(round.ToAct().empty());
+        round.Advance();
+        EXPECT_EQ(round.Result()->winner, 2);
+        EXPECT_EQ(round.Stack(2), stack + Stakes.blind + paid);
+        EXPECT_EQ(round.Result()->returned.amount, 2 * Stakes.blind + paid);
+    }
 }
 
 TEST(CusRound, AViewShowsOnlyTheSeatsOwnCards) {

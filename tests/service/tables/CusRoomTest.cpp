@@ -1,5 +1,6 @@
 #include "protocol/tables/Cus.h"
 #include "rules/CusSettlement.h"
+#include "service/games/CusRound.h"
 #include "service/tables/RandomTable.h"
 
 namespace service {
@@ -111,6 +112,28 @@ protected:
         return guest.NextOwn("sit", 4).GetInt(2);
     }
 };
+
+// Closing the link in a game, or coming into the room again, costs what staying would: the blind, and as a
+// loser the cards held, up to the whole stack.
+TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
+    const CusStakes stakes{.blind = Chips(BuyIn / 5), .stake = Chips(BuyIn / 10), .loseValue = Chips(BuyIn)};
+    for (const bool rejoins : {false, true}) {
+        SCOPED_TRACE(rejoins);
+        support::TestPlayer& player = service.SignIn(rejoins ? "Ann" : "Bea");
+        service.SetChips(player.id, Wealth);
+        std::optional<Guest> leaver = Enter(player);
+        SitCus(*leaver, 1);
+        const Cards hand = CardsIn(leaver->NextOwn("card", 2), 3);
+        if (rejoins)
+            leaver = Enter(player);
+        else
+            (*leaver)->connection->Disconnect();
+        Settle();
+        const Chips owed =
+            rules::CusLoss<Chips>({}, hand, stakes.stake, stakes.loseValue, Chips(BuyIn) - stakes.blind);
+        EXPECT_EQ(service.Chips(player.id), Wealth - double(stakes.blind + owed));
+    }
+}
 
 TEST_F(CusRoomTest, OnlyALawfulPlayInTurnIsTakenAndEchoed) {
     const Guest ann = Enter("Ann");
