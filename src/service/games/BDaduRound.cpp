@@ -23,11 +23,12 @@ BDaduStakes BDaduStakesOf(Chips buyMin) {
 BDaduRound::BDaduRound(BDaduStakes stakes, std::span<const Entrant> entrants, rules::DiceRoll roll)
     : stakes(std::move(stakes)), roll(roll) {
     for (const Entrant& entrant : entrants)
-        players[entrant.seat] = {entrant.stack};
+        players[entrant.seat] = {entrant.stack, entrant.vip};
 }
 
 int BDaduRound::BetsAllowed(int place) const {
-    return std::ranges::count(stakes.vipPlaces, place) ? VipBets : OrdinaryBets;
+    const auto found = players.find(place);
+    return found != players.end() && found->second.vip ? VipBets : OrdinaryBets;
 }
 
 int BDaduRound::BetsOf(int place) const {
@@ -142,7 +143,7 @@ Chips BDaduRound::Stack(int place) const {
 bool BDaduRound::Enter(Entrant guest) {
     if (Finished() || players.contains(guest.seat))
         return false;
-    players[guest.seat] = {guest.stack};
+    players[guest.seat] = {guest.stack, guest.vip};
     return true;
 }
 

@@ -15,8 +15,6 @@ namespace service {
 struct BDaduStakes {
     // The chips a bet may be made of, smallest first.
     std::vector<Chips> chipValues;
-    // The places that may bet three times, where the others bet once.
-    std::vector<int> vipPlaces;
 };
 
 // From the smallest buy-in: a tenth of it, and 2, 4, 6, 8 and 10 times that.
@@ -70,7 +68,8 @@ public:
 
     static constexpr int MaxPlayers = 45;
 
-    // `roll` stays hidden until the betting closes.
+    // `roll` stays hidden until the betting closes. An entrant with VIP time may bet three times, the others
+    // once.
     BDaduRound(BDaduStakes stakes, std::span<const Entrant> entrants, rules::DiceRoll roll);
 
     bool Finished() const { return result.has_value(); }
@@ -103,6 +102,7 @@ public:
 private:
     struct Player {
         Chips stack = 0;
+        bool vip = false;
         bool done = false;
     };
 

@@ -159,13 +159,12 @@ Chips BankerRound::Leave(int seat) {
     Player& player = At(seat);
     if (!Finished()) {
         player.live = false;
-        if (seat == banker) {
-            houseTiles = player.tiles;
-            banker = House;
-        }
         if (phase == Phase::Betting || phase == Phase::Ready)
             if (ToAct().empty())
                 phase = phase == Phase::Betting ? Phase::LastDeal : Phase::Opening;
+        // The bank stands behind every bet until the hands are settled against its tiles.
+        if (seat == banker)
+            return 0;
     }
     return std::exchange(player.stack, 0);
 }

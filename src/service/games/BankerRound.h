@@ -93,7 +93,8 @@ public:
     std::vector<Action> LegalActions(int seat) const;
     bool Apply(int seat, const Action& action);
     Action DefaultAction(int seat) const;
-    // A player's stake stays, lost; the house takes over the bank of a seat that leaves.
+    // A player's stake stays, lost. A banker's stack stays as the bank, and is settled with its tiles; the
+    // banker takes nothing until the round has finished.
     Chips Leave(int seat);
     Chips Stack(int seat) const;
     // Stakes, and what the house has won less what it has paid.

@@ -20,6 +20,8 @@ inline constexpr int HousePlace = 0;
 struct Entrant {
     int seat = 0;
     Chips stack = 0;
+    // The player has VIP time, which some games reward. It goes with the player, not with the place.
+    bool vip = false;
 };
 
 // Chips that reach a seat, or leave it.

@@ -26,6 +26,14 @@ void Stakes::Settle(const QString& room, const std::map<QString, double>& stacks
     });
 }
 
+void Stakes::Adjust(const QString& room, const std::map<QString, double>& changes) {
+    database.Transaction([&] {
+        for (const auto& [player, change] : changes)
+            database.Execute("UPDATE stakes SET amount = amount + ? WHERE room = ? AND player = ?",
+                             {change, room, player});
+    });
+}
+
 double Stakes::CashOut(const QString& room, const QString& player) {
     return CashOut(room, player, Amount(room, player));
 }

@@ -16,6 +16,8 @@ public:
     double BuyIn(const QString& room, const QString& player, Currency currency, double amount);
     // Sets stakes to a round's outcome, all of them or none. Players without a stake there are passed over.
     void Settle(const QString& room, const std::map<QString, double>& stacks);
+    // Adds to stakes what a round has settled so far, or takes it from them, all of them or none.
+    void Adjust(const QString& room, const std::map<QString, double>& changes);
     // Returns the stake to the account and gives its amount; 0 when there is none.
     double CashOut(const QString& room, const QString& player);
     // The same for what is left of it in the middle of a round.

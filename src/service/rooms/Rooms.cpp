@@ -49,11 +49,17 @@ Room* Rooms::TableOf(const QString& player) const {
     return Find(context.records.LoadOrNew(protocol::table::OnlineObjects, player).GetString("roomid"));
 }
 
-std::vector<Room*> Rooms::TablesOf(const QString& player) const {
+std::vector<Room*> Rooms::Tables() const {
     std::vector<Room*> tables;
     for (const auto& [id, room] : open)
-        if (room->IsTable() && room->FindMember(player))
+        if (room->IsTable())
             tables.push_back(room.get());
+    return tables;
+}
+
+std::vector<Room*> Rooms::TablesOf(const QString& player) const {
+    std::vector<Room*> tables = Tables();
+    std::erase_if(tables, [&](const Room* room) { return !room->FindMember(player); });
     return tables;
 }
 

@@ -29,6 +29,8 @@ public:
     std::vector<const Room*> List(const QString& type, const TextMap& criteria) const;
     // The table where a player is now, or null.
     Room* TableOf(const QString& player) const;
+    // Every open table, listed or private.
+    std::vector<Room*> Tables() const;
     // An app is at one table at a time, but nothing holds a client to that.
     std::vector<Room*> TablesOf(const QString& player) const;
 

@@ -20,7 +20,10 @@ TableStyle BDaduStyle() {
 } // namespace
 
 BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle()) {
-    OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
+    // Whoever has no place to bet from, since every one is taken, is refused.
+    OnPlaced(
+        "bet", [this](Seat& place, const Message& message) { Bet(place, message); },
+        [](Member& member, const Message&) { member.Send(Build(wire::Bet, false)); });
     On("buy", [this](Member& member, const Message& message) {
         const auto free =
             std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
@@ -31,12 +34,7 @@ BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle(
 }
 
 BDaduStakes BDaduRoom::Stakes() const {
-    BDaduStakes stakes = BDaduStakesOf(terms.buyMin);
-    for (const Seats* places : {&seats, &guests})
-        for (const auto& [number, place] : *places)
-            if (place.computer ? place.vip : context.accounts.IsVip(place.connectId))
-                stakes.vipPlaces.push_back(number);
-    return stakes;
+    return BDaduStakesOf(terms.buyMin);
 }
 
 double BDaduRoom::InHand(const Seat& place) const {

@@ -89,7 +89,7 @@ void BDaduRoom::Bet(Seat& place, const Message& message) {
     const int kind = message.GetInt(0);
     const double stake = message.GetDouble(1);
     announced = false;
-    if (IsWindowOpen() && rules::IsDiceBet(kind) && stake == std::floor(stake) && stake > 0)
+    if (IsWindowOpen() && rules::IsDiceBet(kind) && IsWholeChips(stake))
         Submit(place, {kind, Chips(stake)});
     if (!announced)
         SendTo(place, Build(wire::Bet, false));

@@ -9,7 +9,7 @@ namespace {
 namespace wire = protocol::baccarat;
 
 constexpr int FirstGuestPlace = 8;
-constexpr int LastGuestPlace = 23;
+constexpr int LastGuestPlace = 44;
 constexpr int ChipUnitsPerBuyIn = 10;
 // What the house shows in its bank before its first round, in largest buy-ins.
 constexpr int HouseBuyIns = 100;
@@ -27,7 +27,9 @@ TableStyle BaccaratStyle() {
 
 BaccaratRoom::BaccaratRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BaccaratStyle()) {
     houseBank = terms.buyMax * HouseBuyIns;
-    OnPlaced("bet", [this](Seat& place, const Message& message) { Bet(place, message); });
+    OnPlaced(
+        "bet", [this](Seat& place, const Message& message) { Bet(place, message); },
+        [this](Member& member, const Message& message) { RefuseBet(member, message); });
     OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
     On("buy", [this](Member& member, const Message& message) { BuyFromBoard(member, message, FreeSeat()); });
     On("init", [this](Member& member, const Message&) { SendState(member); });

@@ -35,6 +35,8 @@ private:
     void DealFirstTiles();
     void Proceed() override;
     void Bet(Seat& place, const Message& message);
+    // For a member who has no place to bet from, since every one is taken.
+    void RefuseBet(Member& member, const Message& message);
     double Announce(Seat& place, const Action& action, Chips paid) override;
     void Open();
     void Collect();

@@ -4,8 +4,6 @@
 
 #include "protocol/tables/Baccarat.h"
 
-#include <cmath>
-
 namespace service {
 namespace {
 
@@ -68,11 +66,18 @@ void BaccaratRoom::Bet(Seat& place, const Message& message) {
     const int area = message.GetInt(0, 1, rules::baccaratAreaCount);
     const double amount = message.GetDouble(1);
     const std::size_t before = round ? round->Bets().size() : 0;
-    if (round && IsWindowOpen() && amount == std::floor(amount) && !context.accounts.IsAdmin(place.connectId))
+    if (round && IsWindowOpen() && IsWholeChips(amount) && !context.accounts.IsAdmin(place.connectId))
         Submit(place, {BaccaratArea(area), Chips(amount)});
     if (!round || round->Bets().size() == before)
         SendTo(place, Build(wire::Bet, false, place.id, place.connectId, place.number, area, amount,
                             double(StackOf(place))));
+}
+
+void BaccaratRoom::RefuseBet(Member& member, const Message& message) {
+    const double balance = context.accounts.Balance(member.connectId, terms.currency);
+    member.Send(Build(wire::Bet, false, member.Id(), member.connectId, 0,
+                      message.GetInt(0, 1, rules::baccaratAreaCount), message.GetDouble(1),
+                      std::min(balance, double(terms.buyMax))));
 }
 
 double BaccaratRoom::Announce(Seat& place, const Action& action, Chips) {

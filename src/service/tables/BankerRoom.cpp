@@ -23,11 +23,9 @@ TableStyle BankerStyle(BankerGame game) {
         seats.insert(seats.begin() + 2, 7);
     return {.game = game == BankerGame::BQiu ? EnumGameType::BQiu : EnumGameType::BCeme,
             .seats = std::move(seats),
-            .company = 3};
-}
-
-bool IsWhole(double amount) {
-    return amount > 0 && amount == std::floor(amount) && amount < 1e15;
+            .company = 3,
+            // A bank must be able to cover the bets.
+            .topUpLimit = BetsToBank};
 }
 
 } // namespace
@@ -181,7 +179,7 @@ void BankerRoom::Buy(Member& member, const Message& message) {
     const auto refuse = [&](const QString& reason) { SendTo(seat, Build(wire::Bought, false, reason)); };
     if (seat.inRound)
         return refuse("Chips can be added between rounds");
-    if (!IsWhole(amount) || seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
+    if (!MayTopUp(seat, amount))
         return refuse("This amount cannot be bought");
     if (amount > Balance(seat.connectId))
         return refuse("You do not have enough chips");
@@ -205,8 +203,7 @@ void BankerRoom::AskForBank(Seat& seat, const Message& message) {
         const double amount = message.GetNumber(1);
         if (seat.inRound)
             return refuse("Chips can be added between rounds");
-        if (!IsWhole(amount) || amount > Balance(seat.connectId) ||
-            seat.stack + Chips(amount) > terms.buyMax * BetsToBank)
+        if (!MayTopUp(seat, amount) || amount > Balance(seat.connectId))
             return refuse("This amount cannot be bought");
         Rebuy(seat, Chips(amount));
     }
@@ -243,7 +240,7 @@ void BankerRoom::CashOut(Seat& seat, double amount) {
     };
     if (seat.inRound)
         return refuse(round->Banker() == seat.number ? CashRefusal::IsDealer : CashRefusal::InTurn);
-    if (!IsWhole(amount) || seat.stack - Chips(amount) < SmallestStack())
+    if (!IsWholeChips(amount) || seat.stack - Chips(amount) < SmallestStack())
         return refuse(CashRefusal::InvalidValue);
     context.database.Transaction([&] {
         seat.stack -= Chips(amount);

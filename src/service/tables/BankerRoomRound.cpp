@@ -184,8 +184,9 @@ void BankerRoom::Open() {
                                            : Performance::Result::Lose;
             seat->performance.won = std::max<Chips>(hand.won, 0);
         }
-    Broadcast(OpenMessage(bankBefore));
+    // Stored before it is shown, so that no crash can take back a result that the players have seen.
     Conclude(staked);
+    Broadcast(OpenMessage(bankBefore));
     After(OpeningSeconds(), [this] {
         Broadcast(Build(wire::Finished));
         EndRound(FinishSeconds);
@@ -201,7 +202,9 @@ Message BankerRoom::OpenMessage(Chips bankBefore) const {
             won += hand.result.outcome == rules::BankerResult::Lose ? hand.stake : 0;
             paid += hand.won;
         }
-    const Chips bankAfter = bank ? round->Stack(banker) : 0;
+    // A banker who has left still banks this round.
+    const bool seatBanks = banker != HousePlace;
+    const Chips bankAfter = seatBanks ? round->Stack(banker) : 0;
     Message message = Begin(game == BankerGame::BQiu ? wire::OpenQiu : wire::OpenCeme);
     message.Add(banker, bank ? bank->id : 0, bank ? bank->connectId : QString(), double(bankBefore),
                 double(bankAfter), double(won), double(paid));
@@ -210,7 +213,7 @@ Message BankerRoom::OpenMessage(Chips bankBefore) const {
     for (const BankerHand& hand : round->Hands()) {
         const bool isBank = hand.seat == banker;
         const Seat* seat = InRound(hand.seat);
-        if (!isBank && bank)
+        if (!isBank && seatBanks)
             bankSoFar += hand.result.outcome == rules::BankerResult::Lose ? hand.stake : -hand.won;
         // A leaver's place may have a newcomer by now, who must not be shown the leaver's chips.
         if (!seat && !isBank)

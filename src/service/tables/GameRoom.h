@@ -125,7 +125,8 @@ private:
     bool EnterGuest(Seat& guest) {
         if constexpr (GuestRound<R>) {
             const Chips stake = GuestStake(guest);
-            if (!window || stake <= 0 || !round->Enter({guest.number, stake}))
+            if (!window || stake <= 0 || !MayBetAsGuest(guest) ||
+                !round->Enter({guest.number, stake, guest.vip}))
                 return false;
             BringIn(guest, stake);
             turns[guest.number];

@@ -106,6 +106,8 @@ double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {
                         move.place.place));
         return seat.computer ? ComputerLaySeconds : PersonLaySeconds;
     }
+    if (paid > 0)
+        CommitStep({{move.paid.seat, -move.paid.amount}, {move.received.seat, move.received.amount}});
     // A pass that pays nobody is sent in the long form too, since only that one puts the spotlight out.
     const Seat& payee = paid > 0 ? seats.at(move.received.seat) : seat;
     SendViews([&](int viewer) {

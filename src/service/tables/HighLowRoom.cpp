@@ -9,7 +9,7 @@ namespace {
 
 constexpr int BlindsPerBuyIn = 20;
 constexpr int FirstGuestPlace = 8;
-constexpr int GuestPlaces = 16;
+constexpr int GuestPlaces = 37;
 constexpr int RebuySeconds = 10;
 
 TableStyle HighLowStyle() {

@@ -130,6 +130,8 @@ void HighLowRoom::Choose(Seat& seat, const Message& message) {
 // The stake flies first, and the turn's end follows once the wheel has shown the choice.
 double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     const HighLowTurn turn = round->Turns().back();
+    // A game runs for minutes, and what each turn wins or loses is shown as it comes.
+    CommitStep({{turn.seat, turn.stackAfter - turn.stackBefore}});
     Broadcast(Build(wire::Chosen, seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
                     int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
     stakesShown[seat.number] = turn.stake;

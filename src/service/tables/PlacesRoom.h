@@ -8,8 +8,6 @@
 #include "protocol/tables/Places.h"
 #include "service/tables/GameRoom.h"
 
-#include <cmath>
-
 namespace service {
 
 template <Round R>
@@ -45,9 +43,11 @@ protected:
         const auto refuse = [&](const char* reason) {
             this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
         };
-        if (amount != std::floor(amount) || amount < double(this->terms.buyMin) ||
+        if (!IsWholeChips(amount) || amount < double(this->terms.buyMin) ||
             amount > double(this->terms.buyMax))
             return refuse("That amount cannot be bought in here");
+        if (!this->MayTopUp(seat, amount))
+            return refuse("This seat cannot take more chips");
         if (amount > this->Balance(seat.connectId))
             return refuse("You do not have enough chips");
         if (!seat.inRound)

@@ -60,12 +60,15 @@ void TableRoom::OnSeated(const QString& type, SeatHandler handler) {
     });
 }
 
-void TableRoom::OnPlaced(const QString& type, SeatHandler handler) {
-    On(type, [this, handler = std::move(handler)](Member& member, const Message& message) {
+void TableRoom::OnPlaced(const QString& type, SeatHandler handler, MemberHandler unplaced) {
+    On(type, [this, handler = std::move(handler), unplaced = std::move(unplaced)](Member& member,
+                                                                                  const Message& message) {
         if (const Seat* seat = SeatOf(member.connectId))
             handler(seats.at(seat->number), message);
         else if (Seat* guest = GuestFor(member))
             handler(*guest, message);
+        else
+            unplaced(member, message);
     });
 }
 

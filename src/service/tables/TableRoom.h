@@ -10,8 +10,9 @@
 // guest brings chips from their account into the round with their first bet, and takes them home when it
 // ends.
 //
-// The chips in a seat are a stake on disk, brought up to date when a round is decided. A round that a crash
-// or a shutdown cuts short therefore counts as never played, but for what its leavers took or left.
+// The chips in a seat are a stake on disk, brought up to date when a round is decided, and at a round that
+// settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
+// never played, but for what its leavers took or left and for the steps that the players have seen.
 
 #include "service/games/Betting.h"
 #include "service/tables/Seat.h"
@@ -73,8 +74,8 @@ protected:
     // The first free seat in the order in which computer players take them, or 0.
     int FreeSeat() const;
     // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
-    // keep until they leave. Nothing is done for a guest when every guest place is taken.
-    void OnPlaced(const QString& type, SeatHandler handler);
+    // keep until they leave. When every guest place is taken, `unplaced` answers the member instead.
+    void OnPlaced(const QString& type, SeatHandler handler, MemberHandler unplaced);
 
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
@@ -91,10 +92,17 @@ protected:
     int GuestPlaceOf(const QString& connectId) const;
     // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
     Chips GuestStake(const Seat& guest) const;
+    // Whether the guest may bet now: where a seat needs VIP time, so does a guest's bet, though anybody may
+    // watch. Brings the guest's VIP time up to date for the round.
+    bool MayBetAsGuest(Seat& guest);
     // Moves the stake from the guest's account to the table, for the round that the guest has entered.
     void BringIn(Seat& guest, Chips stake);
     // What the seats won of the pots, for their performance: a pot that goes back is no win.
     void NoteWinnings(std::span<const Payout> payouts);
+    // For a round that settles in steps, before a step is shown: stores what it has won (above 0) or lost
+    // (below 0) for each place, so that a round which a crash cuts short takes back only what nobody has
+    // seen.
+    void CommitStep(const std::map<int, Chips>& changes);
     // Stores the stacks and each seat's performance, as soon as the round is decided.
     void Conclude(Chips pot);
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
@@ -106,6 +114,9 @@ protected:
     // Brings more of the player's balance to their seat between rounds, and tells the table. An offer to
     // buy more that is still open is taken as answered once the seat can afford a round.
     void Rebuy(Seat& seat, Chips amount);
+    // Whether a seated player may bring this amount more to their seat, in a round or between rounds: a whole
+    // number of chips that keeps the seat within the table's top-up limit. One rule at every table.
+    bool MayTopUp(const Seat& seat, double amount) const;
 
     // The seat or guest at that place in the round; null when the player who was dealt in there has left.
     Seat* PlayerAt(int number);
@@ -118,6 +129,10 @@ protected:
     const TableTerms terms;
     Seats seats;
     Seats guests;
+
+    // Players who have left while the round still holds chips of theirs, as a banker's bank: by place. Their
+    // stake stays on disk until the round is decided, and then goes home.
+    std::map<int, QString> held;
 
     int totalPlayers = 0;
     int totalRounds = 0;
@@ -138,6 +153,7 @@ private:
     void AnswerRebuy(Seat& seat, const Message& message);
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
+    bool HasChipsHeld(const QString& player) const;
     void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
     void SendHome(Seat& guest);

@@ -53,7 +53,8 @@ std::vector<Entrant> TableRoom::DealIn() {
     for (auto& [number, seat] : seats) {
         seat.inRound = true;
         seat.performance = {};
-        entrants.push_back({number, seat.stack});
+        const bool vip = seat.computer ? seat.vip : context.accounts.IsVip(seat.connectId);
+        entrants.push_back({number, seat.stack, vip});
     }
     std::ranges::rotate(entrants, std::ranges::upper_bound(entrants, firstToPlay, {}, &Entrant::seat));
     firstToPlay = entrants.front().seat;
@@ -85,6 +86,18 @@ void TableRoom::NoteWinnings(std::span<const Payout> payouts) {
     }
 }
 
+void TableRoom::CommitStep(const std::map<int, Chips>& changes) {
+    std::map<QString, double> moved;
+    for (const auto& [number, change] : changes)
+        if (Seat* place = PlayerAt(number); place && change != 0) {
+            // The stake that a leaver would be refunded from now on.
+            place->stack += change;
+            moved[place->connectId] += double(change);
+        }
+    if (!moved.empty())
+        context.stakes.Adjust(Id(), moved);
+}
+
 void TableRoom::Conclude(Chips pot) {
     context.database.Transaction([&] {
         std::map<QString, double> stacks;
@@ -101,7 +114,11 @@ void TableRoom::Conclude(Chips pot) {
                 guest.stack = StackInRound(number);
                 stacks[guest.connectId] = double(guest.stack);
             }
+        for (const auto& [number, player] : held)
+            stacks[player] = double(StackInRound(number));
         context.stakes.Settle(Id(), stacks);
+        for (const auto& [number, player] : std::exchange(held, {}))
+            context.stakes.CashOut(Id(), player);
     });
     ++totalRounds;
     highestPot = std::max(highestPot, pot);

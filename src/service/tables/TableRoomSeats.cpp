@@ -4,6 +4,7 @@
 #include "service/tables/TableRoom.h"
 
 #include <cmath>
+#include <ranges>
 
 namespace service {
 namespace {
@@ -38,7 +39,7 @@ void TableRoom::Buy(Member& member, const Message& message) {
     const auto betting = [&](const auto& entry) {
         return entry.second.connectId == member.connectId && entry.second.inRound;
     };
-    if (std::ranges::any_of(guests, betting))
+    if (std::ranges::any_of(guests, betting) || HasChipsHeld(member.connectId))
         return refuse(BuyRefusal::SeatTaken);
     if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
         return refuse(BuyRefusal::NotVip);
@@ -99,6 +100,10 @@ void TableRoom::Rebuy(Seat& seat, Chips amount) {
     }
 }
 
+bool TableRoom::MayTopUp(const Seat& seat, double amount) const {
+    return IsWholeChips(amount) && double(StackOf(seat)) + amount <= double(terms.buyMax * style.topUpLimit);
+}
+
 void TableRoom::StandUp(Seat& seat) {
     const double balance = CashOut(seat);
     Vacate(seat, LeftMessage(seat, balance));
@@ -130,15 +135,29 @@ double TableRoom::CashOut(Seat& seat) {
     context.database.Transaction([&] {
         if (std::exchange(seat.inRound, false)) {
             seat.stack = LeaveRound(seat.number);
+            if (StackInRound(seat.number) > 0)
+                held[seat.number] = seat.connectId;
             RestateStakes();
         }
-        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
+        if (const auto kept = held.find(seat.number); kept != held.end() && kept->second == seat.connectId)
+            context.accounts.Credit(seat.connectId, terms.currency, double(seat.stack));
+        else
+            context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
     });
     return Balance(seat.connectId);
 }
 
+bool TableRoom::HasChipsHeld(const QString& player) const {
+    return std::ranges::count(held | std::views::values, player) > 0;
+}
+
 Chips TableRoom::GuestStake(const Seat& guest) const {
     return std::min(Chips(Balance(guest.connectId)), terms.buyMax);
+}
+
+bool TableRoom::MayBetAsGuest(Seat& guest) {
+    guest.vip = context.accounts.IsVip(guest.connectId);
+    return (guest.vip || !terms.NeedsVip()) && !HasChipsHeld(guest.connectId);
 }
 
 void TableRoom::BringIn(Seat& guest, Chips stake) {
@@ -170,6 +189,8 @@ void TableRoom::RestateStakes() {
             stakes[seat.connectId] = double(stack + refund);
             inPlay -= refund;
         }
+    for (const auto& [number, player] : held)
+        stakes[player] = double(StackInRound(number));
     for (std::size_t index = 0; auto& [player, stake] : stakes)
         stake += double(ShareOf(inPlay, index++, stakes.size()));
     context.stakes.Settle(Id(), stakes);

@@ -78,7 +78,8 @@ void StartEvent(const Talk& talk) {
 
     const QDateTime end = core::UtcNow().addSecs(hours * SecondsPerHour);
     talk.context.records.Put(EventTable, EventKey, {{"name", name}, {"end", end}});
-    for (const Room* room : talk.context.rooms.List({}, {}))
+    // Private tables too, which no lobby lists.
+    for (const Room* room : talk.context.rooms.Tables())
         if (dynamic_cast<const TableRoom*>(room))
             room->Broadcast(Message("even", true, name, DateText(end)));
 }

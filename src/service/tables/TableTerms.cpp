@@ -3,8 +3,13 @@
 #include "service/Context.h"
 #include "service/Errors.h"
 
+#include <cmath>
+
 namespace service {
 namespace {
+
+// Beyond 2^53 a double no longer holds every whole number.
+constexpr double LargestChips = 1e15;
 
 using core::EnumName;
 using protocol::NumberedTable;
@@ -73,6 +78,10 @@ TableTerms::TableTerms(const Room& room, const TableStyle& style) {
     }
     buyMin = Chips(BuyInBase(level, currency));
     buyMax = buyMin * style.buyMaxFactor;
+}
+
+bool IsWholeChips(double amount) {
+    return amount > 0 && amount < LargestChips && amount == std::floor(amount);
 }
 
 } // namespace service

@@ -31,6 +31,8 @@ struct TableStyle {
     int buyMaxFactor = 4;
     int rebuyBalanceFactor = 1;
     double rebuySeconds = 10;
+    // A seated player may top up their chips on the table to at most this many largest buy-ins.
+    int topUpLimit = 1;
 
     // The games name these messages differently.
     QString pointsType = "pts";
@@ -56,6 +58,10 @@ struct TableTerms {
     Chips buyMin = 0;
     Chips buyMax = 0;
 };
+
+// An amount from outside that can be a number of chips: whole, above 0 and small enough to be held exactly,
+// so that converting it is always defined.
+bool IsWholeChips(double amount);
 
 // The version that the tables are told, from which they know what the service's messages carry.
 inline constexpr int ServerVersion = 1500;

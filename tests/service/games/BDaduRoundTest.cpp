@@ -12,14 +12,14 @@ using namespace rules::DiceBet;
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-const BDaduStakes Stakes{{100, 200, 400, 600, 800, 1000}, {2}};
+const BDaduStakes Stakes{{100, 200, 400, 600, 800, 1000}};
 
 TEST(BDaduRound, TheChipsComeFromTheSmallestBuyIn) {
     EXPECT_THAT(BDaduStakesOf(5000).chipValues, ElementsAre(500, 1000, 2000, 3000, 4000, 5000));
 }
 
 TEST(BDaduRound, RefusesWhatTheBoardDoesNotAllow) {
-    const std::vector<Entrant> entrants{{1, 1000}, {2, 5000}, {9, 150}};
+    const std::vector<Entrant> entrants{{1, 1000}, {2, 5000, true}, {9, 150}};
     BDaduRound round(Stakes, entrants, {{1, 2, 3}});
     const struct {
         int place;
@@ -52,7 +52,7 @@ TEST(BDaduRound, RefusesWhatTheBoardDoesNotAllow) {
 }
 
 TEST(BDaduRound, ATripleTakesBigAndSmallAndPaysTheRestInBoardOrder) {
-    const std::vector<Entrant> entrants{{2, 10000}, {3, 10000}, {12, 10000}};
+    const std::vector<Entrant> entrants{{2, 10000, true}, {3, 10000}, {12, 10000}};
     BDaduRound round(Stakes, entrants, {{3, 3, 3}});
     for (const auto& [place, bet] : std::vector<std::pair<int, BDaduBet>>{{2, {Single1 + 2, 100}},
                                                                           {3, {Big, 1000}},
@@ -73,6 +73,21 @@ TEST(BDaduRound, ATripleTakesBigAndSmallAndPaysTheRestInBoardOrder) {
     EXPECT_EQ(round.Stack(3), 9000);
     EXPECT_EQ(round.HouseGain(), 2000 - 8300);
     EXPECT_EQ(round.ChipsOffStacks(), round.HouseGain());
+}
+
+// Three bets are the VIP's own: whoever is given the place after the VIP has left bets once.
+TEST(BDaduRound, TheVipAllowanceLeavesWithThePlayer) {
+    const std::vector<Entrant> entrants{{1, 1000}, {8, 1000, true}};
+    BDaduRound round(Stakes, entrants, {{6, 6, 5}});
+    EXPECT_EQ(round.ViewOf(8).betsLeft, 3);
+    ASSERT_TRUE(round.Apply(8, {Big, 100}));
+    round.Leave(8);
+    ASSERT_TRUE(round.Enter({8, 1000}));
+    EXPECT_EQ(round.ViewOf(8).betsLeft, 1);
+    EXPECT_TRUE(round.Apply(8, {Big, 100}));
+    EXPECT_FALSE(round.Apply(8, {Small, 100}));
+    ASSERT_TRUE(round.Enter({9, 1000, true}));
+    EXPECT_EQ(round.ViewOf(9).betsLeft, 3);
 }
 
 TEST(BDaduRound, ALeaverTakesItsBetsOnlyBeforeTheDiceAreSeen) {
@@ -100,9 +115,8 @@ TEST(BDaduRound, RandomPlay) {
             if (random.Chance(place <= 6 ? 0.7 : 0.15))
                 entrants.push_back(
                     {place, random.Chance(0.1) ? 0 : random.Int(0, 40) * stakes.chipValues[0]});
-        for (const Entrant& entrant : entrants)
-            if (random.Chance(0.2))
-                stakes.vipPlaces.push_back(entrant.seat);
+        for (Entrant& entrant : entrants)
+            entrant.vip = random.Chance(0.2);
         const rules::DiceRoll roll{{random.Int(1, 6), random.Int(1, 6), random.Int(1, 6)}};
         BDaduRound round(stakes, entrants, roll);
 

@@ -120,20 +120,25 @@ TEST(BankerRound, BetsAreOfferedAsTheStackAllowsAndNothingElseIsTaken) {
     EXPECT_TRUE(round.Apply(1, Split("03 12 00 45")));
 }
 
-TEST(BankerRound, TheHouseTakesOverTheBankOfASeatThatLeaves) {
+// A banker who has seen its tiles cannot take its bank home before the hands are settled against them.
+TEST(BankerRound, ABankerThatLeavesLeavesItsBankInTheRoundUntilItIsSettled) {
     BankerRound round(QiuStakes(), std::vector<Entrant>{{1, 1000}, {2, 1000}, {3, 500}}, QiuDeck, 3);
     Deal(round);
     ASSERT_TRUE(round.Apply(1, {Kind::Bet, 2}));
-    EXPECT_EQ(round.Leave(3), 500);
-    EXPECT_EQ(round.Banker(), BankerRound::House);
+    EXPECT_EQ(round.Leave(3), 0);
+    EXPECT_EQ(round.Banker(), 3);
+    EXPECT_EQ(round.Stack(3), 500);
     EXPECT_EQ(round.Leave(2), 990);
     Deal(round);
+    EXPECT_THAT(round.ToAct(), ElementsAre(1));
     ASSERT_TRUE(round.Apply(1, round.DefaultAction(1)));
     Deal(round);
     // The leaver's hand is the bank's: 9 and 7 against 9 and 6.
     EXPECT_EQ(round.Hands().back().tiles, rules::ToQiuHand(TilesOf("26 01 34 55")));
     EXPECT_EQ(round.Stack(1), 790);
-    EXPECT_EQ(round.ChipsOffStacks(), 220);
+    EXPECT_EQ(round.Stack(3), 500 + 220);
+    EXPECT_EQ(round.ChipsOffStacks(), 0);
+    EXPECT_EQ(round.Leave(3), 720);
 }
 
 TEST(BankerRound, CemeOpensAHandByHandOnlyForPiritSeats) {

@@ -105,8 +105,9 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     NextBetOf(player, player.Id());
 
     // Once a round without VIP time, never a chip that is not on the panel, only kinds of the board.
-    const std::vector<std::pair<int, double>> refused{
-        {Small, Unit}, {Big, 3 * Unit}, {0, Unit}, {51, Unit}, {Single1, Unit / 2}};
+    const std::vector<std::pair<int, double>> refused{{Small, Unit}, {Big, 3 * Unit},     {0, Unit},
+                                                      {51, Unit},    {Single1, Unit / 2}, {Small, 0x1p63},
+                                                      {Small, 1e308}};
     for (const auto& [kind, stake] : refused) {
         player->Send("bet", kind, stake);
         EXPECT_FALSE(AnswerTo(player).GetBool(0)) << kind << ' ' << stake;
@@ -169,6 +170,95 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
         if (player->Next("res").GetBool(0))
             break;
     EXPECT_GT(clock.Now() - paying, 1.5);
+}
+
+// However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
+TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
+    const Guest citra = Enter("Citra");
+    SitDown(citra, 3);
+    citra->Next("turn");
+    for (const bool accepted : {true, true, true, false}) {
+        citra->Send("buy", 0, 3 * BuyIn, 1);
+        if (accepted)
+            citra.NextOwn("rin");
+        else
+            EXPECT_FALSE(citra->Next("sit").GetBool(0));
+    }
+    citra->Next("res");
+    citra->Send("buy", 0, BuyIn, 1);
+    EXPECT_FALSE(citra->Next("sit").GetBool(0));
+    EXPECT_EQ(service.Chips(citra.Id()), Wealth - 10 * BuyIn);
+}
+
+// Three bets a round are a VIP's own: whoever is given the place of a VIP who left mid-round bets once.
+TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
+    const Guest vip = Enter("Vera");
+    service.SetVip(vip.Id());
+    const Guest player = Enter("Citra");
+    SitDown(player, 3);
+    vip->Next("turn");
+    vip->Send("bet", Big, Unit);
+    vip->Send("bet", Single1, Unit);
+    NextBetOf(vip, vip.Id());
+    EXPECT_EQ(NextBetOf(vip, vip.Id()).GetInt(3), 7);
+    vip->connection->Disconnect();
+
+    const Guest newcomer = Enter("Nina");
+    newcomer->Send("bet", Big, Unit);
+    EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).GetInt(3), 7);
+    newcomer->Send("bet", Single1, Unit);
+    NextRefusal(newcomer);
+    EXPECT_EQ(std::ranges::count_if(newcomer->All("bet"), [](const Message& bet) { return bet.GetBool(0); }),
+              1);
+}
+
+// A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
+TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
+    UseTable("bdadu", "BDadu", FirstVipLevel);
+    const double buyIn = BuyInBase(FirstVipLevel);
+    const double rich = 100 * buyIn;
+    std::vector<Guest> guests;
+    for (const char* name : {"Vera", "Wim", "Otto"}) {
+        guests.push_back(Enter(name));
+        service.SetChips(guests.back().Id(), rich);
+    }
+    const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
+    for (const Guest* member : {&seated, &vip})
+        service.SetVip(member->Id());
+    seated->Send("buy", 0, buyIn, 1);
+    seated.NextOwn("sit", 4);
+    other->Send("buy", 0, buyIn, 1);
+    Message refusal = other->Next("sit");
+    while (refusal.GetBool(0))
+        refusal = other->Next("sit");
+    EXPECT_EQ(refusal.GetString(1), "This table is for VIP members");
+
+    other->Next("turn");
+    for (const Guest* bettor : {&other, &vip})
+        (*bettor)->Send("bet", Big, buyIn / 10);
+    NextRefusal(other);
+    NextBetOf(other, vip.Id());
+    EXPECT_TRUE(std::ranges::none_of(other->All("bet"), [&](const Message& bet) {
+        return bet.GetBool(0) && bet.GetString(2) == other.Id();
+    }));
+    other->Next("roll");
+    EXPECT_EQ(service.Chips(other.Id()), rich);
+}
+
+// Places 7 to 45 are for watchers; whoever comes after them has none, and a bet from nowhere is refused.
+TEST_F(BDaduRoomTest, AWatcherWithNoPlaceLeftIsRefused) {
+    std::vector<Guest> watchers;
+    for (int count = 0; count < 40; ++count)
+        watchers.push_back(Enter(QString("Watcher%1").arg(count)));
+    const Guest& last = watchers.back();
+    const Message state = last->Next("init");
+    EXPECT_EQ(PlaceIn(state, last.Id()), -1);
+    EXPECT_EQ(PlaceIn(state, watchers[38].Id()), 45);
+    last->Next("turn");
+    last->Send("bet", Big, Unit);
+    NextRefusal(last);
+    last->Next("roll");
+    EXPECT_EQ(service.Chips(last.Id()), Wealth);
 }
 
 class BDaduAtRandom : public RandomTable {

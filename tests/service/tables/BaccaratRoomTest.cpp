@@ -15,12 +15,21 @@ class BaccaratRoomTest : public TableTest {
 protected:
     BaccaratRoomTest() { UseTable("baccarat", "Baccarat"); }
 
-    static int SitDown(const Guest& guest, int seat) {
-        guest->Send("buy", seat, BuyIn, 1);
+    static int SitDown(const Guest& guest, int seat, double amount = BuyIn) {
+        guest->Send("buy", seat, amount, 1);
         return guest.NextOwn("sit", 4).GetInt(2);
     }
 
     const BaccaratRoom& Room() { return *dynamic_cast<const BaccaratRoom*>(context.rooms.Find(roomId)); }
+
+    // The place that the watcher was given, or 0.
+    int PlaceOf(const Guest& watcher) {
+        Settle();
+        const auto& guests = Room().Guests();
+        const auto found =
+            std::ranges::find(guests, watcher.Id(), [](const auto& entry) { return entry.second.connectId; });
+        return found != guests.end() ? found->first : 0;
+    }
 };
 
 TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
@@ -81,6 +90,8 @@ TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
                                        {13, Chip},
                                        {5, -Chip},
                                        {6, 20 * BuyIn},
+                                       {6, 0x1p63},
+                                       {6, 1e308},
                                        {6, Chip}})
         sari->Send("bet", area, amount);
     sari->Next("open");
@@ -90,7 +101,7 @@ TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
             return answer.GetBool(0) == accepted && answer.GetString(2) == sari.Id();
         });
     };
-    EXPECT_EQ(ofSari(sari, false), 5) << "the two areas out of range are dropped unanswered";
+    EXPECT_EQ(ofSari(sari, false), 7) << "the two areas out of range are dropped unanswered";
     EXPECT_EQ(ofSari(sari, true), 1);
     EXPECT_EQ(ofSari(budi, false), 0);
     EXPECT_EQ(ofSari(budi, true), 1);
@@ -131,6 +142,79 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     const Guest budi = Enter("Budi");
     budi->Send("buy", 0, BuyIn, 1);
     EXPECT_NE(budi.NextOwn("sit", 4).GetInt(2), seat) << "a watcher is given a free seat";
+}
+
+// However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
+TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
+    const Guest sari = Enter("Sari");
+    SitDown(sari, 3);
+    sari->Next("turn");
+    for (const bool accepted : {true, true, true, false}) {
+        sari->Send("buy", 0, 3 * BuyIn, 1);
+        if (accepted)
+            sari.NextOwn("rin");
+        else
+            EXPECT_FALSE(sari->Next("sit").GetBool(0));
+    }
+    sari->Next("res");
+    sari->Send("buy", 0, BuyIn, 1);
+    EXPECT_FALSE(sari->Next("sit").GetBool(0));
+    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 10 * BuyIn);
+}
+
+// The place of a member who has none is 0.
+TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
+    std::vector<Guest> watchers;
+    // Seven seats, and a place for each of 37 watchers: the 38th has none.
+    for (int count = 0; count < 38; ++count)
+        watchers.push_back(Enter(QString("Watcher%1").arg(count)));
+    std::set<int> places;
+    for (Guest& watcher : watchers)
+        places.insert(PlaceOf(watcher));
+    EXPECT_EQ(places.size(), 38u);
+    EXPECT_EQ(*places.begin(), 0);
+    EXPECT_EQ(*places.rbegin(), 44);
+
+    const Guest& last = watchers.back();
+    last->Next("turn");
+    last->Send("bet", int(rules::BaccaratArea::Player), Chip);
+    const Message refusal = last.NextOwn("bet", 2);
+    EXPECT_FALSE(refusal.GetBool(0));
+    EXPECT_EQ(refusal.GetInt(3), 0);
+    EXPECT_EQ(refusal.GetDouble(5), Chip);
+    watchers.front()->Send("bet", int(rules::BaccaratArea::Player), Chip);
+    EXPECT_TRUE(watchers.front().NextOwn("bet", 2).GetBool(0));
+    last->Next("open");
+    EXPECT_EQ(service.Chips(last.Id()), Wealth);
+}
+
+// A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
+TEST_F(BaccaratRoomTest, AtAVipTableOnlyVipMembersBet) {
+    UseTable("baccarat", "Baccarat", FirstVipLevel);
+    const double buyIn = BuyInBase(FirstVipLevel);
+    const double rich = 100 * buyIn;
+    std::vector<Guest> guests;
+    for (const char* name : {"Vera", "Wim", "Otto"}) {
+        guests.push_back(Enter(name));
+        service.SetChips(guests.back().Id(), rich);
+    }
+    const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
+    for (const Guest* member : {&seated, &vip})
+        service.SetVip(member->Id());
+    SitDown(seated, 0, buyIn);
+    other->Send("buy", 0, buyIn, 1);
+    Message refusal = other->Next("sit");
+    while (refusal.GetBool(0))
+        refusal = other->Next("sit");
+    EXPECT_EQ(refusal.GetString(1), "This table is for VIP members");
+
+    other->Next("turn");
+    for (const Guest* bettor : {&other, &vip})
+        (*bettor)->Send("bet", int(rules::BaccaratArea::Player), buyIn / 10);
+    EXPECT_FALSE(other.NextOwn("bet", 2).GetBool(0));
+    EXPECT_TRUE(vip.NextOwn("bet", 2).GetBool(0));
+    other->Next("open");
+    EXPECT_EQ(service.Chips(other.Id()), rich);
 }
 
 class BaccaratAtRandom : public RandomTable {

@@ -347,6 +347,34 @@ TEST_F(BankerRoomTest, OnlyAVipWithChipsEnoughTakesTheBankAndThenSeesItsTiles) {
     EXPECT_EQ(bob->Next("cash").GetInt(2), 5);
 }
 
+// A banker who has seen its tiles and leaves takes nothing home until the hands have been settled against
+// its bank, and then what the bank holds.
+TEST_F(BankerRoomTest, ABankerWhoLeavesAfterTheDealLeavesItsBankUntilTheRoundIsSettled) {
+    Use(BQiuFree);
+    const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    service.SetVip(ann.Id(), 30);
+    constexpr double Fortune = 10 * BuyDealer;
+    service.SetChips(ann.Id(), Fortune);
+    const int annSeat = Sit(ann, 1, 4 * BuyIn);
+    Sit(bob, 2);
+    ann->Send("dealer", true, BuyDealer);
+    ASSERT_TRUE(ann->Next("dealer").GetBool(1));
+    const double home = Fortune - 4 * BuyIn - BuyDealer;
+    Message banked = ann->Next("bcb");
+    while (banked.GetInt(0) != annSeat)
+        banked = ann->Next("bcb");
+    ASSERT_THAT(OwnFaces(ann, banked, false, false), testing::Each(testing::Ge(0)));
+    ann->connection->Disconnect();
+    Settle();
+    EXPECT_EQ(service.Chips(ann.Id()), home) << "the bank stays on the table";
+
+    const Message open = bob->Next("opn");
+    EXPECT_EQ(open.GetInt(0), annSeat) << "the leaver still banks";
+    EXPECT_EQ(open.GetDouble(3), 4 * BuyIn + BuyDealer);
+    EXPECT_EQ(service.Chips(ann.Id()), home + open.GetDouble(4))
+        << "what the bank holds goes home once it is settled";
+}
+
 TEST_F(BankerRoomTest, PiritIsForVipsAndGivesTheirSeatAReadyPhase) {
     Use(BCemeFree);
     const Guest ann = Enter("Ann"), bob = Enter("Bob");

@@ -133,5 +133,30 @@ TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTh
     EXPECT_EQ(paid, blinds.GetDouble(blinds.Count() - 1) - blinds.GetDouble(0)) << blinds;
 }
 
+// A game runs for minutes and shows each turn's result as it comes. A crash takes none of what has been shown
+// back: only what is still in play goes home as if the game had never begun.
+TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
+    service.KeepOnDisk();
+    const Guest ann = Enter("Ann");
+    ann->Send("buy", 4, BuyIn);
+    ann.NextOwn("sit", 4);
+    for (;;) {
+        const Message turn = ann.NextOwn("turn", 2);
+        // The wheel shows the options first.
+        clock.Advance(2);
+        // The last option is never a pass, which would show no tiles.
+        const QStringList options = turn.GetString(7).split('~', Qt::SkipEmptyParts);
+        ann->Send("bet", options.back().toInt());
+        if (options.back() != "0")
+            break;
+    }
+    const Message shown = ann.NextOwn("opn", 2);
+    const double stake = shown.GetDouble(5), change = shown.GetDouble(7) - shown.GetDouble(6) - stake;
+    ASSERT_NE(change, 0);
+    service.Stop();
+    service.Start();
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth + change);
+}
+
 } // namespace
 } // namespace service

@@ -276,9 +276,12 @@ DiceRoom::DiceRoom(RoomSetup setup)
     : ShapeRoom(
           std::move(setup),
           {.game = EnumGameType::BDadu, .seats = {1, 2, 3}, .fewestPlayers = 1, .guestPlaces = {8, 12}}) {
-    OnPlaced("bet", [this](Seat& place, const Message& message) {
-        Submit(place, {message.GetInt(0, 0, 6), message.GetInt(1, 0, 2)});
-    });
+    OnPlaced(
+        "bet",
+        [this](Seat& place, const Message& message) {
+            Submit(place, {message.GetInt(0, 0, 6), message.GetInt(1, 0, 2)});
+        },
+        [](Member& member, const Message&) { member.Send(Message("nop")); });
 }
 
 void DiceRoom::StartRound() {

@@ -203,11 +203,15 @@ TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     EXPECT_FALSE(ann->Ask("even", QString("PARTY"), 1).GetBool(0));
     UseTable("13051", "Gaple");
     const Guest bob = Enter("Bob");
+    // A private table, which no lobby lists.
+    UseTable("private", "Gaple");
+    const Guest eve = Enter("Eve");
 
     service.SetAdmin(ann.Id());
     ann->Send("even", QString("PARTY"), 2);
     const QString end = DateText(core::UtcNow().addSecs(7200));
-    EXPECT_EQ(bob->Next("even"), Message("even", true, QString("PARTY"), end));
+    for (const Guest* member : {&bob, &eve})
+        EXPECT_EQ((*member)->Next("even"), Message("even", true, QString("PARTY"), end));
     EXPECT_EQ(Enter("Cid")->Next("evinit"), Message("evinit", true, QString("PARTY"), end));
 
     clock.SkipDate(7200);
