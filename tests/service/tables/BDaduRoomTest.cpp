@@ -175,6 +175,8 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
 // However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
 TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
     const Guest citra = Enter("Citra");
+    // Enough that the account is never what stops a top-up.
+    service.SetChips(citra.Id(), 100 * BuyIn);
     SitDown(citra, 3);
     citra->Next("turn");
     for (const bool accepted : {true, true, true, false}) {
@@ -187,7 +189,7 @@ TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
     citra->Next("res");
     citra->Send("buy", 0, BuyIn, 1);
     EXPECT_FALSE(citra->Next("sit").GetBool(0));
-    EXPECT_EQ(service.Chips(citra.Id()), Wealth - 10 * BuyIn);
+    EXPECT_EQ(service.Chips(citra.Id()), 90 * BuyIn);
 }
 
 // Three bets a round are a VIP's own: whoever is given the place of a VIP who left mid-round bets once.
@@ -207,9 +209,13 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     newcomer->Send("bet", Big, Unit);
     EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).GetInt(3), 7);
     newcomer->Send("bet", Single1, Unit);
-    NextRefusal(newcomer);
-    EXPECT_EQ(std::ranges::count_if(newcomer->All("bet"), [](const Message& bet) { return bet.GetBool(0); }),
-              1);
+    newcomer->Next("roll");
+    const std::vector<Message> bets = newcomer->All("bet");
+    EXPECT_EQ(
+        std::ranges::count_if(
+            bets, [&](const Message& bet) { return bet.GetBool(0) && bet.GetString(2) == newcomer.Id(); }),
+        1);
+    EXPECT_EQ(std::ranges::count_if(bets, [](const Message& bet) { return !bet.GetBool(0); }), 1);
 }
 
 // A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
@@ -236,12 +242,12 @@ TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
     other->Next("turn");
     for (const Guest* bettor : {&other, &vip})
         (*bettor)->Send("bet", Big, buyIn / 10);
-    NextRefusal(other);
     NextBetOf(other, vip.Id());
-    EXPECT_TRUE(std::ranges::none_of(other->All("bet"), [&](const Message& bet) {
-        return bet.GetBool(0) && bet.GetString(2) == other.Id();
-    }));
     other->Next("roll");
+    const std::vector<Message> bets = other->All("bet");
+    EXPECT_EQ(std::ranges::count_if(bets, [](const Message& bet) { return !bet.GetBool(0); }), 1);
+    EXPECT_TRUE(std::ranges::none_of(
+        bets, [&](const Message& bet) { return bet.GetBool(0) && bet.GetString(2) == other.Id(); }));
     EXPECT_EQ(service.Chips(other.Id()), rich);
 }
 
@@ -256,8 +262,8 @@ TEST_F(BDaduRoomTest, AWatcherWithNoPlaceLeftIsRefused) {
     EXPECT_EQ(PlaceIn(state, watchers[38].Id()), 45);
     last->Next("turn");
     last->Send("bet", Big, Unit);
-    NextRefusal(last);
     last->Next("roll");
+    EXPECT_EQ(std::ranges::count_if(last->All("bet"), [](const Message& bet) { return !bet.GetBool(0); }), 1);
     EXPECT_EQ(service.Chips(last.Id()), Wealth);
 }
 

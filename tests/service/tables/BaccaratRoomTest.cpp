@@ -147,6 +147,8 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
 // However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
     const Guest sari = Enter("Sari");
+    // Enough that the account is never what stops a top-up.
+    service.SetChips(sari.Id(), 100 * BuyIn);
     SitDown(sari, 3);
     sari->Next("turn");
     for (const bool accepted : {true, true, true, false}) {
@@ -159,7 +161,7 @@ TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
     sari->Next("res");
     sari->Send("buy", 0, BuyIn, 1);
     EXPECT_FALSE(sari->Next("sit").GetBool(0));
-    EXPECT_EQ(service.Chips(sari.Id()), Wealth - 10 * BuyIn);
+    EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
 }
 
 // The place of a member who has none is 0.
@@ -178,13 +180,15 @@ TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
     const Guest& last = watchers.back();
     last->Next("turn");
     last->Send("bet", int(rules::BaccaratArea::Player), Chip);
-    const Message refusal = last.NextOwn("bet", 2);
-    EXPECT_FALSE(refusal.GetBool(0));
-    EXPECT_EQ(refusal.GetInt(3), 0);
-    EXPECT_EQ(refusal.GetDouble(5), Chip);
     watchers.front()->Send("bet", int(rules::BaccaratArea::Player), Chip);
     EXPECT_TRUE(watchers.front().NextOwn("bet", 2).GetBool(0));
     last->Next("open");
+    std::vector<Message> answers = last->All("bet");
+    std::erase_if(answers, [&](const Message& bet) { return bet.GetString(2) != last.Id(); });
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].GetBool(0));
+    EXPECT_EQ(answers[0].GetInt(3), 0);
+    EXPECT_EQ(answers[0].GetDouble(5), Chip);
     EXPECT_EQ(service.Chips(last.Id()), Wealth);
 }
 
