@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <csignal>
 #include <list>
 
@@ -113,8 +114,67 @@ protected:
         for (const auto& gambler : gamblers)
             bots.emplace_back(*gambler, kind, random).heard.Add(&listener, [&](const auto& message) {
                 heard |= message.Type() == type && (type != kind.seated || namesGambler(message));
+                NoteShown(kind, message);
             });
         ASSERT_TRUE(support::WaitFor([&] { return heard; })) << type.toStdString();
+    }
+
+    // What a High-Low game last showed of each seat's stack, and whether a turn of theirs is still to be
+    // shown.
+    struct Shown {
+        double stack = 0;
+        // Still in the pot, and so still the gambler's should the game never end.
+        double blind = 0;
+        bool pending = false;
+    };
+
+    void NoteShown(const TableKind& kind, const protocol::Message& message) {
+        if (kind.roomType != "HighLow")
+            return;
+        const QString& type = message.Type();
+        if (type == "res") {
+            shown.clear();
+            blindsLeft = 0;
+        }
+        if (type == "stnd" && message.GetBool(0))
+            NoteLeaver(message.GetString(4));
+        if (type == "bli")
+            for (int at = 1; at + 1 < message.Count(); at += 5)
+                shown[message.GetString(at + 2)] = {message.GetDouble(at + 3), message.GetDouble(at + 4)};
+        const bool result = type == "opn" || type == "pas" || type == "spl";
+        // A turn is stored once it is answered, which may be before its result reaches the gambler.
+        const auto entry = result || type == "turn" ? shown.find(message.GetString(2)) : shown.end();
+        if (entry == shown.end())
+            return;
+        Shown& seen = entry->second;
+        seen.pending = !result;
+        if (type == "opn" || type == "pas" || type == "spl")
+            seen.stack = message.GetDouble(type == "opn" ? 7 : type == "pas" ? 4 : 3);
+        if (type == "spl")
+            seen.blind = 0;
+    }
+
+    // A leaver's blind is shared among the others, in case the game never ends.
+    void NoteLeaver(const QString& player) {
+        if (const auto leaver = shown.find(player); leaver != shown.end()) {
+            blindsLeft += leaver->second.blind;
+            shown.erase(leaver);
+        }
+    }
+
+    // A result that was shown stays: the stake on disk is what the table showed, and at most the blind more,
+    // with a share of the blinds of those who left.
+    void ExpectNothingShownTakenBack(const TableKind& kind) {
+        service::Context offline(server.folder.path());
+        const double share = shown.empty() ? 0 : std::ceil(blindsLeft / double(shown.size()));
+        for (const auto& [player, seen] : shown) {
+            const QVariant stake = offline.database.Scalar(
+                "SELECT amount FROM stakes WHERE room = ? AND player = ?", {kind.roomId, player});
+            if (seen.pending || !stake.isValid())
+                continue;
+            EXPECT_GE(stake.toDouble(), seen.stack) << player.toStdString();
+            EXPECT_LE(stake.toDouble(), seen.stack + seen.blind + share) << player.toStdString();
+        }
     }
 
     // What each player had when the server died, in the account and at the tables, as it lies on disk.
@@ -169,6 +229,8 @@ protected:
     QStringList atTheTable = service::ComputerPlayers::Ids();
     std::array<std::unique_ptr<TestPlayer>, GamblerCount> gamblers;
     std::list<TableBot> bots;
+    std::map<QString, Shown> shown;
+    double blindsLeft = 0;
 };
 
 TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
@@ -181,8 +243,13 @@ TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
         SCOPED_TRACE(kill);
         Shopper shopper(server);
         PlayUntil(kind, MomentOf(kill, kind));
-        if (random.Chance(0.5))
+        // Once a High-Low turn has been shown, the kill comes with nobody leaving, who would settle it
+        // anyway.
+        const bool keepsShown = kind.roomType == "HighLow" && MomentOf(kill, kind) == kind.decided;
+        if (random.Chance(0.5) && !keepsShown) {
             bots.front().StandUp();
+            NoteLeaver(gamblers.front()->id);
+        }
         const core::Trackable killer;
         core::Clock::Current().After(random.Real(0, 0.3), &killer, [this] { server.Kill(); });
         shopper.TradeUntilCutOff();
@@ -190,6 +257,9 @@ TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
         // Where a sanitizer would have reported.
         EXPECT_EQ(server.process.readAllStandardError().toStdString(), "");
         bots.clear();
+        ExpectNothingShownTakenBack(kind);
+        shown.clear();
+        blindsLeft = 0;
         const std::map<QString, double> onDisk = ChipsOnDisk();
 
         server.Start();

@@ -179,6 +179,8 @@ private:
     // The timer until which computer players do not play among themselves.
     std::optional<core::CallbackScope> patience;
     int firstToPlay = 0;
+    // What the steps stored so far in this round have put in play, less what they have paid out of it.
+    Chips storedInPlay = 0;
     int lastBanker = HousePlace;
 };
 

@@ -48,6 +48,7 @@ void TableRoom::TryStart() {
 
 std::vector<Entrant> TableRoom::DealIn() {
     std::vector<Entrant> entrants;
+    storedInPlay = 0;
     if (seats.size() < style.fewestPlayers || seats.empty())
         return entrants;
     for (auto& [number, seat] : seats) {
@@ -93,6 +94,7 @@ void TableRoom::CommitStep(const std::map<int, Chips>& changes) {
             // The stake that a leaver would be refunded from now on.
             place->stack += change;
             moved[place->connectId] += double(change);
+            storedInPlay -= change;
         }
     if (!moved.empty())
         context.stakes.Adjust(Id(), moved);

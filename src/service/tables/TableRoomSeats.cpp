@@ -179,7 +179,8 @@ void TableRoom::SendHome(Seat& guest) {
 // has won is in play too.
 void TableRoom::RestateStakes() {
     std::map<QString, double> stakes;
-    Chips inPlay = std::max<Chips>(ChipsInPlay(), 0);
+    // What stored steps put in play is settled already.
+    Chips inPlay = std::max<Chips>(ChipsInPlay() - storedInPlay, 0);
     for (const Seats* places : {&seats, &guests})
         for (const auto& [number, seat] : *places) {
             if (!seat.inRound)
