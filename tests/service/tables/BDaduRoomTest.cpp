@@ -1,6 +1,7 @@
 #include "service/tables/BDaduRoom.h"
 #include "protocol/tables/BDadu.h"
 #include "rules/DiceBets.h"
+#include "service/tables/PlacesTest.h"
 #include "service/tables/RandomTable.h"
 
 namespace service {
@@ -12,7 +13,7 @@ using namespace rules::DiceBet;
 constexpr double Unit = BuyIn / 10;
 const std::vector<double> ChipValues{Unit, 2 * Unit, 4 * Unit, 6 * Unit, 8 * Unit, 10 * Unit};
 
-class BDaduRoomTest : public TableTest {
+class BDaduRoomTest : public PlacesTest {
 protected:
     BDaduRoomTest() { UseTable("bdadu", "BDadu"); }
 
@@ -172,24 +173,8 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     EXPECT_GT(clock.Now() - paying, 1.5);
 }
 
-// However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
 TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    const Guest citra = Enter("Citra");
-    // Enough that the account is never what stops a top-up.
-    service.SetChips(citra.Id(), 100 * BuyIn);
-    SitDown(citra, 3);
-    citra->Next("turn");
-    for (const bool accepted : {true, true, true, false}) {
-        citra->Send("buy", 0, 3 * BuyIn, 1);
-        if (accepted)
-            citra.NextOwn("rin");
-        else
-            EXPECT_FALSE(citra->Next("sit").GetBool(0));
-    }
-    citra->Next("res");
-    citra->Send("buy", 0, BuyIn, 1);
-    EXPECT_FALSE(citra->Next("sit").GetBool(0));
-    EXPECT_EQ(service.Chips(citra.Id()), 90 * BuyIn);
+    ExpectTopUpsStopAtTheLargestBuyIn();
 }
 
 // Three bets a round are a VIP's own: whoever is given the place of a VIP who left mid-round bets once.
@@ -218,37 +203,8 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     EXPECT_EQ(std::ranges::count_if(bets, [](const Message& bet) { return !bet.GetBool(0); }), 1);
 }
 
-// A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
-    UseTable("bdadu", "BDadu", FirstVipLevel);
-    const double buyIn = BuyInBase(FirstVipLevel);
-    const double rich = 100 * buyIn;
-    std::vector<Guest> guests;
-    for (const char* name : {"Vera", "Wim", "Otto"}) {
-        guests.push_back(Enter(name));
-        service.SetChips(guests.back().Id(), rich);
-    }
-    const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
-    for (const Guest* member : {&seated, &vip})
-        service.SetVip(member->Id());
-    seated->Send("buy", 0, buyIn, 1);
-    seated.NextOwn("sit", 4);
-    other->Send("buy", 0, buyIn, 1);
-    Message refusal = other->Next("sit");
-    while (refusal.GetBool(0))
-        refusal = other->Next("sit");
-    EXPECT_EQ(refusal.GetString(1), "This table is for VIP members");
-
-    other->Next("turn");
-    for (const Guest* bettor : {&other, &vip})
-        (*bettor)->Send("bet", Big, buyIn / 10);
-    NextBetOf(other, vip.Id());
-    other->Next("roll");
-    const std::vector<Message> bets = other->All("bet");
-    EXPECT_EQ(std::ranges::count_if(bets, [](const Message& bet) { return !bet.GetBool(0); }), 1);
-    EXPECT_TRUE(std::ranges::none_of(
-        bets, [&](const Message& bet) { return bet.GetBool(0) && bet.GetString(2) == other.Id(); }));
-    EXPECT_EQ(service.Chips(other.Id()), rich);
+    ExpectOnlyVipMembersBet(Big, "roll");
 }
 
 // Places 7 to 45 are for watchers; whoever comes after them has none, and a bet from nowhere is refused.

@@ -1,5 +1,6 @@
 #include "service/tables/BaccaratRoom.h"
 #include "protocol/tables/Baccarat.h"
+#include "service/tables/PlacesTest.h"
 #include "service/tables/RandomTable.h"
 
 namespace service {
@@ -11,7 +12,7 @@ using testing::Gt;
 
 constexpr double Chip = BuyIn / 10;
 
-class BaccaratRoomTest : public TableTest {
+class BaccaratRoomTest : public PlacesTest {
 protected:
     BaccaratRoomTest() { UseTable("baccarat", "Baccarat"); }
 
@@ -144,24 +145,8 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     EXPECT_NE(budi.NextOwn("sit", 4).GetInt(2), seat) << "a watcher is given a free seat";
 }
 
-// However it is split, a seat is never topped up past the largest buy-in, in a round or between rounds.
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    const Guest sari = Enter("Sari");
-    // Enough that the account is never what stops a top-up.
-    service.SetChips(sari.Id(), 100 * BuyIn);
-    SitDown(sari, 3);
-    sari->Next("turn");
-    for (const bool accepted : {true, true, true, false}) {
-        sari->Send("buy", 0, 3 * BuyIn, 1);
-        if (accepted)
-            sari.NextOwn("rin");
-        else
-            EXPECT_FALSE(sari->Next("sit").GetBool(0));
-    }
-    sari->Next("res");
-    sari->Send("buy", 0, BuyIn, 1);
-    EXPECT_FALSE(sari->Next("sit").GetBool(0));
-    EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
+    ExpectTopUpsStopAtTheLargestBuyIn();
 }
 
 // The place of a member who has none is 0.
@@ -192,33 +177,8 @@ TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
     EXPECT_EQ(service.Chips(last.Id()), Wealth);
 }
 
-// A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
 TEST_F(BaccaratRoomTest, AtAVipTableOnlyVipMembersBet) {
-    UseTable("baccarat", "Baccarat", FirstVipLevel);
-    const double buyIn = BuyInBase(FirstVipLevel);
-    const double rich = 100 * buyIn;
-    std::vector<Guest> guests;
-    for (const char* name : {"Vera", "Wim", "Otto"}) {
-        guests.push_back(Enter(name));
-        service.SetChips(guests.back().Id(), rich);
-    }
-    const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
-    for (const Guest* member : {&seated, &vip})
-        service.SetVip(member->Id());
-    SitDown(seated, 0, buyIn);
-    other->Send("buy", 0, buyIn, 1);
-    Message refusal = other->Next("sit");
-    while (refusal.GetBool(0))
-        refusal = other->Next("sit");
-    EXPECT_EQ(refusal.GetString(1), "This table is for VIP members");
-
-    other->Next("turn");
-    for (const Guest* bettor : {&other, &vip})
-        (*bettor)->Send("bet", int(rules::BaccaratArea::Player), buyIn / 10);
-    EXPECT_FALSE(other.NextOwn("bet", 2).GetBool(0));
-    EXPECT_TRUE(vip.NextOwn("bet", 2).GetBool(0));
-    other->Next("open");
-    EXPECT_EQ(service.Chips(other.Id()), rich);
+    ExpectOnlyVipMembersBet(int(rules::BaccaratArea::Player), "open");
 }
 
 class BaccaratAtRandom : public RandomTable {
