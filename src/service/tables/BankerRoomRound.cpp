@@ -223,7 +223,10 @@ Message BankerRoom::OpenMessage(Chips bankBefore) const {
         const auto common = [&] {
             message.Add(hand.seat, seat ? seat->id : 0, seat ? seat->connectId : QString());
         };
-        const double inHand = double(isBank ? bankAfter : hand.stackAfter);
+        // A banker who has left may have a newcomer in its seat by now, whose own chips stay shown there.
+        const auto holder = seats.find(hand.seat);
+        const bool newcomer = isBank && !bank && holder != seats.end();
+        const double inHand = double(newcomer ? holder->second.stack : isBank ? bankAfter : hand.stackAfter);
         const double dealerInHand = double(isBank ? bankAfter : bankSoFar);
         if (game == BankerGame::BQiu) {
             common();

@@ -43,11 +43,9 @@ protected:
         const auto refuse = [&](const char* reason) {
             this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
         };
-        if (!IsWholeChips(amount) || amount < double(this->terms.buyMin) ||
-            amount > double(this->terms.buyMax))
+        if (amount < double(this->terms.buyMin) || amount > double(this->terms.buyMax) ||
+            !this->MayTopUp(seat, amount))
             return refuse("That amount cannot be bought in here");
-        if (!this->MayTopUp(seat, amount))
-            return refuse("This seat cannot take more chips");
         if (amount > this->Balance(seat.connectId))
             return refuse("You do not have enough chips");
         if (!seat.inRound)
