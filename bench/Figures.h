@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace bench {
@@ -17,6 +18,21 @@ public:
 
 private:
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+// The processor time that this thread spends, whatever else the machine is busy with.
+class ThreadClock {
+public:
+    double Milliseconds() const { return Now() - start; }
+
+private:
+    static double Now() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+
+    double start = Now();
 };
 
 inline double Percentile(std::vector<double> samples, int percent) {

@@ -1,8 +1,8 @@
 // How long the real program takes from its launch to its window on the screen and its first paint, beside an
 // empty Qt Quick window, in a real X server as a player's desktop has it (Xvfb, with no window manager). Both
-// are watched from outside: the server tells when a new window is mapped, and its damage extension when the
-// first pixels are drawn into it. Other commands given on the command line are launched in the same rounds,
-// for comparison.
+// are watched from outside: the server tells when a new window is created and when it is mapped, and its
+// damage extension, asked for at the creation, when the first pixels are drawn into it. Other commands given
+// on the command line are launched in the same rounds, for comparison.
 
 #include "Figures.h"
 
@@ -77,7 +77,10 @@ public:
         const bench::Stopwatch watch;
         process.start(program, arguments);
         Start start;
-        xcb_damage_damage_t damage = 0;
+        // Each new window is watched from its creation, before it can draw, as a launcher watches it: damage
+        // asked for only once a window is viewable is reported at once, for the whole window, drawn or not.
+        std::map<xcb_window_t, xcb_damage_damage_t> damages;
+        xcb_window_t shown = 0;
         while (start.painted == 0) {
             const double left = LongestWaitMilliseconds - watch.Milliseconds();
             if (left <= 0)
@@ -87,19 +90,28 @@ public:
             if (!event)
                 continue;
             const int type = event->response_type & 0x7f;
-            if (type == XCB_MAP_NOTIFY && damage == 0) {
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event.get());
+                if (created->override_redirect)
+                    continue;
+                const xcb_damage_damage_t damage = xcb_generate_id(connection);
+                xcb_damage_create(connection, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                xcb_flush(connection);
+                damages[created->window] = damage;
+            } else if (type == XCB_MAP_NOTIFY && shown == 0) {
                 const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
-                if (map->override_redirect)
+                if (map->override_redirect || !damages.contains(map->window))
                     continue;
                 start.mapped = watch.Milliseconds();
-                damage = xcb_generate_id(connection);
-                xcb_damage_create(connection, damage, map->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
-                xcb_flush(connection);
-            } else if (type == damageEvent && damage != 0) {
+                shown = map->window;
+            } else if (type == damageEvent && shown != 0 &&
+                       reinterpret_cast<const xcb_damage_notify_event_t*>(event.get())->drawable == shown) {
                 start.painted = watch.Milliseconds();
             }
         }
-        xcb_damage_destroy(connection, damage);
+        // A window that is gone took its damage with it, and the error for it is drained below.
+        for (const auto& [window, damage] : damages)
+            xcb_damage_destroy(connection, damage);
         xcb_flush(connection);
         process.kill();
         process.waitForFinished();

@@ -80,6 +80,8 @@ void MeasureFrames(TableSession& session, const Figures& report) {
     report("frame_p50_ms", Percentile(times.frame, 50));
     report("frame_p99_ms", Percentile(times.frame, 99));
     report("frame_worst_ms", std::ranges::max(times.frame));
+    // What a second of play costs the app, in milliseconds of one core, when its frames come at their pace.
+    report("play_cpu_ms_per_s", times.appCpu / times.seconds);
     report("table_rss_mb", ResidentMegabytes());
 }
 

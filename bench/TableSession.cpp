@@ -185,17 +185,22 @@ void TableSession::RunUntil(const char* what, const std::function<bool()>& condi
 
 void TableSession::RunFrame() {
     const Stopwatch whole;
+    const double startedAt = clock.Now();
     if (const auto spot = std::exchange(click, {}))
         QTest::mouseClick(&Window(), Qt::LeftButton, {}, *spot);
 
     // The clock asks between any two of its actions, and the engine's frame is one action.
     Stopwatch action;
-    double update = 0;
+    ThreadClock actionCpu;
+    double update = 0, updateCpu = 0;
     clock.AdvanceUntil([&, frame = Time::Frame()] {
         update = std::exchange(action, {}).Milliseconds();
+        updateCpu = std::exchange(actionCpu, {}).Milliseconds();
         return Time::Frame() > frame;
     });
 
+    // A frame in which nothing has changed draws nothing, and costs next to nothing.
+    const ThreadClock drawing;
     if (Time::Frame() % drawEvery == 0) {
         QEvent request(QEvent::UpdateRequest);
         QCoreApplication::sendEvent(&Window(), &request);
@@ -203,6 +208,8 @@ void TableSession::RunFrame() {
     if (times) {
         times->update.push_back(update);
         times->frame.push_back(whole.Milliseconds());
+        times->appCpu += updateCpu + drawing.Milliseconds();
+        times->seconds += clock.Now() - startedAt;
     }
 }
 

@@ -36,6 +36,10 @@ public:
         std::vector<double> update;
         // All that the process does: input, service, the other clients, the update and the drawing.
         std::vector<double> frame;
+        // The processor time of the app's own part, the update and the drawing, and the game time that
+        // it took.
+        double appCpu = 0;
+        double seconds = 0;
     };
 
     // Starts in the menu. Every step throws when the app does not get there.

@@ -19,10 +19,12 @@ void Particles::OnFrame() {
         return;
     // Room for the rounding of times that fall on a point of the grid.
     constexpr double rounding = 1e-6;
-    unstepped += Time::Delta();
     const bool stepped = stepsPerSecond > 0;
     if (!stepped || Time::Now() + rounding >= nextStep) {
-        Step(std::exchange(unstepped, 0.0));
+        // While the loop rests between the steps, the game time that passes is in no frame's delta.
+        const double now = Time::Now();
+        Step(stepped && lastStep ? now - *lastStep : Time::Delta());
+        lastStep = now;
         // A burst that has gone off leaves nothing to do once its particles have died.
         const bool emitting = running && !sources.isEmpty() && (rate > 0 || burstDue);
         const bool alive =
@@ -101,7 +103,8 @@ void Particles::itemChange(ItemChange change, const ItemChangeData& data) {
         Engine::Current().WakeUp();
     if (change == ItemVisibleHasChanged && !data.boolValue) {
         burstDue = true;
-        unstepped = nextStep = 0;
+        lastStep.reset();
+        nextStep = 0;
         for (Particle& particle : particles) {
             particle.age = particle.lifetime;
             particle.picture->setVisible(false);

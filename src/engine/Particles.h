@@ -7,6 +7,8 @@
 
 #include <QQuickItem>
 
+#include <optional>
+
 namespace engine {
 
 class Picture;
@@ -73,8 +75,9 @@ private:
     std::vector<Particle> particles;
     double owed = 0;
     bool burstDue = true;
-    // Stepped: game time not yet stepped, when the next step falls due, and whether a wake is asked for it.
-    double unstepped = 0;
+    // Stepped: the game time of the last step, when the next one falls due, and whether a wake is asked for
+    // it.
+    std::optional<double> lastStep;
     double nextStep = 0;
     bool wakeAsked = false;
 };

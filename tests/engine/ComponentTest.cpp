@@ -236,6 +236,14 @@ TEST_F(Components, SteppedParticlesMoveOnTheirGridAndLetTheLoopRestInBetween) {
         EXPECT_LE(Time::Frame() - before, std::uint64_t(test.mostFrames));
         EXPECT_NE(positions(), first) << "the sparkles still move";
         EXPECT_TRUE(std::ranges::any_of(sparks->childItems(), &QQuickItem::isVisible));
+        // Switched off, they live out their lifetime in game time, however few frames that took, and then
+        // nothing wakes the loop.
+        FindId("sparks")->setProperty("running", false);
+        Advance(1.2 + 0.5);
+        EXPECT_FALSE(std::ranges::any_of(sparks->childItems(), &QQuickItem::isVisible));
+        const std::uint64_t stopped = Time::Frame();
+        Advance(2);
+        EXPECT_LE(Time::Frame() - stopped, 1u);
         canvas.Destroy();
         Frames(1);
     }

@@ -1,4 +1,6 @@
 #include "app/ui/popups/PopupManager.h"
+#include "shop/notices/PopupTutorial.h"
+#include "shop/rewards/PopupBonus.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
 
@@ -11,6 +13,9 @@ namespace {
 // The city's sparks step four times a second; a screen that draws more often than this when left alone, or
 // whose loop runs more often, is spending a player's battery on nothing.
 constexpr int MostFramesASecond = 6;
+// Under a window that covers the stage nothing moves, and a window waiting for a tap is a still picture:
+// each frame drawn would compose the whole window again over what changed beneath it.
+constexpr int MostCoveredFramesASecond = 2;
 constexpr double WatchedSeconds = 4;
 
 class Idle : public AppTest {
@@ -56,6 +61,13 @@ protected:
         // Something must still be drawn, or the count would not show a screen that never stops.
         EXPECT_GT(frames.drawn, 0);
     }
+
+    void ExpectStillWhileCovered() {
+        Advance(5);
+        const Frames frames = FramesOver(WatchedSeconds);
+        EXPECT_LE(frames.drawn, MostCoveredFramesASecond * WatchedSeconds);
+        EXPECT_LE(frames.run, MostCoveredFramesASecond * WatchedSeconds);
+    }
 };
 
 TEST_F(Idle, TheSignInScreenDrawsOnlyItsBackdropsSteps) {
@@ -63,25 +75,48 @@ TEST_F(Idle, TheSignInScreenDrawsOnlyItsBackdropsSteps) {
     ExpectAtRest();
 }
 
-// The day's gift waits for its tap with its rays and sparkles moving in steps of their own, six a second,
-// over the backdrop's four: far fewer than the 60 a second that smooth motion would draw.
-TEST_F(Idle, TheDaysGiftWaitingDrawsOnlyItsSteps) {
+TEST_F(Idle, TheProfileChoiceHoldsTheSignInStill) {
+    LoadScene(app::EnumScene::SceneAuth);
+    Advance(1);
+    TapId("btnContinue");
+    Advance(1.2);
+    TapId("btnGoogle");
+    ASSERT_TRUE(AdvanceUntil([&] { return FindId("inputName") != nullptr; }, 5));
+    ExpectStillWhileCovered();
+}
+
+// The gift bursts and its lights turn while the chips fly, and then the window waits for its tap.
+TEST_F(Idle, TheDaysGiftWaitingIsAStillPicture) {
     SignIn();
     LoadScene(app::EnumScene::SceneMenu);
     ASSERT_TRUE(AdvanceUntil([&] { return FindId("tapInfoText") != nullptr; }, 10));
-    Advance(3);
-    const Frames frames = FramesOver(WatchedSeconds);
-    constexpr int mostFramesASecond = 4 + 6 + 6;
-    EXPECT_LE(frames.drawn, mostFramesASecond * WatchedSeconds);
-    EXPECT_LE(frames.run, mostFramesASecond * WatchedSeconds);
-    EXPECT_GT(frames.drawn, 0);
+    ExpectStillWhileCovered();
 }
 
-TEST_F(Idle, TheMenuAndTheShopDrawOnlyTheBackdropsSteps) {
+TEST_F(Idle, TheMenuDrawsOnlyTheBackdropsStepsAndNothingMovesUnderItsWindows) {
     OpenMenu();
     ExpectAtRest();
-    app::PopupManager::Get<shop::PopupShop>().ShowShop(app::EnumMerchant::None, app::EnumItemType::Chip);
-    ExpectAtRest();
+    const auto expectStillUnder = [&](const char* window, const std::function<void()>& open,
+                                      const std::function<void()>& close) {
+        SCOPED_TRACE(window);
+        open();
+        ExpectStillWhileCovered();
+        close();
+        ExpectAtRest();
+    };
+    expectStillUnder(
+        "the shop",
+        [] {
+            app::PopupManager::Get<shop::PopupShop>().ShowShop(app::EnumMerchant::None,
+                                                               app::EnumItemType::Chip);
+        },
+        [] { app::PopupManager::Get<shop::PopupShop>().Hide(); });
+    expectStillUnder(
+        "the daily bonus", [] { app::PopupManager::Get<shop::PopupBonus>().Show(); },
+        [] { app::PopupManager::Get<shop::PopupBonus>().Hide(); });
+    expectStillUnder(
+        "the tour", [] { app::PopupManager::Get<shop::PopupTutorial>().Show(); },
+        [] { app::PopupManager::Get<shop::PopupTutorial>().Hide(); });
 }
 
 TEST_F(Idle, TablesBetweenRoundsDrawOnlyTheirSteps) {

@@ -43,6 +43,8 @@ void AuthController::OnCreated() {
     // Answers keys alone.
     KeepTheLoopAwake(false);
     appVersionText->SetText("VER " + core::Version());
+    // The spinner waits behind the provider's own window, such as its choice of profiles.
+    StageCover::Changed().Add(this, [this] { progressCircle->SetCovered(StageCover::Covered()); });
     signInPanel->onFacebook.Set(this,
                                 [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });
     signInPanel->onGoogle.Set(this, [this] {

@@ -24,7 +24,10 @@ public:
     static constexpr Order UsualOrder{Group::Game, Group::Player, Group::Card, Group::Chip, Group::Ui};
 
     KeyGroups(engine::Node& node, Flags flags, Order order = UsualOrder)
-        : Component(node), flags(flags), order(order) {}
+        : Component(node), flags(flags), order(order) {
+        // Its frames only read the keys, and a key wakes the loop.
+        KeepTheLoopAwake(false);
+    }
 
 protected:
     // False while the table that the keys drive is not there.

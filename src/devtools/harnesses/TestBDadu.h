@@ -17,7 +17,10 @@ public:
 
     TestBDadu(engine::Node& node, Flags flags)
         : Component(node), TestGameEnabled(flags.game), TestPlayerEnabled(flags.player),
-          TestUIEnabled(flags.ui) {}
+          TestUIEnabled(flags.ui) {
+        // Its frames only read the keys, and a key wakes the loop.
+        KeepTheLoopAwake(false);
+    }
 
     bool TestGameEnabled;
     bool TestPlayerEnabled;

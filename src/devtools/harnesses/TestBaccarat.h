@@ -20,7 +20,10 @@ public:
 
     TestBaccarat(engine::Node& node, Flags flags)
         : Component(node), TestPlayerEnabled(flags.player), TestCardEnabled(flags.card),
-          TestChipEnabled(flags.chip), TestUIEnabled(flags.ui), TestGameEnabled(flags.game) {}
+          TestChipEnabled(flags.chip), TestUIEnabled(flags.ui), TestGameEnabled(flags.game) {
+        // Its frames only read the keys, and a key wakes the loop.
+        KeepTheLoopAwake(false);
+    }
     using Bet = app::EnumBaccaratBet;
     using BaccaratData = games::baccarat::BaccaratData;
 

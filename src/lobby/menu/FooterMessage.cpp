@@ -1,6 +1,8 @@
 #include "lobby/menu/FooterMessage.h"
 
 #include "app/config/App.h"
+#include "app/ui/effects/Motions.h"
+#include "app/ui/popups/Popup.h"
 
 namespace lobby {
 
@@ -22,6 +24,7 @@ Routine FooterMessage::ShowMessages(QStringList list) {
     constexpr double logoSeconds = 10;
     constexpr double messageSeconds = 20;
     constexpr double fadeSeconds = 2;
+    constexpr int fadeSteps = int(fadeSeconds * SparkRotate::StepsPerSecond);
     for (qsizetype state = 0;; state = (state + 1) % list.size()) {
         co_await Seconds(logoSeconds);
         logo->SetActive(false);
@@ -29,8 +32,11 @@ Routine FooterMessage::ShowMessages(QStringList list) {
         info->node.SetAlpha(1);
         info->SetActive(true);
         co_await Seconds(messageSeconds);
-        Animate(info).Fade(0, fadeSeconds);
-        co_await Seconds(fadeSeconds);
+        // In the steps that the sparks draw anyway, and at once while something covers the menu.
+        for (int step = 1; step <= fadeSteps && !StageCover::Covered(); ++step) {
+            co_await ToNextAmbientStep();
+            info->node.SetAlpha(1 - float(step) / fadeSteps);
+        }
         info->SetActive(false);
         logo->SetActive(true);
     }

@@ -1,9 +1,12 @@
-// A warm glow and two fans of rays that turn against each other behind a prize.
+// A warm glow and two fans of rays that turn against each other behind a prize. Held `still`, it is a
+// picture that costs no drawing until it moves again.
 import QtQuick
 import engine
 
 Item {
     id: root
+
+    property bool still: false
 
     height: width
     width: 720
@@ -42,6 +45,7 @@ Item {
         endScale: 0.2
         lifetime: 1.2
         rate: 9
+        running: !root.still
         size: 34
         sources: ["effects/sparkle"]
         speed: 30
@@ -53,7 +57,7 @@ Item {
     // pauses run between the steps, so nothing ticks and nothing is drawn until the next one.
     SequentialAnimation {
         loops: Animation.Infinite
-        running: root.visible
+        running: root.visible && !root.still
 
         PauseAnimation {
             duration: 1000 / 6

@@ -119,7 +119,13 @@ void PopupReward::ShowContent() {
     else if (rewardData.vipValue > 0)
         ShowVip();
     else
-        tapInfoText->SetActive(true);
+        WaitForTap();
+}
+
+// Nothing moves while the window waits, and the lights stay as they were, one still picture.
+void PopupReward::WaitForTap() {
+    tapInfoText->SetActive(true);
+    lights->Object().setProperty("still", true);
 }
 
 void PopupReward::ShowChips() {
@@ -171,7 +177,7 @@ OnCallback PopupReward::OnLanding(void (PopupReward::*credit)()) {
     return flight.Guard([this, credit] {
         flying = false;
         (this->*credit)();
-        tapInfoText->SetActive(true);
+        WaitForTap();
     });
 }
 
@@ -202,6 +208,7 @@ void PopupReward::ModalClicked() {
 }
 
 void PopupReward::SetEffect(bool on) {
+    lights->Object().setProperty("still", false);
     lights->SetActive(on);
     // Hiding the particles first makes them burst anew.
     effect->SetActive(false);

@@ -40,6 +40,7 @@ private:
     void CreditGolds();
     void CreditVip();
     void ModalClicked();
+    void WaitForTap();
     void SetEffect(bool on);
 
     Ref<Node> background = Bind("background");

@@ -1,16 +1,30 @@
 #include "app/ui/effects/CityBackground.h"
 
+#include "app/ui/popups/Popup.h"
+
 namespace app {
 
 void CityBackground::OnEnabled() {
-    Start(BlendColor());
     for (SparkRotate* spark : lightSparks)
         spark->RepeatSequence();
+    StageCover::Changed().Add(this, [this] { FollowCover(); });
+    FollowCover();
 }
 
 void CityBackground::OnDisabled() {
+    StageCover::Changed().Remove(this);
     for (SparkRotate* spark : lightSparks)
         spark->StopSequence();
+}
+
+void CityBackground::FollowCover() {
+    const bool covered = StageCover::Covered();
+    for (SparkRotate* spark : lightSparks)
+        spark->Hold(covered);
+    if (covered)
+        blending.Stop();
+    else if (!blending.IsRunning())
+        blending = Start(BlendColor());
 }
 
 Routine CityBackground::BlendColor() {

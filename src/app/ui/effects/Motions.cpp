@@ -1,22 +1,41 @@
 #include "app/ui/effects/Motions.h"
 
+#include "app/ui/popups/Popup.h"
 #include "core/Random.h"
 
 #include <cmath>
 
 namespace app {
 
-// The wait between throbs is a routine's, not a tween's, so that the loop rests through it.
+Seconds ToNextAmbientStep() {
+    constexpr double step = 1 / SparkRotate::StepsPerSecond;
+    // With room for the rounding of times that fall on a point of the grid.
+    constexpr double rounding = 1e-6;
+    return Seconds((std::floor(Time::Now() / step + rounding) + 1) * step - Time::Now());
+}
+
+// A throb of one step up and one back, on the grid of the city's sparks, so that it costs no frame of its
+// own; it holds while something covers the stage.
 Routine Pulse::Throb() {
     constexpr double firstAfter = 1;
     constexpr double period = 5;
-    constexpr double punchSeconds = 0.5;
-    constexpr Vec3 punch = Vec(0.05, 0.05);
+    constexpr float grown = 1.06f;
     co_await Seconds(firstAfter);
     while (Enabled()) {
-        Animate().PunchScale(punch, punchSeconds);
+        if (!StageCover::Covered()) {
+            co_await ToNextAmbientStep();
+            restScale = node.Scale();
+            node.SetScale(*restScale * grown);
+            co_await ToNextAmbientStep();
+            node.SetScale(*std::exchange(restScale, {}));
+        }
         co_await Seconds(period);
     }
+}
+
+void Pulse::OnDisabled() {
+    if (restScale)
+        node.SetScale(*std::exchange(restScale, {}));
 }
 
 void Shake::OnStart() {
@@ -51,13 +70,23 @@ void SparkRotate::RepeatSequence() {
     SetSequence(core::Random::Shared().Int(0, 2));
 }
 
+void SparkRotate::Hold(bool on) {
+    if (std::exchange(held, on) == on)
+        return;
+    if (on) {
+        heldAt = Time::Now();
+        stepping.Stop();
+        return;
+    }
+    sequenceStart += Time::Now() - heldAt;
+    if (Enabled())
+        stepping = Start(Steps());
+}
+
 Routine SparkRotate::Steps() {
-    constexpr double step = 1 / StepsPerSecond;
     double last = Time::Now();
     while (Enabled()) {
-        // To the next point of the grid, with room for the rounding of times that fall on one.
-        constexpr double rounding = 1e-6;
-        co_await Seconds((std::floor(Time::Now() / step + rounding) + 1) * step - Time::Now());
+        co_await ToNextAmbientStep();
         Step(Time::Now() - last);
         last = Time::Now();
     }

@@ -27,6 +27,10 @@ private:
     void OnFrame() override { node.SetRotation({}); }
 };
 
+// Ambient motion steps on one grid of game time, that of the city's sparks, so that whatever moves on it is
+// drawn in the same frames: `co_await ToNextAmbientStep()`.
+Seconds ToNextAmbientStep();
+
 // Draws the eye with a small throb every few seconds.
 class Pulse : public Component {
 public:
@@ -37,9 +41,11 @@ private:
         if (!throbbing.IsRunning())
             throbbing = Start(Throb());
     }
+    void OnDisabled() override;
     Routine Throb();
 
     RoutineHandle throbbing;
+    std::optional<Vec3> restScale;
 };
 
 // Rattles without end.
@@ -64,11 +70,13 @@ public:
     // After a random delay.
     void RepeatSequence();
     void StopSequence() { twinkling = false; }
+    // A held spark keeps its place and size, and takes up its sequence again where it was.
+    void Hold(bool on);
 
 private:
     void OnCreated() override;
     void OnEnabled() override {
-        if (!stepping.IsRunning())
+        if (!stepping.IsRunning() && !held)
             stepping = Start(Steps());
     }
     // On a grid of game time that all sparks share, so that their steps fall in the same frames.
@@ -78,6 +86,8 @@ private:
     RoutineHandle stepping;
     float degreesPerSecond = 0;
     bool twinkling = false;
+    bool held = false;
+    double heldAt = 0;
     // Of the running sequence: its start, and how large the spark grows.
     double sequenceStart = 0;
     float largest = 1;

@@ -15,14 +15,25 @@ public:
     void Show(const QString& text = {}) {
         loadingText->SetText(text);
         node.SetAsLastSibling();
-        SetActive(true);
+        shown = true;
+        SetActive(!covered);
     }
-    void Hide() { SetActive(false); }
+    void Hide() {
+        shown = false;
+        SetActive(false);
+    }
+    // Out of sight while something lies over it, so that it does not turn beneath; it shows again after.
+    void SetCovered(bool on) {
+        covered = on;
+        SetActive(shown && !covered);
+    }
 
 private:
     void OnCreated() override { Hide(); }
 
     Ref<Label> loadingText = Bind("loadingText");
+    bool shown = false;
+    bool covered = false;
 };
 
 // The same with an optional background that dims its parent and takes its taps.

@@ -2,6 +2,7 @@
 
 #include "app/util/DateUtil.h"
 
+#include <array>
 #include <cmath>
 
 namespace app {
@@ -102,21 +103,46 @@ void CountDown::StartCountDown(SecondOptions options) {
     Start(CountSeconds(options.tickSound, options.fillImage));
 }
 
+namespace {
+
+// A time that falls on a whole second counts as past it.
+constexpr double Rounding = 1e-6;
+
+// The time until `remaining` next reaches a multiple of `step`.
+double UntilMultiple(double remaining, double step) {
+    return std::fmod(remaining - Rounding, step);
+}
+
+} // namespace
+
 Routine CountDown::CountSeconds(bool tickSound, bool fillImage) {
     const double total = sec;
+    // The frame that starts the count is the first of it.
+    const double end = Time::Now() + total - Time::Delta();
     isCounting = true;
     ShowSeconds(total - 1);
     if (tickSound)
         Audio::PlayOneShot(EnumSound::blop);
 
+    // A ring drains one pixel of its rim at a time, which looks the same as draining at every frame, and the
+    // loop rests in between.
+    double rim = 0;
+    // Held weakly: either may go with its seat while the time runs.
+    const std::array<Ref<Image>, 2> images{parts.timerImage, fillImage ? lentImage : Ref<Image>()};
+    for (const Ref<Image>& image : images)
+        if (image)
+            rim = std::max(rim, M_PI * image->node.Object().property("width").toDouble());
+    // One that has no size yet drains at every frame.
+    const double fillStep = rim >= 1 ? total / rim : 0;
+
     int lastWhole = static_cast<int>(total);
-    for (double remaining = total; remaining > 0;) {
-        remaining -= Time::Delta();
-        for (Image* image : {parts.timerImage.Get(), fillImage ? lentImage.Get() : nullptr})
+    for (double remaining = total; remaining > 0; remaining = end - Time::Now()) {
+        for (const Ref<Image>& image : images)
             if (image)
                 image->SetFill(1 - remaining / total);
 
-        if (const int whole = static_cast<int>(remaining); std::exchange(lastWhole, whole) != whole) {
+        if (const int whole = static_cast<int>(remaining - Rounding);
+            std::exchange(lastWhole, whole) != whole) {
             Punch();
             // A popping label counts the whole seconds left; a still one, the second that is running.
             ShowSeconds(parts.tickObject ? remaining - 1 : remaining);
@@ -126,7 +152,12 @@ Routine CountDown::CountSeconds(bool tickSound, bool fillImage) {
                 Call(OnCallback(onTimerShake));
             Call(OnCallback(onTimerTick));
         }
-        co_await NextFrame();
+        // To the next pixel of the rim or the next whole second, whichever comes first.
+        const double wait =
+            fillStep > 0
+                ? std::min({UntilMultiple(remaining, fillStep), UntilMultiple(remaining, 1), remaining})
+                : 0;
+        co_await Seconds(wait);
     }
     StopCountDown();
 }
