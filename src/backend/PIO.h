@@ -15,6 +15,7 @@
 #include "app/model/Room.h"
 #include "app/util/Generic.h"
 #include "platform/net/GameService.h"
+#include "protocol/MessageSpec.h"
 
 #include <array>
 
@@ -62,10 +63,12 @@ public:
     // The owner of requests that end with the sign-in.
     static const core::Trackable* Session();
 
-    // Sends on the table connection, as in Send("bet", seat, amount). With none open it only logs.
-    template <class... Values>
-    static void Send(const QString& type, const Values&... values) {
-        Send(protocol::Message(type, values...));
+    // Sends on the table connection a message of the declaration, as in Send<wire::PlaceBet>(area, stake),
+    // whose values the compiler checks against it. With no connection open it only logs.
+    template <const protocol::MessageSpec& Spec, class... Values>
+    requires(Spec.direction == protocol::ToRoom &&
+             protocol::Composable<Spec, Values...>) static void Send(const Values&... values) {
+        Send(protocol::Compose<Spec>(values...));
     }
     static void Send(const protocol::Message& message);
     // `game` closes the table connection, `service` the reward room.

@@ -33,7 +33,7 @@ bool Matches(Kind kind, const Value& value) {
 
 } // namespace
 
-bool Layout::Fits(const Message& message) const {
+int Layout::FormOf(const Message& message) const {
     const Value* values = message.Values().data();
     const int count = message.Count();
     for (int f = 0; f < formCount; ++f) {
@@ -55,9 +55,9 @@ bool Layout::Fits(const Message& message) const {
         for (int index = std::max(tailStart, int(form.head)); index < count && fits; ++index)
             fits = Matches(tail[index - tailStart].kind, values[index]);
         if (fits)
-            return true;
+            return f;
     }
-    return false;
+    return -1;
 }
 
 void Conform(const MessageSpec& spec, Message& message) {

@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace protocol {
 
@@ -93,7 +94,9 @@ public:
         return false;
     }
 
-    bool Fits(const Message& message) const;
+    bool Fits(const Message& message) const { return FormOf(message) >= 0; }
+    // The first alternative that the message fits, or -1.
+    int FormOf(const Message& message) const;
 
 private:
     consteval void Parse();
@@ -142,6 +145,79 @@ Message Build(const MessageSpec& spec, const Values&... values) {
 // A message of that declaration that its builder fills value by value, and the tests check.
 inline Message Begin(const MessageSpec& spec) {
     return Message(spec.Type());
+}
+
+namespace detail {
+
+enum class ValueClass : std::uint8_t { Whole, LongWhole, Fraction, Text, Truth, Other };
+
+template <class T>
+consteval ValueClass ClassOf() {
+    using V = std::remove_cvref_t<T>;
+    if constexpr (std::is_same_v<V, bool>)
+        return ValueClass::Truth;
+    else if constexpr (std::is_enum_v<V> || (std::is_integral_v<V> && sizeof(V) <= sizeof(int)))
+        return ValueClass::Whole;
+    else if constexpr (std::is_integral_v<V>)
+        return ValueClass::LongWhole;
+    else if constexpr (std::is_floating_point_v<V>)
+        return ValueClass::Fraction;
+    else if constexpr (std::is_convertible_v<const V&, QString>)
+        return ValueClass::Text;
+    else
+        return ValueClass::Other;
+}
+
+consteval bool Takes(Kind kind, ValueClass value) {
+    switch (kind) {
+    case Kind::Int: return value == ValueClass::Whole;
+    case Kind::Int64: return value == ValueClass::Whole || value == ValueClass::LongWhole;
+    case Kind::Float:
+    case Kind::Double:
+        return value != ValueClass::Text && value != ValueClass::Truth && value != ValueClass::Other;
+    case Kind::String: return value == ValueClass::Text;
+    default: return value == ValueClass::Truth;
+    }
+}
+
+template <class... Values>
+consteval bool Accepts(const Layout& layout) {
+    constexpr int count = sizeof...(Values);
+    constexpr std::array<ValueClass, count> classes{ClassOf<Values>()...};
+    for (int f = 0; f < layout.FormCount(); ++f) {
+        const Layout::Form& form = layout.FormAt(f);
+        if (!form.Fits(count))
+            continue;
+        bool fits = true;
+        for (int index = 0; index < count && fits; ++index)
+            fits = Takes(layout.KindAt(form, index, count), classes[std::size_t(index)]);
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+template <class T>
+decltype(auto) Plain(const T& value) {
+    if constexpr (ClassOf<T>() == ValueClass::Text && !std::is_same_v<T, QString>)
+        return QString(value);
+    else
+        return (value);
+}
+
+} // namespace detail
+
+// Whether these C++ values, in this order, make a message of the declaration: their count ends one of its
+// alternatives, and each value has a type that the kind in its place takes.
+template <const MessageSpec& Spec, class... Values>
+concept Composable = detail::Accepts<Values...>(Spec.layout);
+
+// A message of the declaration from values whose count and types the compiler has checked against it.
+template <const MessageSpec& Spec, class... Values>
+requires Composable<Spec, Values...> Message Compose(const Values&... values) {
+    Message message(Spec.Type(), detail::Plain(values)...);
+    Conform(Spec, message);
+    return message;
 }
 
 // ---- parsing, at compile time

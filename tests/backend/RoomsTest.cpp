@@ -5,6 +5,7 @@
 #include "backend/ShopVault.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "protocol/tables/Cus.h"
 #include "support/FakeConnection.h"
 
 using namespace app;
@@ -157,7 +158,7 @@ TEST_F(Rooms, AJoinHearsEveryMessageAndRemembersTheRoom) {
     const auto listen = [this] {
         PIO::gameConnection->messageReceived.Add(
             this, [this](const auto& message) { heard << message.ToString(); });
-        PIO::Send("bet", 3, "all");
+        PIO::Send<protocol::cus::Play>(3, "all");
     };
     TableJoin::CreateJoinRoom(true, listen, Failed());
     EXPECT_EQ(Heard(), R"(hello("lobby"), bet(3, "all"))");
@@ -215,7 +216,7 @@ TEST_F(Rooms, SigningOutLeavesTheCatalogueAndNothingOfThePlayer) {
     PIO::FirstAppRun = false;
     PIO::Vault().codaInventories.emplace_back();
     PIO::LogOut();
-    PIO::Send("bet");
+    PIO::Send<protocol::cus::AskState>();
     EXPECT_TRUE(connection->sent.empty());
     EXPECT_FALSE(PIO::currentRoom);
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);

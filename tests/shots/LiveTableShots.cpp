@@ -1,5 +1,6 @@
 // What shares the screen with a running game, over the real table.
 
+#include "protocol/tables/Common.h"
 #include "table/popups/LiveTableTest.h"
 
 using namespace games;
@@ -52,7 +53,7 @@ TEST_P(LiveTableShots, admin) {
     service.SetAdmin(me);
     RefreshUser();
     EnterRoom(EnumGameType::QiuQiu, EnumRoomStatus::VIP);
-    PIO::Send("even", "DOUBLE EXP", 1);
+    PIO::Send<protocol::common::StartEvent>("DOUBLE EXP", 1);
     ASSERT_TRUE(AwaitId("button2", 125));
     Take("miniceme_greeting");
     TapId("button2");

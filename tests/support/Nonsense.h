@@ -3,7 +3,7 @@
 // Messages that no app would send: truncated, overlong, mistyped and out of range.
 
 #include "core/Random.h"
-#include "protocol/Message.h"
+#include "protocol/MessageSpec.h"
 
 #include <array>
 #include <climits>
@@ -23,6 +23,33 @@ inline protocol::Message Nonsense(const QString& type, core::Random& random, con
         case 3: message.Add(number > 0); break;
         case 4: random.Chance(0.5) ? message.Add(qint64(number)) : message.Add(float(number)); break;
         default: message.Add(number);
+        }
+    }
+    return message;
+}
+
+// A message that fits the declaration, in a form and with a count of records chosen at random, whose numbers
+// are as likely to be out of range as Nonsense's.
+inline protocol::Message Plausible(const protocol::MessageSpec& spec, core::Random& random) {
+    const protocol::Layout& layout = spec.layout;
+    const protocol::Layout::Form& form = layout.FormAt(random.Int(0, layout.FormCount() - 1));
+    int count = form.record > 0 ? form.head + form.tail + form.record * random.Int(0, 3) : form.head;
+    if (form.cuts != 0 && random.Chance(0.3))
+        while (!form.Fits(--count) && count > 0) {
+        }
+    protocol::Message message(spec.Type());
+    for (int index = 0; index < count; ++index) {
+        const int number = std::array{-1, 0, 1, 2, 3, 4, 5, 27, INT_MAX}[random.Int(0, 8)];
+        using enum protocol::Kind;
+        switch (layout.KindAt(form, index, count)) {
+        case Int: message.Add(number); break;
+        case Int64: message.Add(qint64(number)); break;
+        case Float: message.Add(float(number)); break;
+        case Double: message.Add(number * 1e5); break;
+        case String: message.Add(QString::number(number)); break;
+        case True: message.Add(true); break;
+        case False: message.Add(false); break;
+        case Bool: message.Add(number > 0); break;
         }
     }
     return message;

@@ -3,6 +3,7 @@
 #include "app/ui/popups/PopupManager.h"
 #include "backend/PIO.h"
 #include "platform/net/GameService.h"
+#include "protocol/tables/Common.h"
 
 namespace devtools {
 
@@ -60,8 +61,9 @@ void TestInput::Submit() {
     }
     const bool force = toggleForce->IsOn();
     // What is sent is always the id that the dialog was opened for, whatever the field now shows.
-    Hide(OnCallback(
-        [suspect = suspectId, days = *days, force] { PIO::Send("suspend", suspect, days, force); }));
+    Hide(OnCallback([suspect = suspectId, days = *days, force] {
+        PIO::Send<protocol::common::Suspend>(suspect, days, force);
+    }));
 }
 
 void TestInput::ConfirmDisconnect() {

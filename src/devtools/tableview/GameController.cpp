@@ -3,6 +3,7 @@
 #include "app/util/ColorUtil.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "protocol/tables/Common.h"
 #include "table/base/SharedSettings.h"
 #include "table/objects/chips/VipPooler.h"
 #include "table/objects/scenery/Carpet.h"
@@ -99,7 +100,7 @@ void GameController::SendEmoji(EnumEmoji enumEmoji) {
     if (platform::Device::IsEditor())
         seats->Seat(PIO::userSitNo > 0 ? PIO::userSitNo : SeatCarousel::BottomSlot).ShowEmoji(enumEmoji);
     else if (PIO::userSitNo > 0)
-        PIO::Send("emo", enumEmoji);
+        PIO::Send<protocol::common::SendEmoji>(enumEmoji);
 }
 
 void GameController::RotatePlayer(int step, OnCallback onComplete) {

@@ -57,19 +57,19 @@ void BaccaratController::BuildTable() {
 
     AddSeatHandlers();
     AddRoundHandlers();
-    OnExperience(2, 1);
-    OnPoints("pts");
+    OnExperience(protocol::baccarat::Experience);
+    OnPoints(protocol::baccarat::Points);
 }
 
 void BaccaratController::AddRoundHandlers() {
-    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On("cnt", [this](const Message& m) { HandleCount(m.GetInt(0, 0, 60)); });
-    room->On("turn", [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 60)); });
-    room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m)); });
-    room->On("crd", [this](const Message& m) { HandleCard(ReadFirstTiles(m)); });
-    room->On("open", [this](const Message& m) { HandleOpen(ReadOpen(m)); });
-    room->On("lose", [this](const Message& m) { HandleLose(ReadLose(m)); });
-    room->On("win", [this](const Message& m) { HandleWin(ReadWin(m)); });
+    room->On(protocol::baccarat::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On(protocol::baccarat::Countdown, [this](const Message& m) { HandleCount(m.GetInt(0, 0, 60)); });
+    room->On(protocol::baccarat::Betting, [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 60)); });
+    room->On(protocol::baccarat::Bet, [this](const Message& m) { HandleBet(ReadBet(m)); });
+    room->On(protocol::baccarat::FirstTiles, [this](const Message& m) { HandleCard(ReadFirstTiles(m)); });
+    room->On(protocol::baccarat::Open, [this](const Message& m) { HandleOpen(ReadOpen(m)); });
+    room->On(protocol::baccarat::Lose, [this](const Message& m) { HandleLose(ReadLose(m)); });
+    room->On(protocol::baccarat::Win, [this](const Message& m) { HandleWin(ReadWin(m)); });
 }
 
 void BaccaratController::ClearRound() {
@@ -163,7 +163,7 @@ void BaccaratController::HandleTurn(int seconds) {
 }
 
 void BaccaratController::OnBet(EnumBaccaratBet area, double value, Vec3 fromPos) {
-    PIO::Send("bet", int(area), value);
+    PIO::Send<protocol::baccarat::PlaceBet>(int(area), value);
     money->DrawBet(fromPos, area, value);
 }
 

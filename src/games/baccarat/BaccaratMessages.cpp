@@ -1,10 +1,14 @@
 #include "games/baccarat/BaccaratMessages.h"
 
 #include "core/Log.h"
+#include "protocol/Fields.h"
+#include "protocol/tables/Baccarat.h"
 
 namespace games::baccarat {
 
 namespace {
+
+namespace wire = protocol::baccarat;
 
 int CheckedPlace(int place) {
     if (place < HousePlace || place > LastGuestPlace)
@@ -27,10 +31,10 @@ std::optional<EnumBaccaratBet> AreaOf(int value) {
     return area;
 }
 
-std::vector<EnumBaccaratBet> ReadAreas(const Message& m, int start) {
+std::vector<EnumBaccaratBet> ReadAreas(const Fields& fields) {
     std::vector<EnumBaccaratBet> areas;
-    for (int at = start; at < m.Count(); ++at)
-        if (const auto area = AreaOf(m.GetInt(at)))
+    for (int record = 0; record < fields.Records(); ++record)
+        if (const auto area = AreaOf(fields.Record(record).Int("area")))
             areas.push_back(*area);
     return areas;
 }
@@ -38,71 +42,77 @@ std::vector<EnumBaccaratBet> ReadAreas(const Message& m, int start) {
 } // namespace
 
 TableState ReadTableState(const Message& m) {
-    TableState state{m.GetInt(0),
-                     m.GetInt(1),
-                     CheckedAmount(m.GetDouble(2)),
-                     CheckedAmount(m.GetDouble(3)),
-                     CheckedPlace(m.GetInt(4)),
-                     CheckedAmount(m.GetDouble(5))};
+    const Fields f(wire::State, m);
+    TableState state{f.Int("version"),
+                     f.Int("own id"),
+                     CheckedAmount(f.Double("own chips here")),
+                     CheckedAmount(f.Double("own balance")),
+                     CheckedPlace(f.Int("dealer's place")),
+                     CheckedAmount(f.Double("house's bank"))};
     return state;
 }
 
 BetAnswer ReadBet(const Message& m) {
-    BetAnswer answer{m.GetBool(0)};
-    answer.bet.tableId = m.GetInt(1);
-    answer.bet.conId = m.GetString(2);
-    answer.bet.sitNo = CheckedPlace(m.GetInt(3));
+    const Fields f(wire::Bet, m);
+    BetAnswer answer{f.Bool("accepted")};
+    answer.bet.tableId = f.Int("id");
+    answer.bet.conId = f.String("conId");
+    answer.bet.sitNo = CheckedPlace(f.Int("place"));
     // A refusal goes to the bettor alone, who may have found no place free: its place is then none.
     if (answer.bet.sitNo == HousePlace && answer.accepted)
         throw MalformedMessage("the house places no bet");
-    const auto area = AreaOf(m.GetInt(4));
+    const auto area = AreaOf(f.Int("area"));
     if (!area)
         throw MalformedMessage("a bet on no area");
     answer.bet.enumBaccaratBet = *area;
-    answer.bet.betValue = CheckedAmount(m.GetDouble(5));
-    answer.bet.playerInHand = CheckedAmount(m.GetDouble(6));
+    answer.bet.betValue = CheckedAmount(f.Double("stake"));
+    answer.bet.playerInHand = CheckedAmount(f.Double("chips here"));
     return answer;
 }
 
 std::array<int, 2> ReadFirstTiles(const Message& m) {
-    return {CheckedTile(m.GetInt(0)), CheckedTile(m.GetInt(1))};
+    const Fields f(wire::FirstTiles, m);
+    return {CheckedTile(f.Int("player's tile")), CheckedTile(f.Int("banker's tile"))};
 }
 
 Opening ReadOpen(const Message& m) {
-    Opening opening{m.GetBool(0)};
+    const Fields f(wire::Open, m);
+    Opening opening{f.Form() == 0};
     if (!opening.hasBets)
         return opening;
-    opening.player = {CheckedTile(m.GetInt(1)), CheckedTile(m.GetInt(3))};
-    opening.banker = {CheckedTile(m.GetInt(2)), CheckedTile(m.GetInt(4))};
-    opening.playerValue = m.GetInt(5, 0, 9);
-    opening.bankerValue = m.GetInt(6, 0, 9);
-    opening.winStat = m.GetInt(7);
-    opening.listWin = ReadAreas(m, 8);
+    opening.player = {CheckedTile(f.Int("player's first")), CheckedTile(f.Int("player's second"))};
+    opening.banker = {CheckedTile(f.Int("banker's first")), CheckedTile(f.Int("banker's second"))};
+    opening.playerValue = f.Int("player's value", 0, 9);
+    opening.bankerValue = f.Int("banker's value", 0, 9);
+    opening.winStat = f.Int("winner");
+    opening.listWin = ReadAreas(f);
     return opening;
 }
 
 Collection ReadLose(const Message& m) {
-    return {CheckedPlace(m.GetInt(0)), CheckedAmount(m.GetDouble(1)), CheckedAmount(m.GetDouble(2)),
-            ReadAreas(m, 3)};
+    const Fields f(wire::Lose, m);
+    return {CheckedPlace(f.Int("dealer's place")), CheckedAmount(f.Double("bank")),
+            CheckedAmount(f.Double("taken")), ReadAreas(f)};
 }
 
 Payouts ReadWin(const Message& m) {
-    Payouts payouts{m.GetBool(0)};
+    const Fields f(wire::Win, m);
+    Payouts payouts{f.Form() == 0};
     if (!payouts.any)
         return payouts;
-    payouts.dealerSit = CheckedPlace(m.GetInt(1));
-    payouts.dealerInHand = CheckedAmount(m.GetDouble(2));
-    payouts.total = CheckedAmount(m.GetDouble(3));
-    constexpr int length = 7;
-    for (int at = 4; at < m.Count(); at += length) {
+    payouts.dealerSit = CheckedPlace(f.Int("dealer's place"));
+    payouts.dealerInHand = CheckedAmount(f.Double("bank"));
+    payouts.total = CheckedAmount(f.Double("paid"));
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
         BaccaratData record;
-        record.sitNo = CheckedPlace(m.GetInt(at));
-        record.tableId = m.GetInt(at + 1);
-        record.conId = m.GetString(at + 2);
-        record.betValue = CheckedAmount(m.GetDouble(at + 4));
-        record.winValue = CheckedAmount(m.GetDouble(at + 5));
-        record.playerInHand = CheckedAmount(m.GetDouble(at + 6));
-        const auto area = AreaOf(m.GetInt(at + 3));
+        record.sitNo = CheckedPlace(r.Int("place"));
+        record.tableId = r.Int("id");
+        record.conId = r.String("conId");
+        record.betValue = CheckedAmount(r.Double("stake"));
+        record.winValue = CheckedAmount(r.Double("returned"));
+        record.playerInHand = CheckedAmount(r.Double("chips here"));
+        const auto area = AreaOf(r.Int("area"));
         if (!area)
             continue;
         record.enumBaccaratBet = *area;

@@ -5,6 +5,7 @@
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
 #include "protocol/tables/Baccarat.h"
+#include "protocol/tables/Common.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace games {
@@ -37,7 +38,7 @@ void BaccaratController::AddSeatHandlers() {
                       .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer,
              [](const Message& m) { ShowRebuy(m.Count() > 0 ? m.GetInt(0, 1, 60) : RebuySeconds); });
-    room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
+    room->On(wire::AskForState, [](const Message&) { PIO::Send<protocol::baccarat::AskState>(); });
 }
 
 void BaccaratController::HandleInit(const TableState& state, const std::vector<SeatRecord>& members) {

@@ -50,13 +50,13 @@ void BankerController::BuildTable() {
     room->Declare(game == Game::BQiu ? protocol::banker::QiuOnly : protocol::banker::CemeOnly);
     AddRoundHandlers();
     AddSeatHandlers();
-    OnExperience(3, 2);
-    OnPoints("pts");
+    OnExperience(protocol::banker::Experience);
+    OnPoints(protocol::banker::Points);
 }
 
 void BankerController::AddRoundHandlers() {
     // A countdown that runs already, or a table that is closed already, is not started or reset again.
-    room->On("cnt", [this](const Message& m) {
+    room->On(protocol::banker::Countdown, [this](const Message& m) {
         const bool start = m.GetBool(0);
         if (start && !EnterRound(BankerState::Count))
             return;
@@ -64,31 +64,36 @@ void BankerController::AddRoundHandlers() {
         HandleCount(start, start ? m.GetInt(1, 0, 600) : 0,
                     m.Count() > textAt ? m.GetString(textAt) : QString());
     });
-    room->On("res", [this](const Message& m) {
+    room->On(protocol::banker::NewRound, [this](const Message& m) {
         HandleReset(m.GetBool(0));
         if (m.GetBool(0))
             SetRound(BankerState::Reset);
     });
-    room->On("cls", [this](const Message&) {
+    room->On(protocol::banker::Closed, [this](const Message&) {
         if (!EnterRound(BankerState::Closed))
             return;
         counting = false;
         HandleReset(false);
     });
-    room->On("fin", [this](const Message&) {
+    room->On(protocol::banker::Finished, [this](const Message&) {
         SetRound(BankerState::Finish);
         HandleFinish();
     });
-    room->On("bcb", [this](const Message& m) {
-        SetRound(BankerState::Blind);
-        HandleBlind(ReadBlindDeal(m, game, IsVipRoom()));
-    });
-    room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m, game)); });
-    room->On("crd", [this](const Message& m) { HandleLastCard(ReadLastDeal(m, game, IsVipRoom())); });
-    room->On("rea", [this](const Message& m) { HandleReady(ReadReady(m, game)); });
-    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpening(m, game)); });
+    room->On(game == Game::BQiu ? protocol::banker::BlindQiu : protocol::banker::BlindCeme,
+             [this](const Message& m) {
+                 SetRound(BankerState::Blind);
+                 HandleBlind(ReadBlindDeal(m, game, IsVipRoom()));
+             });
+    room->On(protocol::banker::Bet, [this](const Message& m) { HandleBet(ReadBet(m, game)); });
+    room->On(game == Game::BQiu ? protocol::banker::LastTileQiu : protocol::banker::LastTileCeme,
+             [this](const Message& m) { HandleLastCard(ReadLastDeal(m, game, IsVipRoom())); });
+    room->On(protocol::banker::Ready, [this](const Message& m) { HandleReady(ReadReady(m, game)); });
+    room->On(game == Game::BQiu ? protocol::banker::OpenQiu : protocol::banker::OpenCeme,
+             [this](const Message& m) { HandleOpen(ReadOpening(m, game)); });
     if (game == Game::BCeme)
-        room->On("pirit", [this](const Message& m) { betController->SetPirit(m.GetBool(1)); });
+        room->On(protocol::banker::RevealSet, [this](const Message& m) {
+            betController->SetPirit(Fields(protocol::banker::RevealSet, m).Bool("on"));
+        });
 }
 
 QString BankerController::NameAt(int place) const {

@@ -8,6 +8,7 @@
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
 #include "protocol/tables/Banker.h"
+#include "protocol/tables/Common.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
@@ -48,7 +49,7 @@ void HideEmoji() {
 }
 
 void ShowStanding() {
-    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); }, "Generic027");
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send<protocol::banker::KeepPlaying>(); }, "Generic027");
 }
 
 } // namespace
@@ -222,7 +223,7 @@ void BankerController::PlayerStand() {
         return SendStand(LeavingSeconds, [] { ShowStanding(); });
     }
     PopupManager::EPopupDialog().OKCancel("Confirm023", "Confirmation", {}, [] {
-        PIO::Send("stnd");
+        PIO::Send<protocol::common::Stand>();
         ShowStanding();
     });
 }
@@ -233,7 +234,7 @@ void BankerController::PlayerLeft() {
     PopupManager::EPopupDialog().OKCancel("Confirm023", "Confirmation", {}, [] {
         if (!PIO::userIsDealer)
             return UIController::BackToLobby();
-        PIO::Send("stnd");
+        PIO::Send<protocol::common::Stand>();
         ShowStanding();
     });
 }

@@ -3,6 +3,7 @@
 
 #include "app/util/Util.h"
 #include "games/banker/BankerController.h"
+#include "protocol/tables/Banker.h"
 #include "table/objects/pieces/PosValue.h"
 
 namespace games {
@@ -144,11 +145,12 @@ void BankerController::FoldPlayerTurn() {
 // Sends the hand as it lies, the higher pair first.
 void BankerController::ReadyCallback() {
     if (game == Game::BCeme) {
-        PIO::Send("bopn");
+        PIO::Send<protocol::banker::ReadyCeme>();
     } else {
         posTouch->GetReadyCards([](const std::vector<Ref<Card>>& cards) {
             if (cards.size() == QiuTiles)
-                PIO::Send("bopn", cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx, cards[3]->faceIdx);
+                PIO::Send<protocol::banker::ReadyQiu>(cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx,
+                                                      cards[3]->faceIdx);
         });
     }
     if (seats->IsSeat(PIO::userSitNo)) {

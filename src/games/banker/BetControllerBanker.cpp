@@ -1,6 +1,7 @@
 #include "games/banker/BetControllerBanker.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/Banker.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyShop.h"
 
@@ -24,16 +25,16 @@ void BetControllerBanker::OnCreated() {
     switchPirit->onValueChanged.Set(this, [this](bool on) { SwitchPiritChange(on); });
     btnCheck->onClick.Set(this, [this] {
         HideBet();
-        PIO::Send("bet", 0);
+        PIO::Send<protocol::banker::PlaceBet>(0);
     });
     for (int bet = 0; bet < 4; ++bet)
         btnBets[bet]->SetListeners([this, bet] {
             HideBet();
-            PIO::Send("bet", bet + 1);
+            PIO::Send<protocol::banker::PlaceBet>(bet + 1);
         });
     btnAllIn->onClick.Set(this, [this] {
         HideBet();
-        PIO::Send("bet", 5);
+        PIO::Send<protocol::banker::PlaceBet>(5);
     });
     RemovePlayer();
     betStat->SetActive(false);
@@ -98,7 +99,7 @@ void BetControllerBanker::SetBuyDealer(double value) {
         buyDealer = value;
         dealerLabel->SetText(SingletonLanguange::Get("DEALER") + " " + Util::FormatChip(value));
         if (seated && inHand < value && switchDealer->IsOn())
-            PIO::Send("dealer", false);
+            PIO::Send<protocol::banker::AskBank>(false);
     }
     okImage->SetActive(buyDealer > 0 && buyDealer <= inHand);
     noImage->SetActive(inHand < buyDealer);
@@ -112,12 +113,12 @@ void BetControllerBanker::SwitchDealerChange(bool on) {
         if (inHand < buyDealer)
             return PopupManager::Get<PopupBandar>().ShowDealer(inHand, buyDealer);
         switchDealer->SetInteractable(false);
-        return PIO::Send("dealer", true, 0);
+        return PIO::Send<protocol::banker::AskBank>(true, 0);
     }
     if (!Connected())
         return;
     switchDealer->SetInteractable(false);
-    PIO::Send("dealer", false);
+    PIO::Send<protocol::banker::AskBank>(false);
 }
 
 void BetControllerBanker::SetDealer(bool value) {
@@ -137,7 +138,7 @@ void BetControllerBanker::SwitchPiritChange(bool on) {
         return switchPirit->SetOnSilently(!on);
     switchPirit->SetOnSilently(false);
     switchPirit->SetInteractable(false);
-    PIO::Send("pirit", on);
+    PIO::Send<protocol::banker::SlowReveal>(on);
 }
 
 void BetControllerBanker::SetPirit(bool value) {

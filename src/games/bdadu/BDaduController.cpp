@@ -51,15 +51,15 @@ void BDaduController::BuildTable() {
     room->Declare(wire::All);
     AddSeatHandlers();
     AddRoundHandlers();
-    OnExperience(3, 2);
-    OnPoints("pts");
+    OnExperience(protocol::bdadu::Experience);
+    OnPoints(protocol::bdadu::Points);
 }
 
 void BDaduController::AddSeatHandlers() {
     room->On(wire::State, [this, fields = std::make_shared<SeatFields>(wire::State)](const Message& m) {
         HandleInit(ReadTableState(m), fields->ReadMembers(*seats, m));
     });
-    room->On(wire::AskForState, [](const Message&) { PIO::Send("init"); });
+    room->On(wire::AskForState, [](const Message&) { PIO::Send<wire::AskState>(); });
     AddPlaceMessages({.sat = &wire::Sat,
                       .stood = &wire::Stood,
                       .entered = &wire::Entered,

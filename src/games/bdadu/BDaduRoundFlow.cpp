@@ -91,7 +91,7 @@ void BDaduController::StartBetting(int seconds) {
     const auto onStart = Guard([this] {
         Audio::PlayOneShot(EnumSound::turn);
         betController->ShowBet([this](int kind, double value, Vec3 from) {
-            PIO::Send("bet", kind, value);
+            PIO::Send<wire::PlaceBet>(kind, value);
             DrawBet(from, kind, value, OwnBetChips);
         });
     });

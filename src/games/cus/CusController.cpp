@@ -50,41 +50,41 @@ void CusController::BuildTable() {
     AddSeatHandlers();
     AddRoundHandlers();
     OnBuyRefusals();
-    OnExperience(2, 1);
-    OnPoints("pts");
+    OnExperience(protocol::cus::Experience);
+    OnPoints(protocol::cus::Points);
 }
 
 void CusController::AddRoundHandlers() {
-    room->On("cnt", [this](const Message& m) { HandleCount(ReadCount(m)); });
+    room->On(protocol::cus::Count, [this](const Message& m) { HandleCount(ReadCount(m)); });
     // A table that is closed, or waits for players, already is not reset again.
-    room->On("res", [this](const Message& m) {
+    room->On(protocol::cus::NewRound, [this](const Message& m) {
         SetRound(CusState::Reset);
         HandleReset(m.GetBool(0), false);
     });
-    room->On("cls", [this](const Message&) {
+    room->On(protocol::cus::Closed, [this](const Message&) {
         if (EnterRound(CusState::Closed))
             HandleReset(false, false);
     });
-    room->On("wpl", [this](const Message&) {
+    room->On(protocol::cus::WaitingForPlayers, [this](const Message&) {
         if (EnterRound(CusState::Wait))
             HandleReset(false, true);
     });
-    room->On("bac", [this](const Message& m) {
+    room->On(protocol::cus::Blinds, [this](const Message& m) {
         SetRound(CusState::Blind);
         HandleBlindNCard(ReadBlinds(m));
     });
-    room->On("card", [this](const Message& m) { HandlePlayerCard(ReadHand(m)); });
-    room->On("turn", [this](const Message& m) {
+    room->On(protocol::cus::Hand, [this](const Message& m) { HandlePlayerCard(ReadHand(m)); });
+    room->On(protocol::cus::Turn, [this](const Message& m) {
         SetRound(CusState::Turn);
         HandleTurn(ReadTurn(m));
     });
-    room->On("bet", [this](const Message& m) { HandleBet(ReadBet(m)); });
-    room->On("tgt", [this](const Message&) { HandleTarget(); });
-    room->On("stp", [this](const Message&) { seats->StopTimer(SeatRing::All); });
-    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpen(m)); });
-    room->On("win", [this](const Message& m) { HandleWin(ReadWin(m)); });
-    room->On("fin", [this](const Message&) { HandleFinish(); });
-    room->On("reb", [this](const Message& m) {
+    room->On(protocol::cus::Move, [this](const Message& m) { HandleBet(ReadBet(m)); });
+    room->On(protocol::cus::Cleared, [this](const Message&) { HandleTarget(); });
+    room->On(protocol::cus::TimersOff, [this](const Message&) { seats->StopTimer(SeatRing::All); });
+    room->On(protocol::cus::Opened, [this](const Message& m) { HandleOpen(ReadOpen(m)); });
+    room->On(protocol::cus::Won, [this](const Message& m) { HandleWin(ReadWin(m)); });
+    room->On(protocol::cus::Finished, [this](const Message&) { HandleFinish(); });
+    room->On(protocol::cus::RebuyOffer, [this](const Message& m) {
         const int seconds = m.GetInt(0, 1, 600);
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,

@@ -1,22 +1,35 @@
 #include "games/cus/CusMessages.h"
 
+#include "protocol/tables/Cus.h"
+
 namespace games::cus {
 
 namespace {
 
+namespace wire = protocol::cus;
+
 constexpr int CardsEach = 13;
 
-double Amount(MessageReader& reader) {
-    return CheckedAmount(reader.Double());
+double Amount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
 }
 
-CusPlayer ReadPlayer(MessageReader& reader) {
+CusPlayer ReadPlayer(const Fields& f) {
     CusPlayer player;
-    player.sit = CheckedSeat(reader.Int());
+    player.sit = CheckedSeat(f.Int("seat"));
     player.idx = player.sit;
-    player.id = reader.Int();
-    player.conId = reader.String();
+    player.id = f.Int("id");
+    player.conId = f.String("conId");
     return player;
+}
+
+SeatChips ReadSeatChips(const Fields& f) {
+    SeatChips chips;
+    chips.sitNo = CheckedSeat(f.Int("seat"));
+    chips.conId = f.String("conId");
+    chips.inHand = Amount(f, "stack");
+    chips.chipsAfter = Amount(f, "balance");
+    return chips;
 }
 
 } // namespace
@@ -36,107 +49,81 @@ rules::Cards ReadCards(const QString& text) {
 }
 
 TableState ReadTableState(const Message& m) {
-    constexpr int firstSeat = 6;
-    constexpr int seatLength = 10;
-    TableState state{m.GetInt(0), m.GetInt(1), m.GetInt(2), CheckedAmount(m.GetDouble(3)),
-                     ReadCards(m.GetString(4))};
-    CheckedAmount(m.GetNumber(5));
-    state.seats = ReadRecords(
-        m, seatLength,
-        [&](int at) {
-            MessageReader reader(m, at);
-            SeatState seat;
-            seat.sitNo = reader.Int();
-            seat.tableId = reader.Int();
-            seat.occupant.avatar = reader.Int();
-            seat.occupant.connectId = reader.String();
-            seat.occupant.firstname = reader.String();
-            seat.occupant.vip = reader.Bool();
-            seat.occupant.level = reader.Int();
-            seat.occupant.inHand = Amount(reader);
-            seat.stake = Amount(reader);
-            seat.cardCount = reader.Int(0, CardsEach);
-            return seat;
-        },
-        firstSeat);
+    const Fields f(wire::State, m);
+    TableState state{f.Int("version"), f.Int("dealer"), f.Int("own id"), Amount(f, "balance"),
+                     ReadCards(f.String("cards on the table"))};
+    state.seats = f.ReadRecords([](const Fields& r) {
+        SeatState seat;
+        seat.sitNo = r.Int("seat");
+        seat.tableId = r.Int("id");
+        seat.occupant = ReadOccupant(r);
+        seat.stake = Amount(r, "stake");
+        seat.cardCount = r.Int("cards", 0, CardsEach);
+        return seat;
+    });
     return state;
 }
 
 SeatChips ReadLeft(const Message& m) {
-    MessageReader reader(m, 1);
-    SeatChips left;
-    left.sitNo = CheckedSeat(reader.Int());
-    left.conId = reader.String();
-    left.inHand = Amount(reader);
-    left.chipsAfter = m.Count() > 4 ? Amount(reader) : 0;
-    return left;
+    return ReadSeatChips(Fields(wire::Left, m));
 }
 
 SeatChips ReadKick(const Message& m) {
-    MessageReader reader(m);
-    SeatChips kick;
-    kick.sitNo = CheckedSeat(reader.Int());
-    kick.conId = reader.String();
-    kick.inHand = Amount(reader);
-    kick.chipsAfter = Amount(reader);
-    return kick;
+    return ReadSeatChips(Fields(wire::Kicked, m));
 }
 
 Count ReadCount(const Message& m) {
-    Count count{m.GetBool(0)};
+    const Fields f(wire::Count, m);
+    Count count{f.Form() == 0};
     if (count.counting) {
-        count.seconds = CheckedAmount(m.GetInt(1));
-        if (m.Count() > 2)
-            count.text = m.GetString(2);
-    } else if (m.Count() > 1) {
-        count.text = m.GetString(1);
+        count.seconds = CheckedAmount(f.Int("seconds"));
+        if (f.Has("caption"))
+            count.text = f.String("caption");
+    } else if (f.Has("text")) {
+        count.text = f.String("text");
     }
     return count;
 }
 
 Blinds ReadBlinds(const Message& m) {
-    Blinds blinds{CheckedAmount(m.GetDouble(1))};
-    blinds.players = ReadRecords(
-        m, 4,
-        [&](int at) {
-            MessageReader reader(m, at);
-            CusPlayer player = ReadPlayer(reader);
-            player.idx = 0;
-            player.inHand = Amount(reader);
-            player.betValue = player.endValue = blinds.blind;
-            return player;
-        },
-        2);
+    const Fields f(wire::Blinds, m);
+    Blinds blinds{Amount(f, "blind")};
+    blinds.players = f.ReadRecords([&](const Fields& r) {
+        CusPlayer player = ReadPlayer(r);
+        player.idx = 0;
+        player.inHand = Amount(r, "stack");
+        player.betValue = player.endValue = blinds.blind;
+        return player;
+    });
     return blinds;
 }
 
 CusPlayer ReadHand(const Message& m) {
-    MessageReader reader(m);
-    CusPlayer player = ReadPlayer(reader);
-    player.hand.cards = ReadCards(reader.String());
+    const Fields f(wire::Hand, m);
+    CusPlayer player = ReadPlayer(f);
+    player.hand.cards = ReadCards(f.String("cards"));
     return player;
 }
 
 Turn ReadTurn(const Message& m) {
-    MessageReader reader(m);
+    const Fields f(wire::Turn, m);
     Turn turn;
-    turn.milliseconds = CheckedAmount(reader.Float());
-    turn.sitNo = CheckedSeat(reader.Int());
-    reader.Skip();
-    turn.conId = reader.String();
-    turn.firstRound = reader.Bool();
-    turn.leads = reader.Bool();
-    turn.target = ReadCards(reader.String());
+    turn.milliseconds = CheckedAmount(f.Float("time"));
+    turn.sitNo = CheckedSeat(f.Int("seat"));
+    turn.conId = f.String("conId");
+    turn.firstRound = f.Bool("first round");
+    turn.leads = f.Bool("leads");
+    turn.target = ReadCards(f.String("cards to beat"));
     return turn;
 }
 
 CusPlayer ReadBet(const Message& m) {
-    MessageReader reader(m);
-    CusPlayer player = ReadPlayer(reader);
+    const Fields f(wire::Move, m);
+    CusPlayer player = ReadPlayer(f);
     player.idx = 0;
-    player.enumCusBet = EnumCusBet(reader.Int(int(EnumCusBet::Pass), int(EnumCusBet::Play)));
+    player.enumCusBet = EnumCusBet(f.Int("move", int(EnumCusBet::Pass), int(EnumCusBet::Play)));
     if (player.enumCusBet == EnumCusBet::Play) {
-        player.hand.selected = ReadCards(reader.String());
+        player.hand.selected = ReadCards(f.String("cards"));
         if (player.hand.selected.empty() || player.hand.selected.size() > rules::cusHandSize)
             throw MalformedMessage("a play of no cards, or of too many");
     }
@@ -144,43 +131,35 @@ CusPlayer ReadBet(const Message& m) {
 }
 
 Open ReadOpen(const Message& m) {
-    MessageReader reader(m);
-    Open open{ReadPlayer(reader)};
-    open.winner.hand.twos = ReadCards(reader.String());
-    open.stakeVal = Amount(reader);
-    open.loseCusVal = Amount(reader);
-    open.winCusVal = Amount(reader);
-    open.losers = ReadRecords(
-        m, 4,
-        [&](int at) {
-            MessageReader record(m, at);
-            CusPlayer loser = ReadPlayer(record);
-            loser.hand.cards = ReadCards(record.String());
-            return loser;
-        },
-        7);
+    const Fields f(wire::Opened, m);
+    Open open{ReadPlayer(f)};
+    open.winner.hand.twos = ReadCards(f.String("twos"));
+    open.stakeVal = Amount(f, "stake for a card");
+    open.loseCusVal = Amount(f, "stake for a two");
+    open.winCusVal = Amount(f, "winner's price of a two");
+    open.losers = f.ReadRecords([](const Fields& r) {
+        CusPlayer loser = ReadPlayer(r);
+        loser.hand.cards = ReadCards(r.String("cards"));
+        return loser;
+    });
     return open;
 }
 
 Win ReadWin(const Message& m) {
-    constexpr int recordLength = 8;
-    if (m.Count() < 6 || (m.Count() - 6) % recordLength != 0)
-        throw MalformedMessage("a result of another length");
-    MessageReader reader(m);
-    Win win{ReadPlayer(reader)};
-    win.stake = Amount(reader);
-    win.winner.inHand = Amount(reader);
-    for (int at = 5; at + 1 < m.Count(); at += recordLength) {
-        MessageReader record(m, at);
-        CusPlayer loser = ReadPlayer(record);
-        loser.endValue = Amount(record);
-        loser.inHand = Amount(record);
-        loser.winValue = Amount(record);
-        record.Skip();
-        win.losses.push_back(Amount(record));
+    const Fields f(wire::Won, m);
+    Win win{ReadPlayer(f)};
+    win.stake = Amount(f, "blind back");
+    win.winner.inHand = Amount(f, "stack");
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        CusPlayer loser = ReadPlayer(r);
+        loser.endValue = Amount(r, "carried");
+        loser.inHand = Amount(r, "stack");
+        loser.winValue = Amount(r, "winner's stack");
+        win.losses.push_back(Amount(r, "loss"));
         win.losers.push_back(loser);
     }
-    win.gain = CheckedAmount(m.GetDouble(m.Count() - 1));
+    win.gain = Amount(f, "gain");
     return win;
 }
 

@@ -2,6 +2,7 @@
 // has accepted it.
 
 #include "games/cus/CusController.h"
+#include "protocol/tables/Cus.h"
 #include "table/popups/PopupStand.h"
 
 namespace games::cus {
@@ -58,10 +59,10 @@ void CusController::HandleTurn(const Turn& turn) {
                 return;
             myPlayer->enumCusBet = bet;
             if (bet == EnumCusBet::Pass)
-                PIO::Send("bet", int(bet));
+                PIO::Send<protocol::cus::Play>(int(bet));
             else
-                PIO::Send("bet", int(bet),
-                          QString::fromStdString(rules::CardUtilRm::EncodeCard(myPlayer->hand.selected)));
+                PIO::Send<protocol::cus::Play>(
+                    int(bet), QString::fromStdString(rules::CardUtilRm::EncodeCard(myPlayer->hand.selected)));
         });
 }
 

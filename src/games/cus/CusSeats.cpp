@@ -5,6 +5,7 @@
 #include "games/cus/CusController.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
@@ -140,7 +141,7 @@ void CusController::HandleStand() {
     CancelStand();
     LoadingBar::Get().Hide(false);
     betController->HideBet(true);
-    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); });
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send<protocol::cus::KeepPlaying>(); });
 }
 
 } // namespace games::cus

@@ -2,6 +2,7 @@
 #include "games/table/OwnSeat.h"
 #include "protocol/tables/Gaple.h"
 
+#include "protocol/tables/Common.h"
 #include "table/objects/scenery/Connection.h"
 
 namespace games {
@@ -26,24 +27,24 @@ void GapleController::BuildTable() {
     AddSeatHandlers();
     AddRoundHandlers();
     OnDominoRefusals();
-    OnExperience(2, 1);
-    OnPoints("pts");
+    OnExperience(protocol::gaple::Experience);
+    OnPoints(protocol::gaple::Points);
     OnMiniGame();
 }
 
 void GapleController::AddRoundHandlers() {
-    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On("wai", [this](const Message&) { HandleWait(); });
-    room->On("cnt", [this](const Message&) { HandleCount(); });
-    room->On("pot", [this](const Message& m) { HandlePot(ReadPot(m)); });
-    room->On("add", [this](const Message& m) { tiles->hands->DrawPlayerCard(ReadTiles(m)); });
-    room->On("turn", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    room->On(protocol::gaple::NewRound, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
+    room->On(protocol::gaple::Gathered, [this](const Message&) { HandleCount(); });
+    room->On(protocol::gaple::Antes, [this](const Message& m) { HandlePot(ReadPot(m)); });
+    room->On(protocol::gaple::Deal, [this](const Message& m) { tiles->hands->DrawPlayerCard(ReadTiles(m)); });
+    room->On(protocol::gaple::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
     for (const char* type : {"draw", "pass"})
         room->On(type, [this](const Message& m) { HandleDraw(ReadMove(m)); });
-    room->On("stop", [this](const Message& m) { HandleStop(ReadStop(m)); });
-    room->On("open", [this](const Message& m) { tiles->Open(ReadTiles(m)); });
-    room->On("wpot", [this](const Message& m) { HandleWinPot(ReadWinPot(m)); });
-    room->On("wstk", [this](const Message& m) { money->PayStakes(ReadStakes(m)); });
+    room->On(protocol::gaple::Stop, [this](const Message& m) { HandleStop(ReadStop(m)); });
+    room->On(protocol::gaple::Open, [this](const Message& m) { tiles->Open(ReadTiles(m)); });
+    room->On(protocol::gaple::PotWon, [this](const Message& m) { HandleWinPot(ReadWinPot(m)); });
+    room->On(protocol::gaple::StakesPaid, [this](const Message& m) { money->PayStakes(ReadStakes(m)); });
 }
 
 void GapleController::ClearRound() {
@@ -109,9 +110,9 @@ void GapleController::HandleTurn(const gaple::Turn& turn) {
     Audio::PlayOneShot(EnumSound::turn);
     tiles->BeginTurn(turn, [](int faceIdx, rules::GapleEnd end) {
         if (end == rules::GapleEnd::Any)
-            PIO::Send("turn", faceIdx);
+            PIO::Send<protocol::gaple::Lay>(faceIdx);
         else
-            PIO::Send("turn", faceIdx, end);
+            PIO::Send<protocol::gaple::Lay>(faceIdx, end);
     });
 }
 

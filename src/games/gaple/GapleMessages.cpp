@@ -2,6 +2,7 @@
 
 #include "app/util/Sort.h"
 #include "app/util/Util.h"
+#include "protocol/Fields.h"
 #include "protocol/tables/Gaple.h"
 #include "rules/Tiles.h"
 
@@ -29,12 +30,18 @@ GapleCardData CheckedMove(GapleCardData tile) {
     return tile;
 }
 
-int ReadSeat(MessageReader& reader) {
-    return CheckedSeat(reader.Int());
+int ReadSeat(const Fields& f, std::string_view name = "seat") {
+    return CheckedSeat(f.Int(name));
 }
 
-double ReadAmount(MessageReader& reader) {
-    return CheckedAmount(reader.Double());
+double ReadAmount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
+}
+
+std::vector<GapleCardData> ReadTiles(const Fields& f) {
+    return f.ReadRecords([](const Fields& r) {
+        return GapleCardData{.sitNo = ReadSeat(r), .faceIdx = CheckedFace(r.Int("tile"))};
+    });
 }
 
 std::vector<GapleCardData> ParseMoves(const QString& text) {
@@ -55,74 +62,72 @@ std::vector<int> ParseFaces(const QString& text) {
 TableState ReadTableState(const SeatRing& seats, const Message& m) {
     using protocol::gaple::State;
     static const SeatFields fields(State);
-    static const int faces = State.layout.IndexOf("tiles");
-    const auto readSeat = [&](int at) {
-        const SeatRecord seat = fields.ReadSeat(seats, m, at);
-        return SeatState{seat, ParseFaces(m.GetString(at + faces))};
-    };
-    TableState state{m.GetInt(0), m.GetInt(1)};
-    state.members = Util::ParseToPlayerData(m.GetString(2));
-    state.moves = ParseMoves(m.GetString(3));
-    state.pot = CheckedAmount(m.GetDouble(4));
-    state.seats = ReadRecords(m, State.layout.FormAt(0).record, readSeat, State.layout.FormAt(0).head);
+    const Fields f(State, m);
+    TableState state{f.Int("version"), f.Int("own id")};
+    state.members = Util::ParseToPlayerData(f.String("members"));
+    state.moves = ParseMoves(f.String("chain"));
+    state.pot = CheckedAmount(f.Double("pot"));
+    const Layout::Form& form = State.layout.FormAt(0);
+    for (int at = 0; at < f.Records(); ++at)
+        state.seats.push_back({fields.ReadSeat(seats, m, form.head + at * form.record),
+                               ParseFaces(f.Record(at).String("tiles"))});
     return state;
 }
 
-std::vector<GapleCardData> ReadTiles(const Message& message, int start) {
-    std::vector<GapleCardData> tiles;
-    for (MessageReader reader(message, start); !reader.AtEnd();)
-        tiles.push_back({.sitNo = ReadSeat(reader), .faceIdx = CheckedFace(reader.Int())});
-    return tiles;
+std::vector<GapleCardData> ReadTiles(const Message& message) {
+    return ReadTiles(
+        Fields(message.Type() == protocol::gaple::Deal.Type() ? protocol::gaple::Deal : protocol::gaple::Open,
+               message));
 }
 
 Turn ReadTurn(const Message& message) {
-    MessageReader reader(message);
-    const int sitNo = ReadSeat(reader);
-    reader.Skip();
-    return {sitNo,        reader.String(), reader.Bool(),
-            reader.Int(), reader.Int(),    reader.Int(),
-            reader.Int(), reader.Bool(),   CheckedAmount(reader.Number())};
+    const Fields f(protocol::gaple::Turn, message);
+    return {ReadSeat(f),          f.String("conId"),    f.Bool("standing"),
+            f.Int("top slot"),    f.Int("top pips"),    f.Int("bottom slot"),
+            f.Int("bottom pips"), f.Bool("first move"), CheckedAmount(f.Float("time"))};
 }
 
 Move ReadMove(const Message& message) {
-    MessageReader reader(message, 1);
-    Move move{reader.String()};
-    move.tile.sitNo = reader.Int();
-    move.tile.faceIdx = reader.Int();
-    move.tile.tableIdx = reader.Int();
-    move.tile.enumGapleCard = EnumGapleCard(reader.Int(0, int(EnumGapleCard::IsSkipped)));
+    const bool passed = message.Type() == protocol::gaple::Passed.Type();
+    const Fields f(passed ? protocol::gaple::Passed : protocol::gaple::Laid, message);
+    Move move{f.String("conId")};
+    move.tile.sitNo = f.Int("seat");
+    move.tile.faceIdx = f.Int("tile");
+    move.tile.tableIdx = f.Int("slot");
+    move.tile.enumGapleCard = EnumGapleCard(f.Int("place", 0, int(EnumGapleCard::IsSkipped)));
     move.tile = CheckedMove(move.tile);
-    if (message.Type() == "pass" && !reader.AtEnd()) {
+    if (passed && f.Has("fee")) {
         PassPayment& payment = move.payment.emplace(
-            PassPayment{CheckedAmount(std::max(reader.Double(), 0.0)), ReadAmount(reader)});
+            PassPayment{CheckedAmount(std::max(f.Double("fee"), 0.0)), ReadAmount(f, "stack")});
         // A pass that costs nothing has no receiver.
         if (payment.value > 0) {
-            reader.Skip(2);
-            payment.toSit = ReadSeat(reader);
-            payment.toInHand = ReadAmount(reader);
+            payment.toSit = ReadSeat(f, "payee's seat");
+            payment.toInHand = ReadAmount(f, "payee's stack");
         }
     }
     return move;
 }
 
 Pot ReadPot(const Message& message) {
+    const Fields f(protocol::gaple::Antes, message);
     Pot pot;
-    for (MessageReader reader(message); !reader.AtEnd();) {
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
         ChipData& payment = pot.payments.emplace_back();
-        payment.sitNo = ReadSeat(reader);
-        payment.tableId = reader.Int();
-        payment.id = reader.String();
-        payment.inHand = ReadAmount(reader);
-        pot.afterFee += ReadAmount(reader);
-        pot.paid += payment.endValue = ReadAmount(reader);
+        payment.sitNo = ReadSeat(r);
+        payment.tableId = r.Int("id");
+        payment.id = r.String("conId");
+        payment.inHand = ReadAmount(r, "stack");
+        pot.afterFee += ReadAmount(r, "ante less the fee");
+        pot.paid += payment.endValue = ReadAmount(r, "ante");
     }
     return pot;
 }
 
 Stop ReadStop(const Message& message) {
-    constexpr int firstPair = 4;
-    Stop stop{message.GetBool(0), Util::ParseToListInt(message.GetString(1), '~'),
-              std::max(0, message.GetInt(2)), ReadTiles(message, firstPair)};
+    const Fields f(protocol::gaple::Stop, message);
+    Stop stop{f.Bool("dead end"), Util::ParseToListInt(f.String("seats"), '~'),
+              std::max(0, f.Int("finisher")), ReadTiles(f)};
     std::ranges::for_each(stop.markedSits, CheckedSeat);
     if (stop.namedSit > 0)
         CheckedSeat(stop.namedSit);
@@ -130,23 +135,28 @@ Stop ReadStop(const Message& message) {
 }
 
 std::vector<WinData> ReadWinPot(const Message& message) {
-    std::vector<WinData> wins;
-    for (MessageReader reader(message); !reader.AtEnd();) {
-        WinData& win = wins.emplace_back();
-        win.sit = ReadSeat(reader);
-        reader.Skip();
-        win.ih = ReadAmount(reader);
-        win.val = ReadAmount(reader);
-    }
-    return wins;
+    return Fields(protocol::gaple::PotWon, message).ReadRecords([](const Fields& r) {
+        WinData win;
+        win.sit = ReadSeat(r);
+        win.ih = ReadAmount(r, "stack");
+        win.val = ReadAmount(r, "amount");
+        return win;
+    });
 }
 
 Stakes ReadStakes(const Message& message) {
-    MessageReader reader(message);
-    Stakes stakes{ReadAmount(reader)};
-    while (!reader.AtEnd()) {
-        const GapleStakeData line{reader.Bool(), ReadSeat(reader),   reader.String(),    reader.Int(),
-                                  reader.Int(),  ReadAmount(reader), ReadAmount(reader), ReadAmount(reader)};
+    const Fields f(protocol::gaple::StakesPaid, message);
+    Stakes stakes{ReadAmount(f, "stake for a pip")};
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        const GapleStakeData line{r.Bool("winner"),
+                                  ReadSeat(r),
+                                  r.String("conId"),
+                                  r.Int("pips"),
+                                  r.Int("pips behind"),
+                                  ReadAmount(r, "amount"),
+                                  ReadAmount(r, "stack before"),
+                                  ReadAmount(r, "stack after")};
         (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
     }
     return stakes;

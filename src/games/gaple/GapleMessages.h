@@ -91,7 +91,7 @@ QString WinnersText(const std::vector<int>& seatLabels);
 
 TableState ReadTableState(const SeatRing& seats, const Message& message);
 // Pairs of seat and face, as in "add" and "open".
-std::vector<GapleCardData> ReadTiles(const Message& message, int start = 0);
+std::vector<GapleCardData> ReadTiles(const Message& message);
 Turn ReadTurn(const Message& message);
 Move ReadMove(const Message& message);
 Pot ReadPot(const Message& message);

@@ -129,7 +129,7 @@ void GapleController::HandleStand() {
     CancelStand();
     LoadingBar::Get().Hide(false);
     // The room plays the seat's tiles out while its player sits out, so the bar leaves them in sight.
-    PopupManager::Get<PopupStand>().Show([] { PIO::Send("play"); }, {}, true);
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send<wire::KeepPlaying>(); }, {}, true);
 }
 
 } // namespace games

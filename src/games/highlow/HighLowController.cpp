@@ -52,31 +52,34 @@ void HighLowController::BuildTable() {
     AddSeatHandlers();
     AddRoundHandlers();
     OnBuyRefusals();
-    OnExperience(3, 2);
-    OnPoints("pts");
+    OnExperience(protocol::highlow::Experience);
+    OnPoints(protocol::highlow::Points);
 }
 
 void HighLowController::AddRoundHandlers() {
-    room->On("cls", [this](const Message&) {
+    room->On(protocol::highlow::Closed, [this](const Message&) {
         if (EnterRound(EnumHighLowState::Closed))
             HandleReset(false, false);
     });
-    room->On("wpl", [this](const Message&) {
+    room->On(protocol::highlow::Waiting, [this](const Message&) {
         if (EnterRound(EnumHighLowState::Wait))
             HandleReset(false, true);
     });
-    room->On("res", [this](const Message& m) { HandleReset(m.Count() > 0 && m.GetBool(0), false); });
-    room->On("cnt", [this](const Message& m) { HandleCount(m); });
-    room->On("rnd", [this](const Message&) { HandleRound(); });
-    room->On("bli", [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
-    room->On("turn", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
-    room->On("bet", [this](const Message& m) { SelectBet(ReadBet(m)); });
-    room->On("pas", [this](const Message& m) { HandlePass(ReadPass(m)); });
-    room->On("fld", [this](const Message& m) { HandleFold(seats->ReadSeat(m, 0), m.GetString(2)); });
-    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpen(m)); });
-    room->On("wsp", [this](const Message& m) { HandleWaitSplit(m); });
-    room->On("spl", [this](const Message& m) { HandleSplit(ReadSplit(m)); });
-    room->On("fin", [this](const Message& m) { HandleFinish(CheckedAmount(m.GetDouble(0))); });
+    room->On(protocol::highlow::Reset,
+             [this](const Message& m) { HandleReset(m.Count() > 0 && m.GetBool(0), false); });
+    room->On(protocol::highlow::Countdown, [this](const Message& m) { HandleCount(m); });
+    room->On(protocol::highlow::Shuffle, [this](const Message&) { HandleRound(); });
+    room->On(protocol::highlow::Blinds, [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
+    room->On(protocol::highlow::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    room->On(protocol::highlow::Chosen, [this](const Message& m) { SelectBet(ReadBet(m)); });
+    room->On(protocol::highlow::Passed, [this](const Message& m) { HandlePass(ReadPass(m)); });
+    room->On(protocol::highlow::Folded,
+             [this](const Message& m) { HandleFold(seats->ReadSeat(m, 0), m.GetString(2)); });
+    room->On(protocol::highlow::Opened, [this](const Message& m) { HandleOpen(ReadOpen(m)); });
+    room->On(protocol::highlow::SplitSoon, [this](const Message& m) { HandleWaitSplit(m); });
+    room->On(protocol::highlow::Split, [this](const Message& m) { HandleSplit(ReadSplit(m)); });
+    room->On(protocol::highlow::HouseTakes,
+             [this](const Message& m) { HandleFinish(CheckedAmount(m.GetDouble(0))); });
 }
 
 void HighLowController::HandleReset(bool newRound, bool isWaiting) {
@@ -162,7 +165,7 @@ void HighLowController::StartTurn(int sitNo, double ms, const std::vector<int>& 
     };
     seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
     if (!onBetHighLow)
-        onBetHighLow = [](int option) { PIO::Send("bet", option); };
+        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>(option); };
     tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
 }
 

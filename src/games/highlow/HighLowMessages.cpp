@@ -1,11 +1,14 @@
 #include "games/highlow/HighLowMessages.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/HighLow.h"
 
 #include <array>
 
 namespace games::highlow {
 namespace {
+
+namespace wire = protocol::highlow;
 
 // Entry n lays out a fan of n options; entry 7 also gives every option its place at rest.
 constexpr std::array<std::array<int, rules::highLowBetCount>, rules::highLowBetCount> FanLayouts{{
@@ -37,6 +40,10 @@ int CheckedOption(int option) {
     return option;
 }
 
+double Amount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
+}
+
 int CheckedPlace(int place) {
     if (place < 0)
         throw MalformedMessage(Format("no place {0}", place));
@@ -46,44 +53,31 @@ int CheckedPlace(int place) {
 } // namespace
 
 TableState ReadTableState(const Message& m) {
-    constexpr int first = 4;
-    constexpr int recordLength = 9;
-    if ((m.Count() - first) % recordLength != 0)
-        throw MalformedMessage("a record of the table's state is cut short");
-    TableState state{.dllVersion = m.GetInt(0),
-                     .tableId = m.GetInt(1),
-                     .chips = CheckedAmount(m.GetDouble(2)),
-                     .pot = CheckedAmount(m.GetDouble(3))};
-    state.present = ReadRecords(
-        m, recordLength,
-        [&](int at) {
-            const Occupant occupant{.connectId = m.GetString(at + 3),
-                                    .firstname = m.GetString(at + 4),
-                                    .inHand = CheckedAmount(m.GetDouble(at + 7)),
-                                    .vip = m.GetBool(at + 5),
-                                    .level = m.GetInt(at + 6),
-                                    .avatar = m.GetInt(at + 2)};
-            return Present{.place = CheckedPlace(m.GetInt(at)),
-                           .tableId = m.GetInt(at + 1),
-                           .occupant = occupant,
-                           .stake = CheckedAmount(m.GetDouble(at + 8))};
-        },
-        first);
+    const Fields f(wire::State, m);
+    TableState state{.dllVersion = f.Int("version"),
+                     .tableId = f.Int("own id"),
+                     .chips = Amount(f, "balance"),
+                     .pot = Amount(f, "pot")};
+    state.present = f.ReadRecords([](const Fields& r) {
+        const Occupant occupant = ReadOccupant(r);
+        return Present{.place = CheckedPlace(r.Int("place")),
+                       .tableId = r.Int("id"),
+                       .occupant = occupant,
+                       .stake = Amount(r, "stake")};
+    });
     return state;
 }
 
 Blinds ReadBlinds(const Message& m) {
-    constexpr int recordLength = 5;
-    if (m.Count() < 2 || (m.Count() - 2) % recordLength != 0)
-        throw MalformedMessage("blinds without both pots");
-    Blinds blinds{.totalBefore = CheckedAmount(m.GetDouble(0)),
-                  .totalAfter = CheckedAmount(m.GetDouble(m.Count() - 1))};
-    for (int at = 1; at < m.Count() - 1; at += recordLength) {
-        ChipData payment{.sitNo = CheckedSeat(m.GetInt(at)),
-                         .id = m.GetString(at + 2),
-                         .tableId = m.GetInt(at + 1),
-                         .inHand = CheckedAmount(m.GetDouble(at + 3)),
-                         .endValue = CheckedAmount(m.GetDouble(at + 4))};
+    const Fields f(wire::Blinds, m);
+    Blinds blinds{.totalBefore = Amount(f, "pot before"), .totalAfter = Amount(f, "pot after")};
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        ChipData payment{.sitNo = CheckedSeat(r.Int("seat")),
+                         .id = r.String("conId"),
+                         .tableId = r.Int("id"),
+                         .inHand = Amount(r, "stack"),
+                         .endValue = Amount(r, "blind")};
         blinds.payments.push_back(payment);
     }
     return blinds;
@@ -91,14 +85,15 @@ Blinds ReadBlinds(const Message& m) {
 
 // The options index the values, so every option offered must be one, and have one.
 Turn ReadTurn(const Message& m) {
-    Turn turn{.sitNo = CheckedSeat(m.GetInt(0)),
-              .conId = m.GetString(2),
-              .inHand = CheckedAmount(m.GetDouble(3)),
-              .milliseconds = CheckedAmount(m.GetNumber(4)),
-              .faceIdx = CheckedTile(m.GetInt(5)),
-              .tileValue = m.GetInt(6),
-              .bets = Util::ParseToListInt(m.GetString(7), '~'),
-              .values = Util::ParseToListDouble(m.GetString(8), '~')};
+    const Fields f(wire::Turn, m);
+    Turn turn{.sitNo = CheckedSeat(f.Int("seat")),
+              .conId = f.String("conId"),
+              .inHand = Amount(f, "stack"),
+              .milliseconds = CheckedAmount(f.Float("time")),
+              .faceIdx = CheckedTile(f.Int("tile")),
+              .tileValue = f.Int("pips"),
+              .bets = Util::ParseToListInt(f.String("options"), '~'),
+              .values = Util::ParseToListDouble(f.String("stakes"), '~')};
     if (turn.bets.size() > std::size_t(rules::highLowBetCount))
         throw MalformedMessage("more options than there are");
     for (const int option : turn.bets)
@@ -109,56 +104,61 @@ Turn ReadTurn(const Message& m) {
 }
 
 HighLowData ReadBet(const Message& m) {
-    return {.sitNo = CheckedSeat(m.GetInt(0)),
-            .tableId = m.GetInt(1),
-            .conId = m.GetString(2),
-            .betSelected = CheckedOption(m.GetInt(4)),
-            .valSelected = CheckedAmount(m.GetDouble(5)),
-            .finalBet = CheckedAmount(m.GetDouble(6)),
-            .inHand = CheckedAmount(m.GetDouble(3)),
-            .allin = m.GetBool(7)};
+    const Fields f(wire::Chosen, m);
+    return {.sitNo = CheckedSeat(f.Int("seat")),
+            .tableId = f.Int("id"),
+            .conId = f.String("conId"),
+            .betSelected = CheckedOption(f.Int("option")),
+            .valSelected = Amount(f, "value"),
+            .finalBet = Amount(f, "stake"),
+            .inHand = Amount(f, "stack"),
+            .allin = f.Bool("all-in")};
 }
 
 Pass ReadPass(const Message& m) {
-    const int next = m.GetInt(7);
-    return {.sitNo = CheckedSeat(m.GetInt(0)),
-            .conId = m.GetString(2),
-            .amount = CheckedAmount(m.GetDouble(3)),
-            .inHand = CheckedAmount(m.GetDouble(4)),
-            .totalBefore = CheckedAmount(m.GetDouble(5)),
-            .totalAfter = CheckedAmount(m.GetDouble(6)),
+    const Fields f(wire::Passed, m);
+    const int next = f.Int("next seat");
+    return {.sitNo = CheckedSeat(f.Int("seat")),
+            .conId = f.String("conId"),
+            .amount = Amount(f, "stake"),
+            .inHand = Amount(f, "stack"),
+            .totalBefore = Amount(f, "pot before"),
+            .totalAfter = Amount(f, "pot after"),
             .nextSit = next > 0 ? CheckedSeat(next) : 0};
 }
 
 Open ReadOpen(const Message& m) {
-    const HighLowData data{.sitNo = CheckedSeat(m.GetInt(0)),
-                           .tableId = m.GetInt(1),
-                           .conId = m.GetString(2),
-                           .betSelected = CheckedOption(m.GetInt(3)),
-                           .valSelected = CheckedAmount(m.GetDouble(4)),
-                           .finalBet = CheckedAmount(m.GetDouble(5)),
-                           .inHand = CheckedAmount(m.GetDouble(6))};
-    const int pairValue = m.GetInt(16);
+    const Fields f(wire::Opened, m);
+    const HighLowData data{.sitNo = CheckedSeat(f.Int("seat")),
+                           .tableId = f.Int("id"),
+                           .conId = f.String("conId"),
+                           .betSelected = CheckedOption(f.Int("option")),
+                           .valSelected = Amount(f, "value"),
+                           .finalBet = Amount(f, "stake"),
+                           .inHand = Amount(f, "stack before")};
+    const int pairValue = f.Int("pair value");
     if (pairValue < 0 || pairValue > 9)
         throw MalformedMessage(Format("no pair value {0}", pairValue));
+    const std::vector<int> tiles = f.Ints("tile");
     return {.data = data,
-            .inHandAfter = CheckedAmount(m.GetDouble(7)),
-            .amount = CheckedAmount(m.GetDouble(8)),
-            .totalBefore = CheckedAmount(m.GetDouble(9)),
-            .totalAfter = CheckedAmount(m.GetDouble(10)),
-            .won = m.GetBool(11),
-            .exterminator = m.GetBool(12),
-            .insurance = m.GetBool(13),
-            .firstFace = CheckedTile(m.GetInt(14)),
-            .secondFace = CheckedTile(m.GetInt(15)),
+            .inHandAfter = Amount(f, "stack after"),
+            .amount = Amount(f, "amount"),
+            .totalBefore = Amount(f, "pot before"),
+            .totalAfter = Amount(f, "pot after"),
+            .won = f.Bool("won"),
+            .exterminator = f.Bool("exterminator"),
+            .insurance = f.Bool("insurance"),
+            .firstFace = CheckedTile(tiles[0]),
+            .secondFace = CheckedTile(tiles[1]),
             .pairValue = pairValue};
 }
 
 Split ReadSplit(const Message& m) {
-    return {.sitNo = CheckedSeat(m.GetInt(0)),
-            .conId = m.GetString(2),
-            .inHand = CheckedAmount(m.GetDouble(3)),
-            .share = CheckedAmount(m.GetDouble(4))};
+    const Fields f(wire::Split, m);
+    return {.sitNo = CheckedSeat(f.Int("seat")),
+            .conId = f.String("conId"),
+            .inHand = Amount(f, "stack"),
+            .share = Amount(f, "share")};
 }
 
 std::vector<int> FanAngles(int count) {

@@ -4,6 +4,7 @@
 #include "games/highlow/HighLowController.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
@@ -48,7 +49,7 @@ void HighLowController::AddSeatHandlers() {
     room->On(wire::RebuyOffer, [](const Message& m) {
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, m.GetInt(0, 1, 3600) - 1,
-                                                 [] { PIO::Send("stnd"); });
+                                                 [] { PIO::Send<protocol::common::Stand>(); });
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/table/PanelPopups.h"
+#include "protocol/tables/Holdem.h"
 
 namespace games {
 
@@ -113,7 +114,7 @@ void BetControllerTexas::ResetToggle() {
 }
 
 void BetControllerTexas::OnBet(EnumTexasBet enumBet, double value) {
-    PIO::Send("bet", int(enumBet), value);
+    PIO::Send<protocol::holdem::Bet>(int(enumBet), value);
     HideBet();
 }
 

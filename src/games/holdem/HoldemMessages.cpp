@@ -1,112 +1,120 @@
 #include "games/holdem/HoldemMessages.h"
 
+#include "protocol/tables/Holdem.h"
+
 namespace games::holdem {
 
 namespace {
 
-constexpr int StateHead = 8;
-constexpr int StateRecord = 10;
+namespace wire = protocol::holdem;
 
-rules::Cards ReadCards(const Message& message, int index) {
+rules::Cards ReadCards(const Fields& f, std::string_view name) {
     rules::Cards cards;
-    if (!rules::CardUtilRm::ParseFromString(message.GetString(index).toStdString(), cards))
+    if (!rules::CardUtilRm::ParseFromString(f.String(name).toStdString(), cards))
         throw MalformedMessage("unreadable cards");
     return cards;
 }
 
 // Two cards, which may be face down.
-rules::Cards ReadHoleCards(const Message& message, int index) {
-    rules::Cards cards = ReadCards(message, index);
+rules::Cards ReadHoleCards(const Fields& f, std::string_view name) {
+    rules::Cards cards = ReadCards(f, name);
     if (cards.size() != 2)
         throw MalformedMessage("a hand is not two cards");
     return cards;
 }
 
-rules::TexasPlayer ReadPlayer(const SeatRing& seats, const Message& message, int at) {
-    rules::TexasPlayer player{.id = message.GetInt(at + 1), .sit = seats.ReadSeat(message, at)};
-    player.conId = message.GetString(at + 2).toStdString();
+int Seat(const SeatRing& seats, const Fields& f) {
+    const int number = f.Int("seat");
+    if (!seats.IsSeat(number))
+        throw MalformedMessage("there is no seat " + QString::number(number));
+    return number;
+}
+
+rules::TexasPlayer ReadPlayer(const SeatRing& seats, const Fields& f) {
+    rules::TexasPlayer player{.id = f.Int("id"), .sit = Seat(seats, f)};
+    player.conId = f.String("conId").toStdString();
     return player;
+}
+
+double Amount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
+}
+
+int ReadPot(const Fields& f) {
+    return f.Int("pot", 0, PotCount - 1);
 }
 
 } // namespace
 
 TableState ReadTableState(const Message& m) {
-    TableState state{.dllVersion = m.GetInt(0),
-                     .dealerImage = m.GetInt(1),
-                     .tableId = m.GetInt(2),
-                     .chips = CheckedAmount(m.GetDouble(3)),
-                     .board = ReadCards(m, 4)};
+    const Fields f(wire::State, m);
+    TableState state{.dllVersion = f.Int("version"),
+                     .dealerImage = f.Int("dealer picture"),
+                     .tableId = f.Int("own id"),
+                     .chips = Amount(f, "balance"),
+                     .board = ReadCards(f, "board")};
     if (state.board.size() > BoardSize)
         throw MalformedMessage("too many community cards");
-    for (int pot = 0; pot < PotCount; ++pot)
-        state.pots[std::size_t(pot)] = CheckedAmount(m.GetDouble(5 + pot));
-    state.seats = ReadRecords(
-        m, StateRecord,
-        [&](int at) {
-            Occupant occupant{.connectId = m.GetString(at + 3),
-                              .firstname = m.GetString(at + 4),
-                              .inHand = CheckedAmount(m.GetDouble(at + 7)),
-                              .vip = m.GetBool(at + 5),
-                              .level = m.GetInt(at + 6),
-                              .avatar = m.GetInt(at + 2)};
-            return StateSeat{.sitNo = m.GetInt(at),
-                             .tableId = m.GetInt(at + 1),
-                             .occupant = occupant,
-                             .bet = CheckedAmount(m.GetDouble(at + 8)),
-                             .holdsCards = m.GetInt(at + 9) > 0};
-        },
-        StateHead);
+    const std::vector<double> pots = f.Doubles("pot");
+    for (std::size_t pot = 0; pot < state.pots.size() && pot < pots.size(); ++pot)
+        state.pots[pot] = CheckedAmount(pots[pot]);
+    state.seats = f.ReadRecords([](const Fields& r) {
+        const Occupant occupant = ReadOccupant(r);
+        return StateSeat{.sitNo = r.Int("seat"),
+                         .tableId = r.Int("id"),
+                         .occupant = occupant,
+                         .bet = Amount(r, "bet"),
+                         .holdsCards = r.Int("cards") > 0};
+    });
     return state;
 }
 
 Exit ReadExit(const Message& m) {
-    return {.sitNo = m.GetInt(0), .tableId = m.GetInt(1), .conId = m.GetString(2)};
+    const Fields f(wire::Left, m);
+    return {.sitNo = f.Int("seat"), .tableId = f.Int("id"), .conId = f.String("conId")};
 }
 
 Deal ReadDeal(const SeatRing& seats, const Message& m) {
-    m.GetFloat(0);
-    Deal deal{.blind = CheckedAmount(m.GetDouble(1))};
-    deal.players = ReadRecords(
-        m, 5,
-        [&](int at) {
-            rules::TexasPlayer player = ReadPlayer(seats, m, at);
-            player.inHand = CheckedAmount(m.GetDouble(at + 3));
-            player.hand.cards = ReadHoleCards(m, at + 4);
-            player.betValue = player.endValue = deal.blind;
-            return player;
-        },
-        2);
+    const Fields f(wire::Deal, m);
+    Deal deal{.blind = Amount(f, "blind")};
+    deal.players = f.ReadRecords([&](const Fields& r) {
+        rules::TexasPlayer player = ReadPlayer(seats, r);
+        player.inHand = Amount(r, "stack");
+        player.hand.cards = ReadHoleCards(r, "cards");
+        player.betValue = player.endValue = deal.blind;
+        return player;
+    });
     return deal;
 }
 
 Turn ReadTurn(const SeatRing& seats, const Message& m) {
-    return {.sitNo = seats.ReadSeat(m, 0),
-            .conId = m.GetString(2),
-            .offer = {.inHand = CheckedAmount(m.GetDouble(3)),
-                      .callValue = CheckedAmount(m.GetDouble(4)),
-                      .minRaise = CheckedAmount(m.GetDouble(5)),
-                      .canCheck = m.GetBool(6),
-                      .canCall = m.GetBool(7),
-                      .canRaise = m.GetBool(8),
-                      .canFold = m.GetBool(10),
-                      .canAllIn = m.GetBool(9),
-                      .milliseconds = CheckedAmount(m.GetFloat(11))}};
+    const Fields f(wire::Turn, m);
+    return {.sitNo = Seat(seats, f),
+            .conId = f.String("conId"),
+            .offer = {.inHand = Amount(f, "stack"),
+                      .callValue = Amount(f, "to call"),
+                      .minRaise = Amount(f, "smallest raise"),
+                      .canCheck = f.Bool("check"),
+                      .canCall = f.Bool("call"),
+                      .canRaise = f.Bool("raise"),
+                      .canFold = f.Bool("fold"),
+                      .canAllIn = f.Bool("all-in"),
+                      .milliseconds = CheckedAmount(f.Float("time"))}};
 }
 
-Action ReadAction(const SeatRing& seats, const Message& m, ActionLayout layout) {
-    Action action{.sitNo = seats.ReadSeat(m, 0), .conId = m.GetString(2)};
-    if (layout == ActionLayout::StackAndAmount) {
-        action.inHand = CheckedAmount(m.GetDouble(3));
-        action.amount = CheckedAmount(m.GetDouble(4));
-    } else if (layout == ActionLayout::Amount) {
-        action.amount = CheckedAmount(m.GetDouble(3));
-    }
+Action ReadAction(const SeatRing& seats, const protocol::MessageSpec& spec, const Message& m) {
+    const Fields f(spec, m);
+    Action action{.sitNo = Seat(seats, f), .conId = f.String("conId")};
+    if (f.Has("stack"))
+        action.inHand = Amount(f, "stack");
+    if (f.Has("amount"))
+        action.amount = Amount(f, "amount");
     return action;
 }
 
 rules::Cards ReadBoardCards(const Message& m) {
-    const rules::Cards cards = ReadRecords(m, 2, [&](int at) {
-        const rules::RMCard card(m.GetInt(at + 1), m.GetInt(at, 2, int(rules::EnumCardRank::Ace)));
+    const rules::Cards cards = Fields(wire::Board, m).ReadRecords([](const Fields& r) {
+        const rules::RMCard card(r.Int("suit"), r.Int("rank", 2, int(rules::EnumCardRank::Ace)));
         if (!card.IsValid())
             throw MalformedMessage("no such card");
         return card;
@@ -116,51 +124,57 @@ rules::Cards ReadBoardCards(const Message& m) {
     return cards;
 }
 
-int ReadPot(const Message& m, int index) {
-    return m.GetInt(index, 0, PotCount - 1);
+int ReadSpread(const Message& m) {
+    return ReadPot(Fields(wire::Spread, m));
 }
 
+// The side pots of the round, and last what the table's pot holds.
 RoundStack ReadRoundStack(const Message& m) {
-    RoundStack stack{.round = ReadPot(m, 0), .total = CheckedAmount(m.GetDouble(m.Count() - 1))};
-    for (int at = 1; at + 1 < m.Count(); ++at)
-        stack.values.push_back(CheckedAmount(m.GetDouble(at)));
+    const Fields f(wire::Pot, m);
+    std::vector<double> amounts = f.ReadRecords([](const Fields& r) { return Amount(r, "amount"); });
+    if (amounts.empty())
+        throw MalformedMessage("a pot with no total");
+    RoundStack stack{.round = ReadPot(f), .total = amounts.back()};
+    amounts.pop_back();
+    stack.values = std::move(amounts);
     return stack;
 }
 
 Showdown ReadShowdown(const SeatRing& seats, const Message& m) {
-    Showdown showdown{.board = ReadCards(m, 0)};
+    const Fields f(wire::Open, m);
+    Showdown showdown{.board = ReadCards(f, "board")};
     if (showdown.board.size() > BoardSize)
         throw MalformedMessage("too many community cards");
-    showdown.players = ReadRecords(
-        m, 4,
-        [&](int at) {
-            rules::TexasPlayer player = ReadPlayer(seats, m, at);
-            player.hand.cards = ReadHoleCards(m, at + 3);
-            return player;
-        },
-        1);
+    showdown.players = f.ReadRecords([&](const Fields& r) {
+        rules::TexasPlayer player = ReadPlayer(seats, r);
+        player.hand.cards = ReadHoleCards(r, "cards");
+        return player;
+    });
     return showdown;
 }
 
 Win ReadWin(const SeatRing& seats, const Message& m) {
-    return {.data = {.rnd = ReadPot(m, 0),
-                     .idx = m.GetInt(1, 0, INT_MAX),
-                     .sit = seats.ReadSeat(m, 3),
-                     .val = CheckedAmount(m.GetDouble(2)),
-                     .ih = CheckedAmount(m.GetDouble(4))},
-            .returned = m.GetBool(5)};
+    const Fields f(wire::Win, m);
+    return {.data = {.rnd = ReadPot(f),
+                     .idx = f.Int("side pot", 0, INT_MAX),
+                     .sit = Seat(seats, f),
+                     .val = Amount(f, "amount"),
+                     .ih = Amount(f, "stack")},
+            .returned = f.Bool("returned")};
 }
 
 // A share for a place that is no seat is left out alone, so that the others are still paid.
 std::vector<WinData> ReadSplit(const SeatRing& seats, const Message& m) {
+    const Fields f(wire::Split, m);
     std::vector<WinData> shares;
-    for (int at = 0; at < m.Count(); at += 5) {
-        const int sit = m.GetInt(at + 3);
-        const WinData share{.rnd = ReadPot(m, at),
-                            .idx = m.GetInt(at + 1, 0, INT_MAX),
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        const int sit = r.Int("seat");
+        const WinData share{.rnd = ReadPot(r),
+                            .idx = r.Int("side pot", 0, INT_MAX),
                             .sit = sit,
-                            .val = CheckedAmount(m.GetDouble(at + 2)),
-                            .ih = CheckedAmount(m.GetDouble(at + 4))};
+                            .val = Amount(r, "amount"),
+                            .ih = Amount(r, "stack")};
         if (seats.IsSeat(sit))
             shares.push_back(share);
         else

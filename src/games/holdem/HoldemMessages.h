@@ -83,13 +83,12 @@ TableState ReadTableState(const Message& message);
 Exit ReadExit(const Message& message);
 Deal ReadDeal(const SeatRing& seats, const Message& message);
 Turn ReadTurn(const SeatRing& seats, const Message& message);
-// `chips` tells whether the action has the stack after it and the amount ("cal", "rai"), the amount alone
-// ("all"), or neither ("chk", "fol").
-enum class ActionLayout { StackAndAmount, Amount, Plain };
-Action ReadAction(const SeatRing& seats, const Message& message, ActionLayout layout);
+// A call, raise, all-in, check or fold, with the stack after it and the amount where its declaration has
+// them.
+Action ReadAction(const SeatRing& seats, const protocol::MessageSpec& spec, const Message& message);
 rules::Cards ReadBoardCards(const Message& message);
 RoundStack ReadRoundStack(const Message& message);
-int ReadPot(const Message& message, int index);
+int ReadSpread(const Message& message);
 Showdown ReadShowdown(const SeatRing& seats, const Message& message);
 Win ReadWin(const SeatRing& seats, const Message& message);
 std::vector<WinData> ReadSplit(const SeatRing& seats, const Message& message);

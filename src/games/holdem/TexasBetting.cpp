@@ -3,12 +3,15 @@
 #include "app/util/Util.h"
 #include "games/holdem/TexasController.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/Holdem.h"
 
 namespace games {
 
 using namespace holdem;
 
 namespace {
+
+namespace wire = protocol::holdem;
 constexpr double AutoBetSeconds = 1;
 constexpr int BetChips = 3;
 constexpr int AllInChips = 5;
@@ -16,16 +19,15 @@ constexpr double TextSeconds = 2;
 } // namespace
 
 void TexasController::AddBettingHandlers() {
-    room->On("bet", [this](const Message& m) { HandleTurn(ReadTurn(*seats, m)); });
-    room->On("cal", [this](const Message& m) {
-        HandleCall(ReadAction(*seats, m, ActionLayout::StackAndAmount), false);
-    });
-    room->On("rai", [this](const Message& m) {
-        HandleCall(ReadAction(*seats, m, ActionLayout::StackAndAmount), true);
-    });
-    room->On("all", [this](const Message& m) { HandleAllIn(ReadAction(*seats, m, ActionLayout::Amount)); });
-    room->On("chk", [this](const Message& m) { HandleCheck(ReadAction(*seats, m, ActionLayout::Plain)); });
-    room->On("fol", [this](const Message& m) { HandleFold(ReadAction(*seats, m, ActionLayout::Plain)); });
+    room->On(wire::Turn, [this](const Message& m) { HandleTurn(ReadTurn(*seats, m)); });
+    room->On(wire::Called,
+             [this](const Message& m) { HandleCall(ReadAction(*seats, wire::Called, m), false); });
+    room->On(wire::Raised,
+             [this](const Message& m) { HandleCall(ReadAction(*seats, wire::Raised, m), true); });
+    room->On(wire::WentAllIn,
+             [this](const Message& m) { HandleAllIn(ReadAction(*seats, wire::WentAllIn, m)); });
+    room->On(wire::Checked, [this](const Message& m) { HandleCheck(ReadAction(*seats, wire::Checked, m)); });
+    room->On(wire::Folded, [this](const Message& m) { HandleFold(ReadAction(*seats, wire::Folded, m)); });
 }
 
 void TexasController::SetStatSit(int sit, EnumStat stat) {
@@ -74,7 +76,7 @@ void TexasController::HandleTurn(const Turn& turn) {
 void TexasController::AutoBet(int sit, EnumTexasBet bet, EnumStat stat) {
     After(AutoBetSeconds, [this, sit, bet, stat] {
         SetStatSit(sit, stat);
-        PIO::Send("bet", int(bet));
+        PIO::Send<protocol::holdem::Bet>(int(bet));
     });
 }
 

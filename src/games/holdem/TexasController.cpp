@@ -43,29 +43,29 @@ void TexasController::BuildTable() {
     AddBettingHandlers();
     AddShowdownHandlers();
     OnBuyRefusals();
-    OnExperience(3, 2);
-    OnPoints("pts");
-    OnRunningEvent("evi");
+    OnExperience(protocol::holdem::Experience, "gained");
+    OnPoints(protocol::holdem::Points);
+    OnRunningEvent(protocol::holdem::RunningEvent);
     room->Forget("adminfo");
-    room->On("tim", [](const Message&) { PIO::Send("init"); });
+    room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }
 
 void TexasController::AddHandHandlers() {
-    room->On("cnt", [this](const Message& m) {
+    room->On(protocol::holdem::Countdown, [this](const Message& m) {
         const bool start = m.GetBool(0);
         const double seconds = start ? CheckedAmount(m.GetInt(1)) : 0;
         HandleCount(start, seconds, start && m.Count() > 2 ? m.GetString(2) : QString());
     });
-    room->On("cls", [this](const Message&) {
+    room->On(protocol::holdem::Closed, [this](const Message&) {
         if (EnterRound(EnumTexasState::Closed))
             HandleReset(false);
     });
-    room->On("wpl", [this](const Message&) {
+    room->On(protocol::holdem::Waiting, [this](const Message&) {
         if (EnterRound(EnumTexasState::Wait))
             HandleReset(false, true);
     });
-    room->On("res", [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On("bac", [this](const Message& m) { HandleBlindNCard(ReadDeal(*seats, m)); });
+    room->On(protocol::holdem::NewHand, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On(protocol::holdem::Deal, [this](const Message& m) { HandleBlindNCard(ReadDeal(*seats, m)); });
 }
 
 void TexasController::HandleCount(bool start, double seconds, const QString& caption) {

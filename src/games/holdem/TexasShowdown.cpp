@@ -1,6 +1,7 @@
 // The board, the pots of each betting round, the opened hands and the payouts.
 
 #include "games/holdem/TexasController.h"
+#include "protocol/tables/Holdem.h"
 
 namespace games {
 
@@ -11,13 +12,13 @@ constexpr double FinishFadeSeconds = 3;
 } // namespace
 
 void TexasController::AddShowdownHandlers() {
-    room->On("crd", [this](const Message& m) { HandleCard(ReadBoardCards(m)); });
-    room->On("rnd", [this](const Message& m) { RoundStack(ReadRoundStack(m)); });
-    room->On("spr", [this](const Message& m) { RoundSplit(ReadPot(m, 0)); });
-    room->On("opn", [this](const Message& m) { HandleOpen(ReadShowdown(*seats, m)); });
-    room->On("win", [this](const Message& m) { HandleWin(ReadWin(*seats, m)); });
-    room->On("spl", [this](const Message& m) { HandleSplit(ReadSplit(*seats, m)); });
-    room->On("fin", [this](const Message&) { HandleFinish(); });
+    room->On(protocol::holdem::Board, [this](const Message& m) { HandleCard(ReadBoardCards(m)); });
+    room->On(protocol::holdem::Pot, [this](const Message& m) { RoundStack(ReadRoundStack(m)); });
+    room->On(protocol::holdem::Spread, [this](const Message& m) { RoundSplit(ReadSpread(m)); });
+    room->On(protocol::holdem::Open, [this](const Message& m) { HandleOpen(ReadShowdown(*seats, m)); });
+    room->On(protocol::holdem::Win, [this](const Message& m) { HandleWin(ReadWin(*seats, m)); });
+    room->On(protocol::holdem::Split, [this](const Message& m) { HandleSplit(ReadSplit(*seats, m)); });
+    room->On(protocol::holdem::Finish, [this](const Message&) { HandleFinish(); });
 }
 
 void TexasController::HandleCard(const rules::Cards& board) {

@@ -3,12 +3,15 @@
 #include "app/util/Util.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/QiuQiu.h"
 
 namespace games {
 
 using namespace qiuqiu;
 
 namespace {
+
+namespace wire = protocol::qiuqiu;
 
 constexpr int BlindChips = 2;
 constexpr int BetChips = 3;
@@ -32,15 +35,21 @@ std::vector<EnumSound> SoundsOf(EnumStat bet) {
 } // namespace
 
 void QiuQiuController::AddBettingHandlers() {
-    room->On("bli", [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
-    room->On("add", [this](const Message& m) { HandleCard(ReadDealt(m)); });
-    room->On("fld", [this](const Message& m) { HandleFolded(ReadDealt(m)); });
-    room->On("bet", [this](const Message& m) { HandleTurn(ReadTurn(m)); });
-    room->On("cal", [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::CALL)); });
-    room->On("rai", [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::RAISE)); });
-    room->On("all", [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::ALLIN)); });
-    room->On("chk", [this](const Message& m) { HandleCheck(ReadSeat(m, 0), m.GetString(1)); });
-    room->On("fol", [this](const Message& m) { HandleFold(ReadSeat(m, 0), m.GetString(1), m.GetString(2)); });
+    room->On(wire::Blinds, [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
+    room->On(wire::Deal, [this](const Message& m) { HandleCard(ReadDealt(m)); });
+    room->On(wire::Missed, [this](const Message& m) { HandleFolded(ReadDealt(m)); });
+    room->On(wire::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
+    room->On(wire::Called, [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::CALL)); });
+    room->On(wire::Raised, [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::RAISE)); });
+    room->On(wire::WentAllIn, [this](const Message& m) { HandleBet(ReadBet(m, EnumStat::ALLIN)); });
+    room->On(wire::Checked, [this](const Message& m) {
+        const Fields f(wire::Checked, m);
+        HandleCheck(ReadSeat(f), f.String("name"));
+    });
+    room->On(wire::Folded, [this](const Message& m) {
+        const Fields f(wire::Folded, m);
+        HandleFold(ReadSeat(f), f.String("conId"), f.String("name"));
+    });
 }
 
 void QiuQiuController::DimHandDuring(const Sequence& flight, double fadeSeconds) {
@@ -102,20 +111,20 @@ void QiuQiuController::HandleTurn(const SeatTurn& turn) {
 
 // Carries out the choice made before the turn. False when the player has to choose after all.
 bool QiuQiuController::AnswerAhead(int sit, const BetOffer& offer) {
-    const auto answer = [&](EnumStat stat, const char* type) {
+    const auto answer = [&](EnumStat stat, void (*send)()) {
         seats->SetStat(sit, stat);
-        PIO::Send(type);
+        send();
         return true;
     };
     if (PIO::userCheckOrFold && offer.canCheck)
-        return answer(EnumStat::CHECK, "bchk");
+        return answer(EnumStat::CHECK, PIO::Send<wire::Check>);
     if (PIO::userCheckOrFold)
-        return !offer.canFold || answer(EnumStat::FOLD, "bfol");
+        return !offer.canFold || answer(EnumStat::FOLD, PIO::Send<wire::Fold>);
     if (PIO::userAllIn && offer.canAllIn) {
         OwnSeat::SetAllIn(true);
-        return answer(EnumStat::ALLIN, "ball");
+        return answer(EnumStat::ALLIN, PIO::Send<wire::AllIn>);
     }
-    return PIO::userCallAny && offer.canCall && answer(EnumStat::CALL, "bcal");
+    return PIO::userCallAny && offer.canCall && answer(EnumStat::CALL, PIO::Send<wire::Call>);
 }
 
 void QiuQiuController::HandleBet(const Bet& bet) {

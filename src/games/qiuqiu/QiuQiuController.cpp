@@ -4,6 +4,7 @@
 #include "games/table/SitGate.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "protocol/tables/Common.h"
 #include "table/base/SharedSettings.h"
 
 namespace games {
@@ -41,8 +42,8 @@ void QiuQiuController::BuildTable() {
 
     room->onJoining.Add(this, [this] { PrepareToJoin(); });
     room->Declare(protocol::qiuqiu::All);
-    room->On("tim", [this](const Message& m) { HandleTime(m); });
-    room->On("usr", [this](const Message& m) {
+    room->On(protocol::qiuqiu::Time, [this](const Message& m) { HandleTime(m); });
+    room->On(protocol::common::Presence, [this](const Message& m) {
         PlayerData member{.tableId = m.GetInt(1), .firstname = m.GetString(2), .avatar = -1};
         if (dllVersion > LastAnonymousVersion) {
             member.conId = m.GetString(3);
@@ -50,13 +51,13 @@ void QiuQiuController::BuildTable() {
         }
         SetOnline(m.GetBool(0), member);
     });
-    room->On("dct", [this](const Message& m) {
+    room->On(protocol::qiuqiu::DealerRemark, [this](const Message& m) {
         dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), Dealer::Remark);
     });
     OnDominoRefusals();
-    OnExperience(7, 2);
-    OnPoints("po");
-    OnPoints("poi");
+    OnExperience(protocol::qiuqiu::Experience, "gained");
+    OnPoints(protocol::qiuqiu::OldPoints);
+    OnPoints(protocol::qiuqiu::Points);
     OnMiniGame();
     AddSeatHandlers();
     AddRoundHandlers();
@@ -81,7 +82,7 @@ void QiuQiuController::HandleTime(const Message& m) {
     };
     const std::vector<PlayerData> members = ReadRecords(m, 2, readMember, 2);
 
-    PIO::Send("tim", serverTime);
+    PIO::Send<protocol::qiuqiu::EchoTime>(serverTime);
     if (m.Count() > 1) {
         dllVersion = version;
         ShowServerVersion(dllVersion);

@@ -1,5 +1,6 @@
 #include "games/qiuqiu/QiuQiuMessages.h"
 
+#include "protocol/Fields.h"
 #include "protocol/tables/QiuQiu.h"
 #include "rules/Tiles.h"
 #include "table/objects/pieces/PosCard.h"
@@ -8,16 +9,23 @@ namespace games::qiuqiu {
 
 namespace {
 
+namespace wire = protocol::qiuqiu;
+
 constexpr int LastFace = rules::tileCount - 1;
 constexpr int HighestPair = 9;
 constexpr int HighestSpecial = 5;
 
-double Amount(const Message& m, int index) {
-    return CheckedAmount(m.GetNumber(index));
+double Amount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
 }
 
-int ReadSide(const Message& m, int index) {
-    return m.GetInt(index, 0, std::numeric_limits<int>::max());
+int ReadSide(const Fields& f) {
+    return f.Int("side pot", 0, std::numeric_limits<int>::max());
+}
+
+CardData ReadTile(const Fields& f) {
+    return CardData{
+        .faceIdx = CheckedFace(f.Int("tile")), .sit = ReadSeat(f), .connectId = f.String("conId")};
 }
 
 } // namespace
@@ -26,28 +34,38 @@ int ReadSeat(const Message& m, int index) {
     return m.GetInt(index, 1, SeatCount);
 }
 
-int ReadPotIndex(const Message& m, int index) {
-    return m.GetInt(index, 0, PotCount - 1);
+int ReadSeat(const Fields& f, std::string_view name) {
+    return f.Int(name, 1, SeatCount);
+}
+
+int ReadPotIndex(const Fields& f) {
+    return f.Int("pot", 0, PotCount - 1);
 }
 
 std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m) {
     using protocol::qiuqiu::State;
     static const SeatFields fields(State);
-    static const int bet = State.layout.IndexOf("bet");
-    return ReadRecords(m, State.layout.FormAt(0).record, [&](int at) {
-        const SeatRecord seat = fields.ReadSeat(seats, m, at);
-        return SeatState{seat, Amount(m, at + bet)};
-    });
+    const Fields f(State, m);
+    const Layout::Form& form = State.layout.FormAt(0);
+    std::vector<SeatState> states;
+    for (int at = 0; at < f.Records(); ++at)
+        states.push_back(
+            {fields.ReadSeat(seats, m, form.head + at * form.record), Amount(f.Record(at), "bet")});
+    return states;
 }
 
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
-    if (m.Count() <= 2)
+    const Fields f(wire::NewRound, m);
+    if (f.Form() != 2)
         return {};
     try {
-        RoundAdmin admin{.rule = ReadEnum<EnumBetRule>(m, 2), .sit = m.GetInt(3, 0, SeatCount)};
+        const auto rule = EnumFromInt<EnumBetRule>(f.Int("rule"));
+        if (!rule)
+            throw MalformedMessage("a choice is out of range");
+        RoundAdmin admin{.rule = *rule, .sit = f.Int("admin's seat", 0, SeatCount)};
         if (admin.sit > 0) {
-            admin.connectId = m.GetString(4);
-            admin.name = m.GetString(5);
+            admin.connectId = f.String("conId");
+            admin.name = f.String("name");
         }
         return admin;
     } catch (const MalformedMessage& fault) {
@@ -56,88 +74,122 @@ std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
     }
 }
 
+bool IsNewRound(const Message& m) {
+    return Fields(wire::NewRound, m).Form() > 0;
+}
+
 std::optional<RuleChange> ReadRuleChange(const Message& m) {
-    if (!m.GetBool(0))
+    const Fields f(wire::Rule, m);
+    if (f.Form() != 0)
         return {};
-    return RuleChange{m.GetString(1), m.GetString(2), ReadEnum<EnumBetRule>(m, 3)};
+    const auto rule = EnumFromInt<EnumBetRule>(f.Int("next rule"));
+    if (!rule)
+        throw MalformedMessage("a choice is out of range");
+    return RuleChange{f.String("conId"), f.String("name"), *rule};
 }
 
 std::vector<ChipData> ReadBlinds(const Message& m) {
-    return ReadRecords(m, 4, [&](int at) {
-        return ChipData{.sitNo = ReadSeat(m, at),
-                        .id = m.GetString(at + 1),
-                        .inHand = Amount(m, at + 2),
-                        .endValue = Amount(m, at + 3)};
+    return Fields(wire::Blinds, m).ReadRecords([](const Fields& r) {
+        return ChipData{.sitNo = ReadSeat(r),
+                        .id = r.String("conId"),
+                        .inHand = Amount(r, "stack"),
+                        .endValue = Amount(r, "blind")};
     });
 }
 
 std::vector<CardData> ReadDealt(const Message& m) {
-    if (m.Count() == 0)
+    if (m.Type() == wire::Missed.Type())
+        return {ReadTile(Fields(wire::Missed, m))};
+    const Fields f(wire::Deal, m);
+    if (f.Records() == 0)
         throw MalformedMessage("no tile is dealt");
-    return ReadRecords(m, 5, [&](int at) {
-        return CardData{.faceIdx = CheckedFace(m.GetInt(at + 3)),
-                        .sit = ReadSeat(m, at + 2),
-                        .connectId = m.GetString(at + 1)};
-    });
+    return f.ReadRecords(ReadTile);
 }
 
 SeatTurn ReadTurn(const Message& m) {
-    return {.sit = ReadSeat(m, 0),
-            .connectId = m.GetString(1),
-            .offer = {.inHand = Amount(m, 2),
-                      .callValue = Amount(m, 4),
-                      .minRaise = Amount(m, 5),
-                      .canCheck = m.GetBool(7),
-                      .canCall = m.GetBool(8),
-                      .canRaise = m.GetBool(9),
-                      .canFold = m.Count() <= 12 || m.GetBool(12),
-                      .canAllIn = m.GetBool(10),
-                      .milliseconds = Amount(m, 11)}};
+    const Fields f(wire::Turn, m);
+    return {.sit = ReadSeat(f),
+            .connectId = f.String("conId"),
+            .offer = {.inHand = Amount(f, "stack"),
+                      .callValue = Amount(f, "to call"),
+                      .minRaise = Amount(f, "smallest raise"),
+                      .canCheck = f.Bool("check"),
+                      .canCall = f.Bool("call"),
+                      .canRaise = f.Bool("raise"),
+                      .canFold = !f.Has("fold") || f.Bool("fold"),
+                      .canAllIn = f.Bool("all-in"),
+                      .milliseconds = CheckedAmount(f.Float("time"))}};
 }
 
 Bet ReadBet(const Message& m, EnumStat stat) {
-    if (stat == EnumStat::ALLIN)
-        return {.stat = stat, .sit = ReadSeat(m, 0), .name = m.GetString(2), .amount = Amount(m, 1)};
-    return {stat, ReadSeat(m, 0), m.GetString(3), Amount(m, 2), Amount(m, 1)};
+    if (stat == EnumStat::ALLIN) {
+        const Fields f(wire::WentAllIn, m);
+        return {.stat = stat, .sit = ReadSeat(f), .name = f.String("name"), .amount = Amount(f, "amount")};
+    }
+    const Fields f(stat == EnumStat::CALL ? wire::Called : wire::Raised, m);
+    return {stat, ReadSeat(f), f.String("name"), Amount(f, "amount"), Amount(f, "stack")};
+}
+
+Sign ReadSign(const protocol::MessageSpec& spec, const Message& m) {
+    const Fields f(spec, m);
+    return {ReadSeat(f), f.String("conId")};
 }
 
 std::vector<ArrangeTime> ReadArrangeTimes(const Message& m) {
-    return ReadRecords(m, 3, [&](int at) {
-        return ArrangeTime{ReadSeat(m, at), Amount(m, at + 1), m.GetString(at + 2)};
+    return Fields(wire::ArrangeTime, m).ReadRecords([](const Fields& r) {
+        return ArrangeTime{ReadSeat(r), CheckedAmount(r.Float("time")), r.String("conId")};
     });
 }
 
 std::vector<CardData> ReadOpenHands(const Message& m) {
-    return ReadRecords(m, 10, [&](int at) {
-        CardData hand{.sit = ReadSeat(m, at),
-                      .val1 = m.GetInt(at + 6, 0, HighestPair),
-                      .val2 = m.GetInt(at + 7, 0, HighestPair),
-                      .spcl = m.GetInt(at + 5, -1, HighestSpecial)};
-        for (int tile = 1; tile <= QiuTiles; ++tile)
-            hand.cards.push_back(m.GetInt(at + tile, 0, LastFace));
+    return Fields(wire::Open, m).ReadRecords([](const Fields& r) {
+        const std::vector<int> pairs = r.Ints("pair value");
+        for (const int pair : pairs)
+            if (pair < 0 || pair > HighestPair)
+                throw MalformedMessage(Format("no pair of value {0}", pair));
+        CardData hand{.sit = ReadSeat(r),
+                      .val1 = pairs[0],
+                      .val2 = pairs[1],
+                      .spcl = r.Int("special", -1, HighestSpecial)};
+        for (const int tile : r.Ints("tile"))
+            hand.cards.push_back(
+                tile < 0 || tile > LastFace ? throw MalformedMessage(Format("no tile {0}", tile)) : tile);
         return hand;
     });
 }
 
 Pot ReadPot(const Message& m) {
-    const auto readValue = [&](int at) { return Amount(m, at); };
-    return {ReadPotIndex(m, 0), ReadRecords(m, 1, readValue, 1)};
+    const Fields f(wire::Pot, m);
+    return {ReadPotIndex(f), f.ReadRecords([](const Fields& r) { return Amount(r, "amount"); })};
+}
+
+int ReadSpread(const Message& m) {
+    return ReadPotIndex(Fields(wire::Spread, m));
 }
 
 WinData ReadWin(const Message& m) {
-    return {ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, 3), Amount(m, 2), Amount(m, 4)};
+    const Fields f(wire::Win, m);
+    return {ReadPotIndex(f), ReadSide(f), ReadSeat(f), CheckedAmount(double(f.Int64("amount"))),
+            CheckedAmount(double(f.Int64("stack")))};
+}
+
+bool IsReturned(const Message& m) {
+    return Fields(wire::Win, m).Bool("returned");
 }
 
 // A share for a seat that the table does not have is left out, and the others are paid.
 std::vector<WinData> ReadShares(const Message& m) {
+    const Fields f(wire::Split, m);
     std::vector<WinData> shares;
-    for (int at = 0; at < m.Count(); at += 5) {
-        if (const int sit = m.GetInt(at + 3); sit < 1 || sit > SeatCount) {
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        if (const int sit = r.Int("seat"); sit < 1 || sit > SeatCount) {
             core::LogError() << "Skipped a share for seat" << sit;
             continue;
         }
-        shares.push_back(
-            {ReadPotIndex(m, 0), ReadSide(m, 1), ReadSeat(m, at + 3), Amount(m, at + 2), Amount(m, at + 4)});
+        // Every share is of the first record's pot.
+        shares.push_back({ReadPotIndex(f.Record(0)), ReadSide(f.Record(0)), ReadSeat(r), Amount(r, "amount"),
+                          Amount(r, "stack")});
     }
     return shares;
 }

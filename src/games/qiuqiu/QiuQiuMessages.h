@@ -63,12 +63,20 @@ struct Pot {
     std::vector<double> values;
 };
 
+// A seat and whose it is, as "rea", "chk" and "fol" give them.
+struct Sign {
+    int sit = 0;
+    QString connectId;
+};
+
 int ReadSeat(const Message& m, int index);
-int ReadPotIndex(const Message& m, int index);
+int ReadSeat(const protocol::Fields& f, std::string_view name = "seat");
 
 std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m);
 // Nothing when the message names none, or names them unreadably; the round begins either way.
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m);
+// False when the table closes.
+bool IsNewRound(const Message& m);
 // Nothing for a refusal.
 std::optional<RuleChange> ReadRuleChange(const Message& m);
 
@@ -79,8 +87,12 @@ SeatTurn ReadTurn(const Message& m);
 Bet ReadBet(const Message& m, EnumStat stat);
 std::vector<ArrangeTime> ReadArrangeTimes(const Message& m);
 std::vector<CardData> ReadOpenHands(const Message& m);
+Sign ReadSign(const protocol::MessageSpec& spec, const Message& m);
 Pot ReadPot(const Message& m);
+int ReadSpread(const Message& m);
 WinData ReadWin(const Message& m);
+// Whether a win is a pot that goes back to the one who put it in.
+bool IsReturned(const Message& m);
 std::vector<WinData> ReadShares(const Message& m);
 
 } // namespace games::qiuqiu

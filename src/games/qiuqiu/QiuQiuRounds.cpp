@@ -4,11 +4,14 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "games/table/OwnSeat.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
 
 namespace games {
+
+namespace wire = protocol::qiuqiu;
 
 using namespace qiuqiu;
 
@@ -20,24 +23,27 @@ constexpr double RuleBarSeconds = 3;
 } // namespace
 
 void QiuQiuController::AddRoundHandlers() {
-    room->On("res", [this](const Message& m) {
-        const bool newRound = m.Count() > 0 && m.GetBool(0);
+    room->On(wire::NewRound, [this](const Message& m) {
+        const bool newRound = IsNewRound(m);
         HandleReset(newRound, newRound && HasRules() ? ReadRoundAdmin(m) : std::nullopt);
     });
-    room->On("rule", [this](const Message& m) {
+    room->On(wire::Rule, [this](const Message& m) {
         if (IsVipRoom())
             HandleRule(ReadRuleChange(m));
     });
-    room->On("rnd", [this](const Message& m) { HandleRoundStack(ReadPot(m)); });
-    room->On("cnt", [this](const Message& m) { HandleCount(ReadArrangeTimes(m)); });
-    room->On("rea", [this](const Message& m) { HandleReady(ReadSeat(m, 0), m.GetString(1)); });
-    room->On("stp", [this](const Message&) { HandleStop(); });
-    room->On("opn", [this](const Message& m) { HandleOpen(ReadOpenHands(m)); });
-    room->On("spr", [this](const Message& m) { chips->RoundSplit(ReadPotIndex(m, 0)); });
-    room->On("win", [this](const Message& m) {
-        HandleWin({ReadWin(m)}, m.GetBool(5) ? EnumStat::RETURN : EnumStat::WIN);
+    room->On(wire::Pot, [this](const Message& m) { HandleRoundStack(ReadPot(m)); });
+    room->On(wire::ArrangeTime, [this](const Message& m) { HandleCount(ReadArrangeTimes(m)); });
+    room->On(wire::Arranged, [this](const Message& m) {
+        const Sign ready = ReadSign(wire::Arranged, m);
+        HandleReady(ready.sit, ready.connectId);
     });
-    room->On("spl", [this](const Message& m) {
+    room->On(wire::TimersStop, [this](const Message&) { HandleStop(); });
+    room->On(wire::Open, [this](const Message& m) { HandleOpen(ReadOpenHands(m)); });
+    room->On(wire::Spread, [this](const Message& m) { chips->RoundSplit(ReadSpread(m)); });
+    room->On(wire::Win, [this](const Message& m) {
+        HandleWin({ReadWin(m)}, IsReturned(m) ? EnumStat::RETURN : EnumStat::WIN);
+    });
+    room->On(wire::Split, [this](const Message& m) {
         const std::vector<WinData> shares = ReadShares(m);
         HandleWin(shares, shares.size() == 1 ? EnumStat::WIN : EnumStat::SPLIT);
     });
@@ -144,7 +150,8 @@ void QiuQiuController::HandleCount(const std::vector<ArrangeTime>& times) {
 
 void QiuQiuController::ReadyCallback() {
     tiles->posTouch->GetReadyCards(Guard([this](const std::vector<Ref<Card>>& cards) {
-        PIO::Send("bopn", cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx, cards[3]->faceIdx);
+        PIO::Send<protocol::qiuqiu::Arrange>(cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx,
+                                             cards[3]->faceIdx);
         tiles->RestorePlayerTurn(PIO::userSitNo);
     }));
 }

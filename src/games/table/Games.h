@@ -7,8 +7,10 @@
 
 #include "app/model/TableRecords.h"
 #include "backend/PIO.h"
+#include "protocol/Fields.h"
 #include "protocol/Message.h"
 #include "rules/Tiles.h"
+#include "table/objects/seats/Player.h"
 #include "table/popups/TablePopup.h"
 
 #include <cmath>
@@ -16,6 +18,8 @@
 namespace games {
 
 using namespace table;
+using protocol::Fields;
+using protocol::Layout;
 using protocol::MalformedMessage;
 using protocol::Message;
 using protocol::MessageReader;
@@ -25,6 +29,17 @@ inline double CheckedAmount(double amount) {
     if (!std::isfinite(amount) || amount < 0)
         throw MalformedMessage("an amount is out of range");
     return amount;
+}
+
+// Who sits in a record that names their conId, name, stack, VIP, level and avatar, as the states of the
+// tables list their places.
+inline Occupant ReadOccupant(const Fields& record) {
+    return {.connectId = record.String("conId"),
+            .firstname = record.String("name"),
+            .inHand = CheckedAmount(record.Double("stack")),
+            .vip = record.Bool("VIP"),
+            .level = record.Int("level"),
+            .avatar = record.Int("avatar")};
 }
 
 // A domino tile's face. Any negative one is a hidden one.

@@ -34,7 +34,7 @@ void RoomLink::OnCreated() {
     // Keeps the loop going only while messages wait for the next fixed step.
     KeepTheLoopAwake(false);
     Declare(protocol::common::All);
-    On("ping", [this](const Message&) { HandlePing(); });
+    On(protocol::common::Pong, [this](const Message&) { HandlePing(); });
     for (const auto& [type, key] : {std::pair{"lob", "Alert002"}, {"ful", "Alert012"}, {"sam", "Alert010"}})
         On(type, [key = key](const Message&) { ForcedLeave(key); });
 }
@@ -120,7 +120,7 @@ void RoomLink::ForcedLeave(const QString& key) {
 
 void RoomLink::SendPing() {
     pingTime = core::Clock::Current().Now();
-    PIO::Send("ping");
+    PIO::Send<protocol::common::Ping>();
 }
 
 void RoomLink::HandlePing() {

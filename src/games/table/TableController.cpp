@@ -46,8 +46,7 @@ void TableController::OnStart() {
     });
     seats->onSitTapped.Set(this, [this](int sit) { RunSitGate(Scene(), sit); });
     // The room asks for the table's state to be asked for again.
-    room->On(protocol::common::AskAgain,
-             [](const Message&) { PIO::Send(protocol::common::AskState.Type()); });
+    room->On(protocol::common::AskAgain, [](const Message&) { PIO::Send<protocol::common::AskState>(); });
 
     SetTable();
     BuildTable();
@@ -90,7 +89,7 @@ void TableController::FinishTableState() {
 
 void TableController::SendEmoji(EnumEmoji enumEmoji) {
     if (IsSeated())
-        PIO::Send("emo", enumEmoji);
+        PIO::Send<protocol::common::SendEmoji>(enumEmoji);
 }
 
 void TableController::OnHomeClicked() {

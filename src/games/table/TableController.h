@@ -191,13 +191,14 @@ protected:
     // The same but "nosit", for a table whose room has no such refusal.
     void OnChipRefusals();
     // "exp", in records of `length` values that begin with the place.
-    void OnExperience(int length, int valueIndex);
-    void OnPoints(const QString& type);
+    // Shows the value of that name of each record over its place.
+    void OnExperience(const protocol::MessageSpec& spec, std::string_view value = "experience");
+    void OnPoints(const protocol::MessageSpec& spec);
     // The player's own bet that the room refused, whose chips are back in hand: a stake beyond what the room
     // counts in hand offers the buy-in, and any other is only said to be refused.
     static void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn);
     // The banner of an event that is running already.
-    void OnRunningEvent(const QString& type);
+    void OnRunningEvent(const protocol::MessageSpec& spec);
 
     // TableSocial.cpp
     // A member of the room comes or goes. With a connect id, a friend's online state follows.

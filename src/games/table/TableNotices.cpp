@@ -2,12 +2,15 @@
 
 #include "app/util/DateUtil.h"
 #include "games/table/TableController.h"
+#include "protocol/tables/Common.h"
 #include "table/objects/scenery/Drone.h"
 #include "table/topbar/UIController.h"
 
 namespace games {
 
 namespace {
+
+namespace wire = protocol::common;
 
 void Inform(const QString& key, const QString& text = {}) {
     PopupManager::EPopupDialog().OKDialog(key, "Information", text);
@@ -18,54 +21,62 @@ bool IsToBeShown(const QDateTime& eventEnd) {
 }
 
 std::vector<AchievementUnlocked> ReadAchievements(const Message& m) {
-    return ReadRecords(m, 6, [&](int at) {
-        return AchievementUnlocked{.sit = m.GetInt(at),
-                                   .id = m.GetInt(at + 1),
-                                   .conid = m.GetString(at + 2),
-                                   .acvid = m.GetString(at + 3),
-                                   .acvTitle = m.GetString(at + 4),
-                                   .exp = CheckedAmount(m.GetDouble(at + 5))};
+    return Fields(wire::Achievements, m).ReadRecords([](const Fields& r) {
+        return AchievementUnlocked{.sit = r.Int("seat"),
+                                   .id = r.Int("id"),
+                                   .conid = r.String("conId"),
+                                   .acvid = r.String("achievement"),
+                                   .acvTitle = r.String("title"),
+                                   .exp = CheckedAmount(r.Double("total experience"))};
     });
 }
 
 // A record for a place that the table does not have is left out, and the others are shown.
-void ShowGains(SeatRing& seats, const Message& m, int length, int valueIndex, const QString& valueType) {
-    const auto read = [&](int at) {
-        return std::pair(m.GetInt(at), CheckedAmount(m.GetNumber(at + valueIndex)));
+void ShowGains(SeatRing& seats, const Fields& f, std::string_view name, const QString& valueType) {
+    const auto read = [name](const Fields& r) {
+        return std::pair(r.Int("seat"), CheckedAmount(name == "points" ? r.Int(name) : r.Double(name)));
     };
-    for (const auto& [place, value] : ReadRecords(m, length, read)) {
+    for (const auto& [place, value] : f.ReadRecords(read)) {
         if (seats.IsPlace(place))
             seats.AddValue(place, value, valueType);
         else
-            core::LogError() << "Skipped" << m.Type() << "for place" << place;
+            core::LogError() << "Skipped" << f.Whole().Type() << "for place" << place;
     }
 }
 
 } // namespace
 
 void TableController::AddNoticeHandlers() {
-    room->On("spm", [](const Message&) {
+    room->On(wire::Spam, [](const Message&) {
         PopupManager::EPopupDialog().OKDialog({}, "Warning", "No spam, wait 3 seconds to chat");
     });
-    room->On("suspend", [](const Message& m) {
-        const QString pattern =
-            m.GetBool(0) ? "Success, {0} is suspended until {1}" : "Failed, {0} already suspended until {1}";
-        Inform({}, Format(pattern, m.GetString(1), m.GetString(2)));
+    room->On(wire::Suspended, [](const Message& m) {
+        const Fields f(wire::Suspended, m);
+        const QString pattern = f.Bool("done") ? "Success, {0} is suspended until {1}"
+                                               : "Failed, {0} already suspended until {1}";
+        Inform({}, Format(pattern, f.String("name"), f.String("end")));
     });
-    room->On("emo", [this](const Message& m) {
-        const int place = seats->ReadPlace(m, 0);
-        seats->Place(place).ShowEmoji(seats->IsSeat(place), ReadEnum<EnumEmoji>(m, 1));
+    room->On(wire::Emoji, [this](const Message& m) {
+        const Fields f(wire::Emoji, m);
+        const int place = f.Int("seat");
+        if (!seats->IsPlace(place))
+            throw MalformedMessage(Format("no place {0}", place));
+        const auto emoji = EnumFromInt<EnumEmoji>(f.Int("emoji"));
+        if (!emoji)
+            throw MalformedMessage("a choice is out of range");
+        seats->Place(place).ShowEmoji(seats->IsSeat(place), *emoji);
     });
-    room->On("acv",
+    room->On(wire::Achievements,
              [this](const Message& m) { achievements->ShowUnlockedAchievements(ReadAchievements(m)); });
-    room->On("drn", [this](const Message& m) { HandleDrone(m.GetString(0)); });
-    room->On("even", [this](const Message& m) {
-        if (m.GetBool(0))
-            ShowEvent(m.GetString(1), m.GetString(2));
+    room->On(wire::Drone, [this](const Message& m) { HandleDrone(Fields(wire::Drone, m).String("text")); });
+    room->On(wire::Event, [this](const Message& m) {
+        const Fields f(wire::Event, m);
+        if (f.Form() == 0)
+            ShowEvent(f.String("name"), f.String("end"));
         else if (!PIO::isWeb)
-            PopupManager::EPopupToast().Show({}, m.GetString(1));
+            PopupManager::EPopupToast().Show({}, f.String("reason"));
     });
-    OnRunningEvent("evinit");
+    OnRunningEvent(wire::RunningEvent);
 }
 
 void TableController::HandleDrone(const QString& text) {
@@ -79,10 +90,11 @@ void TableController::ShowEvent(const QString& title, const QString& dateString)
         Drone::Get().Show({}, Guard([title, end] { UIController::Instance->ShowEvent(title, end); }));
 }
 
-void TableController::OnRunningEvent(const QString& type) {
-    room->On(type, [](const Message& m) {
-        if (const QDateTime end = DateUtil::Parse(m.GetString(2)); IsToBeShown(end))
-            UIController::Instance->ShowEvent(m.GetString(1), end);
+void TableController::OnRunningEvent(const protocol::MessageSpec& spec) {
+    room->On(spec, [&spec](const Message& m) {
+        const Fields f(spec, m);
+        if (const QDateTime end = DateUtil::Parse(f.String("end")); IsToBeShown(end))
+            UIController::Instance->ShowEvent(f.String("name"), end);
     });
 }
 
@@ -97,14 +109,12 @@ void TableController::OnRefusal(const QString& type, const QString& key, bool hi
 
 void TableController::OnDominoRefusals() {
     OnRefusal("rej", "Alert005");
-    room->On("tex", [this](const Message& m) {
-        if (m.GetBool(0))
-            return;
+    room->On(wire::WrongAmount, [this](const Message&) {
         HideBuyIn();
         Inform("Alert023");
     });
-    room->On("ncp", [](const Message&) { Inform("Alert009"); });
-    room->On("info", [](const Message& m) { Inform({}, m.GetString(0)); });
+    room->On(wire::NoChips, [](const Message&) { Inform("Alert009"); });
+    room->On(wire::Info, [](const Message& m) { Inform({}, Fields(wire::Info, m).String("text")); });
 }
 
 void TableController::OnBuyRefusals() {
@@ -115,15 +125,16 @@ void TableController::OnBuyRefusals() {
 void TableController::OnChipRefusals() {
     OnRefusal("novip", "Alert019");
     OnRefusal("nochip", "Alert016", true);
-    room->On("info", [this](const Message& m) {
-        Inform({}, m.GetString(0));
+    room->On(wire::Info, [this](const Message& m) {
+        Inform({}, Fields(wire::Info, m).String("text"));
         HideBuyIn();
         HideRebuy();
     });
 }
 
-void TableController::OnExperience(int length, int valueIndex) {
-    room->On("exp", [=, this](const Message& m) { ShowGains(*seats, m, length, valueIndex, "XP"); });
+void TableController::OnExperience(const protocol::MessageSpec& spec, std::string_view value) {
+    room->On(spec,
+             [this, &spec, value](const Message& m) { ShowGains(*seats, Fields(spec, m), value, "XP"); });
 }
 
 void TableController::ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn) {
@@ -133,8 +144,8 @@ void TableController::ShowRefusedBet(double stake, double roomInHand, OnCallback
                                                {"BUYIN", std::move(buyIn)});
 }
 
-void TableController::OnPoints(const QString& type) {
-    room->On(type, [this](const Message& m) { ShowGains(*seats, m, 2, 1, "PTS"); });
+void TableController::OnPoints(const protocol::MessageSpec& spec) {
+    room->On(spec, [this, &spec](const Message& m) { ShowGains(*seats, Fields(spec, m), "points", "PTS"); });
 }
 
 } // namespace games

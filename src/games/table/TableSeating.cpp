@@ -5,6 +5,7 @@
 #include "games/table/OwnBalance.h"
 #include "games/table/OwnSeat.h"
 #include "games/table/TableController.h"
+#include "protocol/tables/Common.h"
 #include "table/popups/PopupBuy.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
@@ -122,7 +123,7 @@ void TableController::SendStand(double barSeconds, OnCallback onSilence) {
     if (standCoroutine.IsRunning())
         return;
     LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
-    PIO::Send("stnd");
+    PIO::Send<protocol::common::Stand>();
     standCoroutine = After(StandPatience, std::move(onSilence));
 }
 
@@ -148,11 +149,11 @@ void TableController::HideRebuy() {
 }
 
 void TableController::PlayerStand() {
-    PIO::Send("stnd");
+    PIO::Send<protocol::common::Stand>();
 }
 
 void TableController::PlayerLeft() {
-    PIO::Send("stnd");
+    PIO::Send<protocol::common::Stand>();
     UIController::BackToLobby();
 }
 

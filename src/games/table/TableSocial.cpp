@@ -1,6 +1,7 @@
 // What ties a table to the chat, the friends, the profiles and the side game.
 
 #include "games/table/TableController.h"
+#include "protocol/tables/Common.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/seats/GameProfile.h"
@@ -14,6 +15,8 @@
 
 namespace games {
 
+namespace wire = protocol::common;
+
 void TableController::BuildSocial() {
     Instantiate<TopChat>(node);
     Instantiate<PopupChatMobile>(node);
@@ -21,19 +24,23 @@ void TableController::BuildSocial() {
     seats->onProfileTapped.Set(this, [this](int sit) { ShowPlayerMenu(sit); });
     GameProfile::Get().btnProfile->onClick.Set(this, PopupProfile::ShowOwn);
 
-    room->On("cht",
-             [](const Message& m) { PopupChatMobile::Instance->AddChat(m.GetString(0), m.GetString(1)); });
-    room->On("adminfo", [this](const Message& m) {
-        if (!PIO::isMobile || m.Count() == 0)
+    room->On(wire::Chat, [](const Message& m) {
+        const Fields f(wire::Chat, m);
+        PopupChatMobile::Instance->AddChat(f.String("name"), f.String("text"));
+    });
+    room->On(wire::AdminChat, [this](const Message& m) {
+        if (!PIO::isMobile)
             return;
-        HandleDrone(m.GetString(0));
-        PopupChatMobile::Instance->AddAdminChat(m.GetString(0), "Admin");
+        const QString text = Fields(wire::AdminChat, m).String("text");
+        HandleDrone(text);
+        PopupChatMobile::Instance->AddAdminChat(text, "Admin");
     });
-    room->On("usr", [this](const Message& m) {
-        SetOnline(m.GetBool(0), {m.GetInt(1), m.GetString(2), m.GetString(3), m.GetInt(4)});
+    room->On(wire::Presence, [this](const Message& m) {
+        const Fields f(wire::Presence, m);
+        SetOnline(f.Bool("online"), {f.Int("id"), f.String("name"), f.String("conId"), f.Int("avatar")});
     });
-    room->On("fren", [this](const Message& m) { HandleFriend(m); });
-    room->On("room", [](const Message& m) {
+    room->On(wire::Friend, [this](const Message& m) { HandleFriend(m); });
+    room->On(wire::Statistics, [](const Message& m) {
         if (PopupManager::IsShowing<PopupRoomInfo>())
             PopupRoomInfo::Instance->ReceiveRoomMessage(m);
     });
@@ -81,19 +88,24 @@ void TableController::SetOnline(bool online, const PlayerData& member) {
 }
 
 void TableController::HandleFriend(const Message& m) {
-    if (!m.GetBool(0))
-        return PopupManager::Get<PopupSend>().HandleRequestFailed(m.GetString(1), m.GetInt(2));
-    const auto status = ReadEnum<EnumFriendStatus>(m, 1);
-    const QString requesterId = m.GetString(2);
-    const QString targetId = m.GetString(3);
-    if (status != EnumFriendStatus::pending)
-        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(status, requesterId, m.GetString(4),
-                                                                        targetId);
+    constexpr int Request = 0, Answer = 1;
+    const Fields f(wire::Friend, m);
+    if (f.Form() != Request && f.Form() != Answer)
+        return PopupManager::Get<PopupSend>().HandleRequestFailed(f.String("reason"), f.Int("code"));
+    const auto status = EnumFromInt<EnumFriendStatus>(f.Int("status"));
+    // A request is pending until it is answered.
+    if (!status || (*status == EnumFriendStatus::pending) != (f.Form() == Request))
+        throw MalformedMessage("a friend's status is out of range");
+    const QString requesterId = f.String("sender");
+    const QString targetId = f.String("receiver");
+    if (f.Form() == Answer)
+        return PanelSocial::Instance->panelFriend->FriendRequestSuccess(*status, requesterId,
+                                                                        f.String("sender's name"), targetId);
 
-    const int from = m.GetInt(4);
-    const int to = m.GetInt(5);
-    const Friend target(targetId, m.GetString(6));
-    const Friend requester(requesterId, m.GetString(7));
+    const int from = f.Int("sender's seat");
+    const int to = f.Int("receiver's seat");
+    const Friend target(targetId, f.String("receiver's entry"));
+    const Friend requester(requesterId, f.String("sender's entry"));
     if (IsUser(requesterId))
         PopupManager::Get<PopupSend>().HandleRequestSender(target);
     else if (IsUser(targetId))
@@ -107,8 +119,8 @@ void TableController::HandleFriend(const Message& m) {
 
 void TableController::OnMiniGame() {
     MiniGameController::Get();
-    room->On("mcrd", [](const Message& m) { MiniGameController::Get().ReceiveCards(m); });
-    room->On("ceme", [](const Message& m) { MiniGameController::Get().ReceiveGameResult(m); });
+    room->On(wire::MiniGameTiles, [](const Message& m) { MiniGameController::Get().ReceiveCards(m); });
+    room->On(wire::MiniGame, [](const Message& m) { MiniGameController::Get().ReceiveGameResult(m); });
 }
 
 void TableController::OfferMiniGame(bool offered) {

@@ -28,9 +28,9 @@ inline constexpr MessageSpec Win{"win", ToTable,
                                  "d chips here]; or false"};
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
 
-inline constexpr std::array All{&AskState, &PlaceBet,   &CashOut, &AskForState, &State,    &Entered,
-                                &Left,     &Sat,        &Stood,   &RebuyOffer,  &Rebought, &CashedOut,
-                                &Reset,    &Countdown,  &Betting, &Bet,         &Roll,     &Lose,
-                                &Win,      &Experience, &Points};
+inline constexpr std::array All{&AskState,  &PlaceBet, &Buy,        &CashOut, &AskForState, &State,
+                                &Entered,   &Left,     &Sat,        &Stood,   &RebuyOffer,  &Rebought,
+                                &CashedOut, &Reset,    &Countdown,  &Betting, &Bet,         &Roll,
+                                &Lose,      &Win,      &Experience, &Points};
 
 } // namespace protocol::bdadu

@@ -34,9 +34,9 @@ inline constexpr MessageSpec Win{"win", ToTable,
                                  "d stake, d returned, d chips here]; or false"};
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, d experience]"};
 
-inline constexpr std::array All{&AskState, &AskForState, &PlaceBet,   &CashOut,    &State,    &Entered,
-                                &Left,     &Sat,         &Stood,      &RebuyOffer, &Rebought, &CashedOut,
-                                &Reset,    &Countdown,   &FirstTiles, &Betting,    &Bet,      &Open,
-                                &Lose,     &Win,         &Experience, &Points};
+inline constexpr std::array All{&AskState,  &AskForState, &PlaceBet,  &Buy,        &CashOut,    &State,
+                                &Entered,   &Left,        &Sat,       &Stood,      &RebuyOffer, &Rebought,
+                                &CashedOut, &Reset,       &Countdown, &FirstTiles, &Betting,    &Bet,
+                                &Open,      &Lose,        &Win,       &Experience, &Points};
 
 } // namespace protocol::baccarat

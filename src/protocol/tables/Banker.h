@@ -13,7 +13,9 @@ inline constexpr MessageSpec AskState{"init", ToRoom, ""};
 inline constexpr MessageSpec PlaceBet{"bet", ToRoom, "i choice"};
 inline constexpr MessageSpec ReadyQiu{"bopn", ToRoom, "i tile, i tile, i tile, i tile"};
 inline constexpr MessageSpec ReadyCeme{"bopn", ToRoom, ""};
+// The panel asks with none; the dealer buy-in asks with the chips that it adds; false gives the bank up.
 inline constexpr MessageSpec AskBank{"dealer", ToRoom, "true, i none; or true, d chips added; or false"};
+inline constexpr int AskBankAdding = 1, AskBankNo = 2;
 inline constexpr MessageSpec CashOut{"cash", ToRoom, "d amount"};
 inline constexpr MessageSpec SlowReveal{"pirit", ToRoom, "b on"};
 inline constexpr MessageSpec KeepPlaying{"play", ToRoom, ""};

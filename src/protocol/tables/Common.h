@@ -7,12 +7,15 @@
 namespace protocol::common {
 
 // What the app sends.
-inline constexpr MessageSpec Buy{"buy", ToRoom, "i seat, d amount"};
+// The buy-in popup of the tables without a board adds the player's names, which the room does not read.
+inline constexpr MessageSpec Buy{"buy", ToRoom, "i seat, d amount, s name?, s last name"};
 inline constexpr MessageSpec Rebuy{"reb", ToRoom, "i seat, b largest buy-in"};
 inline constexpr MessageSpec Stand{"stnd", ToRoom, ""};
 inline constexpr MessageSpec Say{"cht", ToRoom, "s text"};
 inline constexpr MessageSpec SendEmoji{"emo", ToRoom, "i emoji"};
-inline constexpr MessageSpec AskFriend{"fren", ToRoom, "i status, i seat, s conId"};
+// The name, level and avatar are the sender's view of the other player; the room has its own record.
+inline constexpr MessageSpec AskFriend{"fren", ToRoom,
+                                       "i status, i seat, s conId, s name?, s level, i avatar"};
 inline constexpr MessageSpec StartEvent{"even", ToRoom, "s name, i hours"};
 inline constexpr MessageSpec Suspend{"suspend", ToRoom, "s conId, i days, b replace"};
 inline constexpr MessageSpec Ping{"ping", ToRoom, ""};
@@ -54,7 +57,7 @@ inline constexpr MessageSpec AdminChat{"adminfo", ToTable, "s text"};
 inline constexpr MessageSpec MiniGameTiles{"mcrd", ToTable, "i tile, i tile, i tile, i tile"};
 inline constexpr MessageSpec MiniGame{
     "ceme", ToTable,
-    "true, i dealer's value, i player's value, d won, d balance before, d balance after, i dealer's tile, "
+    "true, i dealer's value, i player's value, d won, d balance before, d balance after, i dealer's tile?, "
     "i dealer's tile, i player's tile, i player's tile; or false, i, s reason"};
 
 inline constexpr std::array All{

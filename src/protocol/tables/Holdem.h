@@ -10,7 +10,6 @@ namespace protocol::holdem {
 // amount, which is what goes on top of the call.
 inline constexpr MessageSpec Bet{"bet", ToRoom, "i action, d raise?"};
 inline constexpr MessageSpec AskState{"init", ToRoom, ""};
-inline constexpr MessageSpec BuyIn{"buy", ToRoom, "i seat, d amount, s name?, s last name"};
 
 // What the room sends.
 inline constexpr MessageSpec State{
@@ -59,11 +58,11 @@ inline constexpr MessageSpec Finish{"fin", ToTable, ""};
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d gained]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
-inline constexpr std::array All{&Bet,        &AskState, &BuyIn,        &State,      &Seated, &Stood,
-                                &Left,       &Entered,  &Rebought,     &SeatTaken,  &NotVip, &TooFewChips,
-                                &RebuyOffer, &AskAgain, &RunningEvent, &Countdown,  &Closed, &Waiting,
-                                &NewHand,    &Deal,     &Turn,         &Called,     &Raised, &WentAllIn,
-                                &Checked,    &Folded,   &Board,        &Pot,        &Spread, &Open,
-                                &Win,        &Split,    &Finish,       &Experience, &Points};
+inline constexpr std::array All{&Bet,      &AskState,     &State,      &Seated, &Stood,       &Left,
+                                &Entered,  &Rebought,     &SeatTaken,  &NotVip, &TooFewChips, &RebuyOffer,
+                                &AskAgain, &RunningEvent, &Countdown,  &Closed, &Waiting,     &NewHand,
+                                &Deal,     &Turn,         &Called,     &Raised, &WentAllIn,   &Checked,
+                                &Folded,   &Board,        &Pot,        &Spread, &Open,        &Win,
+                                &Split,    &Finish,       &Experience, &Points};
 
 } // namespace protocol::holdem

@@ -11,6 +11,8 @@ namespace protocol::places {
 // What the app sends.
 inline constexpr MessageSpec AskState{"init", ToRoom, ""};
 inline constexpr MessageSpec CashOut{"cash", ToRoom, "d amount"};
+// Seat 0 asks for a free seat, or more chips for the seat that the player holds.
+inline constexpr MessageSpec Buy{"buy", ToRoom, "i seat, d amount, i board?"};
 
 // What the room sends. "tim" asks the table for "init".
 inline constexpr MessageSpec AskForState{"tim", ToTable, ""};

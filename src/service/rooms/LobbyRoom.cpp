@@ -3,6 +3,8 @@
 #include "service/Context.h"
 #include "service/rooms/Chat.h"
 
+#include "protocol/tables/Common.h"
+
 namespace service {
 
 void LobbyRoom::OnJoined(Member& member) {
@@ -12,8 +14,8 @@ void LobbyRoom::OnJoined(Member& member) {
 }
 
 void LobbyRoom::OnMessage(Member& member, const Message& message) {
-    if (message.Type() == "cht")
-        RelayChat(*this, member, message,
+    if (message.Type() == protocol::common::Say.Type())
+        RelayChat(*this, member, protocol::Fields(protocol::common::Say, message),
                   context.accounts.IsAdmin(member.connectId) ? ChatPace::Free : ChatPace::Limited);
 }
 

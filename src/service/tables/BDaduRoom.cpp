@@ -14,7 +14,9 @@ TableStyle BDaduStyle() {
             .fewestPlayers = 1,
             .guestPlaces = {7, 45},
             .buyMaxFactor = 10,
-            .rebuySeconds = RebuySeconds};
+            .rebuySeconds = RebuySeconds,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
@@ -22,15 +24,15 @@ TableStyle BDaduStyle() {
 BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle()) {
     // Whoever has no place to bet from, since every one is taken, is refused.
     OnPlaced(
-        "bet", [this](Seat& place, const Message& message) { Bet(place, message); },
-        [](Member& member, const Message&) { member.Send(Build(wire::Bet, false)); });
-    On("buy", [this](Member& member, const Message& message) {
+        wire::PlaceBet, [this](Seat& place, const Fields& message) { Bet(place, message); },
+        [](Member& member, const Fields&) { member.Send(Build(wire::Bet, false)); });
+    On(wire::Buy, [this](Member& member, const Fields& message) {
         const auto free =
             std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
         BuyFromBoard(member, message, free != style.seats.end() ? *free : 0);
     });
-    On("init", [this](Member& member, const Message&) { SendState(member); });
-    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
+    On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });
 }
 
 BDaduStakes BDaduRoom::Stakes() const {
@@ -79,12 +81,12 @@ void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
     message.Add(seat.number, seat.connectId, seat.award.experience);
 }
 
-void BDaduRoom::CashOutPart(Member& member, const Message& message) {
+void BDaduRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     const Seat* found = SeatOf(member.connectId);
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    const double amount = message.GetDouble(0);
+    const double amount = message.Double("amount");
     const double balance = context.accounts.Balance(seat.connectId, terms.currency);
     if (!CashOutSome(seat, amount))
         return member.Send(

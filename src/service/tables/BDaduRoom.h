@@ -28,12 +28,12 @@ private:
     BDaduStakes Stakes() const;
     // What a place holds now, or for a guest outside a round, what they would bring to one.
     double InHand(const Seat& place) const;
-    void CashOutPart(Member& member, const Message& message);
+    void CashOutPart(Member& member, const protocol::Fields& message);
 
     // BDaduRoomRound.cpp: a round, from the reset to the last payout.
     void StartRound() override;
     void OpenBetting();
-    void Bet(Seat& place, const Message& message);
+    void Bet(Seat& place, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void Proceed() override;
     void TakeLosingBets();

@@ -85,9 +85,9 @@ void BDaduRoom::OpenBetting() {
     OpenWindow(BetSeconds + GraceSeconds);
 }
 
-void BDaduRoom::Bet(Seat& place, const Message& message) {
-    const int kind = message.GetInt(0);
-    const double stake = message.GetDouble(1);
+void BDaduRoom::Bet(Seat& place, const protocol::Fields& message) {
+    const int kind = message.Int("kind");
+    const double stake = message.Double("stake");
     announced = false;
     if (IsWindowOpen() && rules::IsDiceBet(kind) && IsWholeChips(stake))
         Submit(place, {kind, Chips(stake)});

@@ -20,7 +20,9 @@ TableStyle BaccaratStyle() {
             .company = 3,
             .fewestPlayers = 1,
             .guestPlaces = {FirstGuestPlace, LastGuestPlace},
-            .buyMaxFactor = 10};
+            .buyMaxFactor = 10,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
@@ -28,12 +30,13 @@ TableStyle BaccaratStyle() {
 BaccaratRoom::BaccaratRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BaccaratStyle()) {
     houseBank = terms.buyMax * HouseBuyIns;
     OnPlaced(
-        "bet", [this](Seat& place, const Message& message) { Bet(place, message); },
-        [this](Member& member, const Message& message) { RefuseBet(member, message); });
-    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
-    On("buy", [this](Member& member, const Message& message) { BuyFromBoard(member, message, FreeSeat()); });
-    On("init", [this](Member& member, const Message&) { SendState(member); });
-    On("cash", [this](Member& member, const Message& message) { CashOutPart(member, message); });
+        wire::PlaceBet, [this](Seat& place, const Fields& message) { Bet(place, message); },
+        [this](Member& member, const Fields& message) { RefuseBet(member, message); });
+    OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
+    On(wire::Buy,
+       [this](Member& member, const Fields& message) { BuyFromBoard(member, message, FreeSeat()); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
+    On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });
 }
 
 BaccaratStakes BaccaratRoom::Stakes() const {
@@ -85,15 +88,15 @@ void BaccaratRoom::Stand(Seat& seat) {
     StandUp(seat);
 }
 
-void BaccaratRoom::CashOutPart(Member& member, const Message& message) {
+void BaccaratRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     const Seat* found = SeatOf(member.connectId);
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    if (!CashOutSome(seat, message.GetDouble(0)))
+    if (!CashOutSome(seat, message.Double("amount")))
         return member.Send(Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat))));
     Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
-                    message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
+                    message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 void RegisterBaccaratRoom(Rooms& rooms) {

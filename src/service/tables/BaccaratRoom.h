@@ -27,16 +27,16 @@ private:
     ProgressKeys Keys() const override { return {leaderboard::Baccarat}; }
     BaccaratStakes Stakes() const;
     void Stand(Seat& seat);
-    void CashOutPart(Member& member, const Message& message);
+    void CashOutPart(Member& member, const protocol::Fields& message);
 
     // BaccaratRoomRound.cpp: a round, from the countdown to the last payout.
     void StartRound() override;
     void Shuffle();
     void DealFirstTiles();
     void Proceed() override;
-    void Bet(Seat& place, const Message& message);
+    void Bet(Seat& place, const protocol::Fields& message);
     // For a member who has no place to bet from, since every one is taken.
-    void RefuseBet(Member& member, const Message& message);
+    void RefuseBet(Member& member, const protocol::Fields& message);
     double Announce(Seat& place, const Action& action, Chips paid) override;
     void Open();
     void Collect();

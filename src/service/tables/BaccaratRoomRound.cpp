@@ -62,9 +62,9 @@ void BaccaratRoom::Proceed() {
 }
 
 // A refusal changes nothing, and goes to the bettor alone.
-void BaccaratRoom::Bet(Seat& place, const Message& message) {
-    const int area = message.GetInt(0, 1, rules::baccaratAreaCount);
-    const double amount = message.GetDouble(1);
+void BaccaratRoom::Bet(Seat& place, const protocol::Fields& message) {
+    const int area = message.Int("area", 1, rules::baccaratAreaCount);
+    const double amount = message.Double("stake");
     const std::size_t before = round ? round->Bets().size() : 0;
     if (round && IsWindowOpen() && IsWholeChips(amount) && !context.accounts.IsAdmin(place.connectId))
         Submit(place, {BaccaratArea(area), Chips(amount)});
@@ -73,10 +73,10 @@ void BaccaratRoom::Bet(Seat& place, const Message& message) {
                             double(StackOf(place))));
 }
 
-void BaccaratRoom::RefuseBet(Member& member, const Message& message) {
+void BaccaratRoom::RefuseBet(Member& member, const protocol::Fields& message) {
     const double balance = context.accounts.Balance(member.connectId, terms.currency);
     member.Send(Build(wire::Bet, false, member.Id(), member.connectId, 0,
-                      message.GetInt(0, 1, rules::baccaratAreaCount), message.GetDouble(1),
+                      message.Int("area", 1, rules::baccaratAreaCount), message.Double("stake"),
                       std::min(balance, double(terms.buyMax))));
 }
 

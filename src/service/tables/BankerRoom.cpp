@@ -25,7 +25,9 @@ TableStyle BankerStyle(BankerGame game) {
             .seats = std::move(seats),
             .company = 3,
             // A bank must be able to cover the bets.
-            .topUpLimit = BetsToBank};
+            .topUpLimit = BetsToBank,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
@@ -51,16 +53,19 @@ ProgressKeys BankerRoom::Keys() const {
 }
 
 void BankerRoom::AddSeatHandlers() {
-    On("init", [this](Member& member, const Message&) { SendState(member); });
-    On("buy", [this](Member& member, const Message& message) { Buy(member, message); });
-    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
-    On("play", [this](Member& member, const Message&) { Resume(member); });
-    OnSeated("dealer", [this](Seat& seat, const Message& message) { AskForBank(seat, message); });
-    OnSeated("cash", [this](Seat& seat, const Message& message) { CashOut(seat, message.GetNumber(0)); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
+    On(protocol::common::Buy, [this](Member& member, const Fields& message) { Buy(member, message); });
+    OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
+    On(wire::KeepPlaying, [this](Member& member, const Fields&) { Resume(member); });
+    OnSeated(wire::AskBank, [this](Seat& seat, const Fields& message) { AskForBank(seat, message); });
+    OnSeated(wire::CashOut,
+             [this](Seat& seat, const Fields& message) { CashOut(seat, message.Double("amount")); });
     if (game == BankerGame::BCeme)
-        OnSeated("pirit", [this](Seat& seat, const Message& message) { SetPirit(seat, message.GetBool(0)); });
-    OnSeated("bet", [this](Seat& seat, const Message& message) { Bet(seat, message.GetInt(0)); });
-    OnSeated("bopn", [this](Seat& seat, const Message& message) { Ready(seat, message); });
+        OnSeated(wire::SlowReveal,
+                 [this](Seat& seat, const Fields& message) { SetPirit(seat, message.Bool("on")); });
+    OnSeated(wire::PlaceBet, [this](Seat& seat, const Fields& message) { Bet(seat, message.Int("choice")); });
+    OnSeated(game == BankerGame::BQiu ? wire::ReadyQiu : wire::ReadyCeme,
+             [this](Seat& seat, const Fields& message) { Ready(seat, message); });
 }
 
 const Seat* BankerRoom::InRound(int number) const {
@@ -170,12 +175,12 @@ void BankerRoom::CloseTable() {
 }
 
 // Seat -1, or the seat that the member holds, tops up the chips on the table.
-void BankerRoom::Buy(Member& member, const Message& message) {
+void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
     const Seat* seated = SeatOf(member.connectId);
     if (!seated)
         return TableRoom::Buy(member, message);
     Seat& seat = seats.at(seated->number);
-    const double amount = message.GetNumber(1);
+    const double amount = message.Double("amount");
     const auto refuse = [&](const QString& reason) { SendTo(seat, Build(wire::Bought, false, reason)); };
     if (seat.inRound)
         return refuse("Chips can be added between rounds");
@@ -188,19 +193,19 @@ void BankerRoom::Buy(Member& member, const Message& message) {
 
 // The service's own records decide, whatever the app has checked. Every request is answered, or the app's
 // switch stays locked.
-void BankerRoom::AskForBank(Seat& seat, const Message& message) {
+void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
     const auto refuse = [&](const QString& reason) {
         SendTo(seat, Build(wire::Bank, false, seat.asksForBank, reason));
     };
-    if (!message.GetBool(0)) {
+    if (message.Form() == wire::AskBankNo) {
         seat.asksForBank = false;
         return SendTo(seat, Build(wire::Bank, true, false));
     }
     if (seat.computer || !context.accounts.IsVip(seat.connectId))
         return refuse("Only VIP members can hold the bank");
-    // The panel sends an int 0, and the dealer buy-in the chips to add.
-    if (message.Count() > 1 && message.GetNumber(1) != 0) {
-        const double amount = message.GetNumber(1);
+    // The panel asks with none, and the dealer buy-in with the chips to add.
+    if (message.Form() == wire::AskBankAdding && message.Double("chips added") != 0) {
+        const double amount = message.Double("chips added");
         if (seat.inRound)
             return refuse("Chips can be added between rounds");
         if (!MayTopUp(seat, amount) || amount > Balance(seat.connectId))

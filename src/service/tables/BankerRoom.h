@@ -40,8 +40,8 @@ private:
     int GivePlace(const QString& connectId);
     Message StandMessage(const Seat& seat, double balance) const;
     void AddSeatHandlers();
-    void Buy(Member& member, const Message& message);
-    void AskForBank(Seat& seat, const Message& message);
+    void Buy(Member& member, const protocol::Fields& message);
+    void AskForBank(Seat& seat, const protocol::Fields& message);
     bool MayBank(const Seat& seat);
     void SetPirit(Seat& seat, bool wanted);
     void CashOut(Seat& seat, double amount);
@@ -55,7 +55,7 @@ private:
     Message BlindMessage(int viewer) const;
     void AskSeats(double delay, double seconds);
     void Bet(Seat& seat, int choice);
-    void Ready(Seat& seat, const Message& message);
+    void Ready(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void DealLast();
     Message LastCardMessage(int viewer, double seconds) const;

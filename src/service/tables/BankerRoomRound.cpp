@@ -103,10 +103,10 @@ void BankerRoom::Bet(Seat& seat, int choice) {
 
 // Bandar QiuQiu's split must be the seat's own four tiles; until it is, the time runs and then the best split
 // is taken.
-void BankerRoom::Ready(Seat& seat, const Message& message) {
+void BankerRoom::Ready(Seat& seat, const protocol::Fields& message) {
     Action ready{Action::Ready};
     if (game == BankerGame::BQiu)
-        ready.tiles = {message.GetInt(0), message.GetInt(1), message.GetInt(2), message.GetInt(3)};
+        std::ranges::copy(message.Ints("tile"), ready.tiles.begin());
     Submit(seat, ready);
 }
 

@@ -15,16 +15,20 @@ constexpr int RebuySeconds = 10;
 
 TableStyle CusStyle() {
     // Seat 1 lies at the bottom, nearest the player's own hand.
-    return {.game = EnumGameType::Cus, .seats = {3, 2, 4, 1}, .rebuySeconds = RebuySeconds};
+    return {.game = EnumGameType::Cus,
+            .seats = {3, 2, 4, 1},
+            .rebuySeconds = RebuySeconds,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
 
 CusRoom::CusRoom(RoomSetup setup) : GameRoom(std::move(setup), CusStyle()) {
-    OnSeated("bet", [this](Seat& seat, const Message& message) { Play(seat, message); });
-    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
-    On("play", [this](Member& member, const Message&) { Resume(member); });
-    On("init", [this](Member& member, const Message&) { SendState(member); });
+    OnSeated(wire::Play, [this](Seat& seat, const Fields& message) { Play(seat, message); });
+    OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
+    On(wire::KeepPlaying, [this](Member& member, const Fields&) { Resume(member); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
 }
 
 CusStakes CusRoom::Stakes() const {

@@ -3,6 +3,7 @@
 // The Cus table. It deals, checks every play and settles the game; it plays for a seat whose time runs out,
 // and for one that stands up before the game is over.
 
+#include "protocol/tables/Cus.h"
 #include "service/games/CusRound.h"
 #include "service/tables/GameRoom.h"
 
@@ -24,7 +25,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Message("wpl")); }
+    void CloseTable() override { Broadcast(Build(protocol::cus::WaitingForPlayers)); }
     Chips SmallestStack() const override { return 2 * Stakes().blind; }
     ProgressKeys Keys() const override { return {}; }
     CusStakes Stakes() const;
@@ -37,7 +38,7 @@ private:
     void Proceed() override;
     void AskForPlay();
     void AwaitPlay(Seat& seat);
-    void Play(Seat& seat, const Message& message);
+    void Play(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void Finish();
     bool WinnerShown();

@@ -90,11 +90,11 @@ void CusRoom::AwaitPlay(Seat& seat) {
     Await(seat, seat.standing ? NoticeSeconds : TurnSeconds + TurnGraceSeconds);
 }
 
-void CusRoom::Play(Seat& seat, const Message& message) {
-    const int bet = message.GetInt(0, 1, 2);
+void CusRoom::Play(Seat& seat, const protocol::Fields& message) {
+    const int bet = message.Int("move", 1, 2);
     if (bet == 1)
         return Submit(seat, {});
-    const auto cards = rules::CardUtilRm::DecodeCard(message.GetString(1).toStdString());
+    const auto cards = rules::CardUtilRm::DecodeCard(message.String("cards").toStdString());
     // An empty play would read as a pass, and a card that is no card as nonsense.
     if (!cards || cards->empty() || !std::ranges::all_of(*cards, &rules::RMCard::IsValid))
         return;

@@ -16,15 +16,17 @@ TableStyle GapleStyle() {
             .seats = {5, 3, 7, 1},
             .sideGame = true,
             .patienceSeconds = 45,
-            .rebuySeconds = 5};
+            .rebuySeconds = 5,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
 
 GapleRoom::GapleRoom(RoomSetup setup) : GameRoom(std::move(setup), GapleStyle()) {
-    OnSeated("turn", [this](Seat& seat, const Message& message) { Lay(seat, message); });
-    OnSeated("stnd", [this](Seat& seat, const Message&) { Stand(seat); });
-    On("play", [this](Member& member, const Message&) { Resume(member); });
+    OnSeated(wire::Lay, [this](Seat& seat, const Fields& message) { Lay(seat, message); });
+    OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
+    On(wire::KeepPlaying, [this](Member& member, const Fields&) { Resume(member); });
 }
 
 GapleStakes GapleRoom::Stakes() const {

@@ -93,10 +93,10 @@ void GapleRoom::AwaitTile(Seat& seat) {
           hasChoice ? TurnSeconds + GraceSeconds : SecondsPerTile * double(tiles.size()) + NoticeSeconds);
 }
 
-void GapleRoom::Lay(Seat& seat, const Message& message) {
-    const int tile = message.GetInt(0, 0, rules::tileCount - 1);
+void GapleRoom::Lay(Seat& seat, const protocol::Fields& message) {
+    const int tile = message.Int("tile", 0, rules::tileCount - 1);
     Submit(seat,
-           {tile, message.Count() > 1 ? rules::GapleEnd(message.GetInt(1, 0, 1)) : rules::GapleEnd::Any});
+           {tile, message.Has("end") ? rules::GapleEnd(message.Int("end", 0, 1)) : rules::GapleEnd::Any});
 }
 
 double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {

@@ -18,16 +18,17 @@ TableStyle HighLowStyle() {
             .fewestPlayers = 1,
             .guestPlaces = {FirstGuestPlace, FirstGuestPlace + GuestPlaces - 1},
             .buyMaxFactor = 10,
-            .rebuySeconds = RebuySeconds};
+            .rebuySeconds = RebuySeconds,
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 } // namespace
 
 HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowStyle()) {
-    OnSeated(wire::Choose.Type(), [this](Seat& seat, const Message& message) { Choose(seat, message); });
-    On(wire::AskState.Type(), [this](Member& member, const Message&) { SendState(member); });
-    On(wire::CashOut.Type(),
-       [this](Member& member, const Message& message) { CashOutPart(member, message); });
+    OnSeated(wire::Choose, [this](Seat& seat, const Fields& message) { Choose(seat, message); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
+    On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });
 }
 
 HighLowStakes HighLowRoom::Stakes() const {
@@ -109,15 +110,15 @@ void HighLowRoom::MemberLeft(const Member& member) {
 }
 
 // Only between games, and never the whole stack, which standing up takes.
-void HighLowRoom::CashOutPart(Member& member, const Message& message) {
+void HighLowRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     const Seat* found = SeatOf(member.connectId);
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    if (!CashOutSome(seat, message.GetDouble(0)))
+    if (!CashOutSome(seat, message.Double("amount")))
         return member.Send(Build(wire::CashedOut, false, double(StackOf(seat)), seat.inRound, 0.0));
     Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
-                    message.GetDouble(0), context.accounts.Balance(seat.connectId, terms.currency)));
+                    message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 void RegisterHighLowRoom(Rooms& rooms) {

@@ -37,7 +37,7 @@ private:
     HighLowStakes Stakes() const;
     void MemberLeft(const Member& member) override;
     Chips PotShown() const;
-    void CashOutPart(Member& member, const Message& message);
+    void CashOutPart(Member& member, const protocol::Fields& message);
 
     // HighLowRoomRound.cpp: a game, from the countdown to the pot's end.
     void StartRound() override;
@@ -46,7 +46,7 @@ private:
     void Proceed() override;
     void AskForOption();
     void AwaitOption(int number);
-    void Choose(Seat& seat, const Message& message);
+    void Choose(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void ShowResult(const HighLowTurn& turn, int id, const QString& connectId);
     void EndGame();

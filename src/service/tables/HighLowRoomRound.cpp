@@ -122,8 +122,8 @@ void HighLowRoom::AwaitOption(int number) {
     Await(*PlayerAt(number), TurnSeconds + GraceSeconds);
 }
 
-void HighLowRoom::Choose(Seat& seat, const Message& message) {
-    const int option = message.GetInt(0, 0, rules::highLowBetCount - 1);
+void HighLowRoom::Choose(Seat& seat, const protocol::Fields& message) {
+    const int option = message.Int("option", 0, rules::highLowBetCount - 1);
     Submit(seat, {EnumHighLowBet(option)});
 }
 

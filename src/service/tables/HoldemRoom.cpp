@@ -14,16 +14,20 @@ constexpr int DealerPictures = 3;
 
 TableStyle HoldemStyle() {
     // Computer players leave the seat at the foot of the table, nearest the player, till last.
-    return {
-        .game = EnumGameType::Texas, .seats = {2, 8, 4, 6, 3, 7, 1, 9, 5}, .company = 5, .eventType = "evi"};
+    return {.game = EnumGameType::Texas,
+            .seats = {2, 8, 4, 6, 3, 7, 1, 9, 5},
+            .company = 5,
+            .experience = &wire::Experience,
+            .points = &wire::Points,
+            .runningEvent = &wire::RunningEvent};
 }
 
 } // namespace
 
 HoldemRoom::HoldemRoom(RoomSetup setup)
     : GameRoom(std::move(setup), HoldemStyle()), dealerPicture(context.random.Int(1, DealerPictures)) {
-    OnSeated("bet", [this](Seat& seat, const Message& message) { Bet(seat, message); });
-    On("init", [this](Member& member, const Message&) { SendState(member); });
+    OnSeated(wire::Bet, [this](Seat& seat, const Fields& message) { Bet(seat, message); });
+    On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
 }
 
 HoldemStakes HoldemRoom::Stakes() const {

@@ -39,7 +39,7 @@ private:
     Message DealMessage(int viewer) const;
     void Proceed() override;
     void AskSeat();
-    void Bet(Seat& seat, const Message& message);
+    void Bet(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void CollectBets();
     void DealBoard();

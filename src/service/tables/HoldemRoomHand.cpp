@@ -94,14 +94,14 @@ void HoldemRoom::AskSeat() {
 }
 
 // The action, and an amount for a raise: on top of the call, whole, and no more than the stack.
-void HoldemRoom::Bet(Seat& seat, const Message& message) {
+void HoldemRoom::Bet(Seat& seat, const protocol::Fields& message) {
     // As the table numbers them, from 1.
     static constexpr std::array kinds{HoldemAction::Fold, HoldemAction::Check, HoldemAction::Call,
                                       HoldemAction::Raise, HoldemAction::AllIn};
-    const HoldemAction::Kind chosen = kinds.at(std::size_t(message.GetInt(0, 1, int(kinds.size())) - 1));
+    const HoldemAction::Kind chosen = kinds.at(std::size_t(message.Int("action", 1, int(kinds.size())) - 1));
     if (chosen != HoldemAction::Raise)
         return Submit(seat, {chosen});
-    const double amount = message.GetDouble(1);
+    const double amount = message.Double("raise");
     if (!(amount >= 0 && amount <= double(StackOf(seat)) && amount == std::floor(amount)))
         return;
     Submit(seat, {HoldemAction::Raise, Chips(amount)});

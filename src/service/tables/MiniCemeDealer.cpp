@@ -1,5 +1,6 @@
 #include "service/tables/MiniCemeDealer.h"
 
+#include "protocol/tables/Common.h"
 #include "service/Context.h"
 
 namespace service {
@@ -13,7 +14,8 @@ void MiniCemeDealer::Deal(const Member& member) {
     if (terms.IsPremium() || table.SeatOf(member.connectId))
         return;
     dealtTo.insert(member.connectId);
-    member.Send(Message("mcrd", std::vector(std::tuple_size_v<rules::QiuHand>, rules::hiddenTile)));
+    member.Send(Build(protocol::common::MiniGameTiles, rules::hiddenTile, rules::hiddenTile,
+                      rules::hiddenTile, rules::hiddenTile));
 }
 
 QString MiniCemeDealer::Objection(const QString& player, double stake) const {
@@ -28,11 +30,11 @@ QString MiniCemeDealer::Objection(const QString& player, double stake) const {
     return {};
 }
 
-void MiniCemeDealer::Play(const Member& member, const Message& message) {
+void MiniCemeDealer::Play(const Member& member, const protocol::Fields& message) {
     const QString& player = member.connectId;
-    const double stake = message.GetDouble(0);
+    const double stake = message.Double("stake");
     if (const QString objection = Objection(player, stake); !objection.isEmpty())
-        return member.Send(Message("ceme", false, 0, objection));
+        return member.Send(Build(protocol::common::MiniGame, false, 0, objection));
 
     dealtTo.erase(player);
     std::vector<int> deck = rules::TileSet();
@@ -42,8 +44,8 @@ void MiniCemeDealer::Play(const Member& member, const Message& message) {
     const Change<double> chips = won > 0 ? context.accounts.Credit(player, Currency::Chips, won)
                                          : context.accounts.Debit(player, Currency::Chips, -won);
     const auto [a, b, c, d] = game.Tiles();
-    member.Send(Message("ceme", true, game.DealerValue(), game.PlayerValue(), won, chips.before, chips.after,
-                        a, b, c, d));
+    member.Send(Build(protocol::common::MiniGame, true, game.DealerValue(), game.PlayerValue(), won,
+                      chips.before, chips.after, a, b, c, d));
 }
 
 } // namespace service

@@ -16,7 +16,7 @@ public:
 
     // Face down: the faces come with the result, so that nobody stakes knowing them.
     void Deal(const Member& member);
-    void Play(const Member& member, const Message& message);
+    void Play(const Member& member, const protocol::Fields& message);
 
 private:
     // Empty when the stake is fine.

@@ -32,14 +32,16 @@ protected:
 
     // The board's buy asks for seat 0. Whoever watches sits down at the free seat that freeSeat gives; a
     // seated player brings more chips to their seat, between rounds or into the round until it is settled.
-    void BuyFromBoard(Member& member, const Message& message, int freeSeat) {
-        if (message.GetInt(0) != 0)
+    void BuyFromBoard(Member& member, const protocol::Fields& message, int freeSeat) {
+        if (message.Int("seat") != 0)
             return this->Buy(member, message);
         const Seat* seated = this->SeatOf(member.connectId);
-        if (!seated)
-            return this->Buy(member, Build(protocol::common::Buy, freeSeat, message.GetDouble(1)));
+        if (!seated) {
+            const Message atFreeSeat = Build(protocol::common::Buy, freeSeat, message.Double("amount"));
+            return this->Buy(member, protocol::Fields(protocol::common::Buy, atFreeSeat));
+        }
         Seat& seat = this->seats.at(seated->number);
-        const double amount = message.GetDouble(1);
+        const double amount = message.Double("amount");
         const auto refuse = [&](const char* reason) {
             this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
         };

@@ -23,7 +23,8 @@ TableStyle QiuQiuStyle() {
             .company = 5,
             .sideGame = true,
             .rebuyBalanceFactor = 4,
-            .pointsType = "poi"};
+            .experience = &wire::Experience,
+            .points = &wire::Points};
 }
 
 BetRule HouseRule(const Room& room, const TableTerms& terms) {
@@ -41,8 +42,9 @@ QiuQiuRoom::QiuQiuRoom(RoomSetup setup)
     : GameRoom(std::move(setup), QiuQiuStyle()), houseRule(HouseRule(*this, terms)) {
     SetNextRule(houseRule);
     AddBetHandlers();
-    On("rule", [this](Member& member, const Message& message) { ChangeRule(member, message); });
-    On("room", [this](Member& member, const Message&) { member.Send(StatisticsMessage()); });
+    On(wire::ChooseRule, [this](Member& member, const Fields& message) { ChangeRule(member, message); });
+    On(protocol::common::AskStatistics,
+       [this](Member& member, const Fields&) { member.Send(StatisticsMessage()); });
 }
 
 QiuQiuStakes QiuQiuRoom::Stakes() const {
@@ -160,8 +162,8 @@ Message QiuQiuRoom::NewRoundMessage() {
     return message;
 }
 
-void QiuQiuRoom::ChangeRule(Member& member, const Message& message) {
-    const auto wanted = BetRule(message.GetInt(0, 0, int(BetRule::Custom)));
+void QiuQiuRoom::ChangeRule(Member& member, const protocol::Fields& message) {
+    const auto wanted = BetRule(message.Int("rule", 0, int(BetRule::Custom)));
     const Seat* seat = SeatOf(member.connectId);
     if (!seat || seat->arrival != adminArrival)
         return member.Send(Build(wire::Rule, false));

@@ -35,7 +35,7 @@ private:
     QiuQiuStakes Stakes() const;
     Message NewRoundMessage();
     const Seat* Admin() const;
-    void ChangeRule(Member& member, const Message& message);
+    void ChangeRule(Member& member, const protocol::Fields& message);
     void SetNextRule(BetRule next);
 
     // QiuQiuRoomBetting.cpp: from the shuffle to the arranging.

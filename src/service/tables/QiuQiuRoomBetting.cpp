@@ -27,14 +27,18 @@ constexpr int TileState = 0;
 } // namespace
 
 void QiuQiuRoom::AddBetHandlers() {
-    const std::pair<const char*, Action::Kind> plainBets[] = {
-        {"bchk", Action::Check}, {"bcal", Action::Call}, {"ball", Action::AllIn}, {"bfol", Action::Fold}};
-    for (const auto& [type, kind] : plainBets)
-        OnSeated(type, [this, kind](Seat& seat, const Message&) { Submit(seat, {kind}); });
-    OnSeated("brai", [this](Seat& seat, const Message& message) { Raise(seat, message.GetDouble(0)); });
-    OnSeated("bopn", [this](Seat& seat, const Message& message) {
-        Submit(seat, {.kind = Action::Arrange,
-                      .tiles = {message.GetInt(0), message.GetInt(1), message.GetInt(2), message.GetInt(3)}});
+    const std::pair<const protocol::MessageSpec*, Action::Kind> plainBets[] = {{&wire::Check, Action::Check},
+                                                                               {&wire::Call, Action::Call},
+                                                                               {&wire::AllIn, Action::AllIn},
+                                                                               {&wire::Fold, Action::Fold}};
+    for (const auto& [spec, kind] : plainBets)
+        OnSeated(*spec, [this, kind](Seat& seat, const Fields&) { Submit(seat, {kind}); });
+    OnSeated(wire::Raise,
+             [this](Seat& seat, const Fields& message) { Raise(seat, message.Double("raise")); });
+    OnSeated(wire::Arrange, [this](Seat& seat, const Fields& message) {
+        Action arrange{.kind = Action::Arrange};
+        std::ranges::copy(message.Ints("tile"), arrange.tiles.begin());
+        Submit(seat, arrange);
     });
 }
 

@@ -6,8 +6,12 @@
 #include "service/tables/MiniCemeDealer.h"
 #include "service/tables/TableTalk.h"
 
+#include "protocol/tables/Common.h"
+
 namespace service {
 namespace {
+
+namespace wire = protocol::common;
 
 constexpr std::size_t MaxMembers = 50;
 
@@ -20,17 +24,19 @@ TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     SetData("Code", LevelCode(terms.level));
     SetData("Max", QString::number(style.seats.size()));
 
-    for (const auto& [type, talk] : TalkHandlers())
-        On(type, [this, talk](Member& member, const Message& message) {
+    for (const auto& [spec, talk] : TalkHandlers())
+        On(*spec, [this, talk](Member& member, const protocol::Fields& message) {
             talk({context, *this, member, message});
         });
-    On("buy", [this](Member& member, const Message& message) { Buy(member, message); });
-    OnSeated("reb", [this](Seat& seat, const Message& message) { AnswerRebuy(seat, message); });
-    OnSeated("stnd", [this](Seat& seat, const Message&) { StandUp(seat); });
+    On(wire::Buy, [this](Member& member, const protocol::Fields& message) { Buy(member, message); });
+    OnSeated(wire::Rebuy,
+             [this](Seat& seat, const protocol::Fields& message) { AnswerRebuy(seat, message); });
+    OnSeated(wire::Stand, [this](Seat& seat, const protocol::Fields&) { StandUp(seat); });
     if (style.sideGame) {
         sideGame = std::make_unique<MiniCemeDealer>(context, *this, terms);
-        On("mcrd", [this](Member& member, const Message&) { sideGame->Deal(member); });
-        On("ceme2", [this](Member& member, const Message& message) { sideGame->Play(member, message); });
+        On(wire::AskMiniGame, [this](Member& member, const protocol::Fields&) { sideGame->Deal(member); });
+        On(wire::PlayMiniGame,
+           [this](Member& member, const protocol::Fields& message) { sideGame->Play(member, message); });
     }
     WaitForPeople();
 }
@@ -53,16 +59,22 @@ Seat* TableRoom::PlayerAt(int number) {
     return found != places.end() && found->second.inRound ? &found->second : nullptr;
 }
 
-void TableRoom::OnSeated(const QString& type, SeatHandler handler) {
-    On(type, [this, handler = std::move(handler)](Member& member, const Message& message) {
+void TableRoom::On(const protocol::MessageSpec& spec, MemberHandler handler) {
+    if (spec.direction != protocol::ToRoom)
+        throw std::logic_error(std::string(spec.type) + " is not sent to a room");
+    handlers[spec.Type()] = {&spec, std::move(handler)};
+}
+
+void TableRoom::OnSeated(const protocol::MessageSpec& spec, SeatHandler handler) {
+    On(spec, [this, handler = std::move(handler)](Member& member, const protocol::Fields& message) {
         if (const Seat* seat = SeatOf(member.connectId))
             handler(seats.at(seat->number), message);
     });
 }
 
-void TableRoom::OnPlaced(const QString& type, SeatHandler handler, MemberHandler unplaced) {
-    On(type, [this, handler = std::move(handler), unplaced = std::move(unplaced)](Member& member,
-                                                                                  const Message& message) {
+void TableRoom::OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler, MemberHandler unplaced) {
+    On(spec, [this, handler = std::move(handler),
+              unplaced = std::move(unplaced)](Member& member, const protocol::Fields& message) {
         if (const Seat* seat = SeatOf(member.connectId))
             handler(seats.at(seat->number), message);
         else if (Seat* guest = GuestFor(member))
@@ -129,7 +141,7 @@ void TableRoom::CheckJoin(const QString&) {
 
 void TableRoom::OnJoined(Member& member) {
     SendState(member);
-    if (const auto event = RunningEventMessage(context, style.eventType))
+    if (const auto event = RunningEventMessage(context, *style.runningEvent))
         member.Send(*event);
     Broadcast(PresenceOf(member, true), &member);
     ArrangeCompany();
@@ -137,8 +149,9 @@ void TableRoom::OnJoined(Member& member) {
 }
 
 void TableRoom::OnMessage(Member& member, const Message& message) {
+    // Reading the fields checks the message against its declaration: a misfit goes no further.
     if (const auto handler = handlers.find(message.Type()); handler != handlers.end())
-        handler->second(member, message);
+        handler->second.handle(member, protocol::Fields(*handler->second.spec, message));
 }
 
 void TableRoom::OnLeft(Member& member) {

@@ -14,11 +14,14 @@
 // settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
 // never played, but for what its leavers took or left and for the steps that the players have seen.
 
+#include "protocol/Fields.h"
 #include "service/games/Betting.h"
 #include "service/tables/Seat.h"
 #include "service/tables/TableTerms.h"
 
 namespace service {
+
+using protocol::Fields;
 
 class MiniCemeDealer;
 
@@ -34,8 +37,9 @@ public:
 protected:
     enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
 
-    using MemberHandler = std::function<void(Member&, const Message&)>;
-    using SeatHandler = std::function<void(Seat&, const Message&)>;
+    // A handler reads a message that fits the declaration that it was registered with.
+    using MemberHandler = std::function<void(Member&, const protocol::Fields&)>;
+    using SeatHandler = std::function<void(Seat&, const protocol::Fields&)>;
 
     TableRoom(RoomSetup setup, TableStyle style);
 
@@ -65,17 +69,18 @@ protected:
     // Those of the running round that are in no stack.
     virtual Chips ChipsInPlay() const = 0;
 
-    // A later handler replaces an earlier one of its type. Spectators never reach a seat handler.
-    void On(const QString& type, MemberHandler handler) { handlers[type] = std::move(handler); }
-    void OnSeated(const QString& type, SeatHandler handler);
-    // The handler of "buy", for a game whose "buy" does more than take a seat.
-    void Buy(Member& member, const Message& message);
+    // A later handler replaces an earlier one of its type. A message that does not fit the declaration is
+    // dropped alone before any handler sees it. Spectators never reach a seat handler.
+    void On(const protocol::MessageSpec& spec, MemberHandler handler);
+    void OnSeated(const protocol::MessageSpec& spec, SeatHandler handler);
+    // The handler of the buy-in, for a game whose buy-in does more than take a seat.
+    void Buy(Member& member, const protocol::Fields& message);
     double Balance(const QString& player) const;
     // The first free seat in the order in which computer players take them, or 0.
     int FreeSeat() const;
     // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
     // keep until they leave. When every guest place is taken, `unplaced` answers the member instead.
-    void OnPlaced(const QString& type, SeatHandler handler, MemberHandler unplaced);
+    void OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler, MemberHandler unplaced);
 
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
@@ -150,7 +155,7 @@ private:
     // TableRoomSeats.cpp
     void SitDown(int number, const Identity& identity, int id, Chips amount);
     void OfferRebuy(Seat& seat);
-    void AnswerRebuy(Seat& seat, const Message& message);
+    void AnswerRebuy(Seat& seat, const protocol::Fields& message);
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
     bool HasChipsHeld(const QString& player) const;
@@ -170,7 +175,11 @@ private:
     void AnnounceAwards();
     void ReviewSeat(Seat& seat);
 
-    std::map<QString, MemberHandler> handlers;
+    struct Handler {
+        const protocol::MessageSpec* spec;
+        MemberHandler handle;
+    };
+    std::map<QString, Handler> handlers;
     std::unique_ptr<MiniCemeDealer> sideGame;
     // A round is running, or the pause before one.
     bool busy = false;

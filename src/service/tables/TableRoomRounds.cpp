@@ -141,7 +141,8 @@ void TableRoom::EndRound(double pauseSeconds) {
 }
 
 void TableRoom::AnnounceAwards() {
-    Message experience("exp"), points(style.pointsType), achievements("acv");
+    Message experience = Begin(*style.experience), points = Begin(*style.points),
+            achievements = Begin(protocol::common::Achievements);
     for (const auto& [number, seat] : seats) {
         if (!seat.inRound)
             continue;

@@ -24,9 +24,9 @@ int TableRoom::FreeSeat() const {
     return free != style.seats.end() ? *free : 0;
 }
 
-void TableRoom::Buy(Member& member, const Message& message) {
-    int number = message.GetInt(0);
-    const double amount = message.GetDouble(1);
+void TableRoom::Buy(Member& member, const protocol::Fields& message) {
+    int number = message.Int("seat");
+    const double amount = message.Double("amount");
     const double balance = Balance(member.connectId);
     const auto refuse = [&](BuyRefusal reason) { member.Send(RefusedMessage(reason, balance)); };
 
@@ -79,8 +79,8 @@ void TableRoom::OfferRebuy(Seat& seat) {
     After(style.rebuySeconds, seat.rebuyOffer.emplace().Owner(), [this, &seat] { KickOut(seat); });
 }
 
-void TableRoom::AnswerRebuy(Seat& seat, const Message& message) {
-    const Chips amount = message.GetBool(1) ? terms.buyMax : terms.buyMin;
+void TableRoom::AnswerRebuy(Seat& seat, const protocol::Fields& message) {
+    const Chips amount = message.Bool("largest buy-in") ? terms.buyMax : terms.buyMin;
     if (!seat.rebuyOffer)
         return;
     if (const double balance = Balance(seat.connectId); balance < double(amount))
@@ -116,7 +116,7 @@ void TableRoom::KickOut(Seat& seat) {
     WaitForPeople();
     Vacate(seat, KickedMessage(seat, balance));
     if (member && balance < double(terms.buyMin))
-        member->Send(Message("ncp"));
+        member->Send(Build(protocol::common::NoChips));
 }
 
 bool TableRoom::CashOutSome(Seat& seat, double amount) {

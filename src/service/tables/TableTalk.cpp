@@ -5,9 +5,12 @@
 #include "service/Text.h"
 #include "service/rooms/Chat.h"
 
+#include "protocol/tables/Common.h"
+
 namespace service {
 namespace {
 
+namespace wire = protocol::common;
 using protocol::EnumFriendStatus;
 
 constexpr int EmojiCount = 30;
@@ -20,7 +23,7 @@ const QString EventTable = "Events";
 const QString EventKey = "running";
 
 void Ping(const Talk& talk) {
-    talk.member.Send(Message("ping"));
+    talk.member.Send(Build(wire::Pong));
 }
 
 void Chat(const Talk& talk) {
@@ -29,7 +32,7 @@ void Chat(const Talk& talk) {
 
 void Emoji(const Talk& talk) {
     if (const Seat* seat = talk.table.SeatOf(talk.member.connectId))
-        talk.table.Broadcast(Message("emo", seat->number, talk.message.GetInt(0, 0, EmojiCount - 1)));
+        talk.table.Broadcast(Build(wire::Emoji, seat->number, talk.message.Int("emoji", 0, EmojiCount - 1)));
 }
 
 std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other) {
@@ -40,8 +43,8 @@ std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other)
     Friends& friends = talk.context.friends;
     const auto error = friends.Request(player, other);
     if (!error)
-        talk.table.Broadcast(Message("fren", true, EnumFriendStatus::pending, player, other, from->number,
-                                     to->number, friends.Entry(player, other), friends.Entry(other, player)));
+        talk.table.Broadcast(Build(wire::Friend, true, EnumFriendStatus::pending, player, other, from->number,
+                                   to->number, friends.Entry(player, other), friends.Entry(other, player)));
     return error;
 }
 
@@ -51,8 +54,8 @@ std::optional<FriendError> AnswerFriend(const Talk& talk, EnumFriendStatus statu
     if (const auto error = status == EnumFriendStatus::accepted ? friends.Accept(player, other)
                                                                 : friends.Remove(player, other))
         return error;
-    const Message answer("fren", true, status, player, other, talk.member.firstname,
-                         talk.context.accounts.Identify(other).firstname);
+    const Message answer = Build(wire::Friend, true, status, player, other, talk.member.firstname,
+                                 talk.context.accounts.Identify(other).firstname);
     talk.member.Send(answer);
     if (const Member* present = talk.table.FindMember(other))
         present->Send(answer);
@@ -61,67 +64,72 @@ std::optional<FriendError> AnswerFriend(const Talk& talk, EnumFriendStatus statu
 
 // The name, level and avatar in the request are not read: the service has its own record of them.
 void Friend(const Talk& talk) {
-    const auto status = EnumFriendStatus(talk.message.GetInt(0, 0, int(EnumFriendStatus::removed)));
-    const QString other = talk.message.GetString(2);
+    const auto status = EnumFriendStatus(talk.message.Int("status", 0, int(EnumFriendStatus::removed)));
+    const QString other = talk.message.String("conId");
     if (const auto error = status == EnumFriendStatus::pending ? RequestFriend(talk, other)
                                                                : AnswerFriend(talk, status, other))
-        talk.member.Send(Message("fren", false, QString("The request was refused"), *error));
+        talk.member.Send(Build(wire::Friend, false, QString("The request was refused"), *error));
 }
 
 void StartEvent(const Talk& talk) {
-    const QString name = CleanLine(talk.message.GetString(0), MaxEventNameLength);
-    const int hours = talk.message.GetInt(1, 1, MaxEventHours);
+    const QString name = CleanLine(talk.message.String("name"), MaxEventNameLength);
+    const int hours = talk.message.Int("hours", 1, MaxEventHours);
     if (!talk.context.accounts.IsAdmin(talk.member.connectId))
-        return talk.member.Send(Message("even", false, QString("Only an administrator can start an event")));
+        return talk.member.Send(
+            Build(wire::Event, false, QString("Only an administrator can start an event")));
     if (name.isEmpty())
-        return talk.member.Send(Message("even", false, QString("An event needs a name")));
+        return talk.member.Send(Build(wire::Event, false, QString("An event needs a name")));
 
     const QDateTime end = core::UtcNow().addSecs(hours * SecondsPerHour);
     talk.context.records.Put(EventTable, EventKey, {{"name", name}, {"end", end}});
     // Private tables too, which no lobby lists.
     for (const Room* room : talk.context.rooms.Tables())
         if (dynamic_cast<const TableRoom*>(room))
-            room->Broadcast(Message("even", true, name, DateText(end)));
+            room->Broadcast(Build(wire::Event, true, name, DateText(end)));
 }
 
 void Suspend(const Talk& talk) {
-    const QString suspect = talk.message.GetString(0);
-    const int days = talk.message.GetInt(1, 1, MaxSuspensionDays);
-    const bool replacesEarlier = talk.message.GetBool(2);
+    const QString suspect = talk.message.String("conId");
+    const int days = talk.message.Int("days", 1, MaxSuspensionDays);
+    const bool replacesEarlier = talk.message.Bool("replace");
     Accounts& accounts = talk.context.accounts;
     if (!accounts.IsAdmin(talk.member.connectId))
-        return talk.member.Send(Message("info", QString("Only an administrator can suspend a player")));
+        return talk.member.Send(Build(wire::Info, QString("Only an administrator can suspend a player")));
     if (IsComputer(suspect) || !accounts.Exists(suspect))
-        return talk.member.Send(Message("info", QString("This player cannot be suspended")));
+        return talk.member.Send(Build(wire::Info, QString("This player cannot be suspended")));
 
     const QString name = accounts.Identify(suspect).firstname;
     if (const auto earlier = accounts.SuspendedUntil(suspect); earlier && !replacesEarlier)
-        return talk.member.Send(Message("suspend", false, name, DateText(*earlier)));
+        return talk.member.Send(Build(wire::Suspended, false, name, DateText(*earlier)));
     const QDateTime end = core::UtcNow().addDays(days);
     accounts.Suspend(suspect, end);
-    talk.member.Send(Message("suspend", true, name, DateText(end)));
+    talk.member.Send(Build(wire::Suspended, true, name, DateText(end)));
 
     for (Room* table : talk.context.rooms.TablesOf(suspect)) {
         Member& present = *table->FindMember(suspect);
-        present.Send(Message("lob"));
+        present.Send(Build(wire::ToLobby));
         table->Kick(present);
     }
 }
 
 } // namespace
 
-const std::map<QString, void (*)(const Talk&)>& TalkHandlers() {
-    static const std::map<QString, void (*)(const Talk&)> handlers{
-        {"ping", Ping},   {"cht", Chat},        {"emo", Emoji},
-        {"fren", Friend}, {"even", StartEvent}, {"suspend", Suspend}};
+const std::vector<std::pair<const protocol::MessageSpec*, void (*)(const Talk&)>>& TalkHandlers() {
+    static const std::vector<std::pair<const protocol::MessageSpec*, void (*)(const Talk&)>> handlers{
+        {&wire::Ping, Ping},
+        {&wire::Say, Chat},
+        {&wire::SendEmoji, Emoji},
+        {&wire::AskFriend, Friend},
+        {&wire::StartEvent, StartEvent},
+        {&wire::Suspend, Suspend}};
     return handlers;
 }
 
-std::optional<Message> RunningEventMessage(Context& context, const QString& type) {
+std::optional<Message> RunningEventMessage(Context& context, const protocol::MessageSpec& spec) {
     const auto event = context.records.Load(EventTable, EventKey);
     if (!event || event->GetDateTime("end") <= core::UtcNow())
         return std::nullopt;
-    return Message(type, true, event->GetString("name"), DateText(event->GetDateTime("end")));
+    return Build(spec, true, event->GetString("name"), DateText(event->GetDateTime("end")));
 }
 
 } // namespace service

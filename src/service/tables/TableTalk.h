@@ -11,13 +11,13 @@ struct Talk {
     Context& context;
     TableRoom& table;
     Member& member;
-    const Message& message;
+    const protocol::Fields& message;
 };
 
-// By message type.
-const std::map<QString, void (*)(const Talk&)>& TalkHandlers();
+// With the declaration of the message that each handles.
+const std::vector<std::pair<const protocol::MessageSpec*, void (*)(const Talk&)>>& TalkHandlers();
 
 // For a player who comes to a table; absent when no event is running.
-std::optional<Message> RunningEventMessage(Context& context, const QString& type);
+std::optional<Message> RunningEventMessage(Context& context, const protocol::MessageSpec& spec);
 
 } // namespace service

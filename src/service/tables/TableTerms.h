@@ -3,6 +3,7 @@
 // What a game asks of the shared table room, and what one table of that game costs.
 
 #include "protocol/TableNumbering.h"
+#include "protocol/tables/Common.h"
 #include "service/games/Round.h"
 #include "service/players/Levels.h"
 #include "service/rooms/Room.h"
@@ -34,9 +35,10 @@ struct TableStyle {
     // A seated player may top up their chips on the table to at most this many largest buy-ins.
     int topUpLimit = 1;
 
-    // The games name these messages differently.
-    QString pointsType = "pts";
-    QString eventType = "evinit";
+    // The game's own declarations of the messages that the shared room sends for it.
+    const protocol::MessageSpec* experience = nullptr;
+    const protocol::MessageSpec* points = nullptr;
+    const protocol::MessageSpec* runningEvent = &protocol::common::RunningEvent;
 };
 
 // The setup that a table really gets. One that the lobbies know by its id is listed, on the terms that the id

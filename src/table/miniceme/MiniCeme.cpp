@@ -1,6 +1,8 @@
 #include "table/miniceme/MiniCeme.h"
 
 #include "app/util/Util.h"
+#include "protocol/Fields.h"
+#include "protocol/tables/Common.h"
 #include "table/objects/chips/ChipVipDrawer.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/TablePopup.h"
@@ -20,7 +22,6 @@ constexpr double AnswerPatience = 5;
 constexpr double FullHeight = 360;
 constexpr int FlightChips = 10;
 constexpr int BestValue = 9;
-constexpr int FirstFaceOfResult = 6;
 
 constexpr auto ConfirmNo = "Confirm010";
 constexpr auto ConfirmYes = "Confirm006";
@@ -36,9 +37,12 @@ double OwnChips() {
     return User::Instance ? User::Instance->chips : 0;
 }
 
-CemeHands::Tiles ReadTiles(const protocol::Message& message, int first) {
-    return {message.GetInt(first), message.GetInt(first + 1), message.GetInt(first + 2),
-            message.GetInt(first + 3)};
+CemeHands::Tiles ReadTiles(const std::vector<int>& first, const std::vector<int>& second = {}) {
+    CemeHands::Tiles tiles{};
+    if (first.size() + second.size() != tiles.size())
+        throw std::logic_error("a hand of the side game is four tiles");
+    std::ranges::copy(second, std::ranges::copy(first, tiles.begin()).out);
+    return tiles;
 }
 
 } // namespace
@@ -147,14 +151,14 @@ void MiniCeme::RequestDeal() {
     if (!TableConnected())
         return giveUp();
     Say(Texts::Get("MiniCeme016"));
-    PIO::Send("mcrd");
+    PIO::Send<protocol::common::AskMiniGame>();
     After(AnswerPatience, waiting.Guard(giveUp));
 }
 
 void MiniCeme::ReceiveCards(const protocol::Message& message) {
     if (step != Step::Deal && step != Step::Stake)
         return;
-    crdx = ReadTiles(message, 0);
+    crdx = ReadTiles(protocol::Fields(protocol::common::MiniGameTiles, message).Ints("tile"));
     waiting.DropAll();
     SetButtons({});
     Say(Texts::Get("MiniCeme016"));
@@ -186,7 +190,7 @@ void MiniCeme::PlayStake() {
     Say(Texts::Get("Generic019"));
     result.reset();
     isOpening = false;
-    PIO::Send("ceme2", betValue);
+    PIO::Send<protocol::common::PlayMiniGame>(betValue);
     After(AnswerPatience, waiting.Guard([this] { SetWinnerResult(); }));
 }
 
@@ -206,16 +210,19 @@ void MiniCeme::OpenTiles() {
 }
 
 void MiniCeme::ReceiveGameResult(const protocol::Message& message) {
+    const protocol::Fields f(protocol::common::MiniGame, message);
+    const bool played = f.Form() == 0;
+    // A result that leaves the tiles off shows those of the deal.
     const CemeHands::Tiles faces =
-        message.Count() > FirstFaceOfResult ? ReadTiles(message, FirstFaceOfResult) : crdx;
-    if (message.GetBool(0))
-        result = Result{.dealerVal = message.GetInt(1),
-                        .playerVal = message.GetInt(2),
-                        .amount = message.GetDouble(3),
-                        .chipsBefore = message.GetDouble(4),
-                        .chipsAfter = message.GetDouble(5)};
+        played && f.Has("dealer's tile") ? ReadTiles(f.Ints("dealer's tile"), f.Ints("player's tile")) : crdx;
+    if (played)
+        result = Result{.dealerVal = f.Int("dealer's value"),
+                        .playerVal = f.Int("player's value"),
+                        .amount = f.Double("won"),
+                        .chipsBefore = f.Double("balance before"),
+                        .chipsAfter = f.Double("balance after")};
     else
-        result = Result{.refusal = message.GetString(2)};
+        result = Result{.refusal = f.String("reason")};
 
     crdx = faces;
     if (step == Step::Opening)

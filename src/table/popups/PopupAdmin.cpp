@@ -1,4 +1,5 @@
 #include "table/popups/PopupAdmin.h"
+#include "protocol/tables/Common.h"
 
 namespace table {
 
@@ -18,7 +19,7 @@ void PopupAdmin::Show() {
 
 void PopupAdmin::Submit() {
     if (!inputEvent->Text().isEmpty())
-        PIO::Send("even", inputEvent->Text().toUpper(), dropHour->Index() == 0 ? 1 : 2);
+        PIO::Send<protocol::common::StartEvent>(inputEvent->Text().toUpper(), dropHour->Index() == 0 ? 1 : 2);
     Hide();
 }
 

@@ -3,6 +3,7 @@
 // The buy-in window of the banker tables. It also takes the request for the banker's seat: first the
 // conditions, then the chips that bring the stack up to the table's dealer minimum.
 
+#include "protocol/tables/Banker.h"
 #include "table/popups/PopupBuy.h"
 
 namespace table {
@@ -16,6 +17,9 @@ public:
     void ShowCash(double inhand, bool testMode = false, double chips = 0);
     // Opens with no room or player.
     void TestDealer(double inhand, double buyInDealer, double chips);
+
+private:
+    void SendCashOut(double amount) const override { PIO::Send<protocol::banker::CashOut>(amount); }
 
 private:
     void OnPresented(Mode mode) override;

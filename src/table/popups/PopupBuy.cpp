@@ -1,6 +1,7 @@
 #include "table/popups/PopupBuy.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/Banker.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 
@@ -122,11 +123,11 @@ void PopupBuy::HandleBuy() {
     After(PatienceSeconds, [this] { SetWaiting(false); });
     switch (offer.mode) {
     case Mode::BuyIn: return SendBuy(offer.sit, buyVal);
-    case Mode::Dealer: return PIO::Send("dealer", true, buyVal);
+    case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, buyVal);
     case Mode::CashOut:
         if (options.hidesBetOnCashOut)
             TableHost::Get<TableMenu>().HideBet();
-        return PIO::Send("cash", buyVal);
+        return SendCashOut(buyVal);
     }
 }
 

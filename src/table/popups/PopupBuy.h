@@ -6,6 +6,8 @@
 //
 //     PopupBuy::Of(scene.buyIn).ShowBuy(sit);
 
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Places.h"
 #include "table/base/TableScene.h"
 #include "table/popups/BuyLadder.h"
 #include "table/popups/TablePopup.h"
@@ -59,7 +61,8 @@ protected:
     bool Present(Offer next, std::optional<int> rung = {});
 
     virtual RoomLimits LimitsOf(const Room& room) const { return room.Limits(); }
-    virtual void SendBuy(int sit, double amount) const { PIO::Send("buy", sit, amount); }
+    virtual void SendBuy(int sit, double amount) const { PIO::Send<protocol::common::Buy>(sit, amount); }
+    virtual void SendCashOut(double amount) const { PIO::Send<protocol::places::CashOut>(amount); }
     // As the window starts to grow.
     virtual void OnPresented(Mode) { Audio::PlayOneShot(EnumSound::buyin); }
 

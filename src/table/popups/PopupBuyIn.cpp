@@ -9,7 +9,7 @@ void PopupBuyIn::Test(double curChips, double buyMin, double buyMax) {
 
 void PopupBuyIn::SendBuy(int sit, double amount) const {
     if (const User* user = User::Instance)
-        PIO::Send("buy", sit, amount, user->firstname, user->lastname);
+        PIO::Send<protocol::common::Buy>(sit, amount, user->firstname, user->lastname);
 }
 
 void PopupBuyBaccarat::TestBuyPlayer(double chips, double buymin, double buymax, int sit) {

@@ -2,6 +2,7 @@
 
 // The buy-in windows of the tables that have no banker.
 
+#include "protocol/tables/HighLow.h"
 #include "table/popups/PopupBuy.h"
 
 namespace table {
@@ -26,7 +27,7 @@ public:
         : PopupBuy(node, {.vipNotice = VipNotice::ForNewSeatInVipRoom, .hidesBetOnCashOut = true}) {}
 
 private:
-    void SendBuy(int sit, double amount) const override { PIO::Send("buy", sit, amount, 1); }
+    void SendBuy(int sit, double amount) const override { PIO::Send<protocol::places::Buy>(sit, amount, 1); }
 };
 
 class PopupBuyBaccarat : public PopupBuyBoard, public Single<PopupBuyBaccarat> {
@@ -49,6 +50,9 @@ class PopupBuyHighLow : public PopupBuy, public Single<PopupBuyHighLow> {
 public:
     explicit PopupBuyHighLow(Node& node)
         : PopupBuy(node, {.cancelWhileWaiting = true, .closeEase = Ease::InOutBack}) {}
+
+private:
+    void SendCashOut(double amount) const override { PIO::Send<protocol::highlow::CashOut>(amount); }
 };
 
 } // namespace table

@@ -1,6 +1,7 @@
 #include "table/popups/PopupRebuy.h"
 
 #include "app/util/Util.h"
+#include "protocol/tables/Common.h"
 
 namespace table {
 
@@ -43,7 +44,7 @@ void PopupRebuy::ShowOffer(const Room& room) {
 }
 
 void PopupRebuy::HandleBuy(bool minORmax) {
-    PIO::Send("reb", PIO::userSitNo, minORmax);
+    PIO::Send<protocol::common::Rebuy>(PIO::userSitNo, minORmax);
     Hide();
 }
 

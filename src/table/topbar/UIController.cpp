@@ -4,6 +4,7 @@
 #include "backend/RoomCatalogue.h"
 #include "backend/StaticObject.h"
 #include "engine/Stage.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/base/TableScene.h"
 #include "table/objects/scenery/TopEvent.h"
 #include "table/popups/PopupAdmin.h"
@@ -31,7 +32,8 @@ void ChooseLayout() {
 }
 
 void ChooseRule() {
-    PopupManager::Get<PopupRule>().Show([](EnumBetRule rule) { PIO::Send("rule", rule); });
+    PopupManager::Get<PopupRule>().Show(
+        [](EnumBetRule rule) { PIO::Send<protocol::qiuqiu::ChooseRule>(rule); });
 }
 
 } // namespace

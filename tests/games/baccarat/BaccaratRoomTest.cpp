@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/baccarat/BaccaratController.h"
+#include "protocol/tables/Baccarat.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupBuyIn.h"
@@ -146,6 +147,6 @@ TEST_F(BaccaratAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayRound();
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     // Well-formed examples moved the seats about; the room's state sets them right.
-    PIO::Send("init");
+    PIO::Send<protocol::baccarat::AskState>();
     PlayRound();
 }

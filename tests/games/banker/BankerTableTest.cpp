@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/banker/BankerController.h"
+#include "protocol/tables/Banker.h"
 #include "support/TableRoomTest.h"
 
 using namespace games;
@@ -107,7 +108,7 @@ TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     // A table state, a seat or a departure that fits is one, whatever its names; the room's own state puts
     // the table right again.
-    PIO::Send("init");
+    PIO::Send<protocol::banker::AskState>();
     ASSERT_TRUE(PlayUntil("init", play, 10));
     PlayRound();
     EXPECT_EQ(Game().seats->Seat(PIO::userSitNo).ConId(), me);
@@ -117,7 +118,7 @@ TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
     Enter();
     SitDown();
     ASSERT_TRUE(PlayUntil("bet", play, 60));
-    PIO::Send("init");
+    PIO::Send<protocol::banker::AskState>();
     ASSERT_TRUE(PlayUntil("init", {}, 10));
     const Message state = heard.back().Type() == "init" ? heard.back() : Message();
     std::map<int, double> stacks;

@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduController.h"
+#include "protocol/tables/BDadu.h"
 #include "support/TableRoomTest.h"
 #include "table/popups/PopupBuyIn.h"
 
@@ -153,7 +154,7 @@ TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     ASSERT_TRUE(PlayUntil("res"));
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     // Among them were well-formed table states of made-up players: the room's own puts them right.
-    PIO::Send("init");
+    PIO::Send<protocol::bdadu::AskState>();
     ASSERT_TRUE(PlayUntil("init"));
     tapped = 0;
     ASSERT_TRUE(PlayUntil("win", betOnce, 120));

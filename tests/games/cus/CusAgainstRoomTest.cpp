@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/cus/CusController.h"
+#include "protocol/tables/Cus.h"
 #include "support/TableRoomTest.h"
 
 using namespace games;
@@ -113,7 +114,7 @@ TEST_F(CusAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayRound();
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     // What the made-up seat messages did is undone by the table's state.
-    PIO::Send("init");
+    PIO::Send<protocol::cus::AskState>();
     ASSERT_TRUE(PlayUntil("init"));
     PlayRound();
     EXPECT_EQ(Game().deck->posShuffleCenter->Count() + Game().posTurn->Count(), 52);

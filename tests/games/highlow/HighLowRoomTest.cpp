@@ -2,6 +2,7 @@
 
 #include "app/util/Util.h"
 #include "games/highlow/HighLowController.h"
+#include "protocol/tables/HighLow.h"
 #include "support/TableRoomTest.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -109,7 +110,7 @@ TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
     DeliverMalformed(heard, {"lob", "ful", "sam"});
     ExpectTilesAccountedFor(*Game().tiles->deck);
     // Some of those fit, and drew another table; the room's state draws this one again.
-    PIO::Send("init");
+    PIO::Send<protocol::highlow::AskState>();
     ASSERT_TRUE(PlayUntil("init"));
     for (const int sit : Game().seats->Numbers()) {
         const auto taken = ServiceRoom().TakenSeats().find(sit);

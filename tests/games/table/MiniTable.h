@@ -40,7 +40,7 @@ private:
             SeatEveryone(games::SeatFields(minitable::State).ReadSeats(*seats, m));
             FinishTableState();
         });
-        OnExperience(2, 1);
+        OnExperience(minitable::Experience);
     }
 
     void Note(const char* hook, int sit) { calls << QString("%1:%2").arg(hook).arg(sit); }

@@ -27,8 +27,7 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringL
                              Layouts layouts) {
     layouts.insert(layouts.begin(), protocol::common::All.begin(), protocol::common::All.end());
     for (const protocol::MessageSpec* spec : layouts)
-        if (spec->direction == protocol::ToTable)
-            declarations[spec->Type()] = spec;
+        (spec->direction == protocol::ToTable ? declarations : requests)[spec->Type()] = spec;
 
     accounts = ComputerPlayers::Ids();
     for (std::size_t i = 0; i < seatNumbers.size(); ++i) {
@@ -77,8 +76,13 @@ void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers,
     } else if (dice < 0.6) {
         guest->Send("buy", seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)], BuyIn * random.Int(1, 4));
     } else {
+        // Now and then well-formed, with values that may be out of range; else nonsense that the room drops.
         const QStringList types = sharedTypes + requestTypes;
-        guest->connection->Send(support::Nonsense(types[random.Int(0, int(types.size()) - 1)], random));
+        const QString type = types[random.Int(0, int(types.size()) - 1)];
+        const auto request = requests.find(type);
+        guest->connection->Send(request != requests.end() && requestTypes.contains(type) && random.Chance(0.1)
+                                    ? support::Plausible(*request->second, random)
+                                    : support::Nonsense(type, random));
     }
 }
 

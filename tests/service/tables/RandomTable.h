@@ -73,6 +73,8 @@ private:
 
     core::Trackable owner;
     std::map<QString, const protocol::MessageSpec*> declarations;
+    // What a player may send, by type.
+    std::map<QString, const protocol::MessageSpec*> requests;
     std::map<QString, QRegularExpression> patterns;
     std::list<Person> people;
     QStringList accounts;

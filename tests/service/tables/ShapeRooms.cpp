@@ -241,13 +241,16 @@ GuessRound::Action Decide(GuessView view, const Personality&, core::Random&) {
 }
 
 BankRoom::BankRoom(RoomSetup setup)
-    : ShapeRoom(std::move(setup), {.game = EnumGameType::BQiu, .seats = {1, 2, 3, 4, 5, 6}}) {
-    OnSeated("dealer", [this](Seat& seat, const Message& message) {
-        seat.asksForBank = message.GetBool(0);
+    : ShapeRoom(std::move(setup), {.game = EnumGameType::BQiu,
+                                   .seats = {1, 2, 3, 4, 5, 6},
+                                   .experience = &Experience,
+                                   .points = &Points}) {
+    OnSeated(AskBank, [this](Seat& seat, const Fields& message) {
+        seat.asksForBank = message.Bool("asks");
         SendTo(seat, Message("dealer", seat.asksForBank));
     });
-    OnSeated("bet", [this](Seat& seat, const Message& message) {
-        Submit(seat, message.GetInt(0, 1, BankRound::MaxUnits));
+    OnSeated(Stake, [this](Seat& seat, const Fields& message) {
+        Submit(seat, message.Int("units", 1, BankRound::MaxUnits));
     });
 }
 
@@ -273,15 +276,18 @@ double BankRoom::Announce(Seat& seat, const Action& units, Chips paid) {
 }
 
 DiceRoom::DiceRoom(RoomSetup setup)
-    : ShapeRoom(
-          std::move(setup),
-          {.game = EnumGameType::BDadu, .seats = {1, 2, 3}, .fewestPlayers = 1, .guestPlaces = {8, 12}}) {
+    : ShapeRoom(std::move(setup), {.game = EnumGameType::BDadu,
+                                   .seats = {1, 2, 3},
+                                   .fewestPlayers = 1,
+                                   .guestPlaces = {8, 12},
+                                   .experience = &Experience,
+                                   .points = &Points}) {
     OnPlaced(
-        "bet",
-        [this](Seat& place, const Message& message) {
-            Submit(place, {message.GetInt(0, 0, 6), message.GetInt(1, 0, 2)});
+        DiceStake,
+        [this](Seat& place, const Fields& message) {
+            Submit(place, {message.Int("face", 0, 6), message.Int("units", 0, 2)});
         },
-        [](Member& member, const Message&) { member.Send(Message("nop")); });
+        [](Member& member, const Fields&) { member.Send(Message("nop")); });
 }
 
 void DiceRoom::StartRound() {
@@ -303,10 +309,14 @@ double DiceRoom::Announce(Seat& seat, const Action& bet, Chips) {
 }
 
 GuessRoom::GuessRoom(RoomSetup setup)
-    : ShapeRoom(std::move(setup),
-                {.game = EnumGameType::HighLow, .seats = {1, 2}, .company = 1, .fewestPlayers = 1}) {
-    OnSeated("pick", [this](Seat& seat, const Message& message) {
-        Submit(seat, GuessRound::Action(message.GetInt(0, 0, 1)));
+    : ShapeRoom(std::move(setup), {.game = EnumGameType::HighLow,
+                                   .seats = {1, 2},
+                                   .company = 1,
+                                   .fewestPlayers = 1,
+                                   .experience = &Experience,
+                                   .points = &Points}) {
+    OnSeated(Pick, [this](Seat& seat, const Fields& message) {
+        Submit(seat, GuessRound::Action(message.Int("higher", 0, 1)));
     });
 }
 

@@ -9,6 +9,14 @@
 
 namespace service::shapes {
 
+// What the players of the three games send, and the awards that the shared room sends for them.
+inline constexpr protocol::MessageSpec AskBank{"dealer", protocol::ToRoom, "b asks"};
+inline constexpr protocol::MessageSpec Stake{"bet", protocol::ToRoom, "i units"};
+inline constexpr protocol::MessageSpec DiceStake{"bet", protocol::ToRoom, "i face, i units"};
+inline constexpr protocol::MessageSpec Pick{"pick", protocol::ToRoom, "i higher"};
+inline constexpr protocol::MessageSpec Experience{"exp", protocol::ToTable, "[i seat, d experience]"};
+inline constexpr protocol::MessageSpec Points{"pts", protocol::ToTable, "[i seat, i points]"};
+
 // What the house has won at all tables of these games, less what it has paid.
 inline Chips houseTake = 0;
 

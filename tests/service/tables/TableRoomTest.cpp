@@ -1,5 +1,8 @@
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "service/Text.h"
 #include "service/tables/TableTest.h"
+#include "support/MessageForms.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -70,6 +73,43 @@ TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
     send("brai");
     ann->Ask("ping");
     EXPECT_EQ(ann->messages.size(), heard + 1);
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
+}
+
+// Whatever does not fit the declaration of its type at this table is dropped unanswered, and the player goes
+// on. Among the misfits, every swap of two neighbouring values of different kinds in each message that a
+// QiuQiu table takes: a swap of two values of one kind is beyond what a declaration can tell.
+TEST_F(TableRoomTest, AMessageThatDoesNotFitItsDeclarationIsDroppedAlone) {
+    const Guest ann = Enter("Ann");
+    std::vector<Message> misfits{Message("buy", 4, 100'000), Message("buy", 4, BuyIn, QString("Ann")),
+                                 Message("reb", 4), Message("cht", 7), Message("emo", 1, 2)};
+    std::vector<const protocol::MessageSpec*> specs(protocol::common::All.begin(),
+                                                    protocol::common::All.end());
+    specs.insert(specs.end(), protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end());
+    int swaps = 0;
+    for (const protocol::MessageSpec* spec : specs) {
+        if (spec->direction != protocol::ToRoom)
+            continue;
+        const Message example = support::Example(*spec);
+        for (int at = 0; at + 1 < example.Count(); ++at) {
+            Message swapped = example;
+            std::swap(swapped.Values()[std::size_t(at)], swapped.Values()[std::size_t(at) + 1]);
+            if (swapped.Values()[std::size_t(at)].index() != example.Values()[std::size_t(at)].index()) {
+                misfits.push_back(swapped);
+                ++swaps;
+            }
+        }
+    }
+    EXPECT_GE(swaps, 6);
+
+    Sit(ann, 4);
+    for (const Message& misfit : misfits) {
+        const std::size_t heard = ann->messages.size();
+        ann->connection->Send(misfit);
+        EXPECT_EQ(ann->Ask("ping"), Message("ping")) << misfit;
+        EXPECT_EQ(ann->messages.size(), heard + 1) << misfit << " was answered with " << ann->messages[heard];
+    }
+    EXPECT_EQ(context.rooms.TableOf(ann.Id()), context.rooms.Find(roomId));
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
 }
 

@@ -1,6 +1,7 @@
 #include "table/objects/betting/PanelBet.h"
 
 #include "backend/PIO.h"
+#include "protocol/tables/QiuQiu.h"
 
 #include <cmath>
 
@@ -9,6 +10,8 @@ namespace table {
 using backend::PIO;
 
 namespace {
+
+namespace wire = protocol::qiuqiu;
 
 void ShowWithAction(PanelBet& panel, Button& button, OnCallback action) {
     button.SetActive(bool(action));
@@ -23,17 +26,17 @@ double RaiseAt(const BetOffer& offer, double position) {
     return std::max(offer.minRaise, std::nearbyint((offer.inHand - offer.callValue) * position));
 }
 
-template <class... Values>
-void PanelBet::Answer(const QString& type, const Values&... values) {
-    PIO::Send(type, values...);
+template <const protocol::MessageSpec& Spec, class... Values>
+void PanelBet::Answer(const Values&... values) {
+    PIO::Send<Spec>(values...);
     HideBet();
 }
 
 void PanelBet::OnCreated() {
     buttonFold->onClick.Set(this, [this] { OnFold(); });
-    buttonCheck->onClick.Set(this, [this] { Answer("bchk"); });
-    buttonCall->onClick.Set(this, [this] { Answer("bcal"); });
-    buttonRaise->onClick.Set(this, [this] { Answer("brai", RaiseAt(offer, scrollbarRaise->Value())); });
+    buttonCheck->onClick.Set(this, [this] { Answer<wire::Check>(); });
+    buttonCall->onClick.Set(this, [this] { Answer<wire::Call>(); });
+    buttonRaise->onClick.Set(this, [this] { Answer<wire::Raise>(RaiseAt(offer, scrollbarRaise->Value())); });
     buttonAllIn->onClick.Set(this, [this] { OnAllIn(); });
     buttonAllIn2->onClick.Set(this, [this] { OnAllIn(); });
     scrollbarRaise->onValueChanged.Set(this, [this](double position) {
@@ -46,14 +49,14 @@ void PanelBet::OnCreated() {
 
 void PanelBet::OnFold() {
     PIO::userHasTurn = false;
-    PIO::Send("bfol");
+    PIO::Send<wire::Fold>();
     if (PIO::LastGameType == EnumGameType::QiuQiu || PIO::isWeb)
         HideBet();
 }
 
 void PanelBet::OnAllIn() {
     PIO::userHasAllIn = true;
-    Answer("ball");
+    Answer<wire::AllIn>();
 }
 
 void PanelBet::Show() {

@@ -3,6 +3,7 @@
 // The seated player's controls at a table with betting rounds. A panel does not know whose turn it is: its
 // turn buttons work only between ShowBet and HideBet, and send the player's answer themselves.
 
+#include "protocol/MessageSpec.h"
 #include "table/objects/betting/PanelTimer.h"
 #include "table/objects/betting/PreActions.h"
 
@@ -68,8 +69,9 @@ protected:
 private:
     void OnFold();
     void OnAllIn();
-    template <class... Values>
-    void Answer(const QString& type, const Values&... values);
+    // Sends the answer and puts the panel away.
+    template <const protocol::MessageSpec& Spec, class... Values>
+    void Answer(const Values&... values);
 
     Ref<Node> betPanel = Bind("betPanel");
     Ref<Button> buttonFold = Bind("buttonFold");

@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
+#include "protocol/tables/Common.h"
 #include "table/base/AppLinks.h"
 #include "table/base/SharedSettings.h"
 #include "table/popups/social/chat/ChatMute.h"
@@ -100,7 +101,7 @@ void PopupChatMobile::SendChat() {
     if (!User::Instance && platform::Device::IsEditor())
         AddChat("editor", text);
     else
-        PIO::Send("cht", text);
+        PIO::Send<protocol::common::Say>(text);
     chatInputEmoji->SetText({});
 }
 

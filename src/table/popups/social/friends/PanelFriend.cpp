@@ -3,6 +3,7 @@
 #include "backend/FriendStore.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "protocol/tables/Common.h"
 #include "table/base/AppLinks.h"
 #include "table/popups/social/friends/FriendRules.h"
 
@@ -162,8 +163,8 @@ void PanelFriend::SetBadger() {
 void PanelFriend::OnSetFriendRequest(EnumFriendStatus status, const Friend& entry) {
     loadingCircle->Show("processing...", true);
     if (TableConnected())
-        return PIO::Send("fren", status, PIO::noSeat, entry.conid, entry.firstname, entry.level,
-                         entry.avatar);
+        return PIO::Send<protocol::common::AskFriend>(status, PIO::noSeat, entry.conid, entry.firstname,
+                                                      entry.level, entry.avatar);
     const auto stored = [this, status, conid = entry.conid] { OnFriendStored(status, conid); };
     PIO::Friends().SetFriend(status, entry, Guard(stored), ReportFailure());
 }

@@ -1,5 +1,6 @@
 #include "table/popups/social/friends/PopupSend.h"
 
+#include "protocol/tables/Common.h"
 #include "table/base/TableScene.h"
 #include "table/popups/social/friends/FriendRules.h"
 #include "table/popups/social/friends/PanelSocial.h"
@@ -60,9 +61,9 @@ void PopupSend::SendClick() {
     if (!TableConnected())
         return;
     sendResult = SendResult::Sending;
-    PIO::Send("fren", EnumFriendStatus::pending, target.sit, target.conid,
-              target.username.isEmpty() ? "NoName" : target.username, target.level,
-              std::max(target.avatar, 0));
+    PIO::Send<protocol::common::AskFriend>(EnumFriendStatus::pending, target.sit, target.conid,
+                                           target.username.isEmpty() ? "NoName" : target.username,
+                                           target.level, std::max(target.avatar, 0));
     infoText->SetText("Sending request ...");
     buttonCancel->SetInteractable(false);
     buttonSend->SetInteractable(false);

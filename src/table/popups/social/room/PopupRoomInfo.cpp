@@ -4,6 +4,7 @@
 #include "app/ui/SpritePooler.h"
 #include "backend/PlayerStore.h"
 #include "backend/StaticObject.h"
+#include "protocol/tables/Common.h"
 
 namespace table {
 
@@ -106,7 +107,7 @@ void PopupRoomInfo::LoadStatistics() {
             {room->six, room->twin, room->small5, room->small, room->big43, room->big, room->doubles});
     } else if (!cardHasLoaded && PIO::IsQiuQiuScene() && TableConnected()) {
         loadingStatistics->Show();
-        PIO::Send("room");
+        PIO::Send<protocol::common::AskStatistics>();
     }
 }
 

@@ -1,0 +1,87 @@
+#include "protocol/Fields.h"
+#include "protocol/tables/Baccarat.h"
+#include "protocol/tables/Banker.h"
+#include "support/Printers.h"
+
+#include <gtest/gtest.h>
+
+namespace protocol {
+namespace {
+
+constexpr MessageSpec Deal{
+    "del", ToTable,
+    "i dealer, s name?, d pot, i tile, i tile, [i seat, b ready], f time; or false, s reason"};
+
+TEST(Fields, ReadByTheNamesOfTheDeclaration) {
+    const Message deal("del", 2, QString("Sari"), 40.0, 7, 9, 1, true, 3, false, 1.5f);
+    const Fields fields(Deal, deal);
+    EXPECT_EQ(fields.Form(), 0);
+    EXPECT_EQ(fields.Int("dealer"), 2);
+    EXPECT_EQ(fields.String("name"), "Sari");
+    EXPECT_EQ(fields.Double("pot"), 40.0);
+    EXPECT_EQ(fields.Ints("tile"), (std::vector{7, 9}));
+    EXPECT_EQ(fields.Float("time"), 1.5f);
+    ASSERT_EQ(fields.Records(), 2);
+    EXPECT_EQ(fields.Record(1).Int("seat"), 3);
+    EXPECT_FALSE(fields.Record(1).Bool("ready"));
+    EXPECT_EQ(fields.ReadRecords([](const Fields& seat) { return seat.Bool("ready"); }),
+              (std::vector{true, false}));
+
+    const Message refusal("del", false, QString("closed"));
+    EXPECT_EQ(Fields(Deal, refusal).Form(), 1);
+    EXPECT_EQ(Fields(Deal, refusal).String("reason"), "closed");
+    EXPECT_EQ(Fields(Deal, refusal).Records(), 0);
+}
+
+TEST(Fields, AValueLeftOffIsMissingAndAnotherMessageDoesNotFit) {
+    const Fields cut(Deal, Message("del", 2));
+    EXPECT_FALSE(cut.Has("name"));
+    EXPECT_FALSE(cut.Has("time"));
+    EXPECT_TRUE(cut.Has("dealer"));
+    EXPECT_THROW(cut.Double("pot"), MalformedMessage);
+    EXPECT_EQ(cut.Ints("tile"), std::vector<int>());
+    for (const Message& misfit : {Message("del", 2, QString("Sari")), Message("del", 2.0), Message("bet", 2),
+                                  Message("del", true, QString("no"))})
+        EXPECT_THROW(Fields(Deal, misfit), MalformedMessage) << misfit;
+}
+
+TEST(Fields, ARangeIsCheckedAsTheValueIsRead) {
+    const Fields bet(baccarat::PlaceBet, Message("bet", 13, 500.0));
+    EXPECT_THROW(bet.Int("area", 1, 12), MalformedMessage);
+    EXPECT_EQ(Fields(baccarat::PlaceBet, Message("bet", 12, 500.0)).Int("area", 1, 12), 12);
+}
+
+// A name that the declaration does not give, one that it gives twice, or a value read as another kind is a
+// fault of the reader, not of the peer.
+TEST(Fields, ReadingWhatIsNotDeclaredIsTheReadersFault) {
+    const Fields fields(Deal, Message("del", 2, QString("Sari"), 40.0, 7, 9, 1.5f));
+    EXPECT_THROW(fields.Int("seat"), std::logic_error);
+    EXPECT_THROW(fields.Int("tile"), std::logic_error);
+    EXPECT_THROW(fields.Double("dealer"), std::logic_error);
+    EXPECT_THROW(fields.Int("reason"), std::logic_error);
+    EXPECT_THROW(fields.Record(0), std::logic_error);
+}
+
+// The app's messages are composed from their declarations, and the compiler refuses values that do not fit:
+// a swap of two of another kind, one too many or too few.
+TEST(Fields, WhatTheAppSendsIsCheckedWhenItIsCompiled) {
+    static_assert(Composable<baccarat::PlaceBet, int, double>);
+    static_assert(Composable<baccarat::PlaceBet, int, int>);
+    static_assert(!Composable<baccarat::PlaceBet, double, int>);
+    static_assert(!Composable<baccarat::PlaceBet, int>);
+    static_assert(!Composable<baccarat::PlaceBet, int, double, int>);
+    static_assert(!Composable<baccarat::PlaceBet, QString, double>);
+    static_assert(Composable<banker::AskBank, bool, int> && Composable<banker::AskBank, bool, double> &&
+                  Composable<banker::AskBank, bool>);
+    static_assert(!Composable<banker::AskBank, int, bool>);
+
+    // A whole amount goes out as the double that the declaration asks for.
+    const Message bet = Compose<baccarat::PlaceBet>(3, 5000);
+    EXPECT_EQ(bet, Message("bet", 3, 5000.0));
+    EXPECT_TRUE(baccarat::PlaceBet.Fits(bet));
+    EXPECT_EQ(Compose<banker::AskBank>(true, 0), Message("dealer", true, 0));
+    EXPECT_EQ(Compose<banker::AskBank>(true, 2.0), Message("dealer", true, 2.0));
+}
+
+} // namespace
+} // namespace protocol
