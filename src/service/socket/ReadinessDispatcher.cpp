@@ -121,6 +121,7 @@ void ReadinessDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerT
                                         QObject* object) {
     unregisterTimer(timerId);
     Timer& timer = timers[timerId] = {interval, timerType, object};
+    timersOf.emplace(object, timerId);
     Schedule(timerId, timer, Clock::now() + std::chrono::milliseconds(interval));
 }
 
@@ -129,24 +130,32 @@ bool ReadinessDispatcher::unregisterTimer(int timerId) {
     if (found == timers.end())
         return false;
     queue.erase({found->second.due, timerId});
+    const auto [first, last] = timersOf.equal_range(found->second.object);
+    timersOf.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == timerId; }));
     timers.erase(found);
     return true;
 }
 
 bool ReadinessDispatcher::unregisterTimers(QObject* object) {
-    return std::erase_if(timers, [&](const auto& entry) {
-               if (entry.second.object != object)
-                   return false;
-               queue.erase({entry.second.due, entry.first});
-               return true;
-           }) > 0;
+    const auto [first, last] = timersOf.equal_range(object);
+    if (first == last)
+        return false;
+    for (auto entry = first; entry != last; ++entry) {
+        const auto found = timers.find(entry->second);
+        queue.erase({found->second.due, found->first});
+        timers.erase(found);
+    }
+    timersOf.erase(first, last);
+    return true;
 }
 
 QList<QAbstractEventDispatcher::TimerInfo> ReadinessDispatcher::registeredTimers(QObject* object) const {
     QList<TimerInfo> list;
-    for (const auto& [id, timer] : timers)
-        if (timer.object == object)
-            list.append({id, int(timer.interval), timer.type});
+    const auto [first, last] = timersOf.equal_range(object);
+    for (auto entry = first; entry != last; ++entry) {
+        const Timer& timer = timers.at(entry->second);
+        list.append({entry->second, int(timer.interval), timer.type});
+    }
     return list;
 }
 
