@@ -69,6 +69,30 @@ void ReadinessDispatcher::Rewatch(int descriptor, Watch& watch) {
         changed.push_back(descriptor);
 }
 
+// A connected socket that has something to write can almost always write it, so its write notifier is called
+// at once, before the kernel is asked to watch for room: that would cost two calls and a wake-up for each
+// write that Qt leaves to its notifier, such as the answer to a ping. Only a socket that is still left with
+// bytes to write is watched. True when a notifier ran, and may have given the loop more to do.
+bool ReadinessDispatcher::WriteAtOnce() {
+    std::vector<std::pair<int, QSocketNotifier*>> due;
+    for (const int descriptor : changed) {
+        const auto found = watches.find(descriptor);
+        // A socket that the kernel watches for reading is connected; one that is connecting learns of its
+        // connection through the write notifier, and only the kernel can say when.
+        if (found != watches.end() && found->second.pending && found->second.write &&
+            (found->second.told & EPOLLIN) && !(found->second.told & EPOLLOUT))
+            due.emplace_back(descriptor, found->second.write);
+    }
+    for (const auto& [descriptor, notifier] : due) {
+        const auto found = watches.find(descriptor);
+        if (found == watches.end() || found->second.write != notifier)
+            continue;
+        QEvent event(QEvent::SockAct);
+        QCoreApplication::sendEvent(notifier, &event);
+    }
+    return !due.empty();
+}
+
 void ReadinessDispatcher::TellKernel() {
     for (const int descriptor : std::exchange(changed, {})) {
         const auto found = watches.find(descriptor);
@@ -260,7 +284,9 @@ bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     if (interrupted)
         return false;
 
-    // What was posted while the posted events ran waits for the next pass, which must come at once.
+    const bool wrote = !flags.testFlag(QEventLoop::ExcludeSocketNotifiers) && WriteAtOnce();
+    // What was posted while the posted events or the writes ran waits for the next pass, which must come at
+    // once. The watches that they changed are told below, and their timers are in the queue.
     const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents) && !postedHere;
     int wait = mayWait ? WaitMilliseconds() : 0;
     if (wait != 0) {
@@ -288,7 +314,7 @@ bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
             }
     if (!flags.testFlag(QEventLoop::X11ExcludeTimers))
         delivered = FireTimers() || delivered;
-    return delivered;
+    return delivered || wrote;
 }
 
 } // namespace service

@@ -57,6 +57,7 @@ private:
     static QSocketNotifier*& Slot(Watch& watch, int type);
     static std::uint32_t Wanted(const Watch& watch);
     void Rewatch(int descriptor, Watch& watch);
+    bool WriteAtOnce();
     void TellKernel();
     void Schedule(int timerId, Timer& timer, Instant due);
     int WaitMilliseconds() const;
