@@ -1,7 +1,11 @@
 // How long a player's action takes to reach everybody at the table, and how much of the server's processor
-// time each action costs: first with 500 clients spread over tables of all nine games, then with 2,000 at
-// QiuQiu tables, five clients a table, on one zorvella-server over loopback sockets. All clients share this
-// one thread, so the delays include their waiting for each other.
+// time each action costs, on one zorvella-server over loopback sockets with five clients a table: by
+// default first with 500 clients spread over tables of all nine games, then with 2,000, 4,000 and 8,000 at
+// QiuQiu tables. All clients share this one thread, so the delays include their waiting for each other.
+//
+//     server_bench [--clients N[,N...]] [--games all|NAME[,NAME...]] [--seconds S]
+//
+// measures each number of clients in turn at the games named (all nine unless told), for S seconds each.
 
 #include "Figures.h"
 #include "TableBots.h"
@@ -9,6 +13,7 @@
 #include "service/socket/ReadinessDispatcher.h"
 #include "support/ServerProcess.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -102,8 +107,17 @@ double CpuSeconds(qint64 pid) {
     return double(std::stoll(values.at(UserTime)) + std::stoll(values.at(SystemTime))) / sysconf(_SC_CLK_TCK);
 }
 
+// One measurement: so many clients at these games' tables, for so long.
+struct Load {
+    int clients = 0;
+    std::vector<GameKind> games;
+    double seconds = 0;
+};
+
 // The games' tables take turns, so that each game has as many as the others, give or take one.
-bool Play(int clientCount, double seconds, const std::vector<GameKind>& games, const std::string& suffix) {
+bool Play(const Load& load) {
+    const auto& [clientCount, games, seconds] = load;
+    const std::string suffix = "_" + std::to_string(clientCount);
     support::ServerProcess server;
     server.Start();
     std::map<QString, std::vector<double>> delays;
@@ -151,6 +165,61 @@ bool Play(int clientCount, double seconds, const std::vector<GameKind>& games, c
     return true;
 }
 
+// Long enough for a round at every kind of table: Bandar Ceme's take some 37 seconds.
+constexpr double MixSeconds = 45;
+constexpr double QiuQiuSeconds = 30;
+
+std::vector<Load> DefaultLoads() {
+    const std::vector<GameKind>& games = bench::Games();
+    std::vector<Load> loads{{500, games, MixSeconds}};
+    for (const int clients : {2000, 4000, 8000})
+        loads.push_back({clients, {games.front()}, QiuQiuSeconds});
+    return loads;
+}
+
+// The loads that the command line asks for, or none when it asks for something unknown.
+std::optional<std::vector<Load>> ChosenLoads(const QCoreApplication& application) {
+    const QCommandLineOption clients("clients", "Measure with <N> clients, and then with each further N.",
+                                     "N[,N...]");
+    const QCommandLineOption games("games", "Seat the clients at these games' tables.", "all|NAME[,NAME...]",
+                                   "all");
+    const QCommandLineOption seconds("seconds", "Time each number of clients for <S> seconds.", "S");
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOptions({clients, games, seconds});
+    parser.process(application);
+    if (!parser.isSet(clients) && !parser.isSet(games) && !parser.isSet(seconds))
+        return DefaultLoads();
+
+    Load chosen{0, {}, parser.isSet(seconds) ? parser.value(seconds).toDouble() : MixSeconds};
+    for (const QString& name : parser.value(games).split(',')) {
+        const auto& all = bench::Games();
+        const auto game = std::ranges::find(all, name, &GameKind::name);
+        if (name == "all")
+            chosen.games.insert(chosen.games.end(), all.begin(), all.end());
+        else if (game != all.end())
+            chosen.games.push_back(*game);
+        else {
+            std::fprintf(stderr, "server_bench: no game %s\n", qPrintable(name));
+            return std::nullopt;
+        }
+    }
+    std::vector<Load> loads;
+    for (const QString& count : parser.value(clients).split(',', Qt::SkipEmptyParts)) {
+        chosen.clients = count.toInt();
+        if (chosen.clients < ClientsPerTable) {
+            std::fprintf(stderr, "server_bench: cannot seat %s clients\n", qPrintable(count));
+            return std::nullopt;
+        }
+        loads.push_back(chosen);
+    }
+    if (loads.empty() || chosen.seconds <= 0) {
+        std::fputs("server_bench: give --clients, and a positive number of --seconds\n", stderr);
+        return std::nullopt;
+    }
+    return loads;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -158,7 +227,11 @@ int main(int argc, char** argv) {
     QCoreApplication::setEventDispatcher(new service::ReadinessDispatcher);
     const QCoreApplication application(argc, argv);
     protocol::AllowManySockets();
-    const std::vector<GameKind>& games = bench::Games();
-    // Long enough for a round at every kind of table: Bandar Ceme's take some 37 seconds.
-    return Play(500, 45, games, "") && Play(2000, 30, {games.front()}, "_2000") ? EXIT_SUCCESS : EXIT_FAILURE;
+    const std::optional<std::vector<Load>> loads = ChosenLoads(application);
+    if (!loads)
+        return EXIT_FAILURE;
+    for (const Load& load : *loads)
+        if (!Play(load))
+            return EXIT_FAILURE;
+    return EXIT_SUCCESS;
 }

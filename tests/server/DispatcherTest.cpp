@@ -124,6 +124,38 @@ TEST(ReadinessDispatcher, WatchesANewSocketThatTakesTheNumberOfOneClosedInTheSam
     EXPECT_EQ(heard, "second");
 }
 
+// Qt asks for one object's timers when it moves to another thread and drops them all when it goes, so
+// each object's must be told apart from everybody else's.
+TEST(ReadinessDispatcher, KeepsEachObjectsTimersApart) {
+    service::ReadinessDispatcher dispatcher;
+    QObject first, second;
+    const auto ids = [&](QObject* object) {
+        std::vector<int> found;
+        for (const auto& timer : dispatcher.registeredTimers(object))
+            found.push_back(timer.timerId);
+        std::ranges::sort(found);
+        return found;
+    };
+    dispatcher.registerTimer(1, 10, Qt::CoarseTimer, &first);
+    dispatcher.registerTimer(2, 20, Qt::PreciseTimer, &first);
+    dispatcher.registerTimer(3, 30, Qt::CoarseTimer, &second);
+    // An id registered again belongs to its new object alone.
+    dispatcher.registerTimer(2, 25, Qt::CoarseTimer, &second);
+    EXPECT_THAT(ids(&first), ElementsAre(1));
+    EXPECT_THAT(ids(&second), ElementsAre(2, 3));
+    EXPECT_EQ(dispatcher.registeredTimers(&second).front().interval, 25);
+
+    EXPECT_TRUE(dispatcher.unregisterTimers(&second));
+    EXPECT_FALSE(dispatcher.unregisterTimers(&second));
+    EXPECT_THAT(ids(&second), ElementsAre());
+    EXPECT_EQ(dispatcher.remainingTime(3), -1);
+    EXPECT_GE(dispatcher.remainingTime(1), 0);
+
+    EXPECT_TRUE(dispatcher.unregisterTimer(1));
+    EXPECT_FALSE(dispatcher.unregisterTimer(1));
+    EXPECT_THAT(ids(&first), ElementsAre());
+}
+
 TEST(ReadinessDispatcher, WakesForWorkPostedFromAnotherThread) {
     std::atomic<QObject*> receiver = nullptr;
     std::atomic_bool done = false;

@@ -1,6 +1,8 @@
+#include "service/store/Database.h"
 #include "support/TestService.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace service {
@@ -93,6 +95,31 @@ TEST_F(Storage, AppliesTheOperatorsSettings) {
     EXPECT_TRUE(service.Context().accounts.IsAdmin(ann.id));
     Write("settings.json", "{");
     EXPECT_THAT([&] { service.Start(); }, ThrowsMessage<ServiceFailure>(HasSubstr("settings.json")));
+}
+
+// Its checkpoints run beside the writes, which never stop here, and yet the log starts again rather than
+// grow.
+TEST(Database, KeepsItsLogShortUnderWritesThatNeverPause) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("test.sqlite");
+    constexpr int Rows = 6000;
+    constexpr qint64 PageBytes = 4096;
+    const QByteArray blob(2 * PageBytes, 'z');
+    qint64 longestLog = 0;
+    {
+        Database database(path);
+        database.Execute("CREATE TABLE blobs (id INTEGER PRIMARY KEY, bytes BLOB)");
+        for (int row = 0; row < Rows; ++row) {
+            database.Execute("INSERT INTO blobs (bytes) VALUES (?)", {blob});
+            longestLog = std::max(longestLog, QFileInfo(path + "-wal").size());
+        }
+        EXPECT_EQ(database.Scalar("SELECT count(*) FROM blobs").toInt(), Rows);
+    }
+    // A log that never started again would have held all of it, some 100 MB.
+    EXPECT_GT(QFileInfo(path).size(), Rows * blob.size());
+    EXPECT_LT(longestLog, (Checkpoints::LongestLogPages + Checkpoints::LogPages) * PageBytes);
+    EXPECT_FALSE(QFile::exists(path + "-wal"));
+    EXPECT_EQ(Database(path).Scalar("SELECT count(*) FROM blobs").toInt(), Rows);
 }
 
 } // namespace

@@ -69,6 +69,30 @@ void ReadinessDispatcher::Rewatch(int descriptor, Watch& watch) {
         changed.push_back(descriptor);
 }
 
+// A connected socket that has something to write can almost always write it, so its write notifier is called
+// at once, before the kernel is asked to watch for room: that would cost two calls and a wake-up for each
+// write that Qt leaves to its notifier, such as the answer to a ping. Only a socket that is still left with
+// bytes to write is watched. True when a notifier ran, and may have given the loop more to do.
+bool ReadinessDispatcher::WriteAtOnce() {
+    std::vector<std::pair<int, QSocketNotifier*>> due;
+    for (const int descriptor : changed) {
+        const auto found = watches.find(descriptor);
+        // A socket that the kernel watches for reading is connected; one that is connecting learns of its
+        // connection through the write notifier, and only the kernel can say when.
+        if (found != watches.end() && found->second.pending && found->second.write &&
+            (found->second.told & EPOLLIN) && !(found->second.told & EPOLLOUT))
+            due.emplace_back(descriptor, found->second.write);
+    }
+    for (const auto& [descriptor, notifier] : due) {
+        const auto found = watches.find(descriptor);
+        if (found == watches.end() || found->second.write != notifier)
+            continue;
+        QEvent event(QEvent::SockAct);
+        QCoreApplication::sendEvent(notifier, &event);
+    }
+    return !due.empty();
+}
+
 void ReadinessDispatcher::TellKernel() {
     for (const int descriptor : std::exchange(changed, {})) {
         const auto found = watches.find(descriptor);
@@ -121,6 +145,7 @@ void ReadinessDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerT
                                         QObject* object) {
     unregisterTimer(timerId);
     Timer& timer = timers[timerId] = {interval, timerType, object};
+    timersOf.emplace(object, timerId);
     Schedule(timerId, timer, Clock::now() + std::chrono::milliseconds(interval));
 }
 
@@ -129,24 +154,32 @@ bool ReadinessDispatcher::unregisterTimer(int timerId) {
     if (found == timers.end())
         return false;
     queue.erase({found->second.due, timerId});
+    const auto [first, last] = timersOf.equal_range(found->second.object);
+    timersOf.erase(std::find_if(first, last, [&](const auto& entry) { return entry.second == timerId; }));
     timers.erase(found);
     return true;
 }
 
 bool ReadinessDispatcher::unregisterTimers(QObject* object) {
-    return std::erase_if(timers, [&](const auto& entry) {
-               if (entry.second.object != object)
-                   return false;
-               queue.erase({entry.second.due, entry.first});
-               return true;
-           }) > 0;
+    const auto [first, last] = timersOf.equal_range(object);
+    if (first == last)
+        return false;
+    for (auto entry = first; entry != last; ++entry) {
+        const auto found = timers.find(entry->second);
+        queue.erase({found->second.due, found->first});
+        timers.erase(found);
+    }
+    timersOf.erase(first, last);
+    return true;
 }
 
 QList<QAbstractEventDispatcher::TimerInfo> ReadinessDispatcher::registeredTimers(QObject* object) const {
     QList<TimerInfo> list;
-    for (const auto& [id, timer] : timers)
-        if (timer.object == object)
-            list.append({id, int(timer.interval), timer.type});
+    const auto [first, last] = timersOf.equal_range(object);
+    for (auto entry = first; entry != last; ++entry) {
+        const Timer& timer = timers.at(entry->second);
+        list.append({entry->second, int(timer.interval), timer.type});
+    }
     return list;
 }
 
@@ -251,7 +284,9 @@ bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
     if (interrupted)
         return false;
 
-    // What was posted while the posted events ran waits for the next pass, which must come at once.
+    const bool wrote = !flags.testFlag(QEventLoop::ExcludeSocketNotifiers) && WriteAtOnce();
+    // What was posted while the posted events or the writes ran waits for the next pass, which must come at
+    // once. The watches that they changed are told below, and their timers are in the queue.
     const bool mayWait = flags.testFlag(QEventLoop::WaitForMoreEvents) && !postedHere;
     int wait = mayWait ? WaitMilliseconds() : 0;
     if (wait != 0) {
@@ -279,7 +314,7 @@ bool ReadinessDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
             }
     if (!flags.testFlag(QEventLoop::X11ExcludeTimers))
         delivered = FireTimers() || delivered;
-    return delivered;
+    return delivered || wrote;
 }
 
 } // namespace service

@@ -57,6 +57,7 @@ private:
     static QSocketNotifier*& Slot(Watch& watch, int type);
     static std::uint32_t Wanted(const Watch& watch);
     void Rewatch(int descriptor, Watch& watch);
+    bool WriteAtOnce();
     void TellKernel();
     void Schedule(int timerId, Timer& timer, Instant due);
     int WaitMilliseconds() const;
@@ -74,6 +75,8 @@ private:
     // notifier on and, once the bytes are out, off again within one pass, so most of these need no call.
     std::vector<int> changed;
     std::unordered_map<int, Timer> timers;
+    // The same by their objects, which Qt asks for each object that moves to another thread or goes.
+    std::unordered_multimap<QObject*, int> timersOf;
     // The timers by when they are due next.
     std::set<std::pair<Instant, int>> queue;
     std::vector<epoll_event> ready;

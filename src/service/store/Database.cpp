@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 
@@ -29,6 +30,10 @@ Database::Database(const QString& path) : connection(path.isEmpty() ? ":memory:"
     Query("PRAGMA journal_mode = WAL");
     // With a write-ahead log this survives the death of the process, without a flush on every commit.
     Execute("PRAGMA synchronous = NORMAL");
+    const QVariant handle = QSqlDatabase::database(connection.name).driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0 || !*static_cast<sqlite3* const*>(handle.constData()))
+        throw ServiceFailure("The database driver for " + path + " is not SQLite's");
+    checkpoints = std::make_unique<Checkpoints>(*static_cast<sqlite3* const*>(handle.constData()), path);
 }
 
 QString Database::CheckSound(const QString& path) {

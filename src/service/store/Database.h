@@ -4,11 +4,13 @@
 // Whatever fails throws ServiceFailure.
 
 #include "core/Signal.h"
+#include "service/store/Checkpoints.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace service {
@@ -63,6 +65,8 @@ private:
 
     Connection connection;
     std::map<const char*, QSqlQuery> statements;
+    // Gone before the connection, which then checkpoints what is left as it closes.
+    std::unique_ptr<Checkpoints> checkpoints;
 };
 
 } // namespace service
