@@ -34,7 +34,8 @@ TEST(Fields, ReadByTheNamesOfTheDeclaration) {
 }
 
 TEST(Fields, AValueLeftOffIsMissingAndAnotherMessageDoesNotFit) {
-    const Fields cut(Deal, Message("del", 2));
+    const Message message("del", 2);
+    const Fields cut(Deal, message);
     EXPECT_FALSE(cut.Has("name"));
     EXPECT_FALSE(cut.Has("time"));
     EXPECT_TRUE(cut.Has("dealer"));
@@ -46,7 +47,8 @@ TEST(Fields, AValueLeftOffIsMissingAndAnotherMessageDoesNotFit) {
 }
 
 TEST(Fields, ARangeIsCheckedAsTheValueIsRead) {
-    const Fields bet(baccarat::PlaceBet, Message("bet", 13, 500.0));
+    const Message message("bet", 13, 500.0);
+    const Fields bet(baccarat::PlaceBet, message);
     EXPECT_THROW(bet.Int("area", 1, 12), MalformedMessage);
     EXPECT_EQ(Fields(baccarat::PlaceBet, Message("bet", 12, 500.0)).Int("area", 1, 12), 12);
 }
@@ -54,7 +56,8 @@ TEST(Fields, ARangeIsCheckedAsTheValueIsRead) {
 // A name that the declaration does not give, one that it gives twice, or a value read as another kind is a
 // fault of the reader, not of the peer.
 TEST(Fields, ReadingWhatIsNotDeclaredIsTheReadersFault) {
-    const Fields fields(Deal, Message("del", 2, QString("Sari"), 40.0, 7, 9, 1.5f));
+    const Message message("del", 2, QString("Sari"), 40.0, 7, 9, 1.5f);
+    const Fields fields(Deal, message);
     EXPECT_THROW(fields.Int("seat"), std::logic_error);
     EXPECT_THROW(fields.Int("tile"), std::logic_error);
     EXPECT_THROW(fields.Double("dealer"), std::logic_error);
