@@ -27,7 +27,9 @@ Routine Pulse::Throb() {
             restScale = node.Scale();
             node.SetScale(*restScale * grown);
             co_await ToNextAmbientStep();
-            node.SetScale(*std::exchange(restScale, {}));
+            // Being disabled in between has put the scale back already.
+            if (restScale)
+                node.SetScale(*std::exchange(restScale, {}));
         }
         co_await Seconds(period);
     }
