@@ -26,10 +26,6 @@ int Place(const Fields& f, std::string_view name, Game game) {
     return place;
 }
 
-double Amount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 std::vector<int> Faces(const Fields& f, std::string_view name, std::size_t count) {
     std::vector<int> faces = f.Ints(name);
     if (faces.size() != count)

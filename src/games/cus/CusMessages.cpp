@@ -10,10 +10,6 @@ namespace wire = protocol::cus;
 
 constexpr int CardsEach = 13;
 
-double Amount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 CusPlayer ReadPlayer(const Fields& f) {
     CusPlayer player;
     player.sit = CheckedSeat(f.Int("seat"));

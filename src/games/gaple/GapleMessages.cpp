@@ -34,10 +34,6 @@ int ReadSeat(const Fields& f, std::string_view name = "seat") {
     return CheckedSeat(f.Int(name));
 }
 
-double ReadAmount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 std::vector<GapleCardData> ReadTiles(const Fields& f) {
     return f.ReadRecords([](const Fields& r) {
         return GapleCardData{.sitNo = ReadSeat(r), .faceIdx = CheckedFace(r.Int("tile"))};
@@ -98,11 +94,11 @@ Move ReadMove(const Message& message) {
     move.tile = CheckedMove(move.tile);
     if (passed && f.Has("fee")) {
         PassPayment& payment = move.payment.emplace(
-            PassPayment{CheckedAmount(std::max(f.Double("fee"), 0.0)), ReadAmount(f, "stack")});
+            PassPayment{CheckedAmount(std::max(f.Double("fee"), 0.0)), Amount(f, "stack")});
         // A pass that costs nothing has no receiver.
         if (payment.value > 0) {
             payment.toSit = ReadSeat(f, "payee's seat");
-            payment.toInHand = ReadAmount(f, "payee's stack");
+            payment.toInHand = Amount(f, "payee's stack");
         }
     }
     return move;
@@ -117,9 +113,9 @@ Pot ReadPot(const Message& message) {
         payment.sitNo = ReadSeat(r);
         payment.tableId = r.Int("id");
         payment.id = r.String("conId");
-        payment.inHand = ReadAmount(r, "stack");
-        pot.afterFee += ReadAmount(r, "ante less the fee");
-        pot.paid += payment.endValue = ReadAmount(r, "ante");
+        payment.inHand = Amount(r, "stack");
+        pot.afterFee += Amount(r, "ante less the fee");
+        pot.paid += payment.endValue = Amount(r, "ante");
     }
     return pot;
 }
@@ -138,25 +134,20 @@ std::vector<WinData> ReadWinPot(const Message& message) {
     return Fields(protocol::gaple::PotWon, message).ReadRecords([](const Fields& r) {
         WinData win;
         win.sit = ReadSeat(r);
-        win.ih = ReadAmount(r, "stack");
-        win.val = ReadAmount(r, "amount");
+        win.ih = Amount(r, "stack");
+        win.val = Amount(r, "amount");
         return win;
     });
 }
 
 Stakes ReadStakes(const Message& message) {
     const Fields f(protocol::gaple::StakesPaid, message);
-    Stakes stakes{ReadAmount(f, "stake for a pip")};
+    Stakes stakes{Amount(f, "stake for a pip")};
     for (int at = 0; at < f.Records(); ++at) {
         const Fields r = f.Record(at);
-        const GapleStakeData line{r.Bool("winner"),
-                                  ReadSeat(r),
-                                  r.String("conId"),
-                                  r.Int("pips"),
-                                  r.Int("pips behind"),
-                                  ReadAmount(r, "amount"),
-                                  ReadAmount(r, "stack before"),
-                                  ReadAmount(r, "stack after")};
+        const GapleStakeData line{
+            r.Bool("winner"),     ReadSeat(r),         r.String("conId"),         r.Int("pips"),
+            r.Int("pips behind"), Amount(r, "amount"), Amount(r, "stack before"), Amount(r, "stack after")};
         (line.isWinner ? stakes.winners : stakes.losers).push_back(line);
     }
     return stakes;

@@ -40,10 +40,6 @@ int CheckedOption(int option) {
     return option;
 }
 
-double Amount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 int CheckedPlace(int place) {
     if (place < 0)
         throw MalformedMessage(Format("no place {0}", place));

@@ -36,10 +36,6 @@ rules::TexasPlayer ReadPlayer(const SeatRing& seats, const Fields& f) {
     return player;
 }
 
-double Amount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 int ReadPot(const Fields& f) {
     return f.Int("pot", 0, PotCount - 1);
 }

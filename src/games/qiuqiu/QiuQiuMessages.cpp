@@ -15,10 +15,6 @@ constexpr int LastFace = rules::tileCount - 1;
 constexpr int HighestPair = 9;
 constexpr int HighestSpecial = 5;
 
-double Amount(const Fields& f, std::string_view name) {
-    return CheckedAmount(f.Double(name));
-}
-
 int ReadSide(const Fields& f) {
     return f.Int("side pot", 0, std::numeric_limits<int>::max());
 }

@@ -31,6 +31,11 @@ inline double CheckedAmount(double amount) {
     return amount;
 }
 
+// A message's amount by its declared name, checked as above.
+inline double Amount(const Fields& f, std::string_view name) {
+    return CheckedAmount(f.Double(name));
+}
+
 // Who sits in a record that names their conId, name, stack, VIP, level and avatar, as the states of the
 // tables list their places.
 inline Occupant ReadOccupant(const Fields& record) {
