@@ -18,6 +18,9 @@ struct BDaduShots : BDaduScript {
         Bet(10, Triple, Unit, 39 * Unit);
         Advance(1.5);
         Shot("bdadu_1_bets");
+        ShowToast();
+        Shot("bdadu_1_toast");
+        HideToast();
         Tell(Message("roll", true, faces[0], faces[1], faces[2], 0, 2, 4), 0.3);
     }
 };

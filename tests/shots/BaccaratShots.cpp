@@ -25,6 +25,9 @@ TEST_F(BaccaratShots, round) {
     Bet(5, EnumBaccaratBet::betPlayer9, 60'000, 440'000);
     Advance(1.5);
     Shot("baccarat_3_bets");
+    ShowToast();
+    Shot("baccarat_3_toast");
+    HideToast();
     Message open("open", true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 0) + 1, 9, 5, 1);
     for (const EnumBaccaratBet area : {EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9})
         open.Add(int(area));

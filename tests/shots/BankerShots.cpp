@@ -25,6 +25,9 @@ TEST_P(BankerShots, round) {
     ASSERT_TRUE(AdvanceUntil([] { return Game().betController->BetShown(); }, 120));
     Advance(0.5);
     Take("2_bet");
+    ShowToast();
+    Take("2_toast");
+    HideToast();
     TapId("btnBet2");
     ASSERT_TRUE(PlayUntil("crd"));
     Advance(1.5);

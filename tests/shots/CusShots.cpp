@@ -45,6 +45,9 @@ TEST_F(CusShots, game) {
     TapId(FindId("labelButton10") ? "labelButton10" : "labelButton1");
     Advance(0.5);
     Shot("cus_3_turn");
+    ShowToast();
+    Shot("cus_3_toast");
+    HideToast();
     ASSERT_TRUE(PlayUntil(
         "opn", [this] { Play(); }, 600));
     Advance(4);

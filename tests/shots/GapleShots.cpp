@@ -30,6 +30,9 @@ struct GapleShots : GapleScript {
         Draw(5, TileOf(3, 5));
         Turn(ownSit);
         shot("2_turn");
+        ShowToast();
+        shot("2_toast");
+        HideToast();
         TapTile(TileOf(2, 5));
         Advance(0.6);
         shot("3_ends");

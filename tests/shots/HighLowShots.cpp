@@ -30,6 +30,9 @@ TEST_F(HighLowShots, round) {
     Advance(3);
     Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5000~23500~11750~47000~0~47000~11750~15666~", 295'000, 2.5);
     Shot("highlow_4_wheel");
+    ShowToast();
+    Shot("highlow_4_toast");
+    HideToast();
     Bet(1, 2, 11'750, 11'750, 283'250, false, 1.6);
     Tell(Message("opn", 1, 1, IdOf(1), 2, 11'750.0, 11'750.0, 283'250.0, 306'750.0, 11'750.0, 47'000.0,
                  35'250.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),

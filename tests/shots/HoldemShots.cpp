@@ -36,6 +36,9 @@ TEST_F(HoldemShots, hand) {
     Tell(Message("rnd", 0, 6'000.0, 300'000.0, 306'000.0), 1.5);
     DealBoard("Ac 7d 2s");
     Shot("holdem_3_flop");
+    ShowToast();
+    Shot("holdem_3_toast");
+    HideToast();
     Tell(Message("rnd", 1, 0.0), 0.5);
     DealBoard("Kh");
     Tell(Message("rai", 9, 0, IdOf(9), 79'000.0, 20'000.0), 0.7);

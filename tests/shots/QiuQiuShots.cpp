@@ -32,6 +32,9 @@ struct QiuQiuShots : QiuQiuScript {
         Turn(ownSit, 37.5 * unit, 888 * unit, 25 * unit);
         Advance(9);
         shot("3_turn");
+        ShowToast();
+        shot("3_toast");
+        HideToast();
         Tell(Message("all", ownSit, 888 * unit, names[ownSit - 1]), 0.7);
         Tell(Message("rnd", 1, 225 * unit, 444 * unit, 222 * unit, 111 * unit), 1.5);
         Deal(live, {12});

@@ -29,4 +29,7 @@ class UiTest : public AppSurroundings, public StageTest {
 public:
     // Long enough for a popup to open or close.
     void Settle() { Advance(app::Popup::ScaleSeconds + 0.1); }
+    // A toast as a table shows one, for a shot of where it rests; hidden again before the next shot.
+    void ShowToast() { app::PopupManager::EPopupToast().Show("Alert056"); }
+    void HideToast() { app::PopupManager::EPopupToast().SetActive(false); }
 };

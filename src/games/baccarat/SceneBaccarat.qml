@@ -10,6 +10,9 @@ import table.objects.scenery
 import table.objects.seats
 
 Node {
+    // Where a toast rests, clear of the pot, the pieces and the names.
+    property real toastY: 612
+
     Node {
         y: 0.0625
 

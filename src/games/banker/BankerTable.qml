@@ -11,6 +11,8 @@ import table.objects.seats
 
 Node {
     id: table
+    // Where a toast rests, clear of the pot, the pieces and the names.
+    property real toastY: 420
 
     property bool ceme: false
     property alias logo: tableLogo.source

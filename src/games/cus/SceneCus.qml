@@ -8,6 +8,9 @@ import table.objects.pieces
 import table.objects.scenery
 
 Node {
+    // Where a toast rests, clear of the pot, the pieces and the names.
+    property real toastY: 240
+
     Node {
         y: 0.0625
 

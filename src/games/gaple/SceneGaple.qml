@@ -7,6 +7,9 @@ import table.objects.pieces
 import table.objects.scenery
 
 Node {
+    // Where a toast rests, clear of the pot, the pieces and the names.
+    property real toastY: 490
+
     Node {
         y: 0.0625
 

@@ -8,6 +8,9 @@ import table.objects.scenery
 import table.objects.seats
 
 Node {
+    // Where a toast rests, clear of the pot, the pieces and the names.
+    property real toastY: 428
+
     Node {
         Felt {
             id: felt

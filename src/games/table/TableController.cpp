@@ -39,6 +39,9 @@ void TableController::OnStart() {
     BuildSocial();
     AddNoticeHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
+    // The scene names the height where a toast covers none of its pot, tiles or names.
+    if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid())
+        PopupToast::RestAt(toastY.toDouble());
     seats->highestSeat = setup.highestSeat;
     room->onJoining.Add(this, [this] {
         ForgetLostConnection();
@@ -52,6 +55,10 @@ void TableController::OnStart() {
     BuildTable();
     if (RoomLink::CanJoin())
         room->LoadRoom();
+}
+
+void TableController::OnDestroyed() {
+    PopupToast::RestAt(PopupToast::UsualHeight);
 }
 
 void TableController::SetTable() {

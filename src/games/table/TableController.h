@@ -215,6 +215,7 @@ protected:
 
 private:
     void OnStart() final;
+    void OnDestroyed() override;
     void OnSeatMessage(const protocol::MessageSpec* spec,
                        std::function<void(const SeatFields&, const Message&)> handle);
     void SetOwnBalance(double balance);

@@ -5,6 +5,7 @@
 #include "support/Files.h"
 #include "support/Printers.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -81,13 +82,17 @@ TEST(ShippedTextsTest, EveryKeyThatTheSourcesNameHasAText) {
     EXPECT_GT(keysSeen, 0);
 }
 
-TEST(ShippedTextsTest, TheBankerAndPlacesTablesRefusalsAreWrittenInBothLanguages) {
-    static const QRegularExpression sentence(R"re((?:refuse|QString)\("([A-Z][^"]+)"\))re");
-    const std::set<QString> refusals =
-        Captures(sentence, ReadFile(core::TemplatePath("service/tables/BankerRoom.cpp")) +
-                               ReadFile(core::TemplatePath("service/tables/PlacesRoom.h")));
+TEST(ShippedTextsTest, EveryTableRoomsRefusalIsWrittenInBothLanguages) {
+    static const QRegularExpression sentence(R"re((?:refuse|QString)\("([A-Z][^"]+ [^"]+)"\))re");
+    QString rooms;
+    const QDir folder(core::TemplatePath("service/tables"));
+    for (const QString& file : folder.entryList({"*.cpp", "*.h"}, QDir::Files))
+        rooms += QString::fromUtf8(ReadFile(folder.filePath(file)));
+    const std::set<QString> refusals = Captures(sentence, rooms);
     ASSERT_THAT(refusals, testing::IsSupersetOf({"Chips can be added between rounds",
-                                                 "Chips can be added again once this round is paid"}));
+                                                 "Chips can be added again once this round is paid",
+                                                 "That amount cannot be brought to this table",
+                                                 "Only an administrator can start an event"}));
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
     for (const QString& refusal : refusals)
         EXPECT_NE(SingletonLanguange::Translate(refusal), refusal) << refusal;

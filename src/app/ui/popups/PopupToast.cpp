@@ -18,6 +18,7 @@ void PopupToast::ShowThenHide(const QString& msg, double secToHide, bool isAdmin
     constexpr double fadeSeconds = 0.5;
     KillOwnTweens();
     SetProperty("admin", isAdmin);
+    SetProperty("restingY", isAdmin ? UsualHeight : restingHeight);
     toastMessage->SetText(msg);
     node.SetAsLastSibling();
     node.SetAlpha(1);

@@ -16,11 +16,18 @@ public:
     void ShowFormatted(const QString& key, const QStringList& formatedText, double secToHide = 3);
     void ShowAdminMessage(const QString& msg, double secToHide);
 
+    // Where the middle of the normal bubble rests, in stage pixels from the top. A table whose pot, tiles or
+    // names lie at the usual height names a free one while it is open; the administrator's bubble keeps its
+    // own.
+    static constexpr double UsualHeight = 190;
+    static void RestAt(double y) { restingHeight = y; }
+
 private:
     void OnCreated() override { SetActive(false); }
     void ShowThenHide(const QString& msg, double secToHide, bool isAdmin);
 
     Ref<Label> toastMessage = Bind("toastMessage");
+    static inline double restingHeight = UsualHeight;
 };
 
 } // namespace app

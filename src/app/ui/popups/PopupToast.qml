@@ -5,11 +5,12 @@ Item {
     id: root
 
     property bool admin: false
+    property real restingY: 190
 
     height: admin ? 220 : 120
     width: admin ? 900 : 700
     x: (Theme.stageWidth - width) / 2
-    y: 190 - height / 2
+    y: restingY - height / 2
 
     // The bubble hugs its text inside the toast's rectangle, so that a few words do not hide the table.
     Rectangle {
