@@ -3,9 +3,9 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/baccarat/BaccaratController.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Common.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace games {

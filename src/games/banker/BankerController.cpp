@@ -1,5 +1,5 @@
 #include "games/banker/BankerController.h"
-#include "games/table/OwnSeat.h"
+#include "table/base/OwnSeat.h"
 
 #include "app/util/Util.h"
 #include "protocol/tables/Banker.h"

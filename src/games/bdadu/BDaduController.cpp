@@ -1,5 +1,5 @@
 #include "games/bdadu/BDaduController.h"
-#include "games/table/OwnSeat.h"
+#include "table/base/OwnSeat.h"
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"

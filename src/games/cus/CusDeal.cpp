@@ -4,7 +4,7 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/cus/CusController.h"
-#include "games/table/OwnSeat.h"
+#include "table/base/OwnSeat.h"
 #include "table/objects/scenery/Connection.h"
 
 namespace games::cus {

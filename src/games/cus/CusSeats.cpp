@@ -4,9 +4,9 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/cus/CusController.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
 

@@ -1,6 +1,6 @@
 #include "games/gaple/GapleController.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Gaple.h"
+#include "table/base/OwnSeat.h"
 
 #include "protocol/tables/Common.h"
 #include "table/objects/scenery/Connection.h"

@@ -3,9 +3,9 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/highlow/HighLowController.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
 

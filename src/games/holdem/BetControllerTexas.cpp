@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "games/table/PanelPopups.h"
 #include "protocol/tables/Holdem.h"
+#include "table/base/OwnSeat.h"
 
 namespace games {
 
@@ -108,7 +109,7 @@ void BetControllerTexas::ShowToggle() {
 }
 
 void BetControllerTexas::ResetToggle() {
-    PIO::userAllIn = PIO::userCheckOrFold = PIO::userCallAny = false;
+    OwnSeat::ForgetChoices();
     if (PIO::isMobile)
         togglePanel->SyncToFlags();
 }

@@ -2,8 +2,8 @@
 
 #include "app/util/Util.h"
 #include "games/holdem/TexasController.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Holdem.h"
+#include "table/base/OwnSeat.h"
 
 namespace games {
 

@@ -1,5 +1,5 @@
 #include "games/holdem/TexasController.h"
-#include "games/table/OwnSeat.h"
+#include "table/base/OwnSeat.h"
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"

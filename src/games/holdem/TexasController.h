@@ -1,8 +1,8 @@
 #pragma once
 
-// The Hold'em table. It keeps no phase: the room decides everything and paces the hand, and each message acts
-// on the table as it finds it. The Handle operations take records, so the table can also be driven with no
-// room.
+// The Hold'em table. The room decides everything and paces the hand, and each message acts on the table as it
+// finds it; the hand's state is kept only so that a closing, a wait or a countdown that the room repeats does
+// nothing. The Handle operations take records, so the table can also be driven with no room.
 
 #include "games/holdem/BetControllerTexas.h"
 #include "games/holdem/HoldemPieces.h"

@@ -3,8 +3,8 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/TexasController.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/Holdem.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 

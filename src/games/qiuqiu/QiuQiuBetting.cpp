@@ -2,8 +2,8 @@
 
 #include "app/util/Util.h"
 #include "games/qiuqiu/QiuQiuController.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/QiuQiu.h"
+#include "table/base/OwnSeat.h"
 
 namespace games {
 

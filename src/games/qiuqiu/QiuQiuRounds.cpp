@@ -3,8 +3,8 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "games/qiuqiu/QiuQiuController.h"
-#include "games/table/OwnSeat.h"
 #include "protocol/tables/QiuQiu.h"
+#include "table/base/OwnSeat.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"

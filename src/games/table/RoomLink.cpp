@@ -1,5 +1,5 @@
 #include "games/table/RoomLink.h"
-#include "games/table/OwnSeat.h"
+#include "table/base/OwnSeat.h"
 
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/TableJoin.h"

@@ -4,8 +4,8 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/OwnSeat.h"
 #include "games/table/TableController.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace games {

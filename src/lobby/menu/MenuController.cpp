@@ -8,6 +8,7 @@
 #include "shop/notices/PopupUGC.h"
 #include "shop/rewards/PopupGift.h"
 #include "shop/store/PopupShop.h"
+#include "table/base/OwnSeat.h"
 #include "table/base/SharedSettings.h"
 
 namespace lobby {
@@ -25,7 +26,7 @@ void MenuController::OnCreated() {
 }
 
 void MenuController::OnStart() {
-    PIO::userSitNo = PIO::noSeat;
+    table::OwnSeat::Leave();
     backend::StaticObject::ResetHasLoading();
     if (User::Instance || !Device::IsEditor())
         LoadPlayer();

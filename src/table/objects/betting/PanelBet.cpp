@@ -2,6 +2,7 @@
 
 #include "backend/PIO.h"
 #include "protocol/tables/QiuQiu.h"
+#include "table/base/OwnSeat.h"
 
 #include <cmath>
 
@@ -48,14 +49,14 @@ void PanelBet::OnCreated() {
 }
 
 void PanelBet::OnFold() {
-    PIO::userHasTurn = false;
+    OwnSeat::SetInRound(false);
     PIO::Send<wire::Fold>();
     if (PIO::LastGameType == EnumGameType::QiuQiu || PIO::isWeb)
         HideBet();
 }
 
 void PanelBet::OnAllIn() {
-    PIO::userHasAllIn = true;
+    OwnSeat::SetAllIn(true);
     Answer<wire::AllIn>();
 }
 

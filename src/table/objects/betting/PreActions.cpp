@@ -1,6 +1,7 @@
 #include "table/objects/betting/PreActions.h"
 
 #include "backend/PIO.h"
+#include "table/base/OwnSeat.h"
 
 namespace table {
 
@@ -9,9 +10,9 @@ using backend::PIO;
 void PreActions::OnCreated() {
     toggleGroup->allowSwitchOff = true;
     toggleGroup->Init();
-    toggleCheckOrFold->onValueChanged.Add(this, [](bool on) { PIO::userCheckOrFold = on; });
-    toggleCallAny->onValueChanged.Add(this, [](bool on) { PIO::userCallAny = on; });
-    toggleAllIn->onValueChanged.Add(this, [](bool on) { PIO::userAllIn = on; });
+    toggleCheckOrFold->onValueChanged.Add(this, [](bool on) { OwnSeat::ChooseCheckOrFold(on); });
+    toggleCallAny->onValueChanged.Add(this, [](bool on) { OwnSeat::ChooseCallAny(on); });
+    toggleAllIn->onValueChanged.Add(this, [](bool on) { OwnSeat::ChooseAllIn(on); });
     HideToggle();
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 // The player's own place at the table and the flags of their part in the round. PIO keeps them for what lies
-// below the games (popups, panels, the top bar); at a table only these write them.
+// below the games (popups, panels, the top bar); only these write them.
 
 #include "backend/PIO.h"
 
-namespace games::OwnSeat {
+namespace table::OwnSeat {
 
 using backend::PIO;
 
@@ -29,11 +29,24 @@ inline void SetAllIn(bool allIn) {
 inline void SetFolded(bool folded) {
     PIO::userHasFolded = folded;
 }
+// What the player has chosen to do at their next turn, before it comes.
+inline void ChooseCheckOrFold(bool chosen) {
+    PIO::userCheckOrFold = chosen;
+}
+inline void ChooseCallAny(bool chosen) {
+    PIO::userCallAny = chosen;
+}
+inline void ChooseAllIn(bool chosen) {
+    PIO::userAllIn = chosen;
+}
+inline void ForgetChoices() {
+    PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;
+}
 // No place and no part in any round, as before a join.
 inline void Forget() {
     Leave();
     PIO::userIsDealer = PIO::userHasAllIn = PIO::userHasTurn = PIO::userHasFolded = false;
-    PIO::userCheckOrFold = PIO::userCallAny = PIO::userAllIn = false;
+    ForgetChoices();
 }
 
-} // namespace games::OwnSeat
+} // namespace table::OwnSeat
