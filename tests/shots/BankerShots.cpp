@@ -44,7 +44,7 @@ TEST_P(BankerShots, round) {
     Advance(5);
     Take("6_paid");
     Advance(8);
-    Game().ShowCleanSweep(0);
+    Game().money->ShowCleanSweep(0);
     Advance(1);
     Take("11_house_sweeps");
 }
@@ -61,7 +61,7 @@ TEST_P(BankerShots, player_bank) {
     Take("8_dealer_buy_in");
     TapId("buttonBuy");
     const int own = PIO::userSitNo;
-    ASSERT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() == own; }, 120));
+    ASSERT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() == own; }, 120));
     Advance(2);
     Take("9_player_banks");
     ASSERT_TRUE(PlayUntil("opn", {}, 60));

@@ -37,7 +37,7 @@ void TestBQiu::GameKeys() {
     case 0: NewRound(); break;
     case 1:
         SetCardTurn(blind);
-        Game().SetDealer(dealerSit, true, true);
+        Game().money->SetDealer(dealerSit, true, true);
         AfterBlind(listTurn, [this] { return DrawCard(FirstDealTiles, DealDelay); });
         break;
     case 2:
@@ -46,7 +46,7 @@ void TestBQiu::GameKeys() {
         break;
     case 3:
         SetCardTurn(0);
-        Game().StopTimers(-1);
+        Game().layout->StopTimers(-1);
         RunStep(DrawCard(1, DealDelay));
         break;
     case 4:
@@ -123,7 +123,7 @@ Routine TestBQiu::DrawCard(int count, double delay) {
     std::vector<DealtHand> hands;
     for (std::size_t at = 0; at < listTurn.size(); ++at)
         hands.push_back(Dealt(listTurn[at], faces[at]));
-    return Game().DrawCoroutine(hands, delay);
+    return Game().tiles->DrawCoroutine(hands, delay);
 }
 
 std::optional<TestBanker::OpenHand> TestBQiu::Opened(int place) {
@@ -154,7 +154,7 @@ void TestBQiu::OpenCard() {
         QiuDatas.push_back(*hand);
     }
     CalculateData();
-    RunStep(Game().OpenCoroutine(QiuDatas, OpenDelay, {}));
+    RunStep(Game().tiles->OpenCoroutine(QiuDatas, OpenDelay, {}));
 }
 
 void TestBQiu::CalculateData() {
@@ -211,7 +211,7 @@ void TestBQiu::DrawSpecial() {
         }
         hands.push_back(Dealt(sit, faces));
     }
-    RunStep(Game().DrawCoroutine(hands, 0));
+    RunStep(Game().tiles->DrawCoroutine(hands, 0));
 }
 
 void TestBQiu::OpenSpecial() {
@@ -221,7 +221,7 @@ void TestBQiu::OpenSpecial() {
     for (const int place : order)
         if (const std::optional<OpenHand> hand = Opened(place))
             hands.push_back(*hand);
-    RunStep(Game().OpenCoroutine(hands, OpenDelay, {}));
+    RunStep(Game().tiles->OpenCoroutine(hands, OpenDelay, {}));
 }
 
 } // namespace devtools

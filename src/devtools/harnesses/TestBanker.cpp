@@ -60,7 +60,7 @@ void Keep(std::vector<engine::RoutineHandle>& routines, engine::RoutineHandle st
 } // namespace
 
 bool TestBanker::Busy() const {
-    return blindFlying || Game().DealInProgress() > 0 || AnyRuns(steps) || AnyRuns(bots);
+    return blindFlying || Game().tiles->DealInProgress() > 0 || AnyRuns(steps) || AnyRuns(bots);
 }
 
 void TestBanker::RunStep(Routine routine) {
@@ -86,17 +86,17 @@ void TestBanker::PlayerKeys() {
         ToggleGuests();
     } else if (KeyPressed(Qt::Key_D)) {
         dealerSit = RandomInt(House, LastSeat());
-        Game().SetDealer(dealerSit, true, true);
+        Game().money->SetDealer(dealerSit, true, true);
     } else if (KeyPressed(Qt::Key_E)) {
         if (const int place = RandomInt(1, HighestEmojiPlace); seats.IsPlace(place))
             seats.Place(place).ShowEmoji(false, app::Util::RandomEnum<app::EnumEmoji>());
     } else if (KeyPressed(Qt::Key_W)) {
-        Game().ShowSign(RandomInt(1, 7), "WIN\n2X", false, app::EnumSound::success, 2);
+        Game().layout->ShowSign(RandomInt(1, 7), "WIN\n2X", false, app::EnumSound::success, 2);
     } else if (KeyPressed(Qt::Key_S)) {
         for (const int sit : seats.Numbers())
             seats.Seat(sit).SetStat(games::EnumStat::ALLIN, {}, {}, 3);
     } else if (KeyPressed(Qt::Key_Q)) {
-        Game().ShowCleanSweep(House);
+        Game().money->ShowCleanSweep(House);
     }
 }
 
@@ -127,7 +127,7 @@ void TestBanker::AddPlayer() {
     if (std::exchange(playerVisible, true))
         return;
     for (const int sit : Game().seats->Numbers()) {
-        Game().AddPlayer(sit, MadeUpPlayer(sit, LastSeat(), buyMin));
+        Game().layout->AddPlayer(sit, MadeUpPlayer(sit, LastSeat(), buyMin));
         InHand[sit] = buyMin;
         InGame[sit] = 0;
     }
@@ -135,7 +135,7 @@ void TestBanker::AddPlayer() {
 
 void TestBanker::RemovePlayers() {
     for (const int sit : Game().seats->Numbers())
-        Game().RemovePlayer(sit);
+        Game().layout->RemovePlayer(sit);
     playerVisible = false;
 }
 
@@ -145,12 +145,12 @@ void TestBanker::ToggleGuests() {
         if (guestVisible)
             Game().seats->Place(place).guest->SetPlayer(place, RandomInt(1, 78), {});
         else
-            Game().RemovePlayer(place);
+            Game().layout->RemovePlayer(place);
     }
 }
 
 void TestBanker::RefillChips(bool clearStakes) {
-    Game().ChipReset();
+    Game().money->ChipReset();
     for (const int sit : sits) {
         InHand[sit] = buyMin;
         if (clearStakes)
@@ -174,7 +174,7 @@ void TestBanker::NewRound() {
     if (!playerVisible)
         AddPlayer();
     ResetCard();
-    Game().ChipReset();
+    Game().money->ChipReset();
 }
 
 void TestBanker::ResetCard() {
@@ -183,7 +183,7 @@ void TestBanker::ResetCard() {
     lastIdx = 0;
     for (std::vector<int>& hand : pCards)
         hand.clear();
-    RunStep(Game().ShuffleCoroutine(true));
+    RunStep(Game().tiles->ShuffleCoroutine(true));
 }
 
 // A deal that asks for more tiles than the order holds, as the special hands' deal in the middle of a
@@ -213,7 +213,7 @@ void TestBanker::DrawBlind(const std::vector<int>& turn, app::OnCallback callbac
         paid.blind = blind;
         payers.push_back(paid);
     }
-    Game().DrawBlind(payers, std::move(callback));
+    Game().money->DrawBlind(payers, std::move(callback));
 }
 
 void TestBanker::Bet(int sit, double amount) {
@@ -222,20 +222,20 @@ void TestBanker::Bet(int sit, double amount) {
         return;
     InHand[sit] -= amount;
     InGame[sit] += amount;
-    Game().DrawBet({.accepted = true,
-                    .sit = sit,
-                    .conId = QString::number(sit),
-                    .inHand = InHand[sit],
-                    .amount = amount,
-                    .stack = InGame[sit],
-                    .allIn = InHand[sit] <= 0});
+    Game().money->DrawBet({.accepted = true,
+                           .sit = sit,
+                           .conId = QString::number(sit),
+                           .inHand = InHand[sit],
+                           .amount = amount,
+                           .stack = InGame[sit],
+                           .allIn = InHand[sit] <= 0});
 }
 
 void TestBanker::StartBet(const std::vector<int>& turn) {
     for (const int sit : turn) {
         if (sit == dealerSit)
             continue;
-        Game().StartSeatTimer(sit, BetMilliseconds, false);
+        Game().layout->StartSeatTimer(sit, BetMilliseconds, false);
         Keep(bots, Start(AITurn(sit)));
     }
 }
@@ -243,7 +243,7 @@ void TestBanker::StartBet(const std::vector<int>& turn) {
 // The round's next step waits for its bet, so that no stake comes in after the hands are settled.
 Routine TestBanker::AITurn(int sit) {
     co_await Seconds(RandomInt(BotFirstSecond, BotLastSecond));
-    Game().StopTimers(sit);
+    Game().layout->StopTimers(sit);
     BeforeBotBet(sit);
     Bet(sit, stake);
 }
@@ -306,24 +306,24 @@ Opening TestBanker::OpeningOf(double won, double paid) const {
 
 void TestBanker::PlayerLose(const std::vector<OpenHand>& list) {
     if (!list.empty())
-        RunStep(Game().PlayerLose(opening, list, {}));
+        RunStep(Game().money->PlayerLose(opening, list, {}));
 }
 
 void TestBanker::PlayerReturn(const std::vector<OpenHand>& list) {
     if (!list.empty())
-        RunStep(Game().PlayerReturn(list, {}));
+        RunStep(Game().money->PlayerReturn(list, {}));
 }
 
 void TestBanker::PlayerWin(const std::vector<OpenHand>& list) {
     if (!list.empty())
-        RunStep(Game().PlayerWin(opening, list));
+        RunStep(Game().money->PlayerWin(opening, list));
 }
 
 void TestBanker::FakeLose(const std::vector<int>& places) {
     std::vector<OpenHand> losers;
     for (const int sit : places)
         losers.push_back({.sit = sit, .endValue = std::exchange(InGame[sit], 0)});
-    RunStep(Game().PlayerLose(OpeningOf(Sum(losers, &OpenHand::endValue), 0), losers, {}));
+    RunStep(Game().money->PlayerLose(OpeningOf(Sum(losers, &OpenHand::endValue), 0), losers, {}));
 }
 
 void TestBanker::FakeWin(const std::vector<int>& places, int multiple) {
@@ -339,7 +339,7 @@ void TestBanker::FakeWin(const std::vector<int>& places, int multiple) {
                            .inHand = InHand[sit],
                            .dealerInHand = InHand[dealerSit]});
     }
-    RunStep(Game().PlayerWin(OpeningOf(0, Sum(winners, &OpenHand::winValue)), winners));
+    RunStep(Game().money->PlayerWin(OpeningOf(0, Sum(winners, &OpenHand::winValue)), winners));
 }
 
 } // namespace devtools

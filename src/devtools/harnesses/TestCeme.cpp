@@ -30,14 +30,14 @@ void TestCeme::GameKeys() {
     switch (gameState) {
     case 0: NewRound(); break;
     case 1: {
-        Game().SetDealer(dealerSit, true, true);
+        Game().money->SetDealer(dealerSit, true, true);
         const std::vector<int> turn = GetListTurn(true, false);
         roundSeats = GetListTurn(false, false);
         AfterBlind(turn, [this, turn] { return FirstDeal(turn); });
         break;
     }
     case 2:
-        Game().StopTimers(-1);
+        Game().layout->StopTimers(-1);
         RunStep(LastDeal(roundSeats));
         break;
     case 3: PlayerLose(listLosers); break;
@@ -49,7 +49,7 @@ void TestCeme::GameKeys() {
 void TestCeme::CardKeys() {
     if (!KeyPressed(Qt::Key_C))
         return;
-    Game().FadeCard(std::exchange(cardIsFade, !cardIsFade));
+    Game().tiles->FadeCard(std::exchange(cardIsFade, !cardIsFade));
     core::Log().noquote() << (cardIsFade ? "True" : "False");
 }
 
@@ -75,7 +75,7 @@ void TestCeme::ChipKeys() {
 void TestCeme::UiKeys() {
     if (KeyPressed(Qt::Key_R)) {
         for (const int sit : sits)
-            Game().StartSeatTimer(sit, TimerMilliseconds, false);
+            Game().layout->StartSeatTimer(sit, TimerMilliseconds, false);
     } else if (KeyPressed(Qt::Key_B)) {
         ToggleDealerPopup();
     } else if (KeyPressed(Qt::Key_U)) {
@@ -112,7 +112,7 @@ Routine TestCeme::DrawCard(const std::vector<int>& turn, double delay) {
             pCards[place].push_back(*tile);
             hands.push_back(Dealt(place, {*tile}));
         }
-    return Game().DrawCoroutine(hands, delay);
+    return Game().tiles->DrawCoroutine(hands, delay);
 }
 
 Routine TestCeme::OpenPlayerCard(const std::vector<int>& turn, double delay) {
@@ -120,7 +120,7 @@ Routine TestCeme::OpenPlayerCard(const std::vector<int>& turn, double delay) {
     for (const int place : turn)
         if (place != dealerSit && !pCards[place].empty())
             shown.push_back(Dealt(place, {pCards[place].front()}));
-    return Game().OpenPlayerCard(shown, delay);
+    return Game().tiles->OpenPlayerCard(shown, delay);
 }
 
 // The blind has been paid: one tile each, the dealer's first and last, the seats' shown, then the bets.
@@ -135,7 +135,7 @@ Routine TestCeme::FirstDeal(std::vector<int> turn) {
 // The first step's seats get their second tile, whatever they have staked since, and open with the dealer.
 Routine TestCeme::LastDeal(std::vector<int> turn) {
     for (int sit = 1; sit <= LastSeat(); ++sit)
-        Game().RestoreOpenedCard(sit);
+        Game().tiles->RestoreOpenedCard(sit);
     co_await Seconds(RestoreDelay);
     Routine deal = DrawCard(turn, 0);
     co_await deal;
@@ -196,7 +196,7 @@ void TestCeme::OpenCard(const std::vector<int>& openTurn) {
         }
         cemeDatas.push_back(hand);
     }
-    RunStep(Game().OpenCoroutine(cemeDatas, OpenDelay, {}));
+    RunStep(Game().tiles->OpenCoroutine(cemeDatas, OpenDelay, {}));
 }
 
 } // namespace devtools

@@ -28,7 +28,7 @@ private:
     void ChipKeys() override;
     void UiKeys() override;
     void ToggleDealerPopup();
-    void BeforeBotBet(int sit) override { Game().RestoreOpenedCard(sit); }
+    void BeforeBotBet(int sit) override { Game().tiles->RestoreOpenedCard(sit); }
 
     // The seats after the dealer that hold the blind; with the dealer first and last, or only last.
     std::vector<int> GetListTurn(bool includeDealer, bool round) const;

@@ -13,13 +13,6 @@ namespace games {
 
 using namespace banker;
 
-namespace {
-
-constexpr int FirstGuestPlace = FirstGuest;
-constexpr int GuestPlaces = 8;
-
-} // namespace
-
 void banker::RegisterGame(engine::Scenes& scenes) {
     scenes.Register<BQiuController>(EnumName(EnumScene::SceneBQiu));
     scenes.Register<BCemeController>(EnumName(EnumScene::SceneBCeme));
@@ -32,19 +25,9 @@ BankerController::BankerController(Node& node, Game game)
       game(game) {}
 
 void BankerController::BuildTable() {
-    deck->InitCards();
-    for (int place = 0; place <= SeatCount(game); ++place) {
-        rows[place] = Ref<BankerSeat>(Bind("seat" + ToText(place)));
-        if (place > House)
-            seats->Add(place, *rows[place]->place);
-    }
-    for (int place = FirstGuestPlace; place < FirstGuestPlace + GuestPlaces; ++place)
-        seats->Add(place, *Ref<PosSit>(Bind("posSit" + ToText(place))));
-    playerNames[House] = "Dealer";
-    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
-    chipDealer->node.SetPosition(Rows(House).posChip->Position());
-    dealerMarker->SetPosition(Rows(House).posDealer->Position());
-    SetDealer(House, false, false);
+    tiles->deck->InitCards();
+    layout->Build(game);
+    money->Build();
 
     room->Declare(protocol::banker::Shared);
     room->Declare(game == Game::BQiu ? protocol::banker::QiuOnly : protocol::banker::CemeOnly);
@@ -96,24 +79,6 @@ void BankerController::AddRoundHandlers() {
         });
 }
 
-QString BankerController::NameAt(int place) const {
-    return place >= House && place < int(playerNames.size()) ? playerNames[place] : QString();
-}
-
-void BankerController::StartSeatTimer(int sitNo, double milliseconds, bool own, OnCallback onStop) {
-    if (!seats->IsSeat(sitNo) || !seats->Seat(sitNo).HasPlayer())
-        return;
-    seats->StartTimer(sitNo, milliseconds, std::move(onStop));
-    if (own)
-        betController->StopTimer();
-}
-
-void BankerController::StopTimers(int sitNo) {
-    seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
-    if (sitNo < 0 || sitNo == PIO::userSitNo)
-        betController->StopTimer();
-}
-
 void BankerController::Run(Routine routine) {
     std::erase_if(roundRoutines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     roundRoutines.push_back(Start(std::move(routine)));
@@ -134,7 +99,7 @@ void BankerController::HandleCount(bool start, int seconds, const QString& capti
     dealer->StopCountDown();
     dealer->StartCountDown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption,
                            true);
-    Start(ShuffleCoroutine(false));
+    Start(tiles->ShuffleCoroutine(false));
 }
 
 void BankerController::HandleReset(bool newRound) {
@@ -143,11 +108,11 @@ void BankerController::HandleReset(bool newRound) {
     betController->HideBet();
     betController->HideReady();
     betController->HideMixSwitch();
-    StopTimers(-1);
+    layout->StopTimers(-1);
     PingData::Get().Set(0);
     dealer->ShowHideText(SingletonLanguange::Get(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
-    ChipReset();
-    Start(ShuffleCoroutine(newRound));
+    money->ChipReset();
+    Start(tiles->ShuffleCoroutine(newRound));
     if (newRound)
         room->SendPing();
 }
@@ -155,7 +120,7 @@ void BankerController::HandleReset(bool newRound) {
 void BankerController::HandleFinish() {
     counting = false;
     OwnSeat::SetDealer(false);
-    Start(ShuffleCoroutine(false));
+    Start(tiles->ShuffleCoroutine(false));
 }
 
 void BankerController::HandleBlind(const BlindDeal& deal) {
@@ -163,7 +128,7 @@ void BankerController::HandleBlind(const BlindDeal& deal) {
     readyDatas.clear();
     bets = deal.bets;
     betController->SetBuyDealer(deal.buyDealer);
-    SetDealer(deal.banker, true, true);
+    money->SetDealer(deal.banker, true, true);
     OwnSeat::SetDealer(deal.banker != House && deal.banker == PIO::userSitNo && IsUser(deal.bankerConId));
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
 
@@ -171,20 +136,20 @@ void BankerController::HandleBlind(const BlindDeal& deal) {
     for (const DealtHand& hand : deal.hands)
         if (hand.sit != deal.banker)
             payers.push_back(hand);
-    DrawBlind(payers, [this, deal, payers] { Run(BlindSequence(deal, payers)); });
+    money->DrawBlind(payers, [this, deal, payers] { Run(BlindSequence(deal, payers)); });
 }
 
 // Every hand its first tile, then every hand its second, and so on; then the bets are open.
 Routine BankerController::BlindSequence(BlindDeal deal, std::vector<DealtHand> payers) {
-    co_await DrawCoroutine(deal.hands, 2);
+    co_await tiles->DrawCoroutine(deal.hands, 2);
     if (game == Game::BCeme)
-        co_await OpenPlayerCard(payers, 1);
-    dealer->ShowHideText(SingletonLanguange::Get("Generic032"), CallSeconds);
+        co_await tiles->OpenPlayerCard(payers, 1);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic032"), BankerLayout::CallSeconds);
     for (const DealtHand& hand : payers) {
-        const bool own = IsOwn(hand.sit, hand.conId);
+        const bool own = layout->IsOwn(hand.sit, hand.conId);
         if (own)
             betController->ShowBet(bets, hand.canAllIn, deal.milliseconds);
-        StartSeatTimer(hand.sit, deal.milliseconds, false, [this, own] {
+        layout->StartSeatTimer(hand.sit, deal.milliseconds, false, [this, own] {
             if (own)
                 betController->HideBet();
         });
@@ -196,19 +161,19 @@ void BankerController::HandleBet(const BetAnswer& bet) {
         betController->HideBet();
         return betController->SetInHand(bet.inHand);
     }
-    StopTimers(bet.sit);
+    layout->StopTimers(bet.sit);
     if (IsUser(bet.conId)) {
         betController->HideBet();
         betController->SetBetStat(bet.amount);
         betController->SetInHand(bet.inHand);
     }
     if (game == Game::BCeme)
-        RestoreOpenedCard(bet.sit);
+        tiles->RestoreOpenedCard(bet.sit);
     if (!bet.check)
-        return DrawBet(bet);
+        return money->DrawBet(bet);
     Audio::PlayOneShot(EnumSound::check);
     Audio::PlayOneShot(EnumSound::dcheckk);
-    dealer->ShowHideText(NameAt(bet.sit) + " CHECK", Dealer::Sentence);
+    dealer->ShowHideText(layout->NameAt(bet.sit) + " CHECK", Dealer::Sentence);
     seats->SetStat(bet.sit, EnumStat::CHECK);
 }
 
@@ -221,7 +186,7 @@ void BankerController::HandleLastCard(const LastDeal& deal) {
         bank = players.front();
         players.erase(players.begin());
     } else {
-        StopTimers(-1);
+        layout->StopTimers(-1);
     }
     dealer->ShowHideText("LAST CARD", game == Game::BQiu ? 0 : Dealer::Sentence);
     Run(ReadySequence(players, bank, deal.milliseconds));
@@ -235,17 +200,17 @@ Routine BankerController::ReadySequence(std::vector<DealtHand> players, std::opt
     if (game == Game::BCeme)
         for (DealtHand& hand : dealt)
             hand.faces = {hand.faces.back()};
-    co_await DrawCoroutine(dealt, game == Game::BCeme ? 2 : 0);
+    co_await tiles->DrawCoroutine(dealt, game == Game::BCeme ? 2 : 0);
     readyDatas = players;
     if (bank)
         readyDatas.push_back(*bank);
     if (game == Game::BQiu)
-        dealer->ShowHideText(SingletonLanguange::Get("Generic049"), CallSeconds);
+        dealer->ShowHideText(SingletonLanguange::Get("Generic049"), BankerLayout::CallSeconds);
     for (const DealtHand& hand : readyDatas) {
         if (hand.sit == House || (game == Game::BCeme && !hand.pirit))
             continue;
-        const bool own = IsOwn(hand.sit, hand.conId);
-        StartSeatTimer(hand.sit, milliseconds, own, [this, own] {
+        const bool own = layout->IsOwn(hand.sit, hand.conId);
+        layout->StartSeatTimer(hand.sit, milliseconds, own, [this, own] {
             if (own && game == Game::BCeme)
                 betController->HideReady();
         });
@@ -254,23 +219,23 @@ Routine BankerController::ReadySequence(std::vector<DealtHand> players, std::opt
         if (PopupBandar::Instance)
             PopupBandar::Instance->Hide();
         if (game == Game::BCeme)
-            Start(DrawPlayerTurn(hand.sit, true));
-        betController->ShowReady([this] { ReadyCallback(); }, milliseconds);
+            Start(tiles->DrawPlayerTurn(hand.sit, true));
+        betController->ShowReady([this] { tiles->SendReady(); }, milliseconds);
     }
 }
 
 void BankerController::HandleReady(const ReadySign& ready) {
     Audio::PlayOneShot(EnumSound::ready);
-    dealer->ShowHideText(NameAt(ready.sit) + " READY", Dealer::Remark);
+    dealer->ShowHideText(layout->NameAt(ready.sit) + " READY", Dealer::Remark);
     seats->SetStat(ready.sit, EnumStat::READY);
-    StopTimers(ready.sit);
+    layout->StopTimers(ready.sit);
     if (IsUser(ready.conId))
         betController->HideReady();
 }
 
 void BankerController::HandleOpen(const Opening& opening) {
     counting = false;
-    StopTimers(-1);
+    layout->StopTimers(-1);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     betController->HideReady();
     std::vector<OpenHand> winners, draws, losers;
@@ -280,7 +245,7 @@ void BankerController::HandleOpen(const Opening& opening) {
         if (hand.isDealer)
             continue;
         // A loser's chips are on the table already, whatever the seat showed meanwhile.
-        if (Player* seat = OccupiedSeat(hand.sit);
+        if (Player* seat = layout->OccupiedSeat(hand.sit);
             seat && seat->Holds(hand.conId) && hand.winValue <= 0 && !hand.draw)
             seat->SetInHand(hand.inHand);
         (hand.draw ? draws : hand.winValue > 0 ? winners : losers).push_back(hand);
@@ -288,25 +253,25 @@ void BankerController::HandleOpen(const Opening& opening) {
     const auto open = [this, opening, winners, draws, losers] {
         dealer->ShowHideText(SingletonLanguange::Get("Generic019"), Dealer::Announcement);
         seats->SetStat(SeatRing::All, EnumStat::NONE);
-        Run(OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
+        Run(tiles->OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
             const auto pay = [this, opening, winners, draws, losers] {
                 if (!winners.empty())
-                    return Run(PlayerWin(opening, winners));
+                    return Run(money->PlayerWin(opening, winners));
                 if (draws.empty() && losers.size() > 1)
-                    ShowCleanSweep(opening.banker);
+                    money->ShowCleanSweep(opening.banker);
             };
             const auto returnDraws = [this, draws, pay] {
                 if (draws.empty())
                     return pay();
-                Run(PlayerReturn(draws, pay));
+                Run(money->PlayerReturn(draws, pay));
             };
             if (losers.empty())
                 return returnDraws();
-            Run(PlayerLose(opening, losers, returnDraws));
+            Run(money->PlayerLose(opening, losers, returnDraws));
         }));
     };
     if (ownHand && seats->IsSeat(PIO::userSitNo))
-        Run(RestorePlayerTurn(PIO::userSitNo, open));
+        Run(tiles->RestorePlayerTurn(PIO::userSitNo, open));
     else
         open();
 }

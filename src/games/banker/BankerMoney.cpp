@@ -1,9 +1,9 @@
 // The chips of a banker round: the blinds and bets going to their stacks, the losers' stakes to the banker,
 // the draws' back home, the banker's payouts, and the banker's marker.
 
+#include "games/banker/BankerMoney.h"
 #include "app/ui/Avatars.h"
 #include "app/util/Util.h"
-#include "games/banker/BankerController.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/seats/SapuBersih.h"
 #include "table/objects/seats/WinSign.h"
@@ -41,49 +41,41 @@ constexpr float DimmedAlpha = 0.2f;
 
 } // namespace
 
-std::vector<Ref<PosChip>> BankerController::Stacks() const {
-    std::vector<Ref<PosChip>> stacks;
-    for (int place = House; place <= SeatCount(game); ++place)
-        stacks.push_back(Rows(place).posChip);
-    return stacks;
+void BankerMoney::Build() {
+    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
+    chipDealer->node.SetPosition(layout->Rows(House).posChip->Position());
+    dealerMarker->SetPosition(layout->Rows(House).posDealer->Position());
+    SetDealer(House, false, false);
 }
 
-Player* BankerController::OccupiedSeat(int place) const {
-    return seats->IsSeat(place) && seats->Seat(place).HasPlayer() ? &seats->Seat(place) : nullptr;
+void BankerMoney::InitPlayerChips(int sitNo, double endValue, int count) {
+    chipFlights->Lay(*layout->Rows(sitNo).posChip, endValue, count);
 }
 
-Vec3 BankerController::PlacePosition(int place) const {
-    return place == House ? dealer->Position() : Rows(place).place->Position();
-}
-
-void BankerController::InitPlayerChips(int sitNo, double endValue, int count) {
-    chipFlights->Lay(*Rows(sitNo).posChip, endValue, count);
-}
-
-void BankerController::ChipReset() {
+void BankerMoney::ChipReset() {
     // What the settlement still flies lands at once, and no stack that the reset empties goes home.
     for (const Sequence& flight : std::exchange(settlements, {}))
         flight.Complete();
     for (RoutineHandle& trip : std::exchange(tripsHome, {}))
         trip.Stop();
-    chipFlights->Reset(Stacks());
+    chipFlights->Reset(layout->Stacks());
 }
 
-Sequence BankerController::NewSettlement() {
+Sequence BankerMoney::NewSettlement() {
     std::erase_if(settlements, [](const Sequence& flight) { return !flight.IsActive(); });
     return settlements.emplace_back(NewSequence());
 }
 
 // The marker turns twice on its way to the place that banks, and the dealer chip goes to that place's
 // stack. The place changes when they arrive.
-void BankerController::SetDealer(int sitNo, bool animate, bool sound) {
-    if (sitNo < House || sitNo > SeatCount(game))
+void BankerMoney::SetDealer(int sitNo, bool animate, bool sound) {
+    if (!layout->IsPlace(sitNo))
         return;
     dealerMarker->SetActive(true);
     if (sitNo == curDealerSit)
         return;
-    const Vec3 markerAt = Rows(sitNo).posDealer->Position();
-    const Vec3 chipAt = Rows(sitNo).posChip->Position();
+    const Vec3 markerAt = layout->Rows(sitNo).posDealer->Position();
+    const Vec3 chipAt = layout->Rows(sitNo).posChip->Position();
     dealerMarker->KillTweens();
     chipDealer->node.KillTweens();
     if (!animate) {
@@ -100,62 +92,62 @@ void BankerController::SetDealer(int sitNo, bool animate, bool sound) {
         .Join(Animate(chipDealer).Move(chipAt, MarkerSeconds).SetEase(Ease::InOutBack))
         .OnStart([this] {
             Audio::PlayOneShot(EnumSound::whoos2);
-            if (Player* old = OccupiedSeat(curDealerSit))
+            if (Player* old = layout->OccupiedSeat(curDealerSit))
                 old->SetDealer(false);
         })
         .OnComplete([this, sitNo, sound] {
             curDealerSit = sitNo;
-            if (Player* banker = OccupiedSeat(sitNo)) {
-                dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
+            if (Player* banker = layout->OccupiedSeat(sitNo)) {
+                layout->dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
                 banker->SetDealer(true);
                 Audio::PlayDealerSequent(sitNo);
             } else if (sitNo == House && sound) {
                 Audio::PlayOneShot(EnumSound::dnodealer);
-                dealer->ShowHideText("I AM DEALER", Dealer::Announcement);
+                layout->dealer->ShowHideText("I AM DEALER", Dealer::Announcement);
             }
         });
 }
 
-void BankerController::DrawBlind(const std::vector<DealtHand>& hands, OnCallback callback) {
+void BankerMoney::DrawBlind(const std::vector<DealtHand>& hands, OnCallback callback) {
     Audio::PlayOneShot(EnumSound::win);
     Sequence last;
     for (const DealtHand& hand : hands) {
-        Player* seat = OccupiedSeat(hand.sit);
+        Player* seat = layout->OccupiedSeat(hand.sit);
         if (!seat)
             continue;
-        Rows(hand.sit).posChip->ResetValue(true);
+        layout->Rows(hand.sit).posChip->ResetValue(true);
         seat->SetValue(-hand.blind, 2, 1, true);
         if (IsUser(hand.conId))
             betController->SetInHand(hand.inHand);
-        last = chipFlights->Stake(*seat, *Rows(hand.sit).posChip, hand.blind, hand.inHand,
+        last = chipFlights->Stake(*seat, *layout->Rows(hand.sit).posChip, hand.blind, hand.inHand,
                                   {.count = BlindChips, .height = 0.01, .scatter = 0.2});
     }
     constexpr double blindSeconds = ChipFlights::ChipDelay * (BlindChips - 1) + 0.2;
     After(blindSeconds, std::move(callback));
 }
 
-void BankerController::DrawBet(const BetAnswer& bet) {
-    Player* seat = OccupiedSeat(bet.sit);
+void BankerMoney::DrawBet(const BetAnswer& bet) {
+    Player* seat = layout->OccupiedSeat(bet.sit);
     if (!seat)
         return;
     seat->SetValue(-bet.amount, 3, 1, true);
     if (bet.allIn) {
-        dealer->ShowHideText(NameAt(bet.sit) + " ALLIN " + Util::FormatChip(bet.amount));
+        layout->dealer->ShowHideText(layout->NameAt(bet.sit) + " ALLIN " + Util::FormatChip(bet.amount));
         seats->SetStat(bet.sit, EnumStat::ALLIN);
         Audio::PlayOneShot(EnumSound::dallin);
     } else {
         Audio::PlayOneShot(EnumSound::win);
-        dealer->ShowHideText(NameAt(bet.sit) + " " + Util::FormatChip(bet.amount));
+        layout->dealer->ShowHideText(layout->NameAt(bet.sit) + " " + Util::FormatChip(bet.amount));
     }
     // The stack shows the whole stake once the chips are down.
-    PosChip& stack = *Rows(bet.sit).posChip;
+    PosChip& stack = *layout->Rows(bet.sit).posChip;
     const double before = stack.CurrentValue();
     chipFlights->Stake(*seat, stack, bet.stack - before, bet.inHand,
                        {.count = BetChips, .height = 0.5, .scatter = 0.2});
 }
 
 // The losers' stacks fly chip by chip to the banker, who counts them in.
-Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> losers, OnCallback callback) {
+Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, OnCallback callback) {
     co_await Seconds(LoseDelay);
     const bool seatBanks = opening.banker != House;
     struct Collected {
@@ -166,18 +158,18 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
     };
     std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
-        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
         if (seatBanks)
-            Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
-        PosChip& stack = *Rows(hand.sit).posChip;
+            layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        PosChip& stack = *layout->Rows(hand.sit).posChip;
         while (Chip* chip = stack.TakeTop())
             collected.push_back({chip, &stack, stack.Count() == 0});
     }
     const double inHand = opening.bankerBefore + opening.won;
     const int count = int(collected.size());
-    Player* banker = OccupiedSeat(opening.banker);
+    Player* banker = layout->OccupiedSeat(opening.banker);
     WinPanel* counter = banker && count > 0 ? &WinPooler::Get().GetPooledItem() : nullptr;
-    const Vec3 to = PlacePosition(opening.banker);
+    const Vec3 to = layout->PlacePosition(opening.banker);
     const Sequence flight = NewSettlement();
     for (int index = 0; index < count; ++index) {
         const auto [chip, stack, bottom] = collected[index];
@@ -191,8 +183,8 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
                 stack->ResetValue(true);
         });
         jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
-            if (index == 0 && game == Game::BCeme && opening.banker != House)
-                Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+            if (index == 0 && Played() == Game::BCeme && opening.banker != House)
+                layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
             if (banker && counter)
                 banker->SetWinPanel(*counter, index, count, opening.won, inHand);
             if (index + 1 == count) {
@@ -208,33 +200,33 @@ Routine BankerController::PlayerLose(Opening opening, std::vector<OpenHand> lose
     }
     if (count > 0)
         co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
-    if (Player* seat = OccupiedSeat(opening.banker)) {
+    if (Player* seat = layout->OccupiedSeat(opening.banker)) {
         seat->SetInHand(inHand);
-        Rows(opening.banker).posOpen->FadeCard(true, FadeSeconds, 0.4f);
+        layout->Rows(opening.banker).posOpen->FadeCard(true, FadeSeconds, 0.4f);
     }
     if (count == 0 && IsUser(opening.bankerConId))
         betController->SetInHand(inHand);
     Call(callback);
 }
 
-Routine BankerController::PlayerReturn(std::vector<OpenHand> draws, OnCallback callback) {
+Routine BankerMoney::PlayerReturn(std::vector<OpenHand> draws, OnCallback callback) {
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
         SendToPlayer(hand, HomeDelay);
-        Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
         seats->SetStat(hand.sit, EnumStat::RETURN);
     }
     co_await Seconds(ReturnDelay);
     Call(callback);
 }
 
-Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
+Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
     co_await Seconds(WinDelay);
-    const Vec3 from = PlacePosition(opening.banker);
+    const Vec3 from = layout->PlacePosition(opening.banker);
     const Sequence pay = NewSettlement();
     for (std::size_t winner = 0; winner < winners.size(); ++winner) {
         const OpenHand hand = winners[winner];
-        PosChip& stack = *Rows(hand.sit).posChip;
+        PosChip& stack = *layout->Rows(hand.sit).posChip;
         for (int index = 0; index < PaidChips; ++index) {
             Chip& chip = chipFlights->NewChip(from);
             chip.Idx = index;
@@ -247,10 +239,10 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
                     return;
                 seats->SetStat(hand.sit, EnumStat::NONE);
                 if (opening.banker != House)
-                    Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
-                Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                    layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
                 Audio::PlayOneShot(EnumSound::win);
-                if (Player* banker = OccupiedSeat(opening.banker))
+                if (Player* banker = layout->OccupiedSeat(opening.banker))
                     banker->SetInHand(hand.dealerInHand);
                 if (opening.banker == PIO::userSitNo && IsUser(opening.bankerConId))
                     betController->SetInHand(hand.dealerInHand);
@@ -269,7 +261,7 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
         }
     }
     pay.OnComplete([this, opening] {
-        if (Player* banker = OccupiedSeat(opening.banker)) {
+        if (Player* banker = layout->OccupiedSeat(opening.banker)) {
             banker->SetValue(-opening.paid, 2, 1, true);
             banker->SetInHand(opening.bankerAfter);
         }
@@ -283,18 +275,18 @@ Routine BankerController::PlayerWin(Opening opening, std::vector<OpenHand> winne
 }
 
 // After `delay`, the seat's stack goes home and counts up on a win panel.
-void BankerController::SendToPlayer(const OpenHand& hand, double delay) {
+void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
     std::erase_if(tripsHome, [](const RoutineHandle& trip) { return !trip.IsRunning(); });
     tripsHome.push_back(After(delay, [this, hand] {
-        Player* seat = OccupiedSeat(hand.sit);
+        Player* seat = layout->OccupiedSeat(hand.sit);
         if (!seat)
             return;
         if (hand.winX >= 2) {
             Audio::PlayOneShot(EnumSound::ddoublewin);
-            ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
+            layout->ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
         }
         const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
-        chipFlights->Pay(*Rows(hand.sit).posChip, *seat, hand.endValue, hand.inHand, stat, 1);
+        chipFlights->Pay(*layout->Rows(hand.sit).posChip, *seat, hand.endValue, hand.inHand, stat, 1);
         if (IsUser(hand.conId))
             After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
         if (hand.winValue > 0)
@@ -302,25 +294,15 @@ void BankerController::SendToPlayer(const OpenHand& hand, double delay) {
     }));
 }
 
-void BankerController::ShowSign(int sitNo, const QString& text, bool reverse, EnumSound sound,
-                                double hideDelay) {
-    if (sitNo < House || sitNo > SeatCount(game))
-        return;
-    // A seat left during the round has its hand opened, but no one there to win or lose.
-    if (sitNo != House && !OccupiedSeat(sitNo))
-        return;
-    WinSignPooler::Get().GetPooledItem().Show(text, *Rows(sitNo).place, reverse, sound, hideDelay);
-}
-
-void BankerController::ShowCleanSweep(int sitNo) {
-    const QString label = game == Game::BQiu ? "BANDAR QIU" : "BANDAR CEME";
-    const Player* banker = OccupiedSeat(sitNo);
+void BankerMoney::ShowCleanSweep(int sitNo) {
+    const QString label = Played() == Game::BQiu ? "BANDAR QIU" : "BANDAR CEME";
+    const Player* banker = layout->OccupiedSeat(sitNo);
     // The house has no seat's player: the dealer who banks for it stands in.
-    const Sprite picture = banker   ? banker->playerImage->GetSprite()
-                           : dealer ? dealer->Picture()
-                                    : Avatars::GetAvatarTexture(0);
-    SapuBersih::Get().Show(PlacePosition(sitNo), Vec(0, 0), picture, banker ? banker->Username() : QString(),
-                           SweepSeconds, label);
+    const Sprite picture = banker           ? banker->playerImage->GetSprite()
+                           : layout->dealer ? layout->dealer->Picture()
+                                            : Avatars::GetAvatarTexture(0);
+    SapuBersih::Get().Show(layout->PlacePosition(sitNo), Vec(0, 0), picture,
+                           banker ? banker->Username() : QString(), SweepSeconds, label);
 }
 
 } // namespace games

@@ -81,15 +81,14 @@ void BankerController::AddSeatHandlers() {
 void BankerController::HandleInit(const TableState& state) {
     // After a lost connection the table still shows the round that it was cut off from.
     StopRound();
-    StopTimers(-1);
-    FoldPlayerTurn();
-    deck->CollectAll();
-    ChipReset();
+    layout->StopTimers(-1);
+    tiles->FoldPlayerTurn();
+    tiles->deck->CollectAll();
+    money->ChipReset();
     seats->RemovePlayer(SeatRing::All);
     for (int place = FirstGuest; seats->IsPlace(place); ++place)
         seats->Place(place).guest->RemovePlayer();
-    playerNames.fill({});
-    playerNames[House] = "Dealer";
+    layout->ForgetNames();
 
     ShowServerVersion(state.dllVersion);
     if (User::Instance)
@@ -100,7 +99,7 @@ void BankerController::HandleInit(const TableState& state) {
             seats->Place(member.place).guest->SetPlayer(member.place, occupant.avatar, occupant.connectId);
         if (seats->IsSeat(member.place)) {
             if (member.stack > 0)
-                InitPlayerChips(member.place, member.stack, StackChips);
+                money->InitPlayerChips(member.place, member.stack, StackChips);
             seats->Seat(member.place).AddPlayer(occupant);
         }
         if (IsUser(occupant.connectId)) {
@@ -108,9 +107,9 @@ void BankerController::HandleInit(const TableState& state) {
             betController->AddPlayer();
         }
         if (member.place >= House && member.place < FirstGuest)
-            playerNames[member.place] = occupant.firstname;
+            layout->SetName(member.place, occupant.firstname);
     }
-    SetDealer(state.banker, false, false);
+    money->SetDealer(state.banker, false, false);
     SetBalance(state.chips);
     FinishTableState();
 }
@@ -128,26 +127,8 @@ bool BankerController::OnStandRefused(int code) {
     return true;
 }
 
-void BankerController::AddPlayer(int sitNo, const Occupant& occupant) {
-    if (!seats->IsSeat(sitNo))
-        return;
-    seats->Seat(sitNo).AddPlayer(occupant);
-    playerNames[sitNo] = occupant.firstname;
-}
-
-void BankerController::RemovePlayer(int place) {
-    if (place >= FirstGuest) {
-        if (seats->IsPlace(place))
-            seats->Place(place).guest->RemovePlayer();
-    } else if (seats->IsSeat(place)) {
-        playerNames[place] = {};
-        seats->RemovePlayer(place);
-        Rows(place).posChip->ClearStack(true);
-    }
-}
-
 void BankerController::OnSeatTaken(const SeatRecord& record) {
-    playerNames[record.sit] = record.occupant.firstname;
+    layout->SetName(record.sit, record.occupant.firstname);
 }
 
 void BankerController::OnOwnSeatTaken(const SeatRecord& record) {
@@ -156,14 +137,14 @@ void BankerController::OnOwnSeatTaken(const SeatRecord& record) {
 }
 
 void BankerController::OnSeatCleared(int sit, bool) {
-    StopTimers(sit);
-    playerNames[sit] = {};
-    Rows(sit).posChip->ClearStack(true);
+    layout->StopTimers(sit);
+    layout->SetName(sit, {});
+    layout->Rows(sit).posChip->ClearStack(true);
 }
 
 void BankerController::OnOwnSeatLost(const Departure&) {
     if (game == Game::BQiu)
-        FoldPlayerTurn();
+        tiles->FoldPlayerTurn();
     HideStand();
     betController->RemoveSit();
     OwnSeat::SetDealer(false);
@@ -171,8 +152,8 @@ void BankerController::OnOwnSeatLost(const Departure&) {
 
 // The bank goes back to the house with the banker who stands up or leaves.
 void BankerController::OnSeatLeft(const Departure& departure) {
-    if (departure.sit == curDealerSit && !seats->Seat(departure.sit).HasPlayer())
-        SetDealer(House, true, false);
+    if (departure.sit == money->CurrentDealer() && !seats->Seat(departure.sit).HasPlayer())
+        money->SetDealer(House, true, false);
 }
 
 void BankerController::OnOwnLeft() {

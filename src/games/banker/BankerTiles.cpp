@@ -1,8 +1,8 @@
 // The tiles of a banker round. Each lies in one row at a time: the deck, a place's row, the player's own
 // hand, Bandar Ceme's shown first tile, an opened hand, and back to the deck at the next gathering.
 
+#include "games/banker/BankerTiles.h"
 #include "app/util/Util.h"
-#include "games/banker/BankerController.h"
 #include "protocol/tables/Banker.h"
 #include "table/objects/pieces/PosValue.h"
 
@@ -44,14 +44,14 @@ EnumSound SpecialSound(rules::EnumQiuSpecial special) {
 
 // The open rows fade back, every tile goes to the pick pile and from there onto the deck, riffled for a new
 // round.
-Routine BankerController::ShuffleCoroutine(bool newShuffle) {
+Routine BankerTiles::ShuffleCoroutine(bool newShuffle) {
     ++dealInProgress;
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     posTouch->DisableTouch();
     posTouch->DisableDrag(true);
-    for (int place = House; place <= SeatCount(game); ++place) {
-        Rows(place).posOpen->HideValue();
-        Rows(place).posOpen->SetAlpha(true);
+    for (int place = House; place <= SeatCount(Played()); ++place) {
+        layout->Rows(place).posOpen->HideValue();
+        layout->Rows(place).posOpen->SetAlpha(true);
     }
     co_await Seconds(GatherSeconds);
     for (const int sitNo : seats->Numbers())
@@ -61,15 +61,15 @@ Routine BankerController::ShuffleCoroutine(bool newShuffle) {
     deck->CollectAll();
     co_await Seconds(SettleSeconds);
     if (newShuffle) {
-        dealer->ShowHideText(SingletonLanguange::Get("Generic046"), CallSeconds);
+        layout->dealer->ShowHideText(SingletonLanguange::Get("Generic046"), BankerLayout::CallSeconds);
         co_await deck->Shuffle();
     }
     --dealInProgress;
 }
 
-Routine BankerController::DrawCoroutine(std::vector<DealtHand> hands, double delay) {
+Routine BankerTiles::DrawCoroutine(std::vector<DealtHand> hands, double delay) {
     ++dealInProgress;
-    if (game == Game::BQiu)
+    if (Played() == Game::BQiu)
         posTouch->DisableTouch();
     if (delay > 0)
         co_await Seconds(delay);
@@ -78,28 +78,28 @@ Routine BankerController::DrawCoroutine(std::vector<DealtHand> hands, double del
         for (const DealtHand& hand : hands) {
             // A deal from an empty deck skips that tile.
             if (Card* card = deck->TopCard(); card && tile < hand.faces.size()) {
-                Rows(hand.sit).posCard->DrawCard(card, hand.faces[tile], EnumOrderLayer::CardTable);
+                layout->Rows(hand.sit).posCard->DrawCard(card, hand.faces[tile], EnumOrderLayer::CardTable);
                 Audio::PlayOneShot(EnumSound::card);
             }
-            co_await Seconds(CardDrawDelay(game));
+            co_await Seconds(CardDrawDelay(Played()));
         }
     co_await Seconds(SettleSeconds);
-    if (game == Game::BQiu)
+    if (Played() == Game::BQiu)
         for (const DealtHand& hand : hands)
-            if (IsOwn(hand.sit, hand.conId))
+            if (layout->IsOwn(hand.sit, hand.conId))
                 Start(DrawPlayerTurn(hand.sit, false));
     --dealInProgress;
 }
 
 // Bandar QiuQiu's tiles come up face up to be paired; Bandar Ceme's come hidden, to be uncovered by dragging.
-Routine BankerController::DrawPlayerTurn(int sitNo, bool hidden) {
-    PosCard& row = *Rows(sitNo).posCard;
+Routine BankerTiles::DrawPlayerTurn(int sitNo, bool hidden) {
+    PosCard& row = *layout->Rows(sitNo).posCard;
     seats->Seat(sitNo).SetButtonProfile(false);
     while (Card* card = row.BottomCard()) {
         posTurn->DrawTurn(card, hidden ? EnumCardMode::HideAll : EnumCardMode::OpenAll);
         Audio::PlayOneShot(EnumSound::take);
         if (!hidden)
-            co_await Seconds(CardDrawDelay(game));
+            co_await Seconds(CardDrawDelay(Played()));
     }
     co_await Seconds(SettleSeconds);
     posTurn->SortByIdx();
@@ -111,7 +111,7 @@ Routine BankerController::DrawPlayerTurn(int sitNo, bool hidden) {
     }
 }
 
-Routine BankerController::RestorePlayerTurn(int sitNo, OnCallback callback) {
+Routine BankerTiles::RestorePlayerTurn(int sitNo, OnCallback callback) {
     if (posTurn->Empty() || !seats->IsSeat(sitNo)) {
         if (seats->IsSeat(sitNo))
             seats->Seat(sitNo).SetButtonProfile(true);
@@ -121,9 +121,9 @@ Routine BankerController::RestorePlayerTurn(int sitNo, OnCallback callback) {
     betController->HideMixSwitch();
     posTouch->DisableTouch();
     posTouch->DisableDrag(true);
-    co_await Seconds(game == Game::BQiu ? SettleSeconds : 0.2);
+    co_await Seconds(Played() == Game::BQiu ? SettleSeconds : 0.2);
     while (Card* card = posTurn->BottomCard()) {
-        Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+        layout->Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
         Audio::PlayOneShot(EnumSound::drop);
         co_await Seconds(CardDropDelay);
     }
@@ -132,7 +132,7 @@ Routine BankerController::RestorePlayerTurn(int sitNo, OnCallback callback) {
     Call(callback);
 }
 
-void BankerController::FoldPlayerTurn() {
+void BankerTiles::FoldPlayerTurn() {
     betController->HideMixSwitch();
     posTurn->SetAlpha(true);
     posTurn->HideValue();
@@ -143,8 +143,8 @@ void BankerController::FoldPlayerTurn() {
 }
 
 // Sends the hand as it lies, the higher pair first.
-void BankerController::ReadyCallback() {
-    if (game == Game::BCeme) {
+void BankerTiles::SendReady() {
+    if (Played() == Game::BCeme) {
         PIO::Send<protocol::banker::ReadyCeme>();
     } else {
         posTouch->GetReadyCards([](const std::vector<Ref<Card>>& cards) {
@@ -154,18 +154,18 @@ void BankerController::ReadyCallback() {
         });
     }
     if (seats->IsSeat(PIO::userSitNo)) {
-        StopTimers(PIO::userSitNo);
+        layout->StopTimers(PIO::userSitNo);
         Start(RestorePlayerTurn(PIO::userSitNo, {}));
     }
 }
 
 // Bandar Ceme shows every player's first tile while the bets are made.
-Routine BankerController::OpenPlayerCard(std::vector<DealtHand> hands, double delay) {
+Routine BankerTiles::OpenPlayerCard(std::vector<DealtHand> hands, double delay) {
     ++dealInProgress;
     for (const DealtHand& hand : hands)
-        if (Card* card = Rows(hand.sit).posCard->BottomCard()) {
+        if (Card* card = layout->Rows(hand.sit).posCard->BottomCard()) {
             card->faceIdx = hand.faces.front();
-            Rows(hand.sit).posOpen->OpenCard(card, EnumOrderLayer::CardTurn);
+            layout->Rows(hand.sit).posOpen->OpenCard(card, EnumOrderLayer::CardTurn);
         }
     Audio::PlayOneShot(EnumSound::open);
     if (delay > 0)
@@ -173,27 +173,27 @@ Routine BankerController::OpenPlayerCard(std::vector<DealtHand> hands, double de
     --dealInProgress;
 }
 
-void BankerController::RestoreOpenedCard(int sitNo) {
-    if (sitNo < House || sitNo > SeatCount(game))
+void BankerTiles::RestoreOpenedCard(int sitNo) {
+    if (sitNo < House || sitNo > SeatCount(Played()))
         return;
-    while (Card* card = Rows(sitNo).posOpen->BottomCard())
-        Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
+    while (Card* card = layout->Rows(sitNo).posOpen->BottomCard())
+        layout->Rows(sitNo).posCard->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardTable);
 }
 
-void BankerController::FadeCard(bool opaque) {
-    for (int place = House; place <= SeatCount(game); ++place)
-        Rows(place).posOpen->FadeAll(opaque, FadeSeconds);
+void BankerTiles::FadeCard(bool opaque) {
+    for (int place = House; place <= SeatCount(Played()); ++place)
+        layout->Rows(place).posOpen->FadeAll(opaque, FadeSeconds);
 }
 
-Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double delay, OnCallback callback) {
+Routine BankerTiles::OpenCoroutine(std::vector<OpenHand> hands, double delay, OnCallback callback) {
     ++dealInProgress;
     if (delay > 0)
         co_await Seconds(delay);
-    const int size = HandSize(game);
+    const int size = HandSize(Played());
     for (std::size_t index = 0; index < hands.size(); ++index) {
         const OpenHand& hand = hands[index];
-        PosCard& source = *Rows(hand.sit).posCard;
-        PosCard& target = *Rows(hand.sit).posOpen;
+        PosCard& source = *layout->Rows(hand.sit).posCard;
+        PosCard& target = *layout->Rows(hand.sit).posOpen;
         RestoreOpenedCard(hand.sit);
         // A player who came in after the deal has not seen the tiles go out; an empty deck gives none.
         while (source.Count() < size && deck->TopCard())
@@ -205,12 +205,12 @@ Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double dela
                 card->faceIdx = hand.faces[tile];
                 target.OpenCard(card, EnumOrderLayer::CardTurn);
             }
-            if (game == Game::BQiu && tile == 1)
-                co_await Seconds(CardDrawDelay(game));
+            if (Played() == Game::BQiu && tile == 1)
+                co_await Seconds(CardDrawDelay(Played()));
         }
         Audio::PlayOneShot(EnumSound::open);
         if (target.posValue) {
-            if (game == Game::BQiu)
+            if (Played() == Game::BQiu)
                 Start(target.posValue->OpenValueBQiu({hand.isDealer, hand.special, hand.pair0, hand.pair1},
                                                      0.5));
             else
@@ -219,8 +219,8 @@ Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double dela
         }
         if (index + 1 == hands.size())
             Audio::PlayOneShot(EnumSound::reward3);
-        co_await Seconds(CardOpenDelay(game));
-        if (game == Game::BQiu)
+        co_await Seconds(CardOpenDelay(Played()));
+        if (Played() == Game::BQiu)
             Audio::PlayOneShot(SpecialSound(hand.special));
         else if (hand.six || hand.twin || hand.pair0 == 9)
             Audio::PlayOneShot(hand.six ? EnumSound::dsix : hand.twin ? EnumSound::dtwin : EnumSound::dnine);
@@ -230,11 +230,11 @@ Routine BankerController::OpenCoroutine(std::vector<OpenHand> hands, double dela
         if (hand.isDealer)
             continue;
         if (hand.draw)
-            ShowSign(hand.sit, "DRAW", false, EnumSound::none, 5);
+            layout->ShowSign(hand.sit, "DRAW", false, EnumSound::none, 5);
         else if (hand.winValue > 0)
-            ShowSign(hand.sit, "WIN", false, EnumSound::none, game == Game::BQiu ? 5 : 3);
+            layout->ShowSign(hand.sit, "WIN", false, EnumSound::none, Played() == Game::BQiu ? 5 : 3);
         else
-            ShowSign(hand.sit, "LOSE", true, EnumSound::none, 5);
+            layout->ShowSign(hand.sit, "LOSE", true, EnumSound::none, 5);
     }
     --dealInProgress;
     Call(callback);

@@ -149,7 +149,7 @@ TEST_F(BQiuHarness, EachHandIsSettledAgainstTheDealersAndASeatThatMissedTheFirst
     ExpectInHand(
         {{0, -30'000}, {1, 160'000}, {2, 5'000}, {3, 130'000}, {4, 100'000}, {5, 70'000}, {6, 70'000}});
     Advance(3);
-    EXPECT_EQ(Game().StackAt(1), 0) << "paid out";
+    EXPECT_EQ(Game().layout->StackAt(1), 0) << "paid out";
 }
 
 TEST_F(BQiuHarness, TheSpecialHandsGiveTheDealerFourDoublesAndMidRoundNeverReadPastTheOrder) {

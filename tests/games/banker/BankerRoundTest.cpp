@@ -25,7 +25,7 @@ struct BankerRound : UiTest {
         engine::SceneManager().Load(game == banker::Game::BQiu ? "SceneBQiu" : "SceneBCeme");
         Frames(2);
         for (const int sit : seated)
-            Game().AddPlayer(sit, devtools::MadeUpPlayer(sit, 6, InHand));
+            Game().layout->AddPlayer(sit, devtools::MadeUpPlayer(sit, 6, InHand));
     }
     static BankerController& Game() { return *BankerController::Instance; }
     static Player& Seat(int sit) { return Game().seats->Seat(sit); }
@@ -52,12 +52,12 @@ struct BankerRound : UiTest {
     }
     // A stake of `amount` on a seat's stack.
     static void Stake(int sit, double amount) {
-        Game().DrawBet({.accepted = true,
-                        .sit = sit,
-                        .conId = "id" + QString::number(sit),
-                        .inHand = InHand - amount,
-                        .amount = amount,
-                        .stack = amount});
+        Game().money->DrawBet({.accepted = true,
+                               .sit = sit,
+                               .conId = "id" + QString::number(sit),
+                               .inHand = InHand - amount,
+                               .amount = amount,
+                               .stack = amount});
     }
 
     FakeTable table;
@@ -103,14 +103,14 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
     Advance(3);
     const Opening opening{
         .banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .bankerAfter = 50'000, .paid = 54'000};
-    Run(Game().PlayerWin(opening, winners));
+    Run(Game().money->PlayerWin(opening, winners));
     // Two seconds' wait, then each winner's ten chips take 1.45 s.
     Advance(2 + 1.6);
-    EXPECT_EQ(Game().StackAt(2), winners[0].endValue);
-    EXPECT_NE(Game().StackAt(3), winners[1].endValue);
+    EXPECT_EQ(Game().layout->StackAt(2), winners[0].endValue);
+    EXPECT_NE(Game().layout->StackAt(3), winners[1].endValue);
     Advance(1);
-    EXPECT_EQ(Game().StackAt(3), winners[1].endValue);
-    EXPECT_NE(Game().StackAt(4), winners[2].endValue);
+    EXPECT_EQ(Game().layout->StackAt(3), winners[1].endValue);
+    EXPECT_NE(Game().layout->StackAt(4), winners[2].endValue);
 
     // The last stack goes home a second after it is paid, and counts up on its seat.
     Advance(4 + 1 + 4);
@@ -127,7 +127,8 @@ TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     Advance(3);
     const Opening opening{.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .won = 10'000};
     bool handedOver = false;
-    Run(Game().PlayerLose(opening, {Winner(2, 4000, 0), Winner(3, 6000, 0)}, [&] { handedOver = true; }));
+    Run(Game().money->PlayerLose(opening, {Winner(2, 4000, 0), Winner(3, 6000, 0)},
+                                 [&] { handedOver = true; }));
     QStringList counted;
     for (int frame = 0; frame < 4 * 60 && !handedOver; ++frame) {
         Advance(1 / 60.0);
@@ -137,7 +138,7 @@ TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     }
     ASSERT_TRUE(handedOver);
     EXPECT_TRUE(counted.contains(Chips(opening.won))) << counted.join(' ').toStdString();
-    EXPECT_EQ(Game().Rows(2).posChip->Count() + Game().Rows(3).posChip->Count(), 0);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Count() + Game().layout->Rows(3).posChip->Count(), 0);
     Advance(3);
     EXPECT_EQ(ChipsShown(1), Chips(InHand + opening.won));
 }
@@ -165,19 +166,21 @@ TEST_F(BankerRound, TheMarkerAndTheDealerChipCarryTheBank) {
                 said << played;
         return said;
     };
-    engine::Node& marker = *Game().dealerMarker;
+    engine::Node& marker = *Game().money->dealerMarker;
     for (const Case& step : cases) {
-        const int before = Game().CurrentDealer();
+        const int before = Game().money->CurrentDealer();
         const float turnedFrom = marker.Euler().z();
         sound.played.clear();
-        Game().SetDealer(step.sit, true, step.sound);
+        Game().money->SetDealer(step.sit, true, step.sound);
         Advance(0.25);
-        EXPECT_EQ(Game().CurrentDealer(), before);
+        EXPECT_EQ(Game().money->CurrentDealer(), before);
         EXPECT_GT(std::abs(marker.Euler().z() - turnedFrom), 1) << "seat " << step.sit;
         Advance(0.85);
-        EXPECT_EQ(Game().CurrentDealer(), step.sit);
-        EXPECT_LT((marker.Position() - Game().Rows(step.sit).posDealer->Position()).length(), 1e-3);
-        EXPECT_LT((Game().chipDealer->Position() - Game().Rows(step.sit).posChip->Position()).length(), 1e-3);
+        EXPECT_EQ(Game().money->CurrentDealer(), step.sit);
+        EXPECT_LT((marker.Position() - Game().layout->Rows(step.sit).posDealer->Position()).length(), 1e-3);
+        EXPECT_LT((Game().money->chipDealer->Position() - Game().layout->Rows(step.sit).posChip->Position())
+                      .length(),
+                  1e-3);
         EXPECT_EQ(TextOf("dealerText"), step.said) << "seat " << step.sit;
         EXPECT_EQ(TextsOf("playerDealer").size(), step.sit == House ? 0u : 1u) << "seat " << step.sit;
         Advance(2.5);
@@ -185,7 +188,7 @@ TEST_F(BankerRound, TheMarkerAndTheDealerChipCarryTheBank) {
     }
     // The bank that stays where it is says nothing.
     sound.played.clear();
-    Game().SetDealer(House, true, true);
+    Game().money->SetDealer(House, true, true);
     Advance(1.5);
     EXPECT_TRUE(voices().isEmpty());
 }

@@ -42,7 +42,7 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
         ExpectSeatsAgree();
 
         Advance(4);
-        ExpectTilesAccountedFor(*Game().deck);
+        ExpectTilesAccountedFor(*Game().tiles->deck);
     }
 
     bool Heard(const QString& type, int index, const protocol::Value& value) const {
@@ -78,7 +78,7 @@ TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
     TapId("buttonBuy");
     ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, true); }, 20));
     const int own = PIO::userSitNo;
-    ASSERT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() == own; }, 120));
+    ASSERT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() == own; }, 120));
     EXPECT_TRUE(PIO::userIsDealer);
     ASSERT_TRUE(PlayUntil("opn", play, 60));
     // The bank's own tiles were the player's to see, and nobody else's.
@@ -90,7 +90,7 @@ TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
     ASSERT_TRUE(PlayUntil("res", play, 60));
     ASSERT_TRUE(PlayUntil("bcb", play, 60));
     // The bank passes once the marker has moved.
-    EXPECT_TRUE(AdvanceUntil([&] { return Game().CurrentDealer() != own; }, 2));
+    EXPECT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() != own; }, 2));
     ASSERT_TRUE(PlayUntil("res", play, 60));
     ExpectSeatsAgree();
 
@@ -128,7 +128,7 @@ TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
     ASSERT_FALSE(stacks.empty());
     Deliver(state);
     for (const auto& [sit, stack] : stacks)
-        EXPECT_EQ(Game().StackAt(sit), stack) << "seat " << sit;
+        EXPECT_EQ(Game().layout->StackAt(sit), stack) << "seat " << sit;
 }
 
 // The room repeats its closing and its countdown; a repeat neither clears the table again nor restarts the
@@ -139,9 +139,9 @@ TEST_P(BankerAgainstRoom, ARepeatedClosingOrCountdownDoesNothing) {
     Message state("init", 1, 1, Funds, 0);
     state.Add(3, 7, 2, QString("AI3"), QString("Budi"), false, 1, 50'000.0, true, 5'000.0);
     Deliver(state);
-    ASSERT_EQ(Game().StackAt(3), 5'000);
+    ASSERT_EQ(Game().layout->StackAt(3), 5'000);
     Deliver(Message("cls"));
-    EXPECT_EQ(Game().StackAt(3), 5'000);
+    EXPECT_EQ(Game().layout->StackAt(3), 5'000);
 
     Deliver(Message("cnt", true, 10));
     Advance(2.2);
