@@ -71,7 +71,7 @@ void PlayCards(TableSession& table) {
         return;
     if (table.AimAt({"buttonPass"}) || !game.betController->SelectedCards().empty())
         return;
-    const auto& fan = game.posTurn->CardList;
+    const auto& fan = game.layout->posTurn->CardList;
     const auto lowest =
         std::ranges::min_element(fan, {}, [](const Ref<Cardrm>& card) { return card->Value().Value(); });
     if (lowest != fan.end())

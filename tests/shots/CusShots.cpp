@@ -16,8 +16,8 @@ struct CusShots : TableRoomTest {
             return;
         if (const QQuickItem* pass = FindId("buttonPass"); pass && pass->isEnabled())
             return TapId("buttonPass");
-        if (!Game().posTurn->Empty())
-            Tap(Game().posTurn->TopCard()->Position() + engine::Vec(-0.1, 0));
+        if (!Game().layout->posTurn->Empty())
+            Tap(Game().layout->posTurn->TopCard()->Position() + engine::Vec(-0.1, 0));
         Advance(0.4);
         if (const QQuickItem* play = FindId("buttonPlay"); play && play->isEnabled())
             TapId("buttonPlay");

@@ -59,7 +59,7 @@ TestCus::CusPlayer& TestCus::NextUser() const {
 }
 
 void TestCus::GameKeys() {
-    if (!Input::KeyPressed(Qt::Key_Space) || Game().DealInProgress != 0 || AnyInTurn())
+    if (!Input::KeyPressed(Qt::Key_Space) || Game().layout->DealInProgress != 0 || AnyInTurn())
         return;
     switch (gameState) {
     case 0:
@@ -74,11 +74,11 @@ void TestCus::GameKeys() {
         SetListTurn();
         winner = nullptr;
         ResetCard();
-        Game().ChipReset();
+        Game().money->ChipReset();
         gameState = 1;
         break;
     case 1:
-        Game().TurnTarget().SetNone();
+        Game().cards->TurnTarget().SetNone();
         DrawBlind();
         DrawPlayerCard(cus::HandSize);
         gameState = 2;
@@ -139,7 +139,7 @@ void TestCus::PlayerKeys() {
 }
 
 void TestCus::CardKeys() {
-    if (!Input::KeyPressed(Qt::Key_C) || Game().DealInProgress != 0)
+    if (!Input::KeyPressed(Qt::Key_C) || Game().layout->DealInProgress != 0)
         return;
     switch (cardState) {
     case 0:
@@ -164,7 +164,7 @@ void TestCus::CardKeys() {
 void TestCus::ChipKeys() {
     if (Input::KeyPressed(Qt::Key_1)) {
         SetListTurn();
-        Game().ChipReset();
+        Game().money->ChipReset();
     } else if (Input::KeyPressed(Qt::Key_2)) {
         DrawBlind();
     } else if (Input::KeyPressed(Qt::Key_3)) {
@@ -220,7 +220,7 @@ void TestCus::ResetCard() {
         player.hand.Resett();
     cards = rules::CardDeck();
     app::Util::Shuffle(cards);
-    Start(Game().ShuffleCoroutine(true));
+    Start(Game().cards->ShuffleCoroutine(true));
     const std::array<Cards, cus::Players> hands = cus::Deal(cards);
     for (std::size_t order = 0; order < listTurn.size() && order < hands.size(); ++order)
         listTurn[order]->hand.cards = hands[order];
@@ -236,11 +236,11 @@ void TestCus::DrawPlayerCard(int count) {
                 card.sit = player->sit;
                 tmpCards.push_back(card);
             }
-    Game().DrawPlayerCard(tmpCards, Guard([this] {
-                              if (mySit > 0)
-                                  Game().DrawPlayerTurn(cusPlayers.at(mySit), {});
-                          }),
-                          openCard);
+    Game().cards->DrawPlayerCard(tmpCards, Guard([this] {
+                                     if (mySit > 0)
+                                         Game().DrawPlayerTurn(cusPlayers.at(mySit), {});
+                                 }),
+                                 openCard);
 }
 
 // A player short of the blind keeps its chips, and its three chips fly all the same.
@@ -257,7 +257,7 @@ void TestCus::DrawBlind() {
         }
         blinds.push_back(shown);
     }
-    Game().DrawBlinds(blinds);
+    Game().money->DrawBlinds(blinds);
 }
 
 void TestCus::ClearPass() {
@@ -278,13 +278,14 @@ Routine TestCus::CyclePlayerTurn() {
             co_return;
         }
         if (!autoPlay) {
-            Game().RestoreTurn(*Game().posTurn, *Game().Seat(pInTurn->sit).posCard, 0, {});
+            Game().cards->RestoreTurn(*Game().layout->posTurn, *Game().layout->Seat(pInTurn->sit).posCard, 0,
+                                      {});
             co_await Seconds(MoveSeconds);
         }
         const auto passes = std::ranges::count(cusPlayers, EnumCusBet::Pass, &CusPlayer::enumCusBet);
         if (pInTurn->enumCusBet == EnumCusBet::Pass && passes == 3) {
-            Game().ResetTableCards("NEW ROUND");
-            Game().TurnTarget().SetNone();
+            Game().cards->ResetTableCards("NEW ROUND");
+            Game().cards->TurnTarget().SetNone();
             ClearPass();
             firstTurn = true;
         } else if (pInTurn->enumCusBet == EnumCusBet::Play) {
@@ -332,7 +333,7 @@ Routine TestCus::SelfDecision(int sit, double milliseconds) {
     const int comboCount = bot.InitCombo(user.hand.cards, sit);
     const Cards choice = firstTurn
                              ? bot.FirstTurn(comboCount)
-                             : bot.TurnByTarget(user.hand.cards, comboCount, Game().TurnTarget(),
+                             : bot.TurnByTarget(user.hand.cards, comboCount, Game().cards->TurnTarget(),
                                                 int(NextUser().hand.cards.size()), user.hand.selectedRank);
     std::vector<table::Cardrm*> shown;
     if (!choice.empty()) {
@@ -340,7 +341,7 @@ Routine TestCus::SelfDecision(int sit, double milliseconds) {
         user.enumCusBet = EnumCusBet::Play;
         if (openCard)
             for (const RMCard& card : choice)
-                for (table::Cardrm* piece : Game().Seat(sit).posCard->CardList)
+                for (table::Cardrm* piece : Game().layout->Seat(sit).posCard->CardList)
                     if (piece->Value() == card) {
                         shown.push_back(piece);
                         break;
@@ -364,23 +365,23 @@ Routine TestCus::SelfDecision(int sit, double milliseconds) {
 // The losers' blinds stay where they are.
 Routine TestCus::OpenCard(int winnerSit) {
     CusPlayer& won = cusPlayers.at(winnerSit);
-    Game().ShowDealerText("GAME FINISH", DealerSeconds);
+    Game().layout->ShowDealerText("GAME FINISH", DealerSeconds);
     co_await Seconds(1);
     ClearPass();
     if (mySit > 0) {
-        Game().RestoreTurn(*Game().posTurn, *Game().Seat(mySit).posCard, 0, {});
+        Game().cards->RestoreTurn(*Game().layout->posTurn, *Game().layout->Seat(mySit).posCard, 0, {});
         co_await Seconds(MoveSeconds);
     }
     if (openCard && !won.hand.cards.empty()) {
-        Game().RestoreTurn(*Game().posTurn, *Game().Seat(winnerSit).posCard, 0, {});
+        Game().cards->RestoreTurn(*Game().layout->posTurn, *Game().layout->Seat(winnerSit).posCard, 0, {});
         co_await Seconds(MoveSeconds);
     }
     if (!won.hand.cards.empty()) {
-        Game().Seat(winnerSit).posCard->MoveAllTo(*Game().deck->posShuffleCenter);
+        Game().layout->Seat(winnerSit).posCard->MoveAllTo(*Game().layout->deck->posShuffleCenter);
         co_await Seconds(MoveSeconds);
     }
-    Game().ResetTableCards({});
-    Game().MoveChipDealer(0);
+    Game().cards->ResetTableCards({});
+    Game().layout->MoveChipDealer(0);
     co_await Seconds(1);
 
     for (CusPlayer* player : std::vector(listTurn)) {
@@ -390,15 +391,15 @@ Routine TestCus::OpenCard(int winnerSit) {
         std::ranges::sort(player->hand.cards, [ascending](const RMCard& x, const RMCard& y) {
             return ascending ? x.Value() < y.Value() : x.Value() > y.Value();
         });
-        Game().RevealCard(*player, blindVal, cusVal);
+        Game().cards->RevealCard(*player, blindVal, cusVal);
         co_await Seconds(MoveSeconds);
     }
     if (!won.hand.twos.empty())
-        Game().OpenWinner(won, cusVal);
-    Start(Game().ShowWinnerEffects(winnerSit, WinnerSeconds));
-    Game().ShowDealerText("WINNER IS PLAYER " + QString::number(winnerSit), DealerSeconds);
+        Game().cards->OpenWinner(won, cusVal);
+    Start(Game().cards->ShowWinnerEffects(winnerSit, WinnerSeconds));
+    Game().layout->ShowDealerText("WINNER IS PLAYER " + QString::number(winnerSit), DealerSeconds);
     won.inHand += won.inGame;
-    Game().WinChip(won, won, won.inGame, EnumStat::RETURN, PaymentChips);
+    Game().money->WinChip(won, won, won.inGame, EnumStat::RETURN, PaymentChips);
     won.inGame = 0;
     gameState = 3;
 }
@@ -415,7 +416,7 @@ Routine TestCus::SetWinner(int winnerSit) {
         loser->endValue = amount;
         loser->inHand -= amount;
         won.inHand += amount;
-        Game().DrawAndWinChip(*loser, won);
+        Game().money->DrawAndWinChip(*loser, won);
         co_await Seconds(1);
     }
     gameState = 0;

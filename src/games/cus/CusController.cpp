@@ -1,23 +1,10 @@
 #include "games/cus/CusController.h"
 
 #include "app/util/ColorUtil.h"
-#include "app/util/Util.h"
 #include "protocol/tables/Cus.h"
-#include "table/objects/chips/ChipPooler.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace games::cus {
-
-namespace {
-
-constexpr double ChipDealerSeconds = 1;
-// Between the slots of the fan and of the table piles, in world units.
-constexpr double TurnStep = 0.34;
-constexpr double TableStep = 0.3;
-constexpr int TurnSlots = 13;
-constexpr int TableSlots = 5;
-
-} // namespace
 
 CusController::CusController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneCus, .chips = 100, .winPanels = 4}) {}
@@ -29,21 +16,14 @@ void RegisterGame(engine::Scenes& scenes) {
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);
     seats->tickClip = EnumTick::tick2;
-    deck->InitCards();
-    for (Cardrm* card : deck->CardList)
+    layout->deck->InitCards();
+    for (Cardrm* card : layout->deck->CardList)
         card->selectedColor =
             IsVipRoom() ? ColorUtil::cardSelectedColorBlue : ColorUtil::cardSelectedColorGreen;
-    for (const int sitNo : sitAvailable) {
-        corners[sitNo] = Ref<CusSeat>(Bind("seat" + ToText(sitNo)));
-        seats->Add(sitNo, *Seat(sitNo).posSit);
-    }
-    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
-    chipDealer->node.SetPosition(posChipDealerHome->Position());
-    for (int slot = 0; slot < TurnSlots; ++slot) {
-        posTurn->turnOddTransform.push_back(TurnSlot(1, slot - TurnSlots / 2));
-        posTurn->turnEvenTransform.push_back(TurnSlot(2, slot - TurnSlots / 2));
-    }
-    betController->Attach(*posTurn, turnTarget, [this] { return PanelPlayer(); });
+    for (const int sitNo : sitAvailable)
+        seats->Add(sitNo, *layout->Seat(sitNo).posSit);
+    layout->Build();
+    betController->Attach(*layout->posTurn, cards->TurnTarget(), [this] { return PanelPlayer(); });
     room->onJoined.Add(this, [this] { SetTable(); });
     room->onJoining.Add(this, [this] { PutAwayOwnSeat(); });
 
@@ -90,41 +70,6 @@ void CusController::AddRoundHandlers() {
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,
                                                  Guard([this] { PlayerStand(false); }), true);
     });
-}
-
-// The layout points of a row of `count` cards: the slots of an odd and of an even row, centred on the
-// middle one, from `offset` slots to its left.
-Placement CusController::TurnSlot(int count, int offset) const {
-    const double shift = count % 2 == 1 ? 0 : 0.5;
-    return {posTurn->Position() + Vec((offset + shift) * TurnStep, 0), FaceUp, posTurn->node.Scale()};
-}
-
-Placement CusController::TableSlot(int pile, int count, int index) const {
-    const PosCardRm& row = *posTableCards[pile];
-    const int slot = Util::GetIndex5(count) + index;
-    const double offset = slot - TableSlots / 2 + (count % 2 == 1 ? 0 : 0.5);
-    return {row.Position() + Vec(offset * TableStep, 0), FaceUp, row.node.Scale()};
-}
-
-std::vector<Ref<PosChip>> CusController::SeatStacks() const {
-    std::vector<Ref<PosChip>> stacks;
-    for (const int sitNo : sitAvailable)
-        stacks.push_back(Seat(sitNo).posChip);
-    return stacks;
-}
-
-void CusController::ChipReset() {
-    chipFlights->Reset(SeatStacks());
-}
-
-void CusController::MoveChipDealer(int sitNo) {
-    if (std::exchange(curSitChipDealer, sitNo) == sitNo)
-        return;
-    const Node& place = sitNo > 0 ? *Seat(sitNo).posDealer : *posChipDealerHome;
-    chipDealer->node.KillTweens();
-    Animate(chipDealer).Move(place.Position(), ChipDealerSeconds).SetEase(Ease::OutBack);
-    if (sitNo > 0)
-        Audio::PlayOneShot(EnumSound::whoos);
 }
 
 } // namespace games::cus

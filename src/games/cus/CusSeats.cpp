@@ -49,10 +49,10 @@ void CusController::HandleInit(const TableState& state) {
             taken.push_back(seat.sitNo);
             seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
             if (seat.stake > 0)
-                chipFlights->Lay(*Seat(seat.sitNo).posChip, seat.stake, 3);
+                chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3);
             for (int card = 0; card < seat.cardCount; ++card)
-                Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, deck->TopCard(), 0, 0, false);
-            Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
+                layout->Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, layout->deck->TopCard(), 0, 0, false);
+            layout->Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
             OwnSeat::MoveTo(seat.sitNo);
@@ -63,13 +63,13 @@ void CusController::HandleInit(const TableState& state) {
     if (!state.tableCards.empty()) {
         const int count = int(state.tableCards.size());
         for (int index = 0; index < count; ++index)
-            posTableCards[1]->DrawTableCus({}, deck->Draw(state.tableCards[index]), index,
-                                           TableSlot(1, count, index), false, 0);
+            layout->posTableCards[1]->DrawTableCus({}, layout->deck->Draw(state.tableCards[index]), index,
+                                                   layout->TableSlot(1, count, index), false, 0);
         rules::Cards shown = state.tableCards;
-        SetTableRank(rules::CusEvaluator::GetHandRank(shown));
+        cards->SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }
     // A state in the middle of the player's own game gives the hand back to the fan.
-    if (myPlayer && posTurn->Empty() && PIO::userSitNo == myPlayer->sit)
+    if (myPlayer && layout->posTurn->Empty() && PIO::userSitNo == myPlayer->sit)
         DrawPlayerTurn();
     if (User::Instance)
         User::Instance->chips = state.chips;
@@ -90,17 +90,17 @@ void CusController::HandleLeft(const SeatChips& left, bool kicked) {
     Player& seat = seats->Seat(left.sitNo);
     if (!kicked) {
         seats->StopTimer(left.sitNo);
-        Seat(left.sitNo).posChip->ClearStack(false);
+        layout->Seat(left.sitNo).posChip->ClearStack(false);
     }
     if (!IsUser(left.conId)) {
         if (seat.Holds(left.conId)) {
             if (!kicked)
-                Seat(left.sitNo).posCard->MoveAllTo(*deck->posShuffleCenter);
+                layout->Seat(left.sitNo).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
             seats->RemovePlayer(left.sitNo);
         }
         return;
     }
-    posTurn->MoveAllTo(*deck->posShuffleCenter);
+    layout->posTurn->MoveAllTo(*layout->deck->posShuffleCenter);
     if (seat.Holds(left.conId))
         seats->RemovePlayer(left.sitNo);
     PutAwayOwnSeat();

@@ -34,7 +34,7 @@ struct CusHarness : UiTest {
 
     static TestCus& Harness() { return *CusController::Instance->node.Get<TestCus>(); }
     static CusController& Game() { return *CusController::Instance; }
-    static bool Idle() { return Game().DealInProgress == 0 && !Harness().AnyInTurn(); }
+    static bool Idle() { return Game().layout->DealInProgress == 0 && !Harness().AnyInTurn(); }
 
     void Space() {
         ASSERT_TRUE(AdvanceUntil(Idle, 20));
@@ -44,14 +44,14 @@ struct CusHarness : UiTest {
     // Passes when it may, and otherwise plays a single: the three of diamonds while the hand holds it, else
     // the last card of the fan.
     void PlayOnPanel(const CusPlayer& player) {
-        ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+        ASSERT_TRUE(AdvanceUntil([] { return Game().layout->DealInProgress == 0; }, 10));
         Advance(0.3);
-        EXPECT_EQ(Game().posTurn->Count(), std::ssize(player.hand.cards)) << "the fan holds the hand";
+        EXPECT_EQ(Game().layout->posTurn->Count(), std::ssize(player.hand.cards)) << "the fan holds the hand";
         if (!player.firstTurn) {
             TapId("buttonPass");
         } else {
-            table::Cardrm* card = Game().posTurn->BottomCard();
-            for (table::Cardrm* each : Game().posTurn->CardList)
+            table::Cardrm* card = Game().layout->posTurn->BottomCard();
+            for (table::Cardrm* each : Game().layout->posTurn->CardList)
                 if (each->Value() == rules::threeOfDiamonds)
                     card = each;
             ASSERT_TRUE(card);
@@ -86,7 +86,7 @@ TEST_F(CusHarness, SpaceAloneHasTheBotsPlayGameAfterGameAndTheLosersPayTheirCard
         for (const CusPlayer* player : Harness().listTurn) {
             EXPECT_EQ(player->hand.cards.size(), 13u);
             all.insert(all.end(), player->hand.cards.begin(), player->hand.cards.end());
-            EXPECT_EQ(Game().Seat(player->sit).posCard->Count(), 13);
+            EXPECT_EQ(Game().layout->Seat(player->sit).posCard->Count(), 13);
         }
         std::ranges::sort(all, {}, &rules::RMCard::Value);
         EXPECT_EQ(std::ranges::unique(all, {}, &rules::RMCard::Value).begin(), all.end()) << "all 52 once";
@@ -138,7 +138,7 @@ TEST_F(CusHarness, SpaceAloneHasTheBotsPlayGameAfterGameAndTheLosersPayTheirCard
 TEST_F(CusHarness, TheOperatorsSeatIsPlayedOnThePanel) {
     Open("cus-hand");
     Deal();
-    EXPECT_EQ(Game().posTurn->Count(), 13) << "seat 1's hand is fanned";
+    EXPECT_EQ(Game().layout->posTurn->Count(), 13) << "seat 1's hand is fanned";
     Space();
     int ownTurns = 0;
     const CusPlayer& own = Harness().cusPlayers[1];
@@ -167,7 +167,8 @@ TEST_F(CusHarness, WithoutTheBotEverySeatIsPlayedOnThePanel) {
         PlayOnPanel(player);
         seats.insert(player.sit);
         ASSERT_TRUE(AdvanceUntil([] { return Harness().AnyInTurn() || Harness().winner; }, 10));
-        EXPECT_EQ(Game().Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards)) << "turn " << turn;
+        EXPECT_EQ(Game().layout->Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards))
+            << "turn " << turn;
     }
     EXPECT_EQ(seats.size(), 4u);
 }
@@ -195,7 +196,8 @@ TEST_F(CusHarness, WithoutAutoTurnEachSpacePlaysOneTurnAndThreePassesEndTheTrick
         }
         passes = played.enumCusBet == games::cus::EnumCusBet::Pass ? passes + 1 : 0;
         if (passes > 0) {
-            EXPECT_FALSE(Game().TurnTarget().targets->empty()) << "the play that was passed stays to beat";
+            EXPECT_FALSE(Game().cards->TurnTarget().targets->empty())
+                << "the play that was passed stays to beat";
         }
     }
     ASSERT_TRUE(Harness().winner) << "the press after the last play ends the game";
@@ -223,17 +225,17 @@ TEST_F(CusHarness, FaceDownHandsPlayFromTheTopOfTheirRows) {
             continue;
         ++plays;
         rules::Cards shown;
-        for (const table::Cardrm* card : Game().posTableCards[1]->CardList)
+        for (const table::Cardrm* card : Game().layout->posTableCards[1]->CardList)
             shown.push_back(card->Value());
         std::ranges::sort(shown, {}, &rules::RMCard::Value);
-        rules::Cards target = *Game().TurnTarget().targets;
+        rules::Cards target = *Game().cards->TurnTarget().targets;
         std::ranges::sort(target, {}, &rules::RMCard::Value);
         EXPECT_EQ(shown, target);
-        EXPECT_EQ(Game().Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards));
+        EXPECT_EQ(Game().layout->Seat(player.sit).posCard->Count(), std::ssize(player.hand.cards));
     }
     ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 900));
     for (const CusPlayer* player : Harness().listTurn)
-        EXPECT_EQ(Game().Seat(player->sit).posOpen->Count(),
+        EXPECT_EQ(Game().layout->Seat(player->sit).posOpen->Count(),
                   std::ssize(player->hand.cards) + std::ssize(player->hand.twos))
             << "seat " << player->sit << " opens what it holds";
 }
@@ -259,11 +261,11 @@ TEST_F(CusHarness, TheSeatCardAndChipKeysDrawTheirParts) {
     EXPECT_EQ(Harness().cardState, 1);
     PressKey(Qt::Key_C);
     EXPECT_EQ(Harness().cardState, 1) << "C waits for the shuffle";
-    ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+    ASSERT_TRUE(AdvanceUntil([] { return Game().layout->DealInProgress == 0; }, 10));
     PressKey(Qt::Key_C);
-    ASSERT_TRUE(AdvanceUntil([] { return Game().DealInProgress == 0; }, 10));
+    ASSERT_TRUE(AdvanceUntil([] { return Game().layout->DealInProgress == 0; }, 10));
     for (const int sit : {1, 2, 3, 4})
-        EXPECT_EQ(Game().Seat(sit).posCard->Count(), 13);
+        EXPECT_EQ(Game().layout->Seat(sit).posCard->Count(), 13);
 
     PressKey(Qt::Key_1);
     PressKey(Qt::Key_2);
@@ -277,7 +279,7 @@ TEST_F(CusHarness, TheSeatCardAndChipKeysDrawTheirParts) {
     EXPECT_EQ(winner.inHand, 50'000) << "the winner's blind comes back";
     for (const int sit : {1, 2, 3, 4})
         if (sit != winner.sit) {
-            EXPECT_GT(Game().Seat(sit).posOpen->Count(), 0) << "seat " << sit << " shows its hand";
+            EXPECT_GT(Game().layout->Seat(sit).posOpen->Count(), 0) << "seat " << sit << " shows its hand";
         }
 
     for (const Qt::Key key : {Qt::Key_T, Qt::Key_E, Qt::Key_Q, Qt::Key_V, Qt::Key_R, Qt::Key_A, Qt::Key_T})

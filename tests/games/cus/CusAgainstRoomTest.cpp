@@ -34,7 +34,7 @@ struct CusAgainstRoom : TableRoomTest {
             TapId("labelButton10");
             Advance(0.4);
         } else if (!FindId("buttonPass")->isEnabled() && Game().betController->SelectedCards().empty()) {
-            const auto& fan = Game().posTurn->CardList;
+            const auto& fan = Game().layout->posTurn->CardList;
             const auto lowest = std::ranges::min_element(
                 fan, {}, [](const Ref<Cardrm>& card) { return card->Value().Value(); });
             if (lowest != fan.end()) {
@@ -54,15 +54,16 @@ struct CusAgainstRoom : TableRoomTest {
     // Every card lies in one row at a time, and the fan holds what the player holds.
     void Check(const Message& m) {
         if (m.Type() == "turn" || m.Type() == "opn") {
-            int cards = Game().deck->posShuffleCenter->Count() + Game().posTurn->Count();
-            for (const auto& pile : Game().posTableCards)
+            int cards = Game().layout->deck->posShuffleCenter->Count() + Game().layout->posTurn->Count();
+            for (const auto& pile : Game().layout->posTableCards)
                 cards += pile->Count();
             for (const int sitNo : sitAvailable)
-                cards += Game().Seat(sitNo).posCard->Count() + Game().Seat(sitNo).posOpen->Count();
+                cards +=
+                    Game().layout->Seat(sitNo).posCard->Count() + Game().layout->Seat(sitNo).posOpen->Count();
             EXPECT_LE(cards, 52);
             if (const auto& own = Game().MyPlayer();
-                own && m.Type() == "turn" && Game().DealInProgress == 0) {
-                EXPECT_EQ(std::ssize(own->hand.cards), Game().posTurn->Count());
+                own && m.Type() == "turn" && Game().layout->DealInProgress == 0) {
+                EXPECT_EQ(std::ssize(own->hand.cards), Game().layout->posTurn->Count());
             }
         }
     }
@@ -117,7 +118,7 @@ TEST_F(CusAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PIO::Send<protocol::cus::AskState>();
     ASSERT_TRUE(PlayUntil("init"));
     PlayRound();
-    EXPECT_EQ(Game().deck->posShuffleCenter->Count() + Game().posTurn->Count(), 52);
+    EXPECT_EQ(Game().layout->deck->posShuffleCenter->Count() + Game().layout->posTurn->Count(), 52);
 }
 
 // Bob plays from a second app: he leads with his lowest card and otherwise passes.

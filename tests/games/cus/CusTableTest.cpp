@@ -51,7 +51,7 @@ struct CusTable : TableScript<CusController> {
     static int OnSeats() {
         int cards = 0;
         for (const int sit : sitAvailable)
-            cards += Game().Seat(sit).posCard->Count();
+            cards += Game().layout->Seat(sit).posCard->Count();
         return cards;
     }
 };
@@ -64,12 +64,12 @@ TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     for (int again = 0; again < 2; ++again) {
         Init(Text("4d 4s"), 9);
         EXPECT_EQ(OnSeats(), 18);
-        EXPECT_EQ(Cards(*Game().posTableCards[1]), 2);
-        EXPECT_EQ(Cards(*Game().deck->posShuffleCenter), 52 - 20);
-        EXPECT_EQ(Game().TurnTarget().targets.value_or(rules::Cards{}).size(), 0u);
+        EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 2);
+        EXPECT_EQ(Cards(*Game().layout->deck->posShuffleCenter), 52 - 20);
+        EXPECT_EQ(Game().cards->TurnTarget().targets.value_or(rules::Cards{}).size(), 0u);
     }
     Init({}, 0);
-    EXPECT_EQ(OnSeats() + Cards(*Game().posTableCards[1]), 0);
+    EXPECT_EQ(OnSeats() + Cards(*Game().layout->posTableCards[1]), 0);
 }
 
 // The rebuy offer's stand and the panel's must not both send "stnd".
@@ -92,20 +92,20 @@ TEST_F(CusTable, ShortRowsAreSkippedOrPlacedAsFarAsTheyGo) {
     Init({}, 0);
     Join(1);
     Deal("3d 4c 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
-    ASSERT_EQ(Cards(*Game().posTurn), 13);
+    ASSERT_EQ(Cards(*Game().layout->posTurn), 13);
 
     // Seat 2 plays five cards with three left in its row.
-    PosCardRm& row = *Game().Seat(2).posCard;
+    PosCardRm& row = *Game().layout->Seat(2).posCard;
     while (row.Count() > 3)
         row.TopCard()->ParentCardSlot->RemoveCard(*row.TopCard());
     Tell(Message("bet", 2, 2, IdOf(2), 2, Text("5h 6h 7h 8h 9h")), 1);
-    EXPECT_EQ(Cards(*Game().posTableCards[1]), 3);
+    EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 3);
     EXPECT_EQ(row.Count(), 0);
 
     // A hand that arrives for a row already emptied is not fanned.
     Tell(Message("res", false), 3);
     Tell(Message("card", 1, 1, IdOf(1), Text("3d 4c")), 3);
-    EXPECT_EQ(Cards(*Game().posTurn), 0);
+    EXPECT_EQ(Cards(*Game().layout->posTurn), 0);
 }
 
 TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
@@ -138,7 +138,7 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
     Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
     Tell(Message("turn", 15000.0f, 1, 0, IdOf(1), false, false, QString()), 0.5);
     std::vector<Cardrm*> pair;
-    for (Cardrm* card : Game().posTurn->CardList)
+    for (Cardrm* card : Game().layout->posTurn->CardList)
         if (card->Value().rank == rules::EnumCardRank::Three)
             pair.push_back(card);
     ASSERT_EQ(pair.size(), 2u);
@@ -204,12 +204,12 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         Open();
         Tell(Message(type), 1);
         Init({}, 0);
-        ASSERT_GT(Game().Seat(2).posChip->Count(), 0) << type;
+        ASSERT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
         Tell(Message(type), 1);
-        EXPECT_GT(Game().Seat(2).posChip->Count(), 0) << type;
+        EXPECT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
         Tell(Message("res", false), 1);
         Init({}, 0);
         Tell(Message(type), 1);
-        EXPECT_EQ(Game().Seat(2).posChip->Count(), 0) << type;
+        EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;
     }
 }
