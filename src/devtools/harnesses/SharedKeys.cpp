@@ -41,8 +41,8 @@ void ShowRandomPoints(games::SeatRing& seats, std::span<const int> sits) {
 }
 
 void ShowDoubleExp(games::TableController& table) {
-    table.ShowEvent("DOUBLE EXP",
-                    core::UtcNow().addSecs(EventSeconds).toString(app::DateUtil::DateTimeFormat));
+    table.notices->ShowEvent("DOUBLE EXP",
+                             core::UtcNow().addSecs(EventSeconds).toString(app::DateUtil::DateTimeFormat));
 }
 
 void AddTestChat(int number) {

@@ -159,16 +159,16 @@ void TestBDadu::AddPlayer() {
         return;
     for (int place = 1; place <= LastPlace; ++place) {
         if (!IsSeatNumber(place))
-            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
+            Game().seating->EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
-            Game().EnterPlace(
+            Game().seating->EnterPlace(
                 {.member = {.sit = place, .occupant = MadeUpPlayer(place, Seats, InHand[place])}});
     }
 }
 
 void TestBDadu::RemovePlayers() {
     for (int place = 1; place <= LastPlace; ++place)
-        Game().LeavePlace(
+        Game().seating->LeavePlace(
             {.sit = place, .connectId = IsSeatNumber(place) ? "id" + QString::number(place) : QString()});
     playerVisible = false;
 }

@@ -128,9 +128,10 @@ void TestBaccarat::TestUI() {
                     list.push_back(area);
         Game().SetTableGlow(list);
     } else if (KeyPressed(Qt::Key_D)) {
-        Game().HandleDrone("PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung "
-                           "SARA dalam chat, sangsi pengurangan XP akan diberikan bagi yang melanggar\n"
-                           "Terima kasih, selamat bermain. Salam ZV");
+        Game().notices->HandleDrone(
+            "PERHATIAN !!!, Harap menjaga kenyamanan room, tidak berkata kasar dan mengandung "
+            "SARA dalam chat, sangsi pengurangan XP akan diberikan bagi yang melanggar\n"
+            "Terima kasih, selamat bermain. Salam ZV");
     }
 }
 
@@ -160,16 +161,16 @@ void TestBaccarat::AddPlayer() {
         return;
     for (int place = 1; place <= LastGuestPlace; ++place) {
         if (IsGuestPlace(place))
-            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
+            Game().seating->EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
-            Game().EnterPlace(
+            Game().seating->EnterPlace(
                 {.member = {.sit = place, .occupant = MadeUpPlayer(place, LastSeat, InHand[place])}});
     }
 }
 
 void TestBaccarat::RemovePlayers() {
     for (int place = 1; place <= LastGuestPlace; ++place)
-        Game().LeavePlace(
+        Game().seating->LeavePlace(
             {.sit = place, .connectId = IsGuestPlace(place) ? QString() : "id" + QString::number(place)});
     playerVisible = false;
 }

@@ -161,7 +161,7 @@ void TestGaple::UiKeys() {
         else
             Game().betController->HideBet();
     } else if (Input::KeyPressed(Qt::Key_D)) {
-        Game().HandleDrone(ChatRules);
+        Game().notices->HandleDrone(ChatRules);
     }
 }
 

@@ -124,7 +124,7 @@ void TestHighLow::UiKeys() {
             SelectBet(curSit, RandomBet());
     } else if (KeyPressed(Qt::Key_E)) {
         const QDateTime end = core::UtcNow().addSecs(qint64(EventSeconds));
-        Game().ShowEvent("DOUBLE XP", app::DateUtil::Print(end));
+        Game().notices->ShowEvent("DOUBLE XP", app::DateUtil::Print(end));
     } else if (KeyPressed(Qt::Key_R)) {
         ToggleRotation();
     } else if (KeyPressed(Qt::Key_W)) {
@@ -158,7 +158,7 @@ void TestHighLow::ToggleGuests() {
     guestVisible = !guestVisible;
     for (int place = LastSeat + 1; Game().seats->IsPlace(place); ++place) {
         if (guestVisible)
-            Game().EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
+            Game().seating->EnterPlace({.member = {.sit = place, .occupant = {.avatar = RandomInt(1, 78)}}});
         else
             Game().RemovePlayer(place);
     }

@@ -134,7 +134,7 @@ void TestQiuQiu::PlayerKeys() {
         table::EnvelopeSign::Get().MoveToTarget(Game().seats->Place(from).Position(),
                                                 Game().seats->Place(to).Position());
     } else if (Input::KeyPressed(Qt::Key_D)) {
-        Game().HandleDrone(ChatRules);
+        Game().notices->HandleDrone(ChatRules);
     } else if (Input::KeyPressed(Qt::Key_S)) {
         for (const int sit : sits)
             seats.SetStat(sit, seats.Seat(sit).HasPlayer() ? games::EnumStat::ALLIN : games::EnumStat::NONE);

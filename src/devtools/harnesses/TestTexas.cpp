@@ -194,13 +194,13 @@ void TestTexas::AddPlayer() {
         return;
     for (const TexasPlayer& player : texasPlayers)
         if (player.sit > 0)
-            Game().SeatPlayer({.sit = player.sit,
-                               .occupant = {.connectId = QString::fromStdString(player.conId),
-                                            .firstname = "Player" + Number(player.sit),
-                                            .inHand = player.inHand,
-                                            .vip = true,
-                                            .level = player.level,
-                                            .avatar = RandomInt(1, LastAvatar)}});
+            Game().seating->SeatPlayer({.sit = player.sit,
+                                        .occupant = {.connectId = QString::fromStdString(player.conId),
+                                                     .firstname = "Player" + Number(player.sit),
+                                                     .inHand = player.inHand,
+                                                     .vip = true,
+                                                     .level = player.level,
+                                                     .avatar = RandomInt(1, LastAvatar)}});
 }
 
 void TestTexas::RemovePlayers() {

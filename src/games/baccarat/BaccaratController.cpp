@@ -57,8 +57,8 @@ void BaccaratController::BuildTable() {
 
     AddSeatHandlers();
     AddRoundHandlers();
-    OnExperience(protocol::baccarat::Experience);
-    OnPoints(protocol::baccarat::Points);
+    notices->OnExperience(protocol::baccarat::Experience);
+    notices->OnPoints(protocol::baccarat::Points);
 }
 
 void BaccaratController::AddRoundHandlers() {

@@ -30,12 +30,12 @@ void BaccaratController::AddSeatHandlers() {
     room->On(wire::State, [this, fields = std::make_shared<SeatFields>(wire::State)](const Message& m) {
         HandleInit(ReadTableState(m), fields->ReadMembers(*seats, m));
     });
-    AddPlaceMessages({.sat = &wire::Sat,
-                      .stood = &wire::Stood,
-                      .entered = &wire::Entered,
-                      .left = &wire::Left,
-                      .toppedUp = &wire::Rebought,
-                      .cashedOut = &wire::CashedOut});
+    seating->AddPlaceMessages({.sat = &wire::Sat,
+                               .stood = &wire::Stood,
+                               .entered = &wire::Entered,
+                               .left = &wire::Left,
+                               .toppedUp = &wire::Rebought,
+                               .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer,
              [](const Message& m) { ShowRebuy(m.Count() > 0 ? m.GetInt(0, 1, 60) : RebuySeconds); });
     room->On(wire::AskForState, [](const Message&) { PIO::Send<protocol::baccarat::AskState>(); });
@@ -49,24 +49,24 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
         User::Instance->chips = state.chips;
     }
     for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
-        HideGuest(place);
+        seating->HideGuest(place);
     // A state that lists the player nowhere leaves them with no place.
     OwnSeat::Leave();
     std::vector<SeatRecord> taken;
     for (const SeatRecord& member : members) {
         if (IsGuestPlace(member.sit))
-            ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
+            seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
         else if (member.sit != HousePlace)
             taken.push_back(member);
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
     }
-    SeatEveryone(taken);
+    seating->SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
     betController->AddPlayer(vip, state.inHand,
                              PIO::currentRoom ? PIO::currentRoom->ListBetBaccarat() : std::vector<double>{});
     if (IsSeated() && PIO::userSitNo < FirstGuestPlace) {
-        TakeOwnSeat(PIO::userSitNo, true);
+        seating->TakeOwnSeat(PIO::userSitNo, true);
         betController->AddSit(false, state.inHand, Guard([this] { PlayerStand(); }));
     }
     FinishTableState();
@@ -86,7 +86,7 @@ void BaccaratController::OnOwnStack(double inHand) {
 
 void BaccaratController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {},
-                                          Guard([this] { SendStand(LeavingBarSeconds, [] {}); }));
+                                          Guard([this] { seating->SendStand(LeavingBarSeconds, [] {}); }));
 }
 
 } // namespace games

@@ -33,8 +33,8 @@ void BankerController::BuildTable() {
     room->Declare(game == Game::BQiu ? protocol::banker::QiuOnly : protocol::banker::CemeOnly);
     AddRoundHandlers();
     AddSeatHandlers();
-    OnExperience(protocol::banker::Experience);
-    OnPoints(protocol::banker::Points);
+    notices->OnExperience(protocol::banker::Experience);
+    notices->OnPoints(protocol::banker::Points);
 }
 
 void BankerController::AddRoundHandlers() {

@@ -56,12 +56,12 @@ void ShowStanding() {
 
 void BankerController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m, game)); });
-    AddPlaceMessages({.sat = &wire::Sat,
-                      .stood = &wire::Stood,
-                      .entered = &wire::Entered,
-                      .left = &wire::Left,
-                      .toppedUp = &wire::Bought,
-                      .cashedOut = &wire::CashedOut});
+    seating->AddPlaceMessages({.sat = &wire::Sat,
+                               .stood = &wire::Stood,
+                               .entered = &wire::Entered,
+                               .left = &wire::Left,
+                               .toppedUp = &wire::Bought,
+                               .cashedOut = &wire::CashedOut});
     room->On(wire::Bank, [this](const Message& m) { HandleDealer(ReadDealer(m, game)); });
     room->On(wire::Playing, [](const Message& m) {
         if (m.GetBool(0))
@@ -71,7 +71,7 @@ void BankerController::AddSeatHandlers() {
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(0, m.GetInt(0, 0, 600) - 1),
                                              Guard([this] { PlayerStand(); }), true);
     });
-    OnChipRefusals();
+    notices->OnChipRefusals();
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
         OwnSeat::SetDealer(false);
@@ -193,7 +193,7 @@ void BankerController::StandSoon() {
         return PlayerStand();
     PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, Guard([this] {
                                               HideEmoji();
-                                              SendStand(LeavingSeconds, [] { ShowStanding(); });
+                                              seating->SendStand(LeavingSeconds, [] { ShowStanding(); });
                                           }));
 }
 
@@ -201,7 +201,7 @@ void BankerController::StandSoon() {
 void BankerController::PlayerStand() {
     if (!PIO::userIsDealer) {
         HideEmoji();
-        return SendStand(LeavingSeconds, [] { ShowStanding(); });
+        return seating->SendStand(LeavingSeconds, [] { ShowStanding(); });
     }
     PopupManager::EPopupDialog().OKCancel("Confirm023", "Confirmation", {}, [] {
         PIO::Send<protocol::common::Stand>();

@@ -51,8 +51,8 @@ void BDaduController::BuildTable() {
     room->Declare(wire::All);
     AddSeatHandlers();
     AddRoundHandlers();
-    OnExperience(protocol::bdadu::Experience);
-    OnPoints(protocol::bdadu::Points);
+    notices->OnExperience(protocol::bdadu::Experience);
+    notices->OnPoints(protocol::bdadu::Points);
 }
 
 void BDaduController::AddSeatHandlers() {
@@ -60,12 +60,12 @@ void BDaduController::AddSeatHandlers() {
         HandleInit(ReadTableState(m), fields->ReadMembers(*seats, m));
     });
     room->On(wire::AskForState, [](const Message&) { PIO::Send<wire::AskState>(); });
-    AddPlaceMessages({.sat = &wire::Sat,
-                      .stood = &wire::Stood,
-                      .entered = &wire::Entered,
-                      .left = &wire::Left,
-                      .toppedUp = &wire::Rebought,
-                      .cashedOut = &wire::CashedOut});
+    seating->AddPlaceMessages({.sat = &wire::Sat,
+                               .stood = &wire::Stood,
+                               .entered = &wire::Entered,
+                               .left = &wire::Left,
+                               .toppedUp = &wire::Rebought,
+                               .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer, [](const Message& m) {
         const int seconds = m.GetInt(0, 1, 600);
         if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
@@ -75,11 +75,11 @@ void BDaduController::AddSeatHandlers() {
 }
 
 void BDaduController::ClearPlaces() {
-    CancelStand();
+    seating->CancelStand();
     ChipReset();
     seats->RemovePlayer(SeatRing::All);
     for (int place = Seats + 1; place <= LastPlace; ++place)
-        HideGuest(place);
+        seating->HideGuest(place);
     betController->RemoveSit();
 }
 
@@ -95,9 +95,9 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         if (IsSeatNumber(member.sit))
             seats->Seat(member.sit).AddPlayer(member.occupant);
         else
-            ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
-        SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
-                         member.occupant.avatar});
+            seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
+        social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
+                                 member.occupant.avatar});
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
     }
@@ -130,7 +130,7 @@ void BDaduController::OnOwnStack(double inHand) {
 void BDaduController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
                                               if (IsSeatNumber(PIO::userSitNo))
-                                                  SendStand(StandBarSeconds, [] {});
+                                                  seating->SendStand(StandBarSeconds, [] {});
                                           }));
 }
 

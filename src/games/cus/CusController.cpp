@@ -29,9 +29,9 @@ void CusController::BuildTable() {
 
     AddSeatHandlers();
     AddRoundHandlers();
-    OnBuyRefusals();
-    OnExperience(protocol::cus::Experience);
-    OnPoints(protocol::cus::Points);
+    notices->OnBuyRefusals();
+    notices->OnExperience(protocol::cus::Experience);
+    notices->OnPoints(protocol::cus::Points);
 }
 
 void CusController::AddRoundHandlers() {

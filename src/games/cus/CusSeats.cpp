@@ -28,7 +28,7 @@ void HideStandPopup() {
 
 void CusController::AddSeatHandlers() {
     room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    AddPlaceMessages({.sat = &wire::Joined, .toppedUp = &wire::Bought});
+    seating->AddPlaceMessages({.sat = &wire::Joined, .toppedUp = &wire::Bought});
     room->On("stnd", [this](const Message&) { HandleStand(); });
     room->On("play", [](const Message&) { HideStandPopup(); });
     room->On("lef", [this](const Message& m) { HandleLeft(ReadLeft(m), false); });
@@ -104,14 +104,14 @@ void CusController::HandleLeft(const SeatChips& left, bool kicked) {
     if (seat.Holds(left.conId))
         seats->RemovePlayer(left.sitNo);
     PutAwayOwnSeat();
-    GiveUpOwnSeat();
+    seating->GiveUpOwnSeat();
     myPlayer.reset();
     const double balance = left.chipsAfter > 0 ? left.chipsAfter : OwnBalance::Current() + left.inHand;
     OwnBalance::FlyFromSeat({seat.playerImage}, balance, BuyInChips);
 }
 
 void CusController::PutAwayOwnSeat() {
-    CancelStand();
+    seating->CancelStand();
     LoadingBar::Get().Hide(false);
     HideStandPopup();
     betController->RemovePlayer();
@@ -122,7 +122,7 @@ void CusController::PutAwayOwnSeat() {
 void CusController::PlayerStand(bool confirm) {
     if (PopupManager::IsShowing<PopupStand>())
         return;
-    const auto stand = [this] { SendStand(LeavingBarSeconds, [] {}); };
+    const auto stand = [this] { seating->SendStand(LeavingBarSeconds, [] {}); };
     if (!confirm)
         return stand();
     const bool inRound = IsSeated() && PIO::userHasTurn;
@@ -138,7 +138,7 @@ void CusController::PlayerLeft() {
 }
 
 void CusController::HandleStand() {
-    CancelStand();
+    seating->CancelStand();
     LoadingBar::Get().Hide(false);
     betController->HideBet(true);
     PopupManager::Get<PopupStand>().Show([] { PIO::Send<protocol::cus::KeepPlaying>(); });

@@ -26,10 +26,10 @@ void GapleController::BuildTable() {
 
     AddSeatHandlers();
     AddRoundHandlers();
-    OnDominoRefusals();
-    OnExperience(protocol::gaple::Experience);
-    OnPoints(protocol::gaple::Points);
-    OnMiniGame();
+    notices->OnDominoRefusals();
+    notices->OnExperience(protocol::gaple::Experience);
+    notices->OnPoints(protocol::gaple::Points);
+    social->OnMiniGame();
 }
 
 void GapleController::AddRoundHandlers() {

@@ -31,7 +31,7 @@ void ShowRebuy() {
 } // namespace
 
 void GapleController::AddSeatHandlers() {
-    AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
+    seating->AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
     room->On(wire::Standing, [this](const Message&) { HandleStand(); });
     room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
@@ -40,7 +40,7 @@ void GapleController::AddSeatHandlers() {
         const QString text = m.GetString(0);
         if (m.Count() > 1 && User::Instance)
             User::Instance->chips = CheckedAmount(m.GetDouble(1));
-        HideBuyIn();
+        seating->HideBuyIn();
         PopupManager::EPopupToast().Show({}, text);
         OwnBalance::Refresh();
     });
@@ -70,10 +70,10 @@ void GapleController::HandleInit(const TableState& state) {
     if (User::Instance)
         User::Instance->tableId = state.tableId;
     for (const PlayerData& member : state.members)
-        SetOnline(true, member);
+        social->SetOnline(true, member);
     std::vector<SeatRecord> records;
     std::ranges::transform(state.seats, std::back_inserter(records), &SeatState::seat);
-    SeatEveryone(records);
+    seating->SeatEveryone(records);
     for (const SeatState& seat : state.seats)
         tiles->hands->InitPlayerCards(seat.seat.sit, seat.faces);
     tiles->InitTableCards(state.moves);
@@ -103,7 +103,7 @@ void GapleController::ShowButtons() {
 }
 
 void GapleController::PutAwayOwnSeat() {
-    CancelStand();
+    seating->CancelStand();
     LoadingBar::Get().Hide(false);
     HideStandPopup();
     betController->HideBet();
@@ -122,11 +122,11 @@ void GapleController::StandAtOnce() {
     constexpr double barSeconds = 3;
     // A spectator has no seat to be offered back.
     if (IsSeated() && !PopupManager::IsShowing<PopupStand>())
-        SendStand(barSeconds, [this] { HandleStand(); });
+        seating->SendStand(barSeconds, [this] { HandleStand(); });
 }
 
 void GapleController::HandleStand() {
-    CancelStand();
+    seating->CancelStand();
     LoadingBar::Get().Hide(false);
     // The room plays the seat's tiles out while its player sits out, so the bar leaves them in sight.
     PopupManager::Get<PopupStand>().Show([] { PIO::Send<wire::KeepPlaying>(); }, {}, true);

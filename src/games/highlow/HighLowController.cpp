@@ -51,9 +51,9 @@ void HighLowController::BuildTable() {
     });
     AddSeatHandlers();
     AddRoundHandlers();
-    OnBuyRefusals();
-    OnExperience(protocol::highlow::Experience);
-    OnPoints(protocol::highlow::Points);
+    notices->OnBuyRefusals();
+    notices->OnExperience(protocol::highlow::Experience);
+    notices->OnPoints(protocol::highlow::Points);
 }
 
 void HighLowController::AddRoundHandlers() {

@@ -40,12 +40,12 @@ GuestItem* HighLowController::Guest(int place) const {
 
 void HighLowController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
-    AddPlaceMessages({.sat = &wire::Sat,
-                      .stood = &wire::Stood,
-                      .entered = &wire::Entered,
-                      .left = &wire::Left,
-                      .toppedUp = &wire::Rebought,
-                      .cashedOut = &wire::CashedOut});
+    seating->AddPlaceMessages({.sat = &wire::Sat,
+                               .stood = &wire::Stood,
+                               .entered = &wire::Entered,
+                               .left = &wire::Left,
+                               .toppedUp = &wire::Rebought,
+                               .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer, [](const Message& m) {
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, m.GetInt(0, 1, 3600) - 1,
@@ -123,7 +123,7 @@ void HighLowController::StandCallback(bool confirmation) {
     const auto leave = [this] {
         if (PopupEmoji::Instance)
             PopupEmoji::Instance->Hide();
-        SendStand(LeavingSeconds, [] { LoadingBar::Get().Hide(true); });
+        seating->SendStand(LeavingSeconds, [] { LoadingBar::Get().Hide(true); });
     };
     if (!confirmation)
         return leave();

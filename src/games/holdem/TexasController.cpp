@@ -42,10 +42,10 @@ void TexasController::BuildTable() {
     AddHandHandlers();
     AddBettingHandlers();
     AddShowdownHandlers();
-    OnBuyRefusals();
-    OnExperience(protocol::holdem::Experience, "gained");
-    OnPoints(protocol::holdem::Points);
-    OnRunningEvent(protocol::holdem::RunningEvent);
+    notices->OnBuyRefusals();
+    notices->OnExperience(protocol::holdem::Experience, "gained");
+    notices->OnPoints(protocol::holdem::Points);
+    notices->OnRunningEvent(protocol::holdem::RunningEvent);
     room->Forget("adminfo");
     room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }

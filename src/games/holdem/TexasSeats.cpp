@@ -22,13 +22,13 @@ constexpr double BarSeconds = 2;
 void TexasController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     // The seat flow is the frame's; a refusal comes in the same message.
-    AddPlaceMessages({.sat = &wire::Seated, .stood = &wire::Stood, .toppedUp = &wire::Rebought});
+    seating->AddPlaceMessages({.sat = &wire::Seated, .stood = &wire::Stood, .toppedUp = &wire::Rebought});
     room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadExit(m)); });
     room->On(wire::Entered, [this](const Message& m) {
-        SetOnline(true, {.tableId = m.GetInt(2),
-                         .firstname = m.GetString(4),
-                         .conId = m.GetString(3),
-                         .avatar = m.GetInt(5)});
+        social->SetOnline(true, {.tableId = m.GetInt(2),
+                                 .firstname = m.GetString(4),
+                                 .conId = m.GetString(3),
+                                 .avatar = m.GetInt(5)});
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
         const int seconds = m.GetInt(0, 1, INT_MAX);
@@ -68,13 +68,13 @@ void TexasController::HandleInit(const TableState& state) {
         // One that names no seat seats nobody, but may still tell the player where they are.
         if (IsUser(record.occupant.connectId))
             OwnSeat::MoveTo(record.sitNo);
-        SetOnline(true, {.tableId = record.tableId, .firstname = record.occupant.firstname});
+        social->SetOnline(true, {.tableId = record.tableId, .firstname = record.occupant.firstname});
         if (!seats->IsSeat(record.sitNo))
             continue;
         records.push_back({.sit = record.sitNo, .occupant = record.occupant});
         playerNames[std::size_t(record.sitNo)] = record.occupant.firstname;
     }
-    SeatEveryone(records);
+    seating->SeatEveryone(records);
     // A room that no longer seats the player, as after the service has restarted, leaves them watching.
     if (!seats->IsSeat(PIO::userSitNo))
         betController->RemovePlayer();
@@ -111,7 +111,7 @@ void TexasController::OnOwnSeatLost(const Departure&) {
 }
 
 void TexasController::HandleLeft(const Exit& exit) {
-    SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
+    social->SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
     // Only the one who left goes: the seat may be somebody else's by now.
     if (seats->IsSeat(exit.sitNo) && seats->Seat(exit.sitNo).Holds(exit.conId)) {
         playerNames[std::size_t(exit.sitNo)].clear();
@@ -120,7 +120,7 @@ void TexasController::HandleLeft(const Exit& exit) {
     if (!IsUser(exit.conId))
         return;
     betController->RemovePlayer();
-    GiveUpOwnSeat();
+    seating->GiveUpOwnSeat();
     UIController::BackToLobby();
 }
 
@@ -131,7 +131,8 @@ void TexasController::PlayerStand(bool confirmation) {
     const int sit = PIO::userSitNo;
     const QString conId = User::Instance ? User::Instance->connectId : QString();
     // Without an answer the player is let go all the same.
-    SendStand(BarSeconds, [this, sit, conId] { ClearSeat({.sit = sit, .connectId = conId}); });
+    seating->SendStand(BarSeconds,
+                       [this, sit, conId] { seating->ClearSeat({.sit = sit, .connectId = conId}); });
 }
 
 void TexasController::PlayerLeft() {

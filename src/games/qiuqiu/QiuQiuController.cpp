@@ -49,16 +49,16 @@ void QiuQiuController::BuildTable() {
             member.conId = m.GetString(3);
             member.avatar = m.GetInt(4);
         }
-        SetOnline(m.GetBool(0), member);
+        social->SetOnline(m.GetBool(0), member);
     });
     room->On(protocol::qiuqiu::DealerRemark, [this](const Message& m) {
         dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), Dealer::Remark);
     });
-    OnDominoRefusals();
-    OnExperience(protocol::qiuqiu::Experience, "gained");
-    OnPoints(protocol::qiuqiu::OldPoints);
-    OnPoints(protocol::qiuqiu::Points);
-    OnMiniGame();
+    notices->OnDominoRefusals();
+    notices->OnExperience(protocol::qiuqiu::Experience, "gained");
+    notices->OnPoints(protocol::qiuqiu::OldPoints);
+    notices->OnPoints(protocol::qiuqiu::Points);
+    social->OnMiniGame();
     AddSeatHandlers();
     AddRoundHandlers();
     AddBettingHandlers();
@@ -89,7 +89,7 @@ void QiuQiuController::HandleTime(const Message& m) {
         core::Log() << "Server dll version" << dllVersion;
     }
     for (const PlayerData& member : members)
-        SetOnline(true, member);
+        social->SetOnline(true, member);
 }
 
 void QiuQiuController::SetLayout() {

@@ -24,7 +24,7 @@ constexpr int LatestMiniGame = 120;
 } // namespace
 
 void QiuQiuController::AddSeatHandlers() {
-    AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
+    seating->AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
     room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
     room->On(wire::RebuyOffer,
@@ -46,7 +46,7 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
     missedRoundStart = true;
     std::vector<SeatRecord> records;
     std::ranges::transform(states, std::back_inserter(records), &SeatState::seat);
-    SeatEveryone(records);
+    seating->SeatEveryone(records);
     for (const SeatState& state : states)
         if (state.bet > 0)
             chips->InitPlayerChips(state.seat.sit, state.bet, RestoredBetChips);
@@ -56,7 +56,7 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
         SetCurrentRule(rule == EnumBetRule::Custom ? EnumBetRule::NoRule : rule, false);
     }
     if (IsVipRoom())
-        StartCountDownMiniGame(Util::RandomInt(SoonestMiniGame, LatestMiniGame));
+        social->StartCountDownMiniGame(Util::RandomInt(SoonestMiniGame, LatestMiniGame));
 }
 
 void QiuQiuController::OnSeatTaken(const SeatRecord& record) {
@@ -113,8 +113,8 @@ void QiuQiuController::HandleStand(bool confirmation) {
     if (!User::Instance)
         return;
     UIController::Instance->ShowHideButtonAdmin(false);
-    SendStand(BarSeconds, [this, conId = User::Instance->connectId, sit = PIO::userSitNo] {
-        ClearSeat({.sit = sit, .connectId = conId});
+    seating->SendStand(BarSeconds, [this, conId = User::Instance->connectId, sit = PIO::userSitNo] {
+        seating->ClearSeat({.sit = sit, .connectId = conId});
     });
 }
 

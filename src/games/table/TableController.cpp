@@ -36,8 +36,9 @@ void TableController::OnStart() {
     LowConnection::Get();
     Instantiate<UIController>(node);
     OwnBalance::Refresh();
-    BuildSocial();
-    AddNoticeHandlers();
+    seating->Attach(*this, setup.buyInChips, Scene().buyIn);
+    social->Build();
+    notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
     // The scene names the height where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid())
@@ -76,10 +77,10 @@ void TableController::SetTable() {
 void TableController::ForgetLostConnection() {
     if (!hasShownTable)
         return;
-    CancelStand();
-    HideBuyIn();
-    HideRebuy();
-    ForgetMembers();
+    seating->CancelStand();
+    seating->HideBuyIn();
+    TableSeating::HideRebuy();
+    social->ForgetMembers();
 }
 
 void TableController::ShowServerVersion(int dllVersion) {
@@ -91,12 +92,25 @@ void TableController::FinishTableState() {
     // With a lost connection the seat's chips went back to the account unannounced.
     OwnBalance::Refresh(std::exchange(hasShownTable, true));
     LoadingBar::Get().Show({}, "Alert031", {}, ReadyNoticeSeconds);
-    ReloadFriends();
+    social->ReloadFriends();
 }
 
 void TableController::SendEmoji(EnumEmoji enumEmoji) {
     if (IsSeated())
         PIO::Send<protocol::common::SendEmoji>(enumEmoji);
+}
+
+void TableController::PlayerStand() {
+    PIO::Send<protocol::common::Stand>();
+}
+
+void TableController::PlayerLeft() {
+    PIO::Send<protocol::common::Stand>();
+    UIController::BackToLobby();
+}
+
+ChipVipDrawer::End TableController::ArrivalOf(const SeatRecord& record) {
+    return {seats->Seat(record.sit).playerImage};
 }
 
 void TableController::OnHomeClicked() {

@@ -1,7 +1,7 @@
 // The messages beside the game that end in a dialog, a banner or a figure over a seat.
 
+#include "games/table/TableNotices.h"
 #include "app/util/DateUtil.h"
-#include "games/table/TableController.h"
 #include "protocol/tables/Common.h"
 #include "table/objects/scenery/Drone.h"
 #include "table/topbar/UIController.h"
@@ -46,7 +46,7 @@ void ShowGains(SeatRing& seats, const Fields& f, std::string_view name, const QS
 
 } // namespace
 
-void TableController::AddNoticeHandlers() {
+void TableNotices::AddHandlers() {
     room->On(wire::Spam, [](const Message&) {
         PopupManager::EPopupDialog().OKDialog({}, "Warning", "No spam, wait 3 seconds to chat");
     });
@@ -79,18 +79,18 @@ void TableController::AddNoticeHandlers() {
     OnRunningEvent(wire::RunningEvent);
 }
 
-void TableController::HandleDrone(const QString& text) {
+void TableNotices::HandleDrone(const QString& text) {
     if (!Drone::Get().IsActive())
         Drone::Get().Show(text);
 }
 
-void TableController::ShowEvent(const QString& title, const QString& dateString) {
+void TableNotices::ShowEvent(const QString& title, const QString& dateString) {
     const QDateTime end = DateUtil::Parse(dateString);
     if (IsToBeShown(end) && !Drone::Get().IsActive())
         Drone::Get().Show({}, Guard([title, end] { UIController::Instance->ShowEvent(title, end); }));
 }
 
-void TableController::OnRunningEvent(const protocol::MessageSpec& spec) {
+void TableNotices::OnRunningEvent(const protocol::MessageSpec& spec) {
     room->On(spec, [&spec](const Message& m) {
         const Fields f(spec, m);
         if (const QDateTime end = DateUtil::Parse(f.String("end")); IsToBeShown(end))
@@ -98,53 +98,53 @@ void TableController::OnRunningEvent(const protocol::MessageSpec& spec) {
     });
 }
 
-void TableController::OnRefusal(const QString& type, const QString& key, bool hidesRebuy) {
+void TableNotices::OnRefusal(const QString& type, const QString& key, bool hidesRebuy) {
     room->On(type, [=, this](const Message&) {
-        HideBuyIn();
+        seating->HideBuyIn();
         if (hidesRebuy)
-            HideRebuy();
+            TableSeating::HideRebuy();
         Inform(key);
     });
 }
 
-void TableController::OnDominoRefusals() {
+void TableNotices::OnDominoRefusals() {
     OnRefusal("rej", "Alert005");
     room->On(wire::WrongAmount, [this](const Message&) {
-        HideBuyIn();
+        seating->HideBuyIn();
         Inform("Alert023");
     });
     room->On(wire::NoChips, [](const Message&) { Inform("Alert009"); });
     room->On(wire::Info, [](const Message& m) { Inform({}, Fields(wire::Info, m).String("text")); });
 }
 
-void TableController::OnBuyRefusals() {
+void TableNotices::OnBuyRefusals() {
     OnRefusal("nosit", "Alert005");
     OnChipRefusals();
 }
 
-void TableController::OnChipRefusals() {
+void TableNotices::OnChipRefusals() {
     OnRefusal("novip", "Alert019");
     OnRefusal("nochip", "Alert016", true);
     room->On(wire::Info, [this](const Message& m) {
         Inform({}, Fields(wire::Info, m).String("text"));
-        HideBuyIn();
-        HideRebuy();
+        seating->HideBuyIn();
+        TableSeating::HideRebuy();
     });
 }
 
-void TableController::OnExperience(const protocol::MessageSpec& spec, std::string_view value) {
+void TableNotices::OnExperience(const protocol::MessageSpec& spec, std::string_view value) {
     room->On(spec,
              [this, &spec, value](const Message& m) { ShowGains(*seats, Fields(spec, m), value, "XP"); });
 }
 
-void TableController::ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn) {
+void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn) {
     if (stake <= roomInHand)
         return Inform("Alert056");
     PopupManager::EPopupDialog().GenericDialog("Alert016", "Information", {}, {"Cancel"}, {},
                                                {"BUYIN", std::move(buyIn)});
 }
 
-void TableController::OnPoints(const protocol::MessageSpec& spec) {
+void TableNotices::OnPoints(const protocol::MessageSpec& spec) {
     room->On(spec, [this, &spec](const Message& m) { ShowGains(*seats, Fields(spec, m), "points", "PTS"); });
 }
 

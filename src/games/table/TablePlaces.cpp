@@ -4,7 +4,7 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/TableController.h"
+#include "games/table/TableSeating.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -20,16 +20,16 @@ void Inform(const QString& key, const QString& text = {}) {
 
 } // namespace
 
-void TableController::OnSeatMessage(const protocol::MessageSpec* spec,
-                                    std::function<void(const SeatFields&, const Message&)> handle) {
+void TableSeating::OnSeatMessage(const protocol::MessageSpec* spec,
+                                 std::function<void(const SeatFields&, const Message&)> handle) {
     if (spec)
         room->On(*spec, [this, spec, handle, fields = std::make_shared<SeatFields>(*spec)](const Message& m) {
             handle(*fields, m);
-            OnPlaceMessage(*spec, m);
+            hooks->OnPlaceMessage(*spec, m);
         });
 }
 
-void TableController::AddPlaceMessages(const PlaceMessages& messages) {
+void TableSeating::AddPlaceMessages(const PlaceMessages& messages) {
     OnSeatMessage(messages.sat, [this](const SeatFields& fields, const Message& m) {
         if (fields.IsRefusal(m))
             return RefuseSeat(fields.ReadRefusal(m));
@@ -58,24 +58,24 @@ void TableController::AddPlaceMessages(const PlaceMessages& messages) {
     });
 }
 
-void TableController::ShowGuest(int place, int avatar, const QString& connectId) {
+void TableSeating::ShowGuest(int place, int avatar, const QString& connectId) {
     if (seats->IsGuest(place) && seats->Place(place).guest)
         seats->Place(place).guest->SetPlayer(place, avatar, connectId);
 }
 
-void TableController::HideGuest(int place) {
+void TableSeating::HideGuest(int place) {
     if (seats->IsGuest(place) && seats->Place(place).guest)
         seats->Place(place).guest->RemovePlayer();
 }
 
-void TableController::SetOwnBalance(double balance) {
+void TableSeating::SetOwnBalance(double balance) {
     if (User::Instance)
         User::Instance->chips = balance;
     OwnBalance::Refresh();
 }
 
 // The buy-in comes from the balance that the room tells, which the chips fly back to.
-void TableController::SitFromPlace(const Seating& seating) {
+void TableSeating::SitFromPlace(const Seating& seating) {
     HideBuyIn();
     HideGuest(seating.placeLeft);
     if (IsUser(seating.seat.occupant.connectId) && seating.balance > 0 && User::Instance)
@@ -84,7 +84,7 @@ void TableController::SitFromPlace(const Seating& seating) {
 }
 
 // Whoever stands up stays to watch, from a guest's place where the room gives one.
-void TableController::StandToPlace(const Standing& standing) {
+void TableSeating::StandToPlace(const Standing& standing) {
     const Departure& departure = standing.departure;
     ClearSeat(departure);
     const bool guest = seats->IsGuest(standing.placeTaken);
@@ -95,7 +95,7 @@ void TableController::StandToPlace(const Standing& standing) {
 }
 
 // The player's own arrival is the table state's to show.
-void TableController::EnterPlace(const Entering& entering) {
+void TableSeating::EnterPlace(const Entering& entering) {
     const QString& connectId = entering.member.occupant.connectId;
     if (seats->IsGuest(entering.placeLeft))
         HideGuest(entering.placeLeft);
@@ -109,7 +109,7 @@ void TableController::EnterPlace(const Entering& entering) {
         seats->Seat(entering.member.sit).AddPlayer(entering.member.occupant);
 }
 
-void TableController::LeavePlace(const Departure& leaving) {
+void TableSeating::LeavePlace(const Departure& leaving) {
     if (seats->IsGuest(leaving.sit))
         HideGuest(leaving.sit);
     else if (seats->IsSeat(leaving.sit))
@@ -118,42 +118,42 @@ void TableController::LeavePlace(const Departure& leaving) {
         return;
     OwnSeat::Leave();
     OwnSeat::SetInRound(false);
-    OnOwnLeft();
+    hooks->OnOwnLeft();
 }
 
-void TableController::TakeTopUp(const SeatChips& topUp) {
+void TableSeating::TakeTopUp(const SeatChips& topUp) {
     if (Player& seat = seats->Seat(topUp.sit); seat.Holds(topUp.connectId))
         seat.SetInHand(topUp.inHand);
     if (!IsUser(topUp.connectId))
         return;
     HideRebuy();
     HideBuyIn();
-    OnOwnStack(topUp.inHand);
+    hooks->OnOwnStack(topUp.inHand);
     if (topUp.balance > 0)
         SetOwnBalance(topUp.balance);
     else
         OwnBalance::Refresh(true);
 }
 
-void TableController::TakeCashOut(const SeatChips& cashOut) {
+void TableSeating::TakeCashOut(const SeatChips& cashOut) {
     if (Player& seat = seats->Seat(cashOut.sit); seat.Holds(cashOut.connectId))
         seat.SetInHand(cashOut.inHand);
     if (!IsUser(cashOut.connectId))
         return;
     HideBuyIn();
-    OnOwnStack(cashOut.inHand);
+    hooks->OnOwnStack(cashOut.inHand);
     SetOwnBalance(cashOut.balance);
     PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cashOut.amount, 0)},
                                               ToastSeconds);
 }
 
 // The room's reasons are in English, and shown in the player's language.
-void TableController::RefuseSeat(const Refusal& refusal) {
+void TableSeating::RefuseSeat(const Refusal& refusal) {
     HideBuyIn();
     Inform({}, SingletonLanguange::Translate(refusal.reason));
 }
 
-void TableController::RefuseTopUp(const Refusal& refusal) {
+void TableSeating::RefuseTopUp(const Refusal& refusal) {
     HideRebuy();
     HideBuyIn();
     if (!refusal.reason.isEmpty())
@@ -161,12 +161,12 @@ void TableController::RefuseTopUp(const Refusal& refusal) {
 }
 
 // A refusal that names its player may be somebody else's; one that does not is the player's own.
-void TableController::RefuseCashOut(const Refusal& refusal) {
+void TableSeating::RefuseCashOut(const Refusal& refusal) {
     if (!refusal.connectId.isEmpty() && !IsUser(refusal.connectId))
         return;
     HideBuyIn();
     if (refusal.inHand)
-        OnOwnStack(*refusal.inHand);
+        hooks->OnOwnStack(*refusal.inHand);
     if (!refusal.shown)
         return;
     const auto error = EnumFromInt<EnumError>(refusal.error);

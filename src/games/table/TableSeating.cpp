@@ -1,9 +1,9 @@
 // The player's own seat: taking it, buying in again, and standing up.
 
+#include "games/table/TableSeating.h"
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
-#include "games/table/TableController.h"
 #include "protocol/tables/Common.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupBuy.h"
@@ -19,7 +19,13 @@ constexpr double RefusalSeconds = 3;
 
 } // namespace
 
-void TableController::AddSeatMessages(const SeatMessages& messages) {
+void TableSeating::Attach(SeatHooks& game, int chips, BuyInKind kind) {
+    hooks = &game;
+    buyInChips = chips;
+    buyIn = kind;
+}
+
+void TableSeating::AddSeatMessages(const SeatMessages& messages) {
     OnSeatMessage(messages.joined, [this](const SeatFields& fields, const Message& m) {
         SeatPlayer(fields.ReadSeat(*seats, m));
     });
@@ -32,81 +38,77 @@ void TableController::AddSeatMessages(const SeatMessages& messages) {
     });
 }
 
-void TableController::SeatEveryone(const std::vector<SeatRecord>& records) {
+void TableSeating::SeatEveryone(const std::vector<SeatRecord>& records) {
     seats->RemovePlayer(SeatRing::All);
     for (const SeatRecord& record : records)
         seats->Seat(record.sit).AddPlayer(record.occupant);
 }
 
-void TableController::SeatPlayer(const SeatRecord& record) {
+void TableSeating::SeatPlayer(const SeatRecord& record) {
     seats->Seat(record.sit).AddPlayer(record.occupant);
-    OnSeatTaken(record);
+    hooks->OnSeatTaken(record);
     if (!IsUser(record.occupant.connectId))
         return;
     TakeOwnSeat(record.sit, record.hasTurn);
-    OwnBalance::FlyToSeat(ArrivalOf(record), OwnBalance::Current() - record.occupant.inHand,
-                          setup.buyInChips);
-    OnOwnSeatTaken(record);
-}
-
-ChipVipDrawer::End TableController::ArrivalOf(const SeatRecord& record) {
-    return {seats->Seat(record.sit).playerImage};
+    OwnBalance::FlyToSeat(hooks->ArrivalOf(record), OwnBalance::Current() - record.occupant.inHand,
+                          buyInChips);
+    hooks->OnOwnSeatTaken(record);
 }
 
 // A departure may come for a seat that has been given to somebody else since, or that the player's own stand
 // has cleared already: only the seat's own occupant is taken away, and only once.
-void TableController::ClearSeat(const Departure& departure) {
+void TableSeating::ClearSeat(const Departure& departure) {
     const bool own = IsUser(departure.connectId);
     const bool isSeat = seats->IsSeat(departure.sit);
     if (own)
         CancelStand();
     if (isSeat && seats->Seat(departure.sit).Holds(departure.connectId)) {
-        OnSeatCleared(departure.sit, own);
+        hooks->OnSeatCleared(departure.sit, own);
         seats->RemovePlayer(departure.sit);
     }
     if (own && IsSeated()) {
-        OnOwnSeatLost(departure);
+        hooks->OnOwnSeatLost(departure);
         LoadingBar::Get().Hide(true);
         const double balance =
             departure.balance > 0 ? departure.balance : OwnBalance::Current() + departure.inHand;
         if (isSeat)
-            OwnBalance::FlyFromSeat({seats->Seat(departure.sit).playerImage}, balance, setup.buyInChips);
+            OwnBalance::FlyFromSeat({seats->Seat(departure.sit).playerImage}, balance, buyInChips);
         GiveUpOwnSeat();
     }
     if (own && departure.offerBuyIn && isSeat)
-        PopupBuy::Of(Scene().buyIn).ShowBuy(departure.sit);
-    OnSeatLeft(departure);
+        PopupBuy::Of(buyIn).ShowBuy(departure.sit);
+    hooks->OnSeatLeft(departure);
 }
 
-void TableController::TakeRebuy(const Rebuy& rebuy) {
+void TableSeating::TakeRebuy(const Rebuy& rebuy) {
     AnnounceRebuy(rebuy.sit, rebuy.connectId, rebuy.name, rebuy.amount, rebuy.inHand);
     if (!IsUser(rebuy.connectId))
         return;
-    OnOwnRebuy(rebuy);
+    hooks->OnOwnRebuy(rebuy);
     const Player& seat = seats->Seat(rebuy.sit);
     if (rebuy.balance > 0)
         OwnBalance::FlyToSeat({seat.playerImage, seat.playerChips, rebuy.inHandBefore, rebuy.inHand},
-                              rebuy.balance, setup.buyInChips);
+                              rebuy.balance, buyInChips);
     else
         OwnBalance::Refresh(true);
 }
 
-void TableController::TakeOwnSeat(int sit, bool hasTurn) {
+void TableSeating::TakeOwnSeat(int sit, bool hasTurn) {
     OwnSeat::MoveTo(sit);
     OwnSeat::SetInRound(hasTurn);
     HideBuyIn();
-    OfferMiniGame(false);
+    TableSocial::OfferMiniGame(false);
 }
 
-void TableController::GiveUpOwnSeat() {
+void TableSeating::GiveUpOwnSeat() {
     OwnSeat::Leave();
     OwnSeat::SetInRound(false);
     HideRebuy();
-    OfferMiniGame(true);
+    TableSocial::OfferMiniGame(true);
 }
 
-void TableController::AnnounceRebuy(int sit, const QString& connectId, const QString& name, double value,
-                                    double inHand) {
+void TableSeating::AnnounceRebuy(int sit, const QString& connectId, const QString& name, double value,
+                                 double inHand) {
     dealer->ShowHideText(name + " REBUY IN " + Util::FormatChip(value));
     if (Player& seat = seats->Seat(sit); seat.Holds(connectId)) {
         seat.SetStat(EnumStat::NONE);
@@ -114,12 +116,12 @@ void TableController::AnnounceRebuy(int sit, const QString& connectId, const QSt
     }
     if (IsUser(connectId)) {
         HideRebuy();
-        OfferMiniGame(false);
+        TableSocial::OfferMiniGame(false);
     }
 }
 
 // A stand that is under way is not asked for again.
-void TableController::SendStand(double barSeconds, OnCallback onSilence) {
+void TableSeating::SendStand(double barSeconds, OnCallback onSilence) {
     if (standCoroutine.IsRunning())
         return;
     LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
@@ -127,10 +129,10 @@ void TableController::SendStand(double barSeconds, OnCallback onSilence) {
     standCoroutine = After(StandPatience, std::move(onSilence));
 }
 
-void TableController::RefuseStand(int code) {
+void TableSeating::RefuseStand(int code) {
     CancelStand();
     LoadingBar::Get().Hide(true);
-    if (OnStandRefused(code))
+    if (hooks->OnStandRefused(code))
         return;
     const auto error = EnumFromInt<EnumError>(code);
     if (error == EnumError::RoomIsFull)
@@ -139,22 +141,13 @@ void TableController::RefuseStand(int code) {
     PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : ToText(code), RefusalSeconds);
 }
 
-void TableController::HideBuyIn() {
-    PopupBuy::Of(Scene().buyIn).Hide();
+void TableSeating::HideBuyIn() {
+    PopupBuy::Of(buyIn).Hide();
 }
 
-void TableController::HideRebuy() {
+void TableSeating::HideRebuy() {
     if (PopupRebuy::Instance)
         PopupRebuy::Instance->Hide();
-}
-
-void TableController::PlayerStand() {
-    PIO::Send<protocol::common::Stand>();
-}
-
-void TableController::PlayerLeft() {
-    PIO::Send<protocol::common::Stand>();
-    UIController::BackToLobby();
 }
 
 } // namespace games

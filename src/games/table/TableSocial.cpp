@@ -1,6 +1,8 @@
 // What ties a table to the chat, the friends, the profiles and the side game.
 
-#include "games/table/TableController.h"
+#include "games/table/TableSocial.h"
+
+#include "games/table/TableNotices.h"
 #include "protocol/tables/Common.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/scenery/Carriers.h"
@@ -17,7 +19,7 @@ namespace games {
 
 namespace wire = protocol::common;
 
-void TableController::BuildSocial() {
+void TableSocial::Build() {
     Instantiate<TopChat>(node);
     Instantiate<PopupChatMobile>(node);
     Instantiate<PanelSocial>(node);
@@ -32,7 +34,7 @@ void TableController::BuildSocial() {
         if (!PIO::isMobile)
             return;
         const QString text = Fields(wire::AdminChat, m).String("text");
-        HandleDrone(text);
+        TableNotices::HandleDrone(text);
         PopupChatMobile::Instance->AddAdminChat(text, "Admin");
     });
     room->On(wire::Presence, [this](const Message& m) {
@@ -46,33 +48,33 @@ void TableController::BuildSocial() {
     });
 }
 
-void TableController::ShowPlayerMenu(int sit) {
+void TableSocial::ShowPlayerMenu(int sit) {
     const Player& seat = seats->Seat(sit);
     PopupManager::Get<PopupPlayer>().Show(seats->Place(sit).Position(),
                                           {sit, seat.ConId(), seat.FName(), seat.LevelText(),
                                            seat.playerImage->CurAvatar(), seat.playerImage->GetSprite()});
 }
 
-void TableController::ShowRoomInfo() {
+void TableSocial::ShowRoomInfo() {
     if (PIO::currentRoom)
-        PopupManager::Get<PopupRoomInfo>().Show(PIO::currentRoom, GetPlayerIds());
+        PopupManager::Get<PopupRoomInfo>().Show(PIO::currentRoom, seats->GetPlayerIds());
 }
 
-void TableController::ShowChatTicker(bool visible) {
+void TableSocial::ShowChatTicker(bool visible) {
     TopChat::Instance->ShowHideChat(visible);
 }
 
-void TableController::ReloadFriends() {
+void TableSocial::ReloadFriends() {
     if (User::Instance)
         PanelSocial::Instance->panelFriend->LoadFriends(User::Instance->FriendDataChanged);
 }
 
 // The room names everybody present to one who joins, but not those who left in the meantime.
-void TableController::ForgetMembers() {
+void TableSocial::ForgetMembers() {
     PopupChatMobile::Instance->ClearUsers();
 }
 
-void TableController::SetOnline(bool online, const PlayerData& member) {
+void TableSocial::SetOnline(bool online, const PlayerData& member) {
     if (PIO::isMobile && online)
         PopupChatMobile::Instance->AddUser(member.tableId, member.firstname, member.avatar, member.conId);
     else if (PIO::isMobile)
@@ -87,7 +89,7 @@ void TableController::SetOnline(bool online, const PlayerData& member) {
     }
 }
 
-void TableController::HandleFriend(const Message& m) {
+void TableSocial::HandleFriend(const Message& m) {
     constexpr int Request = 0, Answer = 1;
     const Fields f(wire::Friend, m);
     if (f.Form() != Request && f.Form() != Answer)
@@ -117,19 +119,19 @@ void TableController::HandleFriend(const Message& m) {
     EnvelopeSign::Get().MoveToTarget(positionOf(from), positionOf(to));
 }
 
-void TableController::OnMiniGame() {
+void TableSocial::OnMiniGame() {
     MiniGameController::Get();
     room->On(wire::MiniGameTiles, [](const Message& m) { MiniGameController::Get().ReceiveCards(m); });
     room->On(wire::MiniGame, [](const Message& m) { MiniGameController::Get().ReceiveGameResult(m); });
 }
 
-void TableController::OfferMiniGame(bool offered) {
+void TableSocial::OfferMiniGame(bool offered) {
     if (!offered && MiniGameController::Instance)
         MiniGameController::Instance->HideMiniCeme(false);
     PanelSocial::Instance->ShowHideButtonMiniGame(offered);
 }
 
-void TableController::StartCountDownMiniGame(double seconds) {
+void TableSocial::StartCountDownMiniGame(double seconds) {
     PanelSocial::Instance->StartCountDownMiniGame(seconds);
 }
 

@@ -35,12 +35,13 @@ private:
     void BuildTable() override {
         seats->AddFromScene(9);
         room->Declare(minitable::All);
-        AddSeatMessages({&minitable::Joined, &minitable::Left, &minitable::Kicked, &minitable::Rebought});
+        seating->AddSeatMessages(
+            {&minitable::Joined, &minitable::Left, &minitable::Kicked, &minitable::Rebought});
         room->On(minitable::State, [this](const games::Message& m) {
-            SeatEveryone(games::SeatFields(minitable::State).ReadSeats(*seats, m));
+            seating->SeatEveryone(games::SeatFields(minitable::State).ReadSeats(*seats, m));
             FinishTableState();
         });
-        OnExperience(minitable::Experience);
+        notices->OnExperience(minitable::Experience);
     }
 
     void Note(const char* hook, int sit) { calls << QString("%1:%2").arg(hook).arg(sit); }

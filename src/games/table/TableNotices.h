@@ -1,0 +1,46 @@
+#pragma once
+
+// The messages beside the game that end in a dialog, a banner or a figure over a seat. Handlers that the
+// games choose among; a game replaces or forgets any of them.
+
+#include "games/table/AchievementShow.h"
+#include "games/table/TableSeating.h"
+
+namespace games {
+
+class TableNotices : public Component {
+public:
+    using Component::Component;
+
+    // Those that every table has.
+    void AddHandlers();
+    // A refusal closes the buy-in, and the rebuy offer if asked, and shows the text of `key`.
+    void OnRefusal(const QString& type, const QString& key, bool hidesRebuy = false);
+    // "rej", "tex", "ncp", and an "info" that closes nothing: QiuQiu and Gaple.
+    void OnDominoRefusals();
+    // "nosit", "novip", "nochip", and an "info" that closes both popups: the other games.
+    void OnBuyRefusals();
+    // The same but "nosit", for a table whose room has no such refusal.
+    void OnChipRefusals();
+    // Shows the value of that name of each record over its place.
+    void OnExperience(const protocol::MessageSpec& spec, std::string_view value = "experience");
+    void OnPoints(const protocol::MessageSpec& spec);
+    // The banner of an event that is running already.
+    void OnRunningEvent(const protocol::MessageSpec& spec);
+
+    // The drone carries an admin's text, or an event's banner. One that is busy drops the new errand.
+    static void HandleDrone(const QString& text);
+    void ShowEvent(const QString& title, const QString& dateString);
+
+private:
+    Ref<SeatRing> seats = BindSelf();
+    Ref<RoomLink> room = BindSelf();
+    Ref<TableSeating> seating = BindSelf();
+    Ref<AchievementShow> achievements = BindSelf();
+};
+
+// The player's own bet that the room refused, whose chips are back in hand: a stake beyond what the room
+// counts in hand offers the buy-in, and any other is only said to be refused.
+void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn);
+
+} // namespace games

@@ -1,0 +1,38 @@
+#pragma once
+
+// What ties a table to the chat, the friends, the profiles and the side game.
+
+#include "app/model/TableRecords.h"
+#include "games/table/RoomLink.h"
+#include "games/table/SeatRing.h"
+
+namespace games {
+
+class TableSocial : public Component {
+public:
+    using Component::Component;
+
+    // The chat and the friends' panel, and the handlers of their messages.
+    void Build();
+    // A member of the room comes or goes. With a connect id, a friend's online state follows.
+    void SetOnline(bool online, const PlayerData& member);
+    void ReloadFriends();
+    // The room names everybody present to one who joins, but not those who left in the meantime.
+    void ForgetMembers();
+    void ShowRoomInfo();
+    static void ShowChatTicker(bool visible);
+    // "mcrd" and "ceme".
+    void OnMiniGame();
+    // While the player sits, the side game and its button are put away.
+    static void OfferMiniGame(bool offered);
+    static void StartCountDownMiniGame(double seconds);
+
+private:
+    void HandleFriend(const Message& message);
+    void ShowPlayerMenu(int sit);
+
+    Ref<SeatRing> seats = BindSelf();
+    Ref<RoomLink> room = BindSelf();
+};
+
+} // namespace games
