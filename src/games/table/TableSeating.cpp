@@ -1,4 +1,4 @@
-// The player's own seat: taking it, buying in again, and standing up.
+// The seat flow: seating and emptying places, the player's own seat, buying in again, and standing up.
 
 #include "games/table/TableSeating.h"
 #include "app/ui/loading/LoadingBar.h"
