@@ -48,7 +48,7 @@ private:
     void AwaitOption(int number);
     void Choose(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
-    void ShowResult(const HighLowTurn& turn, int id, const QString& connectId);
+    void ShowResult(const HighLowTurn& turn);
     void EndGame();
     void Split(const Payment& share);
 

@@ -135,8 +135,7 @@ double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     Broadcast(Build(wire::Chosen, seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
                     int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
     stakesShown[seat.number] = turn.stake;
-    After(StakeSeconds,
-          [this, turn, id = seat.id, connectId = seat.connectId] { ShowResult(turn, id, connectId); });
+    After(StakeSeconds, [this, turn] { ShowResult(turn); });
     if (turn.option == EnumHighLowBet::betPass)
         return StakeSeconds + PassSeconds;
     double chips = LostChipsSeconds;
@@ -147,8 +146,13 @@ double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     return StakeSeconds + OpenSeconds + chips;
 }
 
-void HighLowRoom::ShowResult(const HighLowTurn& turn, int id, const QString& connectId) {
+// Names the player only while they still hold the seat that took the turn: one who has left it names nobody,
+// so that a table which has seated them again since, even at that seat, keeps the stack of their new stake.
+void HighLowRoom::ShowResult(const HighLowTurn& turn) {
     stakesShown.erase(turn.seat);
+    const Seat* player = PlayerAt(turn.seat);
+    const int id = player ? player->id : 0;
+    const QString connectId = player ? player->connectId : QString();
     if (turn.option == EnumHighLowBet::betPass)
         return Broadcast(Build(wire::Passed, turn.seat, id, connectId, double(turn.amount),
                                double(turn.stackAfter), double(turn.potBefore), double(turn.potAfter),

@@ -133,6 +133,28 @@ TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTh
     EXPECT_EQ(paid, blinds.GetDouble(blinds.Count() - 1) - blinds.GetDouble(0)) << blinds;
 }
 
+// A turn's result is shown after its stake has flown. A player who stands up in between and sits down again
+// at once, at the same seat, has a new stack there, which the result must not overwrite with the old one.
+TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
+    const Guest ann = Enter("Ann");
+    ann->Send("buy", 4, BuyIn);
+    ann.NextOwn("sit", 4);
+    const Message turn = ann.NextOwn("turn", 2);
+    clock.Advance(2);
+    ann->Send("bet", turn.GetString(7).split('~', Qt::SkipEmptyParts).front().toInt());
+    ann.NextOwn("bet", 2);
+    ann->Send("stnd");
+    ann->Send("buy", 4, 2 * BuyIn);
+    EXPECT_EQ(ann.NextOwn("sit", 4).GetDouble(9), 2 * BuyIn);
+    clock.Advance(2);
+    std::vector<Message> results;
+    for (const QString type : {"pas", "opn"})
+        std::ranges::copy_if(ann->All(type), std::back_inserter(results),
+                             [](const Message& result) { return result.GetInt(0) == 4; });
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results.front().GetString(2), QString()) << results.front();
+}
+
 // A game runs for minutes and shows each turn's result as it comes. A crash takes none of what has been shown
 // back: only what is still in play goes home as if the game had never begun.
 TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
