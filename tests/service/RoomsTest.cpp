@@ -9,7 +9,7 @@ using testing::ElementsAre;
 // The least that behaves like a table: two places, a stake each, and ways to go wrong.
 class PlainTable final : public Room {
 public:
-    using Room::Room;
+    explicit PlainTable(RoomSetup setup) : Room(setup), stakes(setup.context.stakes) {}
 
 private:
     void CheckJoin(const QString&) override {
@@ -25,9 +25,11 @@ private:
         if (message.Type() == "crash")
             After(1, [] { throw std::logic_error("a fault in a room"); });
         if (message.Type() == "buy")
-            member.Send(Message(
-                "buy", context.stakes.BuyIn(Id(), member.connectId, Currency::Chips, message.GetDouble(0))));
+            member.Send(
+                Message("buy", stakes.BuyIn(Id(), member.connectId, Currency::Chips, message.GetDouble(0))));
     }
+
+    Stakes& stakes;
 };
 
 class RoomLife : public support::ServiceTest {

@@ -36,13 +36,14 @@ public:
     static inline const QString TypeName = "iorwd";
 
     RewardRoom(RoomSetup setup, const RewardHandlers& handlers)
-        : Room(std::move(setup)), handlers(handlers) {}
+        : Room(setup), context(setup.context), handlers(handlers) {}
 
 private:
     void OnJoined(Member& member) override;
     void OnMessage(Member& member, const Message& message) override;
     bool IsTable() const override { return false; }
 
+    Context& context;
     const RewardHandlers& handlers;
 };
 

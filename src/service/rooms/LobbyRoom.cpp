@@ -7,6 +7,8 @@
 
 namespace service {
 
+LobbyRoom::LobbyRoom(RoomSetup setup) : Room(setup), accounts(setup.context.accounts) {}
+
 void LobbyRoom::OnJoined(Member& member) {
     for (const Member* present : Members())
         member.Send(PresenceMessage(*present, true));
@@ -16,7 +18,7 @@ void LobbyRoom::OnJoined(Member& member) {
 void LobbyRoom::OnMessage(Member& member, const Message& message) {
     if (message.Type() == protocol::common::Say.Type())
         RelayChat(*this, member, protocol::Fields(protocol::common::Say, message),
-                  context.accounts.IsAdmin(member.connectId) ? ChatPace::Free : ChatPace::Limited);
+                  accounts.IsAdmin(member.connectId) ? ChatPace::Free : ChatPace::Limited);
 }
 
 void LobbyRoom::OnLeft(Member& member) {

@@ -61,8 +61,6 @@ protected:
     void After(double seconds, std::function<void()> action) { After(seconds, *this, std::move(action)); }
     void After(double seconds, const core::Trackable& owner, std::function<void()> action);
 
-    Context& context;
-
 private:
     friend class Rooms;
 
@@ -71,6 +69,8 @@ private:
     void Remove(Member& member);
     void Run(const std::function<void()>& action);
 
+    // A room that needs more of the service keeps what it needs of the setup's context itself.
+    Context& context;
     QString id;
     QString type;
     bool visible;

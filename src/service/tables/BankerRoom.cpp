@@ -1,7 +1,6 @@
 #include "service/tables/BankerRoom.h"
 
 #include "protocol/tables/Banker.h"
-#include "service/Context.h"
 
 #include <cmath>
 

@@ -6,7 +6,6 @@
 // A turn is either one seat's, which ends with its one action (Await), or a betting window for every place
 // that the round names, guests included, which ends at one deadline (OpenWindow).
 
-#include "service/Context.h"
 #include "service/tables/TableRoom.h"
 
 namespace service {

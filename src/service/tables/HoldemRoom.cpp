@@ -1,7 +1,6 @@
 #include "service/tables/HoldemRoom.h"
 
 #include "protocol/tables/Holdem.h"
-#include "service/Context.h"
 
 namespace service {
 

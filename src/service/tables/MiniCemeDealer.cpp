@@ -1,7 +1,6 @@
 #include "service/tables/MiniCemeDealer.h"
 
 #include "protocol/tables/Common.h"
-#include "service/Context.h"
 
 namespace service {
 namespace {

@@ -11,7 +11,7 @@ namespace service {
 
 class MiniCemeDealer {
 public:
-    MiniCemeDealer(Context& context, const TableRoom& table, const TableTerms& terms)
+    MiniCemeDealer(const TableReach& context, const TableRoom& table, const TableTerms& terms)
         : context(context), table(table), terms(terms) {}
 
     // Face down: the faces come with the result, so that nobody stakes knowing them.
@@ -22,7 +22,7 @@ private:
     // Empty when the stake is fine.
     QString Objection(const QString& player, double stake) const;
 
-    Context& context;
+    const TableReach& context;
     const TableRoom& table;
     const TableTerms& terms;
     std::set<QString> dealtTo;

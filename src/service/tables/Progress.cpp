@@ -1,6 +1,6 @@
 #include "service/tables/Progress.h"
 
-#include "service/Context.h"
+#include "service/tables/TableReach.h"
 
 namespace service {
 namespace {
@@ -22,8 +22,8 @@ void CountStatistics(DatabaseObject& record, const ProgressKeys& keys, const Per
 
 } // namespace
 
-Award RecordPerformance(Context& context, const QString& player, int tableLevel, const ProgressKeys& keys,
-                        const Performance& performance) {
+Award RecordPerformance(const TableReach& context, const QString& player, int tableLevel,
+                        const ProgressKeys& keys, const Performance& performance) {
     const bool won = performance.result != Performance::Result::Lose;
     Award award;
     award.experience = (won ? WinExperience : PlayExperience) * (tableLevel + 1);

@@ -8,7 +8,7 @@
 
 namespace service {
 
-struct Context;
+struct TableReach;
 
 // How one player did in one round.
 struct Performance {
@@ -39,7 +39,7 @@ struct ProgressKeys {
     QString highestWin;
 };
 
-Award RecordPerformance(Context& context, const QString& player, int tableLevel, const ProgressKeys& keys,
-                        const Performance& performance);
+Award RecordPerformance(const TableReach& context, const QString& player, int tableLevel,
+                        const ProgressKeys& keys, const Performance& performance);
 
 } // namespace service

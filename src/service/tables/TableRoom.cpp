@@ -17,8 +17,15 @@ constexpr std::size_t MaxMembers = 50;
 
 } // namespace
 
+TableReach::TableReach(Context& context)
+    : database(context.database), random(context.random), records(context.records),
+      accounts(context.accounts), stakes(context.stakes), achievements(context.achievements),
+      leaderboards(context.leaderboards), friends(context.friends), computers(context.computers),
+      rooms(context.rooms) {}
+
 TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
-    : Room(VetTable(std::move(setup), tableStyle.game)), style(std::move(tableStyle)), terms(*this, style) {
+    : Room(VetTable(setup, tableStyle.game)), context(setup.context), style(std::move(tableStyle)),
+      terms(*this, style) {
     SetData("Game", core::EnumName(style.game));
     SetData("Status", core::EnumName(terms.status));
     SetData("Code", LevelCode(terms.level));

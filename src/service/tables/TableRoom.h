@@ -17,6 +17,7 @@
 #include "protocol/Fields.h"
 #include "service/games/Betting.h"
 #include "service/tables/Seat.h"
+#include "service/tables/TableReach.h"
 #include "service/tables/TableTerms.h"
 
 namespace service {
@@ -130,6 +131,8 @@ protected:
     // Each member gets a message of their own, made for the place that they play in this round, or for 0.
     void SendViews(const std::function<Message(int viewer)>& messageFor) const;
 
+    // Only what a table uses of the service.
+    const TableReach context;
     const TableStyle style;
     const TableTerms terms;
     Seats seats;

@@ -1,6 +1,5 @@
 // The computer players who keep people company at a table.
 
-#include "service/Context.h"
 #include "service/tables/TableRoom.h"
 
 namespace service {

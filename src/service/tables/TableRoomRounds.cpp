@@ -1,6 +1,5 @@
 // When a table plays, and what happens between its rounds.
 
-#include "service/Context.h"
 #include "service/tables/TableRoom.h"
 
 #include <ranges>

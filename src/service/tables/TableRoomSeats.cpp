@@ -1,6 +1,5 @@
 // Taking a seat, refilling it and giving it up.
 
-#include "service/Context.h"
 #include "service/tables/TableRoom.h"
 
 #include <cmath>

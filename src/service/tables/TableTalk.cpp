@@ -1,7 +1,6 @@
 #include "service/tables/TableTalk.h"
 
 #include "core/Clock.h"
-#include "service/Context.h"
 #include "service/Text.h"
 #include "service/rooms/Chat.h"
 
@@ -125,7 +124,7 @@ const std::vector<std::pair<const protocol::MessageSpec*, void (*)(const Talk&)>
     return handlers;
 }
 
-std::optional<Message> RunningEventMessage(Context& context, const protocol::MessageSpec& spec) {
+std::optional<Message> RunningEventMessage(const TableReach& context, const protocol::MessageSpec& spec) {
     const auto event = context.records.Load(EventTable, EventKey);
     if (!event || event->GetDateTime("end") <= core::UtcNow())
         return std::nullopt;

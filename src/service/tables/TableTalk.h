@@ -8,7 +8,7 @@
 namespace service {
 
 struct Talk {
-    Context& context;
+    const TableReach& context;
     TableRoom& table;
     Member& member;
     const protocol::Fields& message;
@@ -18,6 +18,6 @@ struct Talk {
 const std::vector<std::pair<const protocol::MessageSpec*, void (*)(const Talk&)>>& TalkHandlers();
 
 // For a player who comes to a table; absent when no event is running.
-std::optional<Message> RunningEventMessage(Context& context, const protocol::MessageSpec& spec);
+std::optional<Message> RunningEventMessage(const TableReach& context, const protocol::MessageSpec& spec);
 
 } // namespace service
