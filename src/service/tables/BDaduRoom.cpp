@@ -40,14 +40,14 @@ BDaduStakes BDaduRoom::Stakes() const {
 }
 
 double BDaduRoom::InHand(const Seat& place) const {
-    return double(place.guest && !place.inRound ? GuestStake(place) : StackOf(place));
+    return double(place.guest && !place.inRound ? guestPlaces->Stake(place) : StackOf(place));
 }
 
 // A newcomer without a seat is given a place to watch and bet from, which the others learn of.
 void BDaduRoom::SendState(Member& member) {
     const Seat* seated = SeatOf(member.connectId);
-    const bool isNew = !seated && !GuestPlaceOf(member.connectId);
-    const Seat* guest = seated ? nullptr : GuestFor(member);
+    const bool isNew = !seated && !guestPlaces->PlaceOf(member.connectId);
+    const Seat* guest = seated ? nullptr : guestPlaces->For(member);
     if (isNew && guest)
         Broadcast(Build(wire::Entered, guest->number, guest->id, guest->connectId, guest->firstname,
                         guest->avatar, int(guest->vip), guest->level, InHand(*guest)),
@@ -60,7 +60,7 @@ void BDaduRoom::SendState(Member& member) {
     for (const auto& [number, seat] : seats)
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   InHand(seat));
-    for (const auto& [number, place] : guests)
+    for (const auto& [number, place] : guestPlaces->All())
         if (FindMember(place.connectId) && !SeatOf(place.connectId))
             state.Add(number, place.id, place.avatar, place.connectId, place.firstname, place.vip,
                       place.level, InHand(place));

@@ -46,8 +46,8 @@ BaccaratStakes BaccaratRoom::Stakes() const {
 // Every member is given a place to watch from as they come, seated or not, and keeps it while in the room.
 void BaccaratRoom::SendState(Member& member) {
     const bool seated = SeatOf(member.connectId) != nullptr;
-    if (!GuestPlaceOf(member.connectId))
-        if (const Seat* place = GuestFor(member); place && !seated)
+    if (!guestPlaces->PlaceOf(member.connectId))
+        if (const Seat* place = guestPlaces->For(member); place && !seated)
             Broadcast(Build(wire::Entered, place->number, member.Id(), member.connectId, member.firstname,
                             member.avatar, int(place->vip), place->level, 0.0),
                       &member);
@@ -62,7 +62,7 @@ void BaccaratRoom::SendState(Member& member) {
     for (const auto& [number, seat] : seats)
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   double(StackOf(seat)));
-    for (const auto& [number, guest] : guests)
+    for (const auto& [number, guest] : guestPlaces->All())
         if (!SeatOf(guest.connectId) && FindMember(guest.connectId))
             state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, guest.vip,
                       guest.level, 0.0);
@@ -84,7 +84,7 @@ void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const
 
 void BaccaratRoom::Stand(Seat& seat) {
     if (Member* member = FindMember(seat.connectId))
-        GuestFor(*member);
+        guestPlaces->For(*member);
     StandUp(seat);
 }
 

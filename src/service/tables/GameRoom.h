@@ -123,11 +123,11 @@ private:
 
     bool EnterGuest(Seat& guest) {
         if constexpr (GuestRound<R>) {
-            const Chips stake = GuestStake(guest);
-            if (!window || stake <= 0 || !MayBetAsGuest(guest) ||
+            const Chips stake = guestPlaces->Stake(guest);
+            if (!window || stake <= 0 || !guestPlaces->MayBet(guest) || HasChipsHeld(guest.connectId) ||
                 !round->Enter({guest.number, stake, guest.vip}))
                 return false;
-            BringIn(guest, stake);
+            guestPlaces->BringIn(guest, stake);
             turns[guest.number];
             return true;
         } else {

@@ -9,14 +9,14 @@ namespace {
 
 constexpr int BlindsPerBuyIn = 20;
 constexpr int FirstGuestPlace = 8;
-constexpr int GuestPlaces = 37;
+constexpr int GuestPlaceCount = 37;
 constexpr int RebuySeconds = 10;
 
 TableStyle HighLowStyle() {
     return {.game = EnumGameType::HighLow,
             .seats = {7, 1, 6, 2, 5, 3, 4},
             .fewestPlayers = 1,
-            .guestPlaces = {FirstGuestPlace, FirstGuestPlace + GuestPlaces - 1},
+            .guestPlaces = {FirstGuestPlace, FirstGuestPlace + GuestPlaceCount - 1},
             .buyMaxFactor = 10,
             .rebuySeconds = RebuySeconds,
             .experience = &wire::Experience,
@@ -41,8 +41,8 @@ Chips HighLowRoom::PotShown() const {
 
 // A newcomer is given a place to watch from, which the others learn of.
 void HighLowRoom::SendState(Member& member) {
-    const bool isNew = GuestPlaceOf(member.connectId) == 0;
-    if (const Seat* guest = GuestFor(member); guest && isNew) {
+    const bool isNew = guestPlaces->PlaceOf(member.connectId) == 0;
+    if (const Seat* guest = guestPlaces->For(member); guest && isNew) {
         watchers[member.connectId] = guest->number;
         Broadcast(Build(wire::Entered, 0, guest->number, member.Id(), member.connectId, member.firstname,
                         member.avatar, 0, 0),
@@ -56,7 +56,7 @@ void HighLowRoom::SendState(Member& member) {
         state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
                   double(StackOf(seat)), double(stake != stakesShown.end() ? stake->second : 0));
     }
-    for (const auto& [number, guest] : guests)
+    for (const auto& [number, guest] : guestPlaces->All())
         if (!SeatOf(guest.connectId))
             state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, false, guest.level,
                       0.0, 0.0);
@@ -64,14 +64,14 @@ void HighLowRoom::SendState(Member& member) {
 }
 
 Message HighLowRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Sat, true, GuestPlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
+    return Build(wire::Sat, true, guestPlaces->PlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
                  seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
                  context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch, if they are still in the room.
 Message HighLowRoom::LeftMessage(const Seat& seat, double balance) const {
-    const int place = FindMember(seat.connectId) ? GuestPlaceOf(seat.connectId) : 0;
+    const int place = FindMember(seat.connectId) ? guestPlaces->PlaceOf(seat.connectId) : 0;
     return Build(wire::Stood, true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
                  balance);
 }

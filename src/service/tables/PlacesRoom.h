@@ -16,8 +16,8 @@ protected:
     using GameRoom<R>::GameRoom;
 
     Message JoinedMessage(const Seat& seat) const override {
-        return Build(protocol::places::Sat, true, this->GuestPlaceOf(seat.connectId), seat.number, seat.id,
-                     seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level,
+        return Build(protocol::places::Sat, true, this->guestPlaces->PlaceOf(seat.connectId), seat.number,
+                     seat.id, seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level,
                      double(seat.stack),
                      this->context.accounts.Balance(seat.connectId, this->terms.currency));
     }
@@ -26,8 +26,8 @@ protected:
     Message LeftMessage(const Seat& seat, double balance) const override {
         if (!this->FindMember(seat.connectId))
             return Build(protocol::places::Left, seat.number, seat.id, seat.connectId);
-        return Build(protocol::places::Stood, true, seat.number, this->GuestPlaceOf(seat.connectId), seat.id,
-                     seat.connectId, seat.avatar, seat.firstname, balance);
+        return Build(protocol::places::Stood, true, seat.number, this->guestPlaces->PlaceOf(seat.connectId),
+                     seat.id, seat.connectId, seat.avatar, seat.firstname, balance);
     }
 
     // The board's buy asks for seat 0. Whoever watches sits down at the free seat that freeSeat gives; a
@@ -73,7 +73,7 @@ protected:
 
     // A seat that is left says so itself; a place, here.
     void OnLeft(Member& member) override {
-        const int place = this->SeatOf(member.connectId) ? 0 : this->GuestPlaceOf(member.connectId);
+        const int place = this->SeatOf(member.connectId) ? 0 : this->guestPlaces->PlaceOf(member.connectId);
         const QString connectId = member.connectId;
         const int id = member.Id();
         GameRoom<R>::OnLeft(member);

@@ -15,6 +15,8 @@ namespace wire = protocol::common;
 
 constexpr std::size_t MaxMembers = 50;
 
+const Seats NoGuests;
+
 } // namespace
 
 TableReach::TableReach(Context& context)
@@ -30,6 +32,8 @@ TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     SetData("Status", core::EnumName(terms.status));
     SetData("Code", LevelCode(terms.level));
     SetData("Max", QString::number(style.seats.size()));
+    if (style.guestPlaces.first > 0)
+        guestPlaces.emplace(context, *this, terms, style.guestPlaces);
 
     for (const auto& [spec, talk] : TalkHandlers())
         On(*spec, [this, talk](Member& member, const protocol::Fields& message) {
@@ -60,10 +64,17 @@ const Seat* TableRoom::SeatOf(const QString& connectId) const {
     return found != seats.end() ? &found->second : nullptr;
 }
 
+const Seats& TableRoom::Guests() const {
+    return guestPlaces ? guestPlaces->All() : NoGuests;
+}
+
 Seat* TableRoom::PlayerAt(int number) {
-    Seats& places = number >= style.guestPlaces.first && style.guestPlaces.first > 0 ? guests : seats;
-    const auto found = places.find(number);
-    return found != places.end() && found->second.inRound ? &found->second : nullptr;
+    Seat* place = nullptr;
+    if (guestPlaces && guestPlaces->Includes(number))
+        place = guestPlaces->At(number);
+    else if (const auto found = seats.find(number); found != seats.end())
+        place = &found->second;
+    return place && place->inRound ? place : nullptr;
 }
 
 void TableRoom::On(const protocol::MessageSpec& spec, MemberHandler handler) {
@@ -84,41 +95,11 @@ void TableRoom::OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler,
               unplaced = std::move(unplaced)](Member& member, const protocol::Fields& message) {
         if (const Seat* seat = SeatOf(member.connectId))
             handler(seats.at(seat->number), message);
-        else if (Seat* guest = GuestFor(member))
+        else if (Seat* guest = guestPlaces ? guestPlaces->For(member) : nullptr)
             handler(*guest, message);
         else
             unplaced(member, message);
     });
-}
-
-// Gives the member a place of their own the first time that they act as a guest.
-int TableRoom::GuestPlaceOf(const QString& connectId) const {
-    const auto found =
-        std::ranges::find(guests, connectId, [](const auto& entry) { return entry.second.connectId; });
-    return found != guests.end() ? found->first : 0;
-}
-
-Seat* TableRoom::GuestFor(const Member& member) {
-    const auto [first, last] = style.guestPlaces;
-    if (first <= 0)
-        return nullptr;
-    const auto found =
-        std::ranges::find(guests, member.connectId, [](const auto& entry) { return entry.second.connectId; });
-    if (found != guests.end())
-        return &found->second;
-    for (int number = first; number <= last; ++number) {
-        if (guests.contains(number))
-            continue;
-        Seat& guest = guests[number];
-        static_cast<Identity&>(guest) = member;
-        guest.number = number;
-        guest.id = member.Id();
-        guest.level = context.accounts.Level(member.connectId);
-        guest.vip = context.accounts.IsVip(member.connectId);
-        guest.guest = true;
-        return &guest;
-    }
-    return nullptr;
 }
 
 Message TableRoom::PresenceOf(const Member& member, bool present) const {
@@ -133,10 +114,8 @@ void TableRoom::SendTo(const Seat& seat, const Message& message) const {
 void TableRoom::SendViews(const std::function<Message(int viewer)>& messageFor) const {
     for (const Member* member : Members()) {
         const Seat* seat = SeatOf(member->connectId);
-        if (!seat)
-            for (const auto& [number, guest] : guests)
-                if (guest.connectId == member->connectId)
-                    seat = &guest;
+        if (!seat && guestPlaces)
+            seat = guestPlaces->Of(member->connectId);
         member->Send(messageFor(seat && seat->inRound ? seat->number : 0));
     }
 }
@@ -164,12 +143,12 @@ void TableRoom::OnMessage(Member& member, const Message& message) {
 void TableRoom::OnLeft(Member& member) {
     if (const Seat* seat = SeatOf(member.connectId))
         StandUp(seats.at(seat->number));
-    for (auto& [number, guest] : guests)
-        if (guest.connectId == member.connectId) {
-            SendHome(guest);
-            guests.erase(number);
-            break;
-        }
+    // A guest's chips in the round go home.
+    if (Seat* guest = guestPlaces ? guestPlaces->Of(member.connectId) : nullptr) {
+        if (guest->inRound)
+            CashOut(*guest);
+        guestPlaces->Remove(guest->number);
+    }
     Broadcast(PresenceOf(member, false));
     MemberLeft(member);
     PublishData();

@@ -6,9 +6,8 @@
 //
 // Besides turns in order among at least two players, the room knows the other shapes of round: one that a
 // single player plays against the house (TableStyle::fewestPlayers), one whose bank a seat holds in turn with
-// the others who ask for it (ChooseBanker), and one in which guests bet too (TableStyle::guestPlaces). A
-// guest brings chips from their account into the round with their first bet, and takes them home when it
-// ends.
+// the others who ask for it (ChooseBanker), and one in which guests bet too (TableStyle::guestPlaces, see
+// GuestPlaces).
 //
 // The chips in a seat are a stake on disk, brought up to date when a round is decided, and at a round that
 // settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
@@ -16,6 +15,7 @@
 
 #include "protocol/Fields.h"
 #include "service/games/Betting.h"
+#include "service/tables/GuestPlaces.h"
 #include "service/tables/Seat.h"
 #include "service/tables/TableReach.h"
 #include "service/tables/TableTerms.h"
@@ -33,7 +33,7 @@ public:
     const Seats& TakenSeats() const { return seats; }
     const Seat* SeatOf(const QString& connectId) const;
     // The guests who have a place at the table, by place.
-    const Seats& Guests() const { return guests; }
+    const Seats& Guests() const;
 
 protected:
     enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
@@ -79,8 +79,8 @@ protected:
     double Balance(const QString& player) const;
     // The first free seat in the order in which computer players take them, or 0.
     int FreeSeat() const;
-    // Reaches seats, and at a table where guests bet, guests too: each at a place of their own, which they
-    // keep until they leave. When every guest place is taken, `unplaced` answers the member instead.
+    // Reaches seats, and at a table where guests bet, guests too, each at their place. When every guest place
+    // is taken, `unplaced` answers the member instead.
     void OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler, MemberHandler unplaced);
 
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
@@ -90,19 +90,6 @@ protected:
     // about to stand up take it in turn, in seat order, a round each, while at least two players are seated;
     // otherwise the house banks.
     int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
-    // The member's guest place, given the first time that it is asked for and kept until they leave the room,
-    // whether or not they sit down in between; null when every guest place is taken, or guests do not bet
-    // here. A table that shows its watchers asks for it as they come.
-    Seat* GuestFor(const Member& member);
-    // The guest place that the member has been given, or 0.
-    int GuestPlaceOf(const QString& connectId) const;
-    // The guest's stake in a round that they enter now: what they can afford of the largest buy-in.
-    Chips GuestStake(const Seat& guest) const;
-    // Whether the guest may bet now: where a seat needs VIP time, so does a guest's bet, though anybody may
-    // watch. Brings the guest's VIP time up to date for the round.
-    bool MayBetAsGuest(Seat& guest);
-    // Moves the stake from the guest's account to the table, for the round that the guest has entered.
-    void BringIn(Seat& guest, Chips stake);
     // What the seats won of the pots, for their performance: a pot that goes back is no win.
     void NoteWinnings(std::span<const Payout> payouts);
     // For a round that settles in steps, before a step is shown: stores what it has won (above 0) or lost
@@ -136,7 +123,8 @@ protected:
     const TableStyle style;
     const TableTerms terms;
     Seats seats;
-    Seats guests;
+    // At a table where guests bet; a table that shows its watchers gives each a place as they come.
+    std::optional<GuestPlaces> guestPlaces;
 
     // Players who have left while the round still holds chips of theirs, as a banker's bank: by place. Their
     // stake stays on disk until the round is decided, and then goes home.
@@ -148,6 +136,8 @@ protected:
 
     // A game that tells of the guests who leave adds to this.
     void OnLeft(Member& member) override;
+    // Whether a player who left in a round has chips in it still: they may neither sit nor bet until it ends.
+    bool HasChipsHeld(const QString& player) const;
 
 private:
     void CheckJoin(const QString& connectId) override;
@@ -161,10 +151,8 @@ private:
     void AnswerRebuy(Seat& seat, const protocol::Fields& message);
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
-    bool HasChipsHeld(const QString& player) const;
     void RestateStakes();
     void Vacate(Seat& seat, const Message& farewell);
-    void SendHome(Seat& guest);
 
     // TableRoomCompany.cpp
     Chips FundComputer(const QString& player);

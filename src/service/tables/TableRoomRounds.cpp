@@ -110,11 +110,12 @@ void TableRoom::Conclude(Chips pot) {
             seat.award = RecordPerformance(context, seat.connectId, terms.level, Keys(), seat.performance);
             seat.level = LevelOf(seat.award.totalExperience);
         }
-        for (auto& [number, guest] : guests)
-            if (guest.inRound) {
-                guest.stack = StackInRound(number);
-                stacks[guest.connectId] = double(guest.stack);
-            }
+        if (guestPlaces)
+            for (auto& [number, guest] : guestPlaces->All())
+                if (guest.inRound) {
+                    guest.stack = StackInRound(number);
+                    stacks[guest.connectId] = double(guest.stack);
+                }
         for (const auto& [number, player] : held)
             stacks[player] = double(StackInRound(number));
         context.stakes.Settle(Id(), stacks);
@@ -128,9 +129,8 @@ void TableRoom::Conclude(Chips pot) {
 
 void TableRoom::EndRound(double pauseSeconds) {
     AnnounceAwards();
-    for (auto& [number, guest] : guests)
-        if (std::exchange(guest.inRound, false))
-            context.stakes.CashOut(Id(), guest.connectId, double(std::exchange(guest.stack, 0)));
+    if (guestPlaces)
+        guestPlaces->SendHome();
     for (const int number : style.seats)
         if (Seat* seat = PlayerAt(number))
             ReviewSeat(*seat);

@@ -38,7 +38,7 @@ void TableRoom::Buy(Member& member, const protocol::Fields& message) {
     const auto betting = [&](const auto& entry) {
         return entry.second.connectId == member.connectId && entry.second.inRound;
     };
-    if (std::ranges::any_of(guests, betting) || HasChipsHeld(member.connectId))
+    if (std::ranges::any_of(Guests(), betting) || HasChipsHeld(member.connectId))
         return refuse(BuyRefusal::SeatTaken);
     if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
         return refuse(BuyRefusal::NotVip);
@@ -150,29 +150,6 @@ bool TableRoom::HasChipsHeld(const QString& player) const {
     return std::ranges::count(held | std::views::values, player) > 0;
 }
 
-Chips TableRoom::GuestStake(const Seat& guest) const {
-    return std::min(Chips(Balance(guest.connectId)), terms.buyMax);
-}
-
-bool TableRoom::MayBetAsGuest(Seat& guest) {
-    guest.vip = context.accounts.IsVip(guest.connectId);
-    return (guest.vip || !terms.NeedsVip()) && !HasChipsHeld(guest.connectId);
-}
-
-void TableRoom::BringIn(Seat& guest, Chips stake) {
-    context.stakes.BuyIn(Id(), guest.connectId, terms.currency, double(stake));
-    guest.stack = stake;
-    guest.inRound = true;
-    guest.performance = {};
-}
-
-// Returns a guest's chips to their account, at the end of the round or when they leave.
-void TableRoom::SendHome(Seat& guest) {
-    if (guest.inRound)
-        CashOut(guest);
-    guest.stack = 0;
-}
-
 // A leaver takes more or less than their stake, so the others' must change with it, in case the round never
 // ends: the chips in play go back to those who put them in, and what is left over is shared. What the house
 // has won is in play too.
@@ -180,7 +157,7 @@ void TableRoom::RestateStakes() {
     std::map<QString, double> stakes;
     // What stored steps put in play is settled already.
     Chips inPlay = std::max<Chips>(ChipsInPlay() - storedInPlay, 0);
-    for (const Seats* places : {&seats, &guests})
+    for (const Seats* places : {&TakenSeats(), &Guests()})
         for (const auto& [number, seat] : *places) {
             if (!seat.inRound)
                 continue;

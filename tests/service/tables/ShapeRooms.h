@@ -189,7 +189,7 @@ protected:
         houseTake += houseWon;
         this->Conclude(0);
         Message stacks("end");
-        for (const Seats* places : {&this->seats, &this->guests})
+        for (const Seats* places : {&this->TakenSeats(), &this->Guests()})
             for (const auto& [number, seat] : *places)
                 if (seat.inRound)
                     stacks.Add(number, double(seat.stack));
