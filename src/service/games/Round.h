@@ -61,7 +61,7 @@ concept Round = requires(R round, const R seen, int seat, typename R::Action act
 };
 
 // A round in which one place holds the bank and plays against every other: the house, or a seat that the room
-// chose (see TableRoom::ChooseBanker). The room passes the banker's place to the round's constructor.
+// chose (see BankRotation). The room passes the banker's place to the round's constructor.
 template <class R>
 concept BankedRound = Round<R> && requires(const R seen) {
     { seen.Banker() } -> std::same_as<int>;

@@ -15,6 +15,7 @@ TableStyle BDaduStyle() {
             .guestPlaces = {7, 45},
             .buyMaxFactor = 10,
             .rebuySeconds = RebuySeconds,
+            .cashier = true,
             .experience = &wire::Experience,
             .points = &wire::Points};
 }
@@ -88,7 +89,7 @@ void BDaduRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     Seat& seat = seats.at(found->number);
     const double amount = message.Double("amount");
     const double balance = context.accounts.Balance(seat.connectId, terms.currency);
-    if (!CashOutSome(seat, amount))
+    if (!cashier->CashOutSome(seat, amount))
         return member.Send(
             Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat)), 0.0, balance));
     Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack), amount,

@@ -21,6 +21,7 @@ TableStyle BaccaratStyle() {
             .fewestPlayers = 1,
             .guestPlaces = {FirstGuestPlace, LastGuestPlace},
             .buyMaxFactor = 10,
+            .cashier = true,
             .experience = &wire::Experience,
             .points = &wire::Points};
 }
@@ -93,7 +94,7 @@ void BaccaratRoom::CashOutPart(Member& member, const protocol::Fields& message) 
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    if (!CashOutSome(seat, message.Double("amount")))
+    if (!cashier->CashOutSome(seat, message.Double("amount")))
         return member.Send(Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat))));
     Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
                     message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));

@@ -23,6 +23,8 @@ TableStyle BankerStyle(BankerGame game) {
     return {.game = game == BankerGame::BQiu ? EnumGameType::BQiu : EnumGameType::BCeme,
             .seats = std::move(seats),
             .company = 3,
+            .rotatingBank = true,
+            .cashier = true,
             // A bank must be able to cover the bets.
             .topUpLimit = BetsToBank,
             .experience = &wire::Experience,
@@ -183,7 +185,7 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
     const auto refuse = [&](const QString& reason) { SendTo(seat, Build(wire::Bought, false, reason)); };
     if (seat.inRound)
         return refuse("Chips can be added between rounds");
-    if (!MayTopUp(seat, amount))
+    if (!cashier->MayTopUp(StackOf(seat), amount))
         return refuse("This amount cannot be bought");
     if (amount > Balance(seat.connectId))
         return refuse("You do not have enough chips");
@@ -207,7 +209,7 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
         const double amount = message.Double("chips added");
         if (seat.inRound)
             return refuse("Chips can be added between rounds");
-        if (!MayTopUp(seat, amount) || amount > Balance(seat.connectId))
+        if (!cashier->MayTopUp(StackOf(seat), amount) || amount > Balance(seat.connectId))
             return refuse("This amount cannot be bought");
         Rebuy(seat, Chips(amount));
     }

@@ -46,7 +46,7 @@ void BankerRoom::Deal() {
     for (const auto& [number, seat] : seats)
         if (pirit.contains(seat.connectId) && context.accounts.IsVip(seat.connectId))
             stakes.pirit.push_back(number);
-    const int banker = ChooseBanker([this](const Seat& seat) { return MayBank(seat); });
+    const int banker = bank->Choose(seats, [this](const Seat& seat) { return MayBank(seat); });
     if (!NewRound(stakes, rules::TileSet(), banker))
         return EndRound(0);
     round->Advance();

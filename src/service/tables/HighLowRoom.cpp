@@ -19,6 +19,7 @@ TableStyle HighLowStyle() {
             .guestPlaces = {FirstGuestPlace, FirstGuestPlace + GuestPlaceCount - 1},
             .buyMaxFactor = 10,
             .rebuySeconds = RebuySeconds,
+            .cashier = true,
             .experience = &wire::Experience,
             .points = &wire::Points};
 }
@@ -115,7 +116,7 @@ void HighLowRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     if (!found)
         return;
     Seat& seat = seats.at(found->number);
-    if (!CashOutSome(seat, message.Double("amount")))
+    if (!cashier->CashOutSome(seat, message.Double("amount")))
         return member.Send(Build(wire::CashedOut, false, double(StackOf(seat)), seat.inRound, 0.0));
     Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
                     message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));

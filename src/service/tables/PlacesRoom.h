@@ -46,7 +46,7 @@ protected:
             this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
         };
         if (amount < double(this->terms.buyMin) || amount > double(this->terms.buyMax) ||
-            !this->MayTopUp(seat, amount))
+            !this->cashier->MayTopUp(this->StackOf(seat), amount))
             return refuse("That amount cannot be bought in here");
         if (amount > this->Balance(seat.connectId))
             return refuse("You do not have enough chips");

@@ -34,6 +34,10 @@ TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     SetData("Max", QString::number(style.seats.size()));
     if (style.guestPlaces.first > 0)
         guestPlaces.emplace(context, *this, terms, style.guestPlaces);
+    if (style.rotatingBank)
+        bank.emplace();
+    if (style.cashier)
+        cashier.emplace(context, *this, terms, style.topUpLimit);
 
     for (const auto& [spec, talk] : TalkHandlers())
         On(*spec, [this, talk](Member& member, const protocol::Fields& message) {

@@ -6,8 +6,8 @@
 //
 // Besides turns in order among at least two players, the room knows the other shapes of round: one that a
 // single player plays against the house (TableStyle::fewestPlayers), one whose bank a seat holds in turn with
-// the others who ask for it (ChooseBanker), and one in which guests bet too (TableStyle::guestPlaces, see
-// GuestPlaces).
+// the others who ask for it (TableStyle::rotatingBank), and one in which guests bet too
+// (TableStyle::guestPlaces, see GuestPlaces).
 //
 // The chips in a seat are a stake on disk, brought up to date when a round is decided, and at a round that
 // settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
@@ -15,6 +15,8 @@
 
 #include "protocol/Fields.h"
 #include "service/games/Betting.h"
+#include "service/tables/BankRotation.h"
+#include "service/tables/Cashier.h"
 #include "service/tables/GuestPlaces.h"
 #include "service/tables/Seat.h"
 #include "service/tables/TableReach.h"
@@ -86,10 +88,6 @@ protected:
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
     std::vector<Entrant> DealIn();
-    // The place of the next round's banker. Seated players who ask for the bank, are `eligible` and are not
-    // about to stand up take it in turn, in seat order, a round each, while at least two players are seated;
-    // otherwise the house banks.
-    int ChooseBanker(const std::function<bool(const Seat&)>& eligible);
     // What the seats won of the pots, for their performance: a pot that goes back is no win.
     void NoteWinnings(std::span<const Payout> payouts);
     // For a round that settles in steps, before a step is shown: stores what it has won (above 0) or lost
@@ -101,15 +99,9 @@ protected:
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
     void EndRound(double pauseSeconds);
     void StandUp(Seat& seat);
-    // Takes part of a seat's stack home: a whole amount, between rounds, and never all of it, which standing
-    // up takes. False, with nothing done, for any other.
-    bool CashOutSome(Seat& seat, double amount);
     // Brings more of the player's balance to their seat between rounds, and tells the table. An offer to
     // buy more that is still open is taken as answered once the seat can afford a round.
     void Rebuy(Seat& seat, Chips amount);
-    // Whether a seated player may bring this amount more to their seat, in a round or between rounds: a whole
-    // number of chips that keeps the seat within the table's top-up limit. One rule at every table.
-    bool MayTopUp(const Seat& seat, double amount) const;
 
     // The seat or guest at that place in the round; null when the player who was dealt in there has left.
     Seat* PlayerAt(int number);
@@ -125,6 +117,8 @@ protected:
     Seats seats;
     // At a table where guests bet; a table that shows its watchers gives each a place as they come.
     std::optional<GuestPlaces> guestPlaces;
+    std::optional<BankRotation> bank;
+    std::optional<Cashier> cashier;
 
     // Players who have left while the round still holds chips of theirs, as a banker's bank: by place. Their
     // stake stays on disk until the round is decided, and then goes home.
@@ -181,7 +175,6 @@ private:
     int firstToPlay = 0;
     // What the steps stored so far in this round have put in play, less what they have paid out of it.
     Chips storedInPlay = 0;
-    int lastBanker = HousePlace;
 };
 
 } // namespace service

@@ -7,8 +7,6 @@
 namespace service {
 namespace {
 
-// Players who must be seated before a seat may hold the bank.
-constexpr std::size_t FewestForPlayerBank = 2;
 constexpr double ComputerRebuyChance = 0.6;
 // A computer player goes home with this many of the largest buy-ins, rather than tower over the table.
 constexpr int ComputerWinningsLimit = 3;
@@ -59,18 +57,6 @@ std::vector<Entrant> TableRoom::DealIn() {
     std::ranges::rotate(entrants, std::ranges::upper_bound(entrants, firstToPlay, {}, &Entrant::seat));
     firstToPlay = entrants.front().seat;
     return entrants;
-}
-
-int TableRoom::ChooseBanker(const std::function<bool(const Seat&)>& eligible) {
-    if (seats.size() < FewestForPlayerBank)
-        return HousePlace;
-    const auto next = seats.upper_bound(lastBanker);
-    for (const auto& part :
-         {std::ranges::subrange(next, seats.end()), std::ranges::subrange(seats.begin(), next)})
-        for (const auto& [number, seat] : part)
-            if (seat.asksForBank && !seat.standing && eligible(seat))
-                return lastBanker = number;
-    return HousePlace;
 }
 
 void TableRoom::NoteWinnings(std::span<const Payout> payouts) {

@@ -99,10 +99,6 @@ void TableRoom::Rebuy(Seat& seat, Chips amount) {
     }
 }
 
-bool TableRoom::MayTopUp(const Seat& seat, double amount) const {
-    return IsWholeChips(amount) && double(StackOf(seat)) + amount <= double(terms.buyMax * style.topUpLimit);
-}
-
 void TableRoom::StandUp(Seat& seat) {
     const double balance = CashOut(seat);
     Vacate(seat, LeftMessage(seat, balance));
@@ -116,17 +112,6 @@ void TableRoom::KickOut(Seat& seat) {
     Vacate(seat, KickedMessage(seat, balance));
     if (member && balance < double(terms.buyMin))
         member->Send(Build(protocol::common::NoChips));
-}
-
-bool TableRoom::CashOutSome(Seat& seat, double amount) {
-    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
-        return false;
-    context.database.Transaction([&] {
-        context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
-        seat.stack -= Chips(amount);
-        context.stakes.BuyIn(Id(), seat.connectId, terms.currency, double(seat.stack));
-    });
-    return true;
 }
 
 // Gives the balance afterwards.

@@ -21,6 +21,8 @@ struct TableStyle {
     int company = 4;
     // Two for a game among the players; one for a table against the house, which deals with one player.
     std::size_t fewestPlayers = 2;
+    // A seat banks for the others, and those who ask for the bank hold it in turn (see BankRotation).
+    bool rotatingBank = false;
     // Members without a seat may play the side game, MiniCeme, against the house.
     bool sideGame = false;
     // Where members without a seat bet too: the places that they are given, from the first to the last.
@@ -32,7 +34,9 @@ struct TableStyle {
     int buyMaxFactor = 4;
     int rebuyBalanceFactor = 1;
     double rebuySeconds = 10;
-    // A seated player may top up their chips on the table to at most this many largest buy-ins.
+    // Seated players may top up their chips on the table, to at most topUpLimit largest buy-ins, and take
+    // part of them home (see Cashier).
+    bool cashier = false;
     int topUpLimit = 1;
 
     // The game's own declarations of the messages that the shared room sends for it.

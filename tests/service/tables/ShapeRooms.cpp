@@ -243,6 +243,7 @@ GuessRound::Action Decide(GuessView view, const Personality&, core::Random&) {
 BankRoom::BankRoom(RoomSetup setup)
     : ShapeRoom(std::move(setup), {.game = EnumGameType::BQiu,
                                    .seats = {1, 2, 3, 4, 5, 6},
+                                   .rotatingBank = true,
                                    .experience = &Experience,
                                    .points = &Points}) {
     OnSeated(AskBank, [this](Seat& seat, const Fields& message) {
@@ -255,7 +256,7 @@ BankRoom::BankRoom(RoomSetup setup)
 }
 
 void BankRoom::StartRound() {
-    const int banker = ChooseBanker([this](const Seat& seat) {
+    const int banker = bank->Choose(seats, [this](const Seat& seat) {
         return seat.stack >= BankUnits * Stakes().amount && context.accounts.IsVip(seat.connectId);
     });
     if (!NewRound(Stakes(), rules::TileSet(), banker))

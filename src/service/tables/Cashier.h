@@ -1,0 +1,31 @@
+#pragma once
+
+// At a table where seated players top up their chips and take part of them home while they keep the seat:
+// the rules for both, and the chips that the second moves.
+
+#include "service/tables/Seat.h"
+#include "service/tables/TableReach.h"
+#include "service/tables/TableTerms.h"
+
+namespace service {
+
+class Cashier {
+public:
+    Cashier(const TableReach& context, const Room& table, const TableTerms& terms, int topUpLimit);
+
+    // Whether a seated player may bring this amount more to a seat whose stack is `stack`, in a round or
+    // between rounds: a whole number of chips that keeps the seat within the table's top-up limit, in
+    // largest buy-ins.
+    bool MayTopUp(Chips stack, double amount) const;
+    // Takes part of a seat's stack home: a whole amount, between rounds, and never all of it, which standing
+    // up takes. False, with nothing done, for any other.
+    bool CashOutSome(Seat& seat, double amount);
+
+private:
+    const TableReach& context;
+    const Room& table;
+    const TableTerms& terms;
+    const int topUpLimit;
+};
+
+} // namespace service
