@@ -106,7 +106,7 @@ void TableRoom::OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler,
     });
 }
 
-Message TableRoom::PresenceOf(const Member& member, bool present) const {
+Message TableGame::PresenceOf(const Member& member, bool present) const {
     return PresenceMessage(member, present);
 }
 

@@ -2,7 +2,7 @@
 
 // What the rooms of all games share: seats and spectators, buying in and leaving, computer players for
 // company, the succession of rounds, and their record. A game supplies its rounds and the layout of its seat
-// messages.
+// messages (TableGame).
 //
 // Besides turns in order among at least two players, the room knows the other shapes of round: one that a
 // single player plays against the house (TableStyle::fewestPlayers), one whose bank a seat holds in turn with
@@ -19,6 +19,7 @@
 #include "service/tables/Cashier.h"
 #include "service/tables/GuestPlaces.h"
 #include "service/tables/Seat.h"
+#include "service/tables/TableGame.h"
 #include "service/tables/TableReach.h"
 #include "service/tables/TableTerms.h"
 
@@ -28,7 +29,7 @@ using protocol::Fields;
 
 class MiniCemeDealer;
 
-class TableRoom : public Room {
+class TableRoom : public Room, protected TableGame {
 public:
     ~TableRoom() override;
 
@@ -38,39 +39,11 @@ public:
     const Seats& Guests() const;
 
 protected:
-    enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
-
     // A handler reads a message that fits the declaration that it was registered with.
     using MemberHandler = std::function<void(Member&, const protocol::Fields&)>;
     using SeatHandler = std::function<void(Seat&, const protocol::Fields&)>;
 
     TableRoom(RoomSetup setup, TableStyle style);
-
-    // The game's messages.
-    virtual void SendState(Member& member) = 0;
-    virtual Message JoinedMessage(const Seat& seat) const = 0;
-    virtual Message LeftMessage(const Seat& seat, double balance) const = 0;
-    virtual Message KickedMessage(const Seat& seat, double balance) const = 0;
-    virtual Message RefusedMessage(BuyRefusal reason, double balance) const = 0;
-    virtual Message RebuyOfferMessage(const Seat& seat) const = 0;
-    virtual Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const = 0;
-    virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
-    // How a member's coming and going is told; most games use the lobby's message.
-    virtual Message PresenceOf(const Member& member, bool present) const;
-    // After a member has left, their seat, if any, has been given up, and the others have been told.
-    virtual void MemberLeft(const Member&) {}
-
-    // The game's rounds. StartRound leads to DealIn, Conclude and EndRound; to EndRound alone if too few are
-    // left.
-    virtual void StartRound() = 0;
-    virtual void CloseTable() = 0;
-    virtual Chips SmallestStack() const = 0;
-    virtual ProgressKeys Keys() const = 0;
-    // For a seat that is in the round.
-    virtual Chips StackInRound(int seat) const = 0;
-    virtual Chips LeaveRound(int seat) = 0;
-    // Those of the running round that are in no stack.
-    virtual Chips ChipsInPlay() const = 0;
 
     // A later handler replaces an earlier one of its type. A message that does not fit the declaration is
     // dropped alone before any handler sees it. Spectators never reach a seat handler.

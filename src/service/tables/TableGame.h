@@ -1,0 +1,44 @@
+#pragma once
+
+// What a game gives the shared table room (TableRoom): the layout of its seat messages, and its rounds. The
+// room calls these; a game's room derives from TableRoom through GameRoom and defines them.
+
+#include "service/rooms/Member.h"
+#include "service/tables/Seat.h"
+
+namespace service {
+
+class TableGame {
+protected:
+    enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
+
+    ~TableGame() = default;
+
+    // The game's messages.
+    virtual void SendState(Member& member) = 0;
+    virtual Message JoinedMessage(const Seat& seat) const = 0;
+    virtual Message LeftMessage(const Seat& seat, double balance) const = 0;
+    virtual Message KickedMessage(const Seat& seat, double balance) const = 0;
+    virtual Message RefusedMessage(BuyRefusal reason, double balance) const = 0;
+    virtual Message RebuyOfferMessage(const Seat& seat) const = 0;
+    virtual Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const = 0;
+    virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
+    // How a member's coming and going is told; most games use the lobby's message.
+    virtual Message PresenceOf(const Member& member, bool present) const;
+    // After a member has left, their seat, if any, has been given up, and the others have been told.
+    virtual void MemberLeft(const Member&) {}
+
+    // The game's rounds. StartRound leads to DealIn, Conclude and EndRound; to EndRound alone if too few are
+    // left.
+    virtual void StartRound() = 0;
+    virtual void CloseTable() = 0;
+    virtual Chips SmallestStack() const = 0;
+    virtual ProgressKeys Keys() const = 0;
+    // For a seat that is in the round.
+    virtual Chips StackInRound(int seat) const = 0;
+    virtual Chips LeaveRound(int seat) = 0;
+    // Those of the running round that are in no stack.
+    virtual Chips ChipsInPlay() const = 0;
+};
+
+} // namespace service
