@@ -162,7 +162,7 @@ void TableRoom::PublishData() {
     QString users;
     for (const auto& [number, seat] : seats)
         users += seat.connectId + '~';
-    const int computers = CountComputers();
+    const int computers = Company::Count(seats);
     // A table where a computer player would make room must not look full to those who seek a seat.
     const auto online = std::min(seats.size(), style.seats.size() - (computers > 0 ? 1 : 0));
 

@@ -17,6 +17,7 @@
 #include "service/games/Betting.h"
 #include "service/tables/BankRotation.h"
 #include "service/tables/Cashier.h"
+#include "service/tables/Company.h"
 #include "service/tables/GuestPlaces.h"
 #include "service/tables/Seat.h"
 #include "service/tables/TableGame.h"
@@ -122,9 +123,7 @@ private:
     void Vacate(Seat& seat, const Message& farewell);
 
     // TableRoomCompany.cpp
-    Chips FundComputer(const QString& player);
     void ArrangeCompany();
-    int CountComputers() const;
 
     // TableRoomRounds.cpp
     void WaitForPeople();
@@ -138,6 +137,7 @@ private:
         MemberHandler handle;
     };
     std::map<QString, Handler> handlers;
+    const Company company{context, style, terms};
     std::unique_ptr<MiniCemeDealer> sideGame;
     // A round is running, or the pause before one.
     bool busy = false;

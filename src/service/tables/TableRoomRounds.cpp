@@ -34,7 +34,7 @@ void TableRoom::TryStart() {
     if (busy || std::ranges::any_of(seats | std::views::values, isOffered))
         return;
     ArrangeCompany();
-    const bool peopleSeated = std::ssize(seats) > CountComputers();
+    const bool peopleSeated = std::ssize(seats) > Company::Count(seats);
     if (seats.size() >= style.fewestPlayers && (peopleSeated || !patience)) {
         busy = open = true;
         StartRound();
@@ -153,7 +153,7 @@ void TableRoom::ReviewSeat(Seat& seat) {
     if (!seat.computer)
         OfferRebuy(seat);
     else if (context.random.Chance(ComputerRebuyChance))
-        Rebuy(seat, FundComputer(seat.connectId));
+        Rebuy(seat, company.Fund(seat.connectId));
     else
         StandUp(seat);
 }
