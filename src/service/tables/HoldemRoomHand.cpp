@@ -157,7 +157,7 @@ void HoldemRoom::DealBoard() {
 void HoldemRoom::Showdown() {
     const Chips pot = round->ChipsOffStacks();
     round->Advance();
-    NoteWinnings(round->Payouts());
+    NoteWinnings(seats, round->Payouts());
     Conclude(pot);
     // Whoever is left alone wins without showing anything.
     if (!round->IsShowdown())

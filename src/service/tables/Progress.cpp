@@ -1,5 +1,6 @@
 #include "service/tables/Progress.h"
 
+#include "service/tables/Seat.h"
 #include "service/tables/TableReach.h"
 
 namespace service {
@@ -44,6 +45,19 @@ Award RecordPerformance(const TableReach& context, const QString& player, int ta
         if (const Achievement* unlocked = id.isEmpty() ? nullptr : context.achievements.Advance(player, id))
             award.unlocked.push_back(unlocked);
     return award;
+}
+
+void NoteWinnings(Seats& seats, std::span<const Payout> payouts) {
+    using enum Performance::Result;
+    for (const Payout& payout : payouts) {
+        if (payout.returned)
+            continue;
+        for (const Payment& share : payout.shares) {
+            Performance& performance = seats.at(share.seat).performance;
+            performance.won += share.amount;
+            performance.result = std::max(performance.result, payout.shares.size() == 1 ? Win : Split);
+        }
+    }
 }
 
 } // namespace service

@@ -59,7 +59,7 @@ void QiuQiuRoom::Showdown() {
                 player.live && special != EnumQiuSpecial::None)
                 CountSpecial(seats.at(player.seat), special);
     }
-    NoteWinnings(round->Payouts());
+    NoteWinnings(seats, round->Payouts());
     Conclude(pot);
     After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0,
           [this] { PayOut(0, -1); });

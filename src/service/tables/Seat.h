@@ -2,10 +2,12 @@
 
 // A taken seat at a table, with the person or computer player in it.
 
+#include "service/games/Betting.h"
 #include "service/games/ComputerPlayer.h"
 #include "service/tables/Progress.h"
 
 #include <map>
+#include <span>
 
 namespace service {
 
@@ -38,5 +40,8 @@ struct Seat : Identity {
 
 // By seat number.
 using Seats = std::map<int, Seat>;
+
+// What the seats won of the pots, for their performance: a pot that goes back is no win.
+void NoteWinnings(Seats& seats, std::span<const Payout> payouts);
 
 } // namespace service

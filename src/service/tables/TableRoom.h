@@ -62,8 +62,6 @@ protected:
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
     std::vector<Entrant> DealIn();
-    // What the seats won of the pots, for their performance: a pot that goes back is no win.
-    void NoteWinnings(std::span<const Payout> payouts);
     // For a round that settles in steps, before a step is shown: stores what it has won (above 0) or lost
     // (below 0) for each place, so that a round which a crash cuts short takes back only what nobody has
     // seen.

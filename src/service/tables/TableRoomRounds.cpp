@@ -59,19 +59,6 @@ std::vector<Entrant> TableRoom::DealIn() {
     return entrants;
 }
 
-void TableRoom::NoteWinnings(std::span<const Payout> payouts) {
-    using enum Performance::Result;
-    for (const Payout& payout : payouts) {
-        if (payout.returned)
-            continue;
-        for (const Payment& share : payout.shares) {
-            Performance& performance = seats.at(share.seat).performance;
-            performance.won += share.amount;
-            performance.result = std::max(performance.result, payout.shares.size() == 1 ? Win : Split);
-        }
-    }
-}
-
 void TableRoom::CommitStep(const std::map<int, Chips>& changes) {
     std::map<QString, double> moved;
     for (const auto& [number, change] : changes)
