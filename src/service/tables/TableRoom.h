@@ -89,6 +89,7 @@ protected:
     Seats seats;
     // At a table where guests bet; a table that shows its watchers gives each a place as they come.
     std::optional<GuestPlaces> guestPlaces;
+    // At a table whose style has a rotating bank, or seated top-ups and cash-outs.
     std::optional<BankRotation> bank;
     std::optional<Cashier> cashier;
 
