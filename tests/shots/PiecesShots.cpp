@@ -1,4 +1,4 @@
-#include "table/objects/pieces/GapleSign.h"
+#include "games/gaple/GapleSign.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
 #include "table/objects/pieces/PosTouch.h"
@@ -62,12 +62,12 @@ TEST_F(PiecesShots, tiles) {
     show(loser, {false, None, 0, 6});
     loser.FadeAll(false, 0.5);
 
-    PosCard& turn = NewRow("GapleTurnRow { x: -2; y: 0.4; tileWidth: 44 }");
+    PosCard& turn = NewRow("import games.gaple\nGapleTurnRow { x: -2; y: 0.4; tileWidth: 44 }");
     for (Card* tile : Tiles("13 24 56 00 33"))
         turn.DrawTurn(tile, EnumCardMode::OpenAll);
     turn.SetTouch(false, true, 3, 5, [](Card&) {});
     turn.ShowHideInfoText(true, SingletonLanguange::Get("Generic028"));
-    PosCard& open = NewRow("GapleOpenRow { x: 2.5; y: 0.4 }");
+    PosCard& open = NewRow("import games.gaple\nGapleOpenRow { x: 2.5; y: 0.4 }");
     for (Card* tile : Tiles("13 24 56"))
         open.OpenCardGaple(tile, EnumDirection::Right);
     open.Start(open.posGaple->ShowValue(0));
@@ -77,7 +77,7 @@ TEST_F(PiecesShots, tiles) {
 }
 
 TEST_F(PiecesShots, gapleSign) {
-    Instantiate<GapleSign>(Root()).Show("Alert041", {}, {}, {}, 0);
+    Instantiate<games::GapleSign>(Root()).Show("Alert041", {}, {}, {}, 0);
     Advance(1);
     Shot("pieces_gaple_sign");
 }

@@ -6,8 +6,8 @@
 
 #include "devtools/harnesses/KeyGroups.h"
 #include "games/gaple/GapleController.h"
+#include "games/gaple/GapleSign.h"
 #include "rules/GapleChain.h"
-#include "table/objects/pieces/GapleSign.h"
 #include "table/objects/scenery/TableLogo.h"
 
 #include <array>
@@ -64,7 +64,7 @@ private:
     std::vector<rules::GapleHand> Hands() const;
 
     core::Ref<table::TableLogo> tableLogo = Bind("tableLogo");
-    core::Ref<table::GapleSign> sign = Bind("gapleSign");
+    core::Ref<games::GapleSign> sign = Bind("gapleSign");
     std::vector<int> sits{1, 3, 5, 7};
     std::array<double, 8> inHand{0, 1'000'000, 0, 1'000'000, 0, 1'000'000, 0, 1'000'000};
     double ingameChips = 0;

@@ -1,6 +1,7 @@
 // One corner of the table, placed at the table's centre: a seat with its rows and its stack.
 import QtQuick
 import engine
+import games.gaple
 import table.objects.chips
 import table.objects.pieces
 import table.objects.seats

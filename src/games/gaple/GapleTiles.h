@@ -5,9 +5,9 @@
 
 #include "games/gaple/GapleChainRow.h"
 #include "games/gaple/GapleHands.h"
+#include "games/gaple/GapleSign.h"
 #include "games/table/SeatRing.h"
 #include "rules/GapleChain.h"
-#include "table/objects/pieces/GapleSign.h"
 
 namespace games {
 

@@ -1,6 +1,7 @@
 // Four seats at the corners, clear of the chain, and the player's own tiles along the bottom.
 import QtQuick
 import engine
+import games.gaple
 import games.table
 import table.objects.chips
 import table.objects.pieces

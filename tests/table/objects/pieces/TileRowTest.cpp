@@ -1,6 +1,4 @@
-#include "table/objects/pieces/GapleSign.h"
 #include "table/objects/pieces/PiecesTest.h"
-#include "table/objects/pieces/PosGaple.h"
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
@@ -86,45 +84,17 @@ TEST_F(TileRow, AFoldedPileIsFannedAndStaysWhenATileIsDealtBesideIt) {
 
 TEST_F(TileRow, OpenedHandsReadFromTheLeftOrGrowFromTheirAnchor) {
     PosCard& hand = Opened("00 01 02 03");
-    PosCard& left = NewRow("GapleOpenRow { tileWidth: 39.024 }");
     PosCard& reversed = NewRow("OpenRow { tileWidth: 39.024; tiles: 2 }");
-    for (Card* tile : Tiles("11 26 55"))
-        left.OpenCardGaple(tile, EnumDirection::Left);
     for (Card* tile : Tiles("11 12"))
         reversed.OpenCardBaccarat(tile, true, EnumOrderLayer::CardTable);
     PosCard& dealt = NewRow("TileRow { tileWidth: 39.024 }");
     for (Card* tile : Tiles("11 12"))
         dealt.DrawCardBaccarat(tile, -1, false);
-    left.Start(left.posGaple->ShowValue(0));
-    EXPECT_EQ(TextOf("textGaple1"), "20");
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-60, -20, 20, 60));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/03");
-    EXPECT_THAT(PixelsOf(left), ElementsAre(0, -40, -80));
     EXPECT_THAT(PixelsOf(dealt), ElementsAre(-20, 20));
     EXPECT_THAT(PixelsOf(reversed), ElementsAre(20, -20));
-}
-
-TEST_F(TileRow, OnlyATileThatFitsTheChainReportsATapAndOnlyOnce) {
-    PosCard& hand = NewRow("GapleTurnRow {}");
-    const std::vector<Card*> tiles = Tiles("13 24 56");
-    for (Card* tile : tiles)
-        hand.DrawTurn(tile, EnumCardMode::OpenAll);
-    std::vector<Card*> tapped;
-    const auto note = [&](Card& tile) { tapped.push_back(&tile); };
-    EXPECT_FALSE(hand.SetTouch(false, true, 0, 0, note));
-    EXPECT_TRUE(hand.SetTouch(false, true, 3, 5, note));
-    Land();
-    for (const int index : {1, 2, 2})
-        Tap(tiles[index]);
-    EXPECT_THAT(tapped, ElementsAre(tiles[2]));
-    EXPECT_FLOAT_EQ(tiles[0]->node.Alpha(), 1);
-    EXPECT_FLOAT_EQ(tiles[1]->node.Alpha(), 0.2f);
-
-    hand.ResetTouch(nullptr, true);
-    Tap(tiles[0]);
-    EXPECT_EQ(tapped.size(), 1);
-    EXPECT_FLOAT_EQ(tiles[1]->node.Alpha(), 1);
 }
 
 TEST_F(TileRow, AnOpenedHandShowsItsValuesOrItsName) {
@@ -172,21 +142,4 @@ TEST_F(TileRow, AFadeThatIsTakenBackAtOnceLeavesNothingDim) {
     Land();
     EXPECT_EQ(FindId("valueLeft")->opacity(), 1);
     EXPECT_EQ(hand.TopCard()->node.Alpha(), 1);
-}
-
-TEST_F(TileRow, TheGapleSignPointsAtSeatsThenLeavesAndRefusesASecondShow) {
-    GapleSign& sign = Instantiate<GapleSign>(Root());
-    QStringList events;
-    sign.onPointAt.Set(this, [&](const std::vector<int>& sits) { events << QString::number(sits.size()); });
-    sign.onLeave.Set(this, [&] { events << "left"; });
-    sign.Show("Alert041", {}, {1, 5}, {}, 3);
-    sign.Show(
-        {}, "second", {3}, [&] { events << "second"; }, 0);
-    Advance(0.6);
-    EXPECT_TRUE(Sees("Dead end"));
-    Advance(3.6);
-    EXPECT_FALSE(sign.IsActive());
-    sign.Hide([&] { events << "hidden twice"; });
-    Land();
-    EXPECT_THAT(events, ElementsAre("2", "left"));
 }

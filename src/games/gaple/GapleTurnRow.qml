@@ -2,6 +2,7 @@
 import QtQuick
 import engine
 import app.ui.controls
+import games.gaple
 import table.objects.pieces
 
 TileRow {

@@ -4,13 +4,13 @@
 
 #include "app/ui/Ui.h"
 
-namespace table {
+namespace games {
 
 using namespace app;
 
 class GapleSign : public Component, public Single<GapleSign> {
 public:
-    static constexpr auto Template = "table/objects/pieces/GapleSign.qml";
+    static constexpr auto Template = "games/gaple/GapleSign.qml";
 
     using Component::Component;
 
@@ -33,4 +33,4 @@ private:
     Tween motion;
 };
 
-} // namespace table
+} // namespace games

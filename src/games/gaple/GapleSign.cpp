@@ -1,6 +1,6 @@
-#include "table/objects/pieces/GapleSign.h"
+#include "games/gaple/GapleSign.h"
 
-namespace table {
+namespace games {
 
 namespace {
 
@@ -52,4 +52,4 @@ void GapleSign::Hide(OnCallback onHideCallback) {
                  });
 }
 
-} // namespace table
+} // namespace games

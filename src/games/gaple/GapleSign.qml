@@ -1,6 +1,7 @@
 import QtQuick
 import engine
 import app.ui.controls
+import games.gaple
 import table.objects.pieces
 
 Node {

@@ -1,6 +1,7 @@
 // A seat's Gaple tiles, with their number on a badge.
 import QtQuick
 import engine
+import games.gaple
 import table.objects.pieces
 
 TileRow {
