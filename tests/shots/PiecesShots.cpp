@@ -89,7 +89,7 @@ TEST_F(PiecesShots, cards) {
     board.CardList[2]->SetDisabled({}, true, 0.6f, 0.2);
 
     const auto seatAt = [&](const QString& place) -> PosCardRm& {
-        PosCardRm& seat = NewRow<PosCardRm>("TexasSeatRow {" + place + "}");
+        PosCardRm& seat = NewRow<PosCardRm>("import games.holdem\nTexasSeatRow {" + place + "}");
         for (Cardrm* card : Cards("2c 2d"))
             seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
         return seat;
@@ -102,9 +102,9 @@ TEST_F(PiecesShots, cards) {
     seatAt("x: 3.5; y: 2").OpenTurnTexas(hand, Uniform(0.55), true);
 
     constexpr auto thirteen = "3d 4c 5h 6s 7d 8c 9h Ts Jd Qc Kh As 2d";
-    PosCardRm& closed = NewRow<PosCardRm>("CusSeatRow { x: -3; y: 0.6 }");
-    PosCardRm& own = NewRow<PosCardRm>("CusSeatRow { y: -1.8 }");
-    PosCardRm& open = NewRow<PosCardRm>("CusOpenRow { x: 0.5; y: 0.3 }");
+    PosCardRm& closed = NewRow<PosCardRm>("import games.cus\nCusSeatRow { x: -3; y: 0.6 }");
+    PosCardRm& own = NewRow<PosCardRm>("import games.cus\nCusSeatRow { y: -1.8 }");
+    PosCardRm& open = NewRow<PosCardRm>("import games.cus\nCusOpenRow { x: 0.5; y: 0.3 }");
     for (Cardrm* card : Cards(thirteen))
         closed.DrawPlayerCardCus({}, card, 0.2, 0, false);
     closed.SetCardCount(true);

@@ -2,6 +2,7 @@
 // at the end, and its stake.
 import QtQuick
 import engine
+import games.cus
 import table.objects.chips
 import table.objects.pieces
 import table.objects.seats

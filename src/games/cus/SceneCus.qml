@@ -2,6 +2,7 @@
 // bottom.
 import QtQuick
 import engine
+import games.cus
 import games.table
 import table.objects.chips
 import table.objects.pieces

@@ -1,6 +1,7 @@
 // A seat with its bet and its two cards, placed by screen pixels of the 1280 by 720 layout.
 import QtQuick
 import engine
+import games.holdem
 import table.objects.chips
 import table.objects.pieces
 import table.objects.seats

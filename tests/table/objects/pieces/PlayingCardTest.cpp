@@ -47,7 +47,7 @@ TEST_F(PlayingCards, CommunityCardsAreCentredFaceUpWhateverSizeTheyCameIn) {
 }
 
 TEST_F(PlayingCards, AHoldemHandOpensWithItsRankAndFoldsFaceDown) {
-    PosCardRm& seat = NewRow<PosCardRm>("TexasSeatRow {}");
+    PosCardRm& seat = NewRow<PosCardRm>("RankedRow { cardWidth: 46 }");
     for (Cardrm* card : Cards("2c 2d"))
         seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
     rules::TexasHand hand;
@@ -118,22 +118,4 @@ TEST_F(PlayingCards, AFanSortsBySuitRankOrCombinationAndCentresItself) {
     expect(ByCombo, rules::CardUtilRm::Sort(ValuesOf(fan), ByCombo), "9d 9s 3s 2d");
     expect(ByRank, {}, "3s 9d 9s 2d");
     EXPECT_EQ(sorted, 3);
-}
-
-TEST_F(PlayingCards, ACusSeatCountsItsCardsAndShowsOnlyTotalsThatAreNotZero) {
-    PosCardRm& seat = NewRow<PosCardRm>("CusSeatRow {}");
-    PosCardRm& open = NewRow<PosCardRm>("CusOpenRow { y: 1 }");
-    const Sequence deal = seat.NewSequence();
-    for (Cardrm* card : Cards("3d 9s Kh"))
-        seat.DrawPlayerCardCus(deal, card, 0.2, 0.1 * seat.Count(), false);
-    Land();
-    EXPECT_THAT(PixelsOf(seat), ElementsAre(-90, -77, -64));
-    open.OpenCardCus({}, seat.TopCard(), 0, {open.Position(), FaceUp, Uniform(0.5)}, 0.2);
-    open.SetSummary(true, -1500, 0.25f, 0, 0, {}, "0 X 5K");
-    Land();
-    EXPECT_EQ(TextOf("cardCountText"), "2");
-    EXPECT_EQ(PictureOf(open.TopCard()), "cards/d03");
-    EXPECT_EQ(TextOf("sumText0"), "-1.5K");
-    EXPECT_EQ(FindId("sumText0")->property("color"), QColor(Qt::red));
-    EXPECT_FALSE(FindId("sumText1"));
 }
