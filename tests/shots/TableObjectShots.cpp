@@ -1,5 +1,7 @@
 #include "app/model/User.h"
 #include "app/ui/Avatars.h"
+#include "games/baccarat/BaccaratScoreItem.h"
+#include "games/banker/ButtonBetItem.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/objects/betting/BDaduBetItem.h"
@@ -155,12 +157,12 @@ TEST_F(TableObjectShots, banners) {
         chip.SetToggle(true, index, 2500 * std::pow(10, index), index == 0, group);
         chip.SetInteractable(30000);
         put(chip, 1.8 + 0.7 * index, -1);
-        ButtonBetItem& button = Instantiate<ButtonBetItem>(canvas);
+        games::ButtonBetItem& button = Instantiate<games::ButtonBetItem>(canvas);
         button.SetValue(chip.Value());
         button.SetInteractable(chip.Interactable());
         put(button, 1.6 + 1.1 * index, -1.8);
     }
-    BaccaratScoreItem& score = Instantiate<BaccaratScoreItem>(canvas);
+    games::BaccaratScoreItem& score = Instantiate<games::BaccaratScoreItem>(canvas);
     score.SetProperty("width", 640);
     score.SetValue({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9});
     put(score, 0, -2.5);

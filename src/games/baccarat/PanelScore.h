@@ -3,8 +3,8 @@
 // The table's history: a panel that slides in from the right with one row for each round since the player
 // came, marking the areas that won.
 
+#include "games/baccarat/BaccaratScoreItem.h"
 #include "games/table/Games.h"
-#include "table/objects/betting/BetItems.h"
 
 namespace games {
 

@@ -5,8 +5,8 @@
 // the tiles, Bandar Ceme the switch to reveal the own tiles slowly. The panel sends "bet", "dealer" and
 // "pirit" itself. The two switches show only what the room answered.
 
+#include "games/banker/ButtonBetItem.h"
 #include "games/table/PanelPopups.h"
-#include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelTimer.h"
 
 #include <array>

@@ -3,6 +3,7 @@
 import QtQuick
 import engine
 import app.ui.controls
+import games.banker
 import table.objects.betting
 
 Canvas {

@@ -2,22 +2,10 @@
 
 // Small parts of the betting panels and boards. They only show; their panels send the bets.
 
-#include "app/model/BoardBets.h"
 #include "app/ui/widgets/CustomToggleGroup.h"
 #include "table/objects/common/Objects.h"
 
 namespace table {
-
-// A button that offers one bet amount.
-class ButtonBetItem : public Button {
-public:
-    static constexpr auto Template = "table/objects/betting/ButtonBetItem.qml";
-    using Button::Button;
-
-    void SetValue(double value);
-    // Replaces the button's action.
-    void SetListeners(OnCallback action) { onClick.Set(this, std::move(action)); }
-};
 
 // A chip that chooses the amount of the next bets.
 class ToggleChipItem : public Toggle {
@@ -33,19 +21,6 @@ public:
 private:
     Ref<Image> image = Bind("image");
     double value = 0;
-};
-
-// A row of the Baccarat history.
-class BaccaratScoreItem : public Component {
-public:
-    static constexpr auto Template = "table/objects/betting/BaccaratScoreItem.qml";
-    using Component::Component;
-
-    void SetValue(const std::vector<EnumBaccaratBet>& listWin);
-    void Reset();
-
-private:
-    Ref<Label> time = Bind("time");
 };
 
 } // namespace table

@@ -162,11 +162,3 @@ TEST_F(Betting, OneChipIsChosenAtATimeAndOnlyIfTheStackCoversIt) {
     Tap(chips[2]);
     EXPECT_TRUE(!chips[0]->IsOn() && chips[1]->IsOn() && !chips[2]->IsOn());
 }
-
-TEST_F(Betting, AScoreRowMarksTheColumnsThatWon) {
-    BaccaratScoreItem& row = Instantiate<BaccaratScoreItem>(Root().AddChild<Canvas>());
-    row.SetValue({EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9});
-    EXPECT_EQ(row.Property("marks").toStringList().join('.'), "....X..X.....");
-    row.Reset();
-    EXPECT_FALSE(Sees("X"));
-}
