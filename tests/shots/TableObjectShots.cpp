@@ -2,6 +2,7 @@
 #include "app/ui/Avatars.h"
 #include "games/baccarat/BaccaratScoreItem.h"
 #include "games/banker/ButtonBetItem.h"
+#include "games/qiuqiu/AdminSign.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/objects/betting/BDaduBetItem.h"
@@ -124,7 +125,7 @@ TEST_F(TableObjectShots, scenery) {
     Node& left = Build("Node { x: -2.6; y: -0.4 }");
     Node& right = Build("Node { x: 2.6; y: -0.4 }");
     ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, Root()).node.SetPosition(Vec(-0.5, -1.4));
-    AdminSign::Get().SetTarget(Build("Node { x: 0.5; y: -1.4 }"), false);
+    games::AdminSign::Get().SetTarget(Build("Node { x: 0.5; y: -1.4 }"), false);
     EnvelopeSign::Get().MoveToTarget(Vec(-2, 0.8), Vec(2, 0.8));
     ChipVipDrawer::Get().DrawChipFromToObject(EnumRoomStatus::Free, 1000, 10, {right}, {left});
     ChipVipDrawer::Get().DrawProfileVip(4, left, right);

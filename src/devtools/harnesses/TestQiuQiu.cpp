@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "devtools/harnesses/SharedKeys.h"
 #include "devtools/scripts/MadeUpAchievements.h"
+#include "games/qiuqiu/AdminSign.h"
 #include "rules/QiuHand.h"
 #include "shop/notices/PopupInfo.h"
 #include "table/objects/chips/ChipVipDrawer.h"
@@ -126,7 +127,7 @@ void TestQiuQiu::PlayerKeys() {
         const int place = RandomInt(0, 7);
         const table::PosSit& sit = place == 0 ? *Game().ring->posRest : Game().seats->Place(place);
         if (sit.player)
-            table::AdminSign::Get().SetTarget(sit.player->GetPosAdmin(sit.angle), true);
+            games::AdminSign::Get().SetTarget(sit.player->GetPosAdmin(sit.angle), true);
     } else if (Input::KeyPressed(Qt::Key_R)) {
         const int from = RandomInt(1, 7);
         const int to = RandomInt(1, 6);

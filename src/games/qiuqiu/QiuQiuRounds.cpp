@@ -2,10 +2,10 @@
 // payout.
 
 #include "app/ui/loading/LoadingBar.h"
+#include "games/qiuqiu/AdminSign.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "protocol/tables/QiuQiu.h"
 #include "table/base/OwnSeat.h"
-#include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
 

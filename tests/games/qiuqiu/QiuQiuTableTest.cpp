@@ -1,7 +1,7 @@
 // What single messages do to the table.
 
+#include "games/qiuqiu/AdminSign.h"
 #include "games/qiuqiu/QiuQiuScript.h"
-#include "table/objects/scenery/Carriers.h"
 
 using namespace games;
 using testing::ElementsAre;

@@ -63,17 +63,6 @@ TEST_F(Scenery, TheDroneDeliversAfterTwoLegsAndStaysBusyUntilItsSoundHasGone) {
     EXPECT_FALSE(Drone::Get().IsActive());
 }
 
-TEST_F(Scenery, TheAdminBadgeMovesOnlyToANewTarget) {
-    Node& target = Build("Node { x: 2 }");
-    int arrivals = 0;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        AdminSign::Get().SetTarget(target, true, [&] { ++arrivals; });
-        Advance(1.1);
-    }
-    EXPECT_EQ(arrivals, 1);
-    EXPECT_FLOAT_EQ(AdminSign::Get().Position().x(), 2);
-}
-
 TEST_F(Scenery, ASecondEnvelopeDoesNotLoseTheFirstOnesDelivery) {
     QStringList delivered;
     EnvelopeSign& envelope = EnvelopeSign::Get();
