@@ -2,6 +2,7 @@
 #include "app/ui/Avatars.h"
 #include "games/baccarat/BaccaratScoreItem.h"
 #include "games/banker/ButtonBetItem.h"
+#include "games/banker/WinSign.h"
 #include "games/qiuqiu/AdminSign.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
@@ -20,7 +21,6 @@
 #include "table/objects/seats/GameProfile.h"
 #include "table/objects/seats/PosSit.h"
 #include "table/objects/seats/SapuBersih.h"
-#include "table/objects/seats/WinSign.h"
 
 using namespace table;
 
@@ -66,7 +66,7 @@ TEST_F(TableObjectShots, seats) {
     seats[12]->SetStat(EnumStat::WIN);
     seats[12]->ShowWinEffect(0);
     seats[12]->SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 2, 2'400'000, 0);
-    WinSignPooler::Get().GetPooledItem().Show("DRAW", seats[13], false, EnumSound::none, 3);
+    games::WinSignPooler::Get().GetPooledItem().Show("DRAW", seats[13], false, EnumSound::none, 3);
     for (int index = 0; index < 3; ++index) {
         PosSit& place = Instantiate<PosSit>(Root(), "table/objects/seats/GuestPlace.qml");
         place.node.SetPosition(Vec(-4.5 + 0.6 * index, -1.5));

@@ -1,6 +1,6 @@
 #include "games/banker/BankerLayout.h"
 
-#include "table/objects/seats/WinSign.h"
+#include "games/banker/WinSign.h"
 
 namespace games {
 

@@ -6,7 +6,6 @@
 #include "app/util/Util.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/seats/SapuBersih.h"
-#include "table/objects/seats/WinSign.h"
 
 namespace games {
 

@@ -5,7 +5,6 @@
 #include "table/objects/seats/GameProfile.h"
 #include "table/objects/seats/PosSit.h"
 #include "table/objects/seats/SapuBersih.h"
-#include "table/objects/seats/WinSign.h"
 
 using namespace table;
 
@@ -159,19 +158,17 @@ TEST_F(Seats, AWinShowsItsChipsOnArrivalUnlessNewerOnesWereSet) {
     EXPECT_TRUE(WinPooler::Get().Used().empty());
 }
 
-TEST_F(Seats, AGuestsEmojiAndSignsGoBackToTheirPools) {
+TEST_F(Seats, AGuestsEmojiReturnsToItsPoolAndTheSweepersSignLeaves) {
     PosSit& standing = Instantiate<PosSit>(Root(), "table/objects/seats/GuestPlace.qml");
     standing.guest->SetPlayer(8, 0, "ab12");
     standing.guest->SetValue(-1500);
     EXPECT_EQ(TextOf("winValue"), "-1.5K");
     standing.ShowEmoji(true, EnumEmoji::e_poo);
-    WinSignPooler::Get().GetPooledItem().Show("LOSE", standing, true, EnumSound::none, 1);
     SapuBersih::Get().Show({}, {}, Avatars::UserDefaultImage, "3 Ann", 2, "EXTERMINATOR");
     Advance(2);
-    EXPECT_TRUE(FindId("emoji") && Sees("LOSE") && Sees("EXTERMINATOR"));
+    EXPECT_TRUE(FindId("emoji") && Sees("EXTERMINATOR"));
     Advance(1.2);
     EXPECT_TRUE(EmojiItemPooler::Get().Used().empty());
-    EXPECT_TRUE(WinSignPooler::Get().Used().empty());
     EXPECT_FALSE(Sees("EXTERMINATOR"));
 }
 

@@ -1,8 +1,8 @@
-#include "table/objects/seats/WinSign.h"
+#include "games/banker/WinSign.h"
 
 #include "app/ui/SpritePooler.h"
 
-namespace table {
+namespace games {
 
 void WinSign::Show(const QString& text, NodeRef target, bool reverse, EnumSound sound, double hideDelay) {
     signText->SetText(text);
@@ -19,4 +19,4 @@ void WinSign::Show(const QString& text, NodeRef target, bool reverse, EnumSound 
     });
 }
 
-} // namespace table
+} // namespace games

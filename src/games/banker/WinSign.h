@@ -2,13 +2,13 @@
 
 // A short word or amount that pops over a place and fades, and the scene's pool of them.
 
-#include "table/objects/common/Objects.h"
+#include "games/table/Games.h"
 
-namespace table {
+namespace games {
 
 class WinSign : public Component {
 public:
-    static constexpr auto Template = "table/objects/seats/WinSign.qml";
+    static constexpr auto Template = "games/banker/WinSign.qml";
     using Component::Component;
 
     // Goes back to its pool afterwards.
@@ -23,4 +23,4 @@ public:
     explicit WinSignPooler(Node& node) : ScenePool(node, "WinSign_") {}
 };
 
-} // namespace table
+} // namespace games
