@@ -19,7 +19,6 @@ public:
     void LoadRoomObjects(app::OnCallback onSuccess, app::OnFailed onFailed);
     // In level order.
     void SetRoomObjects(std::vector<app::RoomObject> objects);
-    const std::vector<app::RoomObject>& RoomObjects() const { return baseRoomObjects; }
     // Numbers the rooms, once. A level that has no defaults gets no rooms.
     void CreateRoomKeys();
 

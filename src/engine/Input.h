@@ -12,10 +12,9 @@ class SpriteNode;
 
 namespace Input {
 
-// Whether a press began, goes on (including the frame in which it began), or ended in this frame.
+// Whether a press began in this frame, or goes on (including the frame in which it began).
 bool Pressed();
 bool Held();
-bool Released();
 // In world units.
 Vec3 PointerPosition();
 // The frontmost active, touchable sprite at a world point.

@@ -120,10 +120,6 @@ bool Held() {
     return Now().held;
 }
 
-bool Released() {
-    return Now().released;
-}
-
 Vec3 PointerPosition() {
     return Now().position;
 }

@@ -50,10 +50,6 @@ Tween Tween::OnUpdate(std::function<void()> callback) const {
     return With([&](TweenState& tween) { tween.onUpdate = std::move(callback); });
 }
 
-Tween Tween::OnLoopComplete(std::function<void()> callback) const {
-    return With([&](TweenState& tween) { tween.onLoopComplete = std::move(callback); });
-}
-
 Tween Tween::OnComplete(std::function<void()> callback) const {
     return With([&](TweenState& tween) { tween.onComplete = std::move(callback); });
 }

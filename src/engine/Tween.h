@@ -59,7 +59,6 @@ public:
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
-    Tween OnLoopComplete(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;
 
     bool IsActive() const;

@@ -41,7 +41,7 @@ void TweenState::Seek(double time) {
 
     while (time + Rounding >= duration * (loopsDone + 1)) {
         Show(duration);
-        if (!Fire(onUpdate) || !Fire(onLoopComplete))
+        if (!Fire(onUpdate))
             return;
         if (++loopsDone == loops || duration == 0) {
             finished = true;

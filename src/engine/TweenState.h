@@ -33,7 +33,7 @@ public:
     const core::Trackable* const owner;
     const Ref<Node> target;
     std::function<Apply(Node&)> begin;
-    std::function<void()> onStart, onUpdate, onLoopComplete, onComplete;
+    std::function<void()> onStart, onUpdate, onComplete;
     std::optional<Rest> rest;
     QEasingCurve ease{QEasingCurve::OutQuad};
     double duration;

@@ -113,10 +113,6 @@ void Image::SetSprite(const Sprite& sprite) {
     picture.SetSprite(sprite);
 }
 
-QColor Image::Color() const {
-    return picture.Tint();
-}
-
 void Image::SetColor(const QColor& tint) {
     picture.SetTint(tint);
 }

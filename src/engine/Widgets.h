@@ -42,7 +42,6 @@ public:
 
     QString Text() const { return Property("text").toString(); }
     void SetText(const QString& text) { SetProperty("text", text); }
-    QColor Color() const { return Property("color").value<QColor>(); }
     void SetColor(const QColor& color) { SetProperty("color", color); }
     // For a GradientLabel: one of the theme's gradients by name, or "" for the plain colour.
     void SetGradient(const QString& name) { SetProperty("gradient", name); }
@@ -120,7 +119,6 @@ public:
 
     const Sprite& GetSprite() const;
     void SetSprite(const Sprite& sprite);
-    QColor Color() const;
     void SetColor(const QColor& tint);
     double Fill() const { return Property("fill").toDouble(); }
     void SetFill(double amount) { SetProperty("fill", amount); }

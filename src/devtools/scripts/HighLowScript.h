@@ -14,7 +14,6 @@ public:
     explicit HighLowScript(Wait wait) : TableScript(std::move(wait)) { ownSit = 4; }
 
     static games::HighLowMoney& Money() { return *Game().money; }
-    static games::HighLowTiles& Tiles() { return *Game().tiles; }
     static games::BetControllerHighLow& Panel() { return *Game().betController; }
 
     static app::Room TableRoom(app::EnumRoomStatus status = app::EnumRoomStatus::Free);

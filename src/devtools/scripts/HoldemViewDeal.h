@@ -29,7 +29,6 @@ public:
 
     const std::vector<int>& Hand(int sit) const { return listPlayerCards.at(std::size_t(sit)); }
     const std::vector<int>& HandSits(int sit) const { return listPlayerSits.at(std::size_t(sit)); }
-    const std::vector<int>& Order() const { return cards; }
 
 private:
     void Add(std::vector<app::CardData>& dealt, int tile, int sit);

@@ -132,13 +132,6 @@ void GameController::SetCurrentRule(bool visible, EnumBetRule newRule, bool setN
         nextRule = newRule;
 }
 
-PosSit& GameController::PlaceAt(int angle) const {
-    for (const RingSeat* seat : ring->All())
-        if (seat->posSit->angle == angle)
-            return *seat->posSit;
-    return *ring->posRest;
-}
-
 void GameController::SetSpotLight(int angle, bool visible) {
     for (const int sit : seats->Numbers())
         if (seats->Place(sit).angle == angle)

@@ -66,7 +66,6 @@ public:
     void SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule);
     // The spotlight of the place that stands at that angle now; 0 is the dealer's.
     void SetSpotLight(int angle, bool visible);
-    PosSit& PlaceAt(int angle) const;
 
     // Turn timers. Each lights its seat and keeps the one tick going while any seat counts; `onTimerStop`
     // runs for each seat whose timer ends or is stopped.

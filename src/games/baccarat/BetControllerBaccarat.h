@@ -40,7 +40,6 @@ public:
     void HideBetStat();
 
     double InHand() const { return inHand; }
-    double BetValue() const { return betValue; }
     EnumBaccaratBet CurrentBet() const { return currentBet; }
     double CurrentStake() const { return currentStake; }
     bool IsBetting() const { return static_cast<bool>(onBetBaccarat); }

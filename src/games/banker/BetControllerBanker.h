@@ -24,10 +24,8 @@ public:
     void RemovePlayer();
 
     void SetInHand(double value);
-    double InHand() const { return inHand; }
     // Asks for the bank no longer when the chips on the table fall short of a new value.
     void SetBuyDealer(double value);
-    double BuyDealer() const { return buyDealer; }
     void SetDealer(bool value);
     void SetPirit(bool value);
 

@@ -44,7 +44,6 @@ public:
 
     static int BetLimit();
     double InHand() const { return inHand; }
-    double BetValue() const { return betValue; }
     const std::vector<BDaduData>& Bets() const { return bets; }
     int BetsLeft() const { return BetLimit() - int(bets.size()); }
 

@@ -14,8 +14,6 @@ class CusSeat : public Component {
 public:
     using Component::Component;
 
-    Player& GetPlayer() const { return *posSit->player; }
-
     const Ref<PosSit> posSit = Bind("posSit");
     // The seat's cards, face down.
     const Ref<PosCardRm> posCard = Bind("posCard");

@@ -51,8 +51,6 @@ public:
     void StartBet(int sitNo, double ms, const std::vector<int>& bets);
     void StopBet(int sitNo, bool hideTurn);
 
-    EnumHighLowState GameState() const { return Round<EnumHighLowState>(); }
-
     const Ref<HighLowTiles> tiles = BindSelf();
     const Ref<HighLowMoney> money = BindSelf();
     const Ref<TableHighLow> tableHighLow = Bind("tableHighLow");

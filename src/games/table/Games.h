@@ -54,14 +54,6 @@ inline int CheckedFace(int faceIdx) {
     return std::max(faceIdx, rules::hiddenTile);
 }
 
-template <core::NamedEnum T>
-T ReadEnum(const Message& message, int index) {
-    const auto value = EnumFromInt<T>(message.GetInt(index));
-    if (!value)
-        throw MalformedMessage("a choice is out of range");
-    return *value;
-}
-
 // The records of `length` values each from `start` on. `read` gets the index at which a record begins.
 template <class Read>
 auto ReadRecords(const Message& message, int length, Read read, int start = 0) {

@@ -5,7 +5,6 @@
 #include "table/objects/scenery/Connection.h"
 #include "table/objects/scenery/Dealer.h"
 #include "table/objects/scenery/Drone.h"
-#include "table/objects/scenery/SpriteClick.h"
 #include "table/objects/scenery/TableLogo.h"
 #include "table/objects/scenery/TopEvent.h"
 
@@ -100,15 +99,6 @@ TEST_F(Scenery, TheCameraComesToRestEvenAcrossASceneChange) {
     SceneManager().Load({});
     Advance(0.5);
     EXPECT_LT(camera.Position().length(), 1e-5);
-}
-
-TEST_F(Scenery, AnArmedSpriteTakesOneTap) {
-    SpriteClick& area = Build("Sprite { source: 'tiles/back'; width: 1 }").Add<SpriteClick>();
-    int taps = 0;
-    area.EnableTouch([&] { ++taps; });
-    Tap(area);
-    Tap(area);
-    EXPECT_EQ(taps, 1);
 }
 
 TEST_F(Scenery, TheEventBannerDocksComesBackOnATapAndLeavesWithANotice) {
