@@ -31,7 +31,9 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
             TapId(++turns % 2 ? "btnBet1" : "btnCheck");
         } else if (Game().betController->ReadyShown() && FindId("btnReady")) {
             Advance(0.5);
-            TapId("btnReady");
+            // The ready window may have closed meanwhile.
+            if (Game().betController->ReadyShown() && FindId("btnReady"))
+                TapId("btnReady");
         }
     }
 
