@@ -1,8 +1,8 @@
 #include "app/model/User.h"
 #include "app/ui/Avatars.h"
+#include "games/bdadu/BDaduBetItem.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
-#include "table/objects/betting/BDaduBetItem.h"
 #include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelBet.h"
 #include "table/objects/chips/ChipVipDrawer.h"
@@ -20,6 +20,7 @@
 #include "table/objects/seats/WinSign.h"
 
 using namespace table;
+using games::bdadu::BDaduBetItem;
 
 namespace {
 
