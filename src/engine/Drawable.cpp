@@ -9,7 +9,7 @@ namespace engine {
 Drawable::Drawable(QQuickItem* drawn, EnumOrderLayer layer)
     : item(drawn), transform(new ItemTransform(*drawn)), sortingLayer(layer) {
     item->setParent(this);
-    item->setParentItem(&Engine::Current().GetStage().World());
+    item->setParentItem(&Engine::Current().GetStage().Layer(layer));
     ApplySorting();
     Drawable::OnWorldChanged();
 }
@@ -19,7 +19,8 @@ Drawable::~Drawable() {
 }
 
 void Drawable::SetSortingLayer(EnumOrderLayer layer) {
-    sortingLayer = layer;
+    if (std::exchange(sortingLayer, layer) != layer)
+        item->setParentItem(&Engine::Current().GetStage().Layer(layer));
     ApplySorting();
 }
 
@@ -28,9 +29,13 @@ void Drawable::SetSortingOrder(int order) {
     ApplySorting();
 }
 
-void Drawable::ApplySorting() {
+double Drawable::Depth() const {
     constexpr double ordersPerLayer = 1e6;
-    item->setZ(static_cast<int>(sortingLayer) * ordersPerLayer + sortingOrder);
+    return static_cast<int>(sortingLayer) * ordersPerLayer + sortingOrder;
+}
+
+void Drawable::ApplySorting() {
+    item->setZ(sortingOrder);
     emit sortingChanged();
 }
 

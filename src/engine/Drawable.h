@@ -25,6 +25,8 @@ public:
     void SetSortingLayer(EnumOrderLayer layer);
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order);
+    // Greater in front: the layer first, then the order in it.
+    double Depth() const;
 
     QQuickItem& Item() const { return *item; }
     // Brings the item up to date with the node. The stage does this after every frame.

@@ -34,7 +34,8 @@ void Particles::OnFrame() {
         if (!stepped)
             return Engine::Current().WakeUp();
         const double step = 1 / stepsPerSecond;
-        nextStep = (std::floor(Time::Now() / step + rounding) + 1) * step;
+        const double offset = stepPhase * step;
+        nextStep = (std::floor((Time::Now() - offset) / step + rounding) + 1) * step + offset;
     }
     // Frames between the steps run only for others; the loop is woken again when the next step is due.
     if (!wakeAsked) {

@@ -36,6 +36,8 @@ class Particles : public QQuickItem, private core::Trackable {
     // Ambient sparkles may move in steps, this many a second on a grid of game time, and let the engine's
     // loop rest in between; 0 moves them every frame.
     Q_PROPERTY(double stepsPerSecond MEMBER stepsPerSecond)
+    // Where in each step's span the steps fall, from 0 to 1: effects that step in turn share out the drawing.
+    Q_PROPERTY(double stepPhase MEMBER stepPhase)
 
 public:
     explicit Particles(QQuickItem* parent = nullptr);
@@ -71,6 +73,7 @@ private:
     double spin = 0;
     bool running = true;
     double stepsPerSecond = 0;
+    double stepPhase = 0;
 
     std::vector<Particle> particles;
     double owed = 0;

@@ -51,7 +51,7 @@ SpriteNode* Pointer::HitTest(Vec3 point) const {
     SpriteNode* front = nullptr;
     for (SpriteNode* sprite : touchables)
         if (sprite && sprite->IsActive() && sprite->Contains(point) &&
-            (!front || sprite->Item().z() >= front->Item().z()))
+            (!front || sprite->Depth() >= front->Depth()))
             front = sprite;
     return front;
 }

@@ -24,6 +24,12 @@ Stage::Stage()
     frame->setTransformOrigin(QQuickItem::TopLeft);
     frame->setClip(true);
     world->setSize(frame->size());
+    for (int layer = 0; layer <= int(EnumOrderLayer::Default); ++layer) {
+        auto* item = new QQuickItem(world);
+        item->setSize(world->size());
+        item->setZ(layer);
+        layers.push_back(item);
+    }
 
     connect(window.get(), &QWindow::widthChanged, this, &Stage::Fit);
     connect(window.get(), &QWindow::heightChanged, this, &Stage::Fit);

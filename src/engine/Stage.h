@@ -2,6 +2,7 @@
 
 // The window and the flat stage in it. The stage is laid out for 1280×720 and is scaled, whole, to fit.
 
+#include "engine/EnumOrderLayer.h"
 #include "engine/Math.h"
 #include "engine/PictureCache.h"
 #include "engine/SceneNode.h"
@@ -27,6 +28,8 @@ public:
     QQuickWindow& Window() { return *window; }
     // The item that holds every drawable's item.
     QQuickItem& World() const { return *world; }
+    // The part of the world that holds one sorting layer's items, in front of the layers before it.
+    QQuickItem& Layer(EnumOrderLayer layer) const { return *layers.at(std::size_t(layer)); }
     // Moving this node moves the view.
     SceneNode& Camera() { return camera; }
     PictureCache& Pictures() { return pictures; }
@@ -52,6 +55,9 @@ private:
     std::unique_ptr<QQuickWindow> window;
     QQuickItem* frame;
     QQuickItem* world;
+    // An item that appears, disappears or changes its order makes Qt restack the siblings in front of it
+    // and the software renderer repaint them all; one parent a layer keeps that to the layer's own items.
+    std::vector<QQuickItem*> layers;
     SceneNode camera;
     PictureCache pictures;
     std::vector<Ref<Drawable>> changed;

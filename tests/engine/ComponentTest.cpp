@@ -208,6 +208,29 @@ TEST_F(Components, TheLoopRestsWhileNothingMovesAndWakesOnTheBeatWithTheGamesTim
     EXPECT_NEAR(double(Time::Frame() - before), 30, 1);
 }
 
+// Two effects that step in turn never both move in one frame, and each still moves in every other one.
+TEST_F(Components, ParticlesOfTwoPhasesStepInTurn) {
+    Build("Canvas { width: 200; height: 200; "
+          "Particles { id: even; anchors.fill: parent; burst: 4; rate: 0; lifetime: 5; speed: 30; "
+          "sources: ['effects/sparkle']; stepsPerSecond: 30 } "
+          "Particles { id: odd; anchors.fill: parent; burst: 4; rate: 0; lifetime: 5; speed: 30; "
+          "sources: ['effects/sparkle']; stepsPerSecond: 30; stepPhase: 0.5 } "
+          "Particles { anchors.fill: parent; rate: 20; lifetime: 1; sources: ['effects/sparkle'] } }");
+    Advance(0.5);
+    const auto where = [&](const char* id) { return FindId(id)->childItems().at(0)->position(); };
+    int evenMoves = 0, oddMoves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const QPointF even = where("even"), odd = where("odd");
+        Frames(1);
+        const bool evenMoved = where("even") != even, oddMoved = where("odd") != odd;
+        EXPECT_FALSE(evenMoved && oddMoved) << "frame " << frame;
+        evenMoves += evenMoved;
+        oddMoves += oddMoved;
+    }
+    EXPECT_NEAR(evenMoves, 30, 1);
+    EXPECT_NEAR(oddMoves, 30, 1);
+}
+
 TEST_F(Components, SteppedParticlesMoveOnTheirGridAndLetTheLoopRestInBetween) {
     struct Case {
         int stepsPerSecond;

@@ -3,10 +3,10 @@
 #include "games/baccarat/BaccaratScoreItem.h"
 #include "games/banker/ButtonBetItem.h"
 #include "games/banker/WinSign.h"
+#include "games/bdadu/BDaduBetItem.h"
 #include "games/qiuqiu/AdminSign.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
-#include "table/objects/betting/BDaduBetItem.h"
 #include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelBet.h"
 #include "table/objects/chips/ChipVipDrawer.h"
@@ -23,6 +23,7 @@
 #include "table/objects/seats/SapuBersih.h"
 
 using namespace table;
+using games::bdadu::BDaduBetItem;
 
 namespace {
 

@@ -53,7 +53,8 @@ void TestBDadu::TestGame() {
     case 0:
         Game().board->HideGlow();
         AddPlayer();
-        Game().ChipReset();
+        Game().money->ChipReset();
+        Game().jackpot->Hide();
         Game().board->GoToStart(1);
         break;
     case 1:
@@ -74,7 +75,7 @@ void TestBDadu::TestGame() {
             core::LogError() << "NO LOSE CHIPS??? ALL WIN???";
         } else {
             core::Log() << "TOTAL DEALER WIN" << app::Util::FormatNumber(totalDealerWin);
-            Game().DealerWin(totalDealerWin, listLose);
+            Game().money->DealerWin(totalDealerWin, listLose);
         }
         break;
     default:
@@ -82,7 +83,7 @@ void TestBDadu::TestGame() {
         if (chipDatas.empty())
             core::Log() << "NO WINNER, ALL LOSE, HAHAHA!";
         else
-            Game().DealerLose(totalDealerLose, chipDatas);
+            Game().money->DealerLose(totalDealerLose, chipDatas);
         break;
     }
     gameState = (gameState + 1) % 5;
@@ -189,7 +190,7 @@ void TestBDadu::DrawChip() {
     }
     chipDatas = betDatas;
     for (const BDaduData& bet : betDatas)
-        After(core::Random::Shared().Real(1, 5), [bet] { Game().DrawChips(bet, ChipsABet); });
+        After(core::Random::Shared().Real(1, 5), [bet] { Game().money->DrawChips(bet, ChipsABet); });
 }
 
 void TestBDadu::CalculateData() {

@@ -30,16 +30,7 @@ BDaduController::BDaduController(Node& node)
 
 void BDaduController::BuildTable() {
     seats->AddFromScene(LastPlace);
-    // A stack of chips on each area of the board, and one at the banker for what it takes.
-    Node& stacks = *Bind("posChips").operator Ref<Node>();
-    posChips.assign(std::size_t(rules::DiceBet::Last) + 1, {});
-    for (const Ref<BDaduItem>& area : board->Areas()) {
-        PosChip& stack = Instantiate<PosChip>(stacks);
-        stack.node.SetPosition(area->Position());
-        posChips.at(std::size_t(area->Kind())) = &stack;
-    }
-    bankerChips = &Instantiate<PosChip>(stacks);
-    bankerChips->node.SetPosition(PlacePosition(0));
+    money->Build();
 
     board->onTriple.Add(this, [this](const DiceData& dice) {
         jackpot->Show(dice, [this, dice] { betController->SetWinLose(dice); });
@@ -76,7 +67,8 @@ void BDaduController::AddSeatHandlers() {
 
 void BDaduController::ClearPlaces() {
     seating->CancelStand();
-    ChipReset();
+    money->ChipReset();
+    jackpot->Hide();
     seats->RemovePlayer(SeatRing::All);
     for (int place = Seats + 1; place <= LastPlace; ++place)
         seating->HideGuest(place);

@@ -7,6 +7,7 @@
 
 #include "games/bdadu/BDaduJackpot.h"
 #include "games/bdadu/BDaduMessages.h"
+#include "games/bdadu/BDaduMoney.h"
 #include "games/bdadu/BDaduTutorial.h"
 #include "games/bdadu/BDaduWin.h"
 #include "games/bdadu/BetControllerBDadu.h"
@@ -17,8 +18,6 @@ namespace games::bdadu {
 class BDaduController : public TableController, public Single<BDaduController> {
 public:
     static constexpr auto Template = "games/bdadu/SceneBDadu.qml";
-    static constexpr int OwnBetChips = 10;
-    static constexpr int OtherBetChips = 3;
 
     explicit BDaduController(Node& node);
 
@@ -28,7 +27,7 @@ public:
     void ShowHelp() override { tutorial->Show(); }
     void HideBet() override { betController->HideBet(true); }
 
-    // BDaduRound.cpp: the round, and its chips.
+    // BDaduRoundFlow.cpp: the round, whose chips the money draws.
     void HandleReset(bool newRound);
     void HandleCountdown(int seconds);
     void HandleTurn(int seconds);
@@ -38,20 +37,12 @@ public:
     void HandleLose(const Losing& losing);
     void HandleWin(const Winning& winning);
 
-    void DrawBet(Vec3 from, int kind, double value, int count);
-    void DrawChips(const BDaduData& bet, int count);
-    void DealerWin(double total, const std::vector<EnumBDaduBet>& kinds);
-    void DealerLose(double total, const std::vector<BDaduData>& payouts);
-    void ChipReset();
-
-    PosChip& Area(int kind) const { return *posChips.at(std::size_t(kind)); }
-    bool IsPaying() const { return paying.IsRunning(); }
-
     const Ref<TableBDadu> board = Bind("diceBoard");
     const Ref<BetControllerBDadu> betController = Bind("betController");
     const Ref<BDaduJackpot> jackpot = Bind("jackpot");
     const Ref<BDaduWin> winBanner = Bind("winBanner");
     const Ref<BDaduTutorial> tutorial = Bind("tutorial");
+    const Ref<BDaduMoney> money = BindSelf();
 
 private:
     void BuildTable() override;
@@ -63,19 +54,7 @@ private:
     void ClearPlaces();
     void StartBetting(int seconds);
     void StopBetCountDown();
-    Routine PayWinners(double total, std::vector<BDaduData> payouts);
-    void ShowBankerCounter(double amount);
-    Sequence PayOne(const BDaduData& payout, int chips);
-    void ShowOwnPayout(const BDaduData& payout);
-    Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
     static bool IsWatching() { return PIO::userSitNo > Seats; }
-
-    // Index n is the area of bet kind n; 0 stands for none.
-    std::vector<Ref<PosChip>> posChips;
-    Ref<PosChip> bankerChips;
-    RoutineHandle paying;
-    // The chip amounts still on their way to the places, applied at once when a reset cuts them short.
-    std::map<int, double> pendingInHand;
 };
 
 } // namespace games::bdadu

@@ -61,6 +61,7 @@ Node {
             sources: ["effects/sparkle"]
             speed: 420
             spread: 360
+            stepsPerSecond: 30
             tints: ["#fff3c0", "#ffd24a", "#ffffff"]
             width: 40
         }
@@ -124,6 +125,7 @@ Node {
             sources: ["effects/sparkle"]
             speed: 520
             spread: 40
+            stepsPerSecond: 30
             tints: ["#ffe9a3", "#ffffff"]
             width: 80
         }
@@ -140,6 +142,8 @@ Node {
             sources: ["effects/confetti"]
             speed: 80
             spin: 360
+            stepPhase: 0.5
+            stepsPerSecond: 30
             tints: ["#e04860", "#f5c451", "#4fc3f7", "#7ee081", "#ffffff"]
         }
     }

@@ -5,7 +5,7 @@
 // and slides out.
 
 #include "app/model/BoardBets.h"
-#include "table/objects/betting/BDaduBetItem.h"
+#include "games/bdadu/BDaduBetItem.h"
 
 namespace games::bdadu {
 

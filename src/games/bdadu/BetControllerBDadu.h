@@ -5,8 +5,8 @@
 // against the round's limit, the areas already taken and the chips in hand before the bet goes out.
 
 #include "app/ui/widgets/CustomToggleGroup.h"
+#include "games/bdadu/BDaduBetItem.h"
 #include "games/bdadu/TableBDadu.h"
-#include "table/objects/betting/BDaduBetItem.h"
 #include "table/objects/betting/BetItems.h"
 
 namespace games::bdadu {

@@ -2,7 +2,6 @@
 import QtQuick
 import engine
 import app.ui.controls
-import table.objects.betting
 
 TapArea {
     id: root

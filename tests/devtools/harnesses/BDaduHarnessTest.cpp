@@ -61,7 +61,7 @@ TEST_F(BDaduHarness, SpaceAlonePlaysRoundAfterRoundAndEachPlaceIsPaidWhatItsBetW
         EXPECT_EQ(Harness().InHand[0], before[0] + house);
         EXPECT_EQ(Harness().listLose, lost) << "each losing area once";
         for (const EnumBDaduBet kind : lost)
-            EXPECT_EQ(Game().Area(int(kind)).Count(), 0) << "collected " << core::EnumName(kind);
+            EXPECT_EQ(Game().money->Area(int(kind)).Count(), 0) << "collected " << core::EnumName(kind);
     }
 }
 

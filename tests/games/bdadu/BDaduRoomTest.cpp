@@ -144,7 +144,7 @@ TEST_F(BDaduAgainstRoom, TwoPlayersBetAtOneTableAndSeeEachOthersBets) {
     ASSERT_TRUE(bet.GetBool(0));
     EXPECT_GE(bet.GetInt(3), 7);
     Advance(1);
-    EXPECT_GT(Game().Area(Single1).Count(), 0);
+    EXPECT_GT(Game().money->Area(Single1).Count(), 0);
 }
 
 TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {

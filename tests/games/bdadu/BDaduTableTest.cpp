@@ -71,13 +71,13 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     ASSERT_TRUE(
         std::ranges::any_of(sent, [](const Message& m) { return m.Type() == "bet" && m.GetInt(0) == Big; }));
     EXPECT_EQ(Game().betController->InHand(), before - Unit);
-    EXPECT_GT(Game().Area(Big).Count(), 0);
+    EXPECT_GT(Game().money->Area(Big).Count(), 0);
 
     Tell(Message("bet", false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
     EXPECT_TRUE(Game().betController->Bets().empty());
-    EXPECT_EQ(Game().Area(Big).Count(), 0);
-    EXPECT_EQ(Game().Area(Big).CurrentValue(), 0);
+    EXPECT_EQ(Game().money->Area(Big).Count(), 0);
+    EXPECT_EQ(Game().money->Area(Big).CurrentValue(), 0);
     // With nothing of its own left to take back, a refusal changes nothing.
     Tell(Message("bet", false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
@@ -112,11 +112,11 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
                  2 * Unit, 4 * Unit, 42 * Unit),
          1.2);
     Tell(Message("res", true), 0.1);
-    EXPECT_FALSE(Game().IsPaying());
+    EXPECT_FALSE(Game().money->IsPaying());
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
-    EXPECT_EQ(Game().Area(Big).Count(), 0);
+    EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     Advance(5);
-    EXPECT_EQ(Game().Area(Big).Count(), 0);
+    EXPECT_EQ(Game().money->Area(Big).Count(), 0);
 }
 
 // The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
@@ -145,7 +145,7 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Big, 2 * Unit, 38 * Unit);
     Advance(1);
-    PosChip& area = Game().Area(Big);
+    PosChip& area = Game().money->Area(Big);
     ASSERT_EQ(area.Count(), 6);
     Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
     Tell(Message("lose", 0.0), 0.2);
@@ -185,7 +185,7 @@ TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
           Message("roll", true, 7, 1, 1, 0, 0, 0)})
         Tell(nonsense, 0.1);
     for (const auto& area : Game().board->Areas())
-        EXPECT_EQ(Game().Area(int(area->Kind())).Count(), 0);
+        EXPECT_EQ(Game().money->Area(int(area->Kind())).Count(), 0);
     EXPECT_FALSE(Game().board->IsAnimating());
 }
 
@@ -337,5 +337,5 @@ TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
     EXPECT_EQ(Game().betController->InHand(), counted - Unit);
     Tell(Message("bet", false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), counted);
-    EXPECT_EQ(Game().Area(Small).Count(), 0);
+    EXPECT_EQ(Game().money->Area(Small).Count(), 0);
 }

@@ -1,6 +1,5 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
-#include "table/objects/betting/BDaduBetItem.h"
 #include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelBet.h"
 
@@ -116,36 +115,6 @@ TEST_F(Betting, APanelShowsOnlyOnItsOwnBuild) {
     EXPECT_FALSE(Shown<PanelBetClassic>().IsActive());
     Shown<PanelBetWeb>().ShowBet(facingABet);
     EXPECT_EQ(TextOf("buttonCall"), "CALL $2K");
-}
-
-TEST_F(Betting, ADiceBetShowsItsFacesAndResult) {
-    using enum EnumBDaduBet;
-    Canvas& canvas = Root().AddChild<Canvas>();
-    const auto shown = [&](const char* line) {
-        QString all;
-        for (const char* id : {"die0", "die1", "die2"})
-            if (const QQuickItem* die = FindId(id))
-                all += die->property("source").toString().right(1);
-        return all + TextOf("betNumber") + "|" + TextOf(line);
-    };
-    BDaduBetItem& placed = Instantiate<BDaduBetItem>(canvas);
-    for (const auto& [kind, text] : {std::pair{Big, "(11-17)|BIG $5K"},
-                                     {Triple, "ANY|TRIPLE $5K"},
-                                     {Triple4, "444|TRIPLE4 $5K"},
-                                     {Double2, "22|DOUBLE2 $5K"},
-                                     {Number12, "12|NUMBER $5K"},
-                                     {Pair46, "64|PAIR46 $5K"},
-                                     {Single5, "5|SINGLE5 $5K"}}) {
-        placed.SetBetItem({kind, 5000});
-        EXPECT_EQ(shown("betInfo"), text);
-    }
-    placed.Resett();
-
-    BDaduBetItem& settled = Instantiate<BDaduBetItem>(canvas, BDaduBetItem::WinTemplate);
-    settled.SetBetItem({Number7, 5000, 30000}, DiceData{{1, 2, 4}});
-    EXPECT_EQ(shown("betWin"), "124|NUMBER 7 WIN $30K");
-    settled.SetBetItem({Number7, 5000}, DiceData{{1, 2, 3}});
-    EXPECT_EQ(shown("betWin"), "7|NUMBER 7 LOSE $5K");
 }
 
 TEST_F(Betting, OneChipIsChosenAtATimeAndOnlyIfTheStackCoversIt) {

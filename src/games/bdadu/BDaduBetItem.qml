@@ -1,7 +1,6 @@
 // A placed dice bet, as the bet panel lists it.
 import QtQuick
 import app.ui.controls
-import table.objects.betting
 
 Pill {
     height: 56

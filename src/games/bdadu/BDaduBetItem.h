@@ -6,12 +6,14 @@
 #include "app/model/BoardBets.h"
 #include "table/objects/common/Objects.h"
 
-namespace table {
+namespace games::bdadu {
+
+using namespace table;
 
 class BDaduBetItem : public Component {
 public:
-    static constexpr auto Template = "table/objects/betting/BDaduBetItem.qml";
-    static constexpr auto WinTemplate = "table/objects/betting/BDaduWinItem.qml";
+    static constexpr auto Template = "games/bdadu/BDaduBetItem.qml";
+    static constexpr auto WinTemplate = "games/bdadu/BDaduWinItem.qml";
     using Component::Component;
 
     // `dice` is the round's roll, once there is one.
@@ -31,4 +33,4 @@ private:
     Ref<Image> winLose = BindOptional("winLose");
 };
 
-} // namespace table
+} // namespace games::bdadu

@@ -1,8 +1,8 @@
-#include "table/objects/betting/BDaduBetItem.h"
+#include "games/bdadu/BDaduBetItem.h"
 
 #include "app/util/Util.h"
 
-namespace table {
+namespace games::bdadu {
 
 void BDaduBetItem::SetBetItem(const BDaduData& bd, const std::optional<DiceData>& dice) {
     using enum EnumBDaduBet;
@@ -65,4 +65,4 @@ void BDaduBetItem::Resett() {
     SetActive(false);
 }
 
-} // namespace table
+} // namespace games::bdadu

@@ -1,0 +1,62 @@
+#pragma once
+
+// The chips of a Bandar Dadu round: a stack on each of the board's fifty areas and one at the banker, the
+// bets that fly onto the areas, what the banker gathers from the losing ones, and what it pays onto the
+// winning ones and from there to each winner.
+
+#include "games/bdadu/BDaduMessages.h"
+#include "games/bdadu/BetControllerBDadu.h"
+#include "games/bdadu/TableBDadu.h"
+#include "games/table/ChipFlights.h"
+#include "games/table/SeatRing.h"
+#include "table/objects/scenery/Dealer.h"
+
+namespace games::bdadu {
+
+class BDaduMoney : public Component {
+public:
+    static constexpr int OwnBetChips = 10;
+    static constexpr int OtherBetChips = 3;
+
+    using Component::Component;
+
+    // Lays a stack on every area and one at the banker's place, once the places stand.
+    void Build();
+
+    PosChip& Area(int kind) const { return *stacks.at(std::size_t(kind)); }
+    bool IsPaying() const { return paying.IsRunning(); }
+
+    // The own bet, from the chosen chip; another place's, from that place.
+    void DrawBet(Vec3 from, int kind, double value, int count);
+    void DrawChips(const BDaduData& bet, int count);
+    // The refused own bet's chips leave its area.
+    void TakeBack(const BDaduData& bet);
+    // The banker gathers every chip of the losing areas, or pays the winning ones and then each winner.
+    void DealerWin(double total, const std::vector<EnumBDaduBet>& kinds);
+    void DealerLose(double total, const std::vector<BDaduData>& payouts);
+    // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
+    void ChipReset();
+
+private:
+    Routine PayWinners(double total, std::vector<BDaduData> payouts);
+    Sequence PayOne(const BDaduData& payout, int chips);
+    void ShowOwnPayout(const BDaduData& payout);
+    void ShowBankerCounter(double amount);
+    Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
+
+    Ref<TableBDadu> board = Bind("diceBoard");
+    Ref<BetControllerBDadu> betController = Bind("betController");
+    Ref<Dealer> dealer = Bind("dealer");
+    Ref<Node> stackParent = Bind("posChips");
+    Ref<ChipFlights> chipFlights = BindSelf();
+    Ref<SeatRing> seats = BindSelf();
+
+    // Index n is the area of bet kind n; 0 stands for none.
+    std::vector<Ref<PosChip>> stacks;
+    Ref<PosChip> bankerChips;
+    RoutineHandle paying;
+    // The chip amounts still on their way to the places, applied at once when a reset cuts them short.
+    std::map<int, double> pendingInHand;
+};
+
+} // namespace games::bdadu
