@@ -1,5 +1,6 @@
 #include "service/socket/ReadinessDispatcher.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTcpServer>
@@ -7,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 #include <gmock/gmock.h>
+
+#include <set>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -154,6 +157,58 @@ TEST(ReadinessDispatcher, KeepsEachObjectsTimersApart) {
     EXPECT_TRUE(dispatcher.unregisterTimer(1));
     EXPECT_FALSE(dispatcher.unregisterTimer(1));
     EXPECT_THAT(ids(&first), ElementsAre());
+}
+
+// Coarse timers started a few milliseconds apart fire together, never before they are due nor later than Qt
+// allows them to be; a precise one keeps its own time.
+TEST(ReadinessDispatcher, LetsCoarseTimersNearEachOtherFireInOneWakeUp) {
+    constexpr int Count = 20;
+    constexpr qint64 IntervalMs = 1000;
+    struct Fired {
+        qint64 lateMs = -1;
+        int pass = -1;
+    };
+    std::vector<Fired> coarse(Count);
+    qint64 preciseLateMs = -1;
+    RunWithDispatcher([&](QEventLoop& loop) {
+        auto* passes = new int(0);
+        QObject::connect(QThread::currentThread()->eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock,
+                         &loop, [passes] { ++*passes; });
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        for (Fired& fired : coarse) {
+            const qint64 start = clock->elapsed();
+            auto* timer = new QTimer(&loop);
+            timer->setSingleShot(true);
+            timer->setTimerType(Qt::CoarseTimer);
+            timer->callOnTimeout([&fired, clock, start, passes] {
+                fired = {clock->elapsed() - start, *passes};
+            });
+            timer->start(IntervalMs);
+            QThread::msleep(1);
+        }
+        auto* precise = new QTimer(&loop);
+        precise->setSingleShot(true);
+        precise->setTimerType(Qt::PreciseTimer);
+        const qint64 start = clock->elapsed();
+        precise->callOnTimeout([&, clock, start] { preciseLateMs = clock->elapsed() - start - 300; });
+        precise->start(300);
+        QTimer::singleShot(1500, &loop, [&loop, passes, clock] {
+            delete passes;
+            delete clock;
+            loop.quit();
+        });
+    });
+    std::set<int> passes;
+    for (const Fired& fired : coarse) {
+        EXPECT_GE(fired.lateMs, IntervalMs);
+        // A twentieth of the interval, and as much again for a loaded machine.
+        EXPECT_LE(fired.lateMs, IntervalMs + 2 * IntervalMs / 20);
+        passes.insert(fired.pass);
+    }
+    EXPECT_LE(passes.size(), 2u);
+    EXPECT_GE(preciseLateMs, 0);
+    EXPECT_LT(preciseLateMs, 20);
 }
 
 TEST(ReadinessDispatcher, WakesForWorkPostedFromAnotherThread) {

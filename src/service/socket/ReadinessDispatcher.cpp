@@ -21,6 +21,32 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int ReadyAtOnce = 256;
 
+// A coarse timer may be up to a twentieth of its interval late, and a very coarse one up to a second. Moving
+// the time due on to the next boundary that such a lateness allows lets timers that fall near each other fire
+// in one wake-up: every connection has a pulse, and thousands of them would otherwise wake the loop one by
+// one.
+std::chrono::steady_clock::time_point Aligned(std::chrono::steady_clock::time_point due, qint64 interval,
+                                              Qt::TimerType type) {
+    using std::chrono::milliseconds;
+    qint64 slack = 0;
+    if (type == Qt::VeryCoarseTimer)
+        slack = 1000;
+    else if (type == Qt::CoarseTimer)
+        slack = interval / 20;
+    qint64 step = 0;
+    for (const qint64 boundary : {1000, 500, 250, 100, 50, 20, 10, 5})
+        if (boundary <= slack) {
+            step = boundary;
+            break;
+        }
+    if (step == 0)
+        return due;
+    const auto since = due.time_since_epoch();
+    const auto whole = std::chrono::ceil<milliseconds>(since);
+    const milliseconds rounded((whole.count() + step - 1) / step * step);
+    return std::chrono::steady_clock::time_point(rounded);
+}
+
 std::runtime_error SystemFailure(const char* what) {
     return std::runtime_error(std::string(what) + ": " + std::strerror(errno));
 }
@@ -137,6 +163,7 @@ void ReadinessDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
 
 void ReadinessDispatcher::Schedule(int timerId, Timer& timer, Instant due) {
     queue.erase({timer.due, timerId});
+    due = Aligned(due, timer.interval, timer.type);
     timer.due = due;
     queue.insert({due, timerId});
 }
