@@ -1,10 +1,12 @@
 #include "protocol/socket/SocketLink.h"
 
+#include <QTcpSocket>
 #include <QWebSocket>
 
 #include <chrono>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 namespace protocol {
 namespace {
@@ -17,6 +19,28 @@ constexpr auto PulseInterval = 10s;
 constexpr int MaxSilentPulses = 3;
 constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
 
+// A server's binary message as one final frame, unmasked, as the WebSocket would write it itself.
+void AppendFrame(QByteArray& out, const QByteArray& payload) {
+    constexpr char FinalBinary = char(0x82);
+    constexpr int ShortestLong = 126, LongerLength = 127;
+    const auto size = quint64(payload.size());
+    char header[10] = {FinalBinary};
+    int length = 1;
+    if (size < ShortestLong)
+        header[length++] = char(size);
+    else if (size <= 0xFFFF) {
+        header[length++] = char(ShortestLong);
+        for (int shift = 8; shift >= 0; shift -= 8)
+            header[length++] = char(size >> shift);
+    } else {
+        header[length++] = char(LongerLength);
+        for (int shift = 56; shift >= 0; shift -= 8)
+            header[length++] = char(size >> shift);
+    }
+    out.append(header, length);
+    out.append(payload);
+}
+
 } // namespace
 
 void AllowManySockets() {
@@ -26,7 +50,7 @@ void AllowManySockets() {
     }
 }
 
-SocketLink::SocketLink(QWebSocket* webSocket) : socket(webSocket) {
+SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webSocket), carrier(carrier) {
     socket->setParent(nullptr);
     QObject::connect(socket, &QWebSocket::connected, &context, [this] {
         for (const QByteArray& frame : std::exchange(unsent, {}))
@@ -48,6 +72,8 @@ SocketLink::SocketLink(QWebSocket* webSocket) : socket(webSocket) {
 
 SocketLink::~SocketLink() {
     socket->disconnect(&context);
+    // What was sent goes before the closing frame.
+    WriteOutgoing();
     // Closing writes a frame, which Qt warns of while the connection is still being made.
     if (socket->state() == QAbstractSocket::ConnectedState)
         socket->close();
@@ -62,12 +88,20 @@ void SocketLink::Send(const QByteArray& frame) {
         return;
     if (socket->state() != QAbstractSocket::ConnectedState)
         unsent << frame;
-    else if (socket->bytesToWrite() > MaxBacklogBytes)
+    else if (Backlog() > MaxBacklogBytes)
         Lose();
-    else {
+    else if (carrier && quint64(frame.size()) <= socket->outgoingFrameSize()) {
+        AppendFrame(outgoing, frame);
+        FlushSoon();
+    } else {
+        WriteOutgoing();
         socket->sendBinaryMessage(frame);
         FlushSoon();
     }
+}
+
+qint64 SocketLink::Backlog() const {
+    return (carrier ? carrier->bytesToWrite() : socket->bytesToWrite()) + outgoing.size();
 }
 
 // Once the work in hand is done, and before the loop waits, writes what it sent in one go: a member often
@@ -76,12 +110,32 @@ void SocketLink::FlushSoon() {
     if (std::exchange(flushing, true))
         return;
     QMetaObject::invokeMethod(
-        &context,
-        [this] {
-            flushing = false;
-            socket->flush();
-        },
-        Qt::QueuedConnection);
+        &context, [this] { Flush(); }, Qt::QueuedConnection);
+}
+
+void SocketLink::Flush() {
+    flushing = false;
+    WriteOutgoing();
+    socket->flush();
+}
+
+// Straight to the kernel when nothing waits before these bytes; what it does not take, and whatever waits,
+// the carrier keeps in order and writes when there is room. A write that fails is left to the carrier to
+// find out about and report as it reports its own.
+void SocketLink::WriteOutgoing() {
+    if (outgoing.isEmpty())
+        return;
+    const QByteArray bytes = std::exchange(outgoing, {});
+    if (!carrier)
+        return;
+    qsizetype written = 0;
+    if (carrier->bytesToWrite() == 0 && carrier->state() == QAbstractSocket::ConnectedState) {
+        const auto sent = ::send(int(carrier->socketDescriptor()), bytes.constData(),
+                                 std::size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        written = std::max<qsizetype>(sent, 0);
+    }
+    if (written < bytes.size())
+        carrier->write(bytes.constData() + written, bytes.size() - written);
 }
 
 void SocketLink::CheckPulse() {

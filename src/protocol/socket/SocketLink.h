@@ -5,8 +5,10 @@
 #include "protocol/Transport.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 
+class QTcpSocket;
 class QWebSocket;
 
 namespace protocol {
@@ -20,8 +22,10 @@ void AllowManySockets();
 
 class SocketLink final : public Link {
 public:
-    // Takes over a socket that is connected, or is about to be opened.
-    explicit SocketLink(QWebSocket* socket);
+    // Takes over a socket that is connected, or is about to be opened. A server's link may be given the
+    // connection beneath the WebSocket, `carrier`: its frames are then written to that straight away, all
+    // of one pass in one go, which costs a fraction of what the WebSocket's own writing does.
+    explicit SocketLink(QWebSocket* socket, QTcpSocket* carrier = nullptr);
     ~SocketLink() override;
 
     void Send(const QByteArray& frame) override;
@@ -29,9 +33,15 @@ public:
 private:
     void CheckPulse();
     void FlushSoon();
+    void Flush();
+    void WriteOutgoing();
+    qint64 Backlog() const;
     void Lose();
 
     QWebSocket* socket;
+    QPointer<QTcpSocket> carrier;
+    // Whole frames for the carrier, not yet written.
+    QByteArray outgoing;
     // Ends the connections to the socket's signals.
     QObject context;
     QTimer pulse;

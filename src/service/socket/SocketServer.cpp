@@ -93,6 +93,13 @@ private:
             return;
         if (start == GameRequestLine) {
             delete idle;
+            const FarEnd farEnd{socket->peerAddress().toString(), socket->peerPort()};
+            upgrading[farEnd] = socket;
+            connect(socket, &QObject::destroyed, this, [this, farEnd, socket] {
+                if (const auto found = upgrading.find(farEnd);
+                    found != upgrading.end() && found->second == socket)
+                    upgrading.erase(found);
+            });
             socket->setParent(&webSockets);
             webSockets.handleConnection(socket);
             return;
@@ -117,11 +124,19 @@ private:
         while (QWebSocket* socket = webSockets.nextPendingConnection()) {
             socket->setMaxAllowedIncomingFrameSize(protocol::MaxFrameBytes);
             socket->setMaxAllowedIncomingMessageSize(protocol::MaxFrameBytes);
-            auto link = std::make_unique<protocol::SocketLink>(socket);
+            QTcpSocket* carrier = nullptr;
+            if (const auto found = upgrading.find({socket->peerAddress().toString(), socket->peerPort()});
+                found != upgrading.end())
+                carrier = upgrading.extract(found).mapped();
+            auto link = std::make_unique<protocol::SocketLink>(socket, carrier);
             if (host)
                 host->Accept(std::move(link));
         }
     }
+
+    // The connections being upgraded to WebSockets, by their far end, for their links to write to.
+    using FarEnd = std::pair<QString, quint16>;
+    std::map<FarEnd, QTcpSocket*> upgrading;
 
     QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
     HttpServer http{host};
