@@ -91,5 +91,54 @@ TEST_F(Sockets, EndsALinkThatIsStillConnectingWithoutAWarning) {
     qInstallMessageHandler(previous);
 }
 
+// A host that sends every frame it was given but the last to each link that arrives, in one go, and the last
+// one in the next pass, after which it closes the link.
+class Sender final : public protocol::Host {
+public:
+    explicit Sender(std::vector<QByteArray> frames) : frames(std::move(frames)) {}
+
+    void Accept(std::unique_ptr<protocol::Link> accepted) override {
+        link = std::move(accepted);
+        for (std::size_t index = 0; index + 1 < frames.size(); ++index)
+            link->Send(frames[index]);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this] {
+                link->Send(frames.back());
+                link.reset();
+            },
+            Qt::QueuedConnection);
+    }
+    protocol::HttpResponse Handle(const protocol::HttpRequest&) override { return {404}; }
+
+private:
+    std::vector<QByteArray> frames;
+    std::unique_ptr<protocol::Link> link;
+};
+
+// Small frames and frames beyond what one WebSocket frame carries, and more in one pass than the kernel
+// takes at once: all arrive whole, in order, before the link closes.
+TEST(SocketServer, DeliversWhatItSendsInOrderAndWholeBeforeItCloses) {
+    support::SocketSweeper sweeper;
+    std::vector<QByteArray> frames{"a", QByteArray(200, 'b'), QByteArray(70'000, 'c'),
+                                   QByteArray(600'000, 'd'), "e"};
+    for (int index = 0; index < 1000; ++index)
+        frames.push_back(QByteArray::number(index).leftJustified(4000, '.'));
+    frames.push_back("last");
+    Sender sender(frames);
+    SocketServer server{QHostAddress::LocalHost, 0};
+    server.Serve(&sender);
+
+    const auto link = platform::SocketTransport(server.Url()).OpenLink();
+    std::vector<QByteArray> heard;
+    bool closed = false;
+    link->received.Add(link.get(), [&](const QByteArray& frame) { heard.push_back(frame); });
+    link->closed.Add(link.get(), [&] { closed = true; });
+    ASSERT_TRUE(WaitFor([&] { return closed; }));
+    ASSERT_EQ(heard.size(), frames.size());
+    for (std::size_t index = 0; index < frames.size(); ++index)
+        ASSERT_EQ(heard[index], frames[index]) << index;
+}
+
 } // namespace
 } // namespace service
