@@ -1,8 +1,10 @@
 #include "protocol/socket/SocketLink.h"
 
+#include <QAbstractEventDispatcher>
 #include <QTcpSocket>
 #include <QWebSocket>
 
+#include <algorithm>
 #include <chrono>
 
 #include <sys/resource.h>
@@ -50,6 +52,8 @@ void AllowManySockets() {
     }
 }
 
+thread_local std::vector<SocketLink*> SocketLink::pending;
+
 SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webSocket), carrier(carrier) {
     socket->setParent(nullptr);
     QObject::connect(socket, &QWebSocket::connected, &context, [this] {
@@ -62,6 +66,9 @@ SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webS
             received.Emit(frame);
     });
     QObject::connect(socket, &QWebSocket::pong, &context, [this] { silentPulses = 0; });
+    // Whatever arrives shows the peer to be there, its own pings too, which the WebSocket answers unseen.
+    if (carrier)
+        QObject::connect(carrier, &QTcpSocket::readyRead, &context, [this] { silentPulses = 0; });
     QObject::connect(socket, &QWebSocket::textMessageReceived, &context, [this] { Lose(); });
     QObject::connect(socket, &QWebSocket::disconnected, &context, [this] { Lose(); });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context,
@@ -72,6 +79,8 @@ SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webS
 
 SocketLink::~SocketLink() {
     socket->disconnect(&context);
+    if (flushing)
+        std::ranges::replace(pending, this, nullptr);
     // What was sent goes before the closing frame.
     WriteOutgoing();
     // Closing writes a frame, which Qt warns of while the connection is still being made.
@@ -109,14 +118,29 @@ qint64 SocketLink::Backlog() const {
 void SocketLink::FlushSoon() {
     if (std::exchange(flushing, true))
         return;
-    QMetaObject::invokeMethod(
-        &context, [this] { Flush(); }, Qt::QueuedConnection);
+    QObject* loop = QAbstractEventDispatcher::instance();
+    if (!loop) {
+        Flush();
+        return;
+    }
+    if (pending.empty())
+        QMetaObject::invokeMethod(loop, &FlushPending, Qt::QueuedConnection);
+    pending.push_back(this);
+}
+
+void SocketLink::FlushPending() {
+    // A flush may give another link something to write, which joins the end of the list.
+    for (std::size_t index = 0; index < pending.size(); ++index)
+        if (SocketLink* link = std::exchange(pending[index], nullptr))
+            link->Flush();
+    pending.clear();
 }
 
 void SocketLink::Flush() {
     flushing = false;
     WriteOutgoing();
-    socket->flush();
+    if (!carrier || carrier->bytesToWrite() > 0)
+        socket->flush();
 }
 
 // Straight to the kernel when nothing waits before these bytes; what it does not take, and whatever waits,
@@ -141,9 +165,12 @@ void SocketLink::WriteOutgoing() {
 void SocketLink::CheckPulse() {
     // A peer heard from since the last check is asked nothing: with thousands of connections the pings
     // would cost as much as the play.
+    // An app asks after a silent server one pulse sooner than the server does after a silent app, so that a
+    // quiet connection carries the app's ping and its answer, not a ping each way.
+    const int pingAfter = carrier ? MaxSilentPulses : MaxSilentPulses - 1;
     if (++silentPulses > MaxSilentPulses)
         Lose();
-    else if (silentPulses > 1 && socket->state() == QAbstractSocket::ConnectedState)
+    else if (silentPulses >= pingAfter && socket->state() == QAbstractSocket::ConnectedState)
         socket->ping();
 }
 

@@ -33,6 +33,7 @@ public:
 private:
     void CheckPulse();
     void FlushSoon();
+    static void FlushPending();
     void Flush();
     void WriteOutgoing();
     qint64 Backlog() const;
@@ -46,6 +47,9 @@ private:
     QObject context;
     QTimer pulse;
     QByteArrayList unsent;
+    // This thread's links that have written since the loop last waited, which one call flushes. A link that
+    // goes in the meantime leaves an empty place.
+    static thread_local std::vector<SocketLink*> pending;
     int silentPulses = 0;
     bool flushing = false;
     bool lost = false;
