@@ -24,25 +24,23 @@ constexpr int ReadyAtOnce = 256;
 // A coarse timer may be up to a twentieth of its interval late, and a very coarse one up to a second. Moving
 // the time due on to the next boundary that such a lateness allows lets timers that fall near each other fire
 // in one wake-up: every connection has a pulse, and thousands of them would otherwise wake the loop one by
-// one.
+// one. Coarse boundaries are at most 50 ms apart, so that the pulses of thousands do not all land in one pass
+// and hold up the play behind them.
 std::chrono::steady_clock::time_point Aligned(std::chrono::steady_clock::time_point due, qint64 interval,
                                               Qt::TimerType type) {
     using std::chrono::milliseconds;
-    qint64 slack = 0;
-    if (type == Qt::VeryCoarseTimer)
-        slack = 1000;
-    else if (type == Qt::CoarseTimer)
-        slack = interval / 20;
     qint64 step = 0;
-    for (const qint64 boundary : {1000, 500, 250, 100, 50, 20, 10, 5})
-        if (boundary <= slack) {
-            step = boundary;
-            break;
-        }
+    if (type == Qt::VeryCoarseTimer)
+        step = 1000;
+    else if (type == Qt::CoarseTimer)
+        for (const qint64 boundary : {50, 20, 10, 5})
+            if (boundary <= interval / 20) {
+                step = boundary;
+                break;
+            }
     if (step == 0)
         return due;
-    const auto since = due.time_since_epoch();
-    const auto whole = std::chrono::ceil<milliseconds>(since);
+    const auto whole = std::chrono::ceil<milliseconds>(due.time_since_epoch());
     const milliseconds rounded((whole.count() + step - 1) / step * step);
     return std::chrono::steady_clock::time_point(rounded);
 }
