@@ -164,9 +164,9 @@ void SocketLink::WriteOutgoing() {
 
 void SocketLink::CheckPulse() {
     // A peer heard from since the last check is asked nothing: with thousands of connections the pings
-    // would cost as much as the play.
-    // An app asks after a silent server one pulse sooner than the server does after a silent app, so that a
-    // quiet connection carries the app's ping and its answer, not a ping each way.
+    // would cost as much as the play. An app asks after a silent server one pulse sooner than the server
+    // asks after a silent app, so that a quiet connection carries the app's ping and its answer, not a ping
+    // each way.
     const int pingAfter = carrier ? MaxSilentPulses : MaxSilentPulses - 1;
     if (++silentPulses > MaxSilentPulses)
         Lose();
