@@ -150,10 +150,11 @@ void SocketLink::WriteOutgoing() {
     if (outgoing.isEmpty())
         return;
     const QByteArray bytes = std::exchange(outgoing, {});
-    if (!carrier)
+    // A connection that has ended or is ending takes nothing more, as the WebSocket would take nothing.
+    if (!carrier || carrier->state() != QAbstractSocket::ConnectedState)
         return;
     qsizetype written = 0;
-    if (carrier->bytesToWrite() == 0 && carrier->state() == QAbstractSocket::ConnectedState) {
+    if (carrier->bytesToWrite() == 0) {
         const auto sent = ::send(int(carrier->socketDescriptor()), bytes.constData(),
                                  std::size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
         written = std::max<qsizetype>(sent, 0);
