@@ -50,9 +50,9 @@ TEST_F(HoldemShots, hand) {
     Tell(Compose<wire::Pot>(2, 40'000.0, 40'000.0), 1.5);
     Shot("holdem_3_turn");
     DealBoard("Ks");
-    Tell(Message("opn",
-                 QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf("Ac 7d 2s Kh Ks"))), 5,
-                 5, IdOf(5), QString("4,14~|1,13~|"), 9, 9, IdOf(9), QString("7,7~|3,7~|")),
+    Tell(Compose<wire::Open>(
+             QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf("Ac 7d 2s Kh Ks"))), 5, 5,
+             IdOf(5), "4,14~|1,13~|", 9, 9, IdOf(9), "7,7~|3,7~|"),
          2.6);
     Shot("holdem_4_open");
     Tell(Compose<wire::Spread>(0), 1.6);

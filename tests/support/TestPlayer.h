@@ -64,7 +64,7 @@ public:
     std::vector<Heard> All(const protocol::MessageSpec& spec) const;
     std::vector<protocol::Message> All(const QString& type) const;
 
-    // For the rooms that have no declarations, as the reward room, and for what is sent to be refused.
+    // For the reward room, whose messages are not declared.
     template <class... Values>
     void Send(const QString& type, const Values&... values) {
         connection->Send(protocol::Message(type, values...));

@@ -9,10 +9,6 @@ namespace {
 
 using namespace rules::DiceBet;
 namespace wire = protocol::bdadu;
-using protocol::Fields;
-using support::As;
-using support::Heard;
-using support::Is;
 
 // A bet's answer is its record, or a refusal with none.
 bool Accepted(const Fields& bet) {

@@ -11,8 +11,6 @@ using testing::Each;
 using testing::Gt;
 
 namespace wire = protocol::baccarat;
-using support::As;
-using support::Heard;
 
 constexpr double Chip = BuyIn / 10;
 

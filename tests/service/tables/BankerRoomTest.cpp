@@ -6,12 +6,6 @@ namespace service {
 namespace {
 
 namespace wire = protocol::banker;
-using protocol::Compose;
-using protocol::Fields;
-using protocol::MessageSpec;
-using support::As;
-using support::Heard;
-using support::Is;
 using testing::ElementsAre;
 
 constexpr double Blind = BuyIn / 10;

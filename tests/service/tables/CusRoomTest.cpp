@@ -7,13 +7,9 @@ namespace service {
 namespace {
 
 namespace wire = protocol::cus;
-using protocol::Compose;
 using rules::Cards;
 using rules::CardUtilRm::DecodeCard;
 using rules::CardUtilRm::EncodeCard;
-using support::As;
-using support::Heard;
-using support::Is;
 
 Cards CardsIn(const protocol::Fields& fields, std::string_view name = "cards") {
     return DecodeCard(fields.String(name).toStdString()).value();
@@ -29,18 +25,10 @@ QString TextOf(const Cards& cards) {
 class CusAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        const auto sat = As(wire::Joined, message);
-        if (!sat || sat->Form() != 0)
-            return std::nullopt;
-        return ArrivalIn(*sat);
+        return ArrivalBy(wire::Joined, message);
     }
-
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (const auto left = As(wire::Left, message))
-            return left->Int("seat");
-        if (const auto kicked = As(wire::Kicked, message))
-            return kicked->Int("seat");
-        return std::nullopt;
+        return SeatBy({&wire::Left, &wire::Kicked}, message);
     }
 
     void OnPersonHears(Person& person, const Message& message) override {

@@ -6,36 +6,19 @@ namespace service {
 namespace {
 
 namespace wire = protocol::gaple;
-using protocol::Compose;
-using protocol::Fields;
-using protocol::MessageSpec;
-using support::As;
-using support::Heard;
-using support::Is;
 
 constexpr double Ante = BuyIn / 4;
 
 class GapleAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        const auto joined = As(wire::Joined, message);
-        return joined ? std::optional(ArrivalIn(*joined)) : std::nullopt;
+        return ArrivalBy(wire::Joined, message);
     }
-
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (const auto left = As(wire::Left, message))
-            return left->Int("seat");
-        if (const auto kicked = As(wire::Kicked, message))
-            return kicked->Int("seat");
-        return std::nullopt;
+        return SeatBy({&wire::Left, &wire::Kicked}, message);
     }
-
     std::optional<int> SeatActed(const Message& message) const override {
-        if (const auto laid = As(wire::Laid, message))
-            return laid->Int("seat");
-        if (const auto passed = As(wire::Passed, message))
-            return passed->Int("seat");
-        return std::nullopt;
+        return SeatBy({&wire::Laid, &wire::Passed}, message);
     }
 
     // The seat is 0 for a spectator.

@@ -8,11 +8,6 @@ namespace service {
 namespace {
 
 namespace wire = protocol::highlow;
-using protocol::Fields;
-using protocol::MessageSpec;
-using support::As;
-using support::Heard;
-using support::Is;
 
 // The options that a turn offers.
 QStringList OptionsOf(const Fields& turn) {
@@ -32,17 +27,10 @@ protected:
     }
 
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        const auto sat = As(wire::Sat, message);
-        if (!sat || sat->Form() != 0)
-            return std::nullopt;
-        return ArrivalIn(*sat);
+        return ArrivalBy(wire::Sat, message);
     }
-
     std::optional<int> SeatLeft(const Message& message) const override {
-        const auto stood = As(wire::Stood, message);
-        if (!stood || stood->Form() != 0)
-            return std::nullopt;
-        return stood->Int("seat");
+        return SeatBy({&wire::Stood}, message);
     }
 
     // Each message that changes a stack shows it, unless the seat has changed hands since.

@@ -8,13 +8,7 @@ namespace service {
 namespace {
 
 namespace wire = protocol::holdem;
-using protocol::Compose;
-using protocol::Fields;
-using protocol::MessageSpec;
 using rules::CardUtilRm::DecodeCard;
-using support::As;
-using support::Heard;
-using support::Is;
 
 const QString Hidden = "0,0~|0,0~|";
 
@@ -29,16 +23,10 @@ bool AreReal(const rules::Cards& cards) {
 class HoldemAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        const auto sat = As(wire::Seated, message);
-        if (!sat || sat->Form() != 0)
-            return std::nullopt;
-        return ArrivalIn(*sat);
+        return ArrivalBy(wire::Seated, message);
     }
     std::optional<int> SeatLeft(const Message& message) const override {
-        const auto stood = As(wire::Stood, message);
-        if (!stood || stood->Form() != 0)
-            return std::nullopt;
-        return stood->Int("seat");
+        return SeatBy({&wire::Stood}, message);
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
@@ -99,15 +87,8 @@ protected:
                     EXPECT_EQ(CardsIn(hand), dealt[seat]);
                 }
             }
-        } else if (const auto called = As(wire::Called, message)) {
-            ShowStacks(*called);
-            inFront += called->Double("amount");
-        } else if (const auto raised = As(wire::Raised, message)) {
-            ShowStacks(*raised);
-            inFront += raised->Double("amount");
-        } else if (const auto allIn = As(wire::WentAllIn, message)) {
-            shownStacks[allIn->Int("seat")] = 0;
-            inFront += allIn->Double("amount");
+        } else if (const double bet = BetIn(message, wire::Called, wire::Raised, wire::WentAllIn); bet != 0) {
+            inFront += bet;
         } else if (const auto pot = As(wire::Pot, message)) {
             bets += std::exchange(inFront, 0);
             // The last amount is what the table's pot holds, which the side pots make up.

@@ -9,12 +9,6 @@ namespace {
 
 namespace common = protocol::common;
 namespace wire = protocol::qiuqiu;
-using protocol::Compose;
-using protocol::Fields;
-using protocol::MessageSpec;
-using support::As;
-using support::Heard;
-using support::Is;
 
 // A QiuQiu hand of the four tiles of a record.
 rules::QiuHand HandOf(const Fields& record) {
@@ -24,24 +18,15 @@ rules::QiuHand HandOf(const Fields& record) {
 class QiuQiuAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        const auto joined = As(wire::Joined, message);
-        return joined ? std::optional(ArrivalIn(*joined)) : std::nullopt;
+        return ArrivalBy(wire::Joined, message);
     }
-
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (const auto left = As(wire::Left, message))
-            return left->Int("seat");
-        if (const auto kicked = As(wire::Kicked, message))
-            return kicked->Int("seat");
-        return std::nullopt;
+        return SeatBy({&wire::Left, &wire::Kicked}, message);
     }
-
     std::optional<int> SeatActed(const Message& message) const override {
-        for (const MessageSpec* action :
-             {&wire::Checked, &wire::Called, &wire::Raised, &wire::WentAllIn, &wire::Folded, &wire::Arranged})
-            if (const auto acted = As(*action, message))
-                return acted->Int("seat");
-        return std::nullopt;
+        return SeatBy(
+            {&wire::Checked, &wire::Called, &wire::Raised, &wire::WentAllIn, &wire::Folded, &wire::Arranged},
+            message);
     }
 
     // Each answer carries an amount, as the raise does, so that the others do not fit and are dropped.
@@ -108,15 +93,8 @@ protected:
             inFront = 0;
             for (int at = 0; at < blinds->Records(); ++at)
                 inFront += blinds->Record(at).Double("blind");
-        } else if (const auto called = As(wire::Called, message)) {
-            ShowStacks(*called);
-            inFront += called->Double("amount");
-        } else if (const auto raised = As(wire::Raised, message)) {
-            ShowStacks(*raised);
-            inFront += raised->Double("amount");
-        } else if (const auto allIn = As(wire::WentAllIn, message)) {
-            shownStacks[allIn->Int("seat")] = 0;
-            inFront += allIn->Double("amount");
+        } else if (const double bet = BetIn(message, wire::Called, wire::Raised, wire::WentAllIn); bet != 0) {
+            inFront += bet;
         } else if (const auto pot = As(wire::Pot, message)) {
             bets += std::exchange(inFront, 0);
             for (int at = 0; at < pot->Records(); ++at)

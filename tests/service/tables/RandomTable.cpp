@@ -136,8 +136,20 @@ void RandomTable::Watch(const Message& message) {
     }
 }
 
-RandomTable::Arrival RandomTable::ArrivalIn(const protocol::Fields& joined) {
-    return Arrival{joined.Int("seat"), joined.String("conId"), joined.Double("stack")};
+std::optional<RandomTable::Arrival> RandomTable::ArrivalBy(const protocol::MessageSpec& spec,
+                                                           const Message& message) {
+    const auto joined = support::As(spec, message);
+    if (!joined || joined->Form() != 0)
+        return std::nullopt;
+    return Arrival{joined->Int("seat"), joined->String("conId"), joined->Double("stack")};
+}
+
+std::optional<int> RandomTable::SeatBy(std::initializer_list<const protocol::MessageSpec*> specs,
+                                       const Message& message) {
+    for (const protocol::MessageSpec* spec : specs)
+        if (const auto fields = support::As(*spec, message); fields && fields->Form() == 0)
+            return fields->Int("seat");
+    return std::nullopt;
 }
 
 protocol::Fields RandomTable::Declared(const Message& message) const {
@@ -160,6 +172,20 @@ void RandomTable::ShowStacks(const protocol::Fields& fields, std::string_view se
         show(fields);
     for (int record = 0; record < fields.Records(); ++record)
         show(fields.Record(record));
+}
+
+double RandomTable::BetIn(const Message& message, const protocol::MessageSpec& called,
+                          const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn) {
+    for (const protocol::MessageSpec* spec : {&called, &raised})
+        if (const auto bet = support::As(*spec, message)) {
+            ShowStacks(*bet);
+            return bet->Double("amount");
+        }
+    if (const auto bet = support::As(allIn, message)) {
+        shownStacks[bet->Int("seat")] = 0;
+        return bet->Double("amount");
+    }
+    return 0;
 }
 
 double RandomTable::AllChips() {

@@ -57,14 +57,21 @@ protected:
     virtual std::optional<Arrival> SeatTaken(const Message&) const { return std::nullopt; }
     // The seat that a message tells has been given up.
     virtual std::optional<int> SeatLeft(const Message&) const { return std::nullopt; }
-    // From a message that names a seat, its player and its stack.
-    static Arrival ArrivalIn(const protocol::Fields& joined);
+    // The seat, its player and its stack, from the first alternative of a message of the declaration.
+    static std::optional<Arrival> ArrivalBy(const protocol::MessageSpec& spec, const Message& message);
+    // The seat, from the first alternative of a message of one of the declarations.
+    static std::optional<int> SeatBy(std::initializer_list<const protocol::MessageSpec*> specs,
+                                     const Message& message);
     // The seat whose action a message announces; none by default.
     virtual std::optional<int> SeatActed(const Message&) const { return std::nullopt; }
 
     // Notes the stack of each record of a message, or of the message where it has no records.
     void ShowStacks(const protocol::Fields& fields, std::string_view seat = "seat",
                     std::string_view stack = "stack");
+    // What a call, a raise or an all-in of the declarations puts in front of its seat, whose stack it notes;
+    // 0 for any other message.
+    double BetIn(const Message& message, const protocol::MessageSpec& called,
+                 const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn);
     int Heard(const protocol::MessageSpec& spec) { return heard[spec.Type()]; }
     // The message read by the game's declaration of its type.
     protocol::Fields Declared(const Message& message) const;

@@ -5,9 +5,6 @@ namespace service {
 namespace {
 
 using namespace shapes;
-using protocol::Compose;
-using protocol::MessageSpec;
-using support::Heard;
 
 constexpr double Unit = BuyIn / 10;
 

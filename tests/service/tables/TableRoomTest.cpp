@@ -13,7 +13,6 @@ namespace {
 
 namespace common = protocol::common;
 namespace qiuqiu = protocol::qiuqiu;
-using protocol::Compose;
 using TableRoomTest = TableTest;
 
 TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {

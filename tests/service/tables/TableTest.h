@@ -10,7 +10,13 @@
 
 namespace service {
 
+using protocol::Compose;
+using protocol::Fields;
 using protocol::Message;
+using protocol::MessageSpec;
+using support::As;
+using support::Heard;
+using support::Is;
 
 // The smallest buy-in at the lowest level, and what every guest starts with.
 inline constexpr double BuyIn = 100'000;
