@@ -61,13 +61,4 @@ inline std::optional<protocol::Fields> As(const protocol::MessageSpec& spec,
     return protocol::Fields(spec, message);
 }
 
-// A message of the declaration, checked against it, for those whose values a test only knows when it runs,
-// as a list of records. Compose checks the rest when the test is compiled.
-template <class... Values>
-protocol::Message Made(const protocol::MessageSpec& spec, const Values&... values) {
-    protocol::Message message = protocol::Build(spec, values...);
-    spec.Check(message);
-    return message;
-}
-
 } // namespace support
