@@ -82,6 +82,7 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
         protocol::Message start = Compose<wire::Countdown>(true, 5);
         for (const QString& text : caption)
             start.Add(text);
+        wire::Countdown.Check(start);
         Tell(start, 1);
         EXPECT_TRUE(TextOf("dealerText").startsWith(shown)) << TextOf("dealerText").toStdString();
         EXPECT_FALSE(Sees("GAME RESET"));

@@ -35,6 +35,7 @@ struct CusTable : TableScript<CusController> {
         Message init = Compose<wire::State>(1500, 0, 1, 900'000.0, onTable, 0.0);
         for (const int sit : {2, 3})
             init.Add(sit, sit, 3, IdOf(sit), QString("Budi"), false, 2, 100'000.0, 20'000.0, cardsEach);
+        wire::State.Check(init);
         Tell(init, 0.5);
     }
 
@@ -48,6 +49,7 @@ struct CusTable : TableScript<CusController> {
         Message blinds = Compose<wire::Blinds>(0.0f, 20'000.0);
         for (const int sit : {1, 2, 3})
             blinds.Add(sit, sit, IdOf(sit), 80'000.0);
+        wire::Blinds.Check(blinds);
         Tell(blinds, 0.05);
         Tell(Compose<wire::Hand>(1, 1, IdOf(1), Text(own)), 6);
     }
