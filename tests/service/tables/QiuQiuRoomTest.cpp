@@ -29,12 +29,16 @@ protected:
             message);
     }
 
-    // Each answer carries an amount, as the raise does, so that the others do not fit and are dropped.
+    // Any answer, lawful or not; a raise of an amount up to the whole stack.
     void Answer(const Guest& guest, double stack) {
         static constexpr std::array answers{&wire::Check, &wire::Call,  &wire::Call,  &wire::Call,
                                             &wire::Raise, &wire::Raise, &wire::AllIn, &wire::Fold};
         const MessageSpec& answer = *answers[std::size_t(random.Int(0, 7))];
-        guest->connection->Send(Message(answer.Type(), std::round(stack * std::pow(random.Real(), 3))));
+        const double amount = std::round(stack * std::pow(random.Real(), 3));
+        if (&answer == &wire::Raise)
+            guest->Send<wire::Raise>(amount);
+        else
+            guest->connection->Send(protocol::Build(answer));
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
