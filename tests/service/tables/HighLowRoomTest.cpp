@@ -146,22 +146,22 @@ TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTh
 // at once, at the same seat, has a new stack there, which the result must not overwrite with the old one.
 TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
     const Guest ann = Enter("Ann");
-    ann->Send("buy", 4, BuyIn);
-    ann.NextOwn("sit", 4);
-    const Message turn = ann.NextOwn("turn", 2);
+    ann->Send<protocol::common::Buy>(4, BuyIn);
+    ann.NextOwn(wire::Sat);
+    const Heard turn = ann.NextOwn(wire::Turn);
     clock.Advance(2);
-    ann->Send("bet", turn.GetString(7).split('~', Qt::SkipEmptyParts).front().toInt());
-    ann.NextOwn("bet", 2);
-    ann->Send("stnd");
-    ann->Send("buy", 4, 2 * BuyIn);
-    EXPECT_EQ(ann.NextOwn("sit", 4).GetDouble(9), 2 * BuyIn);
+    ann->Send<wire::Choose>(OptionsOf(turn).front().toInt());
+    ann.NextOwn(wire::Chosen);
+    ann->Send<protocol::common::Stand>();
+    ann->Send<protocol::common::Buy>(4, 2 * BuyIn);
+    EXPECT_EQ(ann.NextOwn(wire::Sat).Double("stack"), 2 * BuyIn);
     clock.Advance(2);
-    std::vector<Message> results;
-    for (const QString type : {"pas", "opn"})
-        std::ranges::copy_if(ann->All(type), std::back_inserter(results),
-                             [](const Message& result) { return result.GetInt(0) == 4; });
+    std::vector<Heard> results;
+    for (const MessageSpec* result : {&wire::Passed, &wire::Opened})
+        std::ranges::copy_if(ann->All(*result), std::back_inserter(results),
+                             [](const Heard& shown) { return shown.Int("seat") == 4; });
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results.front().GetString(2), QString()) << results.front();
+    EXPECT_EQ(results.front().String("conId"), QString()) << results.front();
 }
 
 // A game runs for minutes and shows each turn's result as it comes. A crash takes none of what has been shown
