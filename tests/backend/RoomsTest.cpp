@@ -5,6 +5,7 @@
 #include "backend/ShopVault.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "protocol/MessageSpec.h"
 #include "protocol/tables/Cus.h"
 #include "support/FakeConnection.h"
 
@@ -48,7 +49,9 @@ TEST(RoomNumbering, MoreRoomsGoRoundTheRegions) {
                                         "16403 Vegas Custom, 16404 Vegas AllInFold, 16405 Vegas AllInOnly");
 }
 
-// Lists its players, greets each at once, and echoes.
+// Lists its players, greets each at once with where it was opened from, and echoes.
+inline constexpr protocol::MessageSpec Hello{"hello", protocol::ToTable, "s source"};
+
 class EchoRoom : public service::Room {
 public:
     using service::Room::Room;
@@ -56,7 +59,7 @@ public:
 private:
     void OnJoined(service::Member& member) override {
         SetData("Online", QString::number(Members().size()));
-        member.Send(protocol::Message("hello", Data().Get("Source")));
+        member.Send(protocol::Build(Hello, Data().Get("Source")));
     }
     void OnMessage(service::Member& member, const protocol::Message& message) override {
         member.Send(message);

@@ -6,6 +6,7 @@
 #include "devtools/admin/TestLogin.h"
 #include "devtools/admin/TestMenu.h"
 #include "protocol/DevelopmentAccounts.h"
+#include "protocol/tables/Common.h"
 #include "shop/rewards/PopupReward.h"
 #include "support/AppTest.h"
 #include "support/FakeConnection.h"
@@ -94,7 +95,8 @@ TEST_F(AdminTools, SuspendsOnlyTheSeatsPlayerForAWholeNumberOfDays) {
     TapText("Submit");
     Settle();
     EXPECT_FALSE(TestInput::Instance->IsShowing());
-    EXPECT_EQ(table.connection->TakeSent(), std::vector{Message("suspend", QString("fb12345678"), 3, false)});
+    EXPECT_EQ(table.connection->TakeSent(),
+              std::vector{protocol::Compose<protocol::common::Suspend>("fb12345678", 3, false)});
 }
 
 TEST_F(AdminTools, ARefusedSignInSignsOutSoThatThePanelOpensAgain) {

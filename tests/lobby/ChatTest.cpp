@@ -1,4 +1,5 @@
 #include "lobby/MenuTest.h"
+#include "protocol/tables/Common.h"
 
 using namespace lobby;
 using testing::ElementsAre;
@@ -42,7 +43,8 @@ TEST_F(Chat, LinesComeBackFromTheRoomFilteredAndPaced) {
     auto budi = Join("Budi");
     Say("<b>hi</b> ^_^ 5°");
     Say("again");
-    EXPECT_EQ(budi->Next("cht"), protocol::Message("cht", QString("Ann"), QString("<b>hi</b> _ 5")));
+    EXPECT_EQ(budi->Next(protocol::common::Chat),
+              protocol::Compose<protocol::common::Chat>("Ann", "<b>hi</b> _ 5"));
     EXPECT_THAT(TextsOf("userNameText"), ElementsAre("Ann", "Budi"));
     budi.reset();
     Settle();
@@ -57,7 +59,7 @@ TEST_F(Chat, WhileHiddenItCountsWhatArrivesAndTakesNoKeys) {
     OpenChat();
     Push("btnMenu");
     const auto budi = Join("Budi");
-    budi->Send("cht", QString("hello"));
+    budi->Send<protocol::common::Say>("hello");
     Say("unseen");
     EXPECT_EQ(TextOf("chatBadge"), "2");
     Push("btnChat");

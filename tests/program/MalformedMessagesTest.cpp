@@ -2,11 +2,14 @@
 
 #include "lobby/MenuTest.h"
 #include "program/ShakyTransport.h"
+#include "protocol/tables/Common.h"
 #include "shop/rewards/PopupReward.h"
 #include "support/Nonsense.h"
 
 using namespace lobby;
+using protocol::Compose;
 using protocol::Message;
+namespace common = protocol::common;
 
 namespace {
 
@@ -106,12 +109,13 @@ TEST_F(MalformedMessages, TheLobbyChatGoesOn) {
     network->forge = [](const Message& real) {
         std::vector<Message> messages;
         for (const Message& example :
-             {Message("usr", true, 7, "Budi", "fb7", 1), Message("cht", "Budi", "hi"),
-              Message("usr", false, 7, "Budi", "fb7", 1), Message("spm", 0)})
+             {Compose<common::Presence>(true, 7, "Budi", "fb7", 1), Compose<common::Chat>("Budi", "hi"),
+              Compose<common::Presence>(false, 7, "Budi", "fb7", 1), Message(common::Spam.Type(), 0)})
             std::ranges::copy(support::Corruptions(example), std::back_inserter(messages));
         // Somebody new each time, or the junk would not be looked at.
         for (const protocol::Value& avatar : support::Junk())
-            messages.push_back(Message("usr", true, 100 + int(messages.size()), "Eko", "fb8", avatar));
+            messages.push_back(
+                Message(common::Presence.Type(), true, 100 + int(messages.size()), "Eko", "fb8", avatar));
         messages.push_back(real);
         return messages;
     };

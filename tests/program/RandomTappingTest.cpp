@@ -13,10 +13,12 @@
 #include <QGuiApplication>
 #include <QQuickWindow>
 
+#include "protocol/tables/Common.h"
 #include <set>
 
 using namespace app;
 using backend::PIO;
+namespace common = protocol::common;
 
 namespace {
 
@@ -227,13 +229,15 @@ private:
         const int sit = random.Int(1, table->max);
         if (!guestSeat) {
             guestSeat = guest->Join(table->roomid, room->Type(), {}, {{"fn", "Budi"}});
-            return guestSeat->Send("buy", sit, table->BuyMin());
+            return guestSeat->Send<common::Buy>(sit, table->BuyMin());
         }
         switch (random.Int(0, 3)) {
-        case 0: return guestSeat->Send("buy", sit, table->BuyMin());
-        case 1: return guestSeat->Send("cht", QString("Hello"));
-        case 2: return guestSeat->Send("emo", 1);
-        default: return guestSeat->Send("fren", random.Int(0, 3), PIO::userSitNo, User::Instance->connectId);
+        case 0: return guestSeat->Send<common::Buy>(sit, table->BuyMin());
+        case 1: return guestSeat->Send<common::Say>("Hello");
+        case 2: return guestSeat->Send<common::SendEmoji>(1);
+        default:
+            return guestSeat->Send<common::AskFriend>(random.Int(0, 3), PIO::userSitNo,
+                                                      User::Instance->connectId);
         }
     }
 

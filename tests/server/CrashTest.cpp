@@ -1,3 +1,4 @@
+#include "protocol/tables/HighLow.h"
 #include "service/Service.h"
 #include "support/ServerProcess.h"
 #include "support/StorePurchase.h"
@@ -131,26 +132,36 @@ protected:
     void NoteShown(const TableKind& kind, const protocol::Message& message) {
         if (kind.roomType != "HighLow")
             return;
-        const QString& type = message.Type();
-        if (type == "res") {
+        namespace wire = protocol::highlow;
+        if (support::Is(wire::Reset, message)) {
             shown.clear();
             blindsLeft = 0;
         }
-        if (type == "stnd" && message.GetBool(0))
-            NoteLeaver(message.GetString(4));
-        if (type == "bli")
-            for (int at = 1; at + 1 < message.Count(); at += 5)
-                shown[message.GetString(at + 2)] = {message.GetDouble(at + 3), message.GetDouble(at + 4)};
-        const bool result = type == "opn" || type == "pas" || type == "spl";
+        if (const auto stood = support::As(wire::Stood, message); stood && stood->Form() == 0)
+            NoteLeaver(stood->String("conId"));
+        if (const auto blinds = support::As(wire::Blinds, message))
+            for (int at = 0; at < blinds->Records(); ++at) {
+                const protocol::Fields blind = blinds->Record(at);
+                shown[blind.String("conId")] = {blind.Double("stack"), blind.Double("blind")};
+            }
+        // Each result, and the stack that it shows.
+        const std::pair<const protocol::MessageSpec*, std::string_view> results[] = {
+            {&wire::Opened, "stack after"}, {&wire::Passed, "stack"}, {&wire::Split, "stack"}};
+        const auto result = std::ranges::find_if(
+            results, [&](const auto& kind) { return support::Is(*kind.first, message); });
+        const bool isResult = result != std::end(results);
         // A turn is stored once it is answered, which may be before its result reaches the gambler.
-        const auto entry = result || type == "turn" ? shown.find(message.GetString(2)) : shown.end();
+        if (!isResult && !support::Is(wire::Turn, message))
+            return;
+        const protocol::Fields fields(isResult ? *result->first : wire::Turn, message);
+        const auto entry = shown.find(fields.String("conId"));
         if (entry == shown.end())
             return;
         Shown& seen = entry->second;
-        seen.pending = !result;
-        if (type == "opn" || type == "pas" || type == "spl")
-            seen.stack = message.GetDouble(type == "opn" ? 7 : type == "pas" ? 4 : 3);
-        if (type == "spl")
+        seen.pending = !isResult;
+        if (isResult)
+            seen.stack = fields.Double(result->second);
+        if (support::Is(wire::Split, message))
             seen.blind = 0;
     }
 
@@ -197,29 +208,24 @@ protected:
     // and the whole of their chips in the account.
     void ExpectEveryoneReconnects(const TableKind& kind) {
         const protocol::Layout& layout = kind.state.layout;
-        const protocol::Layout::Form& form = layout.FormAt(0);
-        const auto indexOf = [&](std::string_view name, std::string_view other) {
-            return layout.IndexOf(layout.IndexOf(name) >= 0 ? name : other);
-        };
-        const int conIdAt = layout.IndexOf("conId"), placeAt = indexOf("seat", "place");
-        const int balanceAt = indexOf("balance", "own balance");
         ASSERT_TRUE(layout.InRecord("conId") && layout.InRecord("seat") != layout.InRecord("place"));
         const int highestSeat = std::ranges::max(kind.seats);
         std::vector<std::unique_ptr<support::TestSeat>> returned;
         for (const auto& gambler : gamblers) {
             SCOPED_TRACE(gambler->id.toStdString());
             const double wealth = ChipsOf(*gambler, {gambler->id});
-            const protocol::Message state =
+            const support::Heard state =
                 returned.emplace_back(gambler->Join(kind.roomId, kind.roomType, {{"Level", "0"}}))
-                    ->Next(kind.state.Type());
-            ASSERT_TRUE(kind.state.Fits(state)) << state;
-            for (int at = form.head; at + form.record <= state.Count() - form.tail; at += form.record) {
-                if (state.GetString(at + conIdAt) == gambler->id) {
-                    EXPECT_GT(state.GetInt(at + placeAt), highestSeat) << state;
+                    ->Next(kind.state);
+            for (int at = 0; at < state.Records(); ++at) {
+                const protocol::Fields record = state.Record(at);
+                if (record.String("conId") == gambler->id) {
+                    EXPECT_GT(record.Int(record.Has("seat") ? "seat" : "place"), highestSeat) << state;
                 }
             }
+            const std::string_view balanceName = state.Has("balance") ? "balance" : "own balance";
             const double balance =
-                balanceAt >= 0 ? state.GetDouble(balanceAt) : ChipsOf(*gambler, {gambler->id});
+                state.Has(balanceName) ? state.Double(balanceName) : ChipsOf(*gambler, {gambler->id});
             EXPECT_EQ(balance, wealth) << state;
         }
     }

@@ -1,6 +1,8 @@
 #include "core/Random.h"
 #include "protocol/Operations.h"
 #include "protocol/Wire.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "service/rewards/RewardRoom.h"
 #include "support/Nonsense.h"
 #include "support/ServerProcess.h"
@@ -153,8 +155,13 @@ TEST_F(RandomFrames, LeaveEverybodyElseServed) {
                                  LoadRange,     Save,         Delete,         RefreshVault,
                                  UseBuyInfo,    Achievements, LeaderboardTop, LeaderboardNeighbourhood,
                                  LeaderboardSet};
-    const QStringList messages{"buy",     "reb",   "stnd", "cht",  "fren",
-                               "suspend", "ceme2", "brai", "bopn", "rule"};
+    namespace common = protocol::common;
+    namespace qiuqiu = protocol::qiuqiu;
+    QStringList messages;
+    for (const protocol::MessageSpec* spec :
+         {&common::Buy, &common::Rebuy, &common::Stand, &common::Say, &common::AskFriend, &common::Suspend,
+          &common::PlayMiniGame, &qiuqiu::Raise, &qiuqiu::Arrange, &qiuqiu::ChooseRule})
+        messages << spec->Type();
     const auto ann = server.SignIn(), eve = server.SignIn("Eve");
     words << ann->id << eve->id;
     ann->JoinRewardRoom()->Ask("FREECHIPS");
@@ -181,7 +188,7 @@ TEST_F(RandomFrames, LeaveEverybodyElseServed) {
     }
 
     EXPECT_GT(answers, 1000);
-    seat->Ask("ping");
+    seat->Ask<protocol::common::Ping>(protocol::common::Pong);
     EXPECT_EQ(ann->Load(table::PlayerObjects, {ann->id}).at(0).GetDouble("Chips"), service::WelcomeChips);
     EXPECT_FALSE(ann->Load(table::PlayerObjects, {eve->id}).at(0).Contains("Chips"));
     ExpectCleanExit();

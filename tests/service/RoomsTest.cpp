@@ -1,10 +1,20 @@
 #include "protocol/Wire.h"
+#include "protocol/tables/Common.h"
 #include "support/TestService.h"
 
 namespace service {
 namespace {
 
+namespace common = protocol::common;
+using protocol::Compose;
 using testing::ElementsAre;
+
+// What the plain table below takes and sends.
+inline constexpr protocol::MessageSpec Crash{"crash", protocol::ToRoom, ""};
+inline constexpr protocol::MessageSpec Buy{"buy", protocol::ToRoom, "d amount"};
+inline constexpr protocol::MessageSpec Hello{"hello", protocol::ToTable, "i member"};
+inline constexpr protocol::MessageSpec Gone{"left", protocol::ToTable, "s conId"};
+inline constexpr protocol::MessageSpec Bought{"buy", protocol::ToTable, "d balance"};
 
 // The least that behaves like a table: two places, a stake each, and ways to go wrong.
 class PlainTable final : public Room {
@@ -18,15 +28,16 @@ private:
     }
     void OnJoined(Member& member) override {
         SetData("Online", QString::number(Members().size()));
-        member.Send(Message("hello", member.Id()));
+        member.Send(Build(Hello, member.Id()));
     }
-    void OnLeft(Member& member) override { Broadcast(Message("left", member.connectId)); }
+    void OnLeft(Member& member) override { Broadcast(Build(Gone, member.connectId)); }
     void OnMessage(Member& member, const Message& message) override {
-        if (message.Type() == "crash")
+        if (support::Is(Crash, message))
             After(1, [] { throw std::logic_error("a fault in a room"); });
-        if (message.Type() == "buy")
-            member.Send(
-                Message("buy", stakes.BuyIn(Id(), member.connectId, Currency::Chips, message.GetDouble(0))));
+        if (support::Is(Buy, message)) {
+            const double amount = protocol::Fields(Buy, message).Double("amount");
+            member.Send(Build(Bought, stakes.BuyIn(Id(), member.connectId, Currency::Chips, amount)));
+        }
     }
 
     Stakes& stakes;
@@ -87,8 +98,8 @@ TEST_F(RoomLife, GivesASecondJoinThePlaceOfTheFirst) {
     const auto other = Sit(bob);
     const auto first = Sit(ann);
     const auto second = Sit(ann);
-    EXPECT_EQ(second->Next("hello").GetInt(0), 3);
-    EXPECT_EQ(other->Next("left").GetString(0), ann.id);
+    EXPECT_EQ(second->Next(Hello).Int("member"), 3);
+    EXPECT_EQ(other->Next(Gone).String("conId"), ann.id);
     EXPECT_FALSE(first->connection->Connected());
     EXPECT_EQ(context.rooms.TableOf(ann.id), context.rooms.Find("11001"));
 }
@@ -96,12 +107,12 @@ TEST_F(RoomLife, GivesASecondJoinThePlaceOfTheFirst) {
 TEST_F(RoomLife, DropsABadMessageAloneButReturnsTheStakesOfARoomThatFails) {
     service.SetChips(ann.id, 1000);
     const auto seat = Sit(ann);
-    seat->Send("buy", "much");
-    seat->Send("buy", -5.0);
-    seat->Send("buy", 1001.0);
-    EXPECT_EQ(seat->Ask("buy", 400.0).GetDouble(0), 600);
-    EXPECT_EQ(seat->Ask("buy", 100.0).GetDouble(0), 500);
-    seat->Send("crash");
+    seat->connection->Send(Message(Buy.Type(), QString("much")));
+    seat->Send<Buy>(-5.0);
+    seat->Send<Buy>(1001.0);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, 400.0).Double("balance"), 600);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, 100.0).Double("balance"), 500);
+    seat->Send<Crash>();
     clock.Advance(2);
     EXPECT_FALSE(seat->connection->Connected());
     EXPECT_EQ(service.Chips(ann.id), 1000);
@@ -122,8 +133,9 @@ TEST_F(RoomLife, ClosesOnlyTheConnectionThatSendsABadFrame) {
         EXPECT_TRUE(closed);
     }
     const auto seat = Sit(ann);
-    seat->Send("buy", QString(protocol::MaxFrameBytes, 'x'));
-    EXPECT_EQ(bystander->Next("left").GetString(0), ann.id);
+    // Too long a frame, whatever it holds.
+    seat->connection->Send(Message(Buy.Type(), QString(protocol::MaxFrameBytes, 'x')));
+    EXPECT_EQ(bystander->Next(Gone).String("conId"), ann.id);
     EXPECT_FALSE(seat->connection->Connected());
     EXPECT_TRUE(bystander->connection->Connected());
 }
@@ -133,22 +145,23 @@ TEST_F(RoomLife, RunsTheLobbyChatWithItsOwnIdeaOfWhoIsAdmin) {
     auto second = bob.Join("lobbychat", "lobby");
     service.SetAdmin(bob.id);
     for (const char* line : {"hello", "again", " \n "}) {
-        first->Send("cht", line);
-        second->Send("cht", line);
+        first->Send<common::Say>(line);
+        second->Send<common::Say>(line);
     }
     clock.Advance(3);
-    first->Send("cht", "later");
+    first->Send<common::Say>("later");
     Settle();
-    EXPECT_EQ(second->All("usr"), first->All("usr"));
-    EXPECT_THAT(second->All("cht"),
-                ElementsAre(Message("cht", "Ann", "hello"), Message("cht", "Bob", "hello"),
-                            Message("cht", "Bob", "again"), Message("cht", "Ann", "later")));
+    EXPECT_EQ(second->All(common::Presence.Type()), first->All(common::Presence.Type()));
+    EXPECT_THAT(second->All(common::Chat),
+                ElementsAre(Compose<common::Chat>("Ann", "hello"), Compose<common::Chat>("Bob", "hello"),
+                            Compose<common::Chat>("Bob", "again"), Compose<common::Chat>("Ann", "later")));
     second.reset();
     Settle();
-    EXPECT_EQ(first->All("spm").size(), 1u);
-    EXPECT_THAT(first->All("usr"), ElementsAre(Message("usr", true, 1, "Ann", ann.id, 3),
-                                               Message("usr", true, 2, "Bob", bob.id, 0),
-                                               Message("usr", false, 2, "Bob", bob.id, 0)));
+    EXPECT_EQ(first->All(common::Spam).size(), 1u);
+    EXPECT_THAT(first->All(common::Presence),
+                ElementsAre(Compose<common::Presence>(true, 1, "Ann", ann.id, 3),
+                            Compose<common::Presence>(true, 2, "Bob", bob.id, 0),
+                            Compose<common::Presence>(false, 2, "Bob", bob.id, 0)));
     EXPECT_EQ(context.rooms.TableOf(ann.id), nullptr);
 }
 

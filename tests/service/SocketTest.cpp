@@ -4,6 +4,7 @@
 #include "support/ServerProcess.h"
 #include "support/TestService.h"
 
+#include "protocol/tables/Common.h"
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -40,10 +41,11 @@ TEST_F(Sockets, LetsTwoAppsChatAndSendChips) {
     const auto first = ann.Join("lobbychat", "lobby");
     const auto second = bob.Join("lobbychat", "lobby");
     // What was sent just before leaving still arrives.
-    second->Send("cht", "Terima kasih");
+    second->Send<protocol::common::Say>("Terima kasih");
     second->connection->Disconnect();
-    EXPECT_EQ(first->Next("cht"), Message("cht", "Bob", "Terima kasih"));
-    EXPECT_TRUE(WaitFor([&] { return first->All("usr").size() == 3; }));
+    EXPECT_EQ(first->Next(protocol::common::Chat),
+              protocol::Compose<protocol::common::Chat>("Bob", "Terima kasih"));
+    EXPECT_TRUE(WaitFor([&] { return first->All(protocol::common::Presence).size() == 3; }));
 
     const QString domain = bob.network.Config().GetString("domain");
     EXPECT_TRUE(bob.Fetch(protocol::HttpRequest::Post(domain + "messages/get")).body.contains("Welcome"));
@@ -72,7 +74,8 @@ TEST_F(Sockets, ClosesOnlyTheConnectionThatMisbehaves) {
         EXPECT_TRUE(WaitFor([&] { return socket.state() == QTcpSocket::UnconnectedState; }))
             << stream.left(9).toStdString();
     }
-    EXPECT_EQ(seat->Ask("cht", "still here").GetString(1), "still here");
+    EXPECT_EQ(seat->Ask<protocol::common::Say>(protocol::common::Chat, "still here").String("text"),
+              "still here");
     EXPECT_TRUE(ann.Post("messages/get", {{"padding", QString(1'000'000, 'x')}}).Succeeded());
 }
 

@@ -1,17 +1,21 @@
 #include "games/bdadu/BDaduScript.h"
+#include "protocol/tables/BDadu.h"
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;
+
+using protocol::Compose;
+namespace wire = protocol::bdadu;
 
 namespace {
 
 struct BDaduShots : BDaduScript {
     // A round to the roll: the own bet and a few of others.
     void BetAndRoll(std::array<int, 3> faces) {
-        Tell(Message("res", true), 2);
-        Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+        Tell(Compose<wire::Reset>(true), 2);
+        Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
         TapArea(Big);
-        Tell(Message("bet", true, ownSit, IdOf(ownSit), ownSit, Big, 2 * Unit, 48 * Unit), 0.3);
+        Tell(Compose<wire::Bet>(true, ownSit, IdOf(ownSit), ownSit, Big, 2 * Unit, 48 * Unit), 0.3);
         Bet(1, Single1 + faces[0] - 1, Unit, 39 * Unit);
         Bet(5, Small, 4 * Unit, 36 * Unit);
         Bet(8, Number4 + faces[0] + faces[1] + faces[2] - 4, 2 * Unit, 38 * Unit);
@@ -21,7 +25,7 @@ struct BDaduShots : BDaduScript {
         ShowToast();
         Shot("bdadu_1_toast");
         HideToast();
-        Tell(Message("roll", true, faces[0], faces[1], faces[2], 0, 2, 4), 0.3);
+        Tell(Compose<wire::Roll>(true, faces[0], faces[1], faces[2], 0, 2, 4), 0.3);
     }
 };
 
@@ -36,11 +40,11 @@ TEST_F(BDaduShots, round) {
     Advance(1.4);
     Shot("bdadu_3_settled");
     Advance(0.8);
-    Tell(Message("lose", 5 * Unit, Small, Triple), 1.2);
+    Tell(Compose<wire::Lose>(5 * Unit, Small, Triple), 1.2);
     Shot("bdadu_4_taken");
-    Tell(Message("win", true, 2 * Unit, ownSit, 1, IdOf(ownSit), Big, 2 * Unit, 4 * Unit, 52 * Unit, 1, 1,
-                 IdOf(1), Single1 + 1, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Number4 + 9, 2 * Unit,
-                 14 * Unit, 50 * Unit),
+    Tell(Compose<wire::Win>(true, 2 * Unit, ownSit, 1, IdOf(ownSit), Big, 2 * Unit, 4 * Unit, 52 * Unit, 1, 1,
+                            IdOf(1), Single1 + 1, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Number4 + 9,
+                            2 * Unit, 14 * Unit, 50 * Unit),
          4);
     Shot("bdadu_5_paid");
 }
@@ -82,13 +86,13 @@ TEST_F(BDaduShots, spectator) {
     ownSit = 9;
     Open();
     Init(20);
-    Tell(Message("res", true), 2);
-    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    Tell(Compose<wire::Reset>(true), 2);
+    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
     TapArea(Pair12 + 4);
-    Tell(Message("bet", true, ownSit, IdOf(ownSit), ownSit, Pair12 + 4, Unit, 49 * Unit), 1.5);
+    Tell(Compose<wire::Bet>(true, ownSit, IdOf(ownSit), ownSit, Pair12 + 4, Unit, 49 * Unit), 1.5);
     Shot("bdadu_10_spectator");
-    Tell(Message("roll", true, 3, 3, 4, 1, 3, 0), 2.1);
-    Tell(Message("lose", Unit, Pair12 + 4), 1);
+    Tell(Compose<wire::Roll>(true, 3, 3, 4, 1, 3, 0), 2.1);
+    Tell(Compose<wire::Lose>(Unit, Pair12 + 4), 1);
     Shot("bdadu_11_lose");
 }
 
@@ -96,17 +100,17 @@ TEST_F(BDaduShots, spectator) {
 TEST_F(BDaduShots, refusals) {
     Open();
     Init();
-    Tell(Message("res", true), 2);
-    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    Tell(Compose<wire::Reset>(true), 2);
+    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
     TapArea(Big);
     Advance(0.6);
     TapArea(Small);
     Advance(0.4);
     Shot("bdadu_12_limit");
-    Tell(Message("bet", false), 1);
+    Tell(Compose<wire::Bet>(false), 1);
     Shot("bdadu_13_refused");
     PopupManager::EPopupDialog().Hide(false);
-    Tell(Message("res", true), 2.5);
+    Tell(Compose<wire::Reset>(true), 2.5);
     TapId("btnMin");
     Advance(0.6);
     Shot("bdadu_14_cash_out");

@@ -1,9 +1,13 @@
 // The banker tables through a whole round against their real rooms.
 
 #include "games/banker/BankerController.h"
+#include "protocol/tables/Banker.h"
 #include "support/TableRoomTest.h"
 
 using namespace games;
+
+// PlayUntil waits for a type, which the declarations of Bandar QiuQiu and Bandar Ceme share.
+namespace wire = protocol::banker;
 
 namespace {
 
@@ -29,7 +33,7 @@ TEST_P(BankerShots, round) {
     Take("2_toast");
     HideToast();
     TapId("btnBet2");
-    ASSERT_TRUE(PlayUntil("crd"));
+    ASSERT_TRUE(PlayUntil(wire::LastTileQiu));
     Advance(1.5);
     Take("3_last_card");
     ASSERT_TRUE(AdvanceUntil([] { return Game().betController->ReadyShown(); }, 10) ||
@@ -38,7 +42,7 @@ TEST_P(BankerShots, round) {
     Take("4_ready");
     if (Game().betController->ReadyShown())
         TapId("btnReady");
-    ASSERT_TRUE(PlayUntil("opn"));
+    ASSERT_TRUE(PlayUntil(wire::OpenQiu));
     Advance(6);
     Take("5_open");
     Advance(5);
@@ -64,7 +68,7 @@ TEST_P(BankerShots, player_bank) {
     ASSERT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() == own; }, 120));
     Advance(2);
     Take("9_player_banks");
-    ASSERT_TRUE(PlayUntil("opn", {}, 60));
+    ASSERT_TRUE(PlayUntil(wire::OpenQiu, {}, 60));
     Advance(9);
     Take("10_bank_pays");
 }

@@ -1,9 +1,12 @@
 // A Cus table against the real room, in each state of a game.
 
 #include "games/cus/CusController.h"
+#include "protocol/tables/Cus.h"
 #include "support/TableRoomTest.h"
 
 using namespace games;
+
+namespace wire = protocol::cus;
 
 namespace {
 
@@ -31,13 +34,13 @@ TEST_F(CusShots, game) {
     EnterRoom(EnumGameType::Cus);
     Shot("cus_0_empty");
     SitDown();
-    ASSERT_TRUE(PlayUntil("bac"));
+    ASSERT_TRUE(PlayUntil(wire::Blinds));
     Advance(0.4);
     Shot("cus_1_blinds");
-    ASSERT_TRUE(PlayUntil("turn"));
+    ASSERT_TRUE(PlayUntil(wire::Turn));
     Advance(0.5);
     Shot("cus_2_dealt");
-    ASSERT_TRUE(PlayUntil("bet"));
+    ASSERT_TRUE(PlayUntil(wire::Move));
     Advance(1);
     Shot("cus_2_play");
     EXPECT_FALSE(TextOf("handRankText").isEmpty());
@@ -52,10 +55,10 @@ TEST_F(CusShots, game) {
         "opn", [this] { Play(); }, 600));
     Advance(4);
     Shot("cus_4_open");
-    ASSERT_TRUE(PlayUntil("win"));
+    ASSERT_TRUE(PlayUntil(wire::Won));
     Advance(4.5);
     Shot("cus_5_win");
-    ASSERT_TRUE(PlayUntil("fin"));
+    ASSERT_TRUE(PlayUntil(wire::Finished));
     Advance(0.5);
     Shot("cus_6_results");
 }

@@ -1,8 +1,12 @@
 #include "games/gaple/GapleScript.h"
+#include "protocol/tables/Gaple.h"
 
 using namespace games;
 using rules::GapleEnd;
 using rules::TileOf;
+
+using protocol::Compose;
+namespace wire = protocol::gaple;
 
 namespace {
 
@@ -17,7 +21,7 @@ struct GapleShots : GapleScript {
     void PlayRound(const QString& name, double unit, const QStringList& names) {
         const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
         SeatAll(889 * unit, names);
-        Tell(Message("res", true), 2.2);
+        Tell(Compose<wire::NewRound>(true), 2.2);
         Antes(864 * unit, 25 * unit, 1.6);
         shot("1_antes");
         Advance(2);
@@ -46,16 +50,16 @@ struct GapleShots : GapleScript {
         shot("5_nothing");
         Pass(ownSit, TileOf(0, 0), 0, 874 * unit, ownSit, 874 * unit);
         Advance(2);
-        Tell(Message("stnd"), 0.5);
+        Tell(Compose<wire::Standing>(), 0.5);
         shot("5_sitting_out");
-        Tell(Message("play"), 0.5);
+        Tell(Compose<wire::KeepPlaying>(), 0.5);
 
         const std::map<int, std::vector<int>> left{
             {1, {TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)}},
             {3, {1, 2, 3, 8, 9}},
             {5, {5, 6, 11, 12, 13}},
             {7, {14, 15, 22, 23, 24}}};
-        Message stop("stop", true, "1~3~5~7~", 0, ""), open("open", 1, TileOf(0, 0), 7, 25);
+        Message stop = Compose<wire::Stop>(true, "1~3~5~7~", 0, ""), open("open", 1, TileOf(0, 0), 7, 25);
         for (const auto& [sit, faces] : left)
             for (const int face : faces) {
                 stop.Add(sit, sit == ownSit ? face : -1);
@@ -65,10 +69,11 @@ struct GapleShots : GapleScript {
         shot("6_dead_end");
         Advance(3);
         Tell(open, 3.4);
-        Tell(Message("wpot", 3, IdOf(3), 962 * unit, 98 * unit), 2.2);
+        Tell(Compose<wire::PotWon>(3, IdOf(3), 962 * unit, 98 * unit), 2.2);
         shot("7_pot");
         Advance(1.8);
-        Message stakes("wstk", 2 * unit, true, 3, IdOf(3), 13, 0, 134 * unit, 962 * unit, 1096 * unit);
+        Message stakes =
+            Compose<wire::StakesPaid>(2 * unit, true, 3, IdOf(3), 13, 0, 134 * unit, 962 * unit, 1096 * unit);
         for (const auto& [sit, behind] : {std::pair{1, 16}, {5, 15}, {7, 36}})
             stakes.Add(false, sit, IdOf(sit), 13 + behind, behind, 2 * behind * unit, 864 * unit,
                        (864 - 2 * behind) * unit);
@@ -100,7 +105,7 @@ TEST_F(GapleShots, chains) {
     Open();
     SeatAll(88'900, names);
     for (const int first : {14, 0}) {
-        Tell(Message("res", true), 2.2);
+        Tell(Compose<wire::NewRound>(true), 2.2);
         Antes();
         Deal(std::vector(7, -1));
         const auto lay = [&](int index, GapleEnd end) {

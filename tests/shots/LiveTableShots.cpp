@@ -1,6 +1,7 @@
 // What shares the screen with a running game, over the real table.
 
 #include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/popups/LiveTableTest.h"
 
 using namespace games;
@@ -29,9 +30,9 @@ TEST_P(LiveTableShots, seated) {
     Enter();
     SitDown();
     SeatBob("Bambang");
-    ASSERT_TRUE(PlayUntil("add"));
-    bob->Send("cht", "Semoga beruntung, semuanya!");
-    bob->Send("fren", EnumFriendStatus::pending, PIO::userSitNo, me);
+    ASSERT_TRUE(PlayUntil(protocol::qiuqiu::Deal));
+    bob->Send<protocol::common::Say>("Semoga beruntung, semuanya!");
+    bob->Send<protocol::common::AskFriend>(EnumFriendStatus::pending, PIO::userSitNo, me);
     TakeAfter("toggleEmoji", "emoji");
     TapBeside();
     OpenBobsMenu();

@@ -2,6 +2,7 @@
 #include "lobby/MenuTest.h"
 #include "lobby/popups/PopupAvatar.h"
 #include "lobby/popups/PopupProgress.h"
+#include "protocol/tables/Common.h"
 #include "shop/notices/PopupTutorial.h"
 
 using namespace lobby;
@@ -88,7 +89,7 @@ TEST_P(MenuShots, chat) {
     for (int avatar = 3; const auto& [name, text] : lines) {
         seats.push_back(
             service.SignIn(name).Join("lobbychat", "lobby", {}, {{"fn", name}, {"av", ToText(avatar += 7)}}));
-        seats.back()->Send("cht", QString(text));
+        seats.back()->Send<protocol::common::Say>(QString(text));
     }
     Take("menu_chat");
     service.Stop();

@@ -1,5 +1,6 @@
 #include "app/ui/Avatars.h"
 #include "backend/FriendStore.h"
+#include "protocol/tables/Common.h"
 #include "shots/Backdrops.h"
 #include "table/popups/social/SocialTest.h"
 #include "table/popups/social/chat/PopupChatMobile.h"
@@ -136,9 +137,8 @@ TEST_P(SocialShots, roomInfo) {
     room->users = me + "~" + service::ComputerPlayers::Ids().mid(20, 6).join('~') + "~";
     Get<PopupRoomInfo>().Show(room);
     Rest();
-    Get<PopupRoomInfo>().ReceiveRoomMessage(protocol::Message("room", 48, 1320, 3.4e12, "12~9~0~4~0~7~3~",
-                                                              "0~2~0~1~", "1~0~0~0~3~", "0~0~1~", "",
-                                                              "0~0~0~0~0~0~1~", "2~"));
+    Get<PopupRoomInfo>().ReceiveRoomMessage(protocol::Compose<protocol::common::Statistics>(
+        48, 1320, 3.4e12, "12~9~0~4~0~7~3~", "0~2~0~1~", "1~0~0~0~3~", "0~0~1~", "", "0~0~0~0~0~0~1~", "2~"));
     Take("room_statistics");
     GoToMenu();
     Get<PopupRoomInfo>().Show(room);

@@ -1,4 +1,5 @@
 #include "core/Random.h"
+#include "protocol/tables/Common.h"
 #include "shots/Backdrops.h"
 #include "support/TablePopupTest.h"
 #include "table/miniceme/MiniGameController.h"
@@ -19,6 +20,9 @@
 #include "table/topbar/UIController.h"
 
 using namespace table;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -127,12 +131,12 @@ TEST_P(TablePopupShots, miniCeme) {
     Take("miniceme_greeting", 1.1);
     TapId("button2");
     TapId("button2");
-    game.ReceiveCards(protocol::Message("mcrd", -1, -1, -1, -1));
+    game.ReceiveCards(protocol::Compose<common::MiniGameTiles>(-1, -1, -1, -1));
     Take("miniceme_stake", 1.2);
     TapId("button2");
     const double won = 2 * PIO::currentRoom->BetMax();
     game.ReceiveGameResult(
-        protocol::Message("ceme", true, 0, 9, won, user.chips, user.chips + won, 8, 19, 12, 2));
+        protocol::Compose<common::MiniGame>(true, 0, 9, won, user.chips, user.chips + won, 8, 19, 12, 2));
     Take("miniceme_result", 5.8);
 
     game.HideMiniCeme(false);

@@ -1,12 +1,17 @@
 #include "support/QiuQiuBot.h"
 
 #include "core/Clock.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "service/players/Levels.h"
 
 namespace support {
 namespace {
 
+using protocol::Compose;
 using protocol::Message;
+namespace common = protocol::common;
+namespace wire = protocol::qiuqiu;
 
 constexpr int SeatCount = 7;
 constexpr double LongestThoughtSeconds = 0.5;
@@ -24,37 +29,46 @@ QiuQiuBot::QiuQiuBot(TestPlayer& player, const QString& roomId, core::Random& ra
 void QiuQiuBot::OnMessage(const Message& message) {
     place->messages.clear();
     heard.Emit(message);
-    const QString& type = message.Type();
-    if (type == "rej" || ((type == "lef" || type == "kic") && message.GetString(1) == id)) {
+    const auto ownSeatGone = [&](const protocol::MessageSpec& spec) {
+        const auto gone = As(spec, message);
+        return gone && gone->String("conId") == id;
+    };
+    const auto turn = As(wire::Turn, message);
+    if (Is(common::SeatTaken, message) || ownSeatGone(wire::Left) || ownSeatGone(wire::Kicked)) {
         core::Clock::Current().After(random.Real(0, LongestThoughtSeconds), this, [this] { BuyIn(); });
-    } else if (type == "reb") {
-        place->Send("reb", message.GetInt(1), true);
-    } else if (type == "bli") {
+    } else if (const auto offer = As(wire::RebuyOffer, message)) {
+        place->Send<common::Rebuy>(offer->Int("seat"), true);
+    } else if (Is(wire::Blinds, message)) {
         tiles.clear();
-    } else if (type == "add") {
-        for (int at = 0; at < message.Count(); at += 5)
-            if (message.GetString(at + 1) == id)
-                tiles.push_back(message.GetInt(at + 3));
-    } else if (type == "bet" && message.GetString(1) == id) {
-        Act(message.GetInt(0), ChooseBet(message));
-    } else if (type == "cnt") {
-        for (int at = 0; at < message.Count(); at += 3)
-            if (message.GetString(at + 2) == id)
-                Act(message.GetInt(at), Message("bopn", tiles));
+    } else if (const auto deal = As(wire::Deal, message)) {
+        for (int at = 0; at < deal->Records(); ++at)
+            if (const protocol::Fields dealt = deal->Record(at); dealt.String("conId") == id)
+                tiles.push_back(dealt.Int("tile"));
+    } else if (turn && turn->String("conId") == id) {
+        Act(turn->Int("seat"), ChooseBet(*turn));
+    } else if (const auto arranging = As(wire::ArrangeTime, message)) {
+        for (int at = 0; at < arranging->Records(); ++at)
+            if (const protocol::Fields timer = arranging->Record(at); timer.String("conId") == id)
+                // The tiles as they were dealt.
+                Act(timer.Int("seat"), Message(wire::Arrange.Type(), tiles));
     }
 }
 
-void QiuQiuBot::BuyIn() {
-    place->Send("buy", random.Int(1, SeatCount), 4 * service::BuyInBase(0));
+void QiuQiuBot::StandUp() {
+    place->Send<common::Stand>();
 }
 
-Message QiuQiuBot::ChooseBet(const Message& turn) {
-    const bool canCheck = turn.GetBool(7), canCall = turn.GetBool(8), canRaise = turn.GetBool(9);
+void QiuQiuBot::BuyIn() {
+    place->Send<common::Buy>(random.Int(1, SeatCount), 4 * service::BuyInBase(0));
+}
+
+Message QiuQiuBot::ChooseBet(const protocol::Fields& turn) {
+    const bool canCheck = turn.Bool("check"), canCall = turn.Bool("call"), canRaise = turn.Bool("raise");
     if (random.Chance(foldChance))
-        return Message("bfol");
+        return Compose<wire::Fold>();
     if (canRaise && random.Chance(RaiseChance))
-        return Message("brai", turn.GetDouble(5));
-    return Message(canCheck ? "bchk" : canCall ? "bcal" : "ball");
+        return Compose<wire::Raise>(turn.Double("smallest raise"));
+    return canCheck ? Compose<wire::Check>() : canCall ? Compose<wire::Call>() : Compose<wire::AllIn>();
 }
 
 void QiuQiuBot::Act(int seat, const Message& action) {

@@ -13,7 +13,7 @@ public:
     QiuQiuBot(TestPlayer& player, const QString& roomId, core::Random& random, double foldChance);
 
     // Takes a seat again a moment later.
-    void StandUp() { place->Send("stnd"); }
+    void StandUp();
 
     // With the seat, just before a bet or an arrangement is sent.
     core::Signal<int> acting;
@@ -22,7 +22,7 @@ public:
 private:
     void OnMessage(const protocol::Message& message);
     void BuyIn();
-    protocol::Message ChooseBet(const protocol::Message& turn);
+    protocol::Message ChooseBet(const protocol::Fields& turn);
     void Act(int seat, const protocol::Message& action);
 
     QString id;

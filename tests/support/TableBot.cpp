@@ -4,6 +4,7 @@
 #include "protocol/tables/BDadu.h"
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "protocol/tables/Gaple.h"
 #include "protocol/tables/HighLow.h"
@@ -15,10 +16,36 @@
 namespace support {
 namespace {
 
+using protocol::Fields;
 using protocol::Message;
+using protocol::MessageSpec;
+namespace common = protocol::common;
 
 // A tenth of the smallest buy-in: the chips that bets against the house are made of.
 const double Unit = service::BuyInBase(0) / 10;
+
+// The game's message that tells of a seat taken, whose first alternative names the seat and its player,
+// those of its own that refuse one, and its offer of more chips.
+struct SeatMessages {
+    const MessageSpec& taken;
+    std::vector<const MessageSpec*> refusals;
+    const MessageSpec& rebuyOffer;
+};
+
+SeatMessages SeatMessagesOf(const QString& game) {
+    using namespace protocol;
+    if (game == "Gaple")
+        return {gaple::Joined, {&gaple::Refused}, gaple::RebuyOffer};
+    if (game == "Texas")
+        return {holdem::Seated, {&holdem::SeatTaken}, holdem::RebuyOffer};
+    if (game == "Cus")
+        return {cus::Joined, {&cus::NoSeat}, cus::RebuyOffer};
+    if (game == "BQiu" || game == "BCeme")
+        return {banker::Sat, {}, banker::RebuyOffer};
+    if (game == "HighLow")
+        return {highlow::Sat, {&highlow::NoSeat}, highlow::RebuyOffer};
+    return {places::Sat, {}, places::RebuyOffer};
+}
 
 } // namespace
 
@@ -56,36 +83,37 @@ TableBot::TableBot(TestPlayer& player, const TableKind& kind, core::Random& rand
 void TableBot::StandUp() {
     if (!qiuqiu.empty())
         return qiuqiu.front().StandUp();
-    place->Send("stnd");
+    place->Send<common::Stand>();
     seat = -1;
     core::Clock::Current().After(random.Real(0.5, 1), this, [this] { BuyIn(); });
 }
 
 void TableBot::BuyIn() {
-    place->Send("buy", kind.seats[std::size_t(random.Int(0, int(kind.seats.size()) - 1))],
-                2 * service::BuyInBase(0));
+    place->Send<common::Buy>(kind.seats[std::size_t(random.Int(0, int(kind.seats.size()) - 1))],
+                             2 * service::BuyInBase(0));
 }
 
 void TableBot::OnMessage(const Message& message) {
     place->messages.clear();
     heard.Emit(message);
-    const QString& type = message.Type();
-    const bool own = [&] {
-        for (int at = 0; at < message.Count(); ++at)
-            if (message.Holds<QString>(at) && message.GetString(at) == id)
-                return true;
-        return false;
-    }();
+    const QString& game = kind.roomType;
+    const SeatMessages seats = SeatMessagesOf(game);
+    const auto sat = As(seats.taken, message);
+    const bool refused =
+        Is(common::SeatTaken, message) || Is(common::WrongAmount, message) || (sat && sat->Form() != 0) ||
+        std::ranges::any_of(seats.refusals,
+                            [&](const MessageSpec* refusal) { return Is(*refusal, message); });
     // A seat taken, or a refusal: a seat that someone else has, too few chips or the wrong amount.
-    if (own && (type == "joi" || (type == "sit" && message.GetBool(0)))) {
-        seat = message.GetInt(type == "joi" ? 0 : 2);
-    } else if (seat < 0 && (type == "rej" || type == "nosit" || type == "tex" ||
-                            (type == "sit" && !message.GetBool(0)))) {
+    if (sat && sat->Form() == 0 && sat->String("conId") == id) {
+        seat = sat->Int("seat");
+    } else if (seat < 0 && refused) {
         core::Clock::Current().After(random.Real(1, 2), this, [this] { BuyIn(); });
-    } else if (type == "reb") {
-        place->Send("reb", seat, true);
-    } else if (type == "stnd" && (kind.roomType == "Gaple" || kind.roomType == "Cus")) {
-        place->Send("play");
+    } else if (Is(seats.rebuyOffer, message)) {
+        place->Send<common::Rebuy>(seat, true);
+    } else if (game == "Gaple" && Is(protocol::gaple::Standing, message)) {
+        place->Send<protocol::gaple::KeepPlaying>();
+    } else if (game == "Cus" && Is(protocol::cus::Standing, message)) {
+        place->Send<protocol::cus::KeepPlaying>();
     }
     if (seat >= 0 || kind.roomType == "Baccarat" || kind.roomType == "BDadu")
         Answer(message);
@@ -93,90 +121,102 @@ void TableBot::OnMessage(const Message& message) {
 
 // Each game's turns, answered with something that its rules allow.
 void TableBot::Answer(const Message& message) {
-    const QString& type = message.Type();
+    using namespace protocol;
     const QString& game = kind.roomType;
-    const auto ownAt = [&](int index) {
-        return message.Holds<QString>(index) && message.GetString(index) == id;
+    // The message of that declaration, when it names this player under that name.
+    const auto own = [&](const MessageSpec& spec, std::string_view name = "conId") {
+        auto fields = As(spec, message);
+        if (fields && fields->String(name) != id)
+            fields.reset();
+        return fields;
     };
 
     if (game == "Gaple") {
-        if (type == "res")
+        if (Is(gaple::NewRound, message))
             tiles.clear();
-        for (int at = 0; type == "add" && at + 1 < message.Count(); at += 2)
-            if (message.GetInt(at) == seat)
-                tiles.push_back(message.GetInt(at + 1));
-        if (type == "draw" && ownAt(1))
-            std::erase(tiles, message.GetInt(3));
-        if (type == "turn" && ownAt(2))
-            Later("turn", message.GetBool(8) ? rules::CardUtil::FindBiggestInList(tiles)
-                                             : rules::CardUtil::FindBiggestInList(tiles, message.GetInt(5),
-                                                                                  message.GetInt(7)));
+        if (const auto deal = As(gaple::Deal, message))
+            for (int at = 0; at < deal->Records(); ++at)
+                if (deal->Record(at).Int("seat") == seat)
+                    tiles.push_back(deal->Record(at).Int("tile"));
+        if (const auto laid = own(gaple::Laid))
+            std::erase(tiles, laid->Int("tile"));
+        if (const auto turn = own(gaple::Turn))
+            Later<gaple::Lay>(turn->Bool("first move")
+                                  ? rules::CardUtil::FindBiggestInList(tiles)
+                                  : rules::CardUtil::FindBiggestInList(tiles, turn->Int("top pips"),
+                                                                       turn->Int("bottom pips")));
     } else if (game == "Texas") {
-        if (type != "bet" || !ownAt(2))
+        const auto turn = own(holdem::Turn);
+        if (!turn)
             return;
-        const bool canCheck = message.GetBool(6), canCall = message.GetBool(7), canRaise = message.GetBool(8);
+        const bool canCheck = turn->Bool("check"), canCall = turn->Bool("call"),
+                   canRaise = turn->Bool("raise");
         if (random.Chance(0.1))
-            Later("bet", 1);
+            Later<holdem::Bet>(1);
         else if (canRaise && random.Chance(0.15))
-            Later("bet", 4, message.GetDouble(5));
+            Later<holdem::Bet>(4, turn->Double("smallest raise"));
         else
-            Later("bet", canCheck ? 2 : canCall ? 3 : 5);
+            Later<holdem::Bet>(canCheck ? 2 : canCall ? 3 : 5);
     } else if (game == "Cus") {
-        if (type == "res")
+        const auto decode = [](const Fields& fields) {
+            return rules::CardUtilRm::DecodeCard(fields.String("cards").toStdString())
+                .value_or(rules::Cards{});
+        };
+        if (Is(cus::NewRound, message))
             cards.clear();
-        if (type == "card" && ownAt(2))
-            cards =
-                rules::CardUtilRm::DecodeCard(message.GetString(3).toStdString()).value_or(rules::Cards{});
-        if (type == "bet" && ownAt(2) && message.GetInt(3) == 2 && message.Count() > 4)
-            for (const rules::RMCard& card :
-                 rules::CardUtilRm::DecodeCard(message.GetString(4).toStdString()).value_or(rules::Cards{}))
+        if (const auto dealt = own(cus::Hand))
+            cards = decode(*dealt);
+        if (const auto move = own(cus::Move); move && move->Int("move") == 2 && move->Has("cards"))
+            for (const rules::RMCard& card : decode(*move))
                 std::erase(cards, card);
-        if (type == "turn" && ownAt(3) && !cards.empty()) {
+        if (const auto turn = own(cus::Turn); turn && !cards.empty()) {
             // The lowest card is always a lawful lead.
             const rules::RMCard lowest = std::ranges::min(cards, {}, &rules::RMCard::Value);
-            if (message.GetBool(5))
-                Later("bet", 2, QString::fromStdString(rules::CardUtilRm::EncodeCard(std::array{lowest})));
+            if (turn->Bool("leads"))
+                Later<cus::Play>(2,
+                                 QString::fromStdString(rules::CardUtilRm::EncodeCard(std::array{lowest})));
             else
-                Later("bet", 1);
+                Later<cus::Play>(1);
         }
     } else if (game == "BQiu" || game == "BCeme") {
         const bool ceme = game == "BCeme";
-        if (type == "bcb") {
+        if (const auto blind = As(ceme ? banker::BlindCeme : banker::BlindQiu, message)) {
             tiles.clear();
-            const int size = ceme ? 7 : 9;
-            for (int at = 10; at + size <= message.Count(); at += size)
-                if (ownAt(at + 2)) {
-                    for (int tile = at + 6; tile < at + size; ++tile)
-                        tiles.push_back(message.GetInt(tile));
-                    if (message.GetInt(0) != seat)
-                        Later("bet", random.Int(0, 4));
+            for (int at = 0; at < blind->Records(); ++at)
+                if (const Fields record = blind->Record(at); record.String("conId") == id) {
+                    tiles = record.Ints("tile");
+                    if (blind->Int("banker") != seat)
+                        Later<banker::PlaceBet>(random.Int(0, 4));
                 }
-        } else if (type == "crd" && ceme) {
-            bool mine = ownAt(3);
-            for (int at = 7; at + 6 <= message.Count(); at += 6)
-                mine |= ownAt(at + 2);
+        } else if (ceme && Is(banker::LastTileCeme, message)) {
+            const Fields last(banker::LastTileCeme, message);
+            bool mine = last.String("banker's conId") == id;
+            for (int at = 0; at < last.Records(); ++at)
+                mine |= last.Record(at).String("conId") == id;
             if (mine)
-                Later("bopn");
-        } else if (type == "crd") {
-            for (int at = 1; at + 4 <= message.Count(); at += 4)
-                if (ownAt(at + 2)) {
-                    tiles.push_back(message.GetInt(at + 3));
+                Later<banker::ReadyCeme>();
+        } else if (!ceme && Is(banker::LastTileQiu, message)) {
+            const Fields last(banker::LastTileQiu, message);
+            for (int at = 0; at < last.Records(); ++at)
+                if (const Fields record = last.Record(at); record.String("conId") == id) {
+                    tiles.push_back(record.Int("tile"));
                     tiles.resize(4, -1);
-                    Later("bopn", tiles[0], tiles[1], tiles[2], tiles[3]);
+                    Later<banker::ReadyQiu>(tiles[0], tiles[1], tiles[2], tiles[3]);
                 }
         }
     } else if (game == "Baccarat") {
-        if (type == "turn")
-            Later("bet", random.Int(1, 12), Unit * random.Int(1, 4));
+        if (Is(baccarat::Betting, message))
+            Later<baccarat::PlaceBet>(random.Int(1, 12), Unit * random.Int(1, 4));
     } else if (game == "BDadu") {
-        if (type == "turn")
-            Later("bet", random.Int(0, 50), Unit * random.Int(1, 4));
+        if (Is(bdadu::Betting, message))
+            Later<bdadu::PlaceBet>(random.Int(0, 50), Unit * random.Int(1, 4));
     } else if (game == "HighLow") {
-        if (type != "turn" || !ownAt(2))
+        const auto turn = own(highlow::Turn);
+        if (!turn)
             return;
-        const QStringList options = message.GetString(7).split('~', Qt::SkipEmptyParts);
+        const QStringList options = turn->String("options").split('~', Qt::SkipEmptyParts);
         if (!options.isEmpty())
-            Later("bet", options.at(random.Int(0, int(options.size()) - 1)).toInt());
+            Later<highlow::Choose>(options.at(random.Int(0, int(options.size()) - 1)).toInt());
     }
 }
 

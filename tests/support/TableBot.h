@@ -42,11 +42,11 @@ private:
     void OnMessage(const protocol::Message& message);
     void Answer(const protocol::Message& message);
     void BuyIn();
-    template <class... Values>
-    void Later(const QString& type, const Values&... values) {
+    template <const protocol::MessageSpec& Spec, class... Values>
+    void Later(const Values&... values) {
         core::Clock::Current().After(
             random.Real(0, 0.4), this,
-            [this, action = protocol::Message(type, values...)] { place->connection->Send(action); });
+            [this, action = protocol::Compose<Spec>(values...)] { place->connection->Send(action); });
     }
 
     const TableKind& kind;

@@ -4,6 +4,7 @@
 #include "app/util/Util.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
+#include "protocol/tables/Common.h"
 #include "support/MessageForms.h"
 #include "support/Nonsense.h"
 
@@ -86,6 +87,29 @@ bool TableRoomTest::PlayUntil(const QString& type, const std::function<void()>& 
     return false;
 }
 
+std::vector<support::Heard> TableRoomTest::HeardOf(const protocol::MessageSpec& spec) const {
+    std::vector<support::Heard> found;
+    for (const Message& message : heard)
+        if (support::Is(spec, message))
+            found.emplace_back(spec, message);
+    return found;
+}
+
+support::Heard TableRoomTest::LastOf(const protocol::MessageSpec& spec) const {
+    const auto last = std::ranges::find_if(
+        heard.rbegin(), heard.rend(), [&](const Message& message) { return support::Is(spec, message); });
+    if (last == heard.rend())
+        throw std::runtime_error("no \"" + std::string(spec.type) + "\" was heard");
+    return support::Heard(spec, *last);
+}
+
+bool TableRoomTest::AnyHeard(const protocol::MessageSpec& spec,
+                             const std::function<bool(const protocol::Fields&)>& holds) const {
+    return std::ranges::any_of(heard, [&](const Message& message) {
+        return support::Is(spec, message) && holds(protocol::Fields(spec, message));
+    });
+}
+
 void TableRoomTest::Deliver(const Message& message) {
     Table().room->HandleMessage(message);
     Frames(3);
@@ -117,10 +141,12 @@ void TableRoomTest::ExpectTilesAccountedFor(const TileDeck& deck) {
     EXPECT_EQ(inRows, 28);
 }
 
-void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed, const QStringList& exceptTypes) {
+void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed) {
+    namespace common = protocol::common;
+    const QStringList away{common::ToLobby.Type(), common::RoomFull.Type(), common::SameAccount.Type()};
     RoomLink& room = *Table().room;
     for (const QString& type : room.Types()) {
-        if (exceptTypes.contains(type))
+        if (away.contains(type))
             continue;
         const protocol::MessageSpec* declaration = room.Declaration(type);
         EXPECT_TRUE(declaration) << type.toStdString() << " is handled but not declared";

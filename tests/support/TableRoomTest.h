@@ -6,6 +6,7 @@
 #include "games/table/TileDeck.h"
 #include "service/tables/TableRoom.h"
 #include "support/AppTest.h"
+#include "support/Heard.h"
 
 class TableRoomTest : public AppTest {
 public:
@@ -31,8 +32,19 @@ public:
 
     // Lets time pass, calling `play` about four times a second, until the table has handled the next message
     // of that type. False when none comes in time.
+    [[nodiscard]] bool PlayUntil(const protocol::MessageSpec& spec, const std::function<void()>& play = {},
+                                 double limit = 240) {
+        return PlayUntil(spec.Type(), play, limit);
+    }
     [[nodiscard]] bool PlayUntil(const QString& type, const std::function<void()>& play = {},
                                  double limit = 240);
+    // The messages of the declaration's type that have been heard, read by its names.
+    std::vector<support::Heard> HeardOf(const protocol::MessageSpec& spec) const;
+    // The last of them. Throws when there is none.
+    support::Heard LastOf(const protocol::MessageSpec& spec) const;
+    // Whether one of them has been heard that the condition holds for.
+    bool AnyHeard(const protocol::MessageSpec& spec,
+                  const std::function<bool(const protocol::Fields&)>& holds) const;
     // As if the room had sent it.
     void Deliver(const protocol::Message& message);
 
@@ -41,9 +53,8 @@ public:
     // Each of the 28 tiles lies in exactly one row, and knows which.
     static void ExpectTilesAccountedFor(const games::TileDeck& deck);
     // Delivers messages of every type that the table knows, cut short and with values of every wrong kind,
-    // from those heard and from the type's declaration.
-    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed,
-                          const QStringList& exceptTypes = {});
+    // from those heard and from the type's declaration; all but those that send the player from the table.
+    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed);
 
     // The player's connect id.
     QString me;

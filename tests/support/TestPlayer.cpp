@@ -47,6 +47,14 @@ std::vector<protocol::Message> TestSeat::All(const QString& type) const {
     return found;
 }
 
+std::vector<Heard> TestSeat::All(const protocol::MessageSpec& spec) const {
+    std::vector<Heard> found;
+    for (const protocol::Message& message : messages)
+        if (Is(spec, message))
+            found.emplace_back(spec, message);
+    return found;
+}
+
 TestPlayer::TestPlayer(std::shared_ptr<protocol::Transport> transport, Wait waitUntil, const QString& name,
                        const QString& provider)
     : wait(std::move(waitUntil)), deviceKey(protocol::MakeSecret()),

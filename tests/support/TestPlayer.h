@@ -3,6 +3,7 @@
 // A signed-in player on a device of their own, who talks to the service through the app's real client.
 
 #include "platform/net/Network.h"
+#include "support/Heard.h"
 
 #include <stdexcept>
 
@@ -44,19 +45,35 @@ class TestSeat : public core::Trackable {
 public:
     TestSeat(std::shared_ptr<platform::Connection> connection, Wait wait);
 
+    // What the app would send, as the app builds it: the compiler checks the values against the declaration.
+    template <const protocol::MessageSpec& Spec, class... Values>
+    requires(Spec.direction == protocol::ToRoom &&
+             protocol::Composable<Spec, Values...>) void Send(const Values&... values) {
+        connection->Send(protocol::Compose<Spec>(values...));
+    }
+    // Waits for the first message of this type that no earlier call gave. Throws when none comes, and when
+    // the one that comes does not fit the declaration.
+    Heard Next(const protocol::MessageSpec& spec) { return Heard(spec, Next(spec.Type())); }
+    protocol::Message Next(const QString& type);
+    // Sends a request and waits for the answer of the same type.
+    template <const protocol::MessageSpec& Spec, class... Values>
+    Heard Ask(const protocol::MessageSpec& answer, const Values&... values) {
+        Send<Spec>(values...);
+        return Next(answer);
+    }
+    std::vector<Heard> All(const protocol::MessageSpec& spec) const;
+    std::vector<protocol::Message> All(const QString& type) const;
+
+    // For the reward room, whose messages are not declared.
     template <class... Values>
     void Send(const QString& type, const Values&... values) {
         connection->Send(protocol::Message(type, values...));
     }
-    // Waits for the first message of this type that no earlier call gave. Throws when none comes.
-    protocol::Message Next(const QString& type);
-    // Sends a request and waits for the answer of the same type.
     template <class... Values>
     protocol::Message Ask(const QString& type, const Values&... values) {
         Send(type, values...);
         return Next(type);
     }
-    std::vector<protocol::Message> All(const QString& type) const;
 
     std::shared_ptr<platform::Connection> connection;
     std::vector<protocol::Message> messages;

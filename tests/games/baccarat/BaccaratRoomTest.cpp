@@ -8,6 +8,9 @@
 #include "table/popups/PopupBuyIn.h"
 
 using namespace games;
+using protocol::Fields;
+using support::Heard;
+namespace wire = protocol::baccarat;
 
 namespace {
 
@@ -33,17 +36,16 @@ struct BaccaratAgainstRoom : TableRoomTest {
     }
 
     void PlayRound() {
-        ASSERT_TRUE(PlayUntil("win", bet, 300));
+        ASSERT_TRUE(PlayUntil(wire::Win, bet, 300));
         // What the house pays shows at its bank as the room gives it.
-        const auto win = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
-        ASSERT_NE(win, heard.rend());
-        if (win->GetBool(0)) {
-            const QString paid = "-$" + Util::FormatNumber(win->GetDouble(3));
+        const Heard win = LastOf(wire::Win);
+        if (win.Form() == 0) {
+            const QString paid = "-$" + Util::FormatNumber(win.Double("paid"));
             EXPECT_TRUE(AdvanceUntil([&] { return TextsOf("amount").contains(paid); }, 15))
                 << paid.toStdString();
             ++housePayments;
         }
-        ASSERT_TRUE(PlayUntil("res", bet));
+        ASSERT_TRUE(PlayUntil(wire::Reset, bet));
         Advance(2);
         ExpectSeatsAgree();
         ExpectTilesAccountedFor(*Game().tiles->deck);
@@ -53,6 +55,14 @@ struct BaccaratAgainstRoom : TableRoomTest {
     service::Chips StackOfMine() {
         const service::Seat* seat = ServiceRoom().SeatOf(me);
         return seat ? seat->stack : 0;
+    }
+
+    // The player's bets that the room took.
+    std::vector<Heard> OwnBets() const {
+        std::vector<Heard> own = HeardOf(wire::Bet);
+        std::erase_if(
+            own, [this](const Heard& bet) { return !bet.Bool("accepted") || bet.String("conId") != me; });
+        return own;
     }
 
     int bets = 0;
@@ -68,12 +78,8 @@ TEST_F(BaccaratAgainstRoom, EverySeatAndStackAgreesWithTheServiceRoundAfterRound
     // Four rounds, and on until the house has paid someone.
     for (int round = 0; (round < 4 || (housePayments == 0 && round < 12)) && !HasFailure(); ++round)
         PlayRound();
-    const auto own = [this](const char* type, int index) {
-        return std::ranges::count_if(heard, [&](const Message& m) {
-            return m.Type() == type && m.Count() > index && m.Values().at(index) == protocol::Value(me);
-        });
-    };
-    EXPECT_GE(own("bet", 2), 3);
+    EXPECT_GE(
+        std::ranges::count(HeardOf(wire::Bet), me, [](const Heard& bet) { return bet.String("conId"); }), 3);
     EXPECT_GT(housePayments, 0);
     EXPECT_GT(Game().panelScore->scrollRect->Count(), 0);
 }
@@ -82,10 +88,9 @@ TEST_F(BaccaratAgainstRoom, AGuestBetsFromItsPlaceAndIsPaidThere) {
     Enter();
     ASSERT_GE(PIO::userSitNo, 8);
     for (int round = 0; round < 3 && !HasFailure(); ++round)
-        ASSERT_TRUE(PlayUntil("res", bet, 300));
-    EXPECT_TRUE(std::ranges::any_of(heard, [this](const Message& m) {
-        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
-    }));
+        ASSERT_TRUE(PlayUntil(wire::Reset, bet, 300));
+    EXPECT_TRUE(
+        std::ranges::any_of(OwnBets(), [](const Heard& bet) { return bet.Int("place") == PIO::userSitNo; }));
     ExpectSeatsAgree();
 }
 
@@ -93,16 +98,16 @@ TEST_F(BaccaratAgainstRoom, AnotherPersonsBetFliesFromTheirPlaceToTheArea) {
     Enter();
     SitDown();
     const auto bob = Visit("Bob", Funds);
-    ASSERT_TRUE(PlayUntil("turn"));
+    ASSERT_TRUE(PlayUntil(wire::Betting));
     const double before = Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue();
-    bob->Send("bet", int(EnumBaccaratBet::betSix), SmallestChip);
-    ASSERT_TRUE(PlayUntil("bet"));
+    bob->Send<wire::PlaceBet>(int(EnumBaccaratBet::betSix), SmallestChip);
+    ASSERT_TRUE(PlayUntil(wire::Bet));
     Advance(1.5);
     EXPECT_EQ(Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue(),
               before + SmallestChip);
-    EXPECT_TRUE(std::ranges::any_of(heard, [&](const Message& m) {
+    EXPECT_TRUE(std::ranges::any_of(HeardOf(wire::Bet), [&](const Heard& bet) {
         // Computer players only sit, so a watcher's place is Bob's.
-        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) != me && m.GetInt(3) >= 8;
+        return bet.Bool("accepted") && bet.String("conId") != me && bet.Int("place") >= 8;
     }));
 }
 
@@ -126,17 +131,17 @@ TEST_F(BaccaratAgainstRoom, APlayerCashesOutPartOfTheStackBetweenRounds) {
     Enter();
     SitDown();
     PlayRound();
-    ASSERT_TRUE(PlayUntil("cnt"));
+    ASSERT_TRUE(PlayUntil(wire::Countdown));
     const service::Chips stack = StackOfMine();
     TapId("btnMin");
     Settle();
     EXPECT_TRUE(PopupManager::IsShowing<PopupBuyBaccarat>());
     TapId("buttonBuy");
-    ASSERT_TRUE(AdvanceUntil([this] { return heard.back().Type() == "cash"; }, 5));
-    const Message answer = heard.back();
-    ASSERT_TRUE(answer.GetBool(0)) << answer;
+    ASSERT_TRUE(AdvanceUntil([this] { return support::Is(wire::CashedOut, heard.back()); }, 5));
+    const Heard answer(wire::CashedOut, heard.back());
+    ASSERT_EQ(answer.Form(), 0) << answer;
     Advance(1);
-    EXPECT_EQ(StackOfMine(), stack - service::Chips(answer.GetDouble(4)));
+    EXPECT_EQ(StackOfMine(), stack - service::Chips(answer.Double("amount")));
     EXPECT_EQ(Game().betController->InHand(), double(StackOfMine()));
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
 }
@@ -145,8 +150,8 @@ TEST_F(BaccaratAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
     PlayRound();
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    DeliverMalformed(heard);
     // Well-formed examples moved the seats about; the room's state sets them right.
-    PIO::Send<protocol::baccarat::AskState>();
+    PIO::Send<wire::AskState>();
     PlayRound();
 }

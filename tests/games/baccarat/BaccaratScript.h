@@ -5,6 +5,7 @@
 #include "devtools/scripts/BaccaratRoom.h"
 #include "games/baccarat/BaccaratController.h"
 #include "games/table/TableScript.h"
+#include "protocol/tables/Baccarat.h"
 
 struct BaccaratScript : TableScript<games::BaccaratController> {
     BaccaratScript() { ownSit = 3; }
@@ -20,24 +21,30 @@ struct BaccaratScript : TableScript<games::BaccaratController> {
 
     // The room's state with the seats given, and guests at places 8 to 7 + `guests`.
     void Init(const std::vector<int>& sits, int guests = 0, double inHand = 500'000) {
-        Message init("init", 1500, 1, sits.empty() || !std::ranges::count(sits, ownSit) ? 0.0 : inHand,
-                     1'000'000.0, 0, 100'000'000.0, 0.0);
+        Message init = protocol::Build(protocol::baccarat::State, 1500, 1,
+                                       sits.empty() || !std::ranges::count(sits, ownSit) ? 0.0 : inHand,
+                                       1'000'000.0, 0, 100'000'000.0, 0.0);
         const QStringList names{"", "Putri", "Wayan", "Sari", "Dewi", "Agus", "Mei Lin", "Budi"};
         for (const int sit : sits)
             init.Add(sit, sit, sit == ownSit ? 12 : 9 * sit, IdOf(sit), names[sit], sit % 2 == 0, sit + 1,
                      inHand);
         for (int place = 8; place < 8 + guests; ++place)
             init.Add(place, place, 3 * place % 70 + 1, "g" + QString::number(place), "Guest", false, 2, 0.0);
+        protocol::baccarat::State.Check(init);
         Tell(init, 1);
     }
     void Round(std::array<int, 2> first, double thenSeconds = 3) {
-        Tell(Message("res", true), 2.4);
-        Tell(Message("crd", first[0], first[1]), thenSeconds);
+        Tell(protocol::Compose<protocol::baccarat::Reset>(true), 2.4);
+        Tell(protocol::Compose<protocol::baccarat::FirstTiles>(first[0], first[1]), thenSeconds);
     }
-    void Turn(int seconds = 12) { Tell(Message("turn", seconds, 0.0, 0.0), 0.5); }
+    void Turn(int seconds = 12) {
+        Tell(protocol::Compose<protocol::baccarat::Betting>(seconds, 0.0, 0.0), 0.5);
+    }
     void Bet(int place, app::EnumBaccaratBet area, double amount, double inHand, bool accepted = true) {
         const QString id = place > 7 ? "g" + QString::number(place) : IdOf(place);
-        Tell(Message("bet", accepted, place, id, place, int(area), amount, inHand), 0.2);
+        Tell(
+            protocol::Compose<protocol::baccarat::Bet>(accepted, place, id, place, int(area), amount, inHand),
+            0.2);
     }
     // One tap on an area of the felt, with the chip at `chip` chosen.
     void PlaceOwnBet(app::EnumBaccaratBet area, int chip = 0) {

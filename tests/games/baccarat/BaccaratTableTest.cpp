@@ -2,6 +2,7 @@
 
 #include "app/model/Levels.h"
 #include "games/baccarat/BaccaratScript.h"
+#include "protocol/tables/Baccarat.h"
 #include "table/popups/PopupBuyIn.h"
 
 using app::EnumBaccaratBet;
@@ -9,6 +10,9 @@ using app::PopupDialog;
 namespace PopupManager = app::PopupManager;
 using games::BetControllerBaccarat;
 using rules::TileOf;
+
+using protocol::Compose;
+namespace wire = protocol::baccarat;
 
 namespace {
 
@@ -21,7 +25,8 @@ struct BaccaratTable : BaccaratScript {
     }
 
     static Message Opening(std::vector<EnumBaccaratBet> won) {
-        Message open("open", true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 1), 9, 5, 1);
+        Message open =
+            Compose<wire::Open>(true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 1), 9, 5, 1);
         for (const EnumBaccaratBet area : won)
             open.Add(int(area));
         return open;
@@ -36,9 +41,10 @@ TEST_F(BaccaratTable, ABetTakesTheStakeOnceAndFliesToItsArea) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 0);
     EXPECT_EQ(Board().InHand(), 500'000 - 20'000);
     const std::vector<Message> sent = Sent();
-    ASSERT_EQ(std::ranges::count(sent, QString("bet"), &Message::Type), 1);
-    EXPECT_EQ(sent.back().GetInt(0), int(EnumBaccaratBet::betPlayer9));
-    EXPECT_EQ(sent.back().GetDouble(1), 20'000);
+    ASSERT_EQ(std::ranges::count(sent, wire::PlaceBet.Type(), &Message::Type), 1);
+    const protocol::Fields bet(wire::PlaceBet, sent.back());
+    EXPECT_EQ(bet.Int("area"), int(EnumBaccaratBet::betPlayer9));
+    EXPECT_EQ(bet.Double("stake"), 20'000);
     Advance(2);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer9).CurrentValue(), 20'000);
 }
@@ -72,8 +78,8 @@ TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlac
         PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
         Advance(2);
         ASSERT_EQ(Board().CurrentBet(), EnumBaccaratBet::betBanker) << c.place;
-        Tell(Message("bet", false, 1, IdOf(ownSit), c.place, int(EnumBaccaratBet::betBanker), 40'000.0,
-                     c.counted),
+        Tell(Compose<wire::Bet>(false, 1, IdOf(ownSit), c.place, int(EnumBaccaratBet::betBanker), 40'000.0,
+                                c.counted),
              0.5);
         EXPECT_EQ(Board().InHand(), c.counted) << c.place;
         EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0) << c.place;
@@ -97,8 +103,8 @@ TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
 TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     Tell(Opening({EnumBaccaratBet::betPlayer}), 3);
-    Tell(Message("lose", 0, 1.0, 1.0, 5, 6, 1));
-    Tell(Message("win", true, 0, 1.0, 1.0, 3, 3, IdOf(3), 6, 10'000.0, 20'000.0, 510'000.0), 8);
+    Tell(Compose<wire::Lose>(0, 1.0, 1.0, 5, 6, 1));
+    Tell(Compose<wire::Win>(true, 0, 1.0, 1.0, 3, 3, IdOf(3), 6, 10'000.0, 20'000.0, 510'000.0), 8);
     EXPECT_EQ(Outcome(), "YOU WIN");
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
 }
@@ -125,11 +131,12 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     table::PosChip& area = Stack(EnumBaccaratBet::betPlayer);
     ASSERT_EQ(area.Count(), 9);
     Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
-    Tell(Message("lose", 0, 100'020'000.0, 20'000.0, int(EnumBaccaratBet::betBanker)), 1);
+    Tell(Compose<wire::Lose>(0, 100'020'000.0, 20'000.0, int(EnumBaccaratBet::betBanker)), 1);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$20,000"});
     Advance(3);
-    Tell(Message("win", true, 0, 99'960'000.0, 60'000.0, 1, 1, IdOf(1), 5, 10'000.0, 20'000.0, 510'000.0, 5,
-                 5, IdOf(5), 5, 10'000.0, 20'000.0, 510'000.0, 8, 8, "g8", 5, 10'000.0, 20'000.0, 20'000.0),
+    Tell(Compose<wire::Win>(true, 0, 99'960'000.0, 60'000.0, 1, 1, IdOf(1), 5, 10'000.0, 20'000.0, 510'000.0,
+                            5, 5, IdOf(5), 5, 10'000.0, 20'000.0, 510'000.0, 8, 8, "g8", 5, 10'000.0,
+                            20'000.0, 20'000.0),
          1.5);
     EXPECT_EQ(area.MaxChip(), 9 + 3 * 5) << "room for five chips a winner";
     EXPECT_EQ(area.Count(), 15);
@@ -144,7 +151,7 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     Advance(3);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$510,000");
     EXPECT_EQ(Seat(5).playerChips->Text(), "$510,000");
-    Tell(Message("res", true), 1);
+    Tell(Compose<wire::Reset>(true), 1);
     EXPECT_EQ(area.MaxChip(), 50);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer0).MaxChip(), 5);
 }
@@ -154,16 +161,16 @@ TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     Tell(Opening({EnumBaccaratBet::betPlayer, EnumBaccaratBet(13)}), 10);
     EXPECT_EQ(Outcome(), "YOU WIN");
-    Tell(Message("lose", 0, 1.0, 1.0, 6, 14, -1, 1));
+    Tell(Compose<wire::Lose>(0, 1.0, 1.0, 6, 14, -1, 1));
     EXPECT_TRUE(Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->glow->IsActive());
     EXPECT_FALSE(Game().tableBaccarat->Area(EnumBaccaratBet::betBanker)->glow->IsActive());
-    Tell(Message("win", true, 0, 1.0, 1.0, 3, 3, IdOf(3), 99, 10'000.0, 20'000.0, 510'000.0, 3, 3, IdOf(3), 5,
-                 10'000.0, 20'000.0, 510'000.0),
+    Tell(Compose<wire::Win>(true, 0, 1.0, 1.0, 3, 3, IdOf(3), 99, 10'000.0, 20'000.0, 510'000.0, 3, 3,
+                            IdOf(3), 5, 10'000.0, 20'000.0, 510'000.0),
          8);
     EXPECT_EQ(Board().InHand(), 510'000);
-    Tell(Message("bet", true, 1, IdOf(1), 1, 0, 10'000.0, 1.0));
-    Tell(Message("bet", true, 1, IdOf(1), 0, 5, 10'000.0, 1.0));
-    Tell(Message("bet", true, 1, IdOf(1), 1, 5, 10'000.0, 1.0), 1.5);
+    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 1, 0, 10'000.0, 1.0));
+    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 0, 5, 10'000.0, 1.0));
+    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 1, 5, 10'000.0, 1.0), 1.5);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 10'000);
 }
 

@@ -4,6 +4,7 @@
 #include "devtools/scripts/BankerTables.h"
 #include "devtools/scripts/TableScript.h"
 #include "games/banker/BankerController.h"
+#include "protocol/tables/Banker.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
@@ -11,6 +12,9 @@ using namespace games;
 using banker::House;
 using banker::OpenHand;
 using banker::Opening;
+
+using protocol::Compose;
+namespace wire = protocol::banker;
 
 namespace {
 
@@ -75,19 +79,20 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
     };
     for (const auto& [caption, shown] :
          {Case{{}, "NEXT ROUND IN"}, Case{{"LAST ROUND IN"}, "LAST ROUND IN"}}) {
-        protocol::Message start("cnt", true, 5);
+        protocol::Message start = Compose<wire::Countdown>(true, 5);
         for (const QString& text : caption)
             start.Add(text);
+        wire::Countdown.Check(start);
         Tell(start, 1);
         EXPECT_TRUE(TextOf("dealerText").startsWith(shown)) << TextOf("dealerText").toStdString();
         EXPECT_FALSE(Sees("GAME RESET"));
         const QString counting = TextOf("dealerText");
-        Tell(protocol::Message("cnt", true, 9, QString("ELSEWHERE")), 0.1);
+        Tell(protocol::Compose<wire::Countdown>(true, 9, QString("ELSEWHERE")), 0.1);
         EXPECT_EQ(TextOf("dealerText"), counting);
         // Stopping it closes the bubble.
-        Tell(protocol::Message("cnt", false, QString("WAIT")), 0.1);
+        Tell(protocol::Compose<wire::Countdown>(false, QString("WAIT")), 0.1);
         EXPECT_EQ(TextOf("dealerText"), "");
-        Tell(protocol::Message("res", true), 6);
+        Tell(protocol::Compose<wire::NewRound>(true), 6);
     }
 }
 
@@ -210,20 +215,22 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
             return testing::AssertionFailure() << key.toStdString() << " stays too long";
         return testing::AssertionSuccess();
     };
-    Tell(protocol::Message("res", true));
+    Tell(protocol::Compose<wire::NewRound>(true));
     EXPECT_TRUE(staysUp("Generic046"));
     EXPECT_EQ(Seat(2).node.Alpha(), 1);
 
-    protocol::Message blind("bcb", 0, 0, QString(), 10'000.0f, 1000.0, 1000.0, 2000.0, 5000.0, 10'000.0,
-                            2'000'000.0);
+    protocol::Message blind = protocol::Build(wire::BlindQiu, 0, 0, QString(), 10'000.0f, 1000.0, 1000.0,
+                                              2000.0, 5000.0, 10'000.0, 2'000'000.0);
     for (const int sit : {2, 4})
         blind.Add(sit, sit, "id" + QString::number(sit), InHand - 1000, 1000.0, false, sit, sit + 7,
                   sit + 14);
+    wire::BlindQiu.Check(blind);
     Tell(blind);
     EXPECT_TRUE(staysUp("Generic032"));
-    protocol::Message last("crd", 10'000.0f);
+    protocol::Message last = protocol::Build(wire::LastTileQiu, 10'000.0f);
     for (const int sit : {0, 2, 4})
         last.Add(sit, sit, "id" + QString::number(sit), sit + 21);
+    wire::LastTileQiu.Check(last);
     Tell(last);
     EXPECT_TRUE(staysUp("Generic049"));
 }

@@ -6,6 +6,9 @@
 #include "support/TableRoomTest.h"
 
 using namespace games;
+using protocol::Compose;
+using protocol::Fields;
+namespace wire = protocol::banker;
 
 namespace {
 
@@ -38,18 +41,22 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
     }
 
     void PlayRound() {
-        ASSERT_TRUE(PlayUntil("opn", play, 200));
-        ASSERT_TRUE(PlayUntil("fin", play, 60));
-        ASSERT_TRUE(PlayUntil("res", play, 60));
+        ASSERT_TRUE(PlayUntil(wire::OpenQiu, play, 200));
+        ASSERT_TRUE(PlayUntil(wire::Finished, play, 60));
+        ASSERT_TRUE(PlayUntil(wire::NewRound, play, 60));
         ExpectSeatsAgree();
 
         Advance(4);
         ExpectTilesAccountedFor(*Game().tiles->deck);
     }
 
-    bool Heard(const QString& type, int index, const protocol::Value& value) const {
-        return std::ranges::any_of(
-            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
+    // Whether the room has told of something of the player's own.
+    bool HeardOwn(const protocol::MessageSpec& spec) const {
+        return AnyHeard(spec, [this](const Fields& m) { return m.Has("conId") && m.String("conId") == me; });
+    }
+    // Whether the room has answered the bank's alternative: given, or given up.
+    bool HeardBank(int form) const {
+        return AnyHeard(wire::Bank, [form](const Fields& m) { return m.Form() == form; });
     }
 
     std::function<void()> play = [this] { Play(); };
@@ -66,8 +73,8 @@ TEST_P(BankerAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
     SitDown();
     for (int round = 0; round < 4 && !HasFailure(); ++round)
         PlayRound();
-    EXPECT_TRUE(Heard("bet", 3, me));
-    EXPECT_TRUE(Heard("rea", 2, me) || Ceme());
+    EXPECT_TRUE(HeardOwn(wire::Bet));
+    EXPECT_TRUE(HeardOwn(wire::Ready) || Ceme());
 }
 
 TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
@@ -78,40 +85,45 @@ TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
     TapId("buttonNextD");
     Settle();
     TapId("buttonBuy");
-    ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, true); }, 20));
+    ASSERT_TRUE(AdvanceUntil([this] { return HeardBank(0); }, 20));
     const int own = PIO::userSitNo;
     ASSERT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() == own; }, 120));
     EXPECT_TRUE(PIO::userIsDealer);
-    ASSERT_TRUE(PlayUntil("opn", play, 60));
+    ASSERT_TRUE(PlayUntil(wire::OpenQiu, play, 60));
     // The bank's own tiles were the player's to see, and nobody else's.
-    ASSERT_TRUE(PlayUntil("fin", play, 60));
+    ASSERT_TRUE(PlayUntil(wire::Finished, play, 60));
     EXPECT_FALSE(PIO::userIsDealer);
 
     TapId("switchDealer");
-    ASSERT_TRUE(AdvanceUntil([this] { return Heard("dealer", 1, false); }, 20));
-    ASSERT_TRUE(PlayUntil("res", play, 60));
-    ASSERT_TRUE(PlayUntil("bcb", play, 60));
+    ASSERT_TRUE(AdvanceUntil([this] { return HeardBank(1); }, 20));
+    ASSERT_TRUE(PlayUntil(wire::NewRound, play, 60));
+    ASSERT_TRUE(PlayUntil(wire::BlindQiu, play, 60));
     // The bank passes once the marker has moved.
     EXPECT_TRUE(AdvanceUntil([&] { return Game().money->CurrentDealer() != own; }, 2));
-    ASSERT_TRUE(PlayUntil("res", play, 60));
+    ASSERT_TRUE(PlayUntil(wire::NewRound, play, 60));
     ExpectSeatsAgree();
 
     // Between rounds, after the last chip of one and before the next deal.
     TapId("btnMin");
     Settle();
     TapId("buttonBuy");
-    ASSERT_TRUE(AdvanceUntil([this] { return Heard("cash", 2, me); }, 20));
+    ASSERT_TRUE(AdvanceUntil(
+        [this] {
+            return AnyHeard(wire::CashedOut,
+                            [this](const Fields& m) { return m.Form() == 0 && m.String("conId") == me; });
+        },
+        20));
 }
 
 TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
     PlayRound();
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    DeliverMalformed(heard);
     // A table state, a seat or a departure that fits is one, whatever its names; the room's own state puts
     // the table right again.
-    PIO::Send<protocol::banker::AskState>();
-    ASSERT_TRUE(PlayUntil("init", play, 10));
+    PIO::Send<wire::AskState>();
+    ASSERT_TRUE(PlayUntil(wire::State, play, 10));
     PlayRound();
     EXPECT_EQ(Game().seats->Seat(PIO::userSitNo).ConId(), me);
 }
@@ -119,14 +131,15 @@ TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
 TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
     Enter();
     SitDown();
-    ASSERT_TRUE(PlayUntil("bet", play, 60));
-    PIO::Send<protocol::banker::AskState>();
-    ASSERT_TRUE(PlayUntil("init", {}, 10));
-    const Message state = heard.back().Type() == "init" ? heard.back() : Message();
+    ASSERT_TRUE(PlayUntil(wire::Bet, play, 60));
+    PIO::Send<wire::AskState>();
+    ASSERT_TRUE(PlayUntil(wire::State, {}, 10));
+    ASSERT_TRUE(support::Is(wire::State, heard.back()));
+    const support::Heard state(wire::State, heard.back());
     std::map<int, double> stacks;
-    for (int at = 4; at < state.Count(); at += 10)
-        if (state.GetInt(at) >= 1 && state.GetInt(at) <= 7)
-            stacks[state.GetInt(at)] = state.GetDouble(at + 9);
+    for (int at = 0; at < state.Records(); ++at)
+        if (const Fields record = state.Record(at); record.Int("place") >= 1 && record.Int("place") <= 7)
+            stacks[record.Int("place")] = record.Double("bet");
     ASSERT_FALSE(stacks.empty());
     Deliver(state);
     for (const auto& [sit, stack] : stacks)
@@ -137,17 +150,15 @@ TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
 // count.
 TEST_P(BankerAgainstRoom, ARepeatedClosingOrCountdownDoesNothing) {
     Enter();
-    Deliver(Message("cls"));
-    Message state("init", 1, 1, Funds, 0);
-    state.Add(3, 7, 2, QString("AI3"), QString("Budi"), false, 1, 50'000.0, true, 5'000.0);
-    Deliver(state);
+    Deliver(Compose<wire::Closed>());
+    Deliver(Compose<wire::State>(1, 1, Funds, 0, 3, 7, 2, "AI3", "Budi", false, 1, 50'000.0, true, 5'000.0));
     ASSERT_EQ(Game().layout->StackAt(3), 5'000);
-    Deliver(Message("cls"));
+    Deliver(Compose<wire::Closed>());
     EXPECT_EQ(Game().layout->StackAt(3), 5'000);
 
-    Deliver(Message("cnt", true, 10));
+    Deliver(Compose<wire::Countdown>(true, 10));
     Advance(2.2);
     const QString counted = TextOf("tableText");
-    Deliver(Message("cnt", true, 30));
+    Deliver(Compose<wire::Countdown>(true, 30));
     EXPECT_EQ(TextOf("tableText"), counted);
 }

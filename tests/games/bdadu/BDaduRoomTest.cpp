@@ -8,7 +8,10 @@
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;
+using protocol::Fields;
 using protocol::Message;
+using support::Heard;
+namespace wire = protocol::bdadu;
 
 namespace {
 
@@ -39,37 +42,48 @@ struct BDaduAgainstRoom : TableRoomTest {
         Tap(Game().board->Area(kind)->node);
     }
 
+    // Whether the message is an accepted bet of the player's.
+    bool IsOwnBet(const Message& m) const {
+        const auto bet = support::As(wire::Bet, m);
+        return bet && bet->Form() == 0 && bet->String("conId") == me;
+    }
+
+    // The records of the wins that a message pays, or none.
+    static std::vector<Fields> Payouts(const Message& m) {
+        const auto win = support::As(wire::Win, m);
+        if (!win || win->Form() != 0)
+            return {};
+        return win->ReadRecords([](const Fields& payout) { return payout; });
+    }
+
     // The own chips in hand, as the room last told them.
     double OwnStack() const {
         double stack = -1;
         for (const Message& m : heard) {
-            if (m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me)
-                stack = m.GetDouble(6);
-            for (int at = 2; m.Type() == "win" && m.GetBool(0) && at < m.Count(); at += 7)
-                if (m.GetString(at + 2) == me)
-                    stack = m.GetDouble(at + 6);
+            if (IsOwnBet(m))
+                stack = Fields(wire::Bet, m).Double("chips here");
+            for (const Fields& payout : Payouts(m))
+                if (payout.String("conId") == me)
+                    stack = payout.Double("chips here");
         }
         return stack;
     }
 
     // The banner's line for the round's own bet: its win by the room's payout, or its stake.
     void ExpectBannerAgrees() {
-        const auto bet = std::ranges::find_if(heard, [this](const Message& m) {
-            return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me;
-        });
-        if (bet == heard.end())
+        const auto found = std::ranges::find_if(heard, [this](const Message& m) { return IsOwnBet(m); });
+        if (found == heard.end())
             return;
-        const double stake = bet->GetDouble(5);
-        QString kind = EnumName(EnumBDaduBet(bet->GetInt(4))).toUpper();
+        const Fields bet(wire::Bet, *found);
+        const double stake = bet.Double("stake");
+        QString kind = EnumName(EnumBDaduBet(bet.Int("kind"))).toUpper();
         if (kind.startsWith("NUMBER"))
             kind.insert(6, ' ');
         QString line = kind + " LOSE $" + Util::FormatChip(stake);
-        const auto last = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
-        ASSERT_NE(last, heard.rend());
-        const Message& win = *last;
-        for (int at = 2; win.GetBool(0) && at + 6 < win.Count(); at += 7)
-            if (win.GetString(at + 2) == me)
-                line = kind + " WIN $" + Util::FormatChip(win.GetDouble(at + 5) - stake);
+        const Heard win = LastOf(wire::Win);
+        for (const Fields& payout : Payouts(win))
+            if (payout.String("conId") == me)
+                line = kind + " WIN $" + Util::FormatChip(payout.Double("returned") - stake);
         QStringList shown = TextsOf("betWin");
         shown.removeAll("");
         EXPECT_EQ(shown, QStringList{line});
@@ -90,16 +104,16 @@ TEST_F(BDaduAgainstRoom, ASeatBetsWithTheMouseAndEveryLabelAgreesWithTheService)
     int ownWins = 0;
     for (int round = 0; round < 12 && !HasFailure(); ++round) {
         heard.clear();
-        ASSERT_TRUE(PlayUntil("win", betOnce, 120));
+        ASSERT_TRUE(PlayUntil(wire::Win, betOnce, 120));
         ExpectBannerAgrees();
-        ASSERT_TRUE(PlayUntil("res"));
+        ASSERT_TRUE(PlayUntil(wire::Reset));
         ExpectSeatsAgree();
         const service::Seat* own = ServiceRoom().SeatOf(me);
         ASSERT_TRUE(own);
         EXPECT_EQ(Panel().InHand(), double(own->stack));
         for (const Message& m : heard)
-            for (int at = 2; m.Type() == "win" && at < m.Count(); at += 7)
-                ownWins += m.GetString(at + 2) == me;
+            for (const Fields& payout : Payouts(m))
+                ownWins += payout.String("conId") == me;
         // Every chip of the round is back in the pool.
         EXPECT_LE(ChipPooler::Get().Size(), 160);
     }
@@ -111,24 +125,22 @@ TEST_F(BDaduAgainstRoom, ASeatBetsWithTheMouseAndEveryLabelAgreesWithTheService)
 TEST_F(BDaduAgainstRoom, ASpectatorBetsWithChipsFromTheAccount) {
     Enter();
     ASSERT_GE(PIO::userSitNo, 7);
-    ASSERT_TRUE(PlayUntil("turn"));
+    ASSERT_TRUE(PlayUntil(wire::Betting));
     Advance(0.5);
     Tap(Game().board->Area(Small)->node);
-    ASSERT_TRUE(PlayUntil("roll"));
-    const auto found = std::ranges::find_if(heard, [this](const Message& m) {
-        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me;
-    });
+    ASSERT_TRUE(PlayUntil(wire::Roll));
+    const auto found = std::ranges::find_if(heard, [this](const Message& m) { return IsOwnBet(m); });
     ASSERT_NE(found, heard.end());
-    const Message own = *found;
-    EXPECT_EQ(own.GetInt(3), PIO::userSitNo);
-    EXPECT_EQ(Panel().InHand(), own.GetDouble(6));
-    ASSERT_TRUE(PlayUntil("res"));
+    const Heard own(wire::Bet, *found);
+    EXPECT_EQ(own.Int("place"), PIO::userSitNo);
+    EXPECT_EQ(Panel().InHand(), own.Double("chips here"));
+    ASSERT_TRUE(PlayUntil(wire::Reset));
     // The round's chips went home to the account, with what they won.
-    const double brought = own.GetDouble(6) + own.GetDouble(5);
+    const double brought = own.Double("chips here") + own.Double("stake");
     EXPECT_EQ(service.Chips(me), Funds - brought + OwnStack());
     EXPECT_EQ(Panel().InHand(), OwnStack());
     // The next round brings a fresh stake from the balance.
-    ASSERT_TRUE(PlayUntil("turn"));
+    ASSERT_TRUE(PlayUntil(wire::Betting));
     EXPECT_EQ(Panel().InHand(),
               std::min(service.Chips(me), PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax));
 }
@@ -137,12 +149,12 @@ TEST_F(BDaduAgainstRoom, TwoPlayersBetAtOneTableAndSeeEachOthersBets) {
     Enter();
     const auto other = Visit("Bob", Funds);
     TakeSeat();
-    ASSERT_TRUE(PlayUntil("turn"));
-    other->Send("bet", Single1, 10'000.0);
-    ASSERT_TRUE(PlayUntil("bet"));
-    const Message& bet = heard.back();
-    ASSERT_TRUE(bet.GetBool(0));
-    EXPECT_GE(bet.GetInt(3), 7);
+    ASSERT_TRUE(PlayUntil(wire::Betting));
+    other->Send<wire::PlaceBet>(Single1, 10'000.0);
+    ASSERT_TRUE(PlayUntil(wire::Bet));
+    const Heard bet(wire::Bet, heard.back());
+    ASSERT_EQ(bet.Form(), 0) << bet;
+    EXPECT_GE(bet.Int("place"), 7);
     Advance(1);
     EXPECT_GT(Game().money->Area(Single1).Count(), 0);
 }
@@ -150,15 +162,15 @@ TEST_F(BDaduAgainstRoom, TwoPlayersBetAtOneTableAndSeeEachOthersBets) {
 TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     TakeSeat();
-    ASSERT_TRUE(PlayUntil("win", betOnce, 120));
-    ASSERT_TRUE(PlayUntil("res"));
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    ASSERT_TRUE(PlayUntil(wire::Win, betOnce, 120));
+    ASSERT_TRUE(PlayUntil(wire::Reset));
+    DeliverMalformed(heard);
     // Among them were well-formed table states of made-up players: the room's own puts them right.
-    PIO::Send<protocol::bdadu::AskState>();
-    ASSERT_TRUE(PlayUntil("init"));
+    PIO::Send<wire::AskState>();
+    ASSERT_TRUE(PlayUntil(wire::State));
     tapped = 0;
-    ASSERT_TRUE(PlayUntil("win", betOnce, 120));
-    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil(wire::Win, betOnce, 120));
+    ASSERT_TRUE(PlayUntil(wire::Reset));
     EXPECT_GT(tapped, 0);
     ExpectSeatsAgree();
 }
@@ -175,30 +187,30 @@ TEST_F(BDaduAgainstRoom, AStandingPlayerWatchesFromTheirPlaceAndStillBets) {
     EXPECT_FALSE(ServiceRoom().SeatOf(me));
     EXPECT_FALSE(Game().GetPlayerIds().contains(me));
     EXPECT_FALSE(FindId("btnStand"));
-    ASSERT_TRUE(PlayUntil("turn"));
+    ASSERT_TRUE(PlayUntil(wire::Betting));
     Advance(0.5);
     Tap(Game().board->Area(Big)->node);
-    ASSERT_TRUE(PlayUntil("bet"));
+    ASSERT_TRUE(PlayUntil(wire::Bet));
     EXPECT_TRUE(std::ranges::any_of(heard, [this](const Message& m) {
-        return m.Type() == "bet" && m.GetBool(0) && m.GetString(2) == me && m.GetInt(3) == PIO::userSitNo;
+        return IsOwnBet(m) && Fields(wire::Bet, m).Int("place") == PIO::userSitNo;
     }));
 }
 
 TEST_F(BDaduAgainstRoom, ASeatCashesOutPartOfTheStackBetweenRounds) {
     Enter();
     TakeSeat();
-    ASSERT_TRUE(PlayUntil("win", betOnce, 120));
-    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil(wire::Win, betOnce, 120));
+    ASSERT_TRUE(PlayUntil(wire::Reset));
     const double stack = double(ServiceRoom().SeatOf(me)->stack);
     TapId("btnMin");
     Settle();
     ASSERT_TRUE(PopupManager::IsShowing<PopupBuyBDadu>());
     TapId("buttonBuy");
-    ASSERT_TRUE(AdvanceUntil([this] { return heard.back().Type() == "cash"; }, 5));
-    const Message answer = heard.back();
-    ASSERT_TRUE(answer.GetBool(0)) << answer;
+    ASSERT_TRUE(AdvanceUntil([this] { return support::Is(wire::CashedOut, heard.back()); }, 5));
+    const Heard answer(wire::CashedOut, heard.back());
+    ASSERT_TRUE(answer.Bool("done")) << answer;
     Advance(1);
-    EXPECT_EQ(double(ServiceRoom().SeatOf(me)->stack), stack - answer.GetDouble(4));
+    EXPECT_EQ(double(ServiceRoom().SeatOf(me)->stack), stack - answer.Double("amount"));
     EXPECT_EQ(Panel().InHand(), double(ServiceRoom().SeatOf(me)->stack));
     ExpectSeatsAgree();
 }

@@ -5,6 +5,7 @@
 #include "devtools/scripts/BDaduRoom.h"
 #include "games/bdadu/BDaduController.h"
 #include "games/table/TableScript.h"
+#include "protocol/tables/BDadu.h"
 
 struct BDaduScript : TableScript<games::bdadu::BDaduController> {
     static constexpr double Unit = 1'000;
@@ -24,15 +25,17 @@ struct BDaduScript : TableScript<games::bdadu::BDaduController> {
 
     // The player on the own seat, the other seats full and `guests` spectators from place 7 on.
     void Init(int guests = 8, double inHand = 50 * Unit) {
-        Message state("init", 1500, 1, inHand, 1e6);
+        Message state = protocol::Build(protocol::bdadu::State, 1500, 1, inHand, 1e6);
         for (int place = 1; place <= 6 + guests; ++place)
             state.Add(place, place, place + 3, IdOf(place), NameOf(place), place % 2 == 0, place % 9,
                       place == ownSit ? inHand : 40 * Unit);
+        protocol::bdadu::State.Check(state);
         Tell(state, 1);
     }
 
     void Bet(int place, int kind, double stake, double inHand) {
-        Tell(Message("bet", true, place, IdOf(place), place, kind, stake, inHand), 0.1);
+        Tell(protocol::Compose<protocol::bdadu::Bet>(true, place, IdOf(place), place, kind, stake, inHand),
+             0.1);
     }
     void TapArea(int kind) { Tap(Game().board->Area(kind)->node); }
 };

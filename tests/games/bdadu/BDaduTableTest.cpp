@@ -3,11 +3,16 @@
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduScript.h"
 #include "platform/device/Settings.h"
+#include "protocol/tables/BDadu.h"
+#include "support/Heard.h"
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupRebuy.h"
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;
+
+using protocol::Compose;
+namespace wire = protocol::bdadu;
 
 namespace {
 
@@ -16,8 +21,8 @@ struct BDaduTable : BDaduScript {
     void OpenBetting() {
         Open();
         Init();
-        Tell(Message("res", true), 2);
-        Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+        Tell(Compose<wire::Reset>(true), 2);
+        Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
     }
 
     static std::vector<int> Lit() {
@@ -68,18 +73,19 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     TapArea(Big);
     Advance(1.5);
     const auto sent = Sent();
-    ASSERT_TRUE(
-        std::ranges::any_of(sent, [](const Message& m) { return m.Type() == "bet" && m.GetInt(0) == Big; }));
+    ASSERT_TRUE(std::ranges::any_of(sent, [](const Message& m) {
+        return support::Is(wire::PlaceBet, m) && protocol::Fields(wire::PlaceBet, m).Int("kind") == Big;
+    }));
     EXPECT_EQ(Game().betController->InHand(), before - Unit);
     EXPECT_GT(Game().money->Area(Big).Count(), 0);
 
-    Tell(Message("bet", false), 0.5);
+    Tell(Compose<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
     EXPECT_TRUE(Game().betController->Bets().empty());
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     EXPECT_EQ(Game().money->Area(Big).CurrentValue(), 0);
     // With nothing of its own left to take back, a refusal changes nothing.
-    Tell(Message("bet", false), 0.5);
+    Tell(Compose<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
 }
 
@@ -91,8 +97,8 @@ TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
     EXPECT_FALSE(Game().board->Area(Single1)->TouchEnabled());
 
     // Without a room there is nothing to buy into, and nothing is read of it.
-    Tell(Message("res", true), 2);
-    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    Tell(Compose<wire::Reset>(true), 2);
+    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
     Game().betController->SetInHand(Unit / 2);
     backend::PIO::currentRoom.reset();
     Sent();
@@ -106,12 +112,12 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Big, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Message("lose", 0.0), 0.2);
-    Tell(Message("win", true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
-                 2 * Unit, 4 * Unit, 42 * Unit),
+    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Compose<wire::Lose>(0.0), 0.2);
+    Tell(Compose<wire::Win>(true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
+                            2 * Unit, 4 * Unit, 42 * Unit),
          1.2);
-    Tell(Message("res", true), 0.1);
+    Tell(Compose<wire::Reset>(true), 0.1);
     EXPECT_FALSE(Game().money->IsPaying());
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
@@ -125,14 +131,14 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Small, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Message("lose", 2 * Unit, Small), 1);
+    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Compose<wire::Lose>(2 * Unit, Small), 1);
     ASSERT_EQ(WinPooler::Get().Used().size(), 1u);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$" + Util::FormatNumber(2 * Unit)});
     Advance(3);
     EXPECT_TRUE(WinPooler::Get().Used().empty());
 
-    Tell(Message("win", true, Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit), 1.2);
+    Tell(Compose<wire::Win>(true, Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit), 1.2);
     EXPECT_EQ(TextsOf("amount"), QStringList{"-$" + Util::FormatNumber(Unit)});
     Advance(6);
     EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
@@ -147,10 +153,10 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     Advance(1);
     PosChip& area = Game().money->Area(Big);
     ASSERT_EQ(area.Count(), 6);
-    Tell(Message("roll", true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Message("lose", 0.0), 0.2);
-    Tell(Message("win", true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
-                 2 * Unit, 4 * Unit, 42 * Unit),
+    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
+    Tell(Compose<wire::Lose>(0.0), 0.2);
+    Tell(Compose<wire::Win>(true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
+                            2 * Unit, 4 * Unit, 42 * Unit),
          1.5);
     EXPECT_EQ(area.MaxChip(), 6 + 2 * 5) << "room for five chips a winner";
     EXPECT_EQ(area.Count(), 11) << "at least five from the banker";
@@ -179,10 +185,11 @@ TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :
-         {Message("bet", true, 1, "x", 99, Big, Unit, Unit), Message("bet", true, 1, "x", 1, 77, Unit, Unit),
-          Message("lose", Unit, 0), Message("win", true, Unit, 60, 1, "x", Big, Unit, Unit, Unit),
-          Message("entr", 0, 1, "x", "X", 1, 0, 0, Unit), Message("left", 46, 1, "x"),
-          Message("roll", true, 7, 1, 1, 0, 0, 0)})
+         {Compose<wire::Bet>(true, 1, "x", 99, Big, Unit, Unit),
+          Compose<wire::Bet>(true, 1, "x", 1, 77, Unit, Unit), Compose<wire::Lose>(Unit, 0),
+          Compose<wire::Win>(true, Unit, 60, 1, "x", Big, Unit, Unit, Unit),
+          Compose<wire::Entered>(0, 1, "x", "X", 1, 0, 0, Unit), Compose<wire::Left>(46, 1, "x"),
+          Compose<wire::Roll>(true, 7, 1, 1, 0, 0, 0)})
         Tell(nonsense, 0.1);
     for (const auto& area : Game().board->Areas())
         EXPECT_EQ(Game().money->Area(int(area->Kind())).Count(), 0);
@@ -293,9 +300,9 @@ namespace {
 TEST_F(BDaduTable, ARebuyOfferOpensAndItsAnswerFillsTheSeat) {
     Open();
     Init(4, Unit / 2);
-    Tell(Message("reb", 10), 0.5);
+    Tell(Compose<wire::RebuyOffer>(10), 0.5);
     EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
-    Tell(Message("rin", ownSit, IdOf(ownSit), 40 * Unit), 0.5);
+    Tell(Compose<wire::Rebought>(ownSit, IdOf(ownSit), 40 * Unit), 0.5);
     EXPECT_FALSE(PopupManager::IsShowing<PopupRebuy>());
     EXPECT_EQ(Game().betController->InHand(), 40 * Unit);
     EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(40 * Unit));
@@ -323,8 +330,8 @@ TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
     Open(app::EnumRoomStatus::VIP);
     User::Instance->vipDate = core::UtcNow().addDays(1);
     Init();
-    Tell(Message("res", true), 2);
-    Tell(Message("turn", 15, 0.0, 0.0), 0.5);
+    Tell(Compose<wire::Reset>(true), 2);
+    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
     const double before = Game().betController->InHand();
     TapArea(Big);
     TapArea(Small);
@@ -335,7 +342,7 @@ TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
     const double counted = before - Unit - 50;
     Bet(ownSit, Big, Unit, counted);
     EXPECT_EQ(Game().betController->InHand(), counted - Unit);
-    Tell(Message("bet", false), 0.5);
+    Tell(Compose<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), counted);
     EXPECT_EQ(Game().money->Area(Small).Count(), 0);
 }

@@ -7,6 +7,9 @@
 
 using namespace games;
 using namespace games::cus;
+using support::As;
+using support::Is;
+namespace wire = protocol::cus;
 
 namespace {
 
@@ -53,7 +56,7 @@ struct CusAgainstRoom : TableRoomTest {
 
     // Every card lies in one row at a time, and the fan holds what the player holds.
     void Check(const Message& m) {
-        if (m.Type() == "turn" || m.Type() == "opn") {
+        if (Is(wire::Turn, m) || Is(wire::Opened, m)) {
             int cards = Game().layout->deck->posShuffleCenter->Count() + Game().layout->posTurn->Count();
             for (const auto& pile : Game().layout->posTableCards)
                 cards += pile->Count();
@@ -62,7 +65,7 @@ struct CusAgainstRoom : TableRoomTest {
                     Game().layout->Seat(sitNo).posCard->Count() + Game().layout->Seat(sitNo).posOpen->Count();
             EXPECT_LE(cards, 52);
             if (const auto& own = Game().MyPlayer();
-                own && m.Type() == "turn" && Game().layout->DealInProgress == 0) {
+                own && Is(wire::Turn, m) && Game().layout->DealInProgress == 0) {
                 EXPECT_EQ(std::ssize(own->hand.cards), Game().layout->posTurn->Count());
             }
         }
@@ -71,18 +74,16 @@ struct CusAgainstRoom : TableRoomTest {
     void PlayRound() {
         onHeard = [this](const Message& message) { Check(message); };
         ASSERT_TRUE(PlayUntil(
-            "fin", [this] { Play(); }, 600));
+            wire::Finished, [this] { Play(); }, 600));
         ExpectWinnerShowsGain();
-        ASSERT_TRUE(PlayUntil("res", [this] { Play(); }));
+        ASSERT_TRUE(PlayUntil(wire::NewRound, [this] { Play(); }));
         ExpectSeatsAgree();
         onHeard = {};
     }
 
     // At the end the winner's seat shows what the room says the game gained it.
     void ExpectWinnerShowsGain() {
-        const auto win = std::ranges::find(heard.rbegin(), heard.rend(), QString("win"), &Message::Type);
-        ASSERT_NE(win, heard.rend());
-        const double gain = win->GetDouble(win->Count() - 1);
+        const double gain = LastOf(wire::Won).Double("gain");
         if (gain <= 0)
             return;
         Advance(1);
@@ -113,10 +114,10 @@ TEST_F(CusAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
     PlayRound();
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    DeliverMalformed(heard);
     // What the made-up seat messages did is undone by the table's state.
-    PIO::Send<protocol::cus::AskState>();
-    ASSERT_TRUE(PlayUntil("init"));
+    PIO::Send<wire::AskState>();
+    ASSERT_TRUE(PlayUntil(wire::State));
     PlayRound();
     EXPECT_EQ(Game().layout->deck->posShuffleCenter->Count() + Game().layout->posTurn->Count(), 52);
 }
@@ -128,34 +129,35 @@ TEST_F(CusAgainstRoom, TwoPeopleAtOneTablePlayEachOther) {
     rules::Cards hand;
     QString bobId;
     bob->connection->messageReceived.Add(bob.get(), [&](const Message& m) {
-        if (m.Type() == "sit" && m.GetBool(0) && m.GetString(5) == "Bob")
-            bobId = m.GetString(4);
-        if (m.Type() == "card" && m.GetString(2) == bobId)
-            hand = rules::CardUtilRm::DecodeCard(m.GetString(3).toStdString()).value();
-        if (m.Type() == "bet" && m.GetString(2) == bobId && m.Count() > 4)
+        if (const auto sat = As(wire::Joined, m); sat && sat->Form() == 0 && sat->String("name") == "Bob")
+            bobId = sat->String("conId");
+        if (const auto dealt = As(wire::Hand, m); dealt && dealt->String("conId") == bobId)
+            hand = rules::CardUtilRm::DecodeCard(dealt->String("cards").toStdString()).value();
+        if (const auto move = As(wire::Move, m); move && move->String("conId") == bobId && move->Has("cards"))
             for (const rules::RMCard& card :
-                 rules::CardUtilRm::DecodeCard(m.GetString(4).toStdString()).value())
+                 rules::CardUtilRm::DecodeCard(move->String("cards").toStdString()).value())
                 std::erase(hand, card);
-        if (m.Type() != "turn" || m.GetString(3) != bobId || hand.empty())
+        const auto turn = As(wire::Turn, m);
+        if (!turn || turn->String("conId") != bobId || hand.empty())
             return;
-        if (!m.GetBool(5))
-            return bob->Send("bet", 1);
+        if (!turn->Bool("leads"))
+            return bob->Send<wire::Play>(1);
         const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
-        bob->Send("bet", 2, QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::Cards{lowest})));
+        bob->Send<wire::Play>(2, QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::Cards{lowest})));
     });
     SitDown();
     // A computer player makes room for him between games.
     for (int round = 0; round < 6 && bobId.isEmpty(); ++round) {
         for (const int sit : sitAvailable)
-            bob->Send("buy", sit, 100'000.0, QString("Bob"), QString());
-        ASSERT_TRUE(PlayUntil("res", [this] { Play(); }));
+            bob->Send<protocol::common::Buy>(sit, 100'000.0, QString("Bob"), QString());
+        ASSERT_TRUE(PlayUntil(wire::NewRound, [this] { Play(); }));
     }
     ASSERT_FALSE(bobId.isEmpty());
     PlayRound();
 
     const auto betsBy = [this](const QString& conId) {
-        return std::ranges::count_if(
-            heard, [&](const Message& m) { return m.Type() == "bet" && m.GetString(2) == conId; });
+        return std::ranges::count(HeardOf(wire::Move), conId,
+                                  [](const support::Heard& move) { return move.String("conId"); });
     };
     EXPECT_GT(betsBy(me), 0);
     EXPECT_GT(betsBy(bobId), 0);

@@ -3,10 +3,14 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
+#include "protocol/tables/Cus.h"
 #include "rules/Notation.h"
 
 using namespace games;
 using namespace games::cus;
+
+using protocol::Compose;
+namespace wire = protocol::cus;
 
 namespace {
 
@@ -28,23 +32,26 @@ struct CusTable : TableScript<CusController> {
     }
 
     void Init(const QString& onTable, int cardsEach) {
-        Message init("init", 1500, 0, 1, 900'000.0, onTable, 0.0);
+        Message init = Compose<wire::State>(1500, 0, 1, 900'000.0, onTable, 0.0);
         for (const int sit : {2, 3})
             init.Add(sit, sit, 3, IdOf(sit), QString("Budi"), false, 2, 100'000.0, 20'000.0, cardsEach);
+        wire::State.Check(init);
         Tell(init, 0.5);
     }
 
     void Join(int sit) {
-        Tell(Message("sit", true, sit, sit, 0, IdOf(sit), QString("Sari"), 12, 0, 3, 100'000.0, 900'000.0),
+        Tell(Compose<wire::Joined>(true, sit, sit, 0, IdOf(sit), QString("Sari"), 12, 0, 3, 100'000.0,
+                                   900'000.0),
              1);
     }
 
     void Deal(const char* own) {
-        Message blinds("bac", 0.0f, 20'000.0);
+        Message blinds = Compose<wire::Blinds>(0.0f, 20'000.0);
         for (const int sit : {1, 2, 3})
             blinds.Add(sit, sit, IdOf(sit), 80'000.0);
+        wire::Blinds.Check(blinds);
         Tell(blinds, 0.05);
-        Tell(Message("card", 1, 1, IdOf(1), Text(own)), 6);
+        Tell(Compose<wire::Hand>(1, 1, IdOf(1), Text(own)), 6);
     }
 
     static int Cards(const PosCardRm& row) { return row.Count(); }
@@ -98,13 +105,13 @@ TEST_F(CusTable, ShortRowsAreSkippedOrPlacedAsFarAsTheyGo) {
     PosCardRm& row = *Game().layout->Seat(2).posCard;
     while (row.Count() > 3)
         row.TopCard()->ParentCardSlot->RemoveCard(*row.TopCard());
-    Tell(Message("bet", 2, 2, IdOf(2), 2, Text("5h 6h 7h 8h 9h")), 1);
+    Tell(Compose<wire::Move>(2, 2, IdOf(2), 2, Text("5h 6h 7h 8h 9h")), 1);
     EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 3);
     EXPECT_EQ(row.Count(), 0);
 
     // A hand that arrives for a row already emptied is not fanned.
-    Tell(Message("res", false), 3);
-    Tell(Message("card", 1, 1, IdOf(1), Text("3d 4c")), 3);
+    Tell(Compose<wire::NewRound>(false), 3);
+    Tell(Compose<wire::Hand>(1, 1, IdOf(1), Text("3d 4c")), 3);
     EXPECT_EQ(Cards(*Game().layout->posTurn), 0);
 }
 
@@ -112,8 +119,8 @@ TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
     Open();
     Init({}, 0);
     for (const int sit : {0, 5, -1}) {
-        Tell(Message("sit", true, sit, sit, 0, QString("x"), QString("Eve"), 1, 0, 1, 1000.0, 1000.0));
-        Tell(Message("kic", sit, IdOf(2), 0.0, 0.0));
+        Tell(Compose<wire::Joined>(true, sit, sit, 0, QString("x"), QString("Eve"), 1, 0, 1, 1000.0, 1000.0));
+        Tell(Compose<wire::Kicked>(sit, IdOf(2), 0.0, 0.0));
     }
     EXPECT_TRUE(Seat(2).HasPlayer() && Seat(3).HasPlayer());
     EXPECT_FALSE(Seat(1).HasPlayer() || Seat(4).HasPlayer());
@@ -122,10 +129,10 @@ TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
 TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     Open();
     Init({}, 0);
-    Tell(Message("cnt", true, 5), 2);
+    Tell(Compose<wire::Count>(true, 5), 2);
     const QString shown = TextOf("tableText");
     ASSERT_FALSE(shown.isEmpty());
-    Tell(Message("cnt", true, 9), 0.1);
+    Tell(Compose<wire::Count>(true, 9), 0.1);
     EXPECT_EQ(TextOf("tableText"), shown);
 }
 
@@ -136,7 +143,7 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
     Init({}, 0);
     Join(1);
     Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
-    Tell(Message("turn", 15000.0f, 1, 0, IdOf(1), false, false, QString()), 0.5);
+    Tell(Compose<wire::Turn>(15000.0f, 1, 0, IdOf(1), false, false, QString(), QString()), 0.5);
     std::vector<Cardrm*> pair;
     for (Cardrm* card : Game().layout->posTurn->CardList)
         if (card->Value().rank == rules::EnumCardRank::Three)
@@ -146,7 +153,7 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
         Tap(card->Position() + engine::Vec(-0.1, 0));
     Advance(0.5);
     ASSERT_TRUE(Game().betController->HandRankShown());
-    Tell(Message("bet", 1, 1, IdOf(1), 1), 1.5);
+    Tell(Compose<wire::Move>(1, 1, IdOf(1), 1), 1.5);
     EXPECT_FALSE(Game().betController->HandRankShown());
 }
 
@@ -154,9 +161,9 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
 TEST_F(CusTable, ATurnTicksWithItsOwnClip) {
     Open();
     Init({}, 13);
-    Tell(Message("turn", 15000.f, 2, 2, IdOf(2), false, false, Text("4h"), QString()), 1);
+    Tell(Compose<wire::Turn>(15000.f, 2, 2, IdOf(2), false, false, Text("4h"), QString()), 1);
     EXPECT_EQ(sound.looping, QStringList{"tick2"});
-    Tell(Message("bet", 2, 2, IdOf(2), 1));
+    Tell(Compose<wire::Move>(2, 2, IdOf(2), 1));
     EXPECT_TRUE(sound.looping.isEmpty());
 }
 
@@ -185,9 +192,9 @@ TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
     for (const Step& step : steps) {
         sound.played.clear();
         if (step.cards)
-            Tell(Message("bet", step.sit, step.sit, IdOf(step.sit), 2, Text(step.cards)), 1);
+            Tell(Compose<wire::Move>(step.sit, step.sit, IdOf(step.sit), 2, Text(step.cards)), 1);
         else
-            Tell(Message("tgt"), 1);
+            Tell(Compose<wire::Cleared>(), 1);
         QStringList voices;
         for (const QString& played : sound.played)
             if (played.startsWith('d') || played == "success")
@@ -207,7 +214,7 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         ASSERT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
         Tell(Message(type), 1);
         EXPECT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
-        Tell(Message("res", false), 1);
+        Tell(Compose<wire::NewRound>(false), 1);
         Init({}, 0);
         Tell(Message(type), 1);
         EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;

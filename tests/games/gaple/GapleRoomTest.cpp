@@ -2,10 +2,15 @@
 
 #include "app/util/Util.h"
 #include "games/gaple/GapleController.h"
+#include "protocol/tables/Gaple.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 
 using namespace games;
+using protocol::Fields;
+using support::As;
+using support::Is;
+namespace wire = protocol::gaple;
 
 namespace {
 
@@ -46,44 +51,40 @@ struct GapleAgainstRoom : TableRoomTest {
 
     // Follows the round from its messages alone, and compares the table with that.
     void Check(const Message& m) {
-        const QString& type = m.Type();
-        if (type == "res") {
+        const auto turn = As(wire::Turn, m);
+        if (Is(wire::NewRound, m)) {
             laid.clear();
-        } else if (type == "pot") {
+        } else if (Is(wire::Antes, m)) {
             EXPECT_EQ(Tiles().deck->posShuffleCenter->Count(), 28);
-        } else if (type == "turn" || type == "stop") {
+        } else if (turn || Is(wire::Stop, m)) {
             ExpectTilesAccountedFor(*Tiles().deck);
             EXPECT_EQ(Tiles().chain->row->Faces(), laid);
-            if (type == "turn")
-                ends = {m.GetInt(5), m.GetInt(7)};
-        } else if (type == "draw") {
-            laid.push_back(m.GetInt(3));
+            if (turn)
+                ends = {turn->Int("top pips"), turn->Int("bottom pips")};
+        } else if (const auto laidTile = As(wire::Laid, m)) {
+            laid.push_back(laidTile->Int("tile"));
             if (const auto face = std::exchange(tappedFace, {})) {
-                EXPECT_EQ(m.GetInt(3), *face);
+                EXPECT_EQ(laidTile->Int("tile"), *face);
             }
             if (const auto top = std::exchange(wantsTop, {})) {
-                EXPECT_EQ(m.GetInt(5) <= int(EnumGapleCard::IsBotTop), *top);
+                EXPECT_EQ(laidTile->Int("place") <= int(EnumGapleCard::IsBotTop), *top);
             }
-        } else if (type == "wstk") {
-            for (int at = 1; at < m.Count(); at += 8) {
-                const PosCard& opened = *Game().layout->Seat(m.GetInt(at + 1)).posOpen;
-                EXPECT_EQ(rules::CardUtil::TotalPips(opened.Faces()), m.GetInt(at + 3));
+        } else if (const auto paid = As(wire::StakesPaid, m)) {
+            for (int at = 0; at < paid->Records(); ++at) {
+                const Fields stake = paid->Record(at);
+                const PosCard& opened = *Game().layout->Seat(stake.Int("seat")).posOpen;
+                EXPECT_EQ(rules::CardUtil::TotalPips(opened.Faces()), stake.Int("pips"));
             }
         }
     }
 
     void PlayRound(const std::function<void()>& play) {
         onHeard = [this](const Message& message) { Check(message); };
-        ASSERT_TRUE(PlayUntil("cnt", play, 400));
-        ASSERT_TRUE(PlayUntil("res", play));
+        ASSERT_TRUE(PlayUntil(wire::Gathered, play, 400));
+        ASSERT_TRUE(PlayUntil(wire::NewRound, play));
         ExpectSeatsAgree();
         EXPECT_LE(ChipPooler::Get().Size(), 80);
         onHeard = {};
-    }
-
-    bool Heard(const QString& type, int index, const protocol::Value& value) const {
-        return std::ranges::any_of(
-            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
     }
 
     std::function<void()> layATile = [this] { LayATile(); };
@@ -101,8 +102,17 @@ TEST_F(GapleAgainstRoom, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
     SitDown();
     // Both ends chosen, a pass made, a pass paid for, both endings, and a pot won.
     const auto sawEverything = [this] {
-        return endsChosen >= 2 && Heard("pass", 1, me) && Heard("pass", 9, me) && Heard("stop", 0, true) &&
-               Heard("stop", 0, false) && Heard("wpot", 1, me);
+        const auto conIdIs = [this](std::string_view name) {
+            return [this, name](const Fields& m) { return m.String(name) == me; };
+        };
+        const auto deadEndIs = [](bool dead) {
+            return [dead](const Fields& m) { return m.Bool("dead end") == dead; };
+        };
+        return endsChosen >= 2 && AnyHeard(wire::Passed, conIdIs("conId")) &&
+               AnyHeard(wire::Passed, conIdIs("payee's conId")) && AnyHeard(wire::Stop, deadEndIs(true)) &&
+               AnyHeard(wire::Stop, deadEndIs(false)) && AnyHeard(wire::PotWon, [this](const Fields& m) {
+                   return m.Records() > 0 && m.Record(0).String("conId") == me;
+               });
     };
     for (int round = 0; round < 30 && !sawEverything() && !HasFailure(); ++round)
         PlayRound(layATile);
@@ -113,12 +123,12 @@ TEST_F(GapleAgainstRoom, TheRoomPlaysForASilentPlayerAtAVipTable) {
     Enter(EnumRoomStatus::VIP);
     SitDown();
     PlayRound({});
-    EXPECT_TRUE(Heard("draw", 1, me));
+    EXPECT_TRUE(AnyHeard(wire::Laid, [this](const Fields& m) { return m.String("conId") == me; }));
 }
 
 TEST_F(GapleAgainstRoom, APlayerStandsComesBackStandsAgainAndLeavesWithTheRightBalance) {
     const auto stand = [this] {
-        ASSERT_TRUE(PlayUntil("draw", layATile));
+        ASSERT_TRUE(PlayUntil(wire::Laid, layATile));
         TapId("buttonStand");
         Settle();
         TapText("OK");
@@ -149,7 +159,7 @@ TEST_F(GapleAgainstRoom, AfterALostConnectionTheRoundIsDrawnAfreshAndWatchedToIt
     SitDown();
     onHeard = [this](const Message& message) { Check(message); };
     while (laid.size() < 6)
-        ASSERT_TRUE(PlayUntil("draw", layATile));
+        ASSERT_TRUE(PlayUntil(wire::Laid, layATile));
     const double pot = Game().money->posTableChip->CurrentValue();
     PIO::gameConnection->Disconnect();
     ASSERT_TRUE(AwaitText("RECONNECT"));
@@ -174,9 +184,9 @@ TEST_F(GapleAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();
     PlayRound(layATile);
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
-    ASSERT_TRUE(PlayUntil("res"));
-    ASSERT_TRUE(PlayUntil("pot"));
+    DeliverMalformed(heard);
+    ASSERT_TRUE(PlayUntil(wire::NewRound));
+    ASSERT_TRUE(PlayUntil(wire::Antes));
     EXPECT_EQ(Tiles().deck->posShuffleCenter->Count(), 28);
     ExpectTilesAccountedFor(*Tiles().deck);
 }

@@ -5,6 +5,8 @@
 
 #include <QGuiApplication>
 
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Gaple.h"
 #include <set>
 
 using namespace games;
@@ -12,6 +14,10 @@ using rules::GapleEnd;
 using rules::TileOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+using protocol::Compose;
+namespace common = protocol::common;
+namespace wire = protocol::gaple;
 
 namespace {
 
@@ -75,8 +81,8 @@ TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForOneAndMayBePutBackForAnother) {
             TapTile(TileOf(5, 6));
         else
             Tap(Ends().selectBot->node);
-        EXPECT_THAT(Sent(), ElementsAre(changesMind ? Message("turn", TileOf(5, 6))
-                                                    : Message("turn", TileOf(2, 5), 1)));
+        EXPECT_THAT(Sent(), ElementsAre(changesMind ? Compose<wire::Lay>(TileOf(5, 6))
+                                                    : Compose<wire::Lay>(TileOf(2, 5), 1)));
         EXPECT_FALSE(Ends().selectTop->IsActive() || Ends().selectBot->IsActive());
         EXPECT_THAT(Touchable(), IsEmpty());
     }
@@ -101,7 +107,7 @@ TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
     StartRound();
     for (const auto& [sit, face, slot] :
          {std::array{3, 28, 0}, {3, -1, 0}, {2, 5, 0}, {9, 5, 0}, {3, 5, -1}, {3, 5, 27}})
-        Game().room->HandleMessage(Message("draw", 3, "AI3", sit, face, slot, EnumGapleCard::IsTopTop));
+        Game().room->HandleMessage(Compose<wire::Laid>(3, "AI3", sit, face, slot, EnumGapleCard::IsTopTop));
     Draw(5, TileOf(1, 2));
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(TileOf(1, 2)));
     EXPECT_EQ(Corner(3).posCard->Count(), 3);
@@ -110,8 +116,8 @@ TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
 TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
     StartRound();
     Draw(3, TileOf(4, 4));
-    Tell(Message("ini", 1500, 1, "", "1#5~2.1`0@|2#3~6.-1`0@|0#3~1.6`0@|", 500.0, true, 3, 3, "AI3", "Budi",
-                 900.0, 1, 0, 1, "-1~-1~"));
+    Tell(Compose<wire::State>(1500, 1, "", "1#5~2.1`0@|2#3~6.-1`0@|0#3~1.6`0@|", 500.0, true, 3, 3, "AI3",
+                              "Budi", 900.0, 1, 0, 1, "-1~-1~"));
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(6, 1));
     EXPECT_EQ(Corner(3).posCard->Count(), 2);
     EXPECT_EQ(Corner(3).posFold->Count(), 1);
@@ -138,21 +144,21 @@ TEST_F(GapleTable, APassHidesItsTileAndPaysTheSeatThatLaidLast) {
 TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesSignAndAnnouncement) {
     StartRound();
     EXPECT_EQ(Seat(3).Username(), "2 Budi");
-    Tell(Message("stop", false, "1~3~", 3, ""), 1.5);
+    Tell(Compose<wire::Stop>(false, "1~3~", 3, ""), 1.5);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Alert042", 2)));
-    Tell(Message("wpot", 3, "AI3", 12'920.0, 3'920.0));
+    Tell(Compose<wire::PotWon>(3, "AI3", 12'920.0, 3'920.0));
     EXPECT_TRUE(Sees("Player 2 win"));
 }
 
 TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFigures) {
     StartRound();
-    Tell(Message("stop", true, "3~5~", 0, "", 3, -1, 3, -1), 5);
-    Tell(Message("open", 3, TileOf(6, 6), 3, TileOf(1, 2), 5, -1), 2);
+    Tell(Compose<wire::Stop>(true, "3~5~", 0, "", 3, -1, 3, -1), 5);
+    Tell(Compose<wire::Open>(3, TileOf(6, 6), 3, TileOf(1, 2), 5, -1), 2);
     EXPECT_THAT(Corner(3).posOpen->Faces(), ElementsAre(TileOf(6, 6), TileOf(1, 2)));
     EXPECT_TRUE(Corner(5).posOpen->Empty() && Sees("15"));
 
-    Tell(Message("wstk", 20.0, true, 5, "AI5", 0, 0, 150.0, 9'000.0, 9'150.0, true, 7, "AI7", 0, 0, 150.0,
-                 9'000.0, 9'150.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0),
+    Tell(Compose<wire::StakesPaid>(20.0, true, 5, "AI5", 0, 0, 150.0, 9'000.0, 9'150.0, true, 7, "AI7", 0, 0,
+                                   150.0, 9'000.0, 9'150.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0),
          6);
     EXPECT_TRUE(Sees("15X20"));
     EXPECT_EQ(Seat(3).playerChips->Text() + Seat(5).playerChips->Text() + Seat(7).playerChips->Text(),
@@ -162,15 +168,15 @@ TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFi
 
 TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsOnlyItsOwnPartOfEachPayment) {
     StartRound();
-    Tell(Message("wpot", 5, "AI5", 9'000.0, 1'000.0, 7, "AI7", 9'000.0, 1'000.0), 1);
+    Tell(Compose<wire::PotWon>(5, "AI5", 9'000.0, 1'000.0, 7, "AI7", 9'000.0, 1'000.0), 1);
     EXPECT_TRUE(Sees("Player 3 & 4 win"));
     EXPECT_FALSE(Sees("Player 4 win"));
     Advance(8);
 
     // Two losers pay 300 and 100; each winner is owed 200 in all, 150 of it from the first.
-    Tell(Message("wstk", 20.0, true, 5, "AI5", 0, 0, 200.0, 9'000.0, 9'200.0, true, 7, "AI7", 0, 0, 200.0,
-                 9'000.0, 9'200.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0, false, 1, "AI1", 5, 5,
-                 100.0, 9'000.0, 8'900.0));
+    Tell(Compose<wire::StakesPaid>(20.0, true, 5, "AI5", 0, 0, 200.0, 9'000.0, 9'200.0, true, 7, "AI7", 0, 0,
+                                   200.0, 9'000.0, 9'200.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0,
+                                   false, 1, "AI1", 5, 5, 100.0, 9'000.0, 8'900.0));
     std::set<QString> counted;
     bool partShown = false;
     for (int step = 0; step < 50; ++step) {
@@ -204,10 +210,10 @@ TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {
     EXPECT_TRUE(SeesText("Confirm023"));
     TapText("OK");
     Settle();
-    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
     Advance(5);
     TapText(SingletonLanguange::Get("Generic027"));
-    EXPECT_THAT(Sent(), ElementsAre(Message("play")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::KeepPlaying>()));
 }
 
 TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {
@@ -215,12 +221,12 @@ TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {
     qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_THAT(Sent(), IsEmpty());
     qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
-    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
 }
 
 TEST_F(GapleTable, AnAchievementOfNoSeatDoesNotKeepSounding) {
     StartRound();
-    Tell(Message("acv", 2, 9, "x", "01", "Nowhere", 5.0, 3, 3, "AI3", "01", "First", 5.0), 16);
+    Tell(Compose<common::Achievements>(2, 9, "x", "01", "Nowhere", 5.0, 3, 3, "AI3", "01", "First", 5.0), 16);
     EXPECT_EQ(std::ranges::count(sound.played, "award"), 1);
 }
 
@@ -240,13 +246,13 @@ TEST_F(GapleTable, ARebuyAndAKickMoveTheBalanceAndASeatedPlayerCannotBuyASecondS
     Tap(Seat(1));
     Advance(4);
     EXPECT_FALSE(FindId("buttonBuy"));
-    Tell(Message("reb"), 0.5);
+    Tell(Compose<wire::RebuyOffer>(), 0.5);
     EXPECT_TRUE(FindId("btnBuyMin"));
-    Tell(Message("rin", 7, "gp1", "Sari", 10'000.0, 400.0, 10'400.0, 989'600.0), 4.5);
+    Tell(Compose<wire::Rebought>(7, "gp1", "Sari", 10'000.0, 400.0, 10'400.0, 989'600.0), 4.5);
     EXPECT_EQ(TextOf("chipValue") + Seat(7).playerChips->Text(), "989,600$10,400");
-    Tell(Message("lef", 7, "AI9", 1.0, 0.0));
+    Tell(Compose<wire::Left>(7, "AI9", 1.0, 0.0));
     EXPECT_TRUE(Seat(7).HasPlayer());
-    Tell(Message("kic", 7, "gp1", 10'400.0), 4.5);
+    Tell(Compose<wire::Kicked>(7, "gp1", 10'400.0), 4.5);
     EXPECT_EQ(TextOf("chipValue"), "1,000,000");
     EXPECT_FALSE(Seat(7).HasPlayer() || FindId("buttonStand"));
 }

@@ -7,6 +7,8 @@
 #include "table/popups/PopupRebuy.h"
 
 using namespace games;
+using support::As;
+namespace wire = protocol::highlow;
 
 namespace {
 
@@ -51,29 +53,30 @@ struct HighLowAgainstRoom : TableRoomTest {
 
     // Follows the game from its messages alone, and compares the table with that.
     void Check(const Message& m) {
-        const QString& type = m.Type();
-        if (type == "turn") {
+        const auto chosen = As(wire::Chosen, m);
+        const auto opened = As(wire::Opened, m);
+        if (const auto turn = As(wire::Turn, m)) {
             ExpectTilesAccountedFor(*Game().tiles->deck);
-            const std::vector<double> values = Util::ParseToListDouble(m.GetString(8), '~');
+            const std::vector<double> values = Util::ParseToListDouble(turn->String("stakes"), '~');
             // The twin's stake is the whole pot, which the chips on the table show.
             if (potShown) {
                 EXPECT_EQ(Game().money->posTableChip->CurrentValue(), values.at(3));
             }
-        } else if (type == "bli") {
+        } else if (support::Is(wire::Blinds, m)) {
             potShown = true;
-        } else if (type == "bet" && m.GetString(2) == me) {
+        } else if (chosen && chosen->String("conId") == me) {
             // Without a tap the room passes when the time runs out.
-            EXPECT_EQ(m.GetInt(4), std::exchange(tap, {}).value_or(0));
+            EXPECT_EQ(chosen->Int("option"), std::exchange(tap, {}).value_or(0));
             ++bets;
-        } else if (type == "opn" && m.GetString(2) == me) {
-            outcomes.insert(m.GetBool(11) ? "won" : m.GetBool(13) ? "insured" : "lost");
+        } else if (opened && opened->String("conId") == me) {
+            outcomes.insert(opened->Bool("won") ? "won" : opened->Bool("insurance") ? "insured" : "lost");
         }
     }
 
     void PlayGame() {
         onHeard = [this](const Message& message) { Check(message); };
         ASSERT_TRUE(PlayUntil(
-            "res", [this] { PickAnOption(); }, 600));
+            wire::Reset, [this] { PickAnOption(); }, 600));
         Advance(1);
         ExpectSeatsAgree();
         const service::Seat* own = ServiceRoom().SeatOf(me);
@@ -106,12 +109,12 @@ TEST_F(HighLowAgainstRoom, EveryLabelAgreesWithTheServiceAndEveryTapIsOneChoice)
 TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
     Enter();
     SitDown();
-    ASSERT_TRUE(PlayUntil("opn"));
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
+    ASSERT_TRUE(PlayUntil(wire::Opened));
+    DeliverMalformed(heard);
     ExpectTilesAccountedFor(*Game().tiles->deck);
     // Some of those fit, and drew another table; the room's state draws this one again.
-    PIO::Send<protocol::highlow::AskState>();
-    ASSERT_TRUE(PlayUntil("init"));
+    PIO::Send<wire::AskState>();
+    ASSERT_TRUE(PlayUntil(wire::State));
     for (const int sit : Game().seats->Numbers()) {
         const auto taken = ServiceRoom().TakenSeats().find(sit);
         EXPECT_EQ(Game().seats->Seat(sit).ConId(),

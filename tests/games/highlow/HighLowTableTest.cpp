@@ -2,10 +2,14 @@
 
 #include "app/model/Levels.h"
 #include "games/highlow/HighLowScript.h"
+#include "protocol/tables/HighLow.h"
 
 using namespace games;
 using rules::TileOf;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace wire = protocol::highlow;
 
 namespace {
 
@@ -31,8 +35,8 @@ TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
 // Each seat shows the level and the avatar that its record gives, not one for the other.
 TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     Open();
-    Tell(Message("init", 1500, 1, 1'000'000.0, 0.0, 2, 2, 33, IdOf(2), QString("Wayan"), false, 5, 300'000.0,
-                 0.0),
+    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 0.0, 2, 2, 33, IdOf(2), QString("Wayan"), false, 5,
+                              300'000.0, 0.0),
          0.5);
     EXPECT_EQ(Seat(2).LevelText(), app::Levels::LevelToString(5));
     EXPECT_EQ(Seat(2).playerImage->CurAvatar(), 33);
@@ -42,20 +46,20 @@ TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
     Open();
     State({1, 2}, 0, 300'000, {{1, 1'000}});
     // A win of a sliver of the pot takes none of its twenty chips.
-    Tell(Message("init", 1500, 1, 1'000'000.0, 1'000'000.0, 2, 2, 2, IdOf(2), QString("Wayan"), false, 2,
-                 300'000.0, 1'000.0),
+    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 1'000'000.0, 2, 2, 2, IdOf(2), QString("Wayan"), false, 2,
+                              300'000.0, 1'000.0),
          0.5);
-    Tell(Message("opn", 2, 2, IdOf(2), 2, 1'000.0, 1'000.0, 299'000.0, 301'000.0, 1'000.0, 1'000'000.0,
-                 999'000.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),
+    Tell(Compose<wire::Opened>(2, 2, IdOf(2), 2, 1'000.0, 1'000.0, 299'000.0, 301'000.0, 1'000.0, 1'000'000.0,
+                               999'000.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),
          5);
     EXPECT_EQ(Pot().CurrentValue(), 999'000);
     // An insured loss of a stake that lies as one chip sends none to the pot.
-    Tell(Message("init", 1500, 1, 1'000'000.0, 500.0, 3, 3, 3, IdOf(3), QString("Mei"), false, 2, 300'000.0,
-                 1'000.0),
+    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 500.0, 3, 3, 3, IdOf(3), QString("Mei"), false, 2,
+                              300'000.0, 1'000.0),
          0.5);
     ASSERT_EQ(Money().Spot(3).Count(), 10);
-    Tell(Message("opn", 3, 3, IdOf(3), 2, 1'000.0, 1'000.0, 299'000.0, 299'500.0, 500.0, 500.0, 1'000.0,
-                 false, false, true, TileOf(3, 3), TileOf(6, 6), 8),
+    Tell(Compose<wire::Opened>(3, 3, IdOf(3), 2, 1'000.0, 1'000.0, 299'000.0, 299'500.0, 500.0, 500.0,
+                               1'000.0, false, false, true, TileOf(3, 3), TileOf(6, 6), 8),
          5);
     EXPECT_EQ(Pot().CurrentValue(), 1'000);
 }
@@ -63,7 +67,7 @@ TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
 TEST_F(HighLowTable, AfterASplitTheHouseShowsItsOwnShare) {
     Open();
     State({4}, 60'000);
-    Tell(Message("spl", 4, 4, IdOf(4), 330'000.0, 30'000.0, 30'000.0), 8);
+    Tell(Compose<wire::Split>(4, 4, IdOf(4), 330'000.0, 30'000.0, 30'000.0), 8);
     EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000");
     EXPECT_EQ(Money().House().playerChips->Text(), "$30,000");
 }
@@ -77,7 +81,7 @@ TEST_F(HighLowTable, TheFirstTapLocksEveryOptionSoOneTurnSendsOneChoice) {
     Tap(Panel().GetRectObject(2));
     Tap(Panel().GetRectObject(6));
     Advance(0.5);
-    EXPECT_THAT(Sent(), ElementsAre(Message("bet", 2)));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::Choose>(2)));
 }
 
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
@@ -102,8 +106,8 @@ TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
     EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
     EXPECT_TRUE(Sent().empty());
     // The chosen option goes with the tiles.
-    Tell(Message("opn", 1, 1, IdOf(1), 2, 7.0, 7.0, 294'993.0, 294'993.0, 7.0, 8.0, 15.0, false, false, false,
-                 TileOf(1, 4), TileOf(0, 3), 8),
+    Tell(Compose<wire::Opened>(1, 1, IdOf(1), 2, 7.0, 7.0, 294'993.0, 294'993.0, 7.0, 8.0, 15.0, false, false,
+                               false, TileOf(1, 4), TileOf(0, 3), 8),
          4.5);
     EXPECT_TRUE(Wheel().ShownOptions().empty());
 }

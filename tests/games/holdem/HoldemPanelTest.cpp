@@ -1,4 +1,5 @@
 #include "games/holdem/BetControllerTexas.h"
+#include "protocol/tables/Holdem.h"
 #include "rules/Notation.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
@@ -8,6 +9,9 @@ using backend::PIO;
 using protocol::Message;
 using rules::CardsOf;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace wire = protocol::holdem;
 
 namespace {
 
@@ -41,10 +45,10 @@ TEST_F(HoldemPanel, EachAllowedButtonShowsItsAmountAndSendsItsBet) {
                               .canRaise = true,
                               .canFold = true,
                               .canAllIn = true};
-    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Message("bet", 1, 0.0)},
-                                                             {"buttonCall", Message("bet", 3, 0.0)},
-                                                             {"buttonRaise", Message("bet", 4, 400.0)},
-                                                             {"buttonAllIn", Message("bet", 5, 0.0)}};
+    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Compose<wire::Bet>(1, 0.0)},
+                                                             {"buttonCall", Compose<wire::Bet>(3, 0.0)},
+                                                             {"buttonRaise", Compose<wire::Bet>(4, 400.0)},
+                                                             {"buttonAllIn", Compose<wire::Bet>(5, 0.0)}};
     for (const auto& [id, message] : cases) {
         panel.ShowBet(facingABet);
         EXPECT_FALSE(FindId("buttonCheck"));
@@ -58,7 +62,7 @@ TEST_F(HoldemPanel, EachAllowedButtonShowsItsAmountAndSendsItsBet) {
     panel.ShowBet({.inHand = 300, .canCheck = true, .canFold = true, .canAllIn = true});
     EXPECT_FALSE(FindId("buttonCall") || FindId("buttonRaise"));
     TapId("buttonCheck");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("bet", 2, 0.0)));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Bet>(2, 0.0)));
     TapId("buttonStand");
     EXPECT_EQ(stands, 1);
 }

@@ -2,6 +2,8 @@
 
 #include "app/util/Util.h"
 #include "games/holdem/TexasController.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Holdem.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 
@@ -9,6 +11,9 @@
 #include <set>
 
 using namespace games;
+using protocol::Compose;
+namespace common = protocol::common;
+namespace wire = protocol::holdem;
 
 namespace {
 
@@ -53,37 +58,37 @@ struct HoldemAgainstRoom : TableRoomTest {
 
     // Follows the hand from its messages alone, and compares the table with that.
     void Check(const Message& m) {
-        const QString& type = m.Type();
-        if (type == "bac") {
+        if (support::Is(wire::Deal, m)) {
             board.clear();
             ExpectCardsAccountedFor();
-        } else if (type == "crd") {
-            for (int at = 0; at < m.Count(); at += 2)
-                board.emplace_back(m.GetInt(at + 1), m.GetInt(at));
-        } else if (type == "fin") {
+        } else if (const auto dealt = support::As(wire::Board, m)) {
+            for (int at = 0; at < dealt->Records(); ++at)
+                board.emplace_back(dealt->Record(at).Int("suit"), dealt->Record(at).Int("rank"));
+        } else if (support::Is(wire::Finish, m)) {
             rules::Cards shown;
             for (const Cardrm* card : Game().cards->BoardRow().CardList)
                 shown.push_back(card->Value());
             EXPECT_EQ(shown, board);
             ExpectCardsAccountedFor();
-        } else if (type == "cnt") {
+        } else if (support::Is(wire::Countdown, m)) {
             ++hands;
         }
     }
 
     void PlayHand(const std::function<void()>& play) {
         onHeard = [this](const Message& message) { Check(message); };
-        ASSERT_TRUE(PlayUntil("fin", play, 400));
+        ASSERT_TRUE(PlayUntil(wire::Finish, play, 400));
         // The last chips have landed, and nothing has been reset yet.
-        ASSERT_TRUE(PlayUntil("cnt", play, 60));
+        ASSERT_TRUE(PlayUntil(wire::Countdown, play, 60));
         ExpectSeatsAgree();
         ExpectCardsAccountedFor();
         onHeard = {};
     }
 
-    bool Heard(const QString& type, int index, const protocol::Value& value) const {
-        return std::ranges::any_of(
-            heard, [&](const Message& m) { return m.Type() == type && m.Values().at(index) == value; });
+    // Whether the player has been heard to act so.
+    bool Did(const protocol::MessageSpec& action) const {
+        return std::ranges::count(HeardOf(action), me,
+                                  [](const support::Heard& m) { return m.String("conId"); }) > 0;
     }
 
     std::function<void()> act = [this] { Act(); };
@@ -97,8 +102,8 @@ TEST_F(HoldemAgainstRoom, EverySeatPotAndCardAgreesWithTheService) {
     Enter();
     SitDown();
     const auto sawEverything = [this] {
-        return Heard("cal", 2, me) && Heard("rai", 2, me) && Heard("all", 2, me) && Heard("fol", 2, me) &&
-               Heard("chk", 2, me) && std::ranges::count(heard, QString("opn"), &Message::Type) > 0;
+        return Did(wire::Called) && Did(wire::Raised) && Did(wire::WentAllIn) && Did(wire::Folded) &&
+               Did(wire::Checked) && !HeardOf(wire::Open).empty();
     };
     for (int hand = 0; hand < 40 && !sawEverything() && !HasFailure(); ++hand)
         PlayHand(act);
@@ -112,19 +117,20 @@ TEST_F(HoldemAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PlayHand(act);
     std::vector<Message> examples = heard;
     examples.insert(examples.end(),
-                    {Message("init", 1500, 2, 7, 5.0, "7,14~|1,3~|4,10~|", 5.0, 0.0, 0.0, 3, 3, 4, "a", "A",
-                             false, 2, 50.0, 5.0, 1),
-                     Message("sit", true, -1, 3, 0, "a", "A", 4, 1, 2, 50.0, 5.0),
-                     Message("sit", false, "No"), Message("stnd", true, -1, 3, 0, "a", 0, 5.0),
-                     Message("stnd", false, 7), Message("lef", 3, 7, "a"),
-                     Message("entr", 0, 0, 7, "a", "A", 4), Message("buy", true, 3, "a", 50.0, 5.0),
-                     Message("buy", false, "No"), Message("spl", 0, 0, 5.0, 3, 5.0, 0, 0, 5.0, 4, 5.0),
-                     Message("fren", true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
-                     Message("acv", 1, 1, "a", "05", "T", 5.0), Message("emo", 1, 1)});
-    DeliverMalformed(examples, {"lob", "ful", "sam"});
+                    {Compose<wire::State>(1500, 2, 7, 5.0, "7,14~|1,3~|4,10~|", 5.0, 0.0, 0.0, 3, 3, 4, "a",
+                                          "A", false, 2, 50.0, 5.0, 1),
+                     Compose<wire::Seated>(true, -1, 3, 0, "a", "A", 4, 1, 2, 50.0, 5.0),
+                     Compose<wire::Seated>(false, "No"), Compose<wire::Stood>(true, -1, 3, 0, "a", 0, 5.0),
+                     Compose<wire::Stood>(false, 7), Compose<wire::Left>(3, 7, "a"),
+                     Compose<wire::Entered>(0, 0, 7, "a", "A", 4),
+                     Compose<wire::Rebought>(true, 3, "a", 50.0, 5.0), Compose<wire::Rebought>(false, "No"),
+                     Compose<wire::Split>(0, 0, 5.0, 3, 5.0, 0, 0, 5.0, 4, 5.0),
+                     Compose<common::Friend>(true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
+                     Compose<common::Achievements>(1, 1, "a", "05", "T", 5.0), Compose<common::Emoji>(1, 1)});
+    DeliverMalformed(examples);
     ExpectCardsAccountedFor();
     // What was well formed but untrue is put right by the room's own state.
-    Deliver(Message("tim"));
+    Deliver(Compose<wire::AskAgain>());
     PlayHand(act);
     EXPECT_TRUE(FindId("buttonStand"));
 }
@@ -135,8 +141,8 @@ TEST_F(HoldemAgainstRoom, AfterALostConnectionTheHandIsDrawnOnceAndWatchedToItsE
     const auto other = Visit("Bob", Funds);
     SitDown();
     onHeard = [this](const Message& message) { Check(message); };
-    ASSERT_TRUE(PlayUntil("crd", act));
-    ASSERT_TRUE(PlayUntil("bet", act));
+    ASSERT_TRUE(PlayUntil(wire::Board, act));
+    ASSERT_TRUE(PlayUntil(wire::Turn, act));
     const rules::Cards before = board;
     onHeard = {};
     PIO::gameConnection->Disconnect();
@@ -157,7 +163,7 @@ TEST_F(HoldemAgainstRoom, AfterALostConnectionTheHandIsDrawnOnceAndWatchedToItsE
         std::set(shown.begin(), shown.end(), [](auto& x, auto& y) { return x.Value() < y.Value(); }).size(),
         shown.size());
 
-    ASSERT_TRUE(PlayUntil("cnt", {}, 400));
+    ASSERT_TRUE(PlayUntil(wire::Countdown, {}, 400));
     ExpectSeatsAgree();
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(service.Chips(me)));
 }
@@ -166,7 +172,7 @@ TEST_F(HoldemAgainstRoom, APlayerStandsUpAndLeavesWithTheRightBalance) {
     Enter();
     const auto before = service.Chips(me);
     SitDown();
-    ASSERT_TRUE(PlayUntil("bet", act));
+    ASSERT_TRUE(PlayUntil(wire::Turn, act));
     TapId("buttonStand");
     Settle();
     TapText("OK");

@@ -3,9 +3,15 @@
 #include "app/model/Levels.h"
 #include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/HoldemScript.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Holdem.h"
 
 using namespace games;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace common = protocol::common;
+namespace wire = protocol::holdem;
 
 namespace {
 
@@ -32,14 +38,14 @@ struct HoldemTable : HoldemScript {
 // and give no seat a third.
 TEST_F(HoldemTable, OverlappingDealsAndResetsKeepEveryCard) {
     SeatFour();
-    Tell(Message("res", true), 0.3);
+    Tell(Compose<wire::NewHand>(true), 0.3);
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Message("bac", 0.0f, 1'000.0, 2, 2, IdOf(2), 99'000.0, QString("0,0~|0,0~|"), 5, 5, IdOf(5),
-                 99'000.0, QString("7,14~|1,13~|")),
+    Tell(Compose<wire::Deal>(0.0f, 1'000.0, 2, 2, IdOf(2), 99'000.0, QString("0,0~|0,0~|"), 5, 5, IdOf(5),
+                             99'000.0, QString("7,14~|1,13~|")),
          0.15);
-    Tell(Message("res", true), 0.1);
-    Tell(Message("bac", 0.0f, 1'000.0, 5, 5, IdOf(5), 98'000.0, QString("7,14~|1,13~|"), 9, 9, IdOf(9),
-                 98'000.0, QString("0,0~|0,0~|")),
+    Tell(Compose<wire::NewHand>(true), 0.1);
+    Tell(Compose<wire::Deal>(0.0f, 1'000.0, 5, 5, IdOf(5), 98'000.0, QString("7,14~|1,13~|"), 9, 9, IdOf(9),
+                             98'000.0, QString("0,0~|0,0~|")),
          0.05);
     Advance(5);
     EXPECT_EQ(CardsOnTable(), 52);
@@ -54,7 +60,8 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
         std::vector<Message> sent;
         bool panel;
     };
-    const Message check("bet", 2), fold("bet", 1), call("bet", 3), allIn("bet", 5);
+    const Message check = Compose<wire::Bet>(2), fold = Compose<wire::Bet>(1), call = Compose<wire::Bet>(3),
+                  allIn = Compose<wire::Bet>(5);
     for (const Case& c : {Case{true, false, false, true, false, true, true, {check}, false},
                           {true, false, false, false, true, true, true, {fold}, false},
                           {true, false, false, false, true, false, true, {}, false},
@@ -66,8 +73,8 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
         PIO::userCheckOrFold = c.checkOrFold;
         PIO::userCallAny = c.callAny;
         PIO::userAllIn = c.allIn;
-        Tell(Message("bet", ownSit, 0, IdOf(ownSit), 99'000.0, c.canCheck ? 0.0 : 2'000.0, 1'000.0,
-                     c.canCheck, c.canCall, false, c.canAllIn, c.canFold, 15000.f),
+        Tell(Compose<wire::Turn>(ownSit, 0, IdOf(ownSit), 99'000.0, c.canCheck ? 0.0 : 2'000.0, 1'000.0,
+                                 c.canCheck, c.canCall, false, c.canAllIn, c.canFold, 15000.f),
              1.2);
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(bool(FindId("buttonFold")), c.panel);
@@ -81,9 +88,10 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
 TEST_F(HoldemTable, ATurnTicksWithItsOwnClip) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Message("bet", 5, 0, IdOf(5), 99'000.0, 0.0, 1'000.0, true, true, false, true, true, 15000.f), 1);
+    Tell(Compose<wire::Turn>(5, 0, IdOf(5), 99'000.0, 0.0, 1'000.0, true, true, false, true, true, 15000.f),
+         1);
     EXPECT_THAT(sound.looping, ElementsAre("tick2"));
-    Tell(Message("chk", 5, 0, IdOf(5)));
+    Tell(Compose<wire::Checked>(5, 0, IdOf(5)));
     EXPECT_THAT(sound.looping, testing::IsEmpty());
 }
 
@@ -96,7 +104,7 @@ TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
         Deal({2, 5, 7, 9}, 1'000, 99'000);
         DealBoard("Ah 7d 2s");
         Advance(2);
-        Tell(Message("cnt", true, 5), 0.05);
+        Tell(Compose<wire::Countdown>(true, 5), 0.05);
         ASSERT_TRUE(FindId("tableText"));
         const QQuickItem& text = *FindId("tableText");
         EXPECT_TRUE(text.property("text").toString().startsWith(SingletonLanguange::Get("Generic035")));
@@ -120,10 +128,10 @@ TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
 TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Message("rnd", 0, 4'000.0, 4'000.0), 1.5);
-    Tell(Message("win", 0, 0, 100.0, 12, 100.0, false));
-    Tell(Message("win", 3, 0, 100.0, 5, 100.0, false));
-    Tell(Message("spl", 0, 0, 2'000.0, 12, 101'000.0, 0, 0, 2'000.0, 5, 101'000.0), 4);
+    Tell(Compose<wire::Pot>(0, 4'000.0, 4'000.0), 1.5);
+    Tell(Compose<wire::Win>(0, 0, 100.0, 12, 100.0, false));
+    Tell(Compose<wire::Win>(3, 0, 100.0, 5, 100.0, false));
+    Tell(Compose<wire::Split>(0, 0, 2'000.0, 12, 101'000.0, 0, 0, 2'000.0, 5, 101'000.0), 4);
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
 }
@@ -133,11 +141,11 @@ TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
     EXPECT_EQ(Game().chips->Pot(0).MaxChip(), 20);
-    Tell(Message("rnd", 0, 100.0, 200.0, 300.0, 400.0, 500.0, 4'000.0), 1.5);
-    Tell(Message("spr", 0), 2);
+    Tell(Compose<wire::Pot>(0, 100.0, 200.0, 300.0, 400.0, 500.0, 4'000.0), 1.5);
+    Tell(Compose<wire::Spread>(0), 2);
     for (const auto& [stack, value] : {std::pair{0, 100}, {1, 200}, {2, 300}, {3, 400 + 500}})
         EXPECT_EQ(Game().chips->SplitStack(stack).CurrentValue(), value) << stack;
-    Tell(Message("win", 0, 4, 500.0, 5, 99'500.0, false), 5);
+    Tell(Compose<wire::Win>(0, 4, 500.0, 5, 99'500.0, false), 5);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$99,500");
     EXPECT_EQ(Game().chips->SplitStack(3).Count(), 0);
 }
@@ -155,9 +163,9 @@ TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     Deal({2, 5, 7, 9}, 1'000, 99'000, "Ad Kd");
     DealBoard("Qd Jd 2d");
     EXPECT_EQ(TextOf("handRankText"), "Flush");
-    Tell(Message("cnt", true, 3), 1);
+    Tell(Compose<wire::Countdown>(true, 3), 1);
     EXPECT_FALSE(FindId("handRankText"));
-    Tell(Message("res", true), 2.6);
+    Tell(Compose<wire::NewHand>(true), 2.6);
     Deal({2, 5, 7, 9}, 1'000, 98'000, "7c 2h");
     DealBoard("Qs 9d 4c");
     EXPECT_EQ(TextOf("handRankText"), "High");
@@ -170,14 +178,14 @@ TEST_F(HoldemTable, StandingUpTwiceAsksTheRoomOnce) {
     Advance(0.2);
     Game().PlayerStand(false);
     Advance(0.2);
-    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
 }
 
 // A stand that the room refuses is shown, and the player keeps the seat however long the table waits.
 TEST_F(HoldemTable, ARefusedStandLeavesThePlayerSeated) {
     SeatFour();
     Game().PlayerStand(false);
-    Tell(Message("stnd", false, 5), 10);
+    Tell(Compose<wire::Stood>(false, 5), 10);
     EXPECT_EQ(backend::PIO::userSitNo, 5);
     EXPECT_EQ(Seat(5).ConId(), "gp1");
     EXPECT_FALSE(app::LoadingBar::Get().IsActive());

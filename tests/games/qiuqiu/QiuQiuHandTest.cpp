@@ -1,12 +1,16 @@
 // The own hand on the real table, handled by the pointer in each card mode.
 
 #include "games/qiuqiu/QiuQiuScript.h"
+#include "protocol/tables/QiuQiu.h"
 #include "rules/Notation.h"
 
 using namespace games;
 using rules::TilesOf;
 using testing::ElementsAre;
 using enum EnumCardMode;
+
+using protocol::Compose;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
@@ -65,12 +69,12 @@ TEST_P(QiuQiuHand, IsDealtPeekedAtMixedAndHandedOver) {
     EXPECT_EQ(Hand().Faces(), TilesOf("01 56 34 02"));
     EXPECT_EQ(TextOf("valueLeft") + TextOf("valueRight"), "29");
 
-    Tell(Message("cnt", ownSit, 10000.0, IdOf(ownSit)));
+    Tell(Compose<wire::ArrangeTime>(ownSit, 10000.0f, IdOf(ownSit)));
     TapId("buttonReady");
     Advance(0.3);
     const std::vector<int> sent = TilesOf("34 02 01 56");
     EXPECT_THAT(table.connection->TakeSent(),
-                ElementsAre(Message("bopn", sent[0], sent[1], sent[2], sent[3])));
+                ElementsAre(Compose<wire::Arrange>(sent[0], sent[1], sent[2], sent[3])));
 }
 
 TEST_P(QiuQiuHand, IsFoldedFaceDownEvenFromUnderTheFinger) {
@@ -78,10 +82,10 @@ TEST_P(QiuQiuHand, IsFoldedFaceDownEvenFromUnderTheFinger) {
     const std::vector<Ref<Card>> tiles = Hand().CardList;
     Turn(ownSit, 50);
     TapId("buttonFold");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("bfol")));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Fold>()));
 
     Press(tiles[GetParam() == HideAll ? 0 : 2]->Position());
-    Tell(Message("fol", ownSit, IdOf(ownSit), "Sari"));
+    Tell(Compose<wire::Folded>(ownSit, IdOf(ownSit), "Sari"));
     MoveTo({});
     Advance(2);
     Release({});

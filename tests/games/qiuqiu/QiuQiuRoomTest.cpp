@@ -6,22 +6,29 @@
 #include "backend/StaticObject.h"
 #include "games/qiuqiu/QiuQiuFixture.h"
 #include "platform/device/Settings.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "rules/CardUtil.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupBuy.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
 using namespace games;
+using protocol::Compose;
+using protocol::Fields;
+using support::Is;
+namespace common = protocol::common;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
 struct QiuQiuRoom : QiuQiuFixture {
     // A turn tells the acting seat's stack and bet, and all that is at stake.
-    void ExpectLabelsAgreeWith(const Message& turn) {
-        const RingSeat& acting = Game().ring->At(turn.GetInt(0));
-        EXPECT_EQ(acting.posSit->player->playerChips->Text(), "$" + Util::FormatNumber(turn.GetDouble(2)));
+    void ExpectLabelsAgreeWith(const Fields& turn) {
+        const RingSeat& acting = Game().ring->At(turn.Int("seat"));
+        EXPECT_EQ(acting.posSit->player->playerChips->Text(), "$" + Util::FormatNumber(turn.Double("stack")));
         Game().chipFlights->Finish();
-        EXPECT_EQ(acting.posChip->CurrentValue(), turn.GetDouble(3));
+        EXPECT_EQ(acting.posChip->CurrentValue(), turn.Double("bet"));
         std::vector<Ref<PosChip>> stacks = Game().chips->posTables;
         for (const RingSeat* seat : Game().ring->All())
             stacks.push_back(seat->posChip);
@@ -31,21 +38,21 @@ struct QiuQiuRoom : QiuQiuFixture {
             EXPECT_EQ(stack->Text(), value > 0 ? "$" + Util::FormatChip(value) : QString());
             atStake += value;
         }
-        EXPECT_EQ(atStake, turn.GetDouble(6));
+        EXPECT_EQ(atStake, turn.Double("pot"));
     }
 
     void PlayRounds(int count, const std::function<void()>& play) {
         onHeard = [this](const Message& message) {
-            if (message.Type() == "bet")
-                ExpectLabelsAgreeWith(message);
-            if (message.Type() == "res" || message.Type() == "bet")
+            if (const auto turn = support::As(wire::Turn, message))
+                ExpectLabelsAgreeWith(*turn);
+            if (Is(wire::NewRound, message) || Is(wire::Turn, message))
                 ExpectTilesAccountedFor(*Game().tiles->deck);
-            if (message.Type() == "bli") {
+            if (Is(wire::Blinds, message)) {
                 EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
             }
         };
         for (int round = 0; round < count; ++round) {
-            ASSERT_TRUE(PlayUntil("res", play));
+            ASSERT_TRUE(PlayUntil(wire::NewRound, play));
             ExpectSeatsAgree();
             EXPECT_LE(ChipPooler::Get().Size(), 100);
             EXPECT_LE(WinPooler::Get().Size(), 7);
@@ -60,7 +67,7 @@ struct QiuQiuRoom : QiuQiuFixture {
             PopupManager::EPopupDialog().Hide(false);
     }
 
-    int Heard(const QString& type) const { return int(std::ranges::count(heard, type, &Message::Type)); }
+    int Heard(const protocol::MessageSpec& spec) const { return int(HeardOf(spec).size()); }
 };
 
 struct Variant {
@@ -87,8 +94,8 @@ TEST_P(QiuQiuRounds, EveryLabelAgreesWithTheServiceAndNoTileIsLost) {
             TapFirst({std::array{"buttonRaise", "buttonFold", "buttonAllIn", "buttonRaise"}[whim.Int(0, 3)]});
         callDown();
     });
-    EXPECT_GT(Heard("opn"), 0);
-    EXPECT_GT(Heard("win"), 0);
+    EXPECT_GT(Heard(wire::Open), 0);
+    EXPECT_GT(Heard(wire::Win), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, QiuQiuRounds,
@@ -100,7 +107,7 @@ TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
     Enter();
     SitDown(4);
     const double buyIn = double(ServiceRoom().SeatOf(me)->stack);
-    ASSERT_TRUE(PlayUntil("cnt", callDown));
+    ASSERT_TRUE(PlayUntil(wire::ArrangeTime, callDown));
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(Funds - buyIn));
 
     // The hand is opened as the player paired it, the higher pair first.
@@ -108,14 +115,14 @@ TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
     Advance(1);
     const std::vector<int> paired = Game().tiles->posTurn->Faces();
     TapId("buttonReady");
-    ASSERT_TRUE(PlayUntil("opn"));
+    ASSERT_TRUE(PlayUntil(wire::Open));
     ASSERT_TRUE(AdvanceUntil([] { return Game().ring->At(4).posOpen->Count() == 4; }));
     const std::vector<int> opened = Game().ring->At(4).posOpen->Faces();
     EXPECT_THAT(opened, testing::AnyOf(paired, std::vector{paired[2], paired[3], paired[0], paired[1]}));
     EXPECT_GE(rules::CardUtil::GetPairValue(opened[0], opened[1]),
               rules::CardUtil::GetPairValue(opened[2], opened[3]));
 
-    ASSERT_TRUE(PlayUntil("add", [this] { StayIn(); }));
+    ASSERT_TRUE(PlayUntil(wire::Deal, [this] { StayIn(); }));
     TapId("toggleEmoji");
     TapId("picture");
     ASSERT_TRUE(AdvanceUntil([this] { return FindId("playerEmoji"); }, 1));
@@ -139,17 +146,18 @@ TEST_F(QiuQiuRoom, APlayerSitsPlaysStandsAndLeavesWithTheRightBalance) {
 TEST_F(QiuQiuRoom, ASilentPlayerAndASpectatorWhoCameMidRoundStayInStep) {
     Enter();
     const auto other = Visit("Bob", Funds);
-    ASSERT_TRUE(PlayUntil("bet"));
+    ASSERT_TRUE(PlayUntil(wire::Turn));
     PIO::ResetConnection(true, false, false);
     EnterRoom(EnumGameType::QiuQiu);
-    onHeard = [this](const Message& turn) {
-        if (turn.Type() != "bet")
+    onHeard = [this](const Message& message) {
+        const auto turn = support::As(wire::Turn, message);
+        if (!turn)
             return;
-        ExpectLabelsAgreeWith(turn);
-        EXPECT_GE(Game().ring->At(turn.GetInt(0)).posCard->Count(), 3);
+        ExpectLabelsAgreeWith(*turn);
+        EXPECT_GE(Game().ring->At(turn->Int("seat")).posCard->Count(), 3);
     };
-    ASSERT_TRUE(PlayUntil("bet"));
-    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil(wire::Turn));
+    ASSERT_TRUE(PlayUntil(wire::NewRound));
     ExpectSeatsAgree();
     SitDown();
     PlayRounds(3, [this] { StayIn(); });
@@ -158,16 +166,16 @@ TEST_F(QiuQiuRoom, ASilentPlayerAndASpectatorWhoCameMidRoundStayInStep) {
 TEST_F(QiuQiuRoom, ASpectatorWhoComesAtTheShowdownSeesTheHandsAndThePots) {
     Enter();
     const auto other = Visit("Bob", Funds);
-    ASSERT_TRUE(PlayUntil("opn", {}, 1000));
-    const Message opened = *std::ranges::find(heard, "opn", &Message::Type);
+    ASSERT_TRUE(PlayUntil(wire::Open, {}, 1000));
+    const support::Heard hands = HeardOf(wire::Open).front();
+    const Fields opened = hands.Record(0);
     const double blinds = Game().chips->posTables[0]->CurrentValue();
     PIO::gameConnection->Disconnect();
     ASSERT_TRUE(AwaitText("RECONNECT"));
     Settle();
     TapText("RECONNECT");
     Advance(1.2);
-    EXPECT_EQ(Game().ring->At(opened.GetInt(0)).posOpen->Faces(),
-              (std::vector{opened.GetInt(1), opened.GetInt(2), opened.GetInt(3), opened.GetInt(4)}));
+    EXPECT_EQ(Game().ring->At(opened.Int("seat")).posOpen->Faces(), opened.Ints("tile"));
     EXPECT_EQ(Game().chips->posTables[0]->CurrentValue(), blinds);
     ExpectTilesAccountedFor(*Game().tiles->deck);
 }
@@ -176,7 +184,7 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
     Enter();
     const auto other = Visit("Bob", Funds);
     SitDown();
-    ASSERT_TRUE(PlayUntil("bet"));
+    ASSERT_TRUE(PlayUntil(wire::Turn));
     PIO::gameConnection->Disconnect();
     ASSERT_TRUE(AwaitText("RECONNECT"));
     Settle();
@@ -193,7 +201,7 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
 
 TEST_F(QiuQiuRoom, AReconnectionDropsTheUnansweredBuyInAndTheMembersWhoLeftMeanwhile) {
     Enter();
-    Deliver(Message("usr", true, 99, "Departed", "fb99", 3));
+    Deliver(Compose<common::Presence>(true, 99, "Departed", "fb99", 3));
     PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
     Settle();
     PIO::gameConnection->Disconnect();
@@ -215,8 +223,8 @@ TEST_F(QiuQiuRoom, AnIdFromAnEarlierTableDoesNotGiveThePlayerAnothersExperience)
     User::Instance->tableId = 99;
     EnterRoom(EnumGameType::QiuQiu);
     const double before = User::Instance->exp;
-    Deliver(Message("joi", 1, "fb99", "Bob", "", 5.0, false, 0, 1, false, 3));
-    Deliver(Message("acv", 1, 99, "fb99", "01", "First", before + 1e6));
+    Deliver(Compose<wire::Joined>(1, "fb99", "Bob", "", 5.0, false, 0, 1, false, 3));
+    Deliver(Compose<common::Achievements>(1, 99, "fb99", "01", "First", before + 1e6));
     Advance(1);
     EXPECT_TRUE(Sees("First"));
     EXPECT_EQ(User::Instance->exp, before);
@@ -227,9 +235,9 @@ TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     SitDown();
     PlayRounds(3, callDown);
     onHeard = {};
-    DeliverMalformed(heard, {"lob", "ful", "sam"});
-    ASSERT_TRUE(PlayUntil("res"));
-    ASSERT_TRUE(PlayUntil("bli"));
+    DeliverMalformed(heard);
+    ASSERT_TRUE(PlayUntil(wire::NewRound));
+    ASSERT_TRUE(PlayUntil(wire::Blinds));
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
     ExpectTilesAccountedFor(*Game().tiles->deck);
 }

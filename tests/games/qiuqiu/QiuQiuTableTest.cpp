@@ -2,10 +2,16 @@
 
 #include "games/qiuqiu/AdminSign.h"
 #include "games/qiuqiu/QiuQiuScript.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 
 using namespace games;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+using protocol::Compose;
+namespace common = protocol::common;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
@@ -29,7 +35,7 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
                                                                           {"toggleCallAny", 0, nullptr},
                                                                           {"toggleAllIn", 50, "ball"}};
     for (const auto& [toggle, toCall, answer] : cases) {
-        Tell(Message("rnd", 0));
+        Tell(Compose<wire::Pot>(0));
         Turn(1, 50);
         TapId(toggle);
         Turn(2, toCall);
@@ -42,25 +48,25 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
 
 TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns) {
     StartHand();
-    Tell(Message("res", true, 2), 2);
-    Tell(Message("ping"));
+    Tell(Compose<wire::NewRound>(true, 2), 2);
+    Tell(Compose<common::Pong>());
     EXPECT_TRUE(Sees(" sec"));
     Turn(2, 0);
     Advance(1.5);
     EXPECT_EQ(TextOf("playerCountDown") + "/" + TextOf("secondsLeft"), "12/14");
     EXPECT_THAT(sound.looping, ElementsAre("tick"));
-    Tell(Message("chk", 2, "Sari"));
+    Tell(Compose<wire::Checked>(2, "Sari"));
     EXPECT_THAT(sound.looping, IsEmpty());
     EXPECT_EQ(Seat(2).CurStat(), EnumStat::CHECK);
 
-    Tell(Message("res", true, 2), 11);
-    Tell(Message("ping"));
+    Tell(Compose<wire::NewRound>(true, 2), 11);
+    Tell(Compose<common::Pong>());
     EXPECT_EQ(Game().room->Latency(), 0);
 }
 
 TEST_F(QiuQiuTable, ANewTableStateReplacesTheOldBets) {
     StartHand();
-    Tell(Message("ini", 1, "AI1", "Budi", "", 900.0, 100.0, true, 0, 1));
+    Tell(Compose<wire::State>(1, "AI1", "Budi", "", 900.0, 100.0, true, 0, 1));
     EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
     EXPECT_EQ(Game().ring->At(3).posChip->Count(), 0);
     EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI1"});
@@ -69,12 +75,13 @@ TEST_F(QiuQiuTable, ANewTableStateReplacesTheOldBets) {
 TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
     StartHand();
     for (const Message& bad :
-         {Message("bli", 1, "AI1", 5.0, 5.0, 8, "AI8", 5.0, 5.0), Message("add"),
-          Message("add", 0, "AI1", 1, -1, 0, 0, "gp1", 2, 28, 0), Message("rnd", 3, 300.0),
-          Message("cal", 1, std::nan(""), 5.0, "Budi"), Message("spr", -1),
-          Message("win", 0, 0, 5LL, 0, 5LL, false), Message("ini", 1, "AI1")})
+         {Message(wire::Blinds.Type(), 1, "AI1", 5.0, 5.0, 8, "AI8", 5.0, 5.0), Message(wire::Deal.Type()),
+          Message(wire::Deal.Type(), 0, "AI1", 1, -1, 0, 0, "gp1", 2, 28, 0),
+          Message(wire::Pot.Type(), 3, 300.0), Message(wire::Called.Type(), 1, std::nan(""), 5.0, "Budi"),
+          Message(wire::Spread.Type(), -1), Message(wire::Win.Type(), 0, 0, 5LL, 0, 5LL, false),
+          Message(wire::State.Type(), 1, "AI1")})
         Game().room->HandleMessage(bad);
-    Tell(Message("chk", 3, "Budi"), 4);
+    Tell(Compose<wire::Checked>(3, "Budi"), 4);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$9,900");
     EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
@@ -83,19 +90,19 @@ TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
 
 TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
     StartHand();
-    Tell(Message("rnd", 0, 300.0));
-    Tell(Message("all", 1, 900.0, "Budi"));
-    Tell(Message("rnd", 1, 600.0, 200.0, 100.0));
-    Tell(Message("spr", 1), 2);
+    Tell(Compose<wire::Pot>(0, 300.0));
+    Tell(Compose<wire::WentAllIn>(1, 900.0, "Budi"));
+    Tell(Compose<wire::Pot>(1, 600.0, 200.0, 100.0));
+    Tell(Compose<wire::Spread>(1), 2);
     const PotChips& chips = *Game().chips;
     EXPECT_EQ(chips.posTables[0]->Text() + chips.posTables[1]->Text(), "$300");
     EXPECT_EQ(chips.posSplits[0]->Text() + chips.posSplits[2]->Text(), "$600$100");
 
-    Tell(Message("win", 1, 2, 100LL, 1, 100LL, true), 2);
+    Tell(Compose<wire::Win>(1, 2, 100LL, 1, 100LL, true), 2);
     EXPECT_EQ(chips.posSplits[2]->Count(), 0);
     EXPECT_EQ(Seat(1).CurStat(), EnumStat::RETURN);
     EXPECT_FALSE(FindId("winEffect"));
-    Tell(Message("spl", 0, 0, 150.0, 2, 10050.0, 1, 1, 150.0, 3, 10051.0), 4);
+    Tell(Compose<wire::Split>(0, 0, 150.0, 2, 10050.0, 1, 1, 150.0, 3, 10051.0), 4);
     EXPECT_EQ(chips.posTables[0]->Count(), 0);
     EXPECT_EQ(chips.posSplits[1]->Text(), "$200");
     EXPECT_EQ(Seat(3).CurStat(), EnumStat::SPLIT);
@@ -109,9 +116,9 @@ TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
         if (vip)
             User::Instance->AddDate(1);
         Deal({1, 2, 3}, {3, 9, 20});
-        Tell(Message("fol", 2, "gp1", "Sari"), 1);
+        Tell(Compose<wire::Folded>(2, "gp1", "Sari"), 1);
         EXPECT_TRUE(Game().tiles->posTurn->Empty());
-        Tell(Message("fld", 2, "gp1", 2, vip ? 27 : -1, 0), 4);
+        Tell(Compose<wire::Missed>(2, "gp1", 2, vip ? 27 : -1, 0), 4);
         ASSERT_EQ(Game().tiles->posTurn->Count(), 4);
         EXPECT_EQ(Game().tiles->posTurn->TopCard()->sprite->GetSprite().Name(),
                   vip ? "tiles/27" : "tiles/back");
@@ -144,7 +151,7 @@ TEST_F(QiuQiuTable, ATurnSurvivesAChangeOfLayout) {
     EXPECT_EQ(TextOf("raiseValueText"), "RAISE $550");
     EXPECT_EQ(TextOf("secondsLeft"), "12");
     TapId("buttonCall");
-    EXPECT_THAT(Sent(), ElementsAre(Message("bcal")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::Call>()));
 }
 
 TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
@@ -153,7 +160,7 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
     Advance(1);
     ASSERT_TRUE(Sees("Welcome ,please wait"));
     Game().HandleStand(false);
-    EXPECT_THAT(Sent(), ElementsAre(Message("stnd")));
+    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
     Advance(5.1);
     EXPECT_FALSE(Seat(2).HasPlayer());
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
@@ -176,10 +183,10 @@ TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
     Open(EnumRoomStatus::Premium);
     User::Instance->chips = 0;
     Join(2, 400);
-    Tell(Message("reb", 10, 2), 0.5);
+    Tell(Compose<wire::RebuyOffer>(10, 2), 0.5);
     EXPECT_TRUE(FindId("btnBuyMax"));
     EXPECT_EQ(User::Instance->golds, 999'600);
-    Tell(Message("lef", 2, "gp1", "Sari", 1'000'200.0), 4.5);
+    Tell(Compose<wire::Left>(2, "gp1", "Sari", 1'000'200.0), 4.5);
     EXPECT_EQ(TextOf("chipValue"), "1,000,200");
     EXPECT_EQ(User::Instance->chips, 0);
     EXPECT_FALSE(FindId("btnBuyMax"));
@@ -188,15 +195,15 @@ TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
 TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
     StartHand(EnumRoomStatus::VIP);
     for (int time = 0; time < 2; ++time) {
-        Tell(Message("res", true, 1, EnumBetRule::AllInFold, 2, "gp1", "Sari"), 1.2);
+        Tell(Compose<wire::NewRound>(true, 1, EnumBetRule::AllInFold, 2, "gp1", "Sari"), 1.2);
         EXPECT_TRUE(FindId("buttonAdmin"));
         EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInFold);
         ASSERT_TRUE(FindId("action0"));
         EXPECT_FALSE(FindId("action0")->property("allowed").toBool());
-        Tell(Message("rule", true, "gp1", "Sari", EnumBetRule::AllInOnly));
+        Tell(Compose<wire::Rule>(true, "gp1", "Sari", EnumBetRule::AllInOnly));
         EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
-        Tell(Message("res", false), 1.2);
+        Tell(Compose<wire::NewRound>(false), 1.2);
         EXPECT_FALSE(FindId("buttonAdmin"));
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
     }

@@ -3,6 +3,8 @@
 #include "games/qiuqiu/QiuQiuScript.h"
 #include "games/table/PanelPopups.h"
 #include "games/table/SitGate.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Drone.h"
 #include "table/popups/PopupBuy.h"
@@ -10,6 +12,10 @@
 
 using namespace games;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace common = protocol::common;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
@@ -59,15 +65,15 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
 
 TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
-    for (const auto& [message, key] :
-         {std::pair{Message("rej"), "Alert005"}, {Message("tex", false), "Alert023"}}) {
+    for (const auto& [message, key] : {std::pair{Compose<common::SeatTaken>(), "Alert005"},
+                                       {Compose<common::WrongAmount>(false), "Alert023"}}) {
         PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
     }
-    Tell(Message("suspend", false, "Bob", "Monday"));
+    Tell(Compose<common::Suspended>(false, "Bob", "Monday"));
     EXPECT_TRUE(Sees("Failed, Bob already suspended until Monday"));
-    Tell(Message("ful"));
+    Tell(Compose<common::RoomFull>());
     EXPECT_TRUE(SeesText("Alert012"));
     EXPECT_FALSE(table.connection->connected || PIO::currentRoom);
 }
@@ -75,18 +81,19 @@ TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
 TEST_F(Frame, TheServerTimeIsEchoedAndOnlyTheSeatedSendEmoji) {
     Open();
     Game().SendEmoji(EnumEmoji::e_poo);
-    Tell(Message("tim", 12.5, 1500, 3, "Bob"));
+    Tell(Compose<wire::Time>(12.5, 1500, 3, "Bob"));
     Join(2);
     Game().SendEmoji(EnumEmoji::e_lol);
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("tim", 12.5), Message("emo", 14)));
+    EXPECT_THAT(table.connection->TakeSent(),
+                ElementsAre(Compose<wire::EchoTime>(12.5), Compose<common::SendEmoji>(14)));
 }
 
 TEST_F(Frame, AchievementsOfOneSeatFollowEachOtherAndEndWithTheNewLevel) {
     Open();
     Join(2);
     const double exp = Levels::ExpMaxByCurrentLevel(0) + 1;
-    Tell(Message("acv", 2, 9, "gp1", "01", "First", exp, 12, 9, "x", "01", "Nowhere", exp));
-    Tell(Message("acv", 2, 9, "gp1", "02", "Second", exp), 1);
+    Tell(Compose<common::Achievements>(2, 9, "gp1", "01", "First", exp, 12, 9, "x", "01", "Nowhere", exp));
+    Tell(Compose<common::Achievements>(2, 9, "gp1", "02", "Second", exp), 1);
     EXPECT_TRUE(Sees("First") && !Sees("Second"));
     Advance(5);
     EXPECT_TRUE(Sees("Second") && !SeesText("Alert024"));
@@ -96,24 +103,24 @@ TEST_F(Frame, AchievementsOfOneSeatFollowEachOtherAndEndWithTheNewLevel) {
 
 TEST_F(Frame, OnlyAnEventThatStillRunsIsFlownIn) {
     Open();
-    Tell(Message("even", true, "Over", DateUtil::Print(core::UtcNow().addSecs(-1))));
+    Tell(Compose<common::Event>(true, "Over", DateUtil::Print(core::UtcNow().addSecs(-1))));
     EXPECT_FALSE(Drone::Get().IsActive());
-    Tell(Message("even", true, "Happy hour", DateUtil::Print(core::UtcNow().addSecs(600))));
-    Tell(Message("drn", "Dropped"), 11);
+    Tell(Compose<common::Event>(true, "Happy hour", DateUtil::Print(core::UtcNow().addSecs(600))));
+    Tell(Compose<common::Drone>("Dropped"), 11);
     EXPECT_TRUE(Sees("Happy hour") && !Sees("Dropped"));
 }
 
 TEST_F(Frame, ChatAndFriendRequestsReachTheirPlaces) {
     Open();
-    Tell(Message("cht", "Bob", "<i>hello</i>"), 1);
+    Tell(Compose<common::Chat>("Bob", "<i>hello</i>"), 1);
     EXPECT_TRUE(Sees("<i>hello</i>"));
-    Tell(Message("fren", true, 0, "a", "b", 1, 5, "B~x~1~pending~1~", "A~x~1~pending~0~"), 2.9);
+    Tell(Compose<common::Friend>(true, 0, "a", "b", 1, 5, "B~x~1~pending~1~", "A~x~1~pending~0~"), 2.9);
     EXPECT_LT((EnvelopeSign::Get().Position() - Seat(5).Position()).length(), 0.1);
     EXPECT_TRUE(User::Instance->friends.empty());
 
     User::Instance->friends.emplace_back("fb7", "Bob~x~1~accepted~1~");
-    Tell(Message("tim", 1.0, 1500));
-    Tell(Message("usr", true, 4, "Bob", "fb7", 3));
+    Tell(Compose<wire::Time>(1.0, 1500));
+    Tell(Compose<common::Presence>(true, 4, "Bob", "fb7", 3));
     EXPECT_EQ(User::Instance->friends.front().roomId, "104");
 }
 

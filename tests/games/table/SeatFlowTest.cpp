@@ -1,11 +1,15 @@
 #include "MiniTable.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/TableScript.h"
+#include "protocol/tables/Common.h"
 #include "support/MessageForms.h"
 
 using app::ToText;
 using backend::PIO;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -22,10 +26,10 @@ struct SeatFlow : TableScript<MiniTable> {
     }
 
     void Join(int sit, double stack = 5'000, bool inRound = true) {
-        Tell(Message("joi", sit, IdOf(sit), "P" + ToText(sit), stack, 3, inRound), 1.5);
+        Tell(Compose<minitable::Joined>(sit, IdOf(sit), "P" + ToText(sit), stack, 3, inRound), 1.5);
     }
     void Leave(int sit, const QString& connectId, double stack = 5'000, double balance = 0) {
-        Tell(Message("lef", sit, connectId, "P" + ToText(sit), stack, balance), 1.5);
+        Tell(Compose<minitable::Left>(sit, connectId, "P" + ToText(sit), stack, balance), 1.5);
     }
     static QString Occupant(int sit) { return Seat(sit).HasPlayer() ? Seat(sit).ConId() : QString("-"); }
 };
@@ -33,11 +37,11 @@ struct SeatFlow : TableScript<MiniTable> {
 TEST_F(SeatFlow, ATableStateSeatsItsRecordsEmptiesTheRestAndIsDroppedWholeForAPlaceThatIsNoSeat) {
     Join(1);
     Join(3);
-    Tell(Message("ini", 1, "b", "Bea", 700.0, true, 4, 2, "c", "Cid", 800.0, false, 1));
+    Tell(Compose<minitable::State>(1, "b", "Bea", 700.0, true, 4, 2, "c", "Cid", 800.0, false, 1));
     EXPECT_EQ(Occupant(1) + Occupant(2) + Occupant(3), "bc-");
     EXPECT_EQ(Seat(1).playerChips->Text(), "$700");
 
-    Tell(Message("ini", 1, "d", "Dan", 700.0, true, 4, 8, "e", "Eve", 800.0, false, 1));
+    Tell(Compose<minitable::State>(1, "d", "Dan", 700.0, true, 4, 8, "e", "Eve", 800.0, false, 1));
     EXPECT_EQ(Occupant(1) + Occupant(2) + Occupant(3), "bc-");
 }
 
@@ -74,7 +78,7 @@ TEST_F(SeatFlow, ALateDepartureLeavesTheSeatsNewOccupant) {
 TEST_F(SeatFlow, AKickThatOffersABuyInOpensItAndOneThatDoesNotOnlyStandsThePlayerUp) {
     for (const bool offer : {false, true}) {
         Join(2);
-        Tell(Message("kic", 2, "gp1", "Sari", offer), 1);
+        Tell(Compose<minitable::Kicked>(2, "gp1", "Sari", offer), 1);
         EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
         EXPECT_EQ(FindId("buttonBuy") != nullptr, offer) << offer;
     }
@@ -82,12 +86,12 @@ TEST_F(SeatFlow, AKickThatOffersABuyInOpensItAndOneThatDoesNotOnlyStandsThePlaye
 
 TEST_F(SeatFlow, ARebuyIsToldAtTheSeatAndTheOwnOneIsPaidFromTheBalance) {
     Join(1);
-    Tell(Message("rin", 1, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0), 1);
+    Tell(Compose<minitable::Rebought>(1, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0), 1);
     EXPECT_TRUE(Sees("P1 REBUY IN 500"));
     EXPECT_EQ(Seat(1).playerChips->Text(), "$5,500");
 
     Join(2);
-    Tell(Message("rin", 2, "gp1", "Sari", 1'000.0, 5'000.0, 6'000.0, 994'000.0), 2);
+    Tell(Compose<minitable::Rebought>(2, "gp1", "Sari", 1'000.0, 5'000.0, 6'000.0, 994'000.0), 2);
     EXPECT_EQ(games::OwnBalance::Current(), 994'000);
     EXPECT_EQ(Seat(2).playerChips->Text(), "$6,000");
     EXPECT_EQ(Game().calls.back(), "ownRebuy:2");
@@ -98,8 +102,8 @@ TEST_F(SeatFlow, SeatMessagesThatDoNotFitTheirDeclarationOrNameNoSeatChangeNothi
     for (const protocol::MessageSpec* spec : {&minitable::Left, &minitable::Kicked, &minitable::Rebought})
         for (const Message& misfit : support::Misfits(*spec))
             Tell(misfit, 0);
-    Tell(Message("joi", 8, "g", "Guest", 5'000.0, 3, true));
-    Tell(Message("rin", 9, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0));
+    Tell(Compose<minitable::Joined>(8, "g", "Guest", 5'000.0, 3, true));
+    Tell(Compose<minitable::Rebought>(9, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0));
     Advance(1);
     EXPECT_EQ(Occupant(1), "AI1");
     EXPECT_EQ(Seat(1).playerChips->Text(), "$5,000");
@@ -113,14 +117,14 @@ TEST_F(SeatFlow, TheFrameKnowsTheHouseAndTheGuestsAndShowsGainsOnlyWhereThereIsA
     EXPECT_EQ(ring.Numbers(), (std::vector{1, 2, 3}));
 
     Join(1);
-    Tell(Message("exp", 42, 10.0, 1, 50.0), 0.5);
+    Tell(Compose<minitable::Experience>(42, 10.0, 1, 50.0), 0.5);
     EXPECT_TRUE(Sees("+50XP"));
 }
 
 TEST_F(SeatFlow, TheRoomsCallForTheStateIsAnswered) {
     Sent();
-    Tell(Message("tim"));
-    EXPECT_THAT(Sent(), ElementsAre(Message("init")));
+    Tell(Compose<common::AskAgain>());
+    EXPECT_THAT(Sent(), ElementsAre(Compose<common::AskState>()));
 }
 
 } // namespace

@@ -8,6 +8,12 @@ namespace service {
 namespace {
 
 using namespace rules::DiceBet;
+namespace wire = protocol::bdadu;
+
+// A bet's answer is its record, or a refusal with none.
+bool Accepted(const Fields& bet) {
+    return bet.Form() == 0;
+}
 
 // A tenth of the smallest buy-in, and the chips that bets are made of.
 constexpr double Unit = BuyIn / 10;
@@ -18,67 +24,76 @@ protected:
     BDaduRoomTest() { UseTable("bdadu", "BDadu"); }
 
     static int SitDown(const Guest& guest, int seat) {
-        guest->Send("buy", seat, BuyIn, 1);
-        return guest.NextOwn("sit", 4).GetInt(2);
+        guest->Send<wire::Buy>(seat, BuyIn, 1);
+        return guest.NextOwn(wire::Sat).Int("seat");
     }
 
     // The place of the record of `connectId` in a table state.
-    static int PlaceIn(const Message& state, const QString& connectId) {
-        for (int at = 4; at + 7 < state.Count(); at += 8)
-            if (state.GetString(at + 3) == connectId)
-                return state.GetInt(at);
+    static int PlaceIn(const Fields& state, const QString& connectId) {
+        for (int at = 0; at < state.Records(); ++at)
+            if (const Fields record = state.Record(at); record.String("conId") == connectId)
+                return record.Int("place");
         return -1;
     }
 
     // The next accepted bet of `bettor` that `guest` hears.
-    static Message NextBetOf(const Guest& guest, const QString& bettor) {
+    static Heard NextBetOf(const Guest& guest, const QString& bettor) {
         for (;;)
-            if (const Message bet = guest->Next("bet"); bet.GetBool(0) && bet.GetString(2) == bettor)
+            if (const Heard bet = guest->Next(wire::Bet); Accepted(bet) && bet.String("conId") == bettor)
                 return bet;
     }
 
     // The answer to the guest's own last bet: its refusal, or its acceptance.
-    static Message AnswerTo(const Guest& guest) {
+    static Heard AnswerTo(const Guest& guest) {
         for (;;)
-            if (const Message bet = guest->Next("bet"); !bet.GetBool(0) || bet.GetString(2) == guest.Id())
+            if (const Heard bet = guest->Next(wire::Bet); !Accepted(bet) || bet.String("conId") == guest.Id())
                 return bet;
     }
 
-    static Message NextRefusal(const Guest& guest) {
+    static Heard NextRefusal(const Guest& guest) {
         for (;;)
-            if (const Message bet = guest->Next("bet"); !bet.GetBool(0))
+            if (const Heard bet = guest->Next(wire::Bet); !Accepted(bet))
                 return bet;
+    }
+
+    // The next "res" that begins a round.
+    static void NextRound(const Guest& guest) {
+        while (!guest->Next(wire::Reset).Bool("new round")) {
+        }
+    }
+
+    static auto Refusals(const Guest& guest) {
+        return std::ranges::count_if(guest->All(wire::Bet), [](const Heard& bet) { return !Accepted(bet); });
     }
 };
 
 TEST_F(BDaduRoomTest, TheStateListsEveryoneAndANewcomerWatchesFromAPlaceOfTheirOwn) {
     const Guest first = Enter("Ayu");
-    const Message state = first->Next("init");
-    // Version, id, in-hand, total, then the newcomer's own record at the first guest place.
-    EXPECT_EQ(state.GetDouble(2), BuyIn * 10);
-    EXPECT_EQ(state.GetDouble(3), Wealth);
+    const Heard state = first->Next(wire::State);
+    // The chips in hand, the balance, and the newcomer's own record at the first guest place.
+    EXPECT_EQ(state.Double("own chips here"), BuyIn * 10);
+    EXPECT_EQ(state.Double("own balance"), Wealth);
     EXPECT_EQ(PlaceIn(state, first.Id()), 7);
 
     const Guest second = Enter("Budi");
-    EXPECT_EQ(first->Next("entr").GetInt(0), 8);
-    const Message seen = second->Next("init");
+    EXPECT_EQ(first->Next(wire::Entered).Int("place"), 8);
+    const Heard seen = second->Next(wire::State);
     EXPECT_EQ(PlaceIn(seen, first.Id()), 7);
     EXPECT_EQ(PlaceIn(seen, second.Id()), 8);
 
     // Sitting down leaves the place; standing up returns to it.
     const int seat = SitDown(first, 0);
     EXPECT_THAT(seat, testing::AllOf(testing::Ge(1), testing::Le(6)));
-    const Message sat = second->Next("sit");
-    EXPECT_EQ(sat.GetInt(1), 7);
-    first->Send("stnd");
-    const Message stood = second->Next("stnd");
-    EXPECT_EQ(stood.GetInt(1), seat);
-    EXPECT_EQ(stood.GetInt(2), 7);
+    EXPECT_EQ(second->Next(wire::Sat).Int("place left"), 7);
+    first->Send<protocol::common::Stand>();
+    const Heard stood = second->Next(wire::Stood);
+    EXPECT_EQ(stood.Int("seat"), seat);
+    EXPECT_EQ(stood.Int("place taken"), 7);
 
     first->connection->Disconnect();
-    const Message left = second->Next("left");
-    EXPECT_EQ(left.GetInt(0), 7);
-    EXPECT_EQ(left.GetString(2), first.Id());
+    const Heard left = second->Next(wire::Left);
+    EXPECT_EQ(left.Int("place"), 7);
+    EXPECT_EQ(left.String("conId"), first.Id());
 }
 
 // A round by its messages and their pacing, with a seat and a spectator betting, and refusals that only the
@@ -88,21 +103,18 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     const Guest watcher = Enter("Dewi");
     const int seat = SitDown(player, 3);
 
-    const double reset = [&] {
-        for (;;)
-            if (player->Next("res").GetBool(0))
-                return clock.Now();
-    }();
-    const Message turn = player->Next("turn");
+    NextRound(player);
+    const double reset = clock.Now();
+    const Heard turn = player->Next(wire::Betting);
     const double opened = clock.Now();
     EXPECT_NEAR(opened - reset, 2, 0.01);
-    EXPECT_EQ(turn.GetInt(0), 15);
+    EXPECT_EQ(turn.Int("seconds"), 15);
 
-    player->Send("bet", Big, ChipValues[1]);
-    const Message placed = NextBetOf(watcher, player.Id());
-    EXPECT_EQ(placed.GetInt(3), seat);
-    EXPECT_EQ(placed.GetInt(4), Big);
-    EXPECT_EQ(placed.GetDouble(6), BuyIn - 2 * Unit);
+    player->Send<wire::PlaceBet>(Big, ChipValues[1]);
+    const Heard placed = NextBetOf(watcher, player.Id());
+    EXPECT_EQ(placed.Int("place"), seat);
+    EXPECT_EQ(placed.Int("kind"), Big);
+    EXPECT_EQ(placed.Double("chips here"), BuyIn - 2 * Unit);
     NextBetOf(player, player.Id());
 
     // Once a round without VIP time, never a chip that is not on the panel, only kinds of the board.
@@ -110,44 +122,45 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
                                                       {51, Unit},    {Single1, Unit / 2}, {Small, 0x1p63},
                                                       {Small, 1e308}};
     for (const auto& [kind, stake] : refused) {
-        player->Send("bet", kind, stake);
-        EXPECT_FALSE(AnswerTo(player).GetBool(0)) << kind << ' ' << stake;
+        player->Send<wire::PlaceBet>(kind, stake);
+        EXPECT_FALSE(Accepted(AnswerTo(player))) << kind << ' ' << stake;
     }
     // A stake that is no chip is refused on its own, not only as a second bet.
     for (const double stake : {Unit / 2, ChipValues[1] + 0.5}) {
-        watcher->Send("bet", Single1, stake);
-        EXPECT_FALSE(AnswerTo(watcher).GetBool(0)) << stake;
+        watcher->Send<wire::PlaceBet>(Single1, stake);
+        EXPECT_FALSE(Accepted(AnswerTo(watcher))) << stake;
     }
 
     // The spectator brings chips from the account with the first bet.
-    watcher->Send("bet", Single1 + 3, ChipValues[5]);
-    const Message guestBet = NextBetOf(player, watcher.Id());
-    EXPECT_EQ(guestBet.GetInt(3), 8);
-    EXPECT_EQ(guestBet.GetDouble(6), BuyIn * 10 - ChipValues[5]);
-    EXPECT_EQ(std::ranges::count_if(watcher->All("bet"), [](const Message& m) { return !m.GetBool(0); }), 2)
-        << "refusals for the two stakes that are no chip, and none else";
+    watcher->Send<wire::PlaceBet>(Single1 + 3, ChipValues[5]);
+    const Heard guestBet = NextBetOf(player, watcher.Id());
+    EXPECT_EQ(guestBet.Int("place"), 8);
+    EXPECT_EQ(guestBet.Double("chips here"), BuyIn * 10 - ChipValues[5]);
+    EXPECT_EQ(Refusals(watcher), 2) << "refusals for the two stakes that are no chip, and none else";
 
-    const Message roll = watcher->Next("roll");
+    const Heard roll = watcher->Next(wire::Roll);
     EXPECT_NEAR(clock.Now() - opened, 15.5, 0.01);
-    const rules::DiceRoll dice{{roll.GetInt(1), roll.GetInt(2), roll.GetInt(3)}};
-    for (int index = 4; index <= 6; ++index)
-        EXPECT_THAT(roll.GetInt(index), testing::AllOf(testing::Ge(0), testing::Le(4)));
-    watcher->Send("bet", Small, Unit);
+    const std::vector<int> faces = roll.Ints("face");
+    ASSERT_EQ(faces.size(), 3u);
+    const rules::DiceRoll dice{{faces[0], faces[1], faces[2]}};
+    for (const int variant : roll.Ints("variant"))
+        EXPECT_THAT(variant, testing::AllOf(testing::Ge(0), testing::Le(4)));
+    watcher->Send<wire::PlaceBet>(Small, Unit);
     NextRefusal(watcher);
 
     const double rolled = clock.Now();
-    const Message lose = watcher->Next("lose");
+    const Heard lose = watcher->Next(wire::Lose);
     EXPECT_NEAR(clock.Now() - rolled, dice.IsTripleAny() ? 5 : 2, 0.01);
-    const Message win = watcher->Next("win");
+    const Heard win = watcher->Next(wire::Win);
 
     // Every amount agrees with the board's table, computer players' bets included.
     double taken = 0, paid = 0;
     std::vector<int> losingKinds;
-    for (const Message& bet : watcher->All("bet")) {
-        if (!bet.GetBool(0))
+    for (const Heard& bet : watcher->All(wire::Bet)) {
+        if (!Accepted(bet))
             continue;
-        const int kind = bet.GetInt(4);
-        const double stake = bet.GetDouble(5);
+        const int kind = bet.Int("kind");
+        const double stake = bet.Double("stake");
         if (const double won = rules::DicePayout(dice, kind, stake); won > 0) {
             paid += won;
         } else {
@@ -157,19 +170,18 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     }
     std::ranges::sort(losingKinds);
     losingKinds.erase(std::ranges::unique(losingKinds).begin(), losingKinds.end());
-    EXPECT_EQ(lose.GetDouble(0), taken);
-    EXPECT_EQ(lose.Count(), 1 + int(losingKinds.size()));
-    for (std::size_t index = 0; index < losingKinds.size(); ++index)
-        EXPECT_EQ(lose.GetInt(int(index) + 1), losingKinds[index]);
-    EXPECT_EQ(win.GetDouble(1), paid);
-    for (int at = 2; at < win.Count(); at += 7)
-        EXPECT_EQ(win.GetDouble(at + 5),
-                  win.GetDouble(at + 4) + rules::DicePayout(dice, win.GetInt(at + 3), win.GetDouble(at + 4)));
+    EXPECT_EQ(lose.Double("taken"), taken);
+    EXPECT_EQ(lose.ReadRecords([](const Fields& kind) { return kind.Int("kind"); }), losingKinds);
+    EXPECT_EQ(win.Double("paid"), paid);
+    for (int at = 0; at < win.Records(); ++at) {
+        const Fields payout = win.Record(at);
+        EXPECT_EQ(payout.Double("returned"),
+                  payout.Double("stake") +
+                      rules::DicePayout(dice, payout.Int("kind"), payout.Double("stake")));
+    }
     // The next round waits for the payouts to land.
     const double paying = clock.Now();
-    for (;;)
-        if (player->Next("res").GetBool(0))
-            break;
+    NextRound(player);
     EXPECT_GT(clock.Now() - paying, 1.5);
 }
 
@@ -183,28 +195,28 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     service.SetVip(vip.Id());
     const Guest player = Enter("Citra");
     SitDown(player, 3);
-    vip->Next("turn");
-    vip->Send("bet", Big, Unit);
-    vip->Send("bet", Single1, Unit);
+    vip->Next(wire::Betting);
+    vip->Send<wire::PlaceBet>(Big, Unit);
+    vip->Send<wire::PlaceBet>(Single1, Unit);
     NextBetOf(vip, vip.Id());
-    EXPECT_EQ(NextBetOf(vip, vip.Id()).GetInt(3), 7);
+    EXPECT_EQ(NextBetOf(vip, vip.Id()).Int("place"), 7);
     vip->connection->Disconnect();
 
     const Guest newcomer = Enter("Nina");
-    newcomer->Send("bet", Big, Unit);
-    EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).GetInt(3), 7);
-    newcomer->Send("bet", Single1, Unit);
-    newcomer->Next("roll");
-    const std::vector<Message> bets = newcomer->All("bet");
+    newcomer->Send<wire::PlaceBet>(Big, Unit);
+    EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).Int("place"), 7);
+    newcomer->Send<wire::PlaceBet>(Single1, Unit);
+    newcomer->Next(wire::Roll);
+    const std::vector<Heard> bets = newcomer->All(wire::Bet);
     EXPECT_EQ(
         std::ranges::count_if(
-            bets, [&](const Message& bet) { return bet.GetBool(0) && bet.GetString(2) == newcomer.Id(); }),
+            bets, [&](const Heard& bet) { return Accepted(bet) && bet.String("conId") == newcomer.Id(); }),
         1);
-    EXPECT_EQ(std::ranges::count_if(bets, [](const Message& bet) { return !bet.GetBool(0); }), 1);
+    EXPECT_EQ(Refusals(newcomer), 1);
 }
 
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
-    ExpectOnlyVipMembersBet(Big, "roll");
+    ExpectOnlyVipMembersBet<wire::PlaceBet>(Big, wire::Bet, Accepted, wire::Roll);
 }
 
 // Places 7 to 45 are for watchers; whoever comes after them has none, and a bet from nowhere is refused.
@@ -213,38 +225,38 @@ TEST_F(BDaduRoomTest, AWatcherWithNoPlaceLeftIsRefused) {
     for (int count = 0; count < 40; ++count)
         watchers.push_back(Enter(QString("Watcher%1").arg(count)));
     const Guest& last = watchers.back();
-    const Message state = last->Next("init");
+    const Heard state = last->Next(wire::State);
     EXPECT_EQ(PlaceIn(state, last.Id()), -1);
     EXPECT_EQ(PlaceIn(state, watchers[38].Id()), 45);
-    last->Next("turn");
-    last->Send("bet", Big, Unit);
-    last->Next("roll");
-    EXPECT_EQ(std::ranges::count_if(last->All("bet"), [](const Message& bet) { return !bet.GetBool(0); }), 1);
+    last->Next(wire::Betting);
+    last->Send<wire::PlaceBet>(Big, Unit);
+    last->Next(wire::Roll);
+    EXPECT_EQ(Refusals(last), 1);
     EXPECT_EQ(service.Chips(last.Id()), Wealth);
 }
 
 class BDaduAtRandom : public RandomTable {
 protected:
     void OnPersonHears(Person& person, const Message& message) override {
-        if (message.Type() != "turn")
+        if (!Is(wire::Betting, message))
             return;
         // Seated or not, some bet once, some more often than allowed, some now and then nonsense.
         for (int bets = random.Int(0, 4); bets > 0; --bets)
-            person.guest->Send("bet", random.Int(-1, 52),
-                               random.Chance(0.9) ? ChipValues[std::size_t(random.Int(0, 5))]
-                                                  : random.Real(0, 1e6));
+            person.guest->Send<wire::PlaceBet>(random.Int(-1, 52),
+                                               random.Chance(0.9) ? ChipValues[std::size_t(random.Int(0, 5))]
+                                                                  : random.Real(0, 1e6));
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
-        if (type == "lose") {
-            houseTake += message.GetDouble(0);
-        } else if (type == "win") {
-            houseTake -= message.GetDouble(1);
-            ShowStacks(message, 7, 0, 6, 2);
-        } else if (type == "roll") {
-            triples += message.GetInt(1) == message.GetInt(2) && message.GetInt(2) == message.GetInt(3);
-        } else if (type == "bet" && message.GetBool(0)) {
+        if (const auto lose = As(wire::Lose, message)) {
+            houseTake += lose->Double("taken");
+        } else if (const auto win = As(wire::Win, message)) {
+            houseTake -= win->Double("paid");
+            ShowStacks(*win, "place", "chips here");
+        } else if (const auto roll = As(wire::Roll, message)) {
+            const std::vector<int> faces = roll->Ints("face");
+            triples += faces.at(0) == faces.at(1) && faces.at(1) == faces.at(2);
+        } else if (const auto bet = As(wire::Bet, message); bet && Accepted(*bet)) {
             ++bets;
         }
     }
@@ -255,8 +267,11 @@ protected:
 
 TEST_F(BDaduAtRandom, KeepsEveryChipWithSpectatorsBetting) {
     UseTable("bdadu", "BDadu");
-    PlayRounds({1, 2, 3, 4, 5, 6}, {"bet", "cash", "init"},
-               Layouts(protocol::bdadu::All.begin(), protocol::bdadu::All.end()));
+    PlayRounds({1, 2, 3, 4, 5, 6}, {.layouts = Layouts(wire::All.begin(), wire::All.end()),
+                                    .requests = {&wire::PlaceBet, &wire::CashOut, &wire::AskState},
+                                    .newRound = wire::Reset,
+                                    .roundEnd = wire::Experience,
+                                    .rebuyOffer = wire::RebuyOffer});
     EXPECT_GT(triples, 0);
     EXPECT_GT(bets, 0);
 }

@@ -5,6 +5,7 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::banker;
 using testing::ElementsAre;
 
 constexpr double Blind = BuyIn / 10;
@@ -32,14 +33,16 @@ struct Deal {
     std::map<int, std::vector<int>> faces;
 
     static Deal Read(const Message& message, bool ceme, bool vip) {
+        const Fields blind(ceme ? wire::BlindCeme : wire::BlindQiu, message);
+        // A VIP room deals two tiles first, others three.
+        EXPECT_EQ(blind.Form(), !ceme && vip ? 1 : 0) << message;
         Deal deal;
-        deal.banker = message.GetInt(0);
-        const int size = ceme ? 7 : vip ? 8 : 9;
-        for (int at = 10; at < message.Count(); at += size) {
-            const int seat = message.GetInt(at);
-            deal.players[seat] = message.GetString(at + 2);
-            for (int tile = at + 6; tile < at + size; ++tile)
-                deal.faces[seat].push_back(message.GetInt(tile));
+        deal.banker = blind.Int("banker");
+        for (int at = 0; at < blind.Records(); ++at) {
+            const Fields record = blind.Record(at);
+            const int seat = record.Int("seat");
+            deal.players[seat] = record.String("conId");
+            deal.faces[seat] = record.Ints("tile");
         }
         return deal;
     }
@@ -58,19 +61,25 @@ struct LastCards {
     static LastCards Read(const Message& message, bool ceme, bool vip) {
         LastCards cards;
         if (!ceme) {
-            const int size = vip ? 5 : 4;
-            for (int at = 1; at < message.Count(); at += size) {
-                Hand& hand = cards.hands.emplace_back(message.GetInt(at), message.GetString(at + 2), false);
-                for (int tile = at + 3; tile < at + size; ++tile)
-                    hand.faces.push_back(message.GetInt(tile));
+            const Fields last(wire::LastTileQiu, message);
+            // A VIP room deals two tiles last, others one.
+            EXPECT_EQ(last.Form(), vip ? 1 : 0) << message;
+            for (int at = 0; at < last.Records(); ++at) {
+                const Fields record = last.Record(at);
+                cards.hands.push_back(
+                    {record.Int("seat"), record.String("conId"), false, record.Ints("tile")});
             }
             return cards;
         }
-        for (int at = 1; at < message.Count(); at += 6)
-            cards.hands.push_back({message.GetInt(at),
-                                   message.GetString(at + 2),
-                                   message.GetBool(at + 3),
-                                   {message.GetInt(at + 4), message.GetInt(at + 5)}});
+        // The banker's hand comes first, then the seats'.
+        const Fields last(wire::LastTileCeme, message);
+        cards.hands.push_back({last.Int("banker"), last.String("banker's conId"), last.Bool("banker reveals"),
+                               last.Ints("tile")});
+        for (int at = 0; at < last.Records(); ++at) {
+            const Fields record = last.Record(at);
+            cards.hands.push_back(
+                {record.Int("seat"), record.String("conId"), record.Bool("reveals"), record.Ints("tile")});
+        }
         return cards;
     }
 };
@@ -92,11 +101,12 @@ protected:
 
     // Its own tiles, every Bandar Ceme first tile but the banker's, and nothing else.
     void CheckFaces(const Message& message, const QString& viewer) {
-        if (message.Type() == "bcb") {
+        if (Is(wire::BlindQiu, message)) {
             const Deal deal = Deal::Read(message, Ceme(), GetParam().vip);
+            const Fields fields(Ceme() ? wire::BlindCeme : wire::BlindQiu, message);
             banker = deal.banker;
-            blind = message.GetDouble(4);
-            buyDealer = message.GetDouble(9);
+            blind = fields.Double("blind");
+            buyDealer = fields.Double("buy dealer");
             for (const auto& [seat, faces] : deal.faces)
                 for (std::size_t tile = 0; tile < faces.size(); ++tile) {
                     const bool own = !viewer.isEmpty() && deal.players.at(seat) == viewer;
@@ -105,7 +115,7 @@ protected:
                     EXPECT_TRUE(!(own || shown) || rules::IsTile(faces[tile])) << message;
                 }
         }
-        if (message.Type() == "crd")
+        if (Is(wire::LastTileQiu, message))
             for (const auto& hand : LastCards::Read(message, Ceme(), GetParam().vip).hands)
                 for (std::size_t tile = 0; tile < hand.faces.size(); ++tile) {
                     const bool own = !viewer.isEmpty() && hand.connectId == viewer;
@@ -117,48 +127,47 @@ protected:
     void OnPersonHears(Person& person, const Message& message) override {
         Guest& guest = person.guest;
         CheckFaces(message, guest.Id());
-        const QString& type = message.Type();
-        if (type == "bcb") {
+        if (Is(wire::BlindQiu, message)) {
             const Deal deal = Deal::Read(message, Ceme(), GetParam().vip);
             // The shared misbehaviour buys in with the amounts of the lowest level.
             if (random.Chance(0.2))
-                guest->Send("buy", random.Int(1, 7), 10 * message.GetDouble(4) * random.Int(1, 4));
+                guest->Send<protocol::common::Buy>(random.Int(1, 7), 10 * blind * random.Int(1, 4));
             for (const auto& [seat, connectId] : deal.players)
                 if (connectId == guest.Id()) {
                     person.tiles = deal.faces.at(seat);
                     if (seat != deal.banker)
                         Later(guest, 3 + random.Real(0, 12),
-                              [this, &person] { person.guest->Send("bet", random.Int(-1, 6)); });
+                              [this, &person] { person.guest->Send<wire::PlaceBet>(random.Int(-1, 6)); });
                 }
-        } else if (type == "crd") {
+        } else if (Is(wire::LastTileQiu, message)) {
             for (const auto& hand : LastCards::Read(message, Ceme(), GetParam().vip).hands)
                 if (hand.connectId == guest.Id()) {
                     if (!Ceme())
                         std::ranges::copy(hand.faces, std::back_inserter(person.tiles));
                     Later(guest, 1 + random.Real(0, 12), [this, &person] { Ready(person); });
                 }
-        } else if (type == "stnd" && random.Chance(0.3)) {
-            guest->Send("play");
+        } else if (Is(wire::Stood, message) && random.Chance(0.3)) {
+            guest->Send<wire::KeepPlaying>();
         }
         if (random.Chance(0.02) && person.vip)
-            guest->Send("dealer", true, random.Chance(0.5) ? 0.0 : buyDealer);
+            guest->Send<wire::AskBank>(true, random.Chance(0.5) ? 0.0 : buyDealer);
         if (random.Chance(0.01))
-            guest->Send("dealer", false);
+            guest->Send<wire::AskBank>(false);
         if (random.Chance(0.01))
-            guest->Send("cash", blind * random.Int(1, 30));
+            guest->Send<wire::CashOut>(blind * random.Int(1, 30));
         if (Ceme() && random.Chance(0.02))
-            guest->Send("pirit", random.Chance(0.7));
+            guest->Send<wire::SlowReveal>(random.Chance(0.7));
     }
 
     void Ready(Person& person) {
         if (Ceme())
-            return person.guest->Send("bopn");
+            return person.guest->Send<wire::ReadyCeme>();
         std::vector<int> split = person.tiles;
         random.Shuffle(split);
         if (random.Chance(0.1) && !split.empty())
             split[0] = random.Int(-1, 28);
         split.resize(4, -1);
-        person.guest->Send("bopn", split[0], split[1], split[2], split[3]);
+        person.guest->Send<wire::ReadyQiu>(split[0], split[1], split[2], split[3]);
     }
 
     void Later(const Guest& guest, double seconds, std::function<void()> action) {
@@ -166,37 +175,38 @@ protected:
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
         CheckFaces(message, QString());
-        if (type == "opn") {
-            const int size = Ceme() ? 14 : 18;
-            if (message.GetInt(0) == BankerRound::House)
-                houseTake += message.GetDouble(5) - message.GetDouble(6);
+        if (Is(wire::OpenQiu, message)) {
+            const Fields open(Ceme() ? wire::OpenCeme : wire::OpenQiu, message);
+            if (open.Int("banker") == BankerRound::House)
+                houseTake += open.Double("won") - open.Double("paid");
             else
                 ++playerBanks;
-            ShowStacks(message, size, 0, size - 2, 7);
-            for (int at = 7; at < message.Count(); at += size) {
-                draws += !Ceme() && message.GetBool(at + 11) ? 1 : 0;
-                multiples += message.GetInt(at + (Ceme() ? 8 : 12)) >= 2 ? 1 : 0;
+            ShowStacks(open);
+            for (int at = 0; at < open.Records(); ++at) {
+                const Fields hand = open.Record(at);
+                draws += !Ceme() && hand.Bool("draw") ? 1 : 0;
+                multiples += hand.Int("multiple") >= 2 ? 1 : 0;
             }
-        } else if (type == "init") {
-            for (int at = 4; at < message.Count(); at += 10)
-                if (message.GetInt(at) < BankerRoom::FirstGuestPlace) {
-                    occupied[message.GetInt(at)] = message.GetString(at + 3);
-                    shownStacks[message.GetInt(at)] = message.GetDouble(at + 7);
+        } else if (const auto state = As(wire::State, message)) {
+            for (int at = 0; at < state->Records(); ++at)
+                if (const Fields record = state->Record(at);
+                    record.Int("place") < BankerRoom::FirstGuestPlace) {
+                    occupied[record.Int("place")] = record.String("conId");
+                    shownStacks[record.Int("place")] = record.Double("stack");
                 }
-        } else if (type == "sit" && message.GetBool(0)) {
-            occupied[message.GetInt(2)] = message.GetString(4);
-            shownStacks[message.GetInt(2)] = message.GetDouble(9);
-        } else if (type == "stnd") {
-            occupied.erase(message.GetInt(2));
-        } else if (type == "left") {
-            occupied.erase(message.GetInt(0));
-        } else if (type == "buy" && message.GetBool(0)) {
-            shownStacks[message.GetInt(1)] = message.GetDouble(3);
-        } else if (type == "cash" && message.GetBool(0)) {
-            shownStacks[message.GetInt(1)] = message.GetDouble(3);
-        } else if (type == "res" && message.GetBool(0)) {
+        } else if (const auto sat = As(wire::Sat, message); sat && sat->Form() == 0) {
+            occupied[sat->Int("seat")] = sat->String("conId");
+            shownStacks[sat->Int("seat")] = sat->Double("stack");
+        } else if (const auto stood = As(wire::Stood, message)) {
+            occupied.erase(stood->Int("seat"));
+        } else if (const auto left = As(wire::Left, message)) {
+            occupied.erase(left->Int("place"));
+        } else if (const auto bought = As(wire::Bought, message); bought && bought->Form() == 0) {
+            ShowStacks(*bought);
+        } else if (const auto cashed = As(wire::CashedOut, message); cashed && cashed->Form() == 0) {
+            ShowStacks(*cashed);
+        } else if (const auto reset = As(wire::NewRound, message); reset && reset->Bool("new round")) {
             for (const auto& [seat, player] : occupied)
                 EXPECT_EQ(shownStacks[seat], context.stakes.Amount(roomId, player)) << seat;
         }
@@ -216,11 +226,17 @@ TEST_P(BankerAtRandom, KeepsItsChipsAndItsSecrets) {
     std::vector<int> seats{1, 2, 3, 4, 5, 6};
     if (IsCeme(kind))
         seats.push_back(7);
-    PlayRounds(seats, {"bet", "bopn", "dealer", "cash", "pirit", "init", "play", "stnd"}, LayoutsOf(kind));
+    PlayRounds(seats, {.layouts = LayoutsOf(kind),
+                       .requests = {&wire::PlaceBet, IsCeme(kind) ? &wire::ReadyCeme : &wire::ReadyQiu,
+                                    &wire::AskBank, &wire::CashOut, &wire::SlowReveal, &wire::AskState,
+                                    &wire::KeepPlaying, &protocol::common::Stand},
+                       .newRound = wire::NewRound,
+                       .roundEnd = wire::Experience,
+                       .rebuyOffer = wire::RebuyOffer});
     EXPECT_GT(playerBanks, 0);
     EXPECT_GT(multiples, 0);
     EXPECT_EQ(draws > 0, !IsCeme(kind));
-    EXPECT_GT(Heard("cash"), 0);
+    EXPECT_GT(Heard(wire::CashedOut), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BankerAtRandom, testing::Values(BQiuFree, BQiuVip, BCemeFree),
@@ -233,8 +249,8 @@ protected:
     void Use(const TableKind& kind) { UseTable(kind.id, kind.type, kind.level); }
 
     static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send("buy", seat, amount);
-        return guest.NextOwn("sit", 4).GetInt(2);
+        guest->Send<protocol::common::Buy>(seat, amount);
+        return guest.NextOwn(wire::Sat).Int("seat");
     }
 
     // The player's own record of a deal.
@@ -250,64 +266,68 @@ protected:
 TEST_F(BankerRoomTest, ARoundRunsFromTheCountdownToTheLastChip) {
     Use(BQiuFree);
     const Guest ann = Enter("Ann");
-    const Message state = ann->Next("init");
-    EXPECT_EQ(state.GetInt(3), BankerRound::House);
-    const int id = state.GetInt(1);
+    const Heard state = ann->Next(wire::State);
+    EXPECT_EQ(state.Int("banker"), BankerRound::House);
+    const int id = state.Int("own id");
     const int seat = Sit(ann, 4, 4 * BuyIn);
-    EXPECT_TRUE(ann->Next("cnt").GetBool(0));
-    EXPECT_TRUE(ann->Next("res").GetBool(0));
-    const Message blind = ann->Next("bcb");
-    EXPECT_EQ(blind.GetInt(0), BankerRound::House);
-    EXPECT_THAT((std::vector{blind.GetDouble(4), blind.GetDouble(5), blind.GetDouble(8), blind.GetDouble(9)}),
+    EXPECT_EQ(ann->Next(wire::Countdown).Form(), 0);
+    EXPECT_TRUE(ann->Next(wire::NewRound).Bool("new round"));
+    const Heard blind = ann->Next(wire::BlindQiu);
+    EXPECT_EQ(blind.Int("banker"), BankerRound::House);
+    const std::vector<double> bets = blind.Doubles("bet");
+    ASSERT_EQ(bets.size(), 4u);
+    EXPECT_THAT((std::vector{blind.Double("blind"), bets[0], bets[3], blind.Double("buy dealer")}),
                 ElementsAre(Blind, BuyIn, 4 * BuyIn, BuyDealer));
     const std::vector<int> first = OwnFaces(ann, blind, false, false);
     ASSERT_EQ(first.size(), 3u);
 
     // Too early, before the tiles have been dealt; then a bet that is not offered.
-    ann->Send("bet", 1);
-    EXPECT_FALSE(ann->Next("bet").GetBool(0));
+    // The answer's second alternative is a refusal.
+    constexpr int Refused = 1;
+    ann->Send<wire::PlaceBet>(1);
+    EXPECT_EQ(ann->Next(wire::Bet).Form(), Refused);
     clock.Advance(8);
     for (const int refused : {6, -1})
-        ann->Send("bet", refused);
-    ann->Send("bet", 2);
+        ann->Send<wire::PlaceBet>(refused);
+    ann->Send<wire::PlaceBet>(2);
     const double stack = 4 * BuyIn - Blind - 2 * BuyIn;
-    Message bet = ann->Next("bet");
-    while (bet.Count() < 4 || bet.GetString(3) != ann.Id())
-        bet = ann->Next("bet");
-    EXPECT_EQ(bet,
-              Message("bet", true, seat, id, ann.Id(), stack, 2 * BuyIn, Blind + 2 * BuyIn, false, false));
-    EXPECT_EQ(std::ranges::count_if(ann->All("bet"), [](const Message& bet) { return !bet.GetBool(0); }), 3);
+    Heard bet = ann->Next(wire::Bet);
+    while (bet.Form() == Refused || bet.String("conId") != ann.Id())
+        bet = ann->Next(wire::Bet);
+    EXPECT_EQ(
+        bet, Compose<wire::Bet>(true, seat, id, ann.Id(), stack, 2 * BuyIn, Blind + 2 * BuyIn, false, false));
+    EXPECT_EQ(
+        std::ranges::count_if(ann->All(wire::Bet), [](const Heard& bet) { return bet.Form() == Refused; }),
+        3);
 
-    const LastCards last = LastCards::Read(ann->Next("crd"), false, false);
+    const LastCards last = LastCards::Read(ann->Next(wire::LastTileQiu), false, false);
     std::vector<int> tiles = first;
     for (const auto& hand : last.hands)
         if (hand.connectId == ann.Id())
             tiles.push_back(hand.faces.at(0));
     ASSERT_EQ(tiles.size(), 4u);
     clock.Advance(3);
-    ann->Send("bopn", tiles[0], tiles[1], tiles[2], first[0]);
-    ann->Send("bopn", tiles[0], tiles[1], tiles[2]);
-    ann->Send("bopn", tiles[3], tiles[2], tiles[1], tiles[0]);
-    const Message ready = ann.NextOwn("rea", 2);
-    EXPECT_EQ(ready, Message("rea", seat, id, ann.Id()));
-    EXPECT_EQ(
-        std::ranges::count_if(ann->All("rea"), [&](const Message& rea) { return rea.GetInt(0) == seat; }), 1);
+    ann->Send<wire::ReadyQiu>(tiles[0], tiles[1], tiles[2], first[0]);
+    ann->connection->Send(Message(wire::ReadyQiu.Type(), tiles[0], tiles[1], tiles[2]));
+    ann->Send<wire::ReadyQiu>(tiles[3], tiles[2], tiles[1], tiles[0]);
+    const Heard ready = ann.NextOwn(wire::Ready);
+    EXPECT_EQ(ready, Compose<wire::Ready>(seat, id, ann.Id()));
+    EXPECT_EQ(std::ranges::count_if(ann->All(wire::Ready),
+                                    [&](const Heard& rea) { return rea.Int("seat") == seat; }),
+              1);
 
-    const Message open = ann->Next("opn");
-    EXPECT_EQ(open.GetInt(0), BankerRound::House);
-    int records = 0;
-    for (int at = 7; at < open.Count(); at += 18, ++records)
-        if (open.GetString(at + 2) == ann.Id()) {
-            EXPECT_EQ(open.GetDouble(at + 13), Blind + 2 * BuyIn);
-            EXPECT_TRUE(std::ranges::is_permutation(std::vector{open.GetInt(at + 3), open.GetInt(at + 4),
-                                                                open.GetInt(at + 5), open.GetInt(at + 6)},
-                                                    tiles));
-            EXPECT_EQ(open.GetDouble(at + 16), stack + open.GetDouble(at + 15));
+    const Heard open = ann->Next(wire::OpenQiu);
+    EXPECT_EQ(open.Int("banker"), BankerRound::House);
+    for (int at = 0; at < open.Records(); ++at)
+        if (const Fields hand = open.Record(at); hand.String("conId") == ann.Id()) {
+            EXPECT_EQ(hand.Double("stake"), Blind + 2 * BuyIn);
+            EXPECT_TRUE(std::ranges::is_permutation(hand.Ints("tile"), tiles));
+            EXPECT_EQ(hand.Double("stack"), stack + hand.Double("returned"));
         }
-    EXPECT_EQ(open.GetString(open.Count() - 16), QString());
-    EXPECT_GE(records, 3);
+    ASSERT_GE(open.Records(), 3);
+    EXPECT_EQ(open.Record(open.Records() - 1).String("conId"), QString());
     const double opened = clock.Now();
-    ann->Next("fin");
+    ann->Next(wire::Finished);
     EXPECT_LT(clock.Now() - opened, 26);
 }
 
@@ -319,32 +339,34 @@ TEST_F(BankerRoomTest, OnlyAVipWithChipsEnoughTakesTheBankAndThenSeesItsTiles) {
     service.SetChips(ann.Id(), Fortune);
     const int annSeat = Sit(ann, 1, 4 * BuyIn);
     Sit(bob, 2);
-    bob->Send("dealer", true, 0);
-    EXPECT_FALSE(bob->Next("dealer").GetBool(0));
-    ann->Send("dealer", true, 0);
-    const Message tooPoor = ann->Next("dealer");
-    EXPECT_FALSE(tooPoor.GetBool(0) || tooPoor.GetBool(1));
-    ann->Send("dealer", true, BuyDealer);
-    EXPECT_EQ(ann->Next("buy").GetDouble(3), 4 * BuyIn + BuyDealer);
-    EXPECT_EQ(ann->Next("dealer"),
-              Message("dealer", true, true, 4 * BuyIn + BuyDealer, annSeat, Fortune - 4 * BuyIn - BuyDealer));
+    bob->Send<wire::AskBank>(true, 0);
+    // The answer's last alternative is a refusal.
+    EXPECT_EQ(bob->Next(wire::Bank).Form(), 2);
+    ann->Send<wire::AskBank>(true, 0);
+    const Heard tooPoor = ann->Next(wire::Bank);
+    EXPECT_EQ(tooPoor.Form(), 2);
+    EXPECT_FALSE(tooPoor.Bool("asks"));
+    ann->Send<wire::AskBank>(true, BuyDealer);
+    EXPECT_EQ(ann->Next(wire::Bought).Double("stack"), 4 * BuyIn + BuyDealer);
+    EXPECT_EQ(ann->Next(wire::Bank), Compose<wire::Bank>(true, true, 4 * BuyIn + BuyDealer, annSeat,
+                                                         Fortune - 4 * BuyIn - BuyDealer));
 
     // The round that is being dealt already has its banker; Ann banks the next.
-    for (Message blind = bob->Next("bcb");; blind = bob->Next("bcb")) {
-        if (blind.GetInt(0) != annSeat)
+    for (Heard blind = bob->Next(wire::BlindQiu);; blind = bob->Next(wire::BlindQiu)) {
+        if (blind.Int("banker") != annSeat)
             continue;
         EXPECT_THAT(Deal::Read(blind, false, false).faces.at(annSeat), testing::Each(-1));
         EXPECT_THAT(OwnFaces(bob, blind, false, false), testing::Each(testing::Ge(0)));
         break;
     }
-    Message banked = ann->Next("bcb");
-    while (banked.GetInt(0) != annSeat)
-        banked = ann->Next("bcb");
+    Heard banked = ann->Next(wire::BlindQiu);
+    while (banked.Int("banker") != annSeat)
+        banked = ann->Next(wire::BlindQiu);
     EXPECT_THAT(OwnFaces(ann, banked, false, false), testing::Each(testing::Ge(0)));
-    ann->Send("cash", BuyIn);
-    EXPECT_EQ(ann->Next("cash").GetInt(2), 6);
-    bob->Send("cash", Blind);
-    EXPECT_EQ(bob->Next("cash").GetInt(2), 5);
+    ann->Send<wire::CashOut>(BuyIn);
+    EXPECT_EQ(ann->Next(wire::CashedOut).Int("error"), 6);
+    bob->Send<wire::CashOut>(Blind);
+    EXPECT_EQ(bob->Next(wire::CashedOut).Int("error"), 5);
 }
 
 // A banker who has seen its tiles and leaves takes nothing home until the hands have been settled against
@@ -357,21 +379,21 @@ TEST_F(BankerRoomTest, ABankerWhoLeavesAfterTheDealLeavesItsBankUntilTheRoundIsS
     service.SetChips(ann.Id(), Fortune);
     const int annSeat = Sit(ann, 1, 4 * BuyIn);
     Sit(bob, 2);
-    ann->Send("dealer", true, BuyDealer);
-    ASSERT_TRUE(ann->Next("dealer").GetBool(1));
+    ann->Send<wire::AskBank>(true, BuyDealer);
+    ASSERT_EQ(ann->Next(wire::Bank).Form(), 0) << "the bank is given";
     const double home = Fortune - 4 * BuyIn - BuyDealer;
-    Message banked = ann->Next("bcb");
-    while (banked.GetInt(0) != annSeat)
-        banked = ann->Next("bcb");
+    Heard banked = ann->Next(wire::BlindQiu);
+    while (banked.Int("banker") != annSeat)
+        banked = ann->Next(wire::BlindQiu);
     ASSERT_THAT(OwnFaces(ann, banked, false, false), testing::Each(testing::Ge(0)));
     ann->connection->Disconnect();
     Settle();
     EXPECT_EQ(service.Chips(ann.Id()), home) << "the bank stays on the table";
 
-    const Message open = bob->Next("opn");
-    EXPECT_EQ(open.GetInt(0), annSeat) << "the leaver still banks";
-    EXPECT_EQ(open.GetDouble(3), 4 * BuyIn + BuyDealer);
-    EXPECT_EQ(service.Chips(ann.Id()), home + open.GetDouble(4))
+    const Heard open = bob->Next(wire::OpenQiu);
+    EXPECT_EQ(open.Int("banker"), annSeat) << "the leaver still banks";
+    EXPECT_EQ(open.Double("banker before"), 4 * BuyIn + BuyDealer);
+    EXPECT_EQ(service.Chips(ann.Id()), home + open.Double("banker after"))
         << "what the bank holds goes home once it is settled";
 }
 
@@ -380,21 +402,20 @@ TEST_F(BankerRoomTest, PiritIsForVipsAndGivesTheirSeatAReadyPhase) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     service.SetVip(ann.Id(), 30);
     const int annSeat = Sit(ann, 3), bobSeat = Sit(bob, 5);
-    bob->Send("pirit", true);
-    EXPECT_EQ(bob->Next("pirit"), Message("pirit", false, false));
-    ann->Send("pirit", true);
-    EXPECT_EQ(ann->Next("pirit"), Message("pirit", true, true));
+    bob->Send<wire::SlowReveal>(true);
+    EXPECT_EQ(bob->Next(wire::RevealSet), Compose<wire::RevealSet>(false, false));
+    ann->Send<wire::SlowReveal>(true);
+    EXPECT_EQ(ann->Next(wire::RevealSet), Compose<wire::RevealSet>(true, true));
 
-    const LastCards last = LastCards::Read(bob->Next("crd"), true, false);
+    const LastCards last = LastCards::Read(bob->Next(wire::LastTileCeme), true, false);
     for (const auto& hand : last.hands) {
         EXPECT_EQ(hand.pirit, hand.seat == annSeat) << hand.seat;
         if (hand.seat != bobSeat) {
             EXPECT_EQ(hand.faces[1], -1);
         }
     }
-    const Message ready = ann.NextOwn("rea", 2);
-    EXPECT_EQ(ready.GetInt(0), annSeat);
-    EXPECT_TRUE(bob->All("rea").size() <= 1u);
+    EXPECT_EQ(ann.NextOwn(wire::Ready).Int("seat"), annSeat);
+    EXPECT_TRUE(bob->All(wire::Ready).size() <= 1u);
 }
 
 } // namespace

@@ -6,13 +6,17 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::cus;
 using rules::Cards;
 using rules::CardUtilRm::DecodeCard;
 using rules::CardUtilRm::EncodeCard;
 
-Cards CardsIn(const Message& message, int index) {
-    return DecodeCard(message.GetString(index).toStdString()).value();
+Cards CardsIn(const protocol::Fields& fields, std::string_view name = "cards") {
+    return DecodeCard(fields.String(name).toStdString()).value();
 }
+
+// The moves of "bet": a pass, or cards laid.
+constexpr int Passes = 1, Plays = 2;
 
 QString TextOf(const Cards& cards) {
     return QString::fromStdString(EncodeCard(cards));
@@ -21,72 +25,69 @@ QString TextOf(const Cards& cards) {
 class CusAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        if (message.Type() != "sit" || !message.GetBool(0))
-            return std::nullopt;
-        return Arrival{message.GetInt(2), message.GetString(4), message.GetDouble(9)};
+        return ArrivalBy(wire::Joined, message);
     }
-
-    // The table id comes first in "lef".
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (message.Type() == "lef")
-            return message.GetInt(1);
-        return message.Type() == "kic" ? std::optional(message.GetInt(0)) : std::nullopt;
+        return SeatBy({&wire::Left, &wire::Kicked}, message);
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
-        const QString& type = message.Type();
         const QString& me = person.guest.Id();
         Cards& hand = hands[me];
-        if (type == "card") {
-            EXPECT_EQ(message.GetString(2), me) << "a hand went to another player";
-            hand = CardsIn(message, 3);
+        if (const auto dealt = As(wire::Hand, message)) {
+            EXPECT_EQ(dealt->String("conId"), me) << "a hand went to another player";
+            hand = CardsIn(*dealt);
             EXPECT_EQ(hand.size(), 13u);
-        } else if (type == "bet" && message.GetString(2) == me && message.GetInt(3) == 2) {
-            for (const rules::RMCard& card : CardsIn(message, 4)) {
-                EXPECT_TRUE(rules::Contains(hand, card)) << "a card that was never held was played";
-                std::erase(hand, card);
-            }
-        } else if (type == "res") {
+        } else if (const auto move = As(wire::Move, message)) {
+            if (move->String("conId") == me && move->Int("move") == Plays)
+                for (const rules::RMCard& card : CardsIn(*move)) {
+                    EXPECT_TRUE(rules::Contains(hand, card)) << "a card that was never held was played";
+                    std::erase(hand, card);
+                }
+        } else if (Is(wire::NewRound, message)) {
             hand.clear();
-        } else if (type == "stnd" && random.Chance(0.3)) {
-            person.guest->Send("play");
-        } else if (type == "turn" && message.GetString(3) == me && !hand.empty() && random.Chance(0.9)) {
-            Answer(person, message, hand);
+        } else if (Is(wire::Standing, message) && random.Chance(0.3)) {
+            person.guest->Send<wire::KeepPlaying>();
+        } else if (const auto turn = As(wire::Turn, message);
+                   turn && turn->String("conId") == me && !hand.empty() && random.Chance(0.9)) {
+            Answer(person, *turn, hand);
         }
     }
 
     // Mostly the lowest card, which is always a lawful lead; now and then a pass or something wrong.
-    void Answer(Person& person, const Message& turn, const Cards& hand) {
-        const bool leads = turn.GetBool(5);
+    void Answer(Person& person, const protocol::Fields& turn, const Cards& hand) {
+        const bool leads = turn.Bool("leads");
         const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
         const rules::RMCard any = hand[random.Int(0, int(hand.size()) - 1)];
         const double dice = random.Real();
         if (dice < 0.1)
-            person.guest->Send("bet", 2, TextOf({any, any}));
+            person.guest->Send<wire::Play>(Plays, TextOf({any, any}));
         else if (dice < 0.2)
-            person.guest->Send("bet", 2, TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}));
+            person.guest->Send<wire::Play>(Plays,
+                                           TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}));
         else if (!leads && dice < 0.6)
-            person.guest->Send("bet", 1);
+            person.guest->Send<wire::Play>(Passes);
         else
-            person.guest->Send("bet", 2, TextOf({leads ? lowest : any}));
+            person.guest->Send<wire::Play>(Plays, TextOf({leads ? lowest : any}));
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
-        EXPECT_NE(type, "card") << "a hand reached a spectator";
-        if (type == "bac") {
-            ShowStacks(message, 4, 0, 3, 2);
-        } else if (type == "buy" && message.GetBool(0)) {
-            ShowStacks(message, 4, 0, 2, 1);
-        } else if (type == "win") {
-            shownStacks[message.GetInt(0)] = message.GetDouble(4);
-            for (int at = 5; at + 1 < message.Count(); at += 8) {
-                shownStacks[message.GetInt(at)] = message.GetDouble(at + 4);
-                shownStacks[message.GetInt(0)] = message.GetDouble(at + 5);
+        EXPECT_FALSE(Is(wire::Hand, message)) << "a hand reached a spectator";
+        if (const auto blinds = As(wire::Blinds, message)) {
+            ShowStacks(*blinds);
+        } else if (const auto bought = As(wire::Bought, message); bought && bought->Form() == 0) {
+            ShowStacks(*bought);
+        } else if (const auto won = As(wire::Won, message)) {
+            const int winner = won->Int("seat");
+            shownStacks[winner] = won->Double("stack");
+            for (int at = 0; at < won->Records(); ++at) {
+                const protocol::Fields loser = won->Record(at);
+                shownStacks[loser.Int("seat")] = loser.Double("stack");
+                shownStacks[winner] = loser.Double("winner's stack");
             }
             ++wins;
-        } else if (type == "opn") {
-            winnerTwos += int(CardsIn(message, 3).size());
+        } else if (const auto opened = As(wire::Opened, message)) {
+            winnerTwos += int(CardsIn(*opened, "twos").size());
         }
     }
 
@@ -97,8 +98,11 @@ protected:
 
 TEST_F(CusAtRandom, KeepsItsChipsAndItsSecrets) {
     UseTable("227051", "Cus");
-    PlayRounds({1, 2, 3, 4}, {"bet", "play", "stnd"},
-               Layouts(protocol::cus::All.begin(), protocol::cus::All.end()));
+    PlayRounds({1, 2, 3, 4}, {.layouts = Layouts(wire::All.begin(), wire::All.end()),
+                              .requests = {&wire::Play, &wire::KeepPlaying, &protocol::common::Stand},
+                              .newRound = wire::NewRound,
+                              .roundEnd = wire::Experience,
+                              .rebuyOffer = wire::RebuyOffer});
     EXPECT_GT(wins, 0);
     EXPECT_GT(winnerTwos, 0);
 }
@@ -108,8 +112,8 @@ protected:
     CusRoomTest() { UseTable("227051", "Cus"); }
 
     static int SitCus(const Guest& guest, int seat) {
-        guest->Send("buy", seat, BuyIn, QString(), QString());
-        return guest.NextOwn("sit", 4).GetInt(2);
+        guest->Send<protocol::common::Buy>(seat, BuyIn, QString(), QString());
+        return guest.NextOwn(wire::Joined).Int("seat");
     }
 };
 
@@ -123,7 +127,7 @@ TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
         service.SetChips(player.id, Wealth);
         std::optional<Guest> leaver = Enter(player);
         SitCus(*leaver, 1);
-        const Cards hand = CardsIn(leaver->NextOwn("card", 2), 3);
+        const Cards hand = CardsIn(leaver->NextOwn(wire::Hand));
         if (rejoins)
             leaver = Enter(player);
         else
@@ -138,39 +142,37 @@ TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
 TEST_F(CusRoomTest, OnlyALawfulPlayInTurnIsTakenAndEchoed) {
     const Guest ann = Enter("Ann");
     const int seat = SitCus(ann, 1);
-    const Cards hand = CardsIn(ann.NextOwn("card", 2), 3);
-    Message turn = ann->Next("turn");
-    while (turn.GetString(3) != ann.Id()) {
-        turn = ann->Next("turn");
-    }
+    const Cards hand = CardsIn(ann.NextOwn(wire::Hand));
+    const Heard turn = ann.NextOwn(wire::Turn);
     const auto heard = ann->messages.size();
-    const bool first = turn.GetBool(4);
-    const bool leads = turn.GetBool(5);
-    const Cards target = DecodeCard(turn.GetString(6).toStdString()).value();
+    const bool first = turn.Bool("first round");
+    const bool leads = turn.Bool("leads");
+    const Cards target = CardsIn(turn, "cards to beat");
     const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
 
     const std::vector<Message> refused{
-        Message("bet", 2, TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}) + "7,14~|"),
-        Message("bet", 2, TextOf({lowest, lowest})),
-        Message("bet", 2, QString("junk")),
-        Message("bet", 3),
-        Message("bet", 2, QString()),
+        Compose<wire::Play>(Plays,
+                            TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}) + "7,14~|"),
+        Compose<wire::Play>(Plays, TextOf({lowest, lowest})),
+        Compose<wire::Play>(Plays, "junk"),
+        Compose<wire::Play>(3),
+        Compose<wire::Play>(Plays, QString()),
     };
     for (const Message& message : refused)
         ann->connection->Send(message);
     if (leads)
-        ann->Send("bet", 1);
+        ann->Send<wire::Play>(Passes);
     clock.Advance(0.1);
     EXPECT_TRUE(std::none_of(ann->messages.begin() + std::ptrdiff_t(heard), ann->messages.end(),
-                             [](const Message& message) { return message.Type() == "bet"; }));
+                             [](const Message& message) { return Is(wire::Move, message); }));
 
     // The lowest card beats nothing but an empty table, and must be the three of diamonds if that leads.
     const bool lawful = leads && (!first || lowest == rules::threeOfDiamonds) && target.empty();
-    ann->Send("bet", 2, TextOf({lowest}));
-    const Message echo = ann.NextOwn("bet", 2);
-    EXPECT_EQ(echo.GetInt(0), seat);
+    ann->Send<wire::Play>(Plays, TextOf({lowest}));
+    const Heard echo = ann.NextOwn(wire::Move);
+    EXPECT_EQ(echo.Int("seat"), seat);
     if (lawful) {
-        EXPECT_EQ(CardsIn(echo, 4), Cards{lowest});
+        EXPECT_EQ(CardsIn(echo), Cards{lowest});
     }
 }
 
@@ -188,22 +190,24 @@ TEST_F(CusRoomTest, WhenTheTimeRunsOutALeaderPlaysItsLowestCardAndAFollowerPasse
             continue;
         }
         const Message message = ann->messages[at++];
-        if (message.Type() == "card") {
-            hand = CardsIn(message, 3);
-        } else if (message.Type() == "reb") {
-            ann->Send("reb", 0, true);
-        } else if (message.Type() == "turn" && message.GetString(3) == ann.Id()) {
-            leads = message.GetBool(5);
-            const Cards target = CardsIn(message, 6);
+        const auto turn = As(wire::Turn, message);
+        const auto move = As(wire::Move, message);
+        if (const auto dealt = As(wire::Hand, message)) {
+            hand = CardsIn(*dealt);
+        } else if (Is(wire::RebuyOffer, message)) {
+            ann->Send<protocol::common::Rebuy>(0, true);
+        } else if (turn && turn->String("conId") == ann.Id()) {
+            leads = turn->Bool("leads");
+            const Cards target = CardsIn(*turn, "cards to beat");
             const rules::RMCard highest = std::ranges::max(hand, {}, &rules::RMCard::Value);
             if (leads || !followed)
                 waitingSince = clock.Now();
             else if (target.size() == 1 && highest.Value() > target[0].Value())
-                ann->Send("bet", 2, TextOf({highest}));
+                ann->Send<wire::Play>(Plays, TextOf({highest}));
             else
-                ann->Send("bet", 1);
-        } else if (message.Type() == "bet" && message.GetString(2) == ann.Id()) {
-            const Cards played = message.GetInt(3) == 2 ? CardsIn(message, 4) : Cards{};
+                ann->Send<wire::Play>(Passes);
+        } else if (move && move->String("conId") == ann.Id()) {
+            const Cards played = move->Int("move") == Plays ? CardsIn(*move) : Cards{};
             if (const auto since = std::exchange(waitingSince, std::nullopt)) {
                 EXPECT_GE(clock.Now() - *since, 15);
                 if (leads)

@@ -1,4 +1,5 @@
 #include "service/tables/HighLowRoom.h"
+#include "protocol/tables/HighLow.h"
 #include "service/tables/RandomTable.h"
 
 #include <map>
@@ -6,65 +7,70 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::highlow;
+
+// The options that a turn offers.
+QStringList OptionsOf(const Fields& turn) {
+    return turn.String("options").split('~', Qt::SkipEmptyParts);
+}
+
 class HighLowAtRandom : public RandomTable {
 protected:
     void OnPersonHears(Person& person, const Message& message) override {
-        if (message.Type() != "turn" || message.GetString(2) != person.guest.Id() || !random.Chance(0.9))
+        const auto turn = As(wire::Turn, message);
+        if (!turn || turn->String("conId") != person.guest.Id() || !random.Chance(0.9))
             return;
-        QStringList options = message.GetString(7).split('~', Qt::SkipEmptyParts);
+        QStringList options = OptionsOf(*turn);
         // Now and then an option that is not offered, or two answers to one turn.
-        person.guest->Send("bet", random.Int(0, 7));
-        person.guest->Send("bet", options.at(random.Int(0, int(options.size()) - 1)).toInt());
+        person.guest->Send<wire::Choose>(random.Int(0, 7));
+        person.guest->Send<wire::Choose>(options.at(random.Int(0, int(options.size()) - 1)).toInt());
     }
 
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        if (message.Type() != "sit" || !message.GetBool(0))
-            return std::nullopt;
-        return Arrival{message.GetInt(2), message.GetString(4), message.GetDouble(9)};
+        return ArrivalBy(wire::Sat, message);
     }
-
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (message.Type() != "stnd" || !message.GetBool(0))
-            return std::nullopt;
-        return message.GetInt(2);
+        return SeatBy({&wire::Stood}, message);
     }
 
     // Each message that changes a stack shows it, unless the seat has changed hands since.
     void NoteStacks(const Message& message) {
-        const QString& type = message.Type();
         if (const auto arrival = SeatTaken(message))
             holders[arrival->seat] = arrival->player;
-        const auto holds = [&](int seatAt, int conIdAt) {
-            return holders[message.GetInt(seatAt)] == message.GetString(conIdAt);
+        const auto held = [&](const MessageSpec& spec) {
+            auto fields = As(spec, message);
+            if (fields && holders[fields->Int("seat")] != fields->String("conId"))
+                fields.reset();
+            return fields;
         };
-        if (type == "bli")
-            for (int at = 1; at + 1 < message.Count(); at += 5)
-                shownStacks[message.GetInt(at)] = message.GetDouble(at + 3);
-        else if (type == "bet" && holds(0, 2))
-            ShowStacks(message, message.Count(), 0, 3);
-        else if (type == "pas" && holds(0, 2))
-            ShowStacks(message, message.Count(), 0, 4);
-        else if (type == "opn" && holds(0, 2))
-            ShowStacks(message, message.Count(), 0, 7);
-        else if (type == "spl" && holds(0, 2))
-            ShowStacks(message, message.Count(), 0, 3);
-        else if ((type == "buy" || type == "cash") && message.GetBool(0))
-            ShowStacks(message, message.Count(), 1, 3);
+        if (const auto blinds = As(wire::Blinds, message))
+            ShowStacks(*blinds);
+        else if (const auto chosen = held(wire::Chosen))
+            ShowStacks(*chosen);
+        else if (const auto passed = held(wire::Passed))
+            ShowStacks(*passed);
+        else if (const auto opened = held(wire::Opened))
+            ShowStacks(*opened, "seat", "stack after");
+        else if (const auto split = held(wire::Split))
+            ShowStacks(*split);
+        for (const MessageSpec* spec : {&wire::Rebought, &wire::CashedOut})
+            if (const auto done = As(*spec, message); done && done->Form() == 0)
+                ShowStacks(*done);
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
         NoteStacks(message);
-        if (type == "fin") {
-            houseTake += message.GetDouble(0);
-        } else if (type == "spl") {
+        if (const auto takes = As(wire::HouseTakes, message)) {
+            houseTake += takes->Double("pot");
+        } else if (const auto split = As(wire::Split, message)) {
             ++splits;
-            houseTake += message.GetDouble(5);
-        } else if (type == "opn") {
-            ++results[message.GetBool(11) + 2 * message.GetBool(13)];
-            exterminators += message.GetBool(12);
-            EXPECT_NE(message.GetInt(14), message.GetInt(15)) << message;
-        } else if (type == "res") {
+            houseTake += split->Double("house's share");
+        } else if (const auto opened = As(wire::Opened, message)) {
+            ++results[opened->Bool("won") + 2 * opened->Bool("insurance")];
+            exterminators += opened->Bool("exterminator");
+            const std::vector<int> tiles = opened->Ints("tile");
+            EXPECT_NE(tiles.at(0), tiles.at(1)) << message;
+        } else if (Is(wire::Reset, message)) {
             // What the pot carries over is the house's until somebody wins it.
             const auto* room = dynamic_cast<const HighLowRoom*>(context.rooms.Find(roomId));
             houseTake += double(room->CarriedPot()) - carried;
@@ -81,8 +87,11 @@ protected:
 
 TEST_F(HighLowAtRandom, KeepsItsChipsAcrossCarriedPots) {
     UseTable("highlow", "HighLow");
-    PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bet", "cash", "init"},
-               Layouts(protocol::highlow::All.begin(), protocol::highlow::All.end()));
+    PlayRounds({1, 2, 3, 4, 5, 6, 7}, {.layouts = Layouts(wire::All.begin(), wire::All.end()),
+                                       .requests = {&wire::Choose, &wire::CashOut, &wire::AskState},
+                                       .newRound = wire::Reset,
+                                       .roundEnd = wire::Experience,
+                                       .rebuyOffer = wire::RebuyOffer});
 #ifdef NDEBUG
     // The sanitizers' shorter run seldom sees a win empty the pot.
     EXPECT_GT(exterminators, 0);
@@ -99,60 +108,60 @@ protected:
 TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTheyWereShown) {
     const Guest ann = Enter("Ann");
     const Guest bob = Enter("Bob");
-    ann->Send("buy", 3, BuyIn);
-    ann.NextOwn("sit", 4);
-    bob->Send("buy", 4, BuyIn);
-    bob.NextOwn("sit", 4);
+    ann->Send<protocol::common::Buy>(3, BuyIn);
+    ann.NextOwn(wire::Sat);
+    bob->Send<protocol::common::Buy>(4, BuyIn);
+    bob.NextOwn(wire::Sat);
     // The messages of a type that Ann has heard so far, and the next one after them.
-    std::map<QString, std::size_t> read;
-    const auto next = [&](const QString& type) {
-        while (read[type] < ann->All(type).size()) {
-            ann->Next(type);
-            ++read[type];
+    std::map<const MessageSpec*, std::size_t> read;
+    const auto next = [&](const MessageSpec& spec) {
+        while (read[&spec] < ann->All(spec).size()) {
+            ann->Next(spec);
+            ++read[&spec];
         }
-        ++read[type];
-        return ann->Next(type);
+        ++read[&spec];
+        return ann->Next(spec);
     };
-    const auto payers = [](const Message& blinds) {
+    const auto payers = [](const Heard& blinds) {
         QStringList ids;
-        for (int at = 1; at + 1 < blinds.Count(); at += 5)
-            ids << blinds.GetString(at + 2);
+        for (int at = 0; at < blinds.Records(); ++at)
+            ids << blinds.Record(at).String("conId");
         return ids;
     };
-    while (!payers(next("bli")).contains(bob.Id())) {
+    while (!payers(next(wire::Blinds)).contains(bob.Id())) {
     }
     // Bob is dealt into the next game too, and stands up while its tiles are shuffled.
-    next("cnt");
-    next("rnd");
-    bob->Send("stnd");
-    const Message blinds = next("bli");
+    next(wire::Countdown);
+    next(wire::Shuffle);
+    bob->Send<protocol::common::Stand>();
+    const Heard blinds = next(wire::Blinds);
     double paid = 0;
-    for (int at = 1; at + 1 < blinds.Count(); at += 5)
-        paid += blinds.GetDouble(at + 4);
+    for (int at = 0; at < blinds.Records(); ++at)
+        paid += blinds.Record(at).Double("blind");
     EXPECT_TRUE(payers(blinds).contains(bob.Id())) << blinds;
-    EXPECT_EQ(paid, blinds.GetDouble(blinds.Count() - 1) - blinds.GetDouble(0)) << blinds;
+    EXPECT_EQ(paid, blinds.Double("pot after") - blinds.Double("pot before")) << blinds;
 }
 
 // A turn's result is shown after its stake has flown. A player who stands up in between and sits down again
 // at once, at the same seat, has a new stack there, which the result must not overwrite with the old one.
 TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
     const Guest ann = Enter("Ann");
-    ann->Send("buy", 4, BuyIn);
-    ann.NextOwn("sit", 4);
-    const Message turn = ann.NextOwn("turn", 2);
+    ann->Send<protocol::common::Buy>(4, BuyIn);
+    ann.NextOwn(wire::Sat);
+    const Heard turn = ann.NextOwn(wire::Turn);
     clock.Advance(2);
-    ann->Send("bet", turn.GetString(7).split('~', Qt::SkipEmptyParts).front().toInt());
-    ann.NextOwn("bet", 2);
-    ann->Send("stnd");
-    ann->Send("buy", 4, 2 * BuyIn);
-    EXPECT_EQ(ann.NextOwn("sit", 4).GetDouble(9), 2 * BuyIn);
+    ann->Send<wire::Choose>(OptionsOf(turn).front().toInt());
+    ann.NextOwn(wire::Chosen);
+    ann->Send<protocol::common::Stand>();
+    ann->Send<protocol::common::Buy>(4, 2 * BuyIn);
+    EXPECT_EQ(ann.NextOwn(wire::Sat).Double("stack"), 2 * BuyIn);
     clock.Advance(2);
-    std::vector<Message> results;
-    for (const QString type : {"pas", "opn"})
-        std::ranges::copy_if(ann->All(type), std::back_inserter(results),
-                             [](const Message& result) { return result.GetInt(0) == 4; });
+    std::vector<Heard> results;
+    for (const MessageSpec* result : {&wire::Passed, &wire::Opened})
+        std::ranges::copy_if(ann->All(*result), std::back_inserter(results),
+                             [](const Heard& shown) { return shown.Int("seat") == 4; });
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results.front().GetString(2), QString()) << results.front();
+    EXPECT_EQ(results.front().String("conId"), QString()) << results.front();
 }
 
 // A game runs for minutes and shows each turn's result as it comes. A crash takes none of what has been shown
@@ -160,20 +169,21 @@ TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
 TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
     service.KeepOnDisk();
     const Guest ann = Enter("Ann");
-    ann->Send("buy", 4, BuyIn);
-    ann.NextOwn("sit", 4);
+    ann->Send<protocol::common::Buy>(4, BuyIn);
+    ann.NextOwn(wire::Sat);
     for (;;) {
-        const Message turn = ann.NextOwn("turn", 2);
+        const Heard turn = ann.NextOwn(wire::Turn);
         // The wheel shows the options first.
         clock.Advance(2);
         // The last option is never a pass, which would show no tiles.
-        const QStringList options = turn.GetString(7).split('~', Qt::SkipEmptyParts);
-        ann->Send("bet", options.back().toInt());
+        const QStringList options = OptionsOf(turn);
+        ann->Send<wire::Choose>(options.back().toInt());
         if (options.back() != "0")
             break;
     }
-    const Message shown = ann.NextOwn("opn", 2);
-    const double stake = shown.GetDouble(5), change = shown.GetDouble(7) - shown.GetDouble(6) - stake;
+    const Heard shown = ann.NextOwn(wire::Opened);
+    const double stake = shown.Double("stake"),
+                 change = shown.Double("stack after") - shown.Double("stack before") - stake;
     ASSERT_NE(change, 0);
     service.Stop();
     service.Start();

@@ -7,12 +7,13 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::holdem;
 using rules::CardUtilRm::DecodeCard;
 
 const QString Hidden = "0,0~|0,0~|";
 
-rules::Cards CardsIn(const Message& message, int index) {
-    return DecodeCard(message.GetString(index).toStdString()).value_or(rules::Cards{});
+rules::Cards CardsIn(const Fields& fields) {
+    return DecodeCard(fields.String("cards").toStdString()).value_or(rules::Cards{});
 }
 
 bool AreReal(const rules::Cards& cards) {
@@ -22,87 +23,84 @@ bool AreReal(const rules::Cards& cards) {
 class HoldemAtRandom : public RandomTable {
 protected:
     std::optional<Arrival> SeatTaken(const Message& message) const override {
-        if (message.Type() != "sit" || !message.GetBool(0))
-            return std::nullopt;
-        return Arrival{message.GetInt(2), message.GetString(4), message.GetDouble(9)};
+        return ArrivalBy(wire::Seated, message);
     }
     std::optional<int> SeatLeft(const Message& message) const override {
-        if (message.Type() != "stnd" || !message.GetBool(0))
-            return std::nullopt;
-        return message.GetInt(2);
+        return SeatBy({&wire::Stood}, message);
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
         const Guest& guest = person.guest;
-        if (message.Type() == "bac") {
-            for (int at = 2; at < message.Count(); at += 5) {
-                const rules::Cards cards = CardsIn(message, at + 4);
+        if (const auto deal = As(wire::Deal, message)) {
+            for (int at = 0; at < deal->Records(); ++at) {
+                const Fields hand = deal->Record(at);
+                const rules::Cards cards = CardsIn(hand);
                 ASSERT_EQ(cards.size(), 2u) << message;
-                if (message.GetString(at + 2) != guest.Id()) {
-                    EXPECT_EQ(message.GetString(at + 4), Hidden) << message;
+                if (hand.String("conId") != guest.Id()) {
+                    EXPECT_EQ(hand.String("cards"), Hidden) << message;
                     continue;
                 }
                 EXPECT_TRUE(AreReal(cards)) << message;
-                dealt[message.GetInt(at)] = cards;
+                dealt[hand.Int("seat")] = cards;
                 for (const rules::RMCard& card : cards)
                     EXPECT_TRUE(cardsSeen.insert(card.Value()).second) << message;
             }
-        } else if (message.Type() == "bet" && message.GetString(2) == guest.Id() && random.Chance(0.95)) {
+        } else if (const auto turn = As(wire::Turn, message);
+                   turn && turn->String("conId") == guest.Id() && random.Chance(0.95)) {
             const int action = random.Int(1, 5);
-            const double minRaise = message.GetDouble(5);
-            guest->Send("bet", action, action == 4 ? minRaise * random.Int(0, 6) : 0.0);
+            const double minRaise = turn->Double("smallest raise");
+            guest->Send<wire::Bet>(action, action == 4 ? minRaise * random.Int(0, 6) : 0.0);
             // Now and then a second answer, which changes nothing.
             if (random.Chance(0.2))
-                guest->Send("bet", random.Int(1, 5), minRaise);
+                guest->Send<wire::Bet>(random.Int(1, 5), minRaise);
         }
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
-        if (type == "res") {
+        if (Is(wire::NewHand, message)) {
             EXPECT_EQ(bets, collected);
             bets = collected = 0;
             folded.clear();
             dealt.clear();
             cardsSeen.clear();
-        } else if (type == "bac") {
-            for (int at = 2; at < message.Count(); at += 5)
-                EXPECT_EQ(message.GetString(at + 4), Hidden);
-            ShowStacks(message, 5, 0, 3, 2);
-            inFront = message.GetDouble(1) * (message.Count() - 2) / 5;
-        } else if (type == "crd") {
-            for (int at = 0; at < message.Count(); at += 2)
+        } else if (const auto deal = As(wire::Deal, message)) {
+            for (int at = 0; at < deal->Records(); ++at)
+                EXPECT_EQ(deal->Record(at).String("cards"), Hidden);
+            ShowStacks(*deal);
+            inFront = deal->Double("blind") * deal->Records();
+        } else if (const auto board = As(wire::Board, message)) {
+            for (int at = 0; at < board->Records(); ++at) {
+                const Fields card = board->Record(at);
                 EXPECT_TRUE(
-                    cardsSeen.insert(rules::RMCard(message.GetInt(at + 1), message.GetInt(at)).Value())
-                        .second);
-        } else if (type == "fol") {
-            folded.insert(message.GetInt(0));
-        } else if (type == "opn") {
+                    cardsSeen.insert(rules::RMCard(card.Int("suit"), card.Int("rank")).Value()).second);
+            }
+        } else if (const auto fold = As(wire::Folded, message)) {
+            folded.insert(fold->Int("seat"));
+        } else if (const auto open = As(wire::Open, message)) {
             ++showdowns;
-            EXPECT_GE(message.Count(), 1 + 2 * 4);
-            for (int at = 1; at < message.Count(); at += 4) {
-                EXPECT_FALSE(folded.contains(message.GetInt(at)));
-                if (dealt.contains(message.GetInt(at))) {
-                    EXPECT_EQ(CardsIn(message, at + 3), dealt[message.GetInt(at)]);
+            EXPECT_GE(open->Records(), 2);
+            for (int at = 0; at < open->Records(); ++at) {
+                const Fields hand = open->Record(at);
+                const int seat = hand.Int("seat");
+                EXPECT_FALSE(folded.contains(seat));
+                if (dealt.contains(seat)) {
+                    EXPECT_EQ(CardsIn(hand), dealt[seat]);
                 }
             }
-        } else if (type == "cal" || type == "rai") {
-            ShowStacks(message, 5, 0, 3);
-            inFront += message.GetDouble(4);
-        } else if (type == "all") {
-            shownStacks[message.GetInt(0)] = 0;
-            inFront += message.GetDouble(3);
-        } else if (type == "rnd") {
+        } else if (const double bet = BetIn(message, wire::Called, wire::Raised, wire::WentAllIn); bet != 0) {
+            inFront += bet;
+        } else if (const auto pot = As(wire::Pot, message)) {
             bets += std::exchange(inFront, 0);
-            for (int at = 1; at + 1 < message.Count(); ++at)
-                collected += message.GetDouble(at);
-        } else if (type == "win") {
-            returns += message.GetBool(5);
-            ShowStacks(message, 6, 3, 4);
-        } else if (type == "spl") {
-            ShowStacks(message, 5, 3, 4);
-        } else if (type == "buy" && message.GetBool(0)) {
-            shownStacks[message.GetInt(1)] = message.GetDouble(3);
+            // The last amount is what the table's pot holds, which the side pots make up.
+            for (int at = 0; at + 1 < pot->Records(); ++at)
+                collected += pot->Record(at).Double("amount");
+        } else if (const auto win = As(wire::Win, message)) {
+            returns += win->Bool("returned");
+            ShowStacks(*win);
+        } else if (const auto split = As(wire::Split, message)) {
+            ShowStacks(*split);
+        } else if (const auto bought = As(wire::Rebought, message); bought && bought->Form() == 0) {
+            ShowStacks(*bought);
         }
     }
 
@@ -115,10 +113,14 @@ protected:
 
 TEST_F(HoldemAtRandom, KeepsItsChipsAndItsCards) {
     UseTable("texas", "Texas");
-    PlayRounds({1, 2, 3, 4, 5, 6, 7, 8, 9}, {"bet", "init"},
-               Layouts(protocol::holdem::All.begin(), protocol::holdem::All.end()));
-    for (const char* type : {"all", "spr", "spl", "opn", "buy", "crd"})
-        EXPECT_GT(Heard(type), 0) << type;
+    PlayRounds({1, 2, 3, 4, 5, 6, 7, 8, 9}, {.layouts = Layouts(wire::All.begin(), wire::All.end()),
+                                             .requests = {&wire::Bet, &wire::AskState},
+                                             .newRound = wire::NewHand,
+                                             .roundEnd = wire::Experience,
+                                             .rebuyOffer = wire::RebuyOffer});
+    for (const MessageSpec* spec :
+         {&wire::WentAllIn, &wire::Spread, &wire::Split, &wire::Open, &wire::Rebought, &wire::Board})
+        EXPECT_GT(Heard(*spec), 0) << spec->type;
     EXPECT_GT(returns, 0);
 }
 
@@ -128,8 +130,8 @@ protected:
 
     // Gives the seat, which is another than the one asked for if a computer player has that.
     static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send("buy", seat, amount, QString(), QString());
-        return guest.NextOwn("sit", 4).GetInt(2);
+        guest->Send<protocol::common::Buy>(seat, amount, QString(), QString());
+        return guest.NextOwn(wire::Seated).Int("seat");
     }
 };
 
@@ -137,68 +139,76 @@ TEST_F(HoldemRoomTest, EachPlayerSeesOnlyTheirOwnCards) {
     const Guest ann = Enter("Ann");
     const Guest bob = Enter("Bob");
     const int seat = Sit(ann, 5);
-    const Message own = ann->Next("bac"), watched = bob->Next("bac");
-    int records = 0;
-    for (int at = 2; at < own.Count(); at += 5, ++records) {
-        EXPECT_EQ(own.GetInt(at), watched.GetInt(at));
-        EXPECT_EQ(watched.GetString(at + 4), Hidden);
-        EXPECT_EQ(own.GetString(at + 4) == Hidden, own.GetInt(at) != seat);
+    const Heard own = ann->Next(wire::Deal), watched = bob->Next(wire::Deal);
+    ASSERT_EQ(own.Records(), watched.Records());
+    for (int at = 0; at < own.Records(); ++at) {
+        const Fields ownHand = own.Record(at), watchedHand = watched.Record(at);
+        EXPECT_EQ(ownHand.Int("seat"), watchedHand.Int("seat"));
+        EXPECT_EQ(watchedHand.String("cards"), Hidden);
+        EXPECT_EQ(ownHand.String("cards") == Hidden, ownHand.Int("seat") != seat);
     }
-    EXPECT_GE(records, 2);
+    EXPECT_GE(own.Records(), 2);
     // A newcomer in the middle of the hand sees the seats hold cards, and not which.
     bob->messages.clear();
-    bob->Send("init");
-    const Message state = bob->Next("init");
-    EXPECT_TRUE(state.GetString(4).isEmpty());
-    EXPECT_EQ(state.GetInt(8 + 9), 2);
-    for (int at = 8; at < state.Count(); at += 10)
-        EXPECT_NE(state.GetString(at + 3), QString()) << state;
+    bob->Send<wire::AskState>();
+    const Heard state = bob->Next(wire::State);
+    EXPECT_TRUE(state.String("board").isEmpty());
+    EXPECT_EQ(state.Record(0).Int("cards"), 2);
+    for (int at = 0; at < state.Records(); ++at)
+        EXPECT_NE(state.Record(at).String("conId"), QString()) << state;
 }
 
 TEST_F(HoldemRoomTest, ImpossibleBetsChangeNothingAndTheTimeOutChecksOrFolds) {
     const Guest ann = Enter("Ann");
     const int seat = Sit(ann, 5, 4 * BuyIn);
-    ann->Send("bet", 2, 0.0);
-    Message turn = ann.NextOwn("bet", 2);
-    const double stack = turn.GetDouble(3), minRaise = turn.GetDouble(5);
+    ann->Send<wire::Bet>(2, 0.0);
+    const Heard turn = ann.NextOwn(wire::Turn);
+    const double stack = turn.Double("stack"), minRaise = turn.Double("smallest raise");
     ASSERT_EQ(stack, 4 * BuyIn - BuyIn / 100);
     ASSERT_EQ(minRaise, BuyIn / 10);
 
     const std::size_t before = ann->messages.size();
     for (const double amount : {-1.0, minRaise - 1, stack + 1, 1e300, minRaise + 0.5})
-        ann->Send("bet", 4, amount);
-    ann->Send("bet", 0, 0.0);
-    ann->Send("bet", 6, 0.0);
-    ann->Send("bet", 4, QString("all"));
-    ann->Send("bet", 4);
-    if (!turn.GetBool(6))
-        ann->Send("bet", 2, 0.0);
+        ann->Send<wire::Bet>(4, amount);
+    ann->Send<wire::Bet>(0, 0.0);
+    ann->Send<wire::Bet>(6, 0.0);
+    ann->connection->Send(Message(wire::Bet.Type(), 4, QString("all")));
+    ann->Send<wire::Bet>(4);
+    if (!turn.Bool("check"))
+        ann->Send<wire::Bet>(2, 0.0);
     clock.Advance(5);
     EXPECT_EQ(ann->messages.size(), before);
 
-    ann->Send("bet", 4, minRaise);
-    ann->Send("bet", 4, minRaise);
-    const Message raise = ann.NextOwn("rai", 2);
-    EXPECT_EQ(raise, Message("rai", seat, 0, ann.Id(), stack - turn.GetDouble(4) - minRaise,
-                             turn.GetDouble(4) + minRaise));
+    ann->Send<wire::Bet>(4, minRaise);
+    ann->Send<wire::Bet>(4, minRaise);
+    const Heard raise = ann.NextOwn(wire::Raised);
+    const double toCall = turn.Double("to call");
+    EXPECT_EQ(raise, Compose<wire::Raised>(seat, 0, ann.Id(), stack - toCall - minRaise, toCall + minRaise));
     Settle();
-    EXPECT_EQ(std::ranges::count(ann->All("rai"), ann.Id(), [](const Message& m) { return m.GetString(2); }),
+    EXPECT_EQ(std::ranges::count(ann->All(wire::Raised), ann.Id(),
+                                 [](const Heard& m) { return m.String("conId"); }),
               1);
 
-    // Left alone, the player checks where that costs nothing and folds where it does not.
+    // Left alone, the player checks where that costs nothing and folds where it does not. Any other answer
+    // of the player's after a turn is a fault.
     ann->messages.clear();
     clock.Advance(600);
     std::optional<bool> canCheck;
     int answers = 0;
     for (const Message& message : ann->messages) {
-        if (message.Type() == "bet" && message.GetString(2) == ann.Id()) {
-            canCheck = message.GetBool(6);
-        } else if (canCheck && message.Count() > 2 && message.Holds<QString>(2) &&
-                   message.GetString(2) == ann.Id() && message.Type() != "rai") {
-            EXPECT_EQ(message.Type(), *canCheck ? "chk" : "fol") << message;
-            canCheck.reset();
-            ++answers;
+        const auto ownTurn = As(wire::Turn, message);
+        if (ownTurn && ownTurn->String("conId") == ann.Id()) {
+            canCheck = ownTurn->Bool("check");
+            continue;
         }
+        for (const MessageSpec* spec :
+             {&wire::Checked, &wire::Folded, &wire::Called, &wire::WentAllIn, &wire::Left, &wire::Rebought})
+            if (const auto answer = As(*spec, message);
+                canCheck && answer && answer->Has("conId") && answer->String("conId") == ann.Id()) {
+                EXPECT_TRUE(Is(*canCheck ? wire::Checked : wire::Folded, message)) << message;
+                canCheck.reset();
+                ++answers;
+            }
     }
     EXPECT_GT(answers, 5);
 }
@@ -206,9 +216,9 @@ TEST_F(HoldemRoomTest, ImpossibleBetsChangeNothingAndTheTimeOutChecksOrFolds) {
 TEST_F(HoldemRoomTest, ChipsGoBackToTheAccountWhenThePlayerLeaves) {
     const Guest ann = Enter("Ann");
     Sit(ann, 5, 2 * BuyIn);
-    const Message turn = ann.NextOwn("bet", 2);
-    ann->Send("bet", 5, 0.0);
-    ann.NextOwn("all", 2);
+    ann.NextOwn(wire::Turn);
+    ann->Send<wire::Bet>(5, 0.0);
+    ann.NextOwn(wire::WentAllIn);
     ann->connection->Disconnect();
     Settle();
     // All in, and gone before the hand is decided: the chips stay in the pot.
@@ -216,12 +226,11 @@ TEST_F(HoldemRoomTest, ChipsGoBackToTheAccountWhenThePlayerLeaves) {
 
     const Guest bob = Enter("Bob");
     Sit(bob, 5, 2 * BuyIn);
-    bob.NextOwn("bet", 2);
-    bob->Send("stnd");
-    const Message left = bob.NextOwn("stnd", 4);
-    EXPECT_EQ(left.GetDouble(6), Wealth - BuyIn / 100);
+    bob.NextOwn(wire::Turn);
+    bob->Send<protocol::common::Stand>();
+    const Heard left = bob.NextOwn(wire::Stood);
+    EXPECT_EQ(left.Double("balance"), Wealth - BuyIn / 100);
     EXPECT_EQ(service.Chips(bob.Id()), Wealth - BuyIn / 100);
-    (void)turn;
 }
 
 } // namespace

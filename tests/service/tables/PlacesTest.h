@@ -2,38 +2,48 @@
 
 // What every table at which the seats and those who watch all bet against the house must hold to.
 
+#include "protocol/tables/Places.h"
 #include "service/players/Levels.h"
 #include "service/tables/TableTest.h"
 
 namespace service {
 
+namespace places = protocol::places;
+
 class PlacesTest : public TableTest {
 protected:
+    // The alternative of "sit" that refuses the seat.
+    static constexpr int Refused = 1;
+
     // However it is split, a seat is never topped up past the largest buy-in, ten smallest ones, in a round
     // or between rounds.
     void ExpectTopUpsStopAtTheLargestBuyIn() {
         const Guest sari = Enter("Sari");
         // Enough that the account is never what stops a top-up.
         service.SetChips(sari.Id(), 100 * BuyIn);
-        sari->Send("buy", 3, BuyIn, 1);
-        sari.NextOwn("sit", 4);
-        sari->Next("turn");
+        sari->Send<places::Buy>(3, BuyIn, 1);
+        sari.NextOwn(places::Sat);
+        sari->Next(places::Betting);
         for (const bool accepted : {true, true, true, false}) {
-            sari->Send("buy", 0, 3 * BuyIn, 1);
+            sari->Send<places::Buy>(0, 3 * BuyIn, 1);
             if (accepted)
-                sari.NextOwn("rin");
+                sari.NextOwn(places::Rebought);
             else
-                EXPECT_FALSE(sari->Next("sit").GetBool(0));
+                EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);
         }
-        sari->Next("res");
-        sari->Send("buy", 0, BuyIn, 1);
-        EXPECT_FALSE(sari->Next("sit").GetBool(0));
+        sari->Next(places::Reset);
+        sari->Send<places::Buy>(0, BuyIn, 1);
+        EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);
         EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
     }
 
     // A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
-    // `kind` is what the bet is on, and `settled` the message after which no bet is answered.
-    void ExpectOnlyVipMembersBet(int kind, const QString& settled) {
+    // `kind` is what the bet is on, `bet` the answer to a bet, which `accepted` reads, and `settled` the
+    // message after which no bet is answered.
+    template <const protocol::MessageSpec& PlaceBet>
+    void ExpectOnlyVipMembersBet(int kind, const protocol::MessageSpec& bet,
+                                 bool (*accepted)(const protocol::Fields&),
+                                 const protocol::MessageSpec& settled) {
         roomData.Set("Level", QString::number(FirstVipLevel));
         const double buyIn = BuyInBase(FirstVipLevel);
         const double rich = 100 * buyIn;
@@ -45,21 +55,21 @@ protected:
         const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
         for (const Guest* member : {&seated, &vip})
             service.SetVip(member->Id());
-        seated->Send("buy", 0, buyIn, 1);
-        seated.NextOwn("sit", 4);
-        other->Send("buy", 0, buyIn, 1);
-        Message refusal = other->Next("sit");
-        while (refusal.GetBool(0))
-            refusal = other->Next("sit");
-        EXPECT_EQ(refusal.GetString(1), "This table is for VIP members");
+        seated->Send<places::Buy>(0, buyIn, 1);
+        seated.NextOwn(places::Sat);
+        other->Send<places::Buy>(0, buyIn, 1);
+        support::Heard refusal = other->Next(places::Sat);
+        while (refusal.Form() != Refused)
+            refusal = other->Next(places::Sat);
+        EXPECT_EQ(refusal.String("reason"), "This table is for VIP members");
 
-        other->Next("turn");
+        other->Next(places::Betting);
         for (const Guest* bettor : {&other, &vip})
-            (*bettor)->Send("bet", kind, buyIn / 10);
+            (*bettor)->Send<PlaceBet>(kind, buyIn / 10);
         other->Next(settled);
-        const auto answers = [&](const Guest& bettor, bool accepted) {
-            return std::ranges::count_if(bettor->All("bet"), [&](const Message& bet) {
-                return bet.GetBool(0) == accepted && (!accepted || bet.GetString(2) == bettor.Id());
+        const auto answers = [&](const Guest& bettor, bool taken) {
+            return std::ranges::count_if(bettor->All(bet), [&](const support::Heard& answer) {
+                return accepted(answer) == taken && (!taken || answer.String("conId") == bettor.Id());
             });
         };
         EXPECT_EQ(answers(other, false), 1);

@@ -7,82 +7,108 @@
 namespace service {
 namespace {
 
+namespace common = protocol::common;
+namespace wire = protocol::qiuqiu;
+
+// A QiuQiu hand of the four tiles of a record.
+rules::QiuHand HandOf(const Fields& record) {
+    return rules::ToQiuHand(record.Ints("tile"));
+}
+
 class QiuQiuAtRandom : public RandomTable {
 protected:
+    std::optional<Arrival> SeatTaken(const Message& message) const override {
+        return ArrivalBy(wire::Joined, message);
+    }
+    std::optional<int> SeatLeft(const Message& message) const override {
+        return SeatBy({&wire::Left, &wire::Kicked}, message);
+    }
     std::optional<int> SeatActed(const Message& message) const override {
-        static const QStringList actions{"chk", "cal", "rai", "all", "fol", "rea"};
-        return actions.contains(message.Type()) ? std::optional(message.GetInt(0)) : std::nullopt;
+        return SeatBy(
+            {&wire::Checked, &wire::Called, &wire::Raised, &wire::WentAllIn, &wire::Folded, &wire::Arranged},
+            message);
+    }
+
+    // Any answer, lawful or not; a raise of an amount up to the whole stack.
+    void Answer(const Guest& guest, double stack) {
+        static constexpr std::array answers{&wire::Check, &wire::Call,  &wire::Call,  &wire::Call,
+                                            &wire::Raise, &wire::Raise, &wire::AllIn, &wire::Fold};
+        const MessageSpec& answer = *answers[std::size_t(random.Int(0, 7))];
+        const double amount = std::round(stack * std::pow(random.Real(), 3));
+        if (&answer == &wire::Raise)
+            guest->Send<wire::Raise>(amount);
+        else
+            guest->connection->Send(protocol::Build(answer));
     }
 
     void OnPersonHears(Person& person, const Message& message) override {
         const Guest& guest = person.guest;
-        if (message.Type() == "add") {
-            for (int at = 0; at < message.Count(); at += 5) {
-                const int face = message.GetInt(at + 3);
-                ASSERT_EQ(face >= 0, message.GetString(at + 1) == guest.Id()) << message;
+        if (const auto deal = As(wire::Deal, message)) {
+            for (int at = 0; at < deal->Records(); ++at) {
+                const Fields dealt = deal->Record(at);
+                const int face = dealt.Int("tile");
+                ASSERT_EQ(face >= 0, dealt.String("conId") == guest.Id()) << message;
                 if (face >= 0) {
                     person.tiles.push_back(face);
                     EXPECT_TRUE(facesSent.insert(face).second);
                 }
             }
-        } else if (message.Type() == "fld") {
+        } else if (const auto missed = As(wire::Missed, message)) {
             EXPECT_TRUE(person.vip);
-            EXPECT_GE(message.GetInt(3), 0);
-            missedTiles.insert(message.GetInt(3));
-        } else if (message.Type() == "bet" && message.GetString(1) == guest.Id()) {
-            const QString answer =
-                std::array{"bchk", "bcal", "bcal", "bcal", "brai", "brai", "ball", "bfol"}[random.Int(0, 7)];
-            guest->Send(answer, std::round(message.GetDouble(2) * std::pow(random.Real(), 3)));
+            EXPECT_GE(missed->Int("tile"), 0);
+            missedTiles.insert(missed->Int("tile"));
+        } else if (const auto turn = As(wire::Turn, message); turn && turn->String("conId") == guest.Id()) {
+            Answer(guest, turn->Double("stack"));
             if (random.Chance(0.8))
-                guest->Send("bchk");
-        } else if (message.Type() == "cnt" && person.tiles.size() == 4 && random.Chance(0.9)) {
+                guest->Send<wire::Check>();
+        } else if (Is(wire::ArrangeTime, message) && person.tiles.size() == 4 && random.Chance(0.9)) {
             random.Shuffle(person.tiles);
-            guest->Send("bopn", person.tiles);
+            const std::vector<int>& tiles = person.tiles;
+            guest->Send<wire::Arrange>(tiles[0], tiles[1], tiles[2], tiles[3]);
         }
     }
 
     void OnSpectatorHears(const Message& message) override {
-        const QString& type = message.Type();
-        if (type == "res") {
+        if (Is(wire::NewRound, message)) {
             for (const int tile : missedTiles)
                 EXPECT_FALSE(facesSent.contains(tile));
             EXPECT_EQ(bets, collected);
             facesSent = missedTiles = folded = {};
             bets = collected = 0;
-        } else if (type == "add") {
-            for (int at = 3; at < message.Count(); at += 5)
-                EXPECT_EQ(message.GetInt(at), -1);
-        } else if (type == "fol") {
-            folded.insert(message.GetInt(0));
-        } else if (type == "opn") {
-            for (int at = 0; at < message.Count(); at += 10) {
-                EXPECT_FALSE(folded.contains(message.GetInt(at)));
-                for (int tile = 1; tile <= 4; ++tile)
-                    facesSent.insert(message.GetInt(at + tile));
+        } else if (const auto deal = As(wire::Deal, message)) {
+            for (int at = 0; at < deal->Records(); ++at)
+                EXPECT_EQ(deal->Record(at).Int("tile"), -1);
+        } else if (const auto fold = As(wire::Folded, message)) {
+            folded.insert(fold->Int("seat"));
+        } else if (const auto open = As(wire::Open, message)) {
+            for (int at = 0; at < open->Records(); ++at) {
+                const Fields hand = open->Record(at);
+                EXPECT_FALSE(folded.contains(hand.Int("seat")));
+                for (const int tile : hand.Ints("tile"))
+                    facesSent.insert(tile);
             }
         }
         FollowChips(message);
     }
 
     void FollowChips(const Message& message) {
-        const QString& type = message.Type();
-        if (type == "bli") {
-            ShowStacks(message, 4, 0, 2);
-            inFront = message.GetDouble(3) * message.Count() / 4;
-        } else if (type == "cal" || type == "rai") {
-            ShowStacks(message, 4, 0, 1);
-            inFront += message.GetDouble(2);
-        } else if (type == "all") {
-            shownStacks[message.GetInt(0)] = 0;
-            inFront += message.GetDouble(1);
-        } else if (type == "rnd") {
+        if (const auto blinds = As(wire::Blinds, message)) {
+            ShowStacks(*blinds);
+            inFront = 0;
+            for (int at = 0; at < blinds->Records(); ++at)
+                inFront += blinds->Record(at).Double("blind");
+        } else if (const double bet = BetIn(message, wire::Called, wire::Raised, wire::WentAllIn); bet != 0) {
+            inFront += bet;
+        } else if (const auto pot = As(wire::Pot, message)) {
             bets += std::exchange(inFront, 0);
-            for (int at = 1; at < message.Count(); ++at)
-                collected += message.GetDouble(at);
-        } else if (type == "win" || type == "spl") {
-            ShowStacks(message, type == "win" ? 6 : 5, 3, 4);
-        } else if (type == "rin") {
-            ShowStacks(message, 5, 0, 3);
+            for (int at = 0; at < pot->Records(); ++at)
+                collected += pot->Record(at).Double("amount");
+        } else if (const auto win = As(wire::Win, message)) {
+            shownStacks[win->Int("seat")] = double(win->Int64("stack"));
+        } else if (const auto split = As(wire::Split, message)) {
+            ShowStacks(*split);
+        } else if (const auto rebought = As(wire::Rebought, message)) {
+            ShowStacks(*rebought);
         }
     }
 
@@ -91,10 +117,16 @@ protected:
 };
 
 TEST_F(QiuQiuAtRandom, KeepsItsChipsAndItsSecrets) {
-    PlayRounds({1, 2, 3, 4, 5, 6, 7}, {"bchk", "bcal", "brai", "ball", "bfol", "bopn", "rule", "room", "tim"},
-               Layouts(protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end()));
-    for (const char* type : {"all", "spr", "spl", "rin", "kic", "acv"})
-        EXPECT_GT(Heard(type), 0) << type;
+    PlayRounds({1, 2, 3, 4, 5, 6, 7},
+               {.layouts = Layouts(wire::All.begin(), wire::All.end()),
+                .requests = {&wire::Check, &wire::Call, &wire::Raise, &wire::AllIn, &wire::Fold,
+                             &wire::Arrange, &wire::ChooseRule, &common::AskStatistics, &wire::EchoTime},
+                .newRound = wire::NewRound,
+                .roundEnd = wire::Experience,
+                .rebuyOffer = wire::RebuyOffer});
+    for (const MessageSpec* spec : {&wire::WentAllIn, &wire::Spread, &wire::Split, &wire::Rebought,
+                                    &wire::Kicked, &common::Achievements})
+        EXPECT_GT(Heard(*spec), 0) << spec->type;
 }
 
 class QiuQiuRoomTest : public TableTest {
@@ -107,12 +139,13 @@ protected:
     }
 
     // Goes all-in at every turn until the stack is gone, and gives the message that follows.
-    Message GoBust(const Guest& guest, const QString& outcome) {
+    Heard GoBust(const Guest& guest, const MessageSpec& outcome) {
         guest->connection->messageReceived.Add(guest.seat.get(), [&](const Message& message) {
-            if (message.Type() == "bet")
-                guest->Send("ball");
+            if (Is(wire::Turn, message))
+                guest->Send<wire::AllIn>();
         });
-        clock.AdvanceUntil([&] { return !guest->All("reb").empty() || !guest->All("kic").empty(); }, 1e5);
+        clock.AdvanceUntil(
+            [&] { return !guest->All(wire::RebuyOffer).empty() || !guest->All(wire::Kicked).empty(); }, 1e5);
         return guest->Next(outcome);
     }
 };
@@ -120,32 +153,35 @@ protected:
 TEST_F(QiuQiuRoomTest, ImpossibleBetsChangeNothingAndTheSlidersEndsAreUnderstood) {
     const Guest ann = Enter("Ann");
     Sit(ann, 4, 4 * BuyIn);
-    ann->Next("add");
-    ann->Send("ball");
-    const Message turn = ann.NextOwn("bet");
-    const double stack = turn.GetDouble(2);
+    ann->Next(wire::Deal);
+    ann->Send<wire::AllIn>();
+    const Heard turn = ann.NextOwn(wire::Turn);
+    const double stack = turn.Double("stack");
     ASSERT_EQ(stack, 4 * BuyIn - BuyIn / 100);
-    ASSERT_TRUE(turn.GetBool(9));
+    ASSERT_TRUE(turn.Bool("raise"));
 
     const std::size_t before = ann->messages.size();
     for (const double amount : {-1.0, stack + 1, 1e300})
-        ann->Send("brai", amount);
-    ann->Send("brai", QString("all"));
-    ann->Send("bopn", 0, 1, 2, 3);
-    ann->Send(turn.GetBool(7) ? "bcal" : "bchk");
+        ann->Send<wire::Raise>(amount);
+    ann->connection->Send(Message(wire::Raise.Type(), QString("all")));
+    ann->Send<wire::Arrange>(0, 1, 2, 3);
+    if (turn.Bool("check"))
+        ann->Send<wire::Call>();
+    else
+        ann->Send<wire::Check>();
     clock.Advance(5);
     EXPECT_EQ(ann->messages.size(), before);
 
-    ann->Send("brai", 1.0);
+    ann->Send<wire::Raise>(1.0);
     Settle();
-    const double paid = turn.GetDouble(4) + turn.GetDouble(5);
-    EXPECT_EQ(ann->messages.back(), Message("rai", 4, stack - paid, paid, QString("Ann")));
+    const double paid = turn.Double("to call") + turn.Double("smallest raise");
+    EXPECT_EQ(ann->messages.back(), Compose<wire::Raised>(4, stack - paid, paid, "Ann"));
 
-    while (!ann.NextOwn("bet").GetBool(9))
-        ann->Send("bfol");
-    ann->Send("brai", ann->messages.back().GetDouble(2));
+    while (!ann.NextOwn(wire::Turn).Bool("raise"))
+        ann->Send<wire::Fold>();
+    ann->Send<wire::Raise>(Fields(wire::Turn, ann->messages.back()).Double("stack"));
     Settle();
-    EXPECT_EQ(ann->messages.back().Type(), "all");
+    EXPECT_TRUE(Is(wire::WentAllIn, ann->messages.back())) << ann->messages.back();
 }
 
 TEST_F(QiuQiuRoomTest, ASilentPlayerGetsTheBestSplitAndTheRoundIsRecorded) {
@@ -154,12 +190,11 @@ TEST_F(QiuQiuRoomTest, ASilentPlayerGetsTheBestSplitAndTheRoundIsRecorded) {
     std::optional<rules::QiuHand> opened;
     int rounds = 0;
     for (; !opened; ++rounds) {
-        ann->Next("exp");
-        for (const Message& message : ann->All("opn"))
-            for (int at = 0; at < message.Count(); at += 10)
-                if (message.GetInt(at) == 4)
-                    opened = {message.GetInt(at + 1), message.GetInt(at + 2), message.GetInt(at + 3),
-                              message.GetInt(at + 4)};
+        ann->Next(wire::Experience);
+        for (const Heard& hands : ann->All(wire::Open))
+            for (int at = 0; at < hands.Records(); ++at)
+                if (hands.Record(at).Int("seat") == 4)
+                    opened = HandOf(hands.Record(at));
     }
     EXPECT_EQ(rules::CardUtil::GetScore(*opened),
               rules::CardUtil::GetScore(rules::CardUtil::BestPairCombo(*opened)));
@@ -171,7 +206,7 @@ TEST_F(QiuQiuRoomTest, ASilentPlayerGetsTheBestSplitAndTheRoundIsRecorded) {
     EXPECT_EQ(record.GetInt("Achievements.xFold"), rounds - 1);
     EXPECT_GT(record.GetDouble("Achievements.Exp"), 0);
     EXPECT_EQ(record.GetInt("Leaderboard.qiuqiu." + Leaderboards::CurrentBoard() + ".playcount"), rounds);
-    EXPECT_EQ(ann->Ask("room").GetInt(1), rounds);
+    EXPECT_EQ(ann->Ask<common::AskStatistics>(common::Statistics).Int("rounds"), rounds);
 }
 
 TEST_F(QiuQiuRoomTest, ASpecialHandCountsEverywhere) {
@@ -179,12 +214,13 @@ TEST_F(QiuQiuRoomTest, ASpecialHandCountsEverywhere) {
     int seat = 0;
     QString holder;
     while (holder.isEmpty()) {
-        const Message hands = ann->Next("opn");
-        for (int at = 0; at < hands.Count(); at += 10)
-            if (hands.GetInt(at + 5) == rules::SpecialState::DoubleNine)
-                std::tie(seat, holder) = std::pair(hands.GetInt(at), hands.GetString(at + 8));
+        const Heard hands = ann->Next(wire::Open);
+        for (int at = 0; at < hands.Records(); ++at)
+            if (const Fields hand = hands.Record(at); hand.Int("special") == rules::SpecialState::DoubleNine)
+                std::tie(seat, holder) = std::pair(hand.Int("seat"), hand.String("conId"));
     }
-    EXPECT_EQ(ann->Ask("room").GetString(3).split('~')[seat - 1], "1");
+    EXPECT_EQ(ann->Ask<common::AskStatistics>(common::Statistics).String("doubles").split('~')[seat - 1],
+              "1");
     EXPECT_EQ(Listed("Double").count('1'), 1);
     EXPECT_EQ(context.accounts.Load(holder).GetInt("Achievements.Double"), 1);
     EXPECT_EQ(context.achievements.Steps(holder, achievement::DoubleNine).front().current, 1);
@@ -194,42 +230,42 @@ TEST_F(QiuQiuRoomTest, ASpecialHandCountsEverywhere) {
 TEST_F(QiuQiuRoomTest, AnEmptyStackIsRefilledOrTheSeatIsLost) {
     const Guest ann = Enter("Ann");
     Sit(ann, 4);
-    ann->Send("reb", 4, true);
-    EXPECT_EQ(GoBust(ann, "reb"), Message("reb", 10, 4));
-    ann->Send("reb", 4, true);
-    ann->Send("reb", 4, true);
-    EXPECT_EQ(ann.NextOwn("rin").GetDouble(4), 4 * BuyIn);
+    ann->Send<common::Rebuy>(4, true);
+    EXPECT_EQ(GoBust(ann, wire::RebuyOffer), Compose<wire::RebuyOffer>(10, 4));
+    ann->Send<common::Rebuy>(4, true);
+    ann->Send<common::Rebuy>(4, true);
+    EXPECT_EQ(ann.NextOwn(wire::Rebought).Double("amount"), 4 * BuyIn);
     Settle();
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - 5 * BuyIn);
 
     const Guest bob = Enter("Bob");
-    ann->Send("stnd");
+    ann->Send<common::Stand>();
     service.SetChips(bob.Id(), 2 * BuyIn);
     const int seat = Sit(bob, 5);
-    EXPECT_EQ(GoBust(bob, "kic"), Message("kic", seat, bob.Id(), true, QString("Bob")));
+    EXPECT_EQ(GoBust(bob, wire::Kicked), Compose<wire::Kicked>(seat, bob.Id(), true, "Bob"));
 }
 
 TEST_F(QiuQiuRoomTest, OnlyTheRoomAdminSetsTheRuleAndItHoldsFromTheNextRound) {
     UseTable("12001", "4CardV", 5);
     const Guest poor = Enter("Cid"), ann = EnterAsVip("Ann"), bob = EnterAsVip("Bob");
     service.SetChips(poor.Id(), 1e9);
-    poor->Send("buy", 4, BuyInBase(5));
-    poor->Next("rej");
+    poor->Send<common::Buy>(4, BuyInBase(5));
+    poor->Next(common::SeatTaken);
     Sit(ann, 4, BuyInBase(5));
     Sit(bob, 5, BuyInBase(5));
 
-    EXPECT_EQ(ann->Next("res"), Message("res", true, 1, 0, 4, ann.Id(), QString("Ann")));
-    EXPECT_EQ(bob->Ask("rule", 2), Message("rule", false));
-    EXPECT_EQ(ann->Ask("rule", 2), Message("rule", true, ann.Id(), QString("Ann"), 2));
+    EXPECT_EQ(ann->Next(wire::NewRound), Compose<wire::NewRound>(true, 1, 0, 4, ann.Id(), "Ann"));
+    EXPECT_EQ(bob->Ask<wire::ChooseRule>(wire::Rule, 2), Compose<wire::Rule>(false));
+    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, 2), Compose<wire::Rule>(true, ann.Id(), "Ann", 2));
     EXPECT_EQ(Listed("Rule"), "AllInOnly");
-    EXPECT_TRUE(ann->Next("bet").GetBool(12));
+    EXPECT_TRUE(ann->Next(wire::Turn).Bool("fold"));
 
-    ann->Next("exp");
-    EXPECT_EQ(ann->Next("res").GetInt(2), 2);
-    const std::size_t folds = ann->All("fol").size();
-    ann->Next("exp");
-    EXPECT_EQ(ann->All("fol").size(), folds);
-    EXPECT_EQ(ann->All("opn").back().Count(), 10 * ann->All("bli").back().Count() / 4);
+    ann->Next(wire::Experience);
+    EXPECT_EQ(ann->Next(wire::NewRound).Int("rule"), 2);
+    const std::size_t folds = ann->All(wire::Folded).size();
+    ann->Next(wire::Experience);
+    EXPECT_EQ(ann->All(wire::Folded).size(), folds);
+    EXPECT_EQ(ann->All(wire::Open).back().Records(), ann->All(wire::Blinds).back().Records());
 }
 
 TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
@@ -238,11 +274,11 @@ TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
     const Guest ann = EnterAsVip("Ann");
     service.SetGolds(ann.Id(), 1500);
     Sit(ann, 4, 1000);
-    EXPECT_EQ(ann->Next("res"), Message("res", true, 1, 1, 0, QString(), QString()));
-    EXPECT_EQ(ann->Ask("rule", 0), Message("rule", false));
-    ann->Next("bli");
-    ann->Send("stnd");
-    EXPECT_EQ(ann.NextOwn("lef").GetDouble(3), 1490);
+    EXPECT_EQ(ann->Next(wire::NewRound), Compose<wire::NewRound>(true, 1, 1, 0, QString(), QString()));
+    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, 0), Compose<wire::Rule>(false));
+    ann->Next(wire::Blinds);
+    ann->Send<common::Stand>();
+    EXPECT_EQ(ann.NextOwn(wire::Left).Double("balance"), 1490);
     EXPECT_EQ(service.Golds(ann.Id()), 1490);
     EXPECT_EQ(service.Chips(ann.Id()), 1e9);
 }
@@ -250,19 +286,24 @@ TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
 TEST_F(QiuQiuRoomTest, MiniCemeSettlesEachDealOnce) {
     const Guest ann = Enter("Ann");
     const auto play = [&](double stake) {
-        ann->Send("ceme2", stake);
-        return ann->Next("ceme");
+        ann->Send<common::PlayMiniGame>(stake);
+        return ann->Next(common::MiniGame);
     };
-    EXPECT_FALSE(play(1e4).GetBool(0));
-    EXPECT_EQ(ann->Ask("mcrd"), Message("mcrd", -1, -1, -1, -1));
+    // The result's second alternative is a refusal.
+    constexpr int Refused = 1;
+    EXPECT_EQ(play(1e4).Form(), Refused);
+    EXPECT_EQ(ann->Ask<common::AskMiniGame>(common::MiniGameTiles),
+              Compose<common::MiniGameTiles>(-1, -1, -1, -1));
     for (const double stake : {-1e4, 9'999.0, 4 * BuyIn + 1})
-        EXPECT_FALSE(play(stake).GetBool(0));
+        EXPECT_EQ(play(stake).Form(), Refused);
 
-    const Message result = play(1e4);
-    EXPECT_EQ(result.GetInt(2), rules::CardUtil::GetPairValue(result.GetInt(8), result.GetInt(9)));
-    EXPECT_EQ(result.GetDouble(3) > 0, result.GetInt(2) > result.GetInt(1));
-    EXPECT_FALSE(play(1e4).GetBool(0));
-    EXPECT_EQ(service.Chips(ann.Id()), Wealth + result.GetDouble(3));
+    const Heard result = play(1e4);
+    const std::vector<int> tiles = result.Ints("player's tile");
+    ASSERT_EQ(tiles.size(), 2u);
+    EXPECT_EQ(result.Int("player's value"), rules::CardUtil::GetPairValue(tiles[0], tiles[1]));
+    EXPECT_EQ(result.Double("won") > 0, result.Int("player's value") > result.Int("dealer's value"));
+    EXPECT_EQ(play(1e4).Form(), Refused);
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth + result.Double("won"));
 }
 
 } // namespace

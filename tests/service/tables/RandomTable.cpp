@@ -14,20 +14,26 @@ constexpr double LongestRoundSeconds = 900;
 // Enough that the house never has to top a computer player up.
 constexpr double Fortune = 1e12;
 
-} // namespace
-
-void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
-                             const Patterns& layouts) {
-    for (const auto& [type, layout] : layouts)
-        patterns.emplace(type, QRegularExpression::anchoredPattern(layout));
-    PlayRounds(seatNumbers, requestTypes, Layouts{});
+// Whether the message that begins a round says that one begins: in a value that the game names, or, where it
+// has alternatives, by the one that starts with true.
+bool BeginsARound(const protocol::Fields& reset) {
+    for (const std::string_view name : {"new round", "new hand", "game over"})
+        if (reset.Has(name))
+            return reset.Bool(name);
+    const protocol::Layout& layout = reset.Spec().layout;
+    const protocol::Layout::Form& form = layout.FormAt(reset.Form());
+    return form.head > 0 && layout.FieldAt(form, 0).kind == protocol::Kind::True;
 }
 
-void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
-                             Layouts layouts) {
-    layouts.insert(layouts.begin(), protocol::common::All.begin(), protocol::common::All.end());
+} // namespace
+
+void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const Game& played) {
+    game = &played;
+    Layouts layouts(protocol::common::All.begin(), protocol::common::All.end());
+    layouts.insert(layouts.end(), game->layouts.begin(), game->layouts.end());
     for (const protocol::MessageSpec* spec : layouts)
-        (spec->direction == protocol::ToTable ? declarations : requests)[spec->Type()] = spec;
+        if (spec->direction == protocol::ToTable)
+            declarations[spec->Type()] = spec;
 
     accounts = ComputerPlayers::Ids();
     for (std::size_t i = 0; i < seatNumbers.size(); ++i) {
@@ -44,9 +50,8 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringL
         Watch(message);
     spectator->connection->messageReceived.Add(&owner, [this](const Message& message) { Watch(message); });
 
-    while (Heard("exp") < Rounds && !HasFailure()) {
-        Misbehave(*std::next(people.begin(), random.Int(0, int(people.size()) - 1)), seatNumbers,
-                  requestTypes);
+    while (Heard(game->roundEnd) < Rounds && !HasFailure()) {
+        Misbehave(*std::next(people.begin(), random.Int(0, int(people.size()) - 1)), seatNumbers);
         clock.Advance(random.Real(0, 8));
         spectator->messages.clear();
         ASSERT_TRUE(context.rooms.Find(roomId));
@@ -54,10 +59,11 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const QStringL
     }
 }
 
-void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers,
-                            const QStringList& requestTypes) {
-    static const QStringList sharedTypes{"buy",     "reb",  "cht",  "emo",   "fren", "even",
-                                         "suspend", "ping", "mcrd", "ceme2", "?"};
+void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers) {
+    namespace common = protocol::common;
+    static const Layouts shared{
+        &common::Buy,        &common::Rebuy,   &common::Say,  &common::SendEmoji,   &common::AskFriend,
+        &common::StartEvent, &common::Suspend, &common::Ping, &common::AskMiniGame, &common::PlayMiniGame};
     Guest& guest = person.guest;
     const double dice = random.Real();
     if (!guest.seat) {
@@ -72,17 +78,23 @@ void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers,
     } else if (dice < 0.1) {
         Listen(person);
     } else if (dice < 0.2) {
-        guest->Send("stnd");
+        guest->Send<protocol::common::Stand>();
     } else if (dice < 0.6) {
-        guest->Send("buy", seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)], BuyIn * random.Int(1, 4));
+        guest->Send<protocol::common::Buy>(seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)],
+                                           BuyIn * random.Int(1, 4));
     } else {
-        // Now and then well-formed, with values that may be out of range; else nonsense that the room drops.
-        const QStringList types = sharedTypes + requestTypes;
-        const QString type = types[random.Int(0, int(types.size()) - 1)];
-        const auto request = requests.find(type);
-        guest->connection->Send(request != requests.end() && requestTypes.contains(type) && random.Chance(0.1)
-                                    ? support::Plausible(*request->second, random)
-                                    : support::Nonsense(type, random));
+        // Now and then well-formed, with values that may be out of range; else nonsense that the room drops,
+        // of the table's types or of none.
+        const Layouts& requests = game->requests;
+        const std::size_t pick = std::size_t(random.Int(0, int(shared.size() + requests.size())));
+        if (pick == shared.size()) {
+            guest->connection->Send(support::Nonsense("?", random));
+            return;
+        }
+        const bool own = pick > shared.size();
+        const protocol::MessageSpec& request = own ? *requests[pick - shared.size() - 1] : *shared[pick];
+        guest->connection->Send(own && random.Chance(0.1) ? support::Plausible(request, random)
+                                                          : support::Nonsense(request.Type(), random));
     }
 }
 
@@ -91,12 +103,12 @@ void RandomTable::Listen(Person& person) {
     person.guest = Enter(*person.guest.player);
     const auto hear = [this, &person](const Message& message) {
         CheckLayout(message);
-        if (message.Type() == "res")
+        if (support::Is(game->newRound, message))
             person.tiles.clear();
-        if (message.Type() == "reb" && random.Chance(0.8))
-            person.guest->Send("reb", 0, random.Chance(0.5));
-        if (message.Type() == "ceme" && message.GetBool(0))
-            houseTake -= message.GetDouble(3);
+        if (support::Is(game->rebuyOffer, message) && random.Chance(0.8))
+            person.guest->Send<protocol::common::Rebuy>(0, random.Chance(0.5));
+        if (const auto game = support::As(protocol::common::MiniGame, message); game && game->Form() == 0)
+            houseTake -= game->Double("won");
         OnPersonHears(person, message);
     };
     for (const Message& message : person.guest->messages)
@@ -116,40 +128,64 @@ void RandomTable::Watch(const Message& message) {
         EXPECT_EQ(occupants.erase(*seat), 1u);
     } else if (const auto actor = SeatActed(message)) {
         EXPECT_TRUE(occupants.contains(*actor)) << "seat " << *actor << " acts after its player has left";
-    } else if (type == "exp") {
+    } else if (support::Is(game->roundEnd, message)) {
         lastRoundEnd = clock.Now();
-    } else if (type == "res" && message.GetBool(0)) {
+    } else if (support::Is(game->newRound, message) &&
+               BeginsARound(protocol::Fields(game->newRound, message))) {
         CheckChips();
     }
 }
 
-std::optional<RandomTable::Arrival> RandomTable::SeatTaken(const Message& message) const {
-    if (message.Type() != "joi")
+std::optional<RandomTable::Arrival> RandomTable::ArrivalBy(const protocol::MessageSpec& spec,
+                                                           const Message& message) {
+    const auto joined = support::As(spec, message);
+    if (!joined || joined->Form() != 0)
         return std::nullopt;
-    return Arrival{message.GetInt(0), message.GetString(1), message.GetDouble(4)};
+    return Arrival{joined->Int("seat"), joined->String("conId"), joined->Double("stack")};
 }
 
-std::optional<int> RandomTable::SeatLeft(const Message& message) const {
-    if (message.Type() != "lef" && message.Type() != "kic")
-        return std::nullopt;
-    return message.GetInt(0);
+std::optional<int> RandomTable::SeatBy(std::initializer_list<const protocol::MessageSpec*> specs,
+                                       const Message& message) {
+    for (const protocol::MessageSpec* spec : specs)
+        if (const auto fields = support::As(*spec, message); fields && fields->Form() == 0)
+            return fields->Int("seat");
+    return std::nullopt;
+}
+
+protocol::Fields RandomTable::Declared(const Message& message) const {
+    const auto declaration = declarations.find(message.Type());
+    if (declaration == declarations.end())
+        throw std::logic_error("the game declares no \"" + message.Type().toStdString() + '"');
+    return protocol::Fields(*declaration->second, message);
 }
 
 void RandomTable::CheckLayout(const Message& message) {
-    if (const auto pattern = patterns.find(message.Type()); pattern != patterns.end()) {
-        QString layout;
-        for (const protocol::Value& value : message.Values())
-            layout += "ilfdsb"[value.index()];
-        EXPECT_TRUE(pattern->second.match(layout).hasMatch()) << message;
-        return;
-    }
     const auto declaration = declarations.find(message.Type());
     EXPECT_TRUE(declaration != declarations.end() && declaration->second->Fits(message)) << message;
 }
 
-void RandomTable::ShowStacks(const Message& message, int recordSize, int seatAt, int stackAt, int start) {
-    for (int at = start; at < message.Count(); at += recordSize)
-        shownStacks[message.GetInt(at + seatAt)] = message.GetNumber(at + stackAt);
+void RandomTable::ShowStacks(const protocol::Fields& fields, std::string_view seat, std::string_view stack) {
+    const auto show = [&](const protocol::Fields& values) {
+        shownStacks[values.Int(seat)] = values.Double(stack);
+    };
+    if (fields.Spec().layout.FormAt(fields.Form()).record == 0)
+        show(fields);
+    for (int record = 0; record < fields.Records(); ++record)
+        show(fields.Record(record));
+}
+
+double RandomTable::BetIn(const Message& message, const protocol::MessageSpec& called,
+                          const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn) {
+    for (const protocol::MessageSpec* spec : {&called, &raised})
+        if (const auto bet = support::As(*spec, message)) {
+            ShowStacks(*bet);
+            return bet->Double("amount");
+        }
+    if (const auto bet = support::As(allIn, message)) {
+        shownStacks[bet->Int("seat")] = 0;
+        return bet->Double("amount");
+    }
+    return 0;
 }
 
 double RandomTable::AllChips() {
@@ -160,9 +196,10 @@ double RandomTable::AllChips() {
 }
 
 void RandomTable::CheckChips() {
-    EXPECT_EQ(AllChips() + houseTake, chipsAtStart) << "after round " << Heard("exp");
+    EXPECT_EQ(AllChips() + houseTake, chipsAtStart) << "after round " << Heard(game->roundEnd);
     for (const auto& [seat, player] : occupants)
-        EXPECT_EQ(shownStacks[seat], context.stakes.Amount(roomId, player)) << "after round " << Heard("exp");
+        EXPECT_EQ(shownStacks[seat], context.stakes.Amount(roomId, player))
+            << "after round " << Heard(game->roundEnd);
 }
 
 } // namespace service

@@ -9,8 +9,6 @@
 #include "protocol/tables/Common.h"
 #include "service/tables/TableTest.h"
 
-#include <QRegularExpression>
-
 namespace service {
 
 class RandomTable : public TableTest {
@@ -22,20 +20,27 @@ protected:
         std::vector<int> tiles;
     };
 
-    // The game's own declarations, beside those that every table shares.
     using Layouts = std::vector<const protocol::MessageSpec*>;
-    // For a game whose messages are not declared yet: a pattern over one letter for each value (int, long,
-    // float, double, string, bool) for each type.
-    using Patterns = std::map<QString, QString>;
 
     // Each piece of nonsense would be a line in the log.
     RandomTable() { core::SetLogEnabled(false); }
     ~RandomTable() override { core::SetLogEnabled(true); }
 
-    // Ten thousand, or fewer in a build that is slow.
-    void PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes, Layouts layouts);
-    void PlayRounds(const std::vector<int>& seatNumbers, const QStringList& requestTypes,
-                    const Patterns& layouts);
+    // The game's declarations, and those of them by which the room tells what goes on.
+    struct Game {
+        // The game's own declarations, beside those that every table shares.
+        Layouts layouts;
+        // What the people send now and then, well-formed or not, beside the requests of every table.
+        Layouts requests;
+        // What begins a round, and what ends it.
+        const protocol::MessageSpec& newRound;
+        const protocol::MessageSpec& roundEnd;
+        // The room's offer of chips to a seat that has too few.
+        const protocol::MessageSpec& rebuyOffer;
+    };
+
+    // Ten thousand rounds, or fewer in a build that is slow.
+    void PlayRounds(const std::vector<int>& seatNumbers, const Game& game);
 
     // Everything that a person is sent: to be checked for hidden faces, and answered.
     virtual void OnPersonHears(Person& person, const Message& message) = 0;
@@ -49,15 +54,27 @@ protected:
         QString player;
         double stack = 0;
     };
-    virtual std::optional<Arrival> SeatTaken(const Message& message) const;
+    virtual std::optional<Arrival> SeatTaken(const Message&) const { return std::nullopt; }
     // The seat that a message tells has been given up.
-    virtual std::optional<int> SeatLeft(const Message& message) const;
+    virtual std::optional<int> SeatLeft(const Message&) const { return std::nullopt; }
+    // The seat, its player and its stack, from the first alternative of a message of the declaration.
+    static std::optional<Arrival> ArrivalBy(const protocol::MessageSpec& spec, const Message& message);
+    // The seat, from the first alternative of a message of one of the declarations.
+    static std::optional<int> SeatBy(std::initializer_list<const protocol::MessageSpec*> specs,
+                                     const Message& message);
     // The seat whose action a message announces; none by default.
     virtual std::optional<int> SeatActed(const Message&) const { return std::nullopt; }
 
-    // Notes the stack of each record of a message.
-    void ShowStacks(const Message& message, int recordSize, int seatAt, int stackAt, int start = 0);
-    int Heard(const QString& type) { return heard[type]; }
+    // Notes the stack of each record of a message, or of the message where it has no records.
+    void ShowStacks(const protocol::Fields& fields, std::string_view seat = "seat",
+                    std::string_view stack = "stack");
+    // What a call, a raise or an all-in of the declarations puts in front of its seat, whose stack it notes;
+    // 0 for any other message.
+    double BetIn(const Message& message, const protocol::MessageSpec& called,
+                 const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn);
+    int Heard(const protocol::MessageSpec& spec) { return heard[spec.Type()]; }
+    // The message read by the game's declaration of its type.
+    protocol::Fields Declared(const Message& message) const;
 
     core::Random random{7};
     std::map<int, double> shownStacks;
@@ -69,13 +86,11 @@ private:
     void CheckLayout(const Message& message);
     void CheckChips();
     double AllChips();
-    void Misbehave(Person& person, const std::vector<int>& seatNumbers, const QStringList& requestTypes);
+    void Misbehave(Person& person, const std::vector<int>& seatNumbers);
 
     core::Trackable owner;
     std::map<QString, const protocol::MessageSpec*> declarations;
-    // What a player may send, by type.
-    std::map<QString, const protocol::MessageSpec*> requests;
-    std::map<QString, QRegularExpression> patterns;
+    const Game* game = nullptr;
     std::list<Person> people;
     QStringList accounts;
     std::map<int, QString> occupants;

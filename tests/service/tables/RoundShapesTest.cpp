@@ -33,17 +33,21 @@ protected:
         return total + double(houseTake);
     }
 
-    // The next message of that type whose first value is the place.
-    static Message NextAt(const Guest& guest, const QString& type, int place) {
+    static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
+        return TableTest::Sit(guest, seat, amount, Joined);
+    }
+
+    // The next message of the declaration whose value of that name is the place.
+    static Heard NextAt(const Guest& guest, const MessageSpec& spec, std::string_view name, int place) {
         for (;;)
-            if (const Message message = guest->Next(type); message.GetInt(0) == place)
+            if (Heard message = guest->Next(spec); message.Int(name) == place)
                 return message;
     }
 
-    static double StackIn(const Message& stacks, int place) {
-        for (int at = 0; at < stacks.Count(); at += 2)
-            if (stacks.GetInt(at) == place)
-                return stacks.GetDouble(at + 1);
+    static double StackIn(const Heard& stacks, int place) {
+        for (int at = 0; at < stacks.Records(); ++at)
+            if (stacks.Record(at).Int("place") == place)
+                return stacks.Record(at).Double("stack");
         return -1;
     }
 
@@ -60,21 +64,21 @@ TEST_F(RoundShapesTest, ThoseWhoAskForTheBankAndMayHoldItTakeItInTurn) {
     const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
     Sit(cid, 3);
     for (const Guest* guest : {&ann, &bob, &cid})
-        EXPECT_EQ((*guest)->Ask("dealer", true), Message("dealer", true));
+        EXPECT_EQ((*guest)->Ask<AskBank>(BankAsked, true), Compose<BankAsked>(true));
 
     std::vector<int> bankers;
     const auto playRounds = [&](int count) {
         for (int round = 0; round < count; ++round) {
-            bankers.push_back(ann->Next("bcb").GetInt(0));
-            ann->Next("end");
+            bankers.push_back(ann->Next(Banker).Int("banker"));
+            ann->Next(Stacks);
             EXPECT_EQ(AllChips(), start) << "round " << bankers.size();
         }
     };
     playRounds(4);
-    ann->Send("dealer", false);
+    ann->Send<AskBank>(false);
     playRounds(2);
-    bob->Send("stnd");
-    cid->Send("stnd");
+    bob->Send<protocol::common::Stand>();
+    cid->Send<protocol::common::Stand>();
     playRounds(1);
     const int first = std::min(a, b), second = std::max(a, b);
     EXPECT_THAT(bankers, testing::ElementsAre(first, second, first, second, b, b, HousePlace));
@@ -85,23 +89,23 @@ TEST_F(RoundShapesTest, TheWindowClosesWhenAllAreDoneOrAtItsDeadlineWithTheDefau
     const Guest ann = Arrive("Ann"), bob = Arrive("Bob");
     service.SetVip(bob.Id(), 365);
     const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
-    bob->Send("dealer", true);
+    bob->Send<AskBank>(true);
 
     // Bob banks; Ann stakes three units at once, and the computer players soon after.
-    ASSERT_EQ(ann->Next("bcb").GetInt(0), b);
+    ASSERT_EQ(ann->Next(Banker).Int("banker"), b);
     const double opened = clock.Now();
-    ann->Send("bet", 3);
-    ann->Send("bet", 4);
-    EXPECT_EQ(NextAt(ann, "bet", a), Message("bet", a, 3, 3 * Unit));
-    ann->Next("opn");
+    ann->Send<Stake>(3);
+    ann->Send<Stake>(4);
+    EXPECT_EQ(NextAt(ann, Staked, "seat", a), Compose<Staked>(a, 3, 3 * Unit));
+    ann->Next(BankOpen);
     EXPECT_LT(clock.Now() - opened, 10);
-    EXPECT_EQ(std::ranges::count(ann->All("bet"), a, [](const Message& bet) { return bet.GetInt(0); }), 1);
+    EXPECT_EQ(std::ranges::count(ann->All(Staked), a, [](const Heard& bet) { return bet.Int("seat"); }), 1);
 
     // With Bob gone the house banks, and Ann, who lets the time run out, stakes one unit at the deadline.
-    bob->Send("stnd");
-    EXPECT_EQ(ann->Next("bcb").GetInt(0), HousePlace);
+    bob->Send<protocol::common::Stand>();
+    EXPECT_EQ(ann->Next(Banker).Int("banker"), HousePlace);
     const double reopened = clock.Now();
-    EXPECT_EQ(NextAt(ann, "bet", a), Message("bet", a, 1, Unit));
+    EXPECT_EQ(NextAt(ann, Staked, "seat", a), Compose<Staked>(a, 1, Unit));
     EXPECT_GE(clock.Now() - reopened, 10);
 }
 
@@ -110,20 +114,20 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
     const Guest ann = Arrive("Ann"), gus = Arrive("Gus"), hal = Arrive("Hal");
     const double start = AllChips();
     Sit(ann, 1);
-    ann->Next("turn");
+    ann->Next(DiceBetting);
 
     const std::pair<int, int> bets[] = {{1, 2}, {2, 1}, {1, 1}, {3, 1}, {4, 1}};
     for (const auto& [face, units] : bets)
-        gus->Send("bet", face, units);
-    hal->Send("bet", 6, 2);
+        gus->Send<DiceStake>(face, units);
+    hal->Send<DiceStake>(6, 2);
     Settle();
     // At most three bets, none twice on a face; the stake that a guest brings is the largest buy-in.
     std::vector<std::pair<int, int>> placed;
-    for (const Message& bet : ann->All("bet"))
-        if (bet.GetInt(0) == 8)
-            placed.emplace_back(bet.GetInt(1), bet.GetInt(2));
+    for (const Heard& bet : ann->All(DiceStaked))
+        if (bet.Int("place") == 8)
+            placed.emplace_back(bet.Int("face"), bet.Int("units"));
     EXPECT_THAT(placed, testing::ElementsAre(std::pair(1, 2), std::pair(2, 1), std::pair(3, 1)));
-    EXPECT_EQ(ann->All("bet").back(), Message("bet", 9, 6, 2));
+    EXPECT_EQ(ann->All(DiceStaked).back(), Compose<DiceStaked>(9, 6, 2));
     EXPECT_EQ(service.Chips(gus.Id()), Wealth - 4 * BuyIn);
     EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 4 * BuyIn);
 
@@ -133,17 +137,18 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
     EXPECT_EQ(service.Chips(hal.Id()), Wealth);
 
     // Nor can a guest take a seat while their chips are on the table.
-    gus->Send("buy", 2, BuyIn);
-    gus->Next("rej");
+    gus->Send<protocol::common::Buy>(2, BuyIn);
+    gus->Next(shapes::Refused);
 
-    const int face = ann->Next("roll").GetInt(0);
-    gus->Send("bet", 5, 1);
-    const Message stacks = ann->Next("end");
+    const int face = ann->Next(Rolled).Int("face");
+    gus->Send<DiceStake>(5, 1);
+    const Heard stacks = ann->Next(Stacks);
     double won = 0;
     for (const auto& [bet, units] : placed)
         won += bet == face ? units * Unit * 5 : -units * Unit;
     EXPECT_EQ(StackIn(stacks, 8), 4 * BuyIn + won);
-    EXPECT_EQ(std::ranges::count(ann->All("bet"), 8, [](const Message& bet) { return bet.GetInt(0); }), 3);
+    EXPECT_EQ(std::ranges::count(ann->All(DiceStaked), 8, [](const Heard& bet) { return bet.Int("place"); }),
+              3);
     EXPECT_EQ(service.Chips(gus.Id()), Wealth + won);
     EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 0);
     EXPECT_EQ(AllChips(), start);
@@ -155,24 +160,24 @@ TEST_F(RoundShapesTest, OnePlayerPlaysAgainstTheHouseAndTheRoundEndsWhenTheyLeav
     const double start = AllChips();
     Sit(ann, 1);
 
-    ann->Next("turn");
-    ann->Send("pick", 1);
-    const double afterPick = ann->Next("pick").GetDouble(2);
+    ann->Next(GuessTurn);
+    ann->Send<Pick>(1);
+    const double afterPick = ann->Next(Picked).Double("stack");
     EXPECT_EQ(std::abs(afterPick - BuyIn), Unit);
-    ann->Next("end");
+    ann->Next(Stacks);
     EXPECT_EQ(AllChips(), start);
 
     // Her time runs out, and she is taken to say higher.
-    ann->Next("turn");
+    ann->Next(GuessTurn);
     const double turnAt = clock.Now();
-    EXPECT_EQ(ann->Next("pick").GetInt(1), 0);
+    EXPECT_EQ(ann->Next(Picked).Int("higher"), 0);
     EXPECT_GE(clock.Now() - turnAt, 8);
 
-    ann->Next("turn");
-    ann->Send("stnd");
-    ann->Next("end");
+    ann->Next(GuessTurn);
+    ann->Send<protocol::common::Stand>();
+    ann->Next(Stacks);
     Settle();
-    EXPECT_THAT(ann->All("joi"), testing::SizeIs(1));
+    EXPECT_THAT(ann->All(Joined), testing::SizeIs(1));
     EXPECT_EQ(context.stakes.Amount(roomId, ann.Id()), 0);
     EXPECT_EQ(AllChips(), start);
 }

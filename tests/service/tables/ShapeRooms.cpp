@@ -248,7 +248,7 @@ BankRoom::BankRoom(RoomSetup setup)
                                    .points = &Points}) {
     OnSeated(AskBank, [this](Seat& seat, const Fields& message) {
         seat.asksForBank = message.Bool("asks");
-        SendTo(seat, Message("dealer", seat.asksForBank));
+        SendTo(seat, Build(BankAsked, seat.asksForBank));
     });
     OnSeated(Stake, [this](Seat& seat, const Fields& message) {
         Submit(seat, message.Int("units", 1, BankRound::MaxUnits));
@@ -261,18 +261,18 @@ void BankRoom::StartRound() {
     });
     if (!NewRound(Stakes(), rules::TileSet(), banker))
         return EndRound(PauseSeconds);
-    Broadcast(Message("bcb", round->Banker()));
+    Broadcast(Build(Banker, round->Banker()));
     OpenWindow(BetSeconds);
 }
 
 void BankRoom::Proceed() {
     round->Advance();
-    Broadcast(Message("opn", round->Banker(), round->TileOf(round->Banker())));
+    Broadcast(Build(BankOpen, round->Banker(), round->TileOf(round->Banker())));
     Finish(round->ChipsOffStacks());
 }
 
 double BankRoom::Announce(Seat& seat, const Action& units, Chips paid) {
-    Broadcast(Message("bet", seat.number, units, double(paid)));
+    Broadcast(Build(Staked, seat.number, units, double(paid)));
     return AnnounceSeconds;
 }
 
@@ -288,24 +288,24 @@ DiceRoom::DiceRoom(RoomSetup setup)
         [this](Seat& place, const Fields& message) {
             Submit(place, {message.Int("face", 0, 6), message.Int("units", 0, 2)});
         },
-        [](Member& member, const Fields&) { member.Send(Message("nop")); });
+        [](Member& member, const Fields&) { member.Send(Build(NoPlace)); });
 }
 
 void DiceRoom::StartRound() {
     if (!NewRound(Stakes(), std::vector{1, 2, 3, 4, 5, 6}))
         return EndRound(PauseSeconds);
-    Broadcast(Message("turn", BetSeconds));
+    Broadcast(Build(DiceBetting, BetSeconds));
     OpenWindow(BetSeconds);
 }
 
 void DiceRoom::Proceed() {
     round->Advance();
-    Broadcast(Message("roll", round->Face()));
+    Broadcast(Build(Rolled, round->Face()));
     Finish(round->ChipsOffStacks());
 }
 
 double DiceRoom::Announce(Seat& seat, const Action& bet, Chips) {
-    Broadcast(Message("bet", seat.number, bet.face, bet.units));
+    Broadcast(Build(DiceStaked, seat.number, bet.face, bet.units));
     return AnnounceSeconds;
 }
 
@@ -333,12 +333,12 @@ void GuessRoom::Proceed() {
         return Finish(round->ChipsOffStacks());
     }
     Seat& seat = seats.at(round->ToAct().front());
-    Broadcast(Message("turn", seat.number, round->ViewOf(seat.number).first));
+    Broadcast(Build(GuessTurn, seat.number, round->ViewOf(seat.number).first));
     Await(seat, TurnSeconds + GraceSeconds);
 }
 
 double GuessRoom::Announce(Seat& seat, const Action& action, Chips) {
-    Broadcast(Message("pick", seat.number, int(action), double(StackOf(seat))));
+    Broadcast(Build(Picked, seat.number, int(action), double(StackOf(seat))));
     return AnnounceSeconds;
 }
 

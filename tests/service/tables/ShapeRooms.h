@@ -9,13 +9,34 @@
 
 namespace service::shapes {
 
-// What the players of the three games send, and the awards that the shared room sends for them.
+// What the players of the three games send.
 inline constexpr protocol::MessageSpec AskBank{"dealer", protocol::ToRoom, "b asks"};
 inline constexpr protocol::MessageSpec Stake{"bet", protocol::ToRoom, "i units"};
 inline constexpr protocol::MessageSpec DiceStake{"bet", protocol::ToRoom, "i face, i units"};
 inline constexpr protocol::MessageSpec Pick{"pick", protocol::ToRoom, "i higher"};
+
+// What their rooms send: the seats' messages, which all three share, and each game's own.
+inline constexpr protocol::MessageSpec State{"ini", protocol::ToTable, "[i seat, s conId, d stack]"};
+inline constexpr protocol::MessageSpec Joined{"joi", protocol::ToTable, "i seat, s conId, d stack"};
+inline constexpr protocol::MessageSpec Left{"lef", protocol::ToTable, "i seat, s conId"};
+inline constexpr protocol::MessageSpec Kicked{"kic", protocol::ToTable, "i seat, s conId"};
+inline constexpr protocol::MessageSpec Refused{"rej", protocol::ToTable, ""};
+inline constexpr protocol::MessageSpec RebuyOffer{"reb", protocol::ToTable, ""};
+inline constexpr protocol::MessageSpec Rebought{"rin", protocol::ToTable, "i seat, s conId, d amount"};
+inline constexpr protocol::MessageSpec Closed{"wai", protocol::ToTable, ""};
+inline constexpr protocol::MessageSpec Stacks{"end", protocol::ToTable, "[i place, d stack]"};
 inline constexpr protocol::MessageSpec Experience{"exp", protocol::ToTable, "[i seat, d experience]"};
 inline constexpr protocol::MessageSpec Points{"pts", protocol::ToTable, "[i seat, i points]"};
+inline constexpr protocol::MessageSpec BankAsked{"dealer", protocol::ToTable, "b asks"};
+inline constexpr protocol::MessageSpec Banker{"bcb", protocol::ToTable, "i banker"};
+inline constexpr protocol::MessageSpec BankOpen{"opn", protocol::ToTable, "i banker, i tile"};
+inline constexpr protocol::MessageSpec Staked{"bet", protocol::ToTable, "i seat, i units, d paid"};
+inline constexpr protocol::MessageSpec DiceBetting{"turn", protocol::ToTable, "d seconds"};
+inline constexpr protocol::MessageSpec NoPlace{"nop", protocol::ToTable, ""};
+inline constexpr protocol::MessageSpec Rolled{"roll", protocol::ToTable, "i face"};
+inline constexpr protocol::MessageSpec DiceStaked{"bet", protocol::ToTable, "i place, i face, i units"};
+inline constexpr protocol::MessageSpec GuessTurn{"turn", protocol::ToTable, "i seat, i first"};
+inline constexpr protocol::MessageSpec Picked{"pick", protocol::ToTable, "i seat, i higher, d stack"};
 
 // What the house has won at all tables of these games, less what it has paid.
 inline Chips houseTake = 0;
@@ -157,29 +178,29 @@ protected:
     static constexpr double PauseSeconds = 3;
 
     void SendState(Member& member) override {
-        Message state("ini");
+        Message state = protocol::Begin(State);
         for (const auto& [number, seat] : this->seats)
             state.Add(number, seat.connectId, double(this->StackOf(seat)));
         member.Send(state);
     }
     Message JoinedMessage(const Seat& seat) const override {
-        return Message("joi", seat.number, seat.connectId, double(seat.stack));
+        return protocol::Build(Joined, seat.number, seat.connectId, double(seat.stack));
     }
     Message LeftMessage(const Seat& seat, double) const override {
-        return Message("lef", seat.number, seat.connectId);
+        return protocol::Build(Left, seat.number, seat.connectId);
     }
     Message KickedMessage(const Seat& seat, double) const override {
-        return Message("kic", seat.number, seat.connectId);
+        return protocol::Build(Kicked, seat.number, seat.connectId);
     }
-    Message RefusedMessage(BuyRefusal, double) const override { return Message("rej"); }
-    Message RebuyOfferMessage(const Seat&) const override { return Message("reb"); }
+    Message RefusedMessage(BuyRefusal, double) const override { return protocol::Build(Refused); }
+    Message RebuyOfferMessage(const Seat&) const override { return protocol::Build(RebuyOffer); }
     Message ReboughtMessage(const Seat& seat, Chips amount, double) const override {
-        return Message("rin", seat.number, seat.connectId, double(amount));
+        return protocol::Build(Rebought, seat.number, seat.connectId, double(amount));
     }
     void AddExperienceRecord(Message& message, const Seat& seat) const override {
         message.Add(seat.number, seat.award.experience);
     }
-    void CloseTable() override { this->Broadcast(Message("wai")); }
+    void CloseTable() override { this->Broadcast(protocol::Build(Closed)); }
     ProgressKeys Keys() const override { return {leaderboard::QiuQiu}; }
     Unit Stakes() const { return {this->terms.buyMin / 10}; }
     Chips SmallestStack() const override { return Stakes().amount * 4; }
@@ -188,7 +209,7 @@ protected:
     void Finish(Chips houseWon) {
         houseTake += houseWon;
         this->Conclude(0);
-        Message stacks("end");
+        Message stacks = protocol::Begin(Stacks);
         for (const Seats* places : {&this->TakenSeats(), &this->Guests()})
             for (const auto& [number, seat] : *places)
                 if (seat.inRound)

@@ -1,4 +1,5 @@
 #include "protocol/tables/Common.h"
+#include "protocol/tables/Gaple.h"
 #include "protocol/tables/QiuQiu.h"
 #include "service/Text.h"
 #include "service/tables/TableTest.h"
@@ -10,22 +11,24 @@
 namespace service {
 namespace {
 
+namespace common = protocol::common;
+namespace qiuqiu = protocol::qiuqiu;
 using TableRoomTest = TableTest;
 
 TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     for (const double amount : {-BuyIn, BuyIn - 1, BuyIn + 0.5, 4 * BuyIn + 1}) {
-        ann->Send("buy", 4, amount);
-        EXPECT_EQ(ann->Next("tex"), Message("tex", false));
+        ann->Send<common::Buy>(4, amount);
+        EXPECT_EQ(ann->Next(common::WrongAmount), Compose<common::WrongAmount>(false));
     }
     Sit(ann, 4);
     for (const auto& [guest, seat] : {std::pair(&ann, 5), {&bob, 4}, {&bob, 0}, {&bob, 8}}) {
-        (*guest)->Send("buy", seat, BuyIn);
-        (*guest)->Next("rej");
+        (*guest)->Send<common::Buy>(seat, BuyIn);
+        (*guest)->Next(common::SeatTaken);
     }
     service.SetChips(bob.Id(), BuyIn - 1);
-    bob->Send("buy", 5, BuyIn);
-    bob->Next("tex");
+    bob->Send<common::Buy>(5, BuyIn);
+    bob->Next(common::WrongAmount);
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
     EXPECT_EQ(service.Chips(bob.Id()), BuyIn - 1);
 }
@@ -60,18 +63,18 @@ TEST_F(TableRoomTest, NobodyOpensAListedTableOnOtherTerms) {
 
 TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
     const Guest ann = Enter("Ann");
-    const auto send = [&](const auto&... start) {
-        for (const double amount : {std::nan(""), HUGE_VAL, -HUGE_VAL})
-            ann->Send(start..., amount);
-    };
-    ann->Ask("mcrd");
-    send("ceme2");
-    send("buy", 4);
+    const double amounts[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    ann->Ask<common::AskMiniGame>(common::MiniGameTiles);
+    for (const double amount : amounts)
+        ann->Send<common::PlayMiniGame>(amount);
+    for (const double amount : amounts)
+        ann->Send<common::Buy>(4, amount);
     Sit(ann, 4);
-    ann.NextOwn("bet");
+    ann.NextOwn(qiuqiu::Turn);
     const auto heard = ann->messages.size();
-    send("brai");
-    ann->Ask("ping");
+    for (const double amount : amounts)
+        ann->Send<qiuqiu::Raise>(amount);
+    ann->Ask<common::Ping>(common::Pong);
     EXPECT_EQ(ann->messages.size(), heard + 1);
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
 }
@@ -81,8 +84,10 @@ TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
 // QiuQiu table takes: a swap of two values of one kind is beyond what a declaration can tell.
 TEST_F(TableRoomTest, AMessageThatDoesNotFitItsDeclarationIsDroppedAlone) {
     const Guest ann = Enter("Ann");
-    std::vector<Message> misfits{Message("buy", 4, 100'000), Message("buy", 4, BuyIn, QString("Ann")),
-                                 Message("reb", 4), Message("cht", 7), Message("emo", 1, 2)};
+    std::vector<Message> misfits{Message(common::Buy.Type(), 4, 100'000),
+                                 Message(common::Buy.Type(), 4, BuyIn, QString("Ann")),
+                                 Message(common::Rebuy.Type(), 4), Message(common::Say.Type(), 7),
+                                 Message(common::SendEmoji.Type(), 1, 2)};
     std::vector<const protocol::MessageSpec*> specs(protocol::common::All.begin(),
                                                     protocol::common::All.end());
     specs.insert(specs.end(), protocol::qiuqiu::All.begin(), protocol::qiuqiu::All.end());
@@ -106,7 +111,7 @@ TEST_F(TableRoomTest, AMessageThatDoesNotFitItsDeclarationIsDroppedAlone) {
     for (const Message& misfit : misfits) {
         const std::size_t heard = ann->messages.size();
         ann->connection->Send(misfit);
-        EXPECT_EQ(ann->Ask("ping"), Message("ping")) << misfit;
+        EXPECT_EQ(ann->Ask<common::Ping>(common::Pong), Compose<common::Pong>()) << misfit;
         EXPECT_EQ(ann->messages.size(), heard + 1) << misfit << " was answered with " << ann->messages[heard];
     }
     EXPECT_EQ(context.rooms.TableOf(ann.Id()), context.rooms.Find(roomId));
@@ -116,9 +121,9 @@ TEST_F(TableRoomTest, AMessageThatDoesNotFitItsDeclarationIsDroppedAlone) {
 TEST_F(TableRoomTest, ComputerPlayersWaitAWhileForAWatcherToSitDown) {
     const Guest ann = Enter("Ann");
     clock.Advance(15);
-    EXPECT_EQ(ann->All("joi").size(), 4u);
-    EXPECT_THAT(ann->All("res"), testing::IsEmpty());
-    ann->Next("exp");
+    EXPECT_EQ(ann->All(qiuqiu::Joined).size(), 4u);
+    EXPECT_THAT(ann->All(qiuqiu::NewRound), testing::IsEmpty());
+    ann->Next(qiuqiu::Experience);
 }
 
 // The same regular once sat at two tables at once while others had none to go to.
@@ -130,10 +135,10 @@ TEST_F(TableRoomTest, AComputerPlayerSitsAtOneTableAtATimeWhileOthersAreFree) {
         UseTable(QString::number(11001 + table), "4CardN");
         watchers.push_back(Enter(QString("Ann%1").arg(table)));
         clock.Advance(15);
-        const std::vector<Message> joined = watchers.back()->All("joi");
+        const std::vector<support::Heard> joined = watchers.back()->All(qiuqiu::Joined);
         ASSERT_EQ(joined.size(), std::size_t(Company));
-        for (const Message& joi : joined)
-            seated << joi.GetString(1);
+        for (const support::Heard& joi : joined)
+            seated << joi.String("conId");
     }
     seated.removeDuplicates();
     EXPECT_EQ(seated.size(), Tables * Company);
@@ -141,13 +146,13 @@ TEST_F(TableRoomTest, AComputerPlayerSitsAtOneTableAtATimeWhileOthersAreFree) {
     UseTable("11009", "4CardN");
     const Guest late = Enter("Late");
     clock.Advance(15);
-    EXPECT_EQ(late->All("joi").size(), std::size_t(Company));
+    EXPECT_EQ(late->All(qiuqiu::Joined).size(), std::size_t(Company));
 }
 
 TEST_F(TableRoomTest, ChipsComeBackWhenTheConnectionIsLost) {
     const Guest ann = Enter("Ann");
     Sit(ann, 4);
-    ann->Next("bli");
+    ann->Next(qiuqiu::Blinds);
     ann->connection->Disconnect();
     Settle();
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn / 100);
@@ -169,13 +174,13 @@ TEST_F(TableRoomTest, ARoundThatIsCutShortAfterALeaverMakesAndLosesNoChips) {
     for (int attempt = 0; attempt < 20; ++attempt) {
         service.SetChips(ann.Id(), Wealth);
         const Guest again = Enter(*ann.player);
-        Sit(again, 1, 4 * BuyIn);
-        again->Next("pot");
+        Sit(again, 1, 4 * BuyIn, protocol::gaple::Joined);
+        again->Next(protocol::gaple::Antes);
         const double before = allChips({ann.Id()});
         clock.Advance(random.Real(0, 45));
         again->connection->Disconnect();
         Settle();
-        if (again->All("stop").empty()) {
+        if (again->All(protocol::gaple::Stop).empty()) {
             // What is stored now is what a crash would leave.
             EXPECT_EQ(allChips({ann.Id()}), before) << attempt;
         }
@@ -189,12 +194,12 @@ TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
     crashing.SetChips(player.id, Wealth);
     const Guest ann = Enter(player);
     Sit(ann, 4);
-    ann->Next("bli");
-    const Message blinds = ann->Next("bli");
+    ann->Next(qiuqiu::Blinds);
+    const support::Heard blinds = ann->Next(qiuqiu::Blinds);
     double stackBeforeBlind = 0;
-    for (int at = 0; at < blinds.Count(); at += 4)
-        if (blinds.GetInt(at) == 4)
-            stackBeforeBlind = blinds.GetDouble(at + 2) + blinds.GetDouble(at + 3);
+    for (int at = 0; at < blinds.Records(); ++at)
+        if (const protocol::Fields blind = blinds.Record(at); blind.Int("seat") == 4)
+            stackBeforeBlind = blind.Double("stack") + blind.Double("blind");
     ASSERT_NE(stackBeforeBlind, BuyIn);
 
     // The files as they are while the service runs are what a crash leaves behind.
@@ -206,41 +211,44 @@ TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
 
 TEST_F(TableRoomTest, ChatIsLimitedAndEmojiNeedASeat) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
-    EXPECT_EQ(ann->Next("usr").GetString(3), bob.Id());
-    ann->Send("cht", QString("hello"));
-    ann->Send("cht", QString("again"));
-    ann->Next("spm");
-    ann->Send("emo", 1);
+    EXPECT_EQ(ann->Next(common::Presence).String("conId"), bob.Id());
+    ann->Send<common::Say>("hello");
+    ann->Send<common::Say>("again");
+    ann->Next(common::Spam);
+    ann->Send<common::SendEmoji>(1);
     clock.Advance(3);
-    ann->Send("cht", QString("later"));
+    ann->Send<common::Say>("later");
     Sit(ann, 4);
-    ann->Send("emo", 30);
-    ann->Send("emo", 2);
-    EXPECT_EQ(bob->Next("emo"), Message("emo", 4, 2));
-    EXPECT_THAT(bob->All("cht"), testing::ElementsAre(Message("cht", QString("Ann"), QString("hello")),
-                                                      Message("cht", QString("Ann"), QString("later"))));
+    ann->Send<common::SendEmoji>(30);
+    ann->Send<common::SendEmoji>(2);
+    EXPECT_EQ(bob->Next(common::Emoji), Compose<common::Emoji>(4, 2));
+    EXPECT_THAT(bob->All(common::Chat), testing::ElementsAre(Compose<common::Chat>("Ann", "hello"),
+                                                             Compose<common::Chat>("Ann", "later")));
 }
 
 TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     Sit(ann, 4);
-    EXPECT_FALSE(ann->Ask("fren", 0, 5, bob.Id()).GetBool(0));
+    // The answer's last alternative is a refusal.
+    constexpr int Refused = 2;
+    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, 0, 5, bob.Id()).Form(), Refused);
     Sit(bob, 5);
-    const Message request = ann->Ask("fren", 0, 5, bob.Id());
-    EXPECT_EQ(request, Message("fren", true, 0, ann.Id(), bob.Id(), 4, 5, QString("Bob~Novice~0~pending~1~"),
-                               QString("Ann~Novice~0~pending~0~")));
-    EXPECT_EQ(bob->Next("fren"), request);
-    EXPECT_FALSE(ann->Ask("fren", 1, -1, bob.Id()).GetBool(0));
+    const Message request = ann->Ask<common::AskFriend>(common::Friend, 0, 5, bob.Id());
+    EXPECT_EQ(request, Compose<common::Friend>(true, 0, ann.Id(), bob.Id(), 4, 5, "Bob~Novice~0~pending~1~",
+                                               "Ann~Novice~0~pending~0~"));
+    EXPECT_EQ(bob->Next(common::Friend), request);
+    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, 1, -1, bob.Id()).Form(), Refused);
 
-    const Message accepted("fren", true, 1, bob.Id(), ann.Id(), QString("Bob"), QString("Ann"));
-    EXPECT_EQ(bob->Ask("fren", 1, -1, ann.Id()), accepted);
-    EXPECT_EQ(ann->Next("fren"), accepted);
+    const Message accepted = Compose<common::Friend>(true, 1, bob.Id(), ann.Id(), "Bob", "Ann");
+    EXPECT_EQ(bob->Ask<common::AskFriend>(common::Friend, 1, -1, ann.Id()), accepted);
+    EXPECT_EQ(ann->Next(common::Friend), accepted);
     EXPECT_EQ(context.friends.AcceptedFriends(ann.Id()), QStringList{bob.Id()});
 }
 
 TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     const Guest ann = Enter("Ann");
-    EXPECT_FALSE(ann->Ask("even", QString("PARTY"), 1).GetBool(0));
+    // The answer's second alternative is a refusal.
+    EXPECT_EQ(ann->Ask<common::StartEvent>(common::Event, "PARTY", 1).Form(), 1);
     UseTable("13051", "Gaple");
     const Guest bob = Enter("Bob");
     // A private table, which no lobby lists.
@@ -248,16 +256,16 @@ TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     const Guest eve = Enter("Eve");
 
     service.SetAdmin(ann.Id());
-    ann->Send("even", QString("PARTY"), 2);
+    ann->Send<common::StartEvent>("PARTY", 2);
     const QString end = DateText(core::UtcNow().addSecs(7200));
     for (const Guest* member : {&bob, &eve})
-        EXPECT_EQ((*member)->Next("even"), Message("even", true, QString("PARTY"), end));
-    EXPECT_EQ(Enter("Cid")->Next("evinit"), Message("evinit", true, QString("PARTY"), end));
+        EXPECT_EQ((*member)->Next(common::Event), Compose<common::Event>(true, "PARTY", end));
+    EXPECT_EQ(Enter("Cid")->Next(common::RunningEvent), Compose<common::RunningEvent>(true, "PARTY", end));
 
     clock.SkipDate(7200);
     const Guest late = Enter("Dee");
     Settle();
-    EXPECT_THAT(late->All("evinit"), testing::IsEmpty());
+    EXPECT_THAT(late->All(common::RunningEvent), testing::IsEmpty());
 }
 
 TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
@@ -266,18 +274,20 @@ TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
     const auto lastJoined = bob.player->Join("11003", roomType, roomData);
     const auto rewards = bob.player->JoinRewardRoom();
     Sit(bob, 4);
-    ann->Send("suspend", bob.Id(), 2, false);
-    ann->Next("info");
+    ann->Send<common::Suspend>(bob.Id(), 2, false);
+    ann->Next(common::Info);
     EXPECT_FALSE(context.accounts.SuspendedUntil(bob.Id()));
 
     service.SetAdmin(ann.Id());
     const QString end = DateText(core::UtcNow().addDays(2));
-    EXPECT_EQ(ann->Ask("suspend", bob.Id(), 2, false), Message("suspend", true, QString("Bob"), end));
-    bob->Next("lob");
-    elsewhere->Next("lob");
+    EXPECT_EQ(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 2, false),
+              Compose<common::Suspended>(true, "Bob", end));
+    bob->Next(common::ToLobby);
+    elsewhere->Next(common::ToLobby);
     EXPECT_FALSE(rewards->Ask("FREECHIPS").GetBool(0));
-    EXPECT_EQ(ann->Ask("suspend", bob.Id(), 5, false), Message("suspend", false, QString("Bob"), end));
-    EXPECT_TRUE(ann->Ask("suspend", bob.Id(), 5, true).GetBool(0));
+    EXPECT_EQ(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, false),
+              Compose<common::Suspended>(false, "Bob", end));
+    EXPECT_TRUE(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, true).Bool("done"));
     EXPECT_EQ(service.Chips(bob.Id()), Wealth);
     EXPECT_THROW(Enter(*bob.player), std::runtime_error);
 }

@@ -2,13 +2,21 @@
 
 // The fixture of tests that sit down at a table of the real service.
 
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "support/TestService.h"
 
 #include <gmock/gmock.h>
 
 namespace service {
 
+using protocol::Compose;
+using protocol::Fields;
 using protocol::Message;
+using protocol::MessageSpec;
+using support::As;
+using support::Heard;
+using support::Is;
 
 // The smallest buy-in at the lowest level, and what every guest starts with.
 inline constexpr double BuyIn = 100'000;
@@ -18,10 +26,10 @@ struct Guest {
     support::TestSeat* operator->() const { return seat.get(); }
     const QString& Id() const { return player->id; }
 
-    // The next message of the type whose value at that index is the guest's connect id.
-    Message NextOwn(const QString& type, int index = 1) const {
+    // The next message of the declaration whose value of that name is the guest's connect id.
+    support::Heard NextOwn(const protocol::MessageSpec& spec, std::string_view name = "conId") const {
         for (;;)
-            if (const Message message = seat->Next(type); message.GetString(index) == Id())
+            if (support::Heard message = seat->Next(spec); message.String(name) == Id())
                 return message;
     }
 
@@ -42,9 +50,10 @@ protected:
     }
 
     // Gives the seat, which is another than the one asked for if a computer player has that.
-    static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send("buy", seat, amount, QString(), QString());
-        return guest.NextOwn("joi").GetInt(0);
+    static int Sit(const Guest& guest, int seat, double amount = BuyIn,
+                   const protocol::MessageSpec& joined = protocol::qiuqiu::Joined) {
+        guest->Send<protocol::common::Buy>(seat, amount, QString(), QString());
+        return guest.NextOwn(joined).Int("seat");
     }
 
     void UseTable(const QString& id, const QString& type, int level = 0) {

@@ -1,4 +1,5 @@
 #include "app/util/Util.h"
+#include "protocol/tables/Common.h"
 #include "support/TablePopupTest.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/seats/GameProfile.h"
@@ -6,6 +7,9 @@
 using namespace table;
 using protocol::Message;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -21,14 +25,14 @@ struct MiniCemeTest : TablePopupTest {
         TapText("Play");
     }
     void DealAndStake() {
-        game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
+        game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
         Advance(1.2);
         TapId("button2");
     }
     // The tiles show 3 for the dealer and 9 for the player, unless the last is another.
     void Reply(int dealer, int player, double amount, int lastTile = 5) {
-        game.ReceiveGameResult(Message("ceme", true, dealer, player, amount, user.chips, user.chips + amount,
-                                       1, 2, 4, lastTile));
+        game.ReceiveGameResult(Compose<common::MiniGame>(true, dealer, player, amount, user.chips,
+                                                         user.chips + amount, 1, 2, 4, lastTile));
     }
     QString Face(const QString& id) { return FindId(id)->property("source").toString(); }
 
@@ -59,7 +63,8 @@ TEST(CemeStakesTest, GrowWithEachLargerStakeUpToTheRoomsLimitAndShrinkWithTheChi
 TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     OpenAndAskForTiles();
     DealAndStake();
-    EXPECT_THAT(connection->sent, ElementsAre(Message("mcrd"), Message("ceme2", largestBet)));
+    EXPECT_THAT(connection->sent,
+                ElementsAre(Compose<common::AskMiniGame>(), Compose<common::PlayMiniGame>(largestBet)));
     Reply(3, 9, 2 * largestBet);
     Advance(2.5);
     EXPECT_EQ(TextOf("value1"), "9");
@@ -72,7 +77,7 @@ TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     ASSERT_TRUE(AdvanceUntil([this] { return user.chips == 100'000 + 2 * largestBet; }, 5));
 
     TapText("Again");
-    game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
+    game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
     Advance(1.2);
     EXPECT_TRUE(Sees("higher now"));
     EXPECT_EQ(Face("card3"), "tiles/back");
@@ -82,16 +87,16 @@ TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
 
     OpenAndAskForTiles();
     DealAndStake();
-    EXPECT_EQ(connection->sent.back(), Message("ceme2", largestBet));
+    EXPECT_EQ(connection->sent.back(), Compose<common::PlayMiniGame>(largestBet));
 }
 
 TEST_F(MiniCemeTest, FacesThatCameWithTheDealStayHiddenUntilTheStakeIsPlayed) {
     OpenAndAskForTiles();
-    game.ReceiveCards(Message("mcrd", 1, 2, 4, 5));
+    game.ReceiveCards(Compose<common::MiniGameTiles>(1, 2, 4, 5));
     Advance(1.2);
     EXPECT_EQ(Face("card2"), "tiles/back");
     TapId("button0");
-    game.ReceiveGameResult(Message("ceme", true, 3, 9, 10.0, user.chips, user.chips + 10));
+    game.ReceiveGameResult(Compose<common::MiniGame>(true, 3, 9, 10.0, user.chips, user.chips + 10));
     Advance(0.2);
     EXPECT_EQ(Face("card2"), "tiles/04");
 }
@@ -129,8 +134,9 @@ TEST_F(MiniCemeTest, ASilentServerNeverTrapsThePlayer) {
 TEST_F(MiniCemeTest, ARefusalAndALostConnectionOfferAnotherTry) {
     OpenAndAskForTiles();
     DealAndStake();
-    EXPECT_THROW(game.ReceiveGameResult(Message("ceme", true, 1)), protocol::MalformedMessage);
-    game.ReceiveGameResult(Message("ceme", false, 0, "too much"));
+    EXPECT_THROW(game.ReceiveGameResult(Message(common::MiniGame.Type(), true, 1)),
+                 protocol::MalformedMessage);
+    game.ReceiveGameResult(Compose<common::MiniGame>(false, 0, "too much"));
     Advance(OpeningSeconds);
     EXPECT_TRUE(Sees("too much"));
     connection->connected = false;
@@ -146,7 +152,7 @@ TEST_F(MiniCemeTest, ClosedByTheTableItBooksTheStakeAndFallsSilent) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(user.chips, 100'000 - largestBet);
     sound.played.clear();
-    game.ReceiveCards(Message("mcrd", -1, -1, -1, -1));
+    game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
     Advance(10);
     EXPECT_THAT(sound.played, testing::IsEmpty());
 }

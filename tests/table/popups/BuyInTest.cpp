@@ -1,3 +1,6 @@
+#include "protocol/tables/Banker.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Places.h"
 #include "support/TablePopupTest.h"
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
@@ -6,6 +9,9 @@ using namespace table;
 using protocol::Message;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -53,12 +59,14 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         bool canCancel;
     };
     for (const Case& c : std::vector<Case>{
-             {BuyInKind::Standard, EnumGameType::QiuQiu, 3, Message("buy", 3, 2000.0, "Sari", "Dewi"), true,
+             {BuyInKind::Standard, EnumGameType::QiuQiu, 3, Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"),
+              true, false},
+             {BuyInKind::Baccarat, EnumGameType::Baccarat, 0, Compose<protocol::places::Buy>(0, 2000.0, 1),
+              false, false},
+             {BuyInKind::BDadu, EnumGameType::BDadu, 2, Compose<protocol::places::Buy>(2, 2000.0, 1), true,
               false},
-             {BuyInKind::Baccarat, EnumGameType::Baccarat, 0, Message("buy", 0, 2000.0, 1), false, false},
-             {BuyInKind::BDadu, EnumGameType::BDadu, 2, Message("buy", 2, 2000.0, 1), true, false},
-             {BuyInKind::HighLow, EnumGameType::HighLow, -1, Message("buy", -1, 2000.0), true, true},
-             {BuyInKind::Banker, EnumGameType::BCeme, -1, Message("buy", -1, 2000.0), false, true}}) {
+             {BuyInKind::HighLow, EnumGameType::HighLow, -1, Compose<common::Buy>(-1, 2000.0), true, true},
+             {BuyInKind::Banker, EnumGameType::BCeme, -1, Compose<common::Buy>(-1, 2000.0), false, true}}) {
         SCOPED_TRACE(c.request);
         EnterRoom(c.game, 1000, "VIP");
         PopupBuy& popup = PopupBuy::Of(c.kind);
@@ -102,7 +110,7 @@ TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
         EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 202,500");
         SlideToTop();
         Choose("buttonBuy");
-        EXPECT_EQ(connection->TakeSent(), Messages{Message("cash", 1e6)});
+        EXPECT_EQ(connection->TakeSent(), Messages{Compose<protocol::places::CashOut>(1e6)});
         EXPECT_EQ(std::exchange(host.calls, {}).contains("HideBet"), hidesBet);
         PopupBuy::Of(kind).Hide(false);
     }
@@ -155,5 +163,5 @@ TEST_F(BuyIn, TheDealerSeatTopsUpAMemberAndSendsOthersToTheShop) {
     Choose("buttonNextD");
     EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 150");
     Choose("buttonBuy");
-    EXPECT_EQ(connection->sent, Messages{Message("dealer", true, 300.0)});
+    EXPECT_EQ(connection->sent, Messages{Compose<protocol::banker::AskBank>(true, 300.0)});
 }

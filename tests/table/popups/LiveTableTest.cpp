@@ -2,10 +2,15 @@
 
 #include "table/popups/LiveTableTest.h"
 #include "app/util/Util.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/QiuQiu.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/social/friends/FriendRules.h"
 
 using namespace games;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -19,15 +24,15 @@ bool IsFriend(const QString& conid) {
 TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
     Enter();
     bob = Visit("Bob", Funds);
-    bob->Send("cht", "<b>hello</b>");
+    bob->Send<common::Say>("<b>hello</b>");
     EXPECT_TRUE(AwaitText("<b>hello</b>"));
 
     Choose("toggleChat");
     Choose("buttonAgree");
     Type("good luck");
     PressKey(Qt::Key_Return);
-    ASSERT_TRUE(
-        wait([this] { return std::ranges::count(bob->messages, Message("cht", "Ann", "good luck")); }));
+    ASSERT_TRUE(wait(
+        [this] { return std::ranges::count(bob->messages, Compose<common::Chat>("Ann", "good luck")); }));
     EXPECT_TRUE(AwaitText("good luck"));
 }
 
@@ -40,7 +45,7 @@ TEST_F(LiveTableTest, ARequestFromTheSeatMenuBecomesAFriendship) {
     TapId("buttonSend");
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast001")));
 
-    bob->Send("fren", EnumFriendStatus::accepted, PIO::noSeat, me);
+    bob->Send<common::AskFriend>(EnumFriendStatus::accepted, PIO::noSeat, me);
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast007", "Bob")));
     EXPECT_TRUE(IsFriend(bobId));
 }
@@ -49,7 +54,7 @@ TEST_F(LiveTableTest, AReceivedRequestIsAcceptedAndEndedInTheSidePanel) {
     Enter();
     SitDown();
     SeatBob();
-    bob->Ask("fren", EnumFriendStatus::pending, PIO::userSitNo, me);
+    bob->Ask<common::AskFriend>(common::Friend, EnumFriendStatus::pending, PIO::userSitNo, me);
     Choose("toggleRequest");
     Choose("btnApprove");
     EXPECT_TRUE(IsFriend(bobId));
@@ -71,11 +76,11 @@ TEST_F(LiveTableTest, ProfilesAndTheRoomsFiguresComeFromTheService) {
     EXPECT_EQ(TextOf("profileChips"), FullAmount(service.Chips(bobId)));
     Choose("buttonClose");
 
-    ASSERT_TRUE(PlayUntil("win"));
+    ASSERT_TRUE(PlayUntil(protocol::qiuqiu::Win));
     Choose("buttonRoomInfo");
-    const auto figures = std::ranges::find(heard, "room", &Message::Type);
-    ASSERT_NE(figures, heard.end());
-    EXPECT_EQ(TextOf("rowTotalPlayer"), ToText(figures->GetInt(0)));
+    const std::vector<support::Heard> figures = HeardOf(common::Statistics);
+    ASSERT_FALSE(figures.empty());
+    EXPECT_EQ(TextOf("rowTotalPlayer"), ToText(figures.front().Int("players")));
     Choose("tabPlayers");
     EXPECT_TRUE(FindId("profileName") && !FindId("loadingPlayers"));
 }
@@ -88,7 +93,7 @@ TEST_F(LiveTableTest, TheRoomsAdminSetsTheRuleOfTheNextRound) {
     TapId("toggleAllInFold");
     Choose("buttonSubmit");
     EXPECT_EQ(TableHost::Get<QiuQiuOptions>().NextRule(), EnumBetRule::AllInFold);
-    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil(protocol::qiuqiu::NewRound));
     EXPECT_EQ(TableHost::Get<QiuQiuOptions>().CurrentRule(), EnumBetRule::AllInFold);
 }
 

@@ -2,6 +2,7 @@
 
 // A real QiuQiu table with a second person at hand, for the popups that are opened over it.
 
+#include "protocol/tables/Common.h"
 #include "support/TableRoomTest.h"
 
 struct LiveTableTest : TableRoomTest {
@@ -33,7 +34,7 @@ struct LiveTableTest : TableRoomTest {
         for (const int number : Table().seats->Numbers())
             if (!Table().seats->Seat(number).HasPlayer())
                 bobSit = number;
-        bob->Send("buy", bobSit, backend::PIO::currentRoom->BuyMax());
+        bob->Send<protocol::common::Buy>(bobSit, backend::PIO::currentRoom->BuyMax());
         ASSERT_TRUE(wait([this] { return Table().seats->Seat(bobSit).HasPlayer(); }));
         bobId = Table().seats->Seat(bobSit).ConId();
         Advance(1);

@@ -1,3 +1,5 @@
+#include "protocol/tables/Banker.h"
+#include "protocol/tables/Common.h"
 #include "support/TablePopupTest.h"
 #include "table/popups/PopupAdmin.h"
 #include "table/popups/PopupBuyShop.h"
@@ -7,7 +9,9 @@
 #include "table/popups/PopupStand.h"
 
 using namespace table;
+using protocol::Compose;
 using protocol::Message;
+namespace common = protocol::common;
 using testing::ElementsAre;
 using Prompts = TablePopupTest;
 
@@ -20,7 +24,7 @@ TEST_F(Prompts, RebuySendsTheSeatAndTheChoice) {
         EXPECT_FALSE(FindId("btnStand"));
         TapText(maximum ? "$4K" : "$1K");
         Settle();
-        EXPECT_EQ(connection->TakeSent(), Messages{Message("reb", 4, maximum)});
+        EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Rebuy>(4, maximum)});
         EXPECT_FALSE(Get<PopupRebuy>().IsShowing());
     }
 }
@@ -61,10 +65,10 @@ TEST_F(Prompts, TheStandBarLocksUntilTheAnswer) {
     Tap(bar);
     Tap(bar);
     EXPECT_EQ(replays, 1);
-    bar.HandleMessage(Message("play", false));
+    bar.HandleMessage(Compose<protocol::banker::Playing>(false));
     Tap(bar);
     EXPECT_EQ(replays, 2);
-    bar.HandleMessage(Message("play", true));
+    bar.HandleMessage(Compose<protocol::banker::Playing>(true));
     EXPECT_FALSE(bar.IsActive());
 }
 
@@ -105,7 +109,8 @@ TEST_F(Prompts, TheAdminFormSendsANamedEventAndStartsEmpty) {
     Get<PopupAdmin>().Show();
     Type("gift");
     TapId("btnSubmit");
-    EXPECT_THAT(connection->sent, ElementsAre(Message("even", "DOUBLE EXP", 2), Message("even", "GIFT", 1)));
+    EXPECT_THAT(connection->sent, ElementsAre(Compose<common::StartEvent>("DOUBLE EXP", 2),
+                                              Compose<common::StartEvent>("GIFT", 1)));
     EXPECT_FALSE(Get<PopupAdmin>().IsActive());
 }
 

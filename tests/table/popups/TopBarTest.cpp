@@ -1,12 +1,16 @@
 #include "support/TablePopupTest.h"
 #include "table/topbar/UIController.h"
 
+#include "protocol/tables/QiuQiu.h"
 #include <QDir>
 #include <QTemporaryDir>
 
 using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+using protocol::Compose;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
@@ -93,7 +97,7 @@ TEST_F(TopBar, TheRoomAdminSendsTheRule) {
     Choose("buttonAdmin");
     TapId("toggleAllInOnly");
     Choose("buttonSubmit");
-    EXPECT_EQ(connection->sent, Messages{protocol::Message("rule", 2)});
+    EXPECT_EQ(connection->sent, Messages{protocol::Compose<wire::ChooseRule>(2)});
 
     bar.SetAdminPanel(true, 412);
     PIO::isMobile = false;

@@ -1,3 +1,4 @@
+#include "protocol/tables/QiuQiu.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/objects/betting/BetItems.h"
@@ -7,6 +8,9 @@ using namespace table;
 using backend::PIO;
 using protocol::Message;
 using testing::ElementsAre;
+
+using protocol::Compose;
+namespace wire = protocol::qiuqiu;
 
 namespace {
 
@@ -38,10 +42,10 @@ TEST(RaiseSlider, NeverGivesLessThanTheMinimum) {
 }
 
 TEST_F(Betting, EachButtonSendsItsAnswerOnce) {
-    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Message("bfol")},
-                                                             {"buttonCall", Message("bcal")},
-                                                             {"buttonRaise", Message("brai", 500.0)},
-                                                             {"buttonAllIn", Message("ball")}};
+    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Compose<wire::Fold>()},
+                                                             {"buttonCall", Compose<wire::Call>()},
+                                                             {"buttonRaise", Compose<wire::Raise>(500.0)},
+                                                             {"buttonAllIn", Compose<wire::AllIn>()}};
     for (const bool classic : {false, true}) {
         PanelBet& panel = classic ? Shown<PanelBetClassic>() : Shown<PanelBetSimple>();
         for (const auto& [id, message] : cases) {
@@ -52,7 +56,7 @@ TEST_F(Betting, EachButtonSendsItsAnswerOnce) {
         }
         panel.ShowBet(freeToCheck);
         TapId("buttonCheck");
-        EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("bchk")));
+        EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Check>()));
     }
     EXPECT_TRUE(PIO::userHasAllIn);
 }
@@ -64,14 +68,14 @@ TEST_F(Betting, TheSliderWritesAndSendsItsRaise) {
     TapId("scrollbarRaise");
     EXPECT_EQ(TextOf("raiseValueText").remove(','), "RAISE $6000");
     TapId("buttonRaise");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("brai", 4000.0)));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Raise>(4000.0)));
 
     Shown<PanelBetSimple>().ShowBet(facingABet);
     EXPECT_EQ(TextOf("buttonRaise"), "RAISE\n2.5K");
     const Vec3 middle = Node::From(FindId("scrollbarRaise"))->Position();
     Drag(middle, Vec(4.95, middle.y()));
     TapId("buttonAllIn2");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Message("ball")));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::AllIn>()));
 }
 
 TEST_F(Betting, AllInNeverLiesWhereAHarmlessControlWas) {

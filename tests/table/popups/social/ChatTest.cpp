@@ -1,3 +1,4 @@
+#include "protocol/tables/Common.h"
 #include "table/popups/social/SocialTest.h"
 #include "table/popups/social/chat/PopupChatMobile.h"
 #include "table/popups/social/chat/TopChat.h"
@@ -5,6 +6,9 @@
 using namespace table;
 using platform::Settings;
 using protocol::Message;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -56,7 +60,7 @@ TEST_F(TableChat, SendsTheTypedTextAndWaitsForItsEcho) {
     PressKey(Qt::Key_Return);
     Type(" hi there");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("cht", " hi there")});
+    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Say>(" hi there")});
     EXPECT_FALSE(Sees("hi there"));
 }
 
@@ -68,7 +72,7 @@ TEST_F(TableChat, OnlyAVipMayUseSymbols) {
     Enter();
     Choose("toggleChat");
     Say(fancy);
-    EXPECT_EQ(connection->TakeSent(), (Messages{Message("cht", "ée!"), Message("cht", fancy)}));
+    EXPECT_EQ(connection->TakeSent(), (Messages{Compose<common::Say>("ée!"), Compose<common::Say>(fancy)}));
 }
 
 TEST_F(TableChat, ShowsMarkupAsItWasTyped) {
@@ -128,7 +132,7 @@ TEST_F(TableChat, MutingNeedsLevelFiveAndEndsWithTheNextOwnLine) {
     Say("back");
     EXPECT_FALSE(Settings::HasKey("chatmuted"));
     EXPECT_FALSE(FindId("muteInfo"));
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("cht", "back")});
+    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Say>("back")});
 }
 
 TEST_F(TableChat, LinesThatFollowUnmutingOnTheTickerSurviveOpeningThePanel) {

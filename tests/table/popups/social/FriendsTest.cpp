@@ -1,10 +1,14 @@
 #include "backend/FriendStore.h"
+#include "protocol/tables/Common.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/popups/social/SocialTest.h"
 
 using namespace table;
 using protocol::Message;
 using enum EnumFriendStatus;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -53,7 +57,8 @@ TEST_F(FriendsPanel, AtATableChangesGoThroughTheRoom) {
     AddEntry("Bob", "pending");
     Open("toggleRequest");
     Choose("btnReject");
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("fren", 2, -1, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(),
+              Messages{Compose<common::AskFriend>(2, -1, "fbBob", "Bob", "Rookie", 7)});
     EXPECT_TRUE(Sees("processing..."));
 
     panel->FriendRequestSuccess(rejected, me, "Ann", "fbBob");
@@ -90,7 +95,8 @@ TEST_F(FriendsPanel, ADialogActsOnItsFriendAfterTheRowWasGivenToAnother) {
     AddEntry("Cici");
     panel->LoadFriends(false);
     Choose("buttonRight");
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("fren", 3, -1, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(),
+              Messages{Compose<common::AskFriend>(3, -1, "fbBob", "Bob", "Rookie", 7)});
 }
 
 TEST_F(FriendsPanel, AnAnswerMayOutliveTheScene) {

@@ -1,8 +1,12 @@
+#include "protocol/tables/Common.h"
 #include "table/popups/social/SocialTest.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
 using namespace table;
 using protocol::Message;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -22,10 +26,10 @@ struct RoomInfo : SocialTest {
 
 TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
     Show();
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("room")});
+    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::AskStatistics>()});
     // Some texts hold fewer than seven counts, and some none.
     Get<PopupRoomInfo>().ReceiveRoomMessage(
-        Message("room", 12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "7"));
+        Compose<common::Statistics>(12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "7"));
     EXPECT_EQ(TextOf("rowTotalPlayer"), "12");
     EXPECT_EQ(TextOf("rowTotalRound"), "34");
     EXPECT_EQ(TextOf("rowHighPot"), "$2.5T");
@@ -37,7 +41,7 @@ TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
     EXPECT_TRUE(connection->sent.empty());
     Choose("buttonClose");
     Show();
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("room")});
+    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::AskStatistics>()});
     EXPECT_EQ(CountsOf(1).trimmed(), "");
 }
 

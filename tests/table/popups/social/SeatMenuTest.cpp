@@ -1,9 +1,13 @@
+#include "protocol/tables/Common.h"
 #include "table/popups/social/SocialTest.h"
 #include "table/popups/social/friends/PopupPlayer.h"
 #include "table/popups/social/friends/PopupSend.h"
 
 using namespace table;
 using protocol::Message;
+
+using protocol::Compose;
+namespace common = protocol::common;
 
 namespace {
 
@@ -36,7 +40,8 @@ TEST_F(SeatMenu, LeadsToAFriendRequest) {
     TapSeat();
     Choose("buttonFriend");
     Choose("buttonSend");
-    EXPECT_EQ(connection->TakeSent(), Messages{Message("fren", 0, 3, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(),
+              Messages{Compose<common::AskFriend>(0, 3, "fbBob", "Bob", "Rookie", 7)});
 }
 
 TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
@@ -114,7 +119,8 @@ TEST_F(FriendRequest, TheHighestSeatDependsOnTheGame) {
         EXPECT_TRUE(Sees("Invalid sit number"));
         bob.sit = highest;
         Send();
-        EXPECT_EQ(connection->TakeSent(), Messages{Message("fren", 0, highest, "fbBob", "NoName", "Pro", 0)});
+        EXPECT_EQ(connection->TakeSent(),
+                  Messages{Compose<common::AskFriend>(0, highest, "fbBob", "NoName", "Pro", 0)});
     }
 }
 
