@@ -1,10 +1,11 @@
 #include "core/Random.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
+#include "games/banker/PopupBandar.h"
 #include "shots/Backdrops.h"
 #include "support/TablePopupTest.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupAdmin.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupCardMode.h"
@@ -19,6 +20,8 @@
 #include "table/topbar/UIController.h"
 
 using namespace table;
+using games::PopupBandar;
+using games::PopupBuyBaccarat;
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/ui/SpritePooler.h"
 #include "app/util/Util.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "games/table/PanelPopups.h"
-#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupBuyShop.h"
 
 namespace games {

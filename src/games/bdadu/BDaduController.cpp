@@ -17,10 +17,6 @@ namespace {
 constexpr double StandBarSeconds = 2;
 } // namespace
 
-void RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<BDaduController>(EnumName(EnumScene::SceneBDadu));
-}
-
 BDaduController::BDaduController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneBDadu,
                              .chips = 100,

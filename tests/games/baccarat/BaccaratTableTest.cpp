@@ -2,7 +2,7 @@
 
 #include "app/model/Levels.h"
 #include "games/baccarat/BaccaratScript.h"
-#include "table/popups/PopupBuyIn.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 
 using app::EnumBaccaratBet;
 using app::PopupDialog;
@@ -174,7 +174,7 @@ TEST_F(BaccaratTable, AStakeAboveTheChipsInHandOnlyClosesTheAreasWithoutARoom) {
     Sent();
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     EXPECT_FALSE(Board().IsBetting());
-    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -203,10 +203,10 @@ TEST_F(BaccaratWatcher, OnlyASeatCashesOut) {
     Open();
     Init({1, 5});
     TapId("btnMin");
-    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
     Init({1, 3, 5});
     TapId("btnMin");
-    EXPECT_TRUE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
 }
 
 } // namespace

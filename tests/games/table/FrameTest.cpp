@@ -5,7 +5,7 @@
 #include "games/table/SitGate.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Drone.h"
-#include "table/popups/PopupBuy.h"
+#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupCombo.h"
 
 using namespace games;
@@ -53,7 +53,7 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
     Tap(Seat(1));
     EXPECT_FALSE(FindId("buttonBuy"));
     PIO::userSitNo = 8;
-    RunSitGate(*TableScene::Of(EnumScene::SceneBaccarat), 1);
+    RunSitGate({.scene = EnumScene::SceneBaccarat, .game = EnumGameType::Baccarat, .levelGate = true}, 1);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Confirm029", "Advance")));
 }
 
@@ -61,7 +61,7 @@ TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
     for (const auto& [message, key] :
          {std::pair{Message("rej"), "Alert005"}, {Message("tex", false), "Alert023"}}) {
-        PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
+        PopupManager::Get<PopupBuyIn>().ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
     }
