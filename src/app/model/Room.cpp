@@ -1,10 +1,19 @@
 #include "app/model/Room.h"
 
+#include "app/model/GameFacts.h"
 #include "app/util/Util.h"
 
 namespace app {
 
 namespace {
+
+const std::vector<double>& BetChips(std::vector<double>& cache, double unit) {
+    if (cache.empty())
+        cache = {unit, unit * 2, unit * 4, unit * 6, unit * 8, unit * 10};
+    return cache;
+}
+
+} // namespace
 
 RoomLimits BettingRoundLimits(double base) {
     return {.buyMin = base,
@@ -12,10 +21,6 @@ RoomLimits BettingRoundLimits(double base) {
             .blind = base / 100,
             .betMin = base / 10,
             .betMax = base / 10 * 2};
-}
-
-RoomLimits BankerLimits(double base) {
-    return {.buyMin = base, .buyMax = base * 4, .blind = base / 10, .betMin = base, .betMax = base * 4};
 }
 
 RoomLimits BoardLimits(double base, double blind) {
@@ -27,32 +32,19 @@ RoomLimits SheddingLimits(double base, double blind) {
     return {.buyMin = base, .buyMax = base * 4, .blind = blind, .betMin = blind, .betMax = base / 10};
 }
 
-RoomLimits HighLowLimits(double base) {
-    return {.buyMin = base, .buyMax = base * 10, .blind = base / 20, .betMin = base, .betMax = base * 10};
-}
-
-const std::vector<double>& BetChips(std::vector<double>& cache, double unit) {
-    if (cache.empty())
-        cache = {unit, unit * 2, unit * 4, unit * 6, unit * 8, unit * 10};
-    return cache;
-}
-
-} // namespace
-
 void Room::SetBuyIns(const RoomObject& defaults) {
-    buyqiuqiu = defaults.BuyQiuQiu;
+    buyIns = defaults.Buy;
     buyqiuqiup = defaults.BuyQiuQiuP;
-    buygaple = defaults.BuyGaple;
-    buybaccarat = defaults.BuyBaccarat;
-    buyhighlow = defaults.BuyHighLow;
-    buybceme = defaults.BuyBCeme;
-    buybqiu = defaults.BuyBQiu;
-    buybdadu = defaults.BuyBDadu;
-    buytexas = defaults.BuyTexas;
-    buycus = defaults.BuyCus;
+}
+
+double Room::BuyIn(EnumGameType type) const {
+    const auto found = buyIns.find(type);
+    return found == buyIns.end() ? 0 : found->second;
 }
 
 EnumGameType Room::GameType() const {
+    if (const auto known = Games::Named(game))
+        return *known;
     return Util::GetEnumValue<EnumGameType>(game);
 }
 
@@ -72,20 +64,8 @@ QString Room::AsString() const {
 }
 
 RoomLimits Room::Limits(EnumGameType gameType) const {
-    using enum EnumGameType;
-    switch (gameType) {
-    case QiuQiu:
-        return BettingRoundLimits(status == EnumName(EnumRoomStatus::Premium) ? buyqiuqiup : buyqiuqiu);
-    case Gaple: return SheddingLimits(buygaple, buygaple / 4);
-    case Baccarat: return BoardLimits(buybaccarat, buybaccarat / 10);
-    case HighLow: return HighLowLimits(buyhighlow);
-    case BCeme: return BankerLimits(buybceme);
-    case BQiu: return BankerLimits(buybqiu);
-    case BDadu: return BoardLimits(buybdadu, 0);
-    case Texas: return BettingRoundLimits(buytexas);
-    case Cus: return SheddingLimits(buycus, buycus / 5);
-    }
-    return {};
+    const GameFacts* facts = Games::Of(gameType);
+    return facts && facts->limits ? facts->limits(*this) : RoomLimits{};
 }
 
 double Room::PassGaple() const {

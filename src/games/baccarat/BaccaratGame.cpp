@@ -1,5 +1,6 @@
 // What Baccarat adds to the app, all of it registered from here.
 
+#include "app/model/GameFacts.h"
 #include "games/baccarat/BaccaratController.h"
 #include "games/baccarat/PopupBuyBaccarat.h"
 
@@ -13,6 +14,15 @@ void baccarat::RegisterGame(engine::Scenes& scenes) {
                      .levelGate = true,
                      .canStand = false,
                      .barRoomInfo = false});
+    Games::Add({.game = EnumGameType::Baccarat,
+                .scene = EnumScene::SceneBaccarat,
+                .capacity = 45,
+                .limits =
+                    [](const Room& room) {
+                        const double base = room.BuyIn(EnumGameType::Baccarat);
+                        return BoardLimits(base, base / 10);
+                    },
+                .tile = 7});
 }
 
 } // namespace games

@@ -20,7 +20,7 @@ constexpr int RebuySeconds = 10;
 
 // Like the table's buy-in, only for a player who could afford one.
 void ShowRebuy(int seconds) {
-    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->buybaccarat)
+    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->BuyIn(EnumGameType::Baccarat))
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(seconds - 1, 1));
 }
 

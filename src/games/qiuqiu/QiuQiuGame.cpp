@@ -1,5 +1,6 @@
 // What QiuQiu adds to the app, all of it registered from here.
 
+#include "app/model/GameFacts.h"
 #include "games/qiuqiu/QiuQiuController.h"
 
 namespace games {
@@ -19,6 +20,18 @@ void qiuqiu::RegisterGame(engine::Scenes& scenes) {
                      .sideRoomInfo = true,
                      .layouts = true,
                      .rotatesSeats = true});
+    Games::Add({.game = EnumGameType::QiuQiu,
+                .scene = EnumScene::SceneQiuQiu,
+                .premiumScene = EnumScene::SceneQiuQiuPremium,
+                .capacity = 7,
+                .limits =
+                    [](const Room& room) {
+                        const bool premium = room.status == EnumName(EnumRoomStatus::Premium);
+                        return BettingRoundLimits(premium ? room.buyqiuqiup
+                                                          : room.BuyIn(EnumGameType::QiuQiu));
+                    },
+                .tile = 0,
+                .tilePicture = "games/featured"});
 }
 
 } // namespace games

@@ -1,4 +1,3 @@
-#include "program/Games.h"
 #include "support/TablePopupTest.h"
 #include "table/base/AppLinks.h"
 #include "table/popups/PopupSetting.h"
@@ -10,8 +9,6 @@ using testing::ElementsAre;
 namespace {
 
 struct Setting : TablePopupTest {
-    // What is offered follows from the rows of the games' scenes.
-    Setting() { program::RegisterGames(engine::SceneManager()); }
     ~Setting() override { AppLinks::Get() = {}; }
 
     void OpenIn(EnumScene scene) {

@@ -1,4 +1,3 @@
-#include "program/Games.h"
 #include "support/TablePopupTest.h"
 #include "table/topbar/UIController.h"
 
@@ -12,9 +11,8 @@ using testing::IsEmpty;
 namespace {
 
 struct TopBar : TablePopupTest {
-    // Screenshots go below the home folder. The bar's buttons follow from the rows of the games' scenes.
+    // Screenshots go below the home folder.
     TopBar() {
-        program::RegisterGames(engine::SceneManager());
         qputenv("HOME", home.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     }
