@@ -5,16 +5,6 @@
 
 namespace app {
 
-namespace {
-
-const std::vector<double>& BetChips(std::vector<double>& cache, double unit) {
-    if (cache.empty())
-        cache = {unit, unit * 2, unit * 4, unit * 6, unit * 8, unit * 10};
-    return cache;
-}
-
-} // namespace
-
 RoomLimits BettingRoundLimits(double base) {
     return {.buyMin = base,
             .buyMax = base * 4,
@@ -68,24 +58,13 @@ RoomLimits Room::Limits(EnumGameType gameType) const {
     return facts && facts->limits ? facts->limits(*this) : RoomLimits{};
 }
 
-double Room::PassGaple() const {
-    return Limits(EnumGameType::Gaple).betMax;
-}
-
-double Room::StakeGaple() const {
-    return PassGaple() / 5;
-}
-
-double Room::StakeCus() const {
-    return Limits(EnumGameType::Cus).betMax;
-}
-
-const std::vector<double>& Room::ListBetBaccarat() const {
-    return BetChips(listBetBaccarat, Limits(EnumGameType::Baccarat).betMin);
-}
-
-const std::vector<double>& Room::ListBetBDadu() const {
-    return BetChips(listBetBDadu, Limits(EnumGameType::BDadu).betMin);
+const std::vector<double>& Room::BetChips(EnumGameType type) const {
+    std::vector<double>& chips = betChips[type];
+    if (chips.empty()) {
+        const double unit = Limits(type).betMin;
+        chips = {unit, unit * 2, unit * 4, unit * 6, unit * 8, unit * 10};
+    }
+    return chips;
 }
 
 } // namespace app

@@ -62,12 +62,8 @@ struct Room {
     double BetMin() const { return Limits().betMin; }
     double BetMax() const { return Limits().betMax; }
 
-    double PassGaple() const;
-    double StakeGaple() const;
-    double StakeCus() const;
-    // The chips of the bet panel; fixed at the first read.
-    const std::vector<double>& ListBetBaccarat() const;
-    const std::vector<double>& ListBetBDadu() const;
+    // The chips of a betting board's panel, from the game's smallest bet; fixed at the first read.
+    const std::vector<double>& BetChips(EnumGameType type) const;
 
     QString roomid;
     // `game`, `status`, `region` and `betrule` hold the names of enumeration values.
@@ -106,9 +102,8 @@ struct Room {
     QString big43 = "0";
     QString doubles = "0";
 
-    // Behind ListBetBaccarat and ListBetBDadu.
-    mutable std::vector<double> listBetBaccarat;
-    mutable std::vector<double> listBetBDadu;
+    // Behind BetChips.
+    mutable std::map<EnumGameType, std::vector<double>> betChips;
 };
 
 // The lists and the current table share one record, so a refresh shows in all of them.

@@ -64,7 +64,8 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
     seating->SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
     betController->AddPlayer(vip, state.inHand,
-                             PIO::currentRoom ? PIO::currentRoom->ListBetBaccarat() : std::vector<double>{});
+                             PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::Baccarat)
+                                              : std::vector<double>{});
     if (IsSeated() && PIO::userSitNo < FirstGuestPlace) {
         seating->TakeOwnSeat(PIO::userSitNo, true);
         betController->AddSit(false, state.inHand, Guard([this] { PlayerStand(); }));

@@ -40,8 +40,10 @@ TEST_F(GameFacts, EachGameDerivesItsLimitsFromItsOwnBase) {
                     ElementsAre(room.BuyMin(), room.BuyMax(), room.Blind(), room.BetMin(), room.BetMax()))
             << game;
     }
-    EXPECT_EQ(room.StakeGaple(), 40);
-    EXPECT_THAT(room.ListBetBDadu(), ElementsAre(800, 1600, 3200, 4800, 6400, 8000));
+    EXPECT_THAT(room.BetChips(EnumGameType::BDadu), ElementsAre(800, 1600, 3200, 4800, 6400, 8000));
+    room.buyIns[EnumGameType::BDadu] = 1;
+    EXPECT_EQ(room.BetChips(EnumGameType::BDadu).front(), 800)
+        << "the panel's chips stay as they were first read";
 
     // A premium room is bought into with golds, from a base of its own; only its exact status says so.
     room.game = "QiuQiu";
