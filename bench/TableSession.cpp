@@ -73,8 +73,8 @@ void TableSession::OpenTable() {
     const backend::RoomList& rooms = backend::StaticObject::GetBaseRoom(play->game);
     backend::StaticObject::JoinRoom(*std::ranges::find_if(
         rooms, [](const RoomPtr& room) { return room->status == EnumName(EnumRoomStatus::Free); }));
-    RunUntil("the table's scene",
-             [this] { return Shows(backend::TableJoin::TargetScene(play->game, EnumRoomStatus::Free)); });
+    const auto scene = backend::TableJoin::TargetScene(play->game, EnumRoomStatus::Free);
+    RunUntil("the table's scene", [scene] { return scene && Shows(*scene); });
 }
 
 void TableSession::FillSeats() {

@@ -1,6 +1,7 @@
 #include "backend/RoomCatalogue.h"
 
 #include "app/config/App.h"
+#include "app/model/GameFacts.h"
 #include "app/model/Levels.h"
 #include "backend/Failure.h"
 #include "backend/RoomNumbering.h"
@@ -14,20 +15,14 @@ constexpr int MaxRoomObjects = 50;
 constexpr int MaxListedRooms = 500;
 
 RoomObject ReadRoomObject(const protocol::DatabaseObject& record) {
-    return {.Code = record.Key(),
-            .Status = record.GetString("Status"),
-            .Level = record.GetString("Level", "0"),
-            .ExpMax = record.GetDouble("ExpMax"),
-            .BuyQiuQiu = record.GetDouble("BuyQiuQiu"),
-            .BuyQiuQiuP = record.GetDouble("BuyQiuQiuP"),
-            .BuyGaple = record.GetDouble("BuyGaple"),
-            .BuyBaccarat = record.GetDouble("BuyBaccarat"),
-            .BuyHighLow = record.GetDouble("BuyHighLow"),
-            .BuyBCeme = record.GetDouble("BuyBCeme"),
-            .BuyBQiu = record.GetDouble("BuyBQiu"),
-            .BuyBDadu = record.GetDouble("BuyBDadu"),
-            .BuyTexas = record.GetDouble("BuyTexas"),
-            .BuyCus = record.GetDouble("BuyCus")};
+    RoomObject object{.Code = record.Key(),
+                      .Status = record.GetString("Status"),
+                      .Level = record.GetString("Level", "0"),
+                      .ExpMax = record.GetDouble("ExpMax"),
+                      .BuyQiuQiuP = record.GetDouble("BuyQiuQiuP")};
+    for (const EnumGameType game : Games::All())
+        object.Buy[game] = record.GetDouble("Buy" + Games::NameOf(game));
+    return object;
 }
 
 void UpdateRoomData(Room& room, const platform::TextMap& data) {

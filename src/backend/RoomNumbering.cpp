@@ -1,19 +1,12 @@
 #include "backend/RoomNumbering.h"
 
+#include "app/model/GameFacts.h"
 #include "protocol/TableNumbering.h"
-
-#include <array>
 
 namespace backend {
 namespace {
 
 using namespace app;
-
-// In the order of EnumGameType.
-constexpr std::array LevelCounts{
-    &AppConfig::RoomQiuQiuLevelCount,  &AppConfig::RoomGapleLevelCount, &AppConfig::RoomBaccaratLevelCount,
-    &AppConfig::RoomHighLowLevelCount, &AppConfig::RoomBCemeLevelCount, &AppConfig::RoomBQiuLevelCount,
-    &AppConfig::RoomBDaduLevelCount,   &AppConfig::RoomTexasLevelCount, &AppConfig::RoomCusLevelCount};
 
 Room ToRoom(const protocol::NumberedTable& table) {
     return {.roomid = QString::number(table.id),
@@ -30,7 +23,7 @@ Room ToRoom(const protocol::NumberedTable& table) {
 
 std::vector<Room> NumberRooms(EnumGameType game, const AppConfig& config) {
     std::vector<Room> rooms;
-    std::ranges::transform(protocol::NumberTables(game, (config.*LevelCounts.at(ToInt(game)))()),
+    std::ranges::transform(protocol::NumberTables(game, config.RoomLevelCount(Games::NameOf(game))),
                            std::back_inserter(rooms), ToRoom);
     if (game == EnumGameType::QiuQiu)
         std::ranges::transform(protocol::NumberPremiumTables(config.RoomPremiumLevelCount()),

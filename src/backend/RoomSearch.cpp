@@ -1,16 +1,12 @@
 #include "backend/RoomSearch.h"
 
+#include "app/model/GameFacts.h"
 #include "core/Clock.h"
-
-#include <array>
 
 namespace backend {
 namespace {
 
 using namespace app;
-
-// How many players make a room full, in the order of EnumGameType.
-constexpr std::array Capacities{7, 4, 45, 7, 7, 6, 45, 7, 4};
 
 enum Band { Negative = 1000, Full = 2000, Empty = 3000, PartlyFilled = 4000 };
 
@@ -53,9 +49,11 @@ void RoomSearch::Rank(const RoomList& rooms) {
         return room->level != lastLevel || room->IsPremiumRoom() != lastPremium;
     });
     std::ranges::stable_sort(searchResult, {}, &Room::roomid);
+    const GameFacts* facts = Games::Of(lastGame);
+    const int capacity = facts ? facts->capacity : GameFacts{}.capacity;
     std::map<Band, int> counters;
     for (const RoomPtr& room : searchResult) {
-        const Band band = BandOf(*room, Capacities.at(ToInt(lastGame)));
+        const Band band = BandOf(*room, capacity);
         room->sort = band + counters[band]++;
     }
     std::ranges::stable_sort(searchResult, std::greater(), &Room::sort);

@@ -58,9 +58,9 @@ bool StaticObject::NeedsRefresh(EnumGameType game) {
 }
 
 void StaticObject::JoinRoom(RoomPtr room, bool joinSearch) {
-    const EnumScene scene =
+    const std::optional<EnumScene> scene =
         TableJoin::TargetScene(room->GameType(), Util::GetEnumValue<EnumRoomStatus>(room->status));
-    if (!SceneManager().Has(EnumName(scene))) {
+    if (!scene || !SceneManager().Has(EnumName(*scene))) {
         SingletonLoading::Get().StopLoading(true);
         return PopupManager::EPopupDialog().OKDialog("GameUnavailable", "Information");
     }
@@ -68,7 +68,7 @@ void StaticObject::JoinRoom(RoomPtr room, bool joinSearch) {
     PIO::currentRoom = room;
     PIO::LevelLast = room->level;
     joinFromMenu = joinSearch;
-    SingletonLoading::Get().LoadScene(scene, {});
+    SingletonLoading::Get().LoadScene(*scene, {});
 }
 
 RoomList& StaticObject::GetBaseRoom(EnumGameType game) {

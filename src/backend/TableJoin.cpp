@@ -1,6 +1,7 @@
 #include "backend/TableJoin.h"
 
 #include "app/config/App.h"
+#include "app/model/GameFacts.h"
 #include "app/model/User.h"
 #include "app/util/Util.h"
 #include "backend/Failure.h"
@@ -102,12 +103,11 @@ void CreateJoinRoom(bool visibleInListRoom, OnCallback onSuccess, OnFailed onFai
                                                  {PIO::BeginJoin(), user->Guard(onJoined), onRefused});
 }
 
-EnumScene TargetScene(EnumGameType game, EnumRoomStatus status) {
-    // The scenes of the other games stand in the games' order.
-    if (game >= EnumGameType::Gaple && game <= EnumGameType::Cus)
-        return static_cast<EnumScene>(ToInt(EnumScene::SceneGaple) + ToInt(game) -
-                                      ToInt(EnumGameType::Gaple));
-    return status == EnumRoomStatus::Premium ? EnumScene::SceneQiuQiuPremium : EnumScene::SceneQiuQiu;
+std::optional<EnumScene> TargetScene(EnumGameType game, EnumRoomStatus status) {
+    const GameFacts* facts = Games::Of(game);
+    if (!facts)
+        return std::nullopt;
+    return status == EnumRoomStatus::Premium ? facts->premiumScene.value_or(facts->scene) : facts->scene;
 }
 
 void JoinFriend(const QString& roomId, OnSuccess<RoomPtr> onRoomFounded, OnFailed onRoomNotFound) {

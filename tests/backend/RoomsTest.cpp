@@ -38,8 +38,8 @@ TEST(RoomNumbering, EachGameHasItsOwnIds) {
 }
 
 TEST(RoomNumbering, MoreRoomsGoRoundTheRegions) {
-    const auto rooms =
-        NumberRooms(QiuQiu, {.roomqiuqiulevelcount = "7`1`1`1`1`", .roompremiumlevelcount = "10`0`0`0`2`"});
+    const auto rooms = NumberRooms(
+        QiuQiu, {.roomlevelcounts = {{"qiuqiu", "7`1`1`1`1`"}}, .roompremiumlevelcount = "10`0`0`0`2`"});
     EXPECT_EQ(Describe(rooms, 0),
               "11001 Macau Free, 21001 Vegas Free, 31001 Genting Free, 41001 Cruise Free, "
               "51001 Sentosa Free, 11002 Macau Free, 21002 Vegas Free");

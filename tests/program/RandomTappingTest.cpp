@@ -45,7 +45,7 @@ const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise",  "butto
 const Outing Outings[] = {
     {40, {}},
     {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
-    {25, {"game0", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
+    {25, {"GameItem", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
     {90, TableLures, EnumGameType::QiuQiu},
     {90, TableLures, EnumGameType::Gaple},
     {90, TableLures, EnumGameType::Texas},
@@ -140,7 +140,7 @@ protected:
         network->latency = 0;
         monkey.ForgetWaysTried();
         core::Log() << "Going home";
-        for (int taps = 0; !User::Instance || !monkey.Choices().contains("game0"); ++taps) {
+        for (int taps = 0; !User::Instance || !monkey.Choices().contains("GameItem"); ++taps) {
             if (taps == MostTapsHome) {
                 Shot(QString("stuck-%1").arg(seed));
                 FAIL() << "Stuck in " << SceneManager().ActiveName() << " with "
@@ -272,7 +272,7 @@ private:
             PressKey(Qt::Key_Escape);
         const std::pair<QString, bool> places[] = {
             {"sign-in", choices.contains("btnFacebook")},
-            {"menu", choices.contains("game0")},
+            {"menu", choices.contains("GameItem")},
             {"shop", PopupManager::IsShowing<shop::PopupShop>()},
             {"room list", choices.contains("buttonPlayNow")},
             {"lobby chat", PIO::IsMenuScene() && choices.contains("chatInputEmoji")},

@@ -133,7 +133,7 @@ TEST_P(SocialShots, roomInfo) {
     MakeRich();
     const RoomPtr room = PIO::currentRoom;
     room->level = 3;
-    room->buyqiuqiu = 5e9;
+    room->buyIns[EnumGameType::QiuQiu] = 5e9;
     room->users = me + "~" + service::ComputerPlayers::Ids().mid(20, 6).join('~') + "~";
     Get<PopupRoomInfo>().Show(room);
     Rest();

@@ -1,11 +1,12 @@
 #include "core/Random.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
+#include "games/banker/PopupBandar.h"
 #include "protocol/tables/Common.h"
 #include "shots/Backdrops.h"
 #include "support/TablePopupTest.h"
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/PopupAdmin.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupCardMode.h"
@@ -20,6 +21,8 @@
 #include "table/topbar/UIController.h"
 
 using namespace table;
+using games::PopupBandar;
+using games::PopupBuyBaccarat;
 
 using protocol::Compose;
 namespace common = protocol::common;

@@ -3,6 +3,7 @@
 // A signed-in player in a room, with a connection that keeps what is sent and a table that notes what it is
 // asked to do.
 
+#include "program/Games.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/popups/TablePopup.h"
@@ -33,7 +34,9 @@ class TablePopupTest : public UiTest, public FakeTable {
 public:
     using Messages = std::vector<protocol::Message>;
 
+    // The games register what they derive from a room, as the program does at its start.
     TablePopupTest() {
+        program::RegisterGames(engine::SceneManager());
         user.chips = 2500;
         EnterRoom(app::EnumGameType::QiuQiu, 1000);
     }
@@ -46,9 +49,9 @@ public:
         room->region = "Macau";
         room->roomid = "1204";
         room->max = 7;
-        for (double* buy : {&room->buyqiuqiu, &room->buyqiuqiup, &room->buygaple, &room->buybaccarat,
-                            &room->buyhighlow, &room->buybceme, &room->buybqiu, &room->buybdadu})
-            *buy = base;
+        for (const app::EnumGameType each : app::EnumValues<app::EnumGameType>())
+            room->buyIns[each] = base;
+        room->buyqiuqiup = base;
         return *room;
     }
 

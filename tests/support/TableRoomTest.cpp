@@ -32,7 +32,8 @@ void TableRoomTest::EnterRoom(EnumGameType game, EnumRoomStatus status, int leve
     });
     ASSERT_NE(room, rooms.end());
     backend::StaticObject::JoinRoom(*room);
-    ASSERT_TRUE(AwaitScene(backend::TableJoin::TargetScene(game, status)));
+    const auto scene = backend::TableJoin::TargetScene(game, status);
+    ASSERT_TRUE(scene && AwaitScene(*scene));
     ASSERT_TRUE(wait([] { return !SingletonLoading::Get().IsActive(); }));
     ASSERT_TRUE(TableConnected());
     Listen();

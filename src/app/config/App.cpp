@@ -47,15 +47,6 @@ constexpr RemoteKey<QString> textKeys[] = {
     {"vipbonus", &AppConfig::vipbonus},
     {"sendchiplimit", &AppConfig::sendchiplimit},
     {"events", &AppConfig::events},
-    {"roomqiuqiulevelcount", &AppConfig::roomqiuqiulevelcount},
-    {"roomgaplelevelcount", &AppConfig::roomgaplelevelcount},
-    {"roombaccaratlevelcount", &AppConfig::roombaccaratlevelcount},
-    {"roomhighlowlevelcount", &AppConfig::roomhighlowlevelcount},
-    {"roombcemelevelcount", &AppConfig::roombcemelevelcount},
-    {"roombqiulevelcount", &AppConfig::roombqiulevelcount},
-    {"roombdadulevelcount", &AppConfig::roombdadulevelcount},
-    {"roomtexaslevelcount", &AppConfig::roomtexaslevelcount},
-    {"roomcuslevelcount", &AppConfig::roomcuslevelcount},
     {"roompremiumlevelcount", &AppConfig::roompremiumlevelcount},
 };
 
@@ -72,6 +63,16 @@ constexpr RemoteKey<bool> switchKeys[] = {
     {"fbshopenable", &AppConfig::fbshopenable},
     {"gpshopenable", &AppConfig::gpshopenable},
 };
+
+// In lower case. Apart from the configuration, which a restart of the app's state empties.
+QStringList& KnownGames() {
+    static QStringList games;
+    return games;
+}
+
+QString LevelCountKey(const QString& game) {
+    return "room" + game + "levelcount";
+}
 
 void ApplyJsonConfig(const QString& text, AppConfig& config) {
     if (text.isEmpty())
@@ -112,6 +113,11 @@ void App::LoadConfig(platform::RemoteConfig* remote, const core::Trackable* owne
     remote->FetchAndActivate({owner, onFetched, onFetchFailed});
 }
 
+void App::AddGame(const QString& name) {
+    if (!KnownGames().contains(name.toLower()))
+        KnownGames() << name.toLower();
+}
+
 void App::SetAppConfig(const platform::RemoteConfig& remote) {
     AppConfig& config = Config();
     for (const auto& [name, field] : textKeys)
@@ -120,6 +126,8 @@ void App::SetAppConfig(const platform::RemoteConfig& remote) {
         config.*field = static_cast<int>(remote.GetInt64(name));
     for (const auto& [name, field] : switchKeys)
         config.*field = remote.GetBool(name);
+    for (const QString& game : KnownGames())
+        config.roomlevelcounts[game] = remote.GetString(LevelCountKey(game));
     ApplyJsonConfig(remote.GetString("jsonconfig"), config);
     platform::Settings::DeleteKey("appconfig");
 }

@@ -19,6 +19,8 @@ public:
                            OnCallback onCallback, OnFailed onFailed);
     // Every key is copied, so one that is not defined blanks its default.
     static void SetAppConfig(const platform::RemoteConfig& remote);
+    // The configuration reads the room counts of each game so named, from then on.
+    static void AddGame(const QString& name);
 };
 
 } // namespace app

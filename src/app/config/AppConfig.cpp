@@ -38,6 +38,10 @@ std::vector<AppEvent> AppConfig::Events() const {
     return JsonHelper::FromJson<AppEvent>(events).value_or(std::vector<AppEvent>());
 }
 
+std::vector<int> AppConfig::RoomLevelCount(const QString& game) const {
+    return Integers(roomlevelcounts.value(game.toLower(), oneRoomPerLevel));
+}
+
 std::vector<int> AppConfig::Integers(const QString& list) {
     return ListOrEmpty(Util::ParseToListInt, list);
 }

@@ -5,6 +5,7 @@
 
 #include "app/util/DateUtil.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -32,15 +33,8 @@ struct AppConfig {
     std::vector<int> LoginBonus() const { return Integers(loginbonus); }
     std::vector<int> VipBonus() const { return Integers(vipbonus); }
     std::vector<double> SendChipLimits() const;
-    std::vector<int> RoomQiuQiuLevelCount() const { return Integers(roomqiuqiulevelcount); }
-    std::vector<int> RoomGapleLevelCount() const { return Integers(roomgaplelevelcount); }
-    std::vector<int> RoomBaccaratLevelCount() const { return Integers(roombaccaratlevelcount); }
-    std::vector<int> RoomHighLowLevelCount() const { return Integers(roomhighlowlevelcount); }
-    std::vector<int> RoomBCemeLevelCount() const { return Integers(roombcemelevelcount); }
-    std::vector<int> RoomBQiuLevelCount() const { return Integers(roombqiulevelcount); }
-    std::vector<int> RoomBDaduLevelCount() const { return Integers(roombdadulevelcount); }
-    std::vector<int> RoomTexasLevelCount() const { return Integers(roomtexaslevelcount); }
-    std::vector<int> RoomCusLevelCount() const { return Integers(roomcuslevelcount); }
+    // How many rooms each level of that game starts with, by the game's name.
+    std::vector<int> RoomLevelCount(const QString& game) const;
     std::vector<int> RoomPremiumLevelCount() const { return Integers(roompremiumlevelcount); }
     // Enabled or not.
     std::vector<AppEvent> Events() const;
@@ -110,16 +104,9 @@ struct AppConfig {
     bool lobbyvisible = false;
     int lobbyminlevel = 100;
 
-    // How many rooms each level starts with.
-    QString roomqiuqiulevelcount = oneRoomPerLevel;
-    QString roomgaplelevelcount = oneRoomPerLevel;
-    QString roombaccaratlevelcount = oneRoomPerLevel;
-    QString roomhighlowlevelcount = oneRoomPerLevel;
-    QString roombcemelevelcount = oneRoomPerLevel;
-    QString roombqiulevelcount = oneRoomPerLevel;
-    QString roombdadulevelcount = oneRoomPerLevel;
-    QString roomtexaslevelcount = oneRoomPerLevel;
-    QString roomcuslevelcount = oneRoomPerLevel;
+    // How many rooms each level starts with: of each game, from the key "room" + its name in lower case +
+    // "levelcount", and of the premium rooms. A game with no entry here starts with one room a level.
+    QHash<QString, QString> roomlevelcounts;
     QString roompremiumlevelcount = "1`1`1`1`1`0`0`0`0`0`";
 
 private:

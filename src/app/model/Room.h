@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -19,16 +20,10 @@ struct RoomObject {
     QString Type;
     // The experience at which the level ends.
     double ExpMax = 0;
-    double BuyQiuQiu = 0;
+    // Each game's buy-in base, stored as "Buy" and the game's name.
+    std::map<EnumGameType, double> Buy;
+    // The base of the premium rooms, in golds.
     double BuyQiuQiuP = 0;
-    double BuyGaple = 0;
-    double BuyBaccarat = 0;
-    double BuyHighLow = 0;
-    double BuyBCeme = 0;
-    double BuyBQiu = 0;
-    double BuyBDadu = 0;
-    double BuyTexas = 0;
-    double BuyCus = 0;
 };
 
 struct RoomLimits {
@@ -39,9 +34,16 @@ struct RoomLimits {
     double betMax = 0;
 };
 
+// The limits that several games derive from their base alike.
+RoomLimits BettingRoundLimits(double base);
+RoomLimits BoardLimits(double base, double blind);
+RoomLimits SheddingLimits(double base, double blind);
+
 struct Room {
-    // Takes the ten buy-in bases.
+    // Takes the buy-in bases of every game.
     void SetBuyIns(const RoomObject& defaults);
+    // That game's base: 0 where the room has none for it.
+    double BuyIn(EnumGameType type) const;
 
     EnumGameType GameType() const;
     bool IsPremiumRoom() const;
@@ -49,8 +51,8 @@ struct Room {
     // A one-line label.
     QString AsString() const;
 
-    // The limits that the room's bases give for a game. For Gaple the bets are its blind and its pass value,
-    // for Cus its blind and its stake.
+    // The limits that the room's bases give for a game, as the game's facts derive them (for Gaple the bets
+    // are its blind and its pass value, for Cus its blind and its stake); all 0 for a game with no facts.
     RoomLimits Limits(EnumGameType type) const;
     // The limits of the room's own game; all 0 while it names none.
     RoomLimits Limits() const { return game.isEmpty() ? RoomLimits{} : Limits(GameType()); }
@@ -60,12 +62,8 @@ struct Room {
     double BetMin() const { return Limits().betMin; }
     double BetMax() const { return Limits().betMax; }
 
-    double PassGaple() const;
-    double StakeGaple() const;
-    double StakeCus() const;
-    // The chips of the bet panel; fixed at the first read.
-    const std::vector<double>& ListBetBaccarat() const;
-    const std::vector<double>& ListBetBDadu() const;
+    // The chips of a betting board's panel, from the game's smallest bet; fixed at the first read.
+    const std::vector<double>& BetChips(EnumGameType type) const;
 
     QString roomid;
     // `game`, `status`, `region` and `betrule` hold the names of enumeration values.
@@ -82,16 +80,8 @@ struct Room {
     // Given by the quick-seat search.
     int sort = 0;
 
-    double buyqiuqiu = 0;
+    std::map<EnumGameType, double> buyIns;
     double buyqiuqiup = 0;
-    double buygaple = 0;
-    double buybaccarat = 0;
-    double buyhighlow = 0;
-    double buybceme = 0;
-    double buybqiu = 0;
-    double buybdadu = 0;
-    double buytexas = 0;
-    double buycus = 0;
 
     // What the room list last said.
     QString betrule;
@@ -112,9 +102,8 @@ struct Room {
     QString big43 = "0";
     QString doubles = "0";
 
-    // Behind ListBetBaccarat and ListBetBDadu.
-    mutable std::vector<double> listBetBaccarat;
-    mutable std::vector<double> listBetBDadu;
+    // Behind BetChips.
+    mutable std::map<EnumGameType, std::vector<double>> betChips;
 };
 
 // The lists and the current table share one record, so a refresh shows in all of them.

@@ -4,8 +4,8 @@
 #include "core/Log.h"
 #include "devtools/scripts/MadeUpPlayers.h"
 #include "engine/Input.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "rules/Baccarat.h"
-#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupRebuy.h"
 
 namespace devtools {
@@ -117,7 +117,7 @@ void TestBaccarat::TestUI() {
             BetCountdown();
         }
     } else if (KeyPressed(Qt::Key_C)) {
-        app::PopupManager::Get<table::PopupBuyBaccarat>().ShowCashOut(1'000'000, true, 1'500'000);
+        app::PopupManager::Get<games::PopupBuyBaccarat>().ShowCashOut(1'000'000, true, 1'500'000);
     } else if (KeyPressed(Qt::Key_O)) {
         ShowBaseOpen();
     } else if (KeyPressed(Qt::Key_G)) {

@@ -3,7 +3,7 @@
 #include "app/util/Util.h"
 #include "core/Log.h"
 #include "engine/Input.h"
-#include "table/popups/PopupBandar.h"
+#include "games/banker/PopupBandar.h"
 
 namespace devtools {
 
@@ -85,10 +85,10 @@ void TestCeme::UiKeys() {
 
 void TestCeme::ToggleDealerPopup() {
     using app::Util::RandomInt;
-    if (app::PopupManager::IsShowing<table::PopupBandar>())
-        return table::PopupBandar::Instance->Hide();
+    if (app::PopupManager::IsShowing<games::PopupBandar>())
+        return games::PopupBandar::Instance->Hide();
     constexpr double chips = 100'109'287'376;
-    app::PopupManager::Get<table::PopupBandar>().TestDealer(
+    app::PopupManager::Get<games::PopupBandar>().TestDealer(
         double(RandomInt(std::int64_t(50'000'000), std::int64_t(20'000'000'000))),
         double(RandomInt(std::int64_t(30'000'000'000), std::int64_t(80'000'000'000))), chips);
 }

@@ -13,7 +13,7 @@ inline app::Room BDaduRoom(app::EnumRoomStatus status = app::EnumRoomStatus::Fre
             .region = "Macau",
             .level = level,
             .max = 6,
-            .buybdadu = 10'000};
+            .buyIns = {{app::EnumGameType::BDadu, 10'000}}};
 }
 
 } // namespace devtools

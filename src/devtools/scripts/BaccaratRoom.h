@@ -13,7 +13,7 @@ inline app::Room BaccaratRoom(app::EnumRoomStatus status = app::EnumRoomStatus::
             .region = "Macau",
             .level = 1,
             .max = 7,
-            .buybaccarat = 100'000};
+            .buyIns = {{app::EnumGameType::Baccarat, 100'000}}};
 }
 
 } // namespace devtools

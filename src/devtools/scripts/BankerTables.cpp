@@ -16,8 +16,7 @@ app::Room BankerRoom(Game game) {
             .region = "Macau",
             .level = 1,
             .max = games::banker::SeatCount(game),
-            .buybceme = 100'000,
-            .buybqiu = 100'000};
+            .buyIns = {{app::EnumGameType::BCeme, 100'000}, {app::EnumGameType::BQiu, 100'000}}};
 }
 
 std::vector<int> StackedTiles(const std::vector<int>& dealOrder,

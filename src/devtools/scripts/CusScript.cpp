@@ -16,7 +16,7 @@ app::Room TableRoom() {
             .region = "Macau",
             .level = 0,
             .max = Players,
-            .buycus = 100'000};
+            .buyIns = {{app::EnumGameType::Cus, 100'000}}};
 }
 
 const std::array<Cards, Players>& OpeningCards() {

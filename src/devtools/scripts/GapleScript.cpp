@@ -9,7 +9,7 @@ app::Room GapleScript::TableRoom(app::EnumRoomStatus status, int level) {
             .region = "Macau",
             .level = level,
             .max = 4,
-            .buygaple = 10'000};
+            .buyIns = {{app::EnumGameType::Gaple, 10'000}}};
 }
 
 void GapleScript::Open(app::EnumRoomStatus status, int level) {

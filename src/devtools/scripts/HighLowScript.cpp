@@ -11,7 +11,7 @@ app::Room HighLowScript::TableRoom(app::EnumRoomStatus status) {
             .region = "Macau",
             .level = 0,
             .max = 7,
-            .buyhighlow = 100'000};
+            .buyIns = {{app::EnumGameType::HighLow, 100'000}}};
 }
 
 void HighLowScript::Open(app::EnumRoomStatus status) {

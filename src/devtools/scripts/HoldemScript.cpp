@@ -16,7 +16,7 @@ app::Room HoldemScript::TableRoom(app::EnumRoomStatus status, int level) {
             .region = "Macau",
             .level = level,
             .max = 9,
-            .buytexas = 100'000};
+            .buyIns = {{app::EnumGameType::Texas, 100'000}}};
 }
 
 std::vector<rules::TexasPlayer> HoldemScript::MadeUpPlayers(double inHand) {

@@ -9,7 +9,7 @@ app::Room QiuQiuScript::TableRoom(app::EnumRoomStatus status, int level) {
             .region = "Macau",
             .level = level,
             .max = 7,
-            .buyqiuqiu = 10'000,
+            .buyIns = {{app::EnumGameType::QiuQiu, 10'000}},
             .buyqiuqiup = 100};
 }
 

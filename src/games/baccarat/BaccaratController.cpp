@@ -1,10 +1,10 @@
 #include "games/baccarat/BaccaratController.h"
 
 #include "app/localization/SingletonLanguange.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/Baccarat.h"
 #include "table/objects/scenery/Connection.h"
-#include "table/popups/PopupBuyIn.h"
 
 namespace games {
 
@@ -33,10 +33,6 @@ BaccaratController::BaccaratController(Node& node)
     : TableController(
           node,
           {.scene = EnumScene::SceneBaccarat, .chips = 100, .winPanels = 8, .logsUnknownTypes = false}) {}
-
-void baccarat::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<BaccaratController>(EnumName(EnumScene::SceneBaccarat));
-}
 
 void BaccaratController::BuildTable() {
     tiles->deck->InitCards();

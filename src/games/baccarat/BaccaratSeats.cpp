@@ -20,7 +20,7 @@ constexpr int RebuySeconds = 10;
 
 // Like the table's buy-in, only for a player who could afford one.
 void ShowRebuy(int seconds) {
-    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->buybaccarat)
+    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->BuyIn(EnumGameType::Baccarat))
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(seconds - 1, 1));
 }
 
@@ -64,7 +64,8 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
     seating->SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
     betController->AddPlayer(vip, state.inHand,
-                             PIO::currentRoom ? PIO::currentRoom->ListBetBaccarat() : std::vector<double>{});
+                             PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::Baccarat)
+                                              : std::vector<double>{});
     if (IsSeated() && PIO::userSitNo < FirstGuestPlace) {
         seating->TakeOwnSeat(PIO::userSitNo, true);
         betController->AddSit(false, state.inHand, Guard([this] { PlayerStand(); }));

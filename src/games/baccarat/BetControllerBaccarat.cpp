@@ -2,8 +2,8 @@
 
 #include "app/ui/SpritePooler.h"
 #include "app/util/Util.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "games/table/PanelPopups.h"
-#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupBuyShop.h"
 
 namespace games {
@@ -142,7 +142,7 @@ void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
         // Without a player and a room, as in the developer's harness, there is nothing to buy into.
         if (!User::Instance || !PIO::currentRoom)
             return;
-        if (User::Instance->chips >= PIO::currentRoom->buybaccarat)
+        if (User::Instance->chips >= PIO::currentRoom->BuyIn(EnumGameType::Baccarat))
             PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,

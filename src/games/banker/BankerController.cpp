@@ -2,21 +2,16 @@
 #include "table/base/OwnSeat.h"
 
 #include "app/util/Util.h"
+#include "games/banker/PopupBandar.h"
 #include "protocol/tables/Banker.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/scenery/Connection.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/popups/PopupStand.h"
 
 namespace games {
 
 using namespace banker;
-
-void banker::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<BQiuController>(EnumName(EnumScene::SceneBQiu));
-    scenes.Register<BCemeController>(EnumName(EnumScene::SceneBCeme));
-}
 
 BankerController::BankerController(Node& node, Game game)
     : TableController(node, {.scene = game == Game::BQiu ? EnumScene::SceneBQiu : EnumScene::SceneBCeme,

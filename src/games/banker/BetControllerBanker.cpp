@@ -1,8 +1,8 @@
 #include "games/banker/BetControllerBanker.h"
 
 #include "app/util/Util.h"
+#include "games/banker/PopupBandar.h"
 #include "protocol/tables/Banker.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyShop.h"
 
 namespace games {

@@ -17,10 +17,6 @@ namespace {
 constexpr double StandBarSeconds = 2;
 } // namespace
 
-void RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<BDaduController>(EnumName(EnumScene::SceneBDadu));
-}
-
 BDaduController::BDaduController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneBDadu,
                              .chips = 100,
@@ -95,7 +91,8 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
     }
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
-                             PIO::currentRoom ? PIO::currentRoom->ListBetBDadu() : std::vector<double>{});
+                             PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::BDadu)
+                                              : std::vector<double>{});
     if (IsSeatNumber(PIO::userSitNo))
         betController->AddSit(state.ownInHand, Guard([this] { PlayerStand(); }));
     FinishTableState();

@@ -3,11 +3,11 @@
 
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduController.h"
+#include "games/bdadu/PopupBuyBDadu.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/BDadu.h"
 #include "table/objects/scenery/Connection.h"
 #include "table/objects/seats/WinPanel.h"
-#include "table/popups/PopupBuy.h"
 
 namespace games::bdadu {
 
@@ -126,7 +126,7 @@ void BDaduController::HandleRefusedBet() {
             money->TakeBack(bet);
             stake = bet.betValue;
         }
-    ShowRefusedBet(stake, betController->RoomInHand(), [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); });
+    ShowRefusedBet(stake, betController->RoomInHand(), [] { PopupManager::Get<PopupBuyBDadu>().ShowBuy(0); });
 }
 
 void BDaduController::HandleRoll(const DiceData& dice) {

@@ -2,9 +2,9 @@
 
 #include "app/ui/SpritePooler.h"
 #include "app/util/Util.h"
+#include "games/bdadu/PopupBuyBDadu.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/PanelPopups.h"
-#include "table/popups/PopupBuy.h"
 #include "table/popups/PopupBuyShop.h"
 
 namespace games::bdadu {
@@ -33,10 +33,10 @@ void BetControllerBDadu::OnStart() {
 void BetControllerBDadu::AddPlayer(bool isVip, double ih, const std::vector<double>& values) {
     if (values.size() == toggleChips.size())
         betValues = values;
-    btnBuy->onClick.Set(this, [] { PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0); });
+    btnBuy->onClick.Set(this, [] { PopupManager::Get<PopupBuyBDadu>().ShowBuy(0); });
     btnMin->onClick.Set(this, [this] {
         if (inHand > 0)
-            PopupBuy::Of(BuyInKind::BDadu).ShowCashOut(inHand);
+            PopupManager::Get<PopupBuyBDadu>().ShowCashOut(inHand);
     });
     InitToggle(isVip);
     SetInHand(ih);
@@ -131,7 +131,7 @@ void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
             return;
         // A seat tops up, and a spectator takes a seat, from the same popup.
         if (OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
-            PopupBuy::Of(BuyInKind::BDadu).ShowBuy(0);
+            PopupManager::Get<PopupBuyBDadu>().ShowBuy(0);
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
                                                    [] { TableHost::Get<TableMenu>().OnHomeClicked(); });

@@ -9,10 +9,6 @@ namespace games::cus {
 CusController::CusController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneCus, .chips = 100, .winPanels = 4}) {}
 
-void RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<CusController>(EnumName(EnumScene::SceneCus));
-}
-
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);
     seats->tickClip = EnumTick::tick2;

@@ -13,10 +13,6 @@ GapleController::GapleController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneGaple, .chips = 50, .winPanels = 4, .buyInChips = 10}) {
 }
 
-void gaple::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<GapleController>(EnumName(EnumScene::SceneGaple));
-}
-
 void GapleController::BuildTable() {
     tiles->deck->InitCards();
     for (const int sitNo : sitAvailable)

@@ -24,7 +24,7 @@ void HideStandPopup() {
 }
 
 void ShowRebuy() {
-    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->buygaple)
+    if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->BuyIn(EnumGameType::Gaple))
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, RebuySeconds);
 }
 

@@ -1,8 +1,8 @@
 #include "games/highlow/BetControllerHighLow.h"
 
 #include "app/util/Util.h"
+#include "games/highlow/PopupBuyHighLow.h"
 #include "games/table/PanelPopups.h"
-#include "table/popups/PopupBuyIn.h"
 
 namespace games {
 

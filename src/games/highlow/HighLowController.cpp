@@ -2,9 +2,9 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
+#include "games/highlow/PopupBuyHighLow.h"
 #include "protocol/tables/HighLow.h"
 #include "table/objects/scenery/Connection.h"
-#include "table/popups/PopupBuyIn.h"
 
 namespace games {
 
@@ -26,10 +26,6 @@ QString Text(const QString& key) {
 
 HighLowController::HighLowController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneHighLow, .chips = 120, .winPanels = 8}) {}
-
-void highlow::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<HighLowController>(EnumName(EnumScene::SceneHighLow));
-}
 
 void HighLowController::BuildTable() {
     room->Declare(protocol::highlow::All);

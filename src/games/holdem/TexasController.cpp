@@ -17,10 +17,6 @@ constexpr double BlindSeconds = 0.4;
 
 } // namespace
 
-void holdem::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<TexasController>(EnumName(EnumScene::SceneTexas));
-}
-
 TexasController::TexasController(Node& node)
     : TableController(node, {.scene = EnumScene::SceneTexas,
                              .chips = 100,

@@ -21,11 +21,6 @@ QiuQiuController::QiuQiuController(Node& node)
           node,
           {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .buyInChips = 20, .logsUnknownTypes = false}) {}
 
-void qiuqiu::RegisterGame(engine::Scenes& scenes) {
-    scenes.Register<QiuQiuController>(EnumName(EnumScene::SceneQiuQiu));
-    scenes.Register<QiuQiuController>(EnumName(EnumScene::SceneQiuQiuPremium));
-}
-
 void QiuQiuController::BuildTable() {
     currentLayout = Settings::GetInt(LayoutSetting) == ToInt(EnumLayout::classic) ? EnumLayout::classic
                                                                                   : EnumLayout::simple;

@@ -33,7 +33,7 @@ void RunSitGate(const TableScene& scene, int sit) {
     if (const auto lacking = WhatIsLacking(room, *User::Instance))
         return PopupManager::Get<PopupBuyShop>().Show(*lacking, OpenLeaveMenu);
 
-    const auto buyIn = [kind = scene.buyIn, sit] { PopupBuy::Of(kind).ShowBuy(sit); };
+    const auto buyIn = [scene, sit] { PopupBuy::Of(scene).ShowBuy(sit); };
     const auto buyInAndStopAsking = [buyIn] {
         platform::Settings::SetInt(IgnoreLevelSetting, 1);
         buyIn();

@@ -23,8 +23,13 @@ TableController::TableController(Node& node, TableSetup setup)
     : Component(node), TableHost(static_cast<const Component&>(*this)), setup(setup) {}
 
 const TableScene& TableController::Scene() const {
-    const TableScene* active = TableScene::Named(SceneManager().ActiveName());
-    return active ? *active : *TableScene::Of(setup.scene);
+    if (const TableScene* active = TableScene::Named(SceneManager().ActiveName()))
+        return *active;
+    if (const TableScene* own = TableScene::Of(setup.scene))
+        return *own;
+    // A table whose game has added no row, as one that a test builds, has the plain furniture.
+    static const TableScene plain{};
+    return plain;
 }
 
 void TableController::OnStart() {

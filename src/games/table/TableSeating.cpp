@@ -19,10 +19,10 @@ constexpr double RefusalSeconds = 3;
 
 } // namespace
 
-void TableSeating::Attach(SeatHooks& game, int chips, BuyInKind kind) {
+void TableSeating::Attach(SeatHooks& game, int chips, BuyInWindow window) {
     hooks = &game;
     buyInChips = chips;
-    buyIn = kind;
+    buyIn = window;
 }
 
 void TableSeating::AddSeatMessages(const SeatMessages& messages) {

@@ -70,7 +70,7 @@ public:
 
     // Before any message: the game's hooks, the chips that fly between the own profile and the own seat, and
     // the scene's buy-in.
-    void Attach(SeatHooks& game, int buyInChips, BuyInKind buyIn);
+    void Attach(SeatHooks& game, int buyInChips, BuyInWindow buyIn);
 
     // TableSeating.cpp. The seat flow, which a game's seat messages drive.
     void AddSeatMessages(const SeatMessages& messages);
@@ -123,7 +123,7 @@ private:
     Ref<Dealer> dealer = BindOptional("dealer");
     SeatHooks* hooks = nullptr;
     int buyInChips = 10;
-    BuyInKind buyIn = BuyInKind::Standard;
+    BuyInWindow buyIn = nullptr;
     RoutineHandle standCoroutine;
 };
 

@@ -1,4 +1,4 @@
-// The tile of one game; `gameType` is the name of an EnumGameType.
+// The tile of one game in the lobby; `gameType` is the game's name.
 import QtQuick
 import engine
 import app.ui.controls
@@ -7,7 +7,7 @@ TapArea {
     id: root
 
     property string gameType
-    property string picture: "games/" + gameType
+    property string picture
     property bool playable: true
 
     height: 219

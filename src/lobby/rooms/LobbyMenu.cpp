@@ -1,5 +1,6 @@
 #include "lobby/rooms/LobbyMenu.h"
 
+#include "app/model/GameFacts.h"
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
 #include "lobby/rooms/RoomPrompts.h"
@@ -11,17 +12,26 @@ using backend::StaticObject;
 namespace {
 
 bool HasTable(EnumGameType game) {
-    return SceneManager().Has(EnumName(backend::TableJoin::TargetScene(game, EnumRoomStatus::Free)));
+    const auto scene = backend::TableJoin::TargetScene(game, EnumRoomStatus::Free);
+    return scene && SceneManager().Has(EnumName(*scene));
 }
 
 } // namespace
 
 void LobbyMenu::OnCreated() {
-    for (GameItem* tile : listGame) {
-        const EnumGameType game = tile->GameType();
+    const std::vector<const GameFacts*> tiles = Games::Tiles();
+    for (const GameFacts* facts : tiles) {
+        const bool featured = facts == tiles.front();
+        GameItem& tile = Instantiate<GameItem>(featured ? featuredTile->node : *gameGrid);
+        if (featured)
+            for (const char* size : {"width", "height"})
+                tile.SetProperty(size, featuredTile->Property(size));
+        const EnumGameType game = facts->game;
         const bool playable = HasTable(game);
-        tile->SetProperty("playable", playable);
-        tile->onClick.Set(this, [this, game, playable] {
+        tile.SetProperty("gameType", facts->name);
+        tile.SetProperty("picture", facts->tilePicture);
+        tile.SetProperty("playable", playable);
+        tile.onClick.Set(this, [this, game, playable] {
             if (playable)
                 onGameSelect.Emit(game);
             else
@@ -47,7 +57,7 @@ void LobbyMenu::ShowLevel(EnumGameType game) {
             ConfirmRoom(isVip, level, [=] { StaticObject::FindMeRoom(game, level, {}, 0); });
         });
     }
-    scrollLevel->SetProperty("gameType", EnumName(game));
+    scrollLevel->SetProperty("gameType", Games::NameOf(game));
     ShowPage(&scrollLevel->node);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The game tiles and, for every game but QiuQiu, the grid of levels that leads to a quick seat.
+// The tiles of the games that have added one and, for every game but QiuQiu, the grid of levels that leads to
+// a quick seat.
 
 #include "lobby/rooms/LevelItem.h"
 
@@ -8,11 +9,8 @@ namespace lobby {
 
 class GameItem : public Button {
 public:
+    static constexpr auto Template = "lobby/rooms/GameItem.qml";
     using Button::Button;
-
-    EnumGameType GameType() const {
-        return EnumFromName<EnumGameType>(Property("gameType").toString()).value();
-    }
 };
 
 class LobbyMenu : public Component, public Single<LobbyMenu> {
@@ -32,9 +30,10 @@ private:
     void ShowPage(const Node* page);
 
     Ref<Node> scrollGame = Bind("scrollGame");
+    Ref<Widget> featuredTile = Bind("featuredTile");
+    Ref<Node> gameGrid = Bind("gameGrid");
     Ref<Widget> scrollLevel = Bind("scrollLevel");
     Ref<Node> levelGrid = Bind("levelGrid");
-    std::vector<Ref<GameItem>> listGame = BindAll<GameItem>("game");
     std::vector<Ref<LevelItem>> listLevel;
 };
 

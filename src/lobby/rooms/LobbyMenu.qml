@@ -9,52 +9,20 @@ Item {
         id: scrollGame
         anchors.fill: parent
 
-        GameItem {
-            id: game0
-            gameType: "QiuQiu"
+        // The games' tiles: the first large, the others in the grid beside it.
+        Item {
+            id: featuredTile
             height: 448
-            picture: "games/featured"
             width: 280
             y: 14
         }
         Grid {
+            id: gameGrid
             columnSpacing: 4
             columns: 4
             rowSpacing: 6
             x: 288
             y: 16
-            GameItem {
-                id: game1
-                gameType: "Gaple"
-            }
-            GameItem {
-                id: game2
-                gameType: "Texas"
-            }
-            GameItem {
-                id: game3
-                gameType: "Cus"
-            }
-            GameItem {
-                id: game4
-                gameType: "BCeme"
-            }
-            GameItem {
-                id: game5
-                gameType: "BQiu"
-            }
-            GameItem {
-                id: game6
-                gameType: "BDadu"
-            }
-            GameItem {
-                id: game7
-                gameType: "Baccarat"
-            }
-            GameItem {
-                id: game8
-                gameType: "HighLow"
-            }
         }
     }
     Panel {

@@ -2,7 +2,6 @@
 
 #include "app/util/Util.h"
 #include "protocol/tables/Banker.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 
 namespace table {
@@ -16,15 +15,8 @@ constexpr double PatienceSeconds = 8;
 
 } // namespace
 
-PopupBuy& PopupBuy::Of(BuyInKind kind) {
-    switch (kind) {
-    case BuyInKind::Baccarat: return PopupManager::Get<PopupBuyBaccarat>();
-    case BuyInKind::HighLow: return PopupManager::Get<PopupBuyHighLow>();
-    case BuyInKind::Banker: return PopupManager::Get<PopupBandar>();
-    case BuyInKind::BDadu: return PopupManager::Get<PopupBuyBDadu>();
-    case BuyInKind::Standard: break;
-    }
-    return PopupManager::Get<PopupBuyIn>();
+PopupBuy& PopupBuy::Of(BuyInWindow window) {
+    return window ? window() : PopupManager::Get<PopupBuyIn>();
 }
 
 PopupBuy::PopupBuy(Node& node, Options options)

@@ -1,10 +1,10 @@
 #pragma once
 
 // The window in which the player moves chips between balance and seat, by picking one rung of a ladder.
-// After sending the request it waits, locked, until the table closes it. Each kind of table has a small class
-// on top of this one:
+// After sending the request it waits, locked, until the table closes it. A game whose table buys in otherwise
+// has a small class on top of this one in its own folder, and names it in its scene's row:
 //
-//     PopupBuy::Of(scene.buyIn).ShowBuy(sit);
+//     PopupBuy::Of(scene).ShowBuy(sit);
 
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Places.h"
@@ -18,7 +18,13 @@ class PopupBuy : public Popup {
 public:
     static constexpr auto Template = "table/popups/PopupBuy.qml";
 
-    static PopupBuy& Of(BuyInKind kind);
+    static PopupBuy& Of(BuyInWindow window);
+    static PopupBuy& Of(const TableScene& scene) { return Of(scene.buyIn); }
+    // The popup of that class, as a scene's row names it: `.buyIn = &PopupBuy::Get<PopupBandar>`.
+    template <std::derived_from<PopupBuy> T>
+    static PopupBuy& Get() {
+        return PopupManager::Get<T>();
+    }
 
     // `sit` is sent on as it is: 0 or -1 when a seated player tops up.
     void ShowBuy(int sit);

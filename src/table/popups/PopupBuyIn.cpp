@@ -12,13 +12,4 @@ void PopupBuyIn::SendBuy(int sit, double amount) const {
         PIO::Send<protocol::common::Buy>(sit, amount, user->firstname, user->lastname);
 }
 
-void PopupBuyBaccarat::TestBuyPlayer(double chips, double buymin, double buymax, int sit) {
-    Present({.roomTitle = "TEST PLAYER MODE",
-             .ladder = {buymin, buymax},
-             .balance = chips,
-             .sit = sit,
-             .vipNotice = sit > 0},
-            0);
-}
-
 } // namespace table

@@ -1,13 +1,13 @@
 #pragma once
 
-// The buy-in windows of the tables that have no banker.
+// The standard buy-in window, and what the buy-in windows of the tables with a betting board share.
 
-#include "protocol/tables/HighLow.h"
+#include "protocol/tables/Places.h"
 #include "table/popups/PopupBuy.h"
 
 namespace table {
 
-// QiuQiu, Gaple, Hold'em and Cus.
+// For the tables that name no buy-in of their own.
 class PopupBuyIn : public PopupBuy, public Single<PopupBuyIn> {
 public:
     explicit PopupBuyIn(Node& node) : PopupBuy(node, {.takesGolds = true}) {}
@@ -20,7 +20,7 @@ private:
     void SendBuy(int sit, double amount) const override;
 };
 
-// What the tables with a betting board share.
+// What the tables with a betting board share; each has its own class on top of it.
 class PopupBuyBoard : public PopupBuy {
 public:
     explicit PopupBuyBoard(Node& node)
@@ -28,31 +28,6 @@ public:
 
 private:
     void SendBuy(int sit, double amount) const override { PIO::Send<protocol::places::Buy>(sit, amount, 1); }
-};
-
-class PopupBuyBaccarat : public PopupBuyBoard, public Single<PopupBuyBaccarat> {
-public:
-    using PopupBuyBoard::PopupBuyBoard;
-
-    // Opens with no room or player.
-    void TestBuyPlayer(double chips, double buymin, double buymax, int sit);
-};
-
-class PopupBuyBDadu : public PopupBuyBoard, public Single<PopupBuyBDadu> {
-public:
-    using PopupBuyBoard::PopupBuyBoard;
-
-private:
-    RoomLimits LimitsOf(const Room& room) const override { return room.Limits(EnumGameType::BDadu); }
-};
-
-class PopupBuyHighLow : public PopupBuy, public Single<PopupBuyHighLow> {
-public:
-    explicit PopupBuyHighLow(Node& node)
-        : PopupBuy(node, {.cancelWhileWaiting = true, .closeEase = Ease::InOutBack}) {}
-
-private:
-    void SendCashOut(double amount) const override { PIO::Send<protocol::highlow::CashOut>(amount); }
 };
 
 } // namespace table

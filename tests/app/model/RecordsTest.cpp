@@ -1,5 +1,6 @@
 #include "app/model/Achievements.h"
 #include "app/model/Friend.h"
+#include "app/model/GameFacts.h"
 #include "app/model/Levels.h"
 #include "app/model/RewardData.h"
 #include "app/model/Room.h"
@@ -16,55 +17,28 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using RecordsTest = AppDataTest;
 
-TEST_F(RecordsTest, ARoomsLimitsFollowItsGame) {
-    Room room;
-    room.SetBuyIns({.BuyQiuQiu = 1000,
-                    .BuyQiuQiuP = 5000,
-                    .BuyGaple = 2000,
-                    .BuyBaccarat = 3000,
-                    .BuyHighLow = 4000,
-                    .BuyBCeme = 6000,
-                    .BuyBQiu = 7000,
-                    .BuyBDadu = 8000,
-                    .BuyTexas = 9000,
-                    .BuyCus = 500});
-    const std::pair<const char*, std::vector<double>> cases[] = {
-        {"", {0, 0, 0, 0, 0}},
-        {"QiuQiu", {1000, 4000, 10, 100, 200}},
-        {"gaple", {2000, 8000, 500, 500, 200}},
-        {"Baccarat", {3000, 30000, 300, 300, 3000}},
-        {"HighLow", {4000, 40000, 200, 4000, 40000}},
-        {"BCeme", {6000, 24000, 600, 6000, 24000}},
-        {"BQiu", {7000, 28000, 700, 7000, 28000}},
-        {"BDadu", {8000, 80000, 0, 800, 8000}},
-        {"Texas", {9000, 36000, 90, 900, 1800}},
-        {"Cus", {500, 2000, 100, 100, 50}},
-    };
-    for (const auto& [game, limits] : cases) {
-        room.game = game;
-        EXPECT_THAT(limits,
-                    ElementsAre(room.BuyMin(), room.BuyMax(), room.Blind(), room.BetMin(), room.BetMax()))
-            << game;
-    }
-    EXPECT_EQ(room.StakeGaple(), 40);
-    EXPECT_THAT(room.ListBetBDadu(), ElementsAre(800, 1600, 3200, 4800, 6400, 8000));
-}
-
-TEST_F(RecordsTest, PremiumRoomsHaveTheirOwnBaseAndLabel) {
-    Room room{.roomid = "21401",
-              .game = "QiuQiu",
-              .status = "Free",
-              .region = "Vegas",
-              .level = 2,
-              .buyqiuqiu = 1000,
-              .buyqiuqiup = 5000};
+TEST_F(RecordsTest, ARoomsTypeAndLimitsFollowTheFactsThatItsGameAdded) {
+    Games::Add({.game = EnumGameType::Gaple, .capacity = 4, .limits = [](const Room& room) {
+                    return RoomLimits{.buyMin = room.BuyIn(EnumGameType::Gaple), .betMax = 3};
+                }});
+    Room room{.roomid = "21401", .game = "QiuQiu", .status = "Free", .region = "Vegas", .level = 2};
+    room.SetBuyIns({.Buy = {{EnumGameType::Gaple, 2000}, {EnumGameType::Cus, 500}}, .BuyQiuQiuP = 5000});
     EXPECT_EQ(room.AsString(), "QiuQiu Vegas Rookie Free 21401");
     room.status = "Premium";
     EXPECT_EQ(room.AsString(), "QiuQiu Vegas Premium 21401");
-    EXPECT_EQ(room.BuyMin(), 5000);
     room.status = "PREMIUM";
     EXPECT_TRUE(room.IsPremiumRoom());
-    EXPECT_EQ(room.BuyMin(), 1000);
+
+    room.game = "gaple";
+    EXPECT_EQ(room.GameType(), EnumGameType::Gaple);
+    EXPECT_THAT((std::vector{room.BuyMin(), room.BetMax(), room.buyqiuqiup}), ElementsAre(2000, 3, 5000));
+    for (const char* other : {"", "Cus"}) {
+        room.game = other;
+        EXPECT_EQ(room.BuyMin(), 0) << "a game that has added no facts: " << other;
+    }
+    EXPECT_EQ(Games::NameOf(EnumGameType::Gaple), "Gaple");
+    EXPECT_EQ(Games::Named("GAPLE"), EnumGameType::Gaple);
+    EXPECT_EQ(Games::Named("Cus"), std::nullopt);
 }
 
 TEST_F(RecordsTest, LevelsFollowTheServicesTableOnceItIsSet) {

@@ -2,8 +2,8 @@
 
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestBaccarat.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "support/UiTest.h"
-#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupRebuy.h"
 
 #include <QQuickWindow>
@@ -220,7 +220,7 @@ TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
     expectLanded();
 
     Step(Qt::Key_C, 1);
-    EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_TRUE(app::PopupManager::IsShowing<games::PopupBuyBaccarat>());
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "devtools/harnesses/TestBQiu.h"
 #include "devtools/harnesses/TestCeme.h"
 #include "devtools/scripts/BankerTables.h"
+#include "games/banker/PopupBandar.h"
 #include "support/UiTest.h"
-#include "table/popups/PopupBandar.h"
 
 #include <numeric>
 
@@ -295,10 +295,10 @@ TEST_F(CemeHarness, TheChipFadeAndPanelKeysRunThroughWithoutAWarning) {
     }
     PressKey(Qt::Key_B);
     Settle();
-    EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupBandar>());
+    EXPECT_TRUE(app::PopupManager::IsShowing<games::PopupBandar>());
     PressKey(Qt::Key_B);
     Settle();
-    EXPECT_FALSE(app::PopupManager::IsShowing<table::PopupBandar>());
+    EXPECT_FALSE(app::PopupManager::IsShowing<games::PopupBandar>());
     for (int step = 0; step < 8; ++step) {
         PressKey(Qt::Key_U);
         if (step == 4)

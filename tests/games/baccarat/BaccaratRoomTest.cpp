@@ -2,10 +2,10 @@
 
 #include "app/util/Util.h"
 #include "games/baccarat/BaccaratController.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
-#include "table/popups/PopupBuyIn.h"
 
 using namespace games;
 using protocol::Fields;

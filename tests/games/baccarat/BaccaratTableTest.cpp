@@ -2,8 +2,8 @@
 
 #include "app/model/Levels.h"
 #include "games/baccarat/BaccaratScript.h"
+#include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
-#include "table/popups/PopupBuyIn.h"
 
 using app::EnumBaccaratBet;
 using app::PopupDialog;
@@ -181,7 +181,7 @@ TEST_F(BaccaratTable, AStakeAboveTheChipsInHandOnlyClosesTheAreasWithoutARoom) {
     Sent();
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     EXPECT_FALSE(Board().IsBetting());
-    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
     EXPECT_TRUE(Sent().empty());
 }
 
@@ -210,10 +210,10 @@ TEST_F(BaccaratWatcher, OnlyASeatCashesOut) {
     Open();
     Init({1, 5});
     TapId("btnMin");
-    EXPECT_FALSE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
     Init({1, 3, 5});
     TapId("btnMin");
-    EXPECT_TRUE(PopupManager::IsShowing<table::PopupBuyBaccarat>());
+    EXPECT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduController.h"
+#include "games/bdadu/PopupBuyBDadu.h"
 #include "protocol/tables/BDadu.h"
 #include "support/TableRoomTest.h"
-#include "table/popups/PopupBuyIn.h"
 
 using namespace games::bdadu;
 using namespace rules::DiceBet;

@@ -28,7 +28,7 @@ struct CusTable : TableScript<CusController> {
                                .region = "Macau",
                                .level = 0,
                                .max = 4,
-                               .buycus = 100'000});
+                               .buyIns = {{app::EnumGameType::Cus, 100'000}}});
     }
 
     void Init(const QString& onTable, int cardsEach) {

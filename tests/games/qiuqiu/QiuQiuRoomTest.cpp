@@ -10,7 +10,7 @@
 #include "protocol/tables/QiuQiu.h"
 #include "rules/CardUtil.h"
 #include "table/objects/seats/GameProfile.h"
-#include "table/popups/PopupBuy.h"
+#include "table/popups/PopupBuyIn.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
 using namespace games;
@@ -202,7 +202,7 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
 TEST_F(QiuQiuRoom, AReconnectionDropsTheUnansweredBuyInAndTheMembersWhoLeftMeanwhile) {
     Enter();
     Deliver(Compose<common::Presence>(true, 99, "Departed", "fb99", 3));
-    PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
+    PopupManager::Get<PopupBuyIn>().ShowBuy(1);
     Settle();
     PIO::gameConnection->Disconnect();
     TapId("buttonBuy");

@@ -7,7 +7,7 @@
 #include "protocol/tables/QiuQiu.h"
 #include "table/objects/scenery/Carriers.h"
 #include "table/objects/scenery/Drone.h"
-#include "table/popups/PopupBuy.h"
+#include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupCombo.h"
 
 using namespace games;
@@ -59,7 +59,7 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
     Tap(Seat(1));
     EXPECT_FALSE(FindId("buttonBuy"));
     PIO::userSitNo = 8;
-    RunSitGate(*TableScene::Of(EnumScene::SceneBaccarat), 1);
+    RunSitGate({.scene = EnumScene::SceneBaccarat, .game = EnumGameType::Baccarat, .levelGate = true}, 1);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Confirm029", "Advance")));
 }
 
@@ -67,7 +67,7 @@ TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
     for (const auto& [message, key] : {std::pair{Compose<common::SeatTaken>(), "Alert005"},
                                        {Compose<common::WrongAmount>(false), "Alert023"}}) {
-        PopupBuy::Of(BuyInKind::Standard).ShowBuy(1);
+        PopupManager::Get<PopupBuyIn>().ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
     }

@@ -21,7 +21,7 @@ struct SeatFlow : TableScript<MiniTable> {
                                 .status = "Free",
                                 .region = "Macau",
                                 .max = 3,
-                                .buyqiuqiu = 10'000});
+                                .buyIns = {{app::EnumGameType::QiuQiu, 10'000}}});
         Game().calls.clear();
     }
 

@@ -4,13 +4,16 @@
 // the fake connection keeps what the table sends.
 
 #include "devtools/scripts/TableScript.h"
+#include "program/Games.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
 template <class Script>
 struct Scripted : UiTest, Script {
+    // The games register what their scenes add to the shared furniture, as the program does at its start.
     Scripted() : Script([this](double seconds) { Advance(seconds); }) {
         QLocale::setDefault(QLocale(QLocale::English));
+        program::RegisterGames(engine::SceneManager());
     }
 
     // What the table has sent since the last call.

@@ -1,11 +1,18 @@
+#include "games/baccarat/PopupBuyBaccarat.h"
+#include "games/banker/PopupBandar.h"
+#include "games/bdadu/PopupBuyBDadu.h"
+#include "games/highlow/PopupBuyHighLow.h"
 #include "protocol/tables/Banker.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Places.h"
 #include "support/TablePopupTest.h"
-#include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 
 using namespace table;
+using games::PopupBandar;
+using games::PopupBuyBaccarat;
+using games::PopupBuyHighLow;
+using games::bdadu::PopupBuyBDadu;
 using protocol::Message;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -51,7 +58,7 @@ TEST_F(BuyIn, PreselectsWhatTheBalanceCoversAndRefusesMore) {
 
 TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
     struct Case {
-        BuyInKind kind;
+        PopupBuy& (*popup)();
         EnumGameType game;
         int sit;
         Message request;
@@ -59,17 +66,19 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         bool canCancel;
     };
     for (const Case& c : std::vector<Case>{
-             {BuyInKind::Standard, EnumGameType::QiuQiu, 3, Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"),
+             {&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 3, Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"),
               true, false},
-             {BuyInKind::Baccarat, EnumGameType::Baccarat, 0, Compose<protocol::places::Buy>(0, 2000.0, 1),
-              false, false},
-             {BuyInKind::BDadu, EnumGameType::BDadu, 2, Compose<protocol::places::Buy>(2, 2000.0, 1), true,
-              false},
-             {BuyInKind::HighLow, EnumGameType::HighLow, -1, Compose<common::Buy>(-1, 2000.0), true, true},
-             {BuyInKind::Banker, EnumGameType::BCeme, -1, Compose<common::Buy>(-1, 2000.0), false, true}}) {
+             {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0,
+              Compose<protocol::places::Buy>(0, 2000.0, 1), false, false},
+             {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 2, Compose<protocol::places::Buy>(2, 2000.0, 1),
+              true, false},
+             {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1, Compose<common::Buy>(-1, 2000.0), true,
+              true},
+             {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1, Compose<common::Buy>(-1, 2000.0), false,
+              true}}) {
         SCOPED_TRACE(c.request);
         EnterRoom(c.game, 1000, "VIP");
-        PopupBuy& popup = PopupBuy::Of(c.kind);
+        PopupBuy& popup = c.popup();
         popup.ShowBuy(c.sit);
         Settle();
         EXPECT_EQ(FindId("infoText0") != nullptr, c.vipNotice);
@@ -101,18 +110,18 @@ TEST_F(BuyIn, ARungAboveTheLimitCannotBeBought) {
 }
 
 TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
-    for (const auto& [kind, hidesBet] : {std::pair{BuyInKind::Baccarat, true},
-                                         {BuyInKind::BDadu, true},
-                                         {BuyInKind::HighLow, false},
-                                         {BuyInKind::Banker, false}}) {
-        PopupBuy::Of(kind).ShowCashOut(1'000'000);
+    for (const auto& [popup, hidesBet] : {std::pair{&PopupBuy::Get<PopupBuyBaccarat>, true},
+                                          {&PopupBuy::Get<PopupBuyBDadu>, true},
+                                          {&PopupBuy::Get<PopupBuyHighLow>, false},
+                                          {&PopupBuy::Get<PopupBandar>, false}}) {
+        popup().ShowCashOut(1'000'000);
         Settle();
         EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 202,500");
         SlideToTop();
         Choose("buttonBuy");
         EXPECT_EQ(connection->TakeSent(), Messages{Compose<protocol::places::CashOut>(1e6)});
         EXPECT_EQ(std::exchange(host.calls, {}).contains("HideBet"), hidesBet);
-        PopupBuy::Of(kind).Hide(false);
+        popup().Hide(false);
     }
 }
 

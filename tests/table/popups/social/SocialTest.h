@@ -21,12 +21,13 @@ public:
     app::Room& EnterTable(app::EnumScene scene = app::EnumScene::SceneQiuQiu) {
         LoadEmpty(scene);
         backend::PIO::gameConnection = connection;
-        backend::PIO::currentRoom = std::make_shared<app::Room>(app::Room{.roomid = "1204",
-                                                                          .game = "QiuQiu",
-                                                                          .status = "VIP",
-                                                                          .region = "Macau",
-                                                                          .level = 2,
-                                                                          .buyqiuqiu = 1000});
+        backend::PIO::currentRoom =
+            std::make_shared<app::Room>(app::Room{.roomid = "1204",
+                                                  .game = "QiuQiu",
+                                                  .status = "VIP",
+                                                  .region = "Macau",
+                                                  .level = 2,
+                                                  .buyIns = {{app::EnumGameType::QiuQiu, 1000}}});
         return *backend::PIO::currentRoom;
     }
 

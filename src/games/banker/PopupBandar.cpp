@@ -1,9 +1,9 @@
-#include "table/popups/PopupBandar.h"
+#include "games/banker/PopupBandar.h"
 
 #include "app/util/Util.h"
 #include "table/popups/PopupBuyShop.h"
 
-namespace table {
+namespace games {
 
 PopupBandar::PopupBandar(Node& node)
     : PopupBuy(node, {.vipNotice = VipNotice::Never,
@@ -68,4 +68,4 @@ void PopupBandar::HandleNextDealer() {
     });
 }
 
-} // namespace table
+} // namespace games

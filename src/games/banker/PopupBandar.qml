@@ -1,6 +1,7 @@
 import QtQuick
 import engine
 import app.ui.controls
+import table.popups
 
 PopupBuy {
     Item {

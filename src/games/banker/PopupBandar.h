@@ -3,14 +3,15 @@
 // The buy-in window of the banker tables. It also takes the request for the banker's seat: first the
 // conditions, then the chips that bring the stack up to the table's dealer minimum.
 
+#include "games/table/Games.h"
 #include "protocol/tables/Banker.h"
 #include "table/popups/PopupBuy.h"
 
-namespace table {
+namespace games {
 
 class PopupBandar : public PopupBuy, public Single<PopupBandar> {
 public:
-    static constexpr auto Template = "table/popups/PopupBandar.qml";
+    static constexpr auto Template = "games/banker/PopupBandar.qml";
     explicit PopupBandar(Node& node);
 
     void ShowDealer(double inhand, double buyInDealer);
@@ -34,4 +35,4 @@ private:
     Ref<Button> buttonCancelD = Bind("buttonCancelD");
 };
 
-} // namespace table
+} // namespace games
