@@ -1,4 +1,5 @@
-// The betting half of a round: the blinds, the deals, and each seat's turn and answer.
+// The betting half of a round: the room's messages of the blinds and bets, the deals, and each seat's turn
+// with the answer made ahead of it.
 
 #include "games/qiuqiu/QiuQiuController.h"
 #include "protocol/tables/QiuQiu.h"
