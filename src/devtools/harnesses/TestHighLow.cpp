@@ -259,24 +259,24 @@ int TestHighLow::DrawOtherSeat() {
 
 void TestHighLow::ToggleOptionButtons() {
     if (std::exchange(betVisible, !betVisible)) {
-        Game().StopBet(curSit, true);
+        Game().turns->StopBet(curSit, true);
         return;
     }
     const int sit = DrawOtherSeat();
     if (sit == 0)
         return;
     const std::array<double, 8> values = GetBetValues(totalInGame);
-    Game().StartTurn(sit, TurnMilliseconds, Offered, {values.begin(), values.end()}, DisplayInHand,
-                     Guard([this](int option) { SelectBet(curSit, option); }));
+    Game().turns->StartTurn(sit, TurnMilliseconds, Offered, {values.begin(), values.end()}, DisplayInHand,
+                            Guard([this](int option) { SelectBet(curSit, option); }));
 }
 
 void TestHighLow::ToggleWheel() {
     if (std::exchange(betVisible, !betVisible)) {
-        Game().StopBet(curSit, false);
+        Game().turns->StopBet(curSit, false);
         return;
     }
     if (const int sit = DrawOtherSeat(); sit != 0)
-        Game().StartBet(sit, TurnMilliseconds, GetListRandomBet(RandomInt(3, 6)));
+        Game().turns->StartBet(sit, TurnMilliseconds, GetListRandomBet(RandomInt(3, 6)));
 }
 
 void TestHighLow::ToggleRotation() {
@@ -364,12 +364,12 @@ Routine TestHighLow::CyclePlayerTurn() {
         const std::array<double, 8> values = GetBetValues(totalInGame);
         awaitingTouch = true;
         // The timer only runs down: the turn waits for a touch however long it takes.
-        Game().StartTurn(OwnSeat, TurnMilliseconds, Offered, {values.begin(), values.end()}, InHand[OwnSeat],
-                         Guard([this](int option) { OnOwnChoice(option); }));
+        Game().turns->StartTurn(OwnSeat, TurnMilliseconds, Offered, {values.begin(), values.end()},
+                                InHand[OwnSeat], Guard([this](int option) { OnOwnChoice(option); }));
         while (awaitingTouch)
             co_await NextFrame();
     } else {
-        Game().StartBet(curSitTurn, TurnMilliseconds, Offered);
+        Game().turns->StartBet(curSitTurn, TurnMilliseconds, Offered);
         co_await Seconds(RandomInt(ShortestThought, LongestThought));
         const std::vector<int> listBets = SetAvailableBets();
         SelectBet(curSitTurn, listBets[std::size_t(RandomInt(0, int(listBets.size()) - 1))]);
@@ -415,7 +415,7 @@ Routine TestHighLow::SetWinOrLose(int selectedBet) {
 void TestHighLow::SetWin() {
     const double stake = betdata.finalBet;
     FoldCard();
-    Game().StopBet(curSitTurn, false);
+    Game().turns->StopBet(curSitTurn, false);
     InHand[curSitTurn] += stake * 2;
     const double before = std::exchange(totalInGame, totalInGame - stake);
     Game().money->WinFromTable(curSitTurn, IdOf(curSitTurn), stake, stake * 2, InHand[curSitTurn], before,
@@ -426,7 +426,7 @@ void TestHighLow::SetWin() {
 void TestHighLow::SetLose(bool insurance) {
     const double stake = betdata.finalBet;
     FoldCard();
-    Game().StopBet(curSitTurn, false);
+    Game().turns->StopBet(curSitTurn, false);
     const double lost = insurance ? rules::HighLowInsuredLoss(stake) : stake;
     InHand[curSitTurn] += stake - lost;
     const double before = std::exchange(totalInGame, totalInGame + lost);

@@ -154,7 +154,7 @@ void TestQiuQiu::ChipKeys() {
                 inGame.at(sit) += Blind;
                 blinds.push_back({.sitNo = sit, .tableId = sit, .inHand = inHand.at(sit), .endValue = Blind});
             }
-        Game().HandleBlind(blinds);
+        Game().bets->HandleBlind(blinds);
     } else if (Input::KeyPressed(Qt::Key_2)) {
         Bet(100, 3, app::EnumSound::raise);
     } else if (Input::KeyPressed(Qt::Key_3)) {

@@ -119,7 +119,7 @@ void TestTexas::CardKeys() {
         }
         state = (state + 1) % 5;
     } else if (Input::KeyPressed(Qt::Key_F)) {
-        Game().Fold(RandomInt(1, HighestSeat()));
+        Game().actions->Fold(RandomInt(1, HighestSeat()));
     }
 }
 

@@ -15,8 +15,6 @@ namespace {
 constexpr double OptionsDelay = 1.5;
 constexpr double NextMarkerDelay = 1;
 constexpr double CallbackDelay = 2;
-// The profiles of the seats in front of the panel would take the taps meant for the options.
-constexpr std::array CoveredSeats{3, 4, 5};
 
 QString Text(const QString& key) {
     return SingletonLanguange::Get(key);
@@ -41,7 +39,7 @@ void HighLowController::BuildTable() {
     }
     room->onJoined.Add(this, [this] { SetTable(); });
     room->onJoining.Add(this, [this] {
-        StopBet(SeatRing::All, true);
+        turns->StopBet(SeatRing::All, true);
         tiles->GatherNow();
         money->ChipReset();
     });
@@ -84,7 +82,7 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
         dealer->ShowHideText(Text("Generic045"));
     else
         dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
-    StopBet(SeatRing::All, true);
+    turns->StopBet(SeatRing::All, true);
     money->ChipReset();
     tiles->Shuffle(false);
 }
@@ -127,65 +125,16 @@ void HighLowController::HandleTurn(const Turn& turn) {
     const bool own = IsUser(turn.conId);
     if (own)
         LoadingBar::Get().Hide(true);
-    StopBet(SeatRing::All, true);
+    turns->StopBet(SeatRing::All, true);
     money->MoveChipDealer(turn.sitNo, true);
     tiles->DrawOpen(
         {CardData{.faceIdx = turn.faceIdx, .sit = turn.sitNo, .val1 = turn.tileValue, .val2 = -1}},
         int(rules::EnumHighLowBet::betPass), {}, CallbackDelay);
-    pendingSit = turn.sitNo;
-    pendingTurn = After(OptionsDelay, [this, turn, own] {
-        if (own)
-            StartTurn(turn.sitNo, turn.milliseconds, turn.bets, turn.values, turn.inHand);
-        else
-            StartBet(turn.sitNo, turn.milliseconds, turn.bets);
-    });
-}
-
-void HighLowController::SetProfileButtons(bool enable) {
-    for (const int sit : CoveredSeats)
-        seats->Seat(sit).SetButtonProfile(enable);
-}
-
-void HighLowController::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
-                                  const std::vector<double>& values, double inhand,
-                                  BetControllerHighLow::OnBet onBetHighLow) {
-    StopBet(SeatRing::All, true);
-    if (PopupBuyHighLow::Instance)
-        PopupBuyHighLow::Instance->Hide();
-    betController->SetBuyCashEnable(false);
-    SetProfileButtons(false);
-    const auto onStop = [this, sitNo] {
-        SetProfileButtons(true);
-        seats->SetSpotLight(sitNo, false);
-        betController->SetBuyCashEnable(true);
-    };
-    seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
-    if (!onBetHighLow)
-        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>(option); };
-    tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
-}
-
-void HighLowController::StartBet(int sitNo, double ms, const std::vector<int>& bets) {
-    StopBet(SeatRing::All, true);
-    seats->StartTimer(sitNo, ms, Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }));
-    tableHighLow->ShowBet(seats->Place(sitNo), bets);
-}
-
-void HighLowController::StopBet(int sitNo, bool hideTurn) {
-    // A turn that ends before its options came up never shows them.
-    if (sitNo < 0 || sitNo == pendingSit)
-        pendingTurn.Stop();
-    tableHighLow->HideBet(hideTurn);
-    if (hideTurn)
-        betController->SetBuyCashEnable(true);
-    seats->StopTimer(sitNo);
-    if (sitNo >= 0)
-        seats->SetSpotLight(sitNo, false);
+    turns->OfferAfter(turn, own, OptionsDelay);
 }
 
 void HighLowController::SelectBet(const HighLowData& hwdata) {
-    if (hwdata.sitNo == pendingSit)
-        pendingTurn.Stop();
+    turns->Withdraw(hwdata.sitNo);
     seats->StopTimer(hwdata.sitNo);
     const bool own = IsUser(hwdata.conId);
     const Vec3 from = own ? betController->GetRectObject(hwdata.betSelected).Position()
@@ -200,7 +149,7 @@ void HighLowController::HandlePass(const Pass& pass) {
     constexpr double chipsDelay = 0.5;
     if (Player& seat = seats->Seat(pass.sitNo); seat.Holds(pass.conId))
         seat.SetStat(EnumStat::PASS, {}, {}, badgeSeconds);
-    StopBet(pass.sitNo, IsUser(pass.conId));
+    turns->StopBet(pass.sitNo, IsUser(pass.conId));
     money->AddToTable(pass.sitNo, pass.conId, false, pass.amount, 0, pass.inHand, pass.totalBefore,
                       pass.totalAfter, chipsDelay);
     if (pass.nextSit > 0)
@@ -210,7 +159,7 @@ void HighLowController::HandlePass(const Pass& pass) {
 }
 
 void HighLowController::HandleFold(int sit, const QString& conId) {
-    StopBet(sit, IsUser(conId));
+    turns->StopBet(sit, IsUser(conId));
     tiles->FoldToShuffle();
 }
 
@@ -226,7 +175,7 @@ void HighLowController::HandleOpen(const Open& open) {
     tiles->DrawOpen(openDatas, data.betSelected, Guard([this, open, chipsDelay] {
                         const HighLowData& data = open.data;
                         tiles->FoldToShuffle();
-                        StopBet(data.sitNo, IsUser(data.conId));
+                        turns->StopBet(data.sitNo, IsUser(data.conId));
                         if (open.won)
                             money->WinFromTable(data.sitNo, data.conId, open.amount,
                                                 open.amount + data.finalBet, open.inHandAfter,

@@ -8,6 +8,7 @@
 #include "games/highlow/HighLowMessages.h"
 #include "games/highlow/HighLowMoney.h"
 #include "games/highlow/HighLowTiles.h"
+#include "games/highlow/HighLowTurn.h"
 #include "games/table/TableController.h"
 
 namespace games {
@@ -45,14 +46,10 @@ public:
     void HandleSplit(const highlow::Split& split);
     void HandleFinish(double total);
 
-    // The player's own turn. The chosen option goes to the room, or to `onBetHighLow` when one is given.
-    void StartTurn(int sitNo, double ms, const std::vector<int>& bets, const std::vector<double>& values,
-                   double inhand, BetControllerHighLow::OnBet onBetHighLow = {});
-    void StartBet(int sitNo, double ms, const std::vector<int>& bets);
-    void StopBet(int sitNo, bool hideTurn);
-
     const Ref<HighLowTiles> tiles = BindSelf();
     const Ref<HighLowMoney> money = BindSelf();
+    // The options of each turn, which a harness also shows with values of its own.
+    const Ref<HighLowTurn> turns = BindSelf();
     const Ref<TableHighLow> tableHighLow = Bind("tableHighLow");
     const Ref<BetControllerHighLow> betController = Bind("betController");
 
@@ -69,11 +66,6 @@ private:
     int CheckedPlace(int place) const;
     GuestItem* Guest(int place) const;
     void DealerCountdown(double sec, const QString& text);
-    void SetProfileButtons(bool enable);
-
-    // The start of the options of a turn that has not come up yet.
-    RoutineHandle pendingTurn;
-    int pendingSit = 0;
 };
 
 } // namespace games

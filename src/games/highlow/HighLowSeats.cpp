@@ -104,7 +104,7 @@ void HighLowController::OnOwnSeatTaken(const SeatRecord& record) {
 }
 
 void HighLowController::OnSeatCleared(int sit, bool own) {
-    StopBet(sit, own);
+    turns->StopBet(sit, own);
 }
 
 void HighLowController::OnOwnSeatLost(const Departure&) {

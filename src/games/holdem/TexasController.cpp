@@ -29,8 +29,7 @@ void TexasController::BuildTable() {
     for (int sit = 1; sit <= HighestSeat; ++sit)
         seats->Add(sit, *cards->Seats().at(std::size_t(sit - 1))->posSit);
     seats->tickClip = EnumTick::tick2;
-    playerNames.fill({});
-    playerNames[0] = "Dealer";
+    actions->ForgetNames();
     room->onJoined.Add(this, [this] { SetTable(); });
     room->Declare(protocol::holdem::All);
 
@@ -73,7 +72,7 @@ void TexasController::HandleCount(bool start, double seconds, const QString& cap
     betController->ResetHand();
     cards->Shuffle(false);
     chips->ChipReset();
-    ClearStat(true);
+    actions->ClearStat(true);
 }
 
 void TexasController::DealerCountdown(double seconds, const QString& text, bool tickSound, OnCallback onStart,
@@ -84,7 +83,7 @@ void TexasController::DealerCountdown(double seconds, const QString& text, bool 
 }
 
 void TexasController::ShuffleCards(bool newRound) {
-    ClearStat(true);
+    actions->ClearStat(true);
     for (const int sit : seats->Numbers())
         seats->Seat(sit).SetDisabled(false);
     betController->ResetHand();
@@ -92,9 +91,7 @@ void TexasController::ShuffleCards(bool newRound) {
 }
 
 void TexasController::HandleReset(bool newRound, bool waiting) {
-    winValues.fill(0);
-    hasOpen = false;
-    tmpPlayers.clear();
+    showdown->Forget();
     OwnSeat::SetAllIn(false);
     OwnSeat::SetFolded(false);
     betController->ResetToggle();
@@ -112,16 +109,16 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
 
 void TexasController::HandleBlindNCard(const Deal& deal) {
     SetRound(EnumTexasState::Blind);
-    tmpPlayers = deal.players;
+    const std::vector<rules::TexasPlayer>& players = deal.players;
     std::optional<rules::TexasPlayer> own;
-    for (const rules::TexasPlayer& player : tmpPlayers)
+    for (const rules::TexasPlayer& player : players)
         if (IsUser(QString::fromStdString(player.conId))) {
             OwnSeat::SetInRound(true);
             own = player;
         }
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
     Audio::PlayOneShot(EnumSound::blind);
-    for (const rules::TexasPlayer& player : tmpPlayers) {
+    for (const rules::TexasPlayer& player : players) {
         Player& seat = seats->Seat(player.sit);
         chips->DrawChip(player.sit, player.betValue, player.inHand, BlindChips)
             .OnComplete(Guard([&seat, blind = player.endValue, payer = QString::fromStdString(player.conId)] {
@@ -133,7 +130,7 @@ void TexasController::HandleBlindNCard(const Deal& deal) {
     // The first card of every player, then the second.
     rules::Cards dealt;
     for (const std::size_t hole : {0u, 1u})
-        for (const rules::TexasPlayer& player : tmpPlayers) {
+        for (const rules::TexasPlayer& player : players) {
             rules::RMCard card = player.hand.cards.at(hole);
             card.sit = player.sit;
             dealt.push_back(card);

@@ -2,10 +2,10 @@
 
 // The Hold'em table. The room decides everything and paces the hand, and each message acts on the table as it
 // finds it; the hand's state is kept only so that a closing, a wait or a countdown that the room repeats does
-// nothing. The Handle operations take records, so the table can also be driven with no room.
+// nothing. The Handle operations, its own and those of its parts, take records, so the table can also be
+// driven with no room.
 
-#include "games/holdem/BetControllerTexas.h"
-#include "games/holdem/HoldemPieces.h"
+#include "games/holdem/HoldemShowdown.h"
 #include "games/table/TableController.h"
 
 namespace games {
@@ -38,26 +38,15 @@ public:
     // The seats' states clear, they brighten again, the hand display empties and the cards are shuffled.
     void ShuffleCards(bool newRound);
 
-    // TexasBetting.cpp: turns and what the seats do.
+    // TexasBetting.cpp: turns.
     void HandleTurn(const holdem::Turn& turn);
-    void HandleCall(const holdem::Action& action, bool raise);
-    void HandleAllIn(const holdem::Action& action);
-    void HandleCheck(const holdem::Action& action);
-    void HandleFold(const holdem::Action& action);
-    // The seat greys, its cards fold face down and it shows FOLD.
-    void Fold(int sit);
-
-    // TexasShowdown.cpp: the board, the pots, the opened hands and the payouts.
-    void HandleCard(const rules::Cards& cards);
-    void RoundStack(const holdem::RoundStack& stack);
-    void RoundSplit(int round);
-    void HandleOpen(const holdem::Showdown& showdown);
-    void HandleWin(const holdem::Win& win);
-    void HandleSplit(const std::vector<WinData>& shares);
-    void HandleFinish();
 
     const Ref<HoldemCards> cards = BindSelf();
     const Ref<HoldemChips> chips = BindSelf();
+    // What the seats do, and the board, the pots and the payouts, which the messages run and a harness runs
+    // with records of its own.
+    const Ref<HoldemActions> actions = BindSelf();
+    const Ref<HoldemShowdown> showdown = BindSelf();
     const Ref<BetControllerTexas> betController = Bind("betController");
 
 private:
@@ -73,18 +62,9 @@ private:
     void AddHandHandlers();
     void AddBettingHandlers();
     void AddShowdownHandlers();
-    void ClearStat(bool resetFold);
     void ClearTable();
-    void SetStatSit(int sit, EnumStat stat);
     void AutoBet(int sit, EnumTexasBet bet, EnumStat stat);
-    void Pay(const WinData& win, EnumStat stat);
-    QString NameAt(int sit) const { return playerNames.at(std::size_t(sit)); }
 
-    // By seat; "Dealer" at 0.
-    std::array<QString, holdem::HighestSeat + 1> playerNames;
-    std::array<double, holdem::HighestSeat + 1> winValues{};
-    std::vector<rules::TexasPlayer> tmpPlayers;
-    bool hasOpen = false;
     int dllVersion = 0;
 };
 

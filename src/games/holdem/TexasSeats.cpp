@@ -44,9 +44,7 @@ void TexasController::ClearTable() {
     chips->ChipReset();
     betController->HideBet();
     betController->HideToggle();
-    winValues.fill(0);
-    tmpPlayers.clear();
-    hasOpen = false;
+    showdown->Forget();
 }
 
 void TexasController::HandleInit(const TableState& state) {
@@ -62,8 +60,7 @@ void TexasController::HandleInit(const TableState& state) {
             chips->InitRoundChips(pot, state.pots[std::size_t(pot)], RestoredPotChips);
 
     std::vector<SeatRecord> records;
-    playerNames.fill({});
-    playerNames[0] = "Dealer";
+    actions->ForgetNames();
     for (const StateSeat& record : state.seats) {
         // One that names no seat seats nobody, but may still tell the player where they are.
         if (IsUser(record.occupant.connectId))
@@ -72,7 +69,7 @@ void TexasController::HandleInit(const TableState& state) {
         if (!seats->IsSeat(record.sitNo))
             continue;
         records.push_back({.sit = record.sitNo, .occupant = record.occupant});
-        playerNames[std::size_t(record.sitNo)] = record.occupant.firstname;
+        actions->SetName(record.sitNo, record.occupant.firstname);
     }
     seating->SeatEveryone(records);
     // A room that no longer seats the player, as after the service has restarted, leaves them watching.
@@ -92,7 +89,7 @@ void TexasController::HandleInit(const TableState& state) {
 }
 
 void TexasController::OnSeatTaken(const SeatRecord& record) {
-    playerNames[std::size_t(record.sit)] = record.occupant.firstname;
+    actions->SetName(record.sit, record.occupant.firstname);
 }
 
 void TexasController::OnOwnSeatTaken(const SeatRecord&) {
@@ -102,7 +99,7 @@ void TexasController::OnOwnSeatTaken(const SeatRecord&) {
 
 void TexasController::OnSeatCleared(int sit, bool) {
     seats->StopTimer(sit);
-    playerNames[std::size_t(sit)].clear();
+    actions->SetName(sit, {});
     cards->Fold(sit);
 }
 
@@ -114,7 +111,7 @@ void TexasController::HandleLeft(const Exit& exit) {
     social->SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
     // Only the one who left goes: the seat may be somebody else's by now.
     if (seats->IsSeat(exit.sitNo) && seats->Seat(exit.sitNo).Holds(exit.conId)) {
-        playerNames[std::size_t(exit.sitNo)].clear();
+        actions->SetName(exit.sitNo, {});
         seats->RemovePlayer(exit.sitNo);
     }
     if (!IsUser(exit.conId))

@@ -31,8 +31,8 @@ void QiuQiuController::BuildTable() {
     for (int sit = 1; sit <= qiuqiu::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);
     ring->onTurned.Set(this, [this] {
-        if (lastAdminSit > 0)
-            MoveAdminSign(lastAdminSit);
+        if (roomAdmin->AdminSit() > 0)
+            roomAdmin->MoveAdminSign(roomAdmin->AdminSit());
     });
 
     room->onJoining.Add(this, [this] { PrepareToJoin(); });
@@ -65,8 +65,8 @@ void QiuQiuController::PrepareToJoin() {
     betController->Hide();
     // After a lost connection the table still shows the round that it was cut off from.
     ClearRound(false);
-    if (lastAdminSit > 0)
-        ForgetAdmin();
+    if (roomAdmin->AdminSit() > 0)
+        roomAdmin->ForgetAdmin();
 }
 
 void QiuQiuController::HandleTime(const Message& m) {

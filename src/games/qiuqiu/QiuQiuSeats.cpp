@@ -26,7 +26,7 @@ constexpr int LatestMiniGame = 120;
 void QiuQiuController::AddSeatHandlers() {
     seating->AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
-    room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
+    room->On(protocol::common::Waiting, [this](const Message&) { showdown->HandleWait(); });
     room->On(wire::RebuyOffer,
              [this](const Message& m) { ShowRebuy(ReadSeat(m, 1), m.GetInt(0, 1, INT_MAX) - 1); });
     room->On(wire::Avatars, [this](const Message& m) {
@@ -53,7 +53,7 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
     FinishTableState();
     if (HasRules()) {
         const auto rule = Util::GetEnumValue<EnumBetRule>(PIO::currentRoom->betrule);
-        SetCurrentRule(rule == EnumBetRule::Custom ? EnumBetRule::NoRule : rule, false);
+        roomAdmin->SetCurrentRule(rule == EnumBetRule::Custom ? EnumBetRule::NoRule : rule, false);
     }
     if (IsVipRoom())
         social->StartCountDownMiniGame(Util::RandomInt(SoonestMiniGame, LatestMiniGame));
@@ -97,13 +97,8 @@ void QiuQiuController::OnOwnSeatLost(const Departure&) {
 void QiuQiuController::OnSeatLeft(const Departure& departure) {
     if (departure.sit > 0)
         dealer->ShowHideText(departure.name + " left table", Dealer::Remark);
-    if (lastAdminSit > 0 && departure.connectId == lastAdminConId)
-        ForgetAdmin();
-}
-
-void QiuQiuController::HandleWait() {
-    seats->StopTimer(SeatRing::All);
-    seats->SetStat(SeatRing::All, EnumStat::WAIT);
+    if (roomAdmin->AdminSit() > 0 && departure.connectId == roomAdmin->AdminConnectId())
+        roomAdmin->ForgetAdmin();
 }
 
 void QiuQiuController::HandleStand(bool confirmation) {

@@ -1,0 +1,74 @@
+#include "games/highlow/HighLowTurn.h"
+
+#include "protocol/tables/HighLow.h"
+#include "table/popups/PopupBuyIn.h"
+
+namespace games {
+
+using namespace highlow;
+
+namespace {
+
+// The profiles of the seats in front of the panel would take the taps meant for the options.
+constexpr std::array CoveredSeats{3, 4, 5};
+
+} // namespace
+
+void HighLowTurn::OfferAfter(const Turn& turn, bool own, double delay) {
+    pendingSit = turn.sitNo;
+    pendingTurn = After(delay, [this, turn, own] {
+        if (own)
+            StartTurn(turn.sitNo, turn.milliseconds, turn.bets, turn.values, turn.inHand);
+        else
+            StartBet(turn.sitNo, turn.milliseconds, turn.bets);
+    });
+}
+
+void HighLowTurn::Withdraw(int sitNo) {
+    if (sitNo == pendingSit)
+        pendingTurn.Stop();
+}
+
+void HighLowTurn::SetProfileButtons(bool enable) {
+    for (const int sit : CoveredSeats)
+        seats->Seat(sit).SetButtonProfile(enable);
+}
+
+void HighLowTurn::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
+                            const std::vector<double>& values, double inhand,
+                            BetControllerHighLow::OnBet onBetHighLow) {
+    StopBet(SeatRing::All, true);
+    if (PopupBuyHighLow::Instance)
+        PopupBuyHighLow::Instance->Hide();
+    betController->SetBuyCashEnable(false);
+    SetProfileButtons(false);
+    const auto onStop = [this, sitNo] {
+        SetProfileButtons(true);
+        seats->SetSpotLight(sitNo, false);
+        betController->SetBuyCashEnable(true);
+    };
+    seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
+    if (!onBetHighLow)
+        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>(option); };
+    tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
+}
+
+void HighLowTurn::StartBet(int sitNo, double ms, const std::vector<int>& bets) {
+    StopBet(SeatRing::All, true);
+    seats->StartTimer(sitNo, ms, Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }));
+    tableHighLow->ShowBet(seats->Place(sitNo), bets);
+}
+
+void HighLowTurn::StopBet(int sitNo, bool hideTurn) {
+    // A turn that ends before its options came up never shows them.
+    if (sitNo < 0 || sitNo == pendingSit)
+        pendingTurn.Stop();
+    tableHighLow->HideBet(hideTurn);
+    if (hideTurn)
+        betController->SetBuyCashEnable(true);
+    seats->StopTimer(sitNo);
+    if (sitNo >= 0)
+        seats->SetSpotLight(sitNo, false);
+}
+
+} // namespace games
