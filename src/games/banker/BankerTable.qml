@@ -139,7 +139,6 @@ Node {
         BankerSeat {
             id: seat3
 
-            stackAcross: table.ceme ? 0.75 : 1
             angle: 135
             seatX: table.ceme ? 900 : 820
             seatY: 555
@@ -147,7 +146,6 @@ Node {
         BankerSeat {
             id: seat4
 
-            stackAcross: table.ceme ? 0.75 : 1
             angle: table.ceme ? 180 : 225
             seatX: table.ceme ? 640 : 460
             seatY: 555
