@@ -11,8 +11,9 @@ import table.objects.seats
 
 Node {
     id: table
-    // Where a toast rests, clear of the pot, the pieces and the names.
-    property real toastY: 420
+    // Where a toast rests: over the watermark, the one band across the felt that holds no place's tiles,
+    // hand or bet amount.
+    property real toastY: 326
 
     property bool ceme: false
     property alias logo: tableLogo.source
