@@ -11,8 +11,9 @@ import table.objects.seats
 
 Node {
     id: table
-    // Where a toast rests, clear of the pot, the pieces and the names.
-    property real toastY: 420
+    // Where a toast rests: over the watermark, the one band across the felt that holds no place's tiles,
+    // hand or bet amount.
+    property real toastY: 326
 
     property bool ceme: false
     property alias logo: tableLogo.source
@@ -139,7 +140,6 @@ Node {
         BankerSeat {
             id: seat3
 
-            stackAcross: table.ceme ? 0.75 : 1
             angle: 135
             seatX: table.ceme ? 900 : 820
             seatY: 555
@@ -147,7 +147,6 @@ Node {
         BankerSeat {
             id: seat4
 
-            stackAcross: table.ceme ? 0.75 : 1
             angle: table.ceme ? 180 : 225
             seatX: table.ceme ? 640 : 460
             seatY: 555

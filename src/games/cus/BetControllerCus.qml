@@ -54,7 +54,7 @@ Node {
             id: toggleAutoPass
 
             height: 44
-            text: "Auto pass"
+            text: qsTrId("AutoPass")
             width: 150
             x: 1118
             y: 580

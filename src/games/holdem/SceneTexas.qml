@@ -9,6 +9,10 @@ import table.objects.pieces
 import table.objects.scenery
 
 Node {
+    // Where a toast rests: below the board, clear of the names and the amounts, over the player's own cards
+    // at most.
+    property real toastY: 425
+
     component Pot: PosChip {
         labelSize: 19
         y: 1.0

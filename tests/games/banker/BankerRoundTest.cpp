@@ -234,3 +234,50 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
     Tell(last);
     EXPECT_TRUE(staysUp("Generic049"));
 }
+
+// With every seat taken, no place's bet stack, nor the bank's marker where it stands for that place, lies on
+// another place's tiles, opened hand, plate or stack, nor the marker on its own place's stack: the lower
+// seats' stacks once lay on their neighbours' hands, and the marker of a side seat on the card row above it.
+TEST_F(BankerRound, NoStackOrMarkerLiesOnAnotherPlacesPieces) {
+    constexpr double Unit = 128, Margin = 2;
+    const auto box = [](engine::Vec3 at, double width, double height, double down = 0) {
+        const QPointF centre(640 + at.x() * Unit, 360 - at.y() * Unit + down);
+        return QRectF(centre - QPointF(width, height) / 2, QSizeF(width, height));
+    };
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        const int seats = banker::SeatCount(game), tiles = game == banker::Game::BQiu ? 4 : 2;
+        std::vector<int> all(seats);
+        std::iota(all.begin(), all.end(), 1);
+        Open(game, all);
+        // What each place shows that another's pieces must leave clear, and what it puts down itself.
+        std::vector<std::vector<std::pair<std::string, QRectF>>> shows(seats + 1), puts(seats + 1);
+        for (int place = House; place <= seats; ++place) {
+            const BankerSeat& rows = Game().layout->Rows(place);
+            const double card = rows.posCard->Property("tileWidth").toDouble();
+            const double open = rows.posOpen->Property("tileWidth").toDouble();
+            const double pitch = 1.025 * open;
+            if (place != House) {
+                shows[place].emplace_back("portrait", box(rows.place->Position(), 104, 104));
+                shows[place].emplace_back("plate", box(rows.place->Position(), 150, 50, 65));
+            }
+            shows[place].emplace_back("tiles", box(rows.posCard->Position(), tiles * 1.025 * card, 2 * card));
+            shows[place].emplace_back("opened hand",
+                                      box(rows.posOpen->Position(), tiles * pitch + 16, 2 * open + 16));
+            shows[place].emplace_back("hand's values",
+                                      box(rows.posOpen->Position(), tiles * pitch + 30, 30, -(open + 8)));
+            for (auto* list : {&shows[place], &puts[place]}) {
+                list->emplace_back("stack", box(rows.posChip->Position(), 72, 64, -4));
+                list->emplace_back("stack's label", box(rows.posChip->Position(), 76, 24, 26));
+            }
+            puts[place].emplace_back("marker", box(rows.posDealer->Position(), 43, 43));
+        }
+        for (int place = House; place <= seats; ++place)
+            for (const auto& [what, rect] : puts[place])
+                for (int other = House; other <= seats; ++other)
+                    for (const auto& [whose, covered] : shows[other])
+                        EXPECT_TRUE((other == place && (what != "marker" || !whose.starts_with("stack"))) ||
+                                    !rect.adjusted(-Margin, -Margin, Margin, Margin).intersects(covered))
+                            << (game == banker::Game::BQiu ? "Bandar QiuQiu" : "Bandar Ceme") << ": place "
+                            << place << "'s " << what << " on place " << other << "'s " << whose;
+    }
+}

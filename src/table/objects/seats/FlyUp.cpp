@@ -3,9 +3,12 @@
 namespace table {
 
 namespace {
-constexpr double EntranceSeconds = 0.5;
 constexpr double FadeSeconds = 3;
 } // namespace
+
+double FlyUp::Seconds(const QString& valueType) {
+    return EntranceSeconds + (IsExperience(valueType) ? 1 : 2) + 0.5 + FadeSeconds;
+}
 
 bool FlyUp::Show(double value, const QString& valueType, double rise) {
     if (flight.IsActive())

@@ -15,6 +15,12 @@ constexpr double ExpRisePixels = 34;
 constexpr double SparkleSeconds = 3;
 constexpr double WinFlightDelay = 0.1;
 constexpr double WinFlightSeconds = 1;
+// How far above the last a win counter stands that comes while another is up, in world units: its height
+// and a little.
+constexpr double WinPanelLane = 46.0 / 128;
+// How long an achievement holds the portrait: its entrance, its stay and its fade.
+constexpr double AchievementSeconds = 4.5;
+constexpr double ClearCheckSeconds = 0.1;
 } // namespace
 
 void Player::OnCreated() {
@@ -66,6 +72,7 @@ void Player::AddPlayer(const Occupant& occupant) {
 void Player::OutPlayer() {
     StopTimer();
     SetProperty("winShowing", false);
+    winPanelsUp = 0;
     hasPlayer = false;
     conId.clear();
     fName.clear();
@@ -85,6 +92,30 @@ void Player::OutPlayer() {
 void Player::CancelFlyUps() {
     playerExp->Cancel();
     playerScore->Cancel();
+    for (const RoutineHandle& waiting : std::exchange(risesWaiting, {}))
+        waiting.Stop();
+    gainWaiting = {};
+    gainsUntil = gainSpinUntil = achievementUntil = 0;
+}
+
+void Player::KeepWaiting(RoutineHandle waiting) {
+    std::erase_if(risesWaiting, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+    risesWaiting.push_back(std::move(waiting));
+}
+
+Routine Player::RiseInTurn(bool gain, double seconds, std::function<void()> rise) {
+    // Gains share the portrait in their lanes, but spin in one after the other.
+    const auto held = [this, gain] {
+        const double now = Time::Now();
+        return winPanelsUp > 0 || (gain ? now < achievementUntil || now < gainSpinUntil : now < gainsUntil);
+    };
+    while (held())
+        co_await Seconds(ClearCheckSeconds);
+    double& until = gain ? gainsUntil : achievementUntil;
+    until = std::max(until, Time::Now() + seconds);
+    if (gain)
+        gainSpinUntil = Time::Now() + FlyUp::EntranceSeconds;
+    rise();
 }
 
 void Player::ShowLevel(int level) {
@@ -171,10 +202,17 @@ void Player::Shake() {
 }
 
 void Player::AddValue(double value, const QString& valueType) {
-    if (FlyUp::IsExperience(valueType))
-        playerExp->Show(value, valueType, ExpRisePixels);
-    else
-        playerScore->Show(value, valueType);
+    const bool experience = FlyUp::IsExperience(valueType);
+    FlyUp& label = experience ? *playerExp : *playerScore;
+    bool& waiting = gainWaiting.at(experience ? 0 : 1);
+    if (waiting || label.IsActive())
+        return;
+    waiting = true;
+    KeepWaiting(
+        Start(RiseInTurn(true, FlyUp::Seconds(valueType), [&label, &waiting, value, valueType, experience] {
+            waiting = false;
+            label.Show(value, valueType, experience ? ExpRisePixels : 0);
+        })));
 }
 
 // The plate shows the whole win from the first chip on, so that whoever looks reads the result and not a
@@ -182,7 +220,7 @@ void Player::AddValue(double value, const QString& valueType) {
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
         SetProperty("winShowing", true);
-        winPanel.node.SetPosition(posWinStart->Position());
+        winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * winPanelsUp++));
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
         winPanel.SetValue(value);
@@ -198,13 +236,17 @@ void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
     winPanel.SetValue(win);
     // Not SetInHand, which would drop the amounts of later wins that are on their way too.
     const auto showChips = pendingInHand.Guard([this, inHand] { playerChips->SetValue(inHand); });
+    const Vec3 lane = winPanel.Position() - posWinStart->Position();
     Animate(winPanel)
-        .Move(posWinEnd->Position(), WinFlightSeconds)
+        .Move(posWinEnd->Position() + lane, WinFlightSeconds)
         .SetDelay(WinFlightDelay)
         .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
         .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });
     After(WinFlightDelay + WinFlightSeconds, showChips);
-    After(WinFlightDelay + WinFlightSeconds, [this] { SetProperty("winShowing", false); });
+    After(WinFlightDelay + WinFlightSeconds, [this] {
+        winPanelsUp = std::max(0, winPanelsUp - 1);
+        SetProperty("winShowing", winPanelsUp > 0);
+    });
 }
 
 void Player::ShowWinEffect(double delay) {
@@ -219,12 +261,14 @@ void Player::ShowEmoji(EnumEmoji enumEmoji) {
 }
 
 void Player::ShowAchievement(const QString& acvId, const QString& acvTitle, double exp) {
-    playerAchievement->Show(acvId, acvTitle, Guard([this, exp, earner = conId] {
-                                if (!Holds(earner))
-                                    return;
-                                ShowWinEffect(0);
-                                ShowLevel(Levels::LevelByExp(exp));
-                            }));
+    KeepWaiting(Start(RiseInTurn(false, AchievementSeconds, [this, acvId, acvTitle, exp] {
+        playerAchievement->Show(acvId, acvTitle, Guard([this, exp, earner = conId] {
+                                    if (!Holds(earner))
+                                        return;
+                                    ShowWinEffect(0);
+                                    ShowLevel(Levels::LevelByExp(exp));
+                                }));
+    })));
 }
 
 Node& Player::GetPosAdmin(int sitAngle) const {

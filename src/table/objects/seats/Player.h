@@ -74,15 +74,17 @@ public:
     void StopTimer();
     void Shake();
 
-    // "XP" is experience; any other type counts as points.
+    // "XP" is experience; any other type counts as points. Gains rise side by side, each in its own lane,
+    // but wait for a win counter or an achievement over the portrait to go.
     void AddValue(double value, const QString& valueType);
     // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its
-    // pool.
+    // pool. A second win that arrives while one is still up stands above it.
     void SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand);
     void HideWinPanel(WinPanel& winPanel, double win, double inHand);
     void ShowWinEffect(double delay);
 
     void ShowEmoji(EnumEmoji enumEmoji);
+    // Waits for the gains and any earlier achievement to go.
     void ShowAchievement(const QString& acvId, const QString& acvTitle, double exp);
     void ShowTitle(const QString& title) { playerAchievement->ShowTitle(title); }
     void FadeInOut(double alpha, double duration) { Animate().Fade(alpha, duration); }
@@ -103,6 +105,9 @@ private:
     void OnCreated() override;
     void ShowLevel(int level);
     void CancelFlyUps();
+    // Runs `rise` once the portrait is clear of what it must not cover, and holds the portrait for `seconds`.
+    Routine RiseInTurn(bool gain, double seconds, std::function<void()> rise);
+    void KeepWaiting(RoutineHandle waiting);
 
     Ref<Button> buttonSit = Bind("buttonSit");
     Ref<Label> sitLabel = Bind("sitLabel");
@@ -127,6 +132,13 @@ private:
     Ref<Node> posAdminRight = Bind("posAdminRight");
 
     int sit = 0;
+    // Until when the gains in flight and the achievement on show hold the portrait, on the game clock.
+    double gainsUntil = 0;
+    double gainSpinUntil = 0;
+    double achievementUntil = 0;
+    int winPanelsUp = 0;
+    std::vector<RoutineHandle> risesWaiting;
+    std::array<bool, 2> gainWaiting{};
     bool sitAvailable = false;
     bool hasPlayer = false;
     bool inTimer = false;

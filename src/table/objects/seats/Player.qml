@@ -246,13 +246,13 @@ Node {
         FlyUp {
             id: playerExp
 
-            anchors.verticalCenterOffset: -14
+            anchors.verticalCenterOffset: -20
             gradient: "yellowToGreen"
         }
         FlyUp {
             id: playerScore
 
-            anchors.verticalCenterOffset: 6
+            anchors.verticalCenterOffset: 12
             gradient: "yellowToOrange"
         }
         PlayerEmoji {

@@ -126,8 +126,10 @@ TEST_F(Seats, AFlyUpDropsOnlyOthersOfItsKind) {
     seat.AddValue(12, "XP");
     seat.AddValue(99, "XP");
     seat.AddValue(150, "PTS");
-    EXPECT_EQ(TextOf("playerExp") + TextOf("playerScore"), "+12XP+150PTS");
-    Advance(5.1);
+    seat.AddValue(200, "PTS");
+    Advance(0.6);
+    EXPECT_EQ(TextOf("playerExp") + TextOf("playerScore"), "+12XP+150PTS") << "the points spin in after";
+    Advance(4.5);
     seat.AddValue(7, "XP");
     EXPECT_EQ(TextOf("playerExp"), "+7XP");
 }
@@ -192,4 +194,52 @@ TEST_F(Seats, ANewLevelShowsEvenWhenATitleCutsItsBannerShort) {
     Advance(1);
     EXPECT_EQ(seat.LevelText(), "God");
     EXPECT_EQ(TextOf("acvTitleText"), "DOUBLE WIN");
+}
+
+// What rises over a portrait after a round, two wins of a split pot, the gains and an achievement, arriving
+// together as the room sends them, takes turns or lanes so that nothing in sight lies over anything else.
+TEST_F(Seats, WinsGainsAndAnAchievementNeverLieOverEachOther) {
+    constexpr double Unit = 128, PanelWidth = 130, PanelHeight = 42;
+    seat.AddPlayer({"AI7", "Ann", 100});
+    WinPanel& first = WinPooler::Get().GetPooledItem();
+    WinPanel& second = WinPooler::Get().GetPooledItem();
+    seat.SetWinPanel(first, 0, 2, 40'000, 40'100);
+    seat.SetWinPanel(second, 0, 1, 20'000, 60'100);
+    seat.AddValue(12, "XP");
+    seat.AddValue(150, "PTS");
+    seat.ShowAchievement("05a", "Promoted", 0);
+    seat.SetWinPanel(first, 1, 2, 40'000, 40'100);
+
+    // A label as it stands once its entrance spin is over: its own box, scaled, about its centre.
+    const auto inSight = [this](const char* id) {
+        const QQuickItem* item = FindId(id);
+        if (!item || item->opacity() < 0.05)
+            return QRectF();
+        const QPointF corner = item->mapToScene({0, 0});
+        const QSizeF size(QLineF(corner, item->mapToScene({item->width(), 0})).length(),
+                          QLineF(corner, item->mapToScene({0, item->height()})).length());
+        const QPointF centre = item->mapToScene(QPointF(item->width(), item->height()) / 2);
+        return QRectF(centre - QPointF(size.width(), size.height()) / 2, size);
+    };
+    std::set<std::string> seen;
+    for (double second = 0; second < 20; second += 0.05) {
+        std::vector<std::pair<std::string, QRectF>> shown;
+        for (const char* id : {"playerExp", "playerScore", "playerAchievement"})
+            if (const QRectF rect = inSight(id); !rect.isEmpty())
+                shown.emplace_back(id, rect);
+        for (const WinPanel* panel : WinPooler::Get().Used())
+            if (panel->IsActive()) {
+                const QPointF centre(640 + panel->Position().x() * Unit, 360 - panel->Position().y() * Unit);
+                shown.emplace_back("win counter", QRectF(centre - QPointF(PanelWidth, PanelHeight) / 2,
+                                                         QSizeF(PanelWidth, PanelHeight)));
+            }
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            seen.insert(shown[a].first);
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                    << shown[a].first << " and " << shown[b].first << " at " << second << " s";
+        }
+        Advance(0.05);
+    }
+    EXPECT_EQ(seen.size(), 4u) << "each showed in its turn";
 }
