@@ -9,6 +9,8 @@
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 namespace wire = protocol::qiuqiu;
@@ -150,8 +152,8 @@ void QiuQiuController::HandleCount(const std::vector<ArrangeTime>& times) {
 
 void QiuQiuController::ReadyCallback() {
     tiles->posTouch->GetReadyCards(Guard([this](const std::vector<Ref<Card>>& cards) {
-        PIO::Send<protocol::qiuqiu::Arrange>(cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx,
-                                             cards[3]->faceIdx);
+        PIO::Send<protocol::qiuqiu::Arrange>("tile"_f = cards[0]->faceIdx, "tile"_f = cards[1]->faceIdx,
+                                             "tile"_f = cards[2]->faceIdx, "tile"_f = cards[3]->faceIdx);
         tiles->RestorePlayerTurn(PIO::userSitNo);
     }));
 }

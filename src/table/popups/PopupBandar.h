@@ -8,6 +8,8 @@
 
 namespace table {
 
+using namespace protocol::literals;
+
 class PopupBandar : public PopupBuy, public Single<PopupBandar> {
 public:
     static constexpr auto Template = "table/popups/PopupBandar.qml";
@@ -19,7 +21,9 @@ public:
     void TestDealer(double inhand, double buyInDealer, double chips);
 
 private:
-    void SendCashOut(double amount) const override { PIO::Send<protocol::banker::CashOut>(amount); }
+    void SendCashOut(double amount) const override {
+        PIO::Send<protocol::banker::CashOut>("amount"_f = amount);
+    }
 
 private:
     void OnPresented(Mode mode) override;

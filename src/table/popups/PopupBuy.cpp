@@ -5,6 +5,8 @@
 #include "table/popups/PopupBandar.h"
 #include "table/popups/PopupBuyIn.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 namespace {
@@ -123,7 +125,7 @@ void PopupBuy::HandleBuy() {
     After(PatienceSeconds, [this] { SetWaiting(false); });
     switch (offer.mode) {
     case Mode::BuyIn: return SendBuy(offer.sit, buyVal);
-    case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, buyVal);
+    case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, "chips added"_f = buyVal);
     case Mode::CashOut:
         if (options.hidesBetOnCashOut)
             TableHost::Get<TableMenu>().HideBet();

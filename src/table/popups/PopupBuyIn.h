@@ -7,6 +7,8 @@
 
 namespace table {
 
+using namespace protocol::literals;
+
 // QiuQiu, Gaple, Hold'em and Cus.
 class PopupBuyIn : public PopupBuy, public Single<PopupBuyIn> {
 public:
@@ -27,7 +29,9 @@ public:
         : PopupBuy(node, {.vipNotice = VipNotice::ForNewSeatInVipRoom, .hidesBetOnCashOut = true}) {}
 
 private:
-    void SendBuy(int sit, double amount) const override { PIO::Send<protocol::places::Buy>(sit, amount, 1); }
+    void SendBuy(int sit, double amount) const override {
+        PIO::Send<protocol::places::Buy>("seat"_f = sit, "amount"_f = amount, "board"_f = 1);
+    }
 };
 
 class PopupBuyBaccarat : public PopupBuyBoard, public Single<PopupBuyBaccarat> {
@@ -52,7 +56,9 @@ public:
         : PopupBuy(node, {.cancelWhileWaiting = true, .closeEase = Ease::InOutBack}) {}
 
 private:
-    void SendCashOut(double amount) const override { PIO::Send<protocol::highlow::CashOut>(amount); }
+    void SendCashOut(double amount) const override {
+        PIO::Send<protocol::highlow::CashOut>("amount"_f = amount);
+    }
 };
 
 } // namespace table

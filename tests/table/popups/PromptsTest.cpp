@@ -61,10 +61,10 @@ TEST_F(Prompts, TheStandBarLocksUntilTheAnswer) {
     Tap(bar);
     Tap(bar);
     EXPECT_EQ(replays, 1);
-    bar.HandleMessage(Message("play", false));
+    bar.HandleAnswer(false);
     Tap(bar);
     EXPECT_EQ(replays, 2);
-    bar.HandleMessage(Message("play", true));
+    bar.HandleAnswer(true);
     EXPECT_FALSE(bar.IsActive());
 }
 
