@@ -63,12 +63,13 @@ public:
     // The owner of requests that end with the sign-in.
     static const core::Trackable* Session();
 
-    // Sends on the table connection a message of the declaration, as in Send<wire::PlaceBet>(area, stake),
-    // whose values the compiler checks against it. With no connection open it only logs.
+    // Sends on the table connection a message of the declaration, each value named as it declares, as in
+    // Send<wire::PlaceBet>("area"_f = area, "stake"_f = stake); the compiler checks names, kinds and count
+    // against it. With no connection open it only logs.
     template <const protocol::MessageSpec& Spec, class... Values>
     requires(Spec.direction == protocol::ToRoom &&
-             protocol::Composable<Spec, Values...>) static void Send(const Values&... values) {
-        Send(protocol::Compose<Spec>(values...));
+             protocol::Nameable<Spec, Values...>) static void Send(const Values&... values) {
+        Send(protocol::Build<Spec>(values...));
     }
     static void Send(const protocol::Message& message);
     // `game` closes the table connection, `service` the reward room.

@@ -2,6 +2,8 @@
 
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "protocol/Fields.h"
+#include "protocol/Rewards.h"
 
 #include <QHash>
 
@@ -10,126 +12,134 @@ namespace {
 
 using app::RewardData;
 using app::User;
-using protocol::MessageReader;
+using protocol::Fields;
+namespace wire = protocol::rewards;
 
 constexpr double LargestAmount = 1e18;
 constexpr int MostVipDays = 36500;
 constexpr int LastLoginStep = 8;
 
-double ReadAmount(MessageReader& values) {
-    const double amount = values.Double();
+double ReadAmount(const Fields& values, std::string_view name) {
+    const double amount = values.Double(name);
     if (amount < 0 || amount > LargestAmount)
         throw protocol::MalformedMessage("an amount is out of range");
     return amount;
 }
 
 // Some services write the time of day with dots.
-QDateTime ReadClaimTime(MessageReader& values) {
-    return app::Util::TryParseExactDate(values.String().replace('.', ':'), core::UtcNow(),
+QDateTime ReadClaimTime(const Fields& values) {
+    return app::Util::TryParseExactDate(values.String("claimed").replace('.', ':'), core::UtcNow(),
                                         app::DateUtil::DateTimeFormat);
 }
 
-RewardData ReadChips(MessageReader& values, User& user) {
-    return {.chipValue = ReadAmount(values), .chipBefore = user.chips, .chipAfter = ReadAmount(values)};
+RewardData ReadChips(const Fields& values, User& user) {
+    return {.chipValue = ReadAmount(values, "chips"),
+            .chipBefore = user.chips,
+            .chipAfter = ReadAmount(values, "balance")};
 }
 
-RewardData ReadFreeChips(MessageReader& values, User& user) {
+RewardData ReadFreeChips(const Fields& values, User& user) {
     const RewardData reward = ReadChips(values, user);
     user.lastBonusHourUtc = ReadClaimTime(values);
     return reward;
 }
 
-RewardData ReadPremium(MessageReader& values, User& user) {
-    const RewardData reward{
-        .goldValue = ReadAmount(values), .goldBefore = ReadAmount(values), .goldAfter = ReadAmount(values)};
+RewardData ReadPremium(const Fields& values, User& user) {
+    const RewardData reward{.goldValue = ReadAmount(values, "golds"),
+                            .goldBefore = ReadAmount(values, "golds before"),
+                            .goldAfter = ReadAmount(values, "golds after")};
     user.golds = reward.goldAfter;
     return reward;
 }
 
-RewardData ReadLoginBonus(MessageReader& values, User& user) {
+RewardData ReadLoginBonus(const Fields& values, User& user) {
     RewardData reward = ReadChips(values, user);
     reward.lastBonusStepUtc = ReadClaimTime(values);
-    reward.lastBonusStep = values.Int(0, LastLoginStep);
+    reward.lastBonusStep = values.Int("step", 0, LastLoginStep);
     user.lastBonusStepUtc = reward.lastBonusStepUtc;
     user.lastBonusStep = reward.lastBonusStep;
     return reward;
 }
 
-RewardData ReadSentChips(MessageReader& values, User& user) {
-    const RewardData reward{.chipValue = ReadAmount(values),
-                            .sourceAfter = ReadAmount(values),
-                            .targetAfter = ReadAmount(values)};
+RewardData ReadSentChips(const Fields& values, User& user) {
+    const RewardData reward{.chipValue = ReadAmount(values, "amount"),
+                            .sourceAfter = ReadAmount(values, "balance"),
+                            .targetAfter = ReadAmount(values, "receiver's balance")};
     user.chips = reward.sourceAfter;
     return reward;
 }
 
-RewardData ReadAchievementList(MessageReader& values, User& user) {
-    while (!values.AtEnd()) {
-        const QString id = values.String();
-        const QString progress = values.String();
+RewardData ReadAchievementList(const Fields& values, User& user) {
+    for (int index = 0; index < values.Records(); ++index) {
+        const Fields record = values.Record(index);
+        const QString id = record.String("achievement");
         if (auto* achievement = user.achievementData ? user.achievementData->GetAchievement(id) : nullptr)
-            achievement->ParseToProgress(progress);
+            achievement->ParseToProgress(record.String("progress"));
     }
     return {};
 }
 
-void ReadAchievementStep(const QString& id, MessageReader& values, User& user) {
-    const int idx = values.Int();
-    const int rewarded = values.Int();
+void ReadAchievementStep(const Fields& values, User& user) {
     if (user.achievementData)
-        user.achievementData->UpdateProgress(id, idx, rewarded);
+        user.achievementData->UpdateProgress(values.String("achievement"), values.Int("step"),
+                                             values.Int("rewarded"));
 }
 
-RewardData ReadItem(MessageReader& values) {
-    return {.itemId = values.String(),
-            .chipValue = ReadAmount(values),
-            .chipBefore = ReadAmount(values),
-            .chipAfter = ReadAmount(values),
-            .vipValue = values.Int(0, MostVipDays),
-            .vipBefore = values.String(),
-            .vipAfter = values.String()};
+// The item is named "achievement" in an achievement's answer.
+RewardData ReadItem(const Fields& values, std::string_view item = "item") {
+    return {.itemId = values.String(item),
+            .chipValue = ReadAmount(values, "chips"),
+            .chipBefore = ReadAmount(values, "chips before"),
+            .chipAfter = ReadAmount(values, "chips after"),
+            .vipValue = values.Int("VIP days", 0, MostVipDays),
+            .vipBefore = values.String("VIP before"),
+            .vipAfter = values.String("VIP after")};
 }
 
-RewardData ReadAchievementReward(MessageReader& values, User& user) {
-    const RewardData reward = ReadItem(values);
-    ReadAchievementStep(reward.itemId, values, user);
+RewardData ReadAchievementReward(const Fields& values, User& user) {
+    const RewardData reward = ReadItem(values, "achievement");
+    ReadAchievementStep(values, user);
     return reward;
 }
 
-RewardData ReadPurchase(MessageReader& values, User&) {
+RewardData ReadPurchase(const Fields& values, User&) {
     RewardData reward = ReadItem(values);
-    reward.goldValue = ReadAmount(values);
-    reward.goldBefore = ReadAmount(values);
-    reward.goldAfter = ReadAmount(values);
+    reward.goldValue = ReadAmount(values, "golds");
+    reward.goldBefore = ReadAmount(values, "golds before");
+    reward.goldAfter = ReadAmount(values, "golds after");
     return reward;
 }
 
-RewardData ReadLogin(MessageReader& values, User& user) {
-    user.newUser = values.Bool();
+RewardData ReadLogin(const Fields& values, User& user) {
+    user.newUser = values.Bool("new");
     if (user.newUser)
-        user.bonusChips = ReadAmount(values);
+        user.bonusChips = ReadAmount(values, "welcome chips");
     return {};
 }
 
 struct AnswerKind {
-    RewardData (*read)(MessageReader&, User&) = nullptr;
+    const protocol::MessageSpec* spec = nullptr;
+    RewardData (*read)(const Fields&, User&) = nullptr;
     bool closesRoom = true;
 };
 
 AnswerKind KindOf(const QString& type) {
-    static const QHash<QString, AnswerKind> kinds{
-        {"REWARDS", {ReadChips}},
-        {"FREECHIPS", {ReadFreeChips}},
-        {"PREMIUM", {ReadPremium}},
-        {"LOGINBONUS", {ReadLoginBonus}},
-        {"GOOGLEPURCHASE", {ReadPurchase}},
-        {"FBPURCHASE", {ReadPurchase}},
-        {"CODAPURCHASE", {ReadPurchase}},
-        {"SENDCHIPS", {ReadSentChips, false}},
-        {"ACVINIT", {ReadAchievementList, false}},
-        {"ACVREWARD", {ReadAchievementReward, false}},
-        {"LOGIN", {ReadLogin, false}},
-    };
+    static const QHash<QString, AnswerKind> kinds = [] {
+        QHash<QString, AnswerKind> kinds;
+        for (const AnswerKind& kind : {AnswerKind{&wire::Advert, ReadChips},
+                                       {&wire::FreeChips, ReadFreeChips},
+                                       {&wire::Premium, ReadPremium},
+                                       {&wire::LoginBonus, ReadLoginBonus},
+                                       {&wire::GooglePurchase, ReadPurchase},
+                                       {&wire::FacebookPurchase, ReadPurchase},
+                                       {&wire::CodaPurchase, ReadPurchase},
+                                       {&wire::ChipsSent, ReadSentChips, false},
+                                       {&wire::Achievements, ReadAchievementList, false},
+                                       {&wire::AchievementClaimed, ReadAchievementReward, false},
+                                       {&wire::Login, ReadLogin, false}})
+            kinds.insert(kind.spec->Type(), kind);
+        return kinds;
+    }();
     return kinds.value(type);
 }
 
@@ -141,14 +151,13 @@ RewardOutcome ApplyRewardAnswer(const protocol::Message& answer, User& user) {
         core::Log() << answer.Type();
         return {};
     }
-    MessageReader values(answer);
-    if (values.Bool())
+    const Fields values(*kind.spec, answer);
+    if (!values.Has("reason"))
         return {.granted = kind.read(values, user)};
-    const QString reason = values.String();
     // A refused claim may tell the step's true state.
-    if (answer.Type() == "ACVREWARD" && !values.AtEnd())
-        ReadAchievementStep(values.String(), values, user);
-    return {.reason = reason};
+    if (values.Has("achievement"))
+        ReadAchievementStep(values, user);
+    return {.reason = values.String("reason")};
 }
 
 bool ClosesRewardRoom(const QString& type) {

@@ -5,6 +5,7 @@
 #include "core/Resources.h"
 #include "engine/Time.h"
 #include "platform/device/Device.h"
+#include "protocol/Rewards.h"
 
 #include <QSysInfo>
 
@@ -14,7 +15,10 @@ namespace {
 using app::OnCallback;
 using app::OnFailed;
 using app::User;
+using protocol::Build;
 using protocol::Message;
+using namespace protocol::literals;
+namespace wire = protocol::rewards;
 
 const QString Unreachable = "Unable to connect to service";
 
@@ -31,50 +35,55 @@ platform::RoomRequest MakeJoinRequest() {
 } // namespace
 
 void RewardRoom::GetFreeChips(OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("FREECHIPS"), {onSuccess, onFailed});
+    Request(Build<wire::ClaimFreeChips>(), {onSuccess, onFailed});
 }
 
 void RewardRoom::GetRewards(const QString& rewardType, double value, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("REWARDS", rewardType, value), {onSuccess, onFailed});
+    Request(Build<wire::ClaimAdvert>("reward"_f = rewardType, "chips"_f = value), {onSuccess, onFailed});
 }
 
 void RewardRoom::GetPremium(const QString& cloudUserId, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("PREMIUM", cloudUserId), {onSuccess, onFailed});
+    Request(Build<wire::ClaimPremium>("cloud id"_f = cloudUserId), {onSuccess, onFailed});
 }
 
 void RewardRoom::GetLoginBonus(int step, int value, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("LOGINBONUS", step, value), {onSuccess, onFailed}, Unreachable);
+    Request(Build<wire::ClaimLoginBonus>("step"_f = step, "chips"_f = value), {onSuccess, onFailed},
+            Unreachable);
 }
 
 void RewardRoom::PayVaultGooglePurchase(const QString& itemKey, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("GOOGLEPURCHASE", itemKey), {onSuccess, onFailed});
+    Request(Build<wire::ClaimGooglePurchase>("item"_f = itemKey), {onSuccess, onFailed});
 }
 
 void RewardRoom::PayVaultFacebookPurchase(const QString& itemKey, const QString& itemId, OnReward onSuccess,
                                           OnFailed onFailed) {
-    Request(Message("FBPURCHASE", itemKey, itemId), {onSuccess, onFailed});
+    Request(Build<wire::ClaimFacebookPurchase>("item"_f = itemKey, "order"_f = itemId),
+            {onSuccess, onFailed});
 }
 
 void RewardRoom::PayVaultCodaPurchase(const QString& itemKey, double chipValue, int vipDay,
                                       OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("CODAPURCHASE", itemKey, chipValue, vipDay), {onSuccess, onFailed});
+    Request(Build<wire::ClaimCodaPurchase>("item"_f = itemKey, "chips"_f = chipValue, "VIP days"_f = vipDay),
+            {onSuccess, onFailed});
 }
 
 void RewardRoom::SendChips(const QString& target, double sendValue, OnReward onSuccess, OnFailed onFailed) {
-    Request(Message("SENDCHIPS", target, sendValue), {onSuccess, onFailed});
+    Request(Build<wire::SendChips>("receiver"_f = target, "amount"_f = sendValue), {onSuccess, onFailed});
 }
 
 void RewardRoom::InitAchievement(OnCallback onSuccess, OnFailed onFailed) {
-    Request(Message("ACVINIT"), {[onSuccess](const app::RewardData&) { core::Call(onSuccess); }, onFailed});
+    Request(Build<wire::AskAchievements>(),
+            {[onSuccess](const app::RewardData&) { core::Call(onSuccess); }, onFailed});
 }
 
 void RewardRoom::GetAchievementReward(const QString& achievementId, int idx, OnReward onSuccess,
                                       OnFailed onFailed) {
-    Request(Message("ACVREWARD", achievementId, idx), {onSuccess, onFailed});
+    Request(Build<wire::ClaimAchievement>("achievement"_f = achievementId, "step"_f = idx),
+            {onSuccess, onFailed});
 }
 
 void RewardRoom::TestRegister(const QString& username, const QString& email) {
-    Request(Message("TESTREGISTER", username, email), {});
+    Request(Build<wire::Register>("name"_f = username, "email"_f = email), {});
 }
 
 void RewardRoom::Request(const Message& request, Caller caller, const QString& unreachableReason) {

@@ -99,29 +99,6 @@ private:
     std::vector<Value> values;
 };
 
-// Reads a message's values in order, for those that repeat a group of values.
-class MessageReader {
-public:
-    explicit MessageReader(const Message& message, int start = 0) : message(message), next(start) {}
-
-    int Int() { return message.GetInt(next++); }
-    int Int(int low, int high) { return message.GetInt(next++, low, high); }
-    qint64 Int64() { return message.GetInt64(next++); }
-    float Float() { return message.GetFloat(next++); }
-    double Double() { return message.GetDouble(next++); }
-    double Number() { return message.GetNumber(next++); }
-    QString String() { return message.GetString(next++); }
-    bool Bool() { return message.GetBool(next++); }
-
-    void Skip(int count = 1) { next += count; }
-    int Remaining() const { return message.Count() - next; }
-    bool AtEnd() const { return Remaining() <= 0; }
-
-private:
-    const Message& message;
-    int next;
-};
-
 std::ostream& operator<<(std::ostream& out, const Message& message);
 
 } // namespace protocol

@@ -5,7 +5,9 @@
 // document derive their forms from it:
 //
 //     inline constexpr MessageSpec Left{"lef", ToTable, "i seat, s conId, s name, d balance?"};
-//     room.Broadcast(Build(Left, seat.number, seat.connectId, seat.firstname, balance));
+//     room.Broadcast(Build<Left>("seat"_f = seat.number, "conId"_f = seat.connectId, "name"_f =
+//     seat.firstname,
+//                                "balance"_f = balance));
 //
 // A layout lists the values in order, each a kind and a name: `i` int, `l` 64-bit int, `f` float,
 // `d` double, `s` string, `b` bool, or the literal `true` or `false`. A name that ends in "?" marks where
@@ -16,9 +18,11 @@
 #include "protocol/Message.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 namespace protocol {
 
@@ -131,29 +135,83 @@ void Conform(const MessageSpec& spec, Message& message);
 
 // The message of that declaration, its numbers conformed to it. A builder that does not follow its
 // declaration is a fault of the sender, which a debug build stops at.
+// A value may come tagged with its name, as below; a debug build checks the names too.
 template <class... Values>
-Message Build(const MessageSpec& spec, const Values&... values) {
-    Message message(spec.Type(), values...);
-    Conform(spec, message);
-#ifndef NDEBUG
-    if (!spec.layout.Fits(message))
-        detail::Misbuilt(spec, message);
-#endif
-    return message;
-}
+Message Build(const MessageSpec& spec, const Values&... values);
 
 // A message of that declaration that its builder fills value by value, and the tests check.
 inline Message Begin(const MessageSpec& spec) {
     return Message(spec.Type());
 }
 
+// ---- named values
+//
+// A value that a builder or sender hands over is tagged with the name that the declaration gives it:
+//
+//     room.Broadcast(Build<Left>("seat"_f = seat.number, "conId"_f = seat.connectId, "name"_f = name));
+//
+// The values go in declared order, and the compiler checks each name, each kind and the count against the
+// declaration, so that two values of one kind cannot trade places unnoticed. The literal `true` or `false`
+// of a layout, and a value that the layout leaves unnamed, go in untagged.
+
+template <std::size_t Size>
+struct FieldName {
+    char text[Size]{};
+    consteval FieldName(const char (&name)[Size]) {
+        for (std::size_t at = 0; at < Size; ++at)
+            text[at] = name[at];
+    }
+    constexpr std::string_view View() const { return {text, Size - 1}; }
+};
+
+template <FieldName Name, class T>
+struct Tagged {
+    const T& value;
+};
+
+template <FieldName Name>
+struct NameTag {
+    template <class T>
+    constexpr Tagged<Name, T> operator=(const T& value) const {
+        return {value};
+    }
+};
+
+inline namespace literals {
+template <FieldName Name>
+consteval NameTag<Name> operator""_f() {
+    return {};
+}
+} // namespace literals
+
 namespace detail {
+
+template <class T>
+struct Untagged {
+    using type = T;
+    static constexpr bool named = false;
+    static constexpr std::string_view name{};
+};
+template <FieldName Name, class T>
+struct Untagged<Tagged<Name, T>> {
+    using type = T;
+    static constexpr bool named = true;
+    static constexpr std::string_view name = Name.View();
+};
+
+template <class T>
+const auto& ValueOf(const T& value) {
+    if constexpr (Untagged<T>::named)
+        return value.value;
+    else
+        return value;
+}
 
 enum class ValueClass : std::uint8_t { Whole, LongWhole, Fraction, Text, Truth, Other };
 
 template <class T>
 consteval ValueClass ClassOf() {
-    using V = std::remove_cvref_t<T>;
+    using V = std::remove_cvref_t<typename Untagged<std::remove_cvref_t<T>>::type>;
     if constexpr (std::is_same_v<V, bool>)
         return ValueClass::Truth;
     else if constexpr (std::is_enum_v<V> || (std::is_integral_v<V> && sizeof(V) <= sizeof(int)))
@@ -180,43 +238,223 @@ consteval bool Takes(Kind kind, ValueClass value) {
     }
 }
 
+// Where the value at `index` of a message of `count` values lies among the fields of its alternative.
+constexpr int FieldIndex(const Layout::Form& form, int index, int count) {
+    if (form.tail > 0 && index >= count - form.tail)
+        return form.head + form.record + index - (count - form.tail);
+    return index < form.head ? index : form.head + (index - form.head) % form.record;
+}
+
+// The first alternative that takes these values, or -1. `Strict` asks each value that the layout names to
+// come tagged with that name; otherwise an untagged value is taken by its kind alone.
+template <bool Strict, class... Values>
+struct ValueList {
+    static constexpr int count = sizeof...(Values);
+    static constexpr std::array<ValueClass, count> classes{ClassOf<Values>()...};
+    static constexpr std::array<bool, count> named{Untagged<std::remove_cvref_t<Values>>::named...};
+    static constexpr std::array<std::string_view, count> names{
+        Untagged<std::remove_cvref_t<Values>>::name...};
+
+    // Whether the value at `index` may stand in the place of that field.
+    static consteval bool Fits(const Field& field, int index) {
+        const auto at = std::size_t(index);
+        return Takes(field.kind, classes[at]) &&
+               (named[at] ? names[at] == field.name : !Strict || field.name.empty());
+    }
+};
+
+template <bool Strict, class... Values>
+consteval int FormFor(const Layout& layout) {
+    using List = ValueList<Strict, Values...>;
+    for (int f = 0; f < layout.FormCount(); ++f) {
+        const Layout::Form& form = layout.FormAt(f);
+        if (!form.Fits(List::count))
+            continue;
+        bool fits = true;
+        for (int index = 0; index < List::count && fits; ++index)
+            fits = List::Fits(layout.FieldAt(form, FieldIndex(form, index, List::count)), index);
+        if (fits)
+            return f;
+    }
+    return -1;
+}
+
 template <class... Values>
 consteval bool Accepts(const Layout& layout) {
+    return FormFor<false, Values...>(layout) >= 0;
+}
+
+// Adds the value as the kind in its place.
+template <Kind K, class T>
+void Put(std::vector<Value>& values, const T& tagged) {
+    const auto& value = ValueOf(tagged);
+    if constexpr (K == Kind::Int)
+        values.emplace_back(static_cast<int>(value));
+    else if constexpr (K == Kind::Int64)
+        values.emplace_back(static_cast<qint64>(value));
+    else if constexpr (K == Kind::Float)
+        values.emplace_back(static_cast<float>(value));
+    else if constexpr (K == Kind::Double)
+        values.emplace_back(static_cast<double>(value));
+    else if constexpr (K == Kind::String)
+        values.emplace_back(QString(value));
+    else
+        values.emplace_back(static_cast<bool>(value));
+}
+
+template <const MessageSpec& Spec, int FormIndex, int Count, std::size_t At>
+consteval Kind KindOf() {
+    const Layout::Form& form = Spec.layout.FormAt(FormIndex);
+    return Spec.layout.FieldAt(form, FieldIndex(form, int(At), Count)).kind;
+}
+
+template <const MessageSpec& Spec, int FormIndex, class... Values>
+Message Assemble(const Values&... values) {
     constexpr int count = sizeof...(Values);
-    constexpr std::array<ValueClass, count> classes{ClassOf<Values>()...};
+    Message message(Spec.Type());
+    std::vector<Value>& list = message.Values();
+    list.reserve(std::size_t(count));
+    [&]<std::size_t... At>(std::index_sequence<At...>) {
+        (Put<KindOf<Spec, FormIndex, count, At>()>(list, values), ...);
+    }
+    (std::index_sequence_for<Values...>{});
+    return message;
+}
+
+// For a declaration chosen while running: whether the tagged values bear the names of their places.
+template <class... Values>
+bool NamesFit(const MessageSpec& spec, int count) {
+    using List = ValueList<false, Values...>;
+    const Layout& layout = spec.layout;
     for (int f = 0; f < layout.FormCount(); ++f) {
         const Layout::Form& form = layout.FormAt(f);
         if (!form.Fits(count))
             continue;
         bool fits = true;
         for (int index = 0; index < count && fits; ++index)
-            fits = Takes(layout.KindAt(form, index, count), classes[std::size_t(index)]);
+            fits =
+                !List::named[std::size_t(index)] ||
+                layout.FieldAt(form, FieldIndex(form, index, count)).name == List::names[std::size_t(index)];
         if (fits)
             return true;
     }
     return false;
 }
 
-template <class T>
-decltype(auto) Plain(const T& value) {
-    if constexpr (ClassOf<T>() == ValueClass::Text && !std::is_same_v<T, QString>)
-        return QString(value);
-    else
-        return (value);
-}
-
 } // namespace detail
 
 // Whether these C++ values, in this order, make a message of the declaration: their count ends one of its
-// alternatives, and each value has a type that the kind in its place takes.
+// alternatives, each value has a type that the kind in its place takes, and each tagged value bears the name
+// of its place.
 template <const MessageSpec& Spec, class... Values>
 concept Composable = detail::Accepts<Values...>(Spec.layout);
+
+// As Composable, and each value that the declaration names is tagged with that name.
+template <const MessageSpec& Spec, class... Values>
+concept Nameable = detail::FormFor<true, Values...>(Spec.layout)
+>= 0;
 
 // A message of the declaration from values whose count and types the compiler has checked against it.
 template <const MessageSpec& Spec, class... Values>
 requires Composable<Spec, Values...> Message Compose(const Values&... values) {
-    Message message(Spec.Type(), detail::Plain(values)...);
-    Conform(Spec, message);
+    return detail::Assemble<Spec, detail::FormFor<false, Values...>(Spec.layout)>(values...);
+}
+
+// The message of the declaration from its named values, checked when it is compiled.
+template <const MessageSpec& Spec, class... Values>
+requires Nameable<Spec, Values...> Message Build(const Values&... values) {
+    Message message = detail::Assemble<Spec, detail::FormFor<true, Values...>(Spec.layout)>(values...);
+#ifndef NDEBUG
+    // What the compiler cannot see: that a value in the place of a literal `true` or `false` has it.
+    if (!Spec.layout.Fits(message))
+        detail::Misbuilt(Spec, message);
+#endif
+    return message;
+}
+
+// ---- messages with a repeating group, built in steps
+//
+//     Message state = Begin<wire::State>("version"_f = version, "own id"_f = id);   // the values before the
+//     records for (const Seat& seat : seats)
+//         AddRecord<wire::State>(state, "seat"_f = seat.number, "conId"_f = seat.connectId);
+//     AddTail<wire::Pot>(pot, "after"_f = after);                                 // the values after them
+//
+// Each step is checked as Build is: names, kinds and count against that part of one of the alternatives.
+
+namespace detail {
+
+enum class Part : std::uint8_t { Head, Record, Tail };
+
+// The first alternative whose part takes these values, or -1.
+template <Part P, class... Values>
+consteval int PartFor(const Layout& layout) {
+    using List = ValueList<true, Values...>;
+    for (int f = 0; f < layout.FormCount(); ++f) {
+        const Layout::Form& form = layout.FormAt(f);
+        const int first = P == Part::Head ? 0 : P == Part::Record ? form.head : form.head + form.record;
+        const int length = P == Part::Head ? form.head : P == Part::Record ? form.record : form.tail;
+        if (List::count != length || (P != Part::Head && length == 0) ||
+            (P == Part::Head && form.record == 0))
+            continue;
+        bool fits = true;
+        for (int index = 0; index < List::count && fits; ++index)
+            fits = List::Fits(layout.FieldAt(form, first + index), index);
+        if (fits)
+            return f;
+    }
+    return -1;
+}
+
+template <const MessageSpec& Spec, Part P, int FormIndex, std::size_t At>
+consteval Kind PartKind() {
+    const Layout::Form& form = Spec.layout.FormAt(FormIndex);
+    const int first = P == Part::Head ? 0 : P == Part::Record ? form.head : form.head + form.record;
+    return Spec.layout.FieldAt(form, first + int(At)).kind;
+}
+
+template <const MessageSpec& Spec, Part P, class... Values>
+void AddPart(Message& message, const Values&... values) {
+    constexpr int form = PartFor<P, Values...>(Spec.layout);
+    std::vector<Value>& list = message.Values();
+    [&]<std::size_t... At>(std::index_sequence<At...>) {
+        (Put<PartKind<Spec, P, form, At>()>(list, values), ...);
+    }
+    (std::index_sequence_for<Values...>{});
+}
+
+} // namespace detail
+
+// The values before the records, of a declaration that has them.
+template <const MessageSpec& Spec, class... Values>
+requires(detail::PartFor<detail::Part::Head, Values...>(Spec.layout) >= 0) Message
+    Begin(const Values&... values) {
+    Message message(Spec.Type());
+    detail::AddPart<Spec, detail::Part::Head>(message, values...);
+    return message;
+}
+
+template <const MessageSpec& Spec, class... Values>
+requires(detail::PartFor<detail::Part::Record, Values...>(Spec.layout) >=
+         0) void AddRecord(Message& message, const Values&... values) {
+    detail::AddPart<Spec, detail::Part::Record>(message, values...);
+}
+
+template <const MessageSpec& Spec, class... Values>
+requires(detail::PartFor<detail::Part::Tail, Values...>(Spec.layout) >=
+         0) void AddTail(Message& message, const Values&... values) {
+    detail::AddPart<Spec, detail::Part::Tail>(message, values...);
+}
+
+template <class... Values>
+Message Build(const MessageSpec& spec, const Values&... values) {
+    Message message(spec.Type(), detail::ValueOf(values)...);
+    Conform(spec, message);
+#ifndef NDEBUG
+    // A list among the values spreads over several places; only a message of one value each is named here.
+    const bool spread = message.Count() != int(sizeof...(Values));
+    if (!spec.layout.Fits(message) || (!spread && !detail::NamesFit<Values...>(spec, message.Count())))
+        detail::Misbuilt(spec, message);
+#endif
     return message;
 }
 

@@ -11,6 +11,7 @@
 
 using namespace app;
 using namespace backend;
+using namespace protocol::literals;
 using enum app::EnumGameType;
 
 namespace {
@@ -161,7 +162,7 @@ TEST_F(Rooms, AJoinHearsEveryMessageAndRemembersTheRoom) {
     const auto listen = [this] {
         PIO::gameConnection->messageReceived.Add(
             this, [this](const auto& message) { heard << message.ToString(); });
-        PIO::Send<protocol::cus::Play>(3, "all");
+        PIO::Send<protocol::cus::Play>("move"_f = 3, "cards"_f = "all");
     };
     TableJoin::CreateJoinRoom(true, listen, Failed());
     EXPECT_EQ(Heard(), R"(hello("lobby"), bet(3, "all"))");

@@ -1,6 +1,7 @@
 #include "protocol/Fields.h"
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
+#include "protocol/tables/Common.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,52 @@ TEST(Fields, WhatTheAppSendsIsCheckedWhenItIsCompiled) {
     EXPECT_TRUE(baccarat::PlaceBet.Fits(bet));
     EXPECT_EQ(Compose<banker::AskBank>(true, 0), Message("dealer", true, 0));
     EXPECT_EQ(Compose<banker::AskBank>(true, 2.0), Message("dealer", true, 2.0));
+}
+
+// A builder names each value as the declaration does, so that two values of one kind cannot trade places: a
+// swap, a wrong name or an untagged value where the layout has a name does not compile.
+TEST(Fields, BuildersNameEachValueAsTheDeclarationDoes) {
+    using Seat = decltype("seat"_f = 1);
+    using EmojiValue = decltype("emoji"_f = 1);
+    using Amount = decltype("amount"_f = 1.0);
+    static_assert(Nameable<common::Emoji, Seat, EmojiValue>);
+    static_assert(!Nameable<common::Emoji, EmojiValue, Seat>);
+    static_assert(!Nameable<common::Emoji, int, int>);
+    static_assert(!Nameable<common::Emoji, Seat, Amount>);
+    // Literal and unnamed values go untagged; the names pick the alternative.
+    static_assert(Nameable<banker::AskBank, bool, decltype("chips added"_f = 2.0)>);
+    static_assert(!Nameable<banker::AskBank, bool, decltype("none"_f = 2.0)>);
+    static_assert(Nameable<common::MiniGame, bool, int, decltype("reason"_f = QString())>);
+
+    EXPECT_EQ(Build<common::Emoji>("seat"_f = 2, "emoji"_f = 7), Message("emo", 2, 7));
+    EXPECT_EQ(Build<banker::AskBank>(true, "none"_f = 0), Message("dealer", true, 0));
+    // Numbers take the declared kind, and a text of any string type goes out as one.
+    EXPECT_EQ(
+        Build<common::Buy>("seat"_f = 1, "amount"_f = 500, "name"_f = "Ana", "last name"_f = QString("Lee")),
+        Message("buy", 1, 500.0, QString("Ana"), QString("Lee")));
+    EXPECT_EQ(Build<common::MiniGameTiles>("tile"_f = 1, "tile"_f = 2, "tile"_f = 3, "tile"_f = 4),
+              Message("mcrd", 1, 2, 3, 4));
+}
+
+// A message with records is built in steps, each checked as a whole message is.
+constexpr MessageSpec Pot{"pot", ToTable, "d before, [i seat, d paid], d after"};
+template <class... Values>
+concept Recordable = requires(Message message, Values... values) {
+    AddRecord<Pot>(message, values...);
+};
+
+TEST(Fields, ARepeatingGroupIsBuiltRecordByRecordByName) {
+    Message message = Begin<Pot>("before"_f = 1);
+    AddRecord<Pot>(message, "seat"_f = 3, "paid"_f = 4.0);
+    AddTail<Pot>(message, "after"_f = 2.0);
+    EXPECT_EQ(message, Message("pot", 1.0, 3, 4.0, 2.0));
+    EXPECT_TRUE(Pot.Fits(message));
+    using Seat = decltype("seat"_f = 1);
+    using Paid = decltype("paid"_f = 1.0);
+    static_assert(Recordable<Seat, Paid>);
+    static_assert(!Recordable<Paid, Seat>);
+    static_assert(!Recordable<int, double>);
+    static_assert(!Recordable<Seat>);
 }
 
 } // namespace

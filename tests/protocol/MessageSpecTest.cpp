@@ -1,3 +1,4 @@
+#include "protocol/Rewards.h"
 #include "protocol/tables/BDadu.h"
 #include "protocol/tables/Baccarat.h"
 #include "protocol/tables/Banker.h"
@@ -35,7 +36,8 @@ std::vector<Group> Groups() {
             {"Bandar Dadu", {bdadu::All.begin(), bdadu::All.end()}},
             {"Hold'em", {holdem::All.begin(), holdem::All.end()}},
             {"High-Low", {highlow::All.begin(), highlow::All.end()}},
-            {"Cus", {cus::All.begin(), cus::All.end()}}};
+            {"Cus", {cus::All.begin(), cus::All.end()}},
+            {"The reward room", {rewards::All.begin(), rewards::All.end()}}};
 }
 
 QString Text(std::string_view text) {

@@ -140,6 +140,9 @@ TEST_F(Rewards, AnswersAMalformedOrUnknownRequestAndGoesOn) {
     ExpectRefused("SENDCHIPS", bob, std::nan(""));
     ExpectRefused("ACVREWARD");
     ExpectRefused("JACKPOT");
+    // A request that does not fit its declaration is refused whole, though its handler would read no value.
+    ExpectRefused("FREECHIPS", 1);
+    ExpectRefused("TESTREGISTER", "ann", "ann@example.org", "extra");
     EXPECT_TRUE(room->Ask("FREECHIPS").GetBool(0));
     room->Ask("LOGINBONUS");
     room->Ask("REWARDS", "RewardAds");

@@ -5,6 +5,7 @@
 #include "table/popups/LiveTableTest.h"
 
 using namespace games;
+using namespace protocol::literals;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_P(LiveTableShots, admin) {
     service.SetAdmin(me);
     RefreshUser();
     EnterRoom(EnumGameType::QiuQiu, EnumRoomStatus::VIP);
-    PIO::Send<protocol::common::StartEvent>("DOUBLE EXP", 1);
+    PIO::Send<protocol::common::StartEvent>("name"_f = "DOUBLE EXP", "hours"_f = 1);
     ASSERT_TRUE(AwaitId("button2", 125));
     Take("miniceme_greeting");
     TapId("button2");

@@ -5,6 +5,8 @@
 #include "platform/net/GameService.h"
 #include "protocol/tables/Common.h"
 
+using namespace protocol::literals;
+
 namespace devtools {
 
 using backend::PIO;
@@ -62,7 +64,7 @@ void TestInput::Submit() {
     const bool force = toggleForce->IsOn();
     // What is sent is always the id that the dialog was opened for, whatever the field now shows.
     Hide(OnCallback([suspect = suspectId, days = *days, force] {
-        PIO::Send<protocol::common::Suspend>(suspect, days, force);
+        PIO::Send<protocol::common::Suspend>("conId"_f = suspect, "days"_f = days, "replace"_f = force);
     }));
 }
 

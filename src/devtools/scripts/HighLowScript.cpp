@@ -1,8 +1,16 @@
 #include "devtools/scripts/HighLowScript.h"
 
+#include "protocol/tables/HighLow.h"
+
 #include "rules/Tiles.h"
 
 namespace devtools {
+
+using protocol::AddRecord;
+using protocol::AddTail;
+using protocol::Begin;
+using protocol::Build;
+using namespace protocol::literals;
 
 app::Room HighLowScript::TableRoom(app::EnumRoomStatus status) {
     return {.roomid = "highlow",
@@ -20,36 +28,50 @@ void HighLowScript::Open(app::EnumRoomStatus status) {
 
 void HighLowScript::State(const std::vector<int>& sits, double pot, double inHand,
                           const std::map<int, double>& stakes) {
-    Message state("init", 1500, 1, 1'000'000.0, pot);
+    using protocol::highlow::State;
+    Message state =
+        Begin<State>("version"_f = 1500, "own id"_f = 1, "balance"_f = 1'000'000.0, "pot"_f = pot);
     for (const int sit : sits)
-        state.Add(sit, sit, sit, IdOf(sit), NameOf(sit), sit % 2 == 0, sit, inHand,
-                  stakes.contains(sit) ? stakes.at(sit) : 0.0);
+        AddRecord<State>(state, "place"_f = sit, "id"_f = sit, "avatar"_f = sit, "conId"_f = IdOf(sit),
+                         "name"_f = NameOf(sit), "VIP"_f = sit % 2 == 0, "level"_f = sit, "stack"_f = inHand,
+                         "stake"_f = stakes.contains(sit) ? stakes.at(sit) : 0.0);
     Tell(state, 0.5);
 }
 
 void HighLowScript::Sit(int sit, double inHand) {
-    Tell(Message("sit", true, 0, sit, sit, IdOf(sit), NameOf(sit), sit, 1, sit, inHand, 700'000.0), 1);
+    Tell(Build<protocol::highlow::Sat>(true, "place left"_f = 0, "seat"_f = sit, "id"_f = sit,
+                                       "conId"_f = IdOf(sit), "name"_f = NameOf(sit), "avatar"_f = sit,
+                                       "VIP"_f = 1, "level"_f = sit, "stack"_f = inHand,
+                                       "balance"_f = 700'000.0),
+         1);
 }
 
 void HighLowScript::Blinds(const std::vector<int>& sits, double before, double blind, double inHand,
                            double thenSeconds) {
-    Message blinds("bli", before);
+    using protocol::highlow::Blinds;
+    Message blinds = Begin<Blinds>("pot before"_f = before);
     for (const int sit : sits)
-        blinds.Add(sit, sit, IdOf(sit), inHand, blind);
-    blinds.Add(before + blind * double(sits.size()));
+        AddRecord<Blinds>(blinds, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit), "stack"_f = inHand,
+                          "blind"_f = blind);
+    AddTail<Blinds>(blinds, "pot after"_f = before + blind * double(sits.size()));
     Tell(blinds, thenSeconds);
 }
 
 void HighLowScript::Turn(int sit, int face, const QString& options, const QString& values, double inHand,
                          double thenSeconds) {
-    Tell(Message("turn", sit, sit, IdOf(sit), inHand, 10000.f, face, rules::CardUtil::cardValue[face],
-                 options, values),
+    Tell(Build<protocol::highlow::Turn>("seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit),
+                                        "stack"_f = inHand, "time"_f = 10000.f, "tile"_f = face,
+                                        "pips"_f = rules::CardUtil::cardValue[face], "options"_f = options,
+                                        "stakes"_f = values),
          thenSeconds);
 }
 
 void HighLowScript::Bet(int sit, int option, double value, double stake, double inHand, bool allIn,
                         double thenSeconds) {
-    Tell(Message("bet", sit, sit, IdOf(sit), inHand, option, value, stake, allIn), thenSeconds);
+    Tell(Build<protocol::highlow::Chosen>("seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit),
+                                          "stack"_f = inHand, "option"_f = option, "value"_f = value,
+                                          "stake"_f = stake, "all-in"_f = allIn),
+         thenSeconds);
 }
 
 } // namespace devtools

@@ -1,8 +1,16 @@
 #include "devtools/scripts/HoldemScript.h"
 
+#include "protocol/tables/Holdem.h"
+
 #include "app/util/Util.h"
 
 namespace devtools {
+
+using protocol::AddRecord;
+using protocol::AddTail;
+using protocol::Begin;
+using protocol::Build;
+using namespace protocol::literals;
 
 namespace {
 constexpr int HighestLevel = 9;
@@ -36,29 +44,34 @@ void HoldemScript::Open(app::EnumRoomStatus status, int level) {
 }
 
 void HoldemScript::Join(int sit, double inHand, const QString& name) {
-    Tell(Message("sit", true, -1, sit, 0, IdOf(sit), name, sit == ownSit ? 12 : 3 * sit, sit % 2, sit, inHand,
-                 500'000.0));
+    Tell(Build<protocol::holdem::Seated>(true, "place left"_f = -1, "seat"_f = sit, 0, "conId"_f = IdOf(sit),
+                                         "name"_f = name, "avatar"_f = sit == ownSit ? 12 : 3 * sit,
+                                         "VIP"_f = sit % 2, "level"_f = sit, "stack"_f = inHand,
+                                         "balance"_f = 500'000.0));
 }
 
 void HoldemScript::Deal(const std::vector<int>& sits, double blind, double inHand, const rules::Cards& own) {
-    Message deal("bac", 0.0f, blind);
+    using protocol::holdem::Deal;
+    Message deal = Begin<Deal>(0.0f, "blind"_f = blind);
     for (const int sit : sits)
-        deal.Add(sit, sit, IdOf(sit), inHand,
-                 sit == ownSit ? QString::fromStdString(rules::CardUtilRm::EncodeCard(own))
-                               : QString("0,0~|0,0~|"));
+        AddRecord<Deal>(deal, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit), "stack"_f = inHand,
+                        "cards"_f = sit == ownSit ? QString::fromStdString(rules::CardUtilRm::EncodeCard(own))
+                                                  : QString("0,0~|0,0~|"));
     Tell(deal, 0.4 + 0.2 * double(sits.size()) + 0.8);
 }
 
 void HoldemScript::Turn(int sit, double inHand, double toCall, double minRaise, double thenSeconds) {
-    Tell(Message("bet", sit, 0, IdOf(sit), inHand, toCall, minRaise, toCall == 0, toCall > 0, true, true,
-                 true, 15000.f),
+    Tell(Build<protocol::holdem::Turn>("seat"_f = sit, 0, "conId"_f = IdOf(sit), "stack"_f = inHand,
+                                       "to call"_f = toCall, "smallest raise"_f = minRaise,
+                                       "check"_f = toCall == 0, "call"_f = toCall > 0, "raise"_f = true,
+                                       "all-in"_f = true, "fold"_f = true, "time"_f = 15000.f),
          thenSeconds);
 }
 
 void HoldemScript::DealBoard(const rules::Cards& cards) {
-    Message deal("crd");
+    Message deal = Begin<protocol::holdem::Board>();
     for (const rules::RMCard& card : cards)
-        deal.Add(card.Rank(), card.Suit());
+        AddRecord<protocol::holdem::Board>(deal, "rank"_f = card.Rank(), "suit"_f = card.Suit());
     Tell(deal, 1.2);
 }
 

@@ -9,6 +9,8 @@
 #include "table/objects/scenery/Carpet.h"
 #include "table/objects/scenery/Connection.h"
 
+using namespace protocol::literals;
+
 namespace devtools::tableview {
 
 using platform::Settings;
@@ -100,7 +102,7 @@ void GameController::SendEmoji(EnumEmoji enumEmoji) {
     if (platform::Device::IsEditor())
         seats->Seat(PIO::userSitNo > 0 ? PIO::userSitNo : SeatCarousel::BottomSlot).ShowEmoji(enumEmoji);
     else if (PIO::userSitNo > 0)
-        PIO::Send<protocol::common::SendEmoji>(enumEmoji);
+        PIO::Send<protocol::common::SendEmoji>("emoji"_f = enumEmoji);
 }
 
 void GameController::RotatePlayer(int step, OnCallback onComplete) {

@@ -6,6 +6,8 @@
 #include "protocol/tables/Baccarat.h"
 #include "table/objects/scenery/Connection.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using namespace baccarat;
@@ -58,9 +60,15 @@ void BaccaratController::BuildTable() {
 }
 
 void BaccaratController::AddRoundHandlers() {
-    room->On(protocol::baccarat::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On(protocol::baccarat::Countdown, [this](const Message& m) { HandleCount(m.GetInt(0, 0, 60)); });
-    room->On(protocol::baccarat::Betting, [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 60)); });
+    room->On(protocol::baccarat::Reset, [this](const Message& m) {
+        HandleReset(Fields(protocol::baccarat::Reset, m).Bool("new round"));
+    });
+    room->On(protocol::baccarat::Countdown, [this](const Message& m) {
+        HandleCount(Fields(protocol::baccarat::Countdown, m).Int("seconds", 0, 60));
+    });
+    room->On(protocol::baccarat::Betting, [this](const Message& m) {
+        HandleTurn(Fields(protocol::baccarat::Betting, m).Int("seconds", 0, 60));
+    });
     room->On(protocol::baccarat::Bet, [this](const Message& m) { HandleBet(ReadBet(m)); });
     room->On(protocol::baccarat::FirstTiles, [this](const Message& m) { HandleCard(ReadFirstTiles(m)); });
     room->On(protocol::baccarat::Open, [this](const Message& m) { HandleOpen(ReadOpen(m)); });
@@ -159,7 +167,7 @@ void BaccaratController::HandleTurn(int seconds) {
 }
 
 void BaccaratController::OnBet(EnumBaccaratBet area, double value, Vec3 fromPos) {
-    PIO::Send<protocol::baccarat::PlaceBet>(int(area), value);
+    PIO::Send<protocol::baccarat::PlaceBet>("area"_f = int(area), "stake"_f = value);
     money->DrawBet(fromPos, area, value);
 }
 

@@ -16,7 +16,6 @@ namespace wire = protocol::baccarat;
 namespace {
 
 constexpr double LeavingBarSeconds = 2;
-constexpr int RebuySeconds = 10;
 
 // Like the table's buy-in, only for a player who could afford one.
 void ShowRebuy(int seconds) {
@@ -37,7 +36,7 @@ void BaccaratController::AddSeatHandlers() {
                                .toppedUp = &wire::Rebought,
                                .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer,
-             [](const Message& m) { ShowRebuy(m.Count() > 0 ? m.GetInt(0, 1, 60) : RebuySeconds); });
+             [](const Message& m) { ShowRebuy(Fields(wire::RebuyOffer, m).Int("seconds", 1, 60)); });
     room->On(wire::AskForState, [](const Message&) { PIO::Send<protocol::baccarat::AskState>(); });
 }
 

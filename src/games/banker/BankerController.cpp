@@ -35,16 +35,16 @@ void BankerController::BuildTable() {
 void BankerController::AddRoundHandlers() {
     // A countdown that runs already, or a table that is closed already, is not started or reset again.
     room->On(protocol::banker::Countdown, [this](const Message& m) {
-        const bool start = m.GetBool(0);
+        const Fields count(protocol::banker::Countdown, m);
+        const bool start = count.Form() == 0;
         if (start && !EnterRound(BankerState::Count))
             return;
-        const int textAt = start ? 2 : 1;
-        HandleCount(start, start ? m.GetInt(1, 0, 600) : 0,
-                    m.Count() > textAt ? m.GetString(textAt) : QString());
+        HandleCount(start, start ? count.Int("seconds", 0, 600) : 0, CountdownText(count));
     });
     room->On(protocol::banker::NewRound, [this](const Message& m) {
-        HandleReset(m.GetBool(0));
-        if (m.GetBool(0))
+        const bool newRound = Fields(protocol::banker::NewRound, m).Bool("new round");
+        HandleReset(newRound);
+        if (newRound)
             SetRound(BankerState::Reset);
     });
     room->On(protocol::banker::Closed, [this](const Message&) {

@@ -64,14 +64,15 @@ void BankerController::AddSeatHandlers() {
                                .cashedOut = &wire::CashedOut});
     room->On(wire::Bank, [this](const Message& m) { HandleDealer(ReadDealer(m, game)); });
     room->On(wire::Playing, [](const Message& m) {
-        if (m.GetBool(0))
+        if (Fields(wire::Playing, m).Bool("seated"))
             HideStand();
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
-        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(0, m.GetInt(0, 0, 600) - 1),
-                                             Guard([this] { PlayerStand(); }), true);
+        PopupManager::Get<PopupRebuy>().Show(
+            PIO::currentRoom, std::max(0, Fields(wire::RebuyOffer, m).Int("seconds", 0, 600) - 1),
+            Guard([this] { PlayerStand(); }), true);
     });
-    notices->OnChipRefusals();
+    notices->OnBuyRefusals({.notVip = &wire::NotVip, .notEnough = &wire::NotEnough});
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
         OwnSeat::SetDealer(false);
@@ -168,9 +169,9 @@ void BankerController::OnOwnStack(double inHand) {
 
 // What the bank costs to take comes with every arrival and departure.
 void BankerController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
-    const int price = spec.layout.IndexOf("buy dealer");
-    if (price >= 0 && price < m.Count() && seats->IsSeat(PIO::userSitNo))
-        betController->SetBuyDealer(CheckedAmount(m.GetNumber(price)));
+    const Fields f(spec, m);
+    if (f.Has("buy dealer") && seats->IsSeat(PIO::userSitNo))
+        betController->SetBuyDealer(Amount(f, "buy dealer"));
 }
 
 void BankerController::HandleDealer(const DealerAnswer& answer) {

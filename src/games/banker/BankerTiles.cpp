@@ -6,6 +6,8 @@
 #include "protocol/tables/Banker.h"
 #include "table/objects/pieces/PosValue.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using namespace banker;
@@ -149,8 +151,9 @@ void BankerTiles::SendReady() {
     } else {
         posTouch->GetReadyCards([](const std::vector<Ref<Card>>& cards) {
             if (cards.size() == QiuTiles)
-                PIO::Send<protocol::banker::ReadyQiu>(cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx,
-                                                      cards[3]->faceIdx);
+                PIO::Send<protocol::banker::ReadyQiu>(
+                    "tile"_f = cards[0]->faceIdx, "tile"_f = cards[1]->faceIdx, "tile"_f = cards[2]->faceIdx,
+                    "tile"_f = cards[3]->faceIdx);
         });
     }
     if (seats->IsSeat(PIO::userSitNo)) {

@@ -5,6 +5,8 @@
 #include "protocol/tables/Banker.h"
 #include "table/popups/PopupBuyShop.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 namespace {
@@ -25,16 +27,16 @@ void BetControllerBanker::OnCreated() {
     switchPirit->onValueChanged.Set(this, [this](bool on) { SwitchPiritChange(on); });
     btnCheck->onClick.Set(this, [this] {
         HideBet();
-        PIO::Send<protocol::banker::PlaceBet>(0);
+        PIO::Send<protocol::banker::PlaceBet>("choice"_f = 0);
     });
     for (int bet = 0; bet < 4; ++bet)
         btnBets[bet]->SetListeners([this, bet] {
             HideBet();
-            PIO::Send<protocol::banker::PlaceBet>(bet + 1);
+            PIO::Send<protocol::banker::PlaceBet>("choice"_f = bet + 1);
         });
     btnAllIn->onClick.Set(this, [this] {
         HideBet();
-        PIO::Send<protocol::banker::PlaceBet>(5);
+        PIO::Send<protocol::banker::PlaceBet>("choice"_f = 5);
     });
     RemovePlayer();
     betStat->SetActive(false);
@@ -113,7 +115,7 @@ void BetControllerBanker::SwitchDealerChange(bool on) {
         if (inHand < buyDealer)
             return PopupManager::Get<PopupBandar>().ShowDealer(inHand, buyDealer);
         switchDealer->SetInteractable(false);
-        return PIO::Send<protocol::banker::AskBank>(true, 0);
+        return PIO::Send<protocol::banker::AskBank>(true, "none"_f = 0);
     }
     if (!Connected())
         return;
@@ -138,7 +140,7 @@ void BetControllerBanker::SwitchPiritChange(bool on) {
         return switchPirit->SetOnSilently(!on);
     switchPirit->SetOnSilently(false);
     switchPirit->SetInteractable(false);
-    PIO::Send<protocol::banker::SlowReveal>(on);
+    PIO::Send<protocol::banker::SlowReveal>("on"_f = on);
 }
 
 void BetControllerBanker::SetPirit(bool value) {

@@ -9,6 +9,8 @@
 
 namespace games {
 
+using namespace protocol::literals;
+
 class PopupBandar : public PopupBuy, public Single<PopupBandar> {
 public:
     static constexpr auto Template = "games/banker/PopupBandar.qml";
@@ -20,7 +22,9 @@ public:
     void TestDealer(double inhand, double buyInDealer, double chips);
 
 private:
-    void SendCashOut(double amount) const override { PIO::Send<protocol::banker::CashOut>(amount); }
+    void SendCashOut(double amount) const override {
+        PIO::Send<protocol::banker::CashOut>("amount"_f = amount);
+    }
 
 private:
     void OnPresented(Mode mode) override;

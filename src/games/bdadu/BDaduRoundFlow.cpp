@@ -9,6 +9,8 @@
 #include "table/objects/scenery/Connection.h"
 #include "table/objects/seats/WinPanel.h"
 
+using namespace protocol::literals;
+
 namespace games::bdadu {
 
 namespace wire = protocol::bdadu;
@@ -84,7 +86,7 @@ void BDaduController::StartBetting(int seconds) {
     const auto onStart = Guard([this] {
         Audio::PlayOneShot(EnumSound::turn);
         betController->ShowBet([this](int kind, double value, Vec3 from) {
-            PIO::Send<wire::PlaceBet>(kind, value);
+            PIO::Send<wire::PlaceBet>("kind"_f = kind, "stake"_f = value);
             money->DrawBet(from, kind, value, BDaduMoney::OwnBetChips);
         });
     });

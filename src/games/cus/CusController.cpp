@@ -25,7 +25,9 @@ void CusController::BuildTable() {
 
     AddSeatHandlers();
     AddRoundHandlers();
-    notices->OnBuyRefusals();
+    notices->OnBuyRefusals({.seatTaken = &protocol::cus::NoSeat,
+                            .notVip = &protocol::cus::NotVip,
+                            .notEnough = &protocol::cus::NotEnough});
     notices->OnExperience(protocol::cus::Experience);
     notices->OnPoints(protocol::cus::Points);
 }
@@ -35,7 +37,7 @@ void CusController::AddRoundHandlers() {
     // A table that is closed, or waits for players, already is not reset again.
     room->On(protocol::cus::NewRound, [this](const Message& m) {
         SetRound(CusState::Reset);
-        HandleReset(m.GetBool(0), false);
+        HandleReset(Fields(protocol::cus::NewRound, m).Bool("new round"), false);
     });
     room->On(protocol::cus::Closed, [this](const Message&) {
         if (EnterRound(CusState::Closed))
@@ -61,7 +63,7 @@ void CusController::AddRoundHandlers() {
     room->On(protocol::cus::Won, [this](const Message& m) { HandleWin(ReadWin(m)); });
     room->On(protocol::cus::Finished, [this](const Message&) { HandleFinish(); });
     room->On(protocol::cus::RebuyOffer, [this](const Message& m) {
-        const int seconds = m.GetInt(0, 1, 600);
+        const int seconds = Fields(protocol::cus::RebuyOffer, m).Int("seconds", 1, 600);
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,
                                                  Guard([this] { PlayerStand(false); }), true);

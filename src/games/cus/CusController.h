@@ -23,7 +23,6 @@ public:
 
     // CusSeats.cpp: who sits where.
     void HandleInit(const TableState& state);
-    void HandleLeft(const SeatChips& left, bool kicked);
     void HandleStand();
     // Asks first; the rebuy offer's stand does not.
     void PlayerStand(bool confirm);
@@ -71,6 +70,8 @@ private:
     void AddRoundHandlers();
     void OnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatTaken(const SeatRecord& record) override;
+    void OnSeatCleared(int sit, bool own) override;
+    void OnOwnSeatLost(const Departure& departure) override;
     void ClearTable();
     void PutAwayOwnSeat();
     void DrawPlayerTurn();

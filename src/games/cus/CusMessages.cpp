@@ -19,15 +19,6 @@ CusPlayer ReadPlayer(const Fields& f) {
     return player;
 }
 
-SeatChips ReadSeatChips(const Fields& f) {
-    SeatChips chips;
-    chips.sitNo = CheckedSeat(f.Int("seat"));
-    chips.conId = f.String("conId");
-    chips.inHand = Amount(f, "stack");
-    chips.chipsAfter = Amount(f, "balance");
-    return chips;
-}
-
 } // namespace
 
 int CheckedSeat(int sitNo) {
@@ -58,14 +49,6 @@ TableState ReadTableState(const Message& m) {
         return seat;
     });
     return state;
-}
-
-SeatChips ReadLeft(const Message& m) {
-    return ReadSeatChips(Fields(wire::Left, m));
-}
-
-SeatChips ReadKick(const Message& m) {
-    return ReadSeatChips(Fields(wire::Kicked, m));
 }
 
 Count ReadCount(const Message& m) {

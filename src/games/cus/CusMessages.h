@@ -30,14 +30,6 @@ struct TableState {
     std::vector<SeatState> seats;
 };
 
-// A departure, or with `chipsAfter` of a buy-in the player's balance.
-struct SeatChips {
-    int sitNo = 0;
-    QString conId;
-    double inHand = 0;
-    double chipsAfter = 0;
-};
-
 struct Count {
     bool counting = false;
     double seconds = 0;
@@ -83,8 +75,6 @@ int CheckedSeat(int sitNo);
 
 TableState ReadTableState(const Message& message);
 // None for a refusal, whose text is then in `refusal`.
-SeatChips ReadLeft(const Message& message);
-SeatChips ReadKick(const Message& message);
 Count ReadCount(const Message& message);
 Blinds ReadBlinds(const Message& message);
 CusPlayer ReadHand(const Message& message);

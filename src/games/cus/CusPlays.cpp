@@ -5,6 +5,8 @@
 #include "protocol/tables/Cus.h"
 #include "table/popups/PopupStand.h"
 
+using namespace protocol::literals;
+
 namespace games::cus {
 
 void CusController::HandleTurn(const Turn& turn) {
@@ -36,10 +38,11 @@ void CusController::HandleTurn(const Turn& turn) {
                 return;
             myPlayer->enumCusBet = bet;
             if (bet == EnumCusBet::Pass)
-                PIO::Send<protocol::cus::Play>(int(bet));
+                PIO::Send<protocol::cus::Play>("move"_f = int(bet));
             else
-                PIO::Send<protocol::cus::Play>(
-                    int(bet), QString::fromStdString(rules::CardUtilRm::EncodeCard(myPlayer->hand.selected)));
+                PIO::Send<protocol::cus::Play>("move"_f = int(bet),
+                                               "cards"_f = QString::fromStdString(
+                                                   rules::CardUtilRm::EncodeCard(myPlayer->hand.selected)));
         });
 }
 

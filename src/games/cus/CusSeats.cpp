@@ -16,7 +16,6 @@ namespace wire = protocol::cus;
 
 namespace {
 
-constexpr int BuyInChips = 10;
 constexpr double LeavingBarSeconds = 3;
 
 void HideStandPopup() {
@@ -27,12 +26,12 @@ void HideStandPopup() {
 } // namespace
 
 void CusController::AddSeatHandlers() {
-    room->On("init", [this](const Message& m) { HandleInit(ReadTableState(m)); });
+    room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     seating->AddPlaceMessages({.sat = &wire::Joined, .toppedUp = &wire::Bought});
-    room->On("stnd", [this](const Message&) { HandleStand(); });
-    room->On("play", [](const Message&) { HideStandPopup(); });
-    room->On("lef", [this](const Message& m) { HandleLeft(ReadLeft(m), false); });
-    room->On("kic", [this](const Message& m) { HandleLeft(ReadKick(m), true); });
+    room->On(wire::Standing, [this](const Message&) { HandleStand(); });
+    room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
+    // Departures are the frame's seat flow, with the hooks below.
+    seating->AddSeatMessages({.left = &wire::Left, .kicked = &wire::Kicked});
 }
 
 // A second state, after a lost connection, finds the table as the first left it: everything goes back to the
@@ -86,28 +85,19 @@ void CusController::OnOwnSeatTaken(const SeatRecord&) {
     betController->AddPlayer(Guard([this] { PlayerStand(true); }));
 }
 
-void CusController::HandleLeft(const SeatChips& left, bool kicked) {
-    Player& seat = seats->Seat(left.sitNo);
-    if (!kicked) {
-        seats->StopTimer(left.sitNo);
-        layout->Seat(left.sitNo).posChip->ClearStack(false);
-    }
-    if (!IsUser(left.conId)) {
-        if (seat.Holds(left.conId)) {
-            if (!kicked)
-                layout->Seat(left.sitNo).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
-            seats->RemovePlayer(left.sitNo);
-        }
-        return;
-    }
+// A seat that is left or kicked gives up its timer, its stake and its cards; a kick finds them empty already.
+void CusController::OnSeatCleared(int sit, bool own) {
+    seats->StopTimer(sit);
+    layout->Seat(sit).posChip->ClearStack(false);
+    if (!own)
+        layout->Seat(sit).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
+}
+
+// The own hand goes back to the deck, and the panel goes.
+void CusController::OnOwnSeatLost(const Departure&) {
     layout->posTurn->MoveAllTo(*layout->deck->posShuffleCenter);
-    if (seat.Holds(left.conId))
-        seats->RemovePlayer(left.sitNo);
     PutAwayOwnSeat();
-    seating->GiveUpOwnSeat();
     myPlayer.reset();
-    const double balance = left.chipsAfter > 0 ? left.chipsAfter : OwnBalance::Current() + left.inHand;
-    OwnBalance::FlyFromSeat({seat.playerImage}, balance, BuyInChips);
 }
 
 void CusController::PutAwayOwnSeat() {

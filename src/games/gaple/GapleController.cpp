@@ -5,6 +5,8 @@
 #include "protocol/tables/Common.h"
 #include "table/objects/scenery/Connection.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using namespace gaple;
@@ -29,14 +31,15 @@ void GapleController::BuildTable() {
 }
 
 void GapleController::AddRoundHandlers() {
-    room->On(protocol::gaple::NewRound, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    // Its one value is always true.
+    room->On(protocol::gaple::NewRound, [this](const Message&) { HandleReset(true); });
     room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
     room->On(protocol::gaple::Gathered, [this](const Message&) { HandleCount(); });
     room->On(protocol::gaple::Antes, [this](const Message& m) { HandlePot(ReadPot(m)); });
     room->On(protocol::gaple::Deal, [this](const Message& m) { tiles->hands->DrawPlayerCard(ReadTiles(m)); });
     room->On(protocol::gaple::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
-    for (const char* type : {"draw", "pass"})
-        room->On(type, [this](const Message& m) { HandleDraw(ReadMove(m)); });
+    for (const protocol::MessageSpec* spec : {&protocol::gaple::Laid, &protocol::gaple::Passed})
+        room->On(*spec, [this](const Message& m) { HandleDraw(ReadMove(m)); });
     room->On(protocol::gaple::Stop, [this](const Message& m) { HandleStop(ReadStop(m)); });
     room->On(protocol::gaple::Open, [this](const Message& m) { tiles->Open(ReadTiles(m)); });
     room->On(protocol::gaple::PotWon, [this](const Message& m) { HandleWinPot(ReadWinPot(m)); });
@@ -106,9 +109,9 @@ void GapleController::HandleTurn(const gaple::Turn& turn) {
     Audio::PlayOneShot(EnumSound::turn);
     tiles->BeginTurn(turn, [](int faceIdx, rules::GapleEnd end) {
         if (end == rules::GapleEnd::Any)
-            PIO::Send<protocol::gaple::Lay>(faceIdx);
+            PIO::Send<protocol::gaple::Lay>("tile"_f = faceIdx);
         else
-            PIO::Send<protocol::gaple::Lay>(faceIdx, end);
+            PIO::Send<protocol::gaple::Lay>("tile"_f = faceIdx, "end"_f = end);
     });
 }
 

@@ -63,10 +63,11 @@ TableState ReadTableState(const SeatRing& seats, const Message& m) {
     state.members = Util::ParseToPlayerData(f.String("members"));
     state.moves = ParseMoves(f.String("chain"));
     state.pot = CheckedAmount(f.Double("pot"));
-    const Layout::Form& form = State.layout.FormAt(0);
-    for (int at = 0; at < f.Records(); ++at)
-        state.seats.push_back({fields.ReadSeat(seats, m, form.head + at * form.record),
-                               ParseFaces(f.Record(at).String("tiles"))});
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields record = f.Record(at);
+        SeatRecord seat = fields.ReadSeat(seats, record);
+        state.seats.push_back({std::move(seat), ParseFaces(record.String("tiles"))});
+    }
     return state;
 }
 

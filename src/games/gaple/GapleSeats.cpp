@@ -37,9 +37,10 @@ void GapleController::AddSeatHandlers() {
     room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
     room->On(wire::RebuyOffer, [](const Message&) { ShowRebuy(); });
     room->On(wire::Refused, [this](const Message& m) {
-        const QString text = m.GetString(0);
-        if (m.Count() > 1 && User::Instance)
-            User::Instance->chips = CheckedAmount(m.GetDouble(1));
+        const Fields refusal(wire::Refused, m);
+        const QString text = refusal.String("reason");
+        if (refusal.Has("balance") && User::Instance)
+            User::Instance->chips = Amount(refusal, "balance");
         seating->HideBuyIn();
         PopupManager::EPopupToast().Show({}, text);
         OwnBalance::Refresh();

@@ -6,6 +6,8 @@
 #include "protocol/tables/HighLow.h"
 #include "table/objects/scenery/Connection.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using namespace highlow;
@@ -45,7 +47,9 @@ void HighLowController::BuildTable() {
     });
     AddSeatHandlers();
     AddRoundHandlers();
-    notices->OnBuyRefusals();
+    notices->OnBuyRefusals({.seatTaken = &protocol::highlow::NoSeat,
+                            .notVip = &protocol::highlow::NotVip,
+                            .notEnough = &protocol::highlow::NoChips});
     notices->OnExperience(protocol::highlow::Experience);
     notices->OnPoints(protocol::highlow::Points);
 }
@@ -59,21 +63,26 @@ void HighLowController::AddRoundHandlers() {
         if (EnterRound(EnumHighLowState::Wait))
             HandleReset(false, true);
     });
-    room->On(protocol::highlow::Reset,
-             [this](const Message& m) { HandleReset(m.Count() > 0 && m.GetBool(0), false); });
+    room->On(protocol::highlow::Reset, [this](const Message& m) {
+        const Fields reset(protocol::highlow::Reset, m);
+        HandleReset(reset.Has("game over") && reset.Bool("game over"), false);
+    });
     room->On(protocol::highlow::Countdown, [this](const Message& m) { HandleCount(m); });
     room->On(protocol::highlow::Shuffle, [this](const Message&) { HandleRound(); });
     room->On(protocol::highlow::Blinds, [this](const Message& m) { HandleBlind(ReadBlinds(m)); });
     room->On(protocol::highlow::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
     room->On(protocol::highlow::Chosen, [this](const Message& m) { SelectBet(ReadBet(m)); });
     room->On(protocol::highlow::Passed, [this](const Message& m) { HandlePass(ReadPass(m)); });
-    room->On(protocol::highlow::Folded,
-             [this](const Message& m) { HandleFold(seats->ReadSeat(m, 0), m.GetString(2)); });
+    room->On(protocol::highlow::Folded, [this](const Message& m) {
+        const Fields fold(protocol::highlow::Folded, m);
+        HandleFold(seats->ReadSeat(fold, "seat"), fold.String("conId"));
+    });
     room->On(protocol::highlow::Opened, [this](const Message& m) { HandleOpen(ReadOpen(m)); });
     room->On(protocol::highlow::SplitSoon, [this](const Message& m) { HandleWaitSplit(m); });
     room->On(protocol::highlow::Split, [this](const Message& m) { HandleSplit(ReadSplit(m)); });
-    room->On(protocol::highlow::HouseTakes,
-             [this](const Message& m) { HandleFinish(CheckedAmount(m.GetDouble(0))); });
+    room->On(protocol::highlow::HouseTakes, [this](const Message& m) {
+        HandleFinish(Amount(Fields(protocol::highlow::HouseTakes, m), "pot"));
+    });
 }
 
 void HighLowController::HandleReset(bool newRound, bool isWaiting) {
@@ -94,11 +103,12 @@ void HighLowController::DealerCountdown(double sec, const QString& text) {
 }
 
 void HighLowController::HandleCount(const Message& m) {
-    if (!m.GetBool(0))
-        return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
+    const Fields count(protocol::highlow::Countdown, m);
+    if (count.Form() != 0)
+        return dealer->StopCountDown(CountdownText(count));
     if (!EnterRound(EnumHighLowState::Count))
         return;
-    DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : Text("Generic035"));
+    DealerCountdown(count.Int("seconds", 0, 3600), CountdownText(count, Text("Generic035")));
     tiles->Shuffle(false);
 }
 
@@ -189,12 +199,13 @@ void HighLowController::HandleOpen(const Open& open) {
 }
 
 void HighLowController::HandleWaitSplit(const Message& m) {
-    if (!m.GetBool(0))
-        return dealer->StopCountDown(m.Count() > 1 ? m.GetString(1) : QString());
+    const Fields count(protocol::highlow::SplitSoon, m);
+    if (count.Form() != 0)
+        return dealer->StopCountDown(CountdownText(count));
     if (!EnterRound(EnumHighLowState::Split))
         return;
     tiles->FoldToShuffle();
-    DealerCountdown(m.GetInt(1, 0, 3600), m.Count() > 2 ? m.GetString(2) : QString("WAITING"));
+    DealerCountdown(count.Int("seconds", 0, 3600), CountdownText(count, "WAITING"));
 }
 
 void HighLowController::HandleSplit(const Split& split) {

@@ -48,7 +48,8 @@ void HighLowController::AddSeatHandlers() {
                                .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer, [](const Message& m) {
         if (PIO::currentRoom)
-            PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, m.GetInt(0, 1, 3600) - 1,
+            PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom,
+                                                 Fields(wire::RebuyOffer, m).Int("seconds", 1, 3600) - 1,
                                                  [] { PIO::Send<protocol::common::Stand>(); });
     });
 }

@@ -8,13 +8,17 @@
 
 namespace games {
 
+using namespace protocol::literals;
+
 class PopupBuyHighLow : public PopupBuy, public Single<PopupBuyHighLow> {
 public:
     explicit PopupBuyHighLow(Node& node)
         : PopupBuy(node, {.cancelWhileWaiting = true, .closeEase = Ease::InOutBack}) {}
 
 private:
-    void SendCashOut(double amount) const override { PIO::Send<protocol::highlow::CashOut>(amount); }
+    void SendCashOut(double amount) const override {
+        PIO::Send<protocol::highlow::CashOut>("amount"_f = amount);
+    }
 };
 
 } // namespace games

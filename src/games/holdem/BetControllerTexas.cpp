@@ -5,6 +5,8 @@
 #include "protocol/tables/Holdem.h"
 #include "table/base/OwnSeat.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 namespace {
@@ -115,7 +117,7 @@ void BetControllerTexas::ResetToggle() {
 }
 
 void BetControllerTexas::OnBet(EnumTexasBet enumBet, double value) {
-    PIO::Send<protocol::holdem::Bet>(int(enumBet), value);
+    PIO::Send<protocol::holdem::Bet>("action"_f = int(enumBet), "raise"_f = value);
     HideBet();
 }
 

@@ -4,6 +4,8 @@
 #include "protocol/tables/Holdem.h"
 #include "table/base/OwnSeat.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using namespace holdem;
@@ -64,7 +66,7 @@ void TexasController::HandleTurn(const Turn& turn) {
 void TexasController::AutoBet(int sit, EnumTexasBet bet, EnumStat stat) {
     After(AutoBetSeconds, [this, sit, bet, stat] {
         actions->SetStatSit(sit, stat);
-        PIO::Send<protocol::holdem::Bet>(int(bet));
+        PIO::Send<protocol::holdem::Bet>("action"_f = int(bet));
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Holdem.h"
 #include "table/objects/scenery/Connection.h"
 
@@ -37,19 +38,22 @@ void TexasController::BuildTable() {
     AddHandHandlers();
     AddBettingHandlers();
     AddShowdownHandlers();
-    notices->OnBuyRefusals();
+    notices->OnBuyRefusals({.seatTaken = &protocol::holdem::SeatTaken,
+                            .notVip = &protocol::holdem::NotVip,
+                            .notEnough = &protocol::holdem::TooFewChips});
     notices->OnExperience(protocol::holdem::Experience, "gained");
     notices->OnPoints(protocol::holdem::Points);
     notices->OnRunningEvent(protocol::holdem::RunningEvent);
-    room->Forget("adminfo");
+    room->Forget(protocol::common::AdminChat);
     room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }
 
 void TexasController::AddHandHandlers() {
     room->On(protocol::holdem::Countdown, [this](const Message& m) {
-        const bool start = m.GetBool(0);
-        const double seconds = start ? CheckedAmount(m.GetInt(1)) : 0;
-        HandleCount(start, seconds, start && m.Count() > 2 ? m.GetString(2) : QString());
+        const Fields count(protocol::holdem::Countdown, m);
+        const bool start = count.Bool("start");
+        const double seconds = start && count.Has("seconds") ? CheckedAmount(count.Int("seconds")) : 0;
+        HandleCount(start, seconds, start && count.Has("caption") ? count.String("caption") : QString());
     });
     room->On(protocol::holdem::Closed, [this](const Message&) {
         if (EnterRound(EnumTexasState::Closed))
@@ -59,7 +63,9 @@ void TexasController::AddHandHandlers() {
         if (EnterRound(EnumTexasState::Wait))
             HandleReset(false, true);
     });
-    room->On(protocol::holdem::NewHand, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+    room->On(protocol::holdem::NewHand, [this](const Message& m) {
+        HandleReset(Fields(protocol::holdem::NewHand, m).Bool("new hand"));
+    });
     room->On(protocol::holdem::Deal, [this](const Message& m) { HandleBlindNCard(ReadDeal(*seats, m)); });
 }
 

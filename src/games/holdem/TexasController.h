@@ -22,7 +22,6 @@ public:
 
     // TexasSeats.cpp: who sits where.
     void HandleInit(const holdem::TableState& state);
-    void HandleLeft(const holdem::Exit& exit);
     // Asks first, unless the rebuy offer has run out.
     void PlayerStand(bool confirmation);
     void PlayerStand() override { PlayerStand(false); }
@@ -58,6 +57,8 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnSeatCleared(int sit, bool own) override;
     void OnOwnSeatLost(const Departure& departure) override;
+    void OnOwnLeft() override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddSeatHandlers();
     void AddHandHandlers();
     void AddBettingHandlers();

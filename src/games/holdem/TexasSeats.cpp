@@ -22,16 +22,17 @@ constexpr double BarSeconds = 2;
 void TexasController::AddSeatHandlers() {
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(m)); });
     // The seat flow is the frame's; a refusal comes in the same message.
-    seating->AddPlaceMessages({.sat = &wire::Seated, .stood = &wire::Stood, .toppedUp = &wire::Rebought});
-    room->On(wire::Left, [this](const Message& m) { HandleLeft(ReadExit(m)); });
+    seating->AddPlaceMessages(
+        {.sat = &wire::Seated, .stood = &wire::Stood, .left = &wire::Left, .toppedUp = &wire::Rebought});
     room->On(wire::Entered, [this](const Message& m) {
-        social->SetOnline(true, {.tableId = m.GetInt(2),
-                                 .firstname = m.GetString(4),
-                                 .conId = m.GetString(3),
-                                 .avatar = m.GetInt(5)});
+        const Fields entry(wire::Entered, m);
+        social->SetOnline(true, {.tableId = entry.Int("id"),
+                                 .firstname = entry.String("name"),
+                                 .conId = entry.String("conId"),
+                                 .avatar = entry.Int("avatar")});
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
-        const int seconds = m.GetInt(0, 1, INT_MAX);
+        const int seconds = Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX);
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,
                                              Guard([this] { PlayerStand(false); }), true);
     });
@@ -107,18 +108,18 @@ void TexasController::OnOwnSeatLost(const Departure&) {
     betController->RemovePlayer();
 }
 
-void TexasController::HandleLeft(const Exit& exit) {
-    social->SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
-    // Only the one who left goes: the seat may be somebody else's by now.
-    if (seats->IsSeat(exit.sitNo) && seats->Seat(exit.sitNo).Holds(exit.conId)) {
-        actions->SetName(exit.sitNo, {});
-        seats->RemovePlayer(exit.sitNo);
-    }
-    if (!IsUser(exit.conId))
-        return;
+// The player who has left the room, from a seat or from watching, goes back to the lobby.
+void TexasController::OnOwnLeft() {
     betController->RemovePlayer();
-    seating->GiveUpOwnSeat();
     UIController::BackToLobby();
+}
+
+// Whoever leaves the room leaves the list of those online, after the frame has emptied their seat.
+void TexasController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec != &wire::Left)
+        return;
+    const Exit exit = ReadExit(m);
+    social->SetOnline(false, {.tableId = exit.tableId, .conId = exit.conId});
 }
 
 void TexasController::PlayerStand(bool confirmation) {

@@ -7,6 +7,8 @@
 #include "protocol/tables/Common.h"
 #include "table/base/SharedSettings.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 using platform::Settings;
@@ -39,15 +41,17 @@ void QiuQiuController::BuildTable() {
     room->Declare(protocol::qiuqiu::All);
     room->On(protocol::qiuqiu::Time, [this](const Message& m) { HandleTime(m); });
     room->On(protocol::common::Presence, [this](const Message& m) {
-        PlayerData member{.tableId = m.GetInt(1), .firstname = m.GetString(2), .avatar = -1};
-        if (dllVersion > LastAnonymousVersion) {
-            member.conId = m.GetString(3);
-            member.avatar = m.GetInt(4);
+        const Fields user(protocol::common::Presence, m);
+        PlayerData member{.tableId = user.Int("id"), .firstname = user.String("name"), .avatar = -1};
+        if (dllVersion > LastAnonymousVersion && user.Has("avatar")) {
+            member.conId = user.String("conId");
+            member.avatar = user.Int("avatar");
         }
-        social->SetOnline(m.GetBool(0), member);
+        social->SetOnline(user.Bool("online"), member);
     });
     room->On(protocol::qiuqiu::DealerRemark, [this](const Message& m) {
-        dealer->ShowHideText(m.GetString(0) + " " + m.GetString(1), Dealer::Remark);
+        const Fields remark(protocol::qiuqiu::DealerRemark, m);
+        dealer->ShowHideText(remark.String("name") + " " + remark.String("text"), Dealer::Remark);
     });
     notices->OnDominoRefusals();
     notices->OnExperience(protocol::qiuqiu::Experience, "gained");
@@ -70,15 +74,15 @@ void QiuQiuController::PrepareToJoin() {
 }
 
 void QiuQiuController::HandleTime(const Message& m) {
-    const double serverTime = m.GetDouble(0);
-    const int version = m.Count() > 1 ? m.GetInt(1) : 0;
-    const auto readMember = [&](int at) {
-        return PlayerData{.tableId = m.GetInt(at), .firstname = m.GetString(at + 1), .avatar = -1};
-    };
-    const std::vector<PlayerData> members = ReadRecords(m, 2, readMember, 2);
+    const Fields time(protocol::qiuqiu::Time, m);
+    const double serverTime = time.Double("time");
+    const int version = time.Int("version");
+    const std::vector<PlayerData> members = time.ReadRecords([](const Fields& r) {
+        return PlayerData{.tableId = r.Int("id"), .firstname = r.String("name"), .avatar = -1};
+    });
 
-    PIO::Send<protocol::qiuqiu::EchoTime>(serverTime);
-    if (m.Count() > 1) {
+    PIO::Send<protocol::qiuqiu::EchoTime>("time"_f = serverTime);
+    {
         dllVersion = version;
         ShowServerVersion(dllVersion);
         core::Log() << "Server dll version" << dllVersion;

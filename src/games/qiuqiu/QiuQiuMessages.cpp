@@ -26,10 +26,6 @@ CardData ReadTile(const Fields& f) {
 
 } // namespace
 
-int ReadSeat(const Message& m, int index) {
-    return m.GetInt(index, 1, SeatCount);
-}
-
 int ReadSeat(const Fields& f, std::string_view name) {
     return f.Int(name, 1, SeatCount);
 }
@@ -41,13 +37,9 @@ int ReadPotIndex(const Fields& f) {
 std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m) {
     using protocol::qiuqiu::State;
     static const SeatFields fields(State);
-    const Fields f(State, m);
-    const Layout::Form& form = State.layout.FormAt(0);
-    std::vector<SeatState> states;
-    for (int at = 0; at < f.Records(); ++at)
-        states.push_back(
-            {fields.ReadSeat(seats, m, form.head + at * form.record), Amount(f.Record(at), "bet")});
-    return states;
+    return Fields(State, m).ReadRecords([&](const Fields& r) {
+        return SeatState{fields.ReadSeat(seats, r), Amount(r, "bet")};
+    });
 }
 
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {

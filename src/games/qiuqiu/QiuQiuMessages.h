@@ -69,7 +69,6 @@ struct Sign {
     QString connectId;
 };
 
-int ReadSeat(const Message& m, int index);
 int ReadSeat(const protocol::Fields& f, std::string_view name = "seat");
 
 std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m);

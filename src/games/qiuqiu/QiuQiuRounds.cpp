@@ -6,6 +6,8 @@
 #include "table/base/OwnSeat.h"
 #include "table/objects/scenery/Connection.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 namespace wire = protocol::qiuqiu;

@@ -27,16 +27,19 @@ void QiuQiuController::AddSeatHandlers() {
     seating->AddSeatMessages({&wire::Joined, &wire::Left, &wire::Kicked, &wire::Rebought});
     room->On(wire::State, [this](const Message& m) { HandleInit(ReadTableState(*seats, m)); });
     room->On(protocol::common::Waiting, [this](const Message&) { showdown->HandleWait(); });
-    room->On(wire::RebuyOffer,
-             [this](const Message& m) { ShowRebuy(ReadSeat(m, 1), m.GetInt(0, 1, INT_MAX) - 1); });
+    room->On(wire::RebuyOffer, [this](const Message& m) {
+        const Fields offer(wire::RebuyOffer, m);
+        ShowRebuy(ReadSeat(offer), offer.Int("seconds", 1, INT_MAX) - 1);
+    });
     room->On(wire::Avatars, [this](const Message& m) {
-        const auto read = [&](int at) { return std::pair(ReadSeat(m, at), m.GetInt(at + 1)); };
-        for (const auto& [sit, avatar] : ReadRecords(m, 2, read))
+        const auto read = [](const Fields& r) { return std::pair(ReadSeat(r), r.Int("avatar")); };
+        for (const auto& [sit, avatar] : Fields(wire::Avatars, m).ReadRecords(read))
             if (seats->Seat(sit).HasPlayer())
                 seats->Seat(sit).SetAvatar(avatar);
     });
     room->On(wire::Cleared, [this](const Message& m) {
-        for (const int sit : ReadRecords(m, 1, [&](int at) { return ReadSeat(m, at); }))
+        for (const int sit :
+             Fields(wire::Cleared, m).ReadRecords([](const Fields& r) { return ReadSeat(r); }))
             seats->SetStat(sit, EnumStat::NONE);
     });
 }

@@ -22,7 +22,6 @@ using protocol::Fields;
 using protocol::Layout;
 using protocol::MalformedMessage;
 using protocol::Message;
-using protocol::MessageReader;
 
 // A sum of chips or a time, which must be a finite number that is not negative.
 inline double CheckedAmount(double amount) {
@@ -34,6 +33,12 @@ inline double CheckedAmount(double amount) {
 // A message's amount by its declared name, checked as above.
 inline double Amount(const Fields& f, std::string_view name) {
     return CheckedAmount(f.Double(name));
+}
+
+// What a count-down of the layout "true, i seconds, s caption?; or false, s text?" says, or `fallback`.
+inline QString CountdownText(const Fields& f, const QString& fallback = {}) {
+    const std::string_view name = f.Form() == 0 ? "caption" : "text";
+    return f.Has(name) ? f.String(name) : fallback;
 }
 
 // Who sits in a record that names their conId, name, stack, VIP, level and avatar, as the states of the
@@ -52,15 +57,6 @@ inline int CheckedFace(int faceIdx) {
     if (faceIdx >= rules::tileCount)
         throw MalformedMessage(Format("no tile {0}", faceIdx));
     return std::max(faceIdx, rules::hiddenTile);
-}
-
-// The records of `length` values each from `start` on. `read` gets the index at which a record begins.
-template <class Read>
-auto ReadRecords(const Message& message, int length, Read read, int start = 0) {
-    std::vector<decltype(read(0))> records;
-    for (int at = start; at < message.Count(); at += length)
-        records.push_back(read(at));
-    return records;
 }
 
 } // namespace games

@@ -20,7 +20,7 @@ public:
     // A later handler replaces an earlier one of its type.
     void On(const QString& type, Handler handler) { handlers[type] = std::move(handler); }
     void On(const protocol::MessageSpec& spec, Handler handler);
-    void Forget(const QString& type) { handlers.remove(type); }
+    void Forget(const protocol::MessageSpec& spec) { handlers.remove(spec.Type()); }
     QStringList Types() const { return handlers.keys(); }
 
     // What arrives of these types is checked against its declaration before any handler reads it, and a

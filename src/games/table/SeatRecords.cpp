@@ -4,199 +4,183 @@ namespace games {
 
 namespace {
 
-double Amount(const Message& message, int index) {
-    return index < 0 || index >= message.Count() ? 0 : CheckedAmount(message.GetNumber(index));
-}
-
-int IndexIn(const protocol::Layout& layout, int formIndex, std::string_view field) {
-    const protocol::Layout::Form& form = layout.FormAt(formIndex);
-    for (int index = 0; index < form.head; ++index)
-        if (layout.FieldAt(form, index).name == field)
-            return index;
-    return -1;
-}
-
 // A place that the table has, or none (0) where `none` allows it, which a room may send as any number
-// below 1.
-int CheckedPlace(const SeatRing& seats, const Message& m, int index, bool none) {
-    if (index < 0)
+// below 1. Nothing where the message names no such place.
+int CheckedPlace(const SeatRing& seats, const Fields& f, std::string_view name, bool none) {
+    if (!f.Has(name))
         return 0;
-    if (none && m.GetInt(index) <= 0 && !seats.IsPlace(m.GetInt(index)))
+    if (none && f.Int(name) <= 0 && !seats.IsPlace(f.Int(name)))
         return 0;
-    return seats.ReadPlace(m, index);
+    return seats.ReadPlace(f, name);
+}
+
+bool Declares(const protocol::Layout& layout, std::string_view name) {
+    return layout.IndexOf(name) >= 0;
 }
 
 } // namespace
 
 SeatFields::SeatFields(const protocol::MessageSpec& spec) : spec(spec) {
     const protocol::Layout& layout = spec.layout;
-    const auto at = [&](std::string_view field) { return layout.IndexOf(field); };
-    sit = at("seat");
-    place = at("place");
-    placeLeft = at("place left");
-    placeTaken = at("place taken");
-    done = at("done");
-    tableId = at("id");
-    connectId = at("conId");
-    name = at("name");
-    inHand = at("stack after") >= 0 ? at("stack after") : at("stack") >= 0 ? at("stack") : at("chips here");
-    vip = at("VIP");
-    level = at("level");
-    avatar = at("avatar");
-    hasTurn = at("in the round");
-    balance = at("balance");
-    offerBuyIn = at("offer a buy-in");
-    amount = at("amount");
-    inHandBefore = at("stack before");
+    for (const std::string_view name : {"stack after", "stack", "chips here"})
+        if (Declares(layout, name)) {
+            inHand = name;
+            break;
+        }
+    whereabouts = Declares(layout, "place") ? "place" : "seat";
     const protocol::Layout::Form& form = layout.FormAt(0);
-    head = form.head;
-    record = form.record;
-    vipIsBool =
-        vip >= 0 && layout.KindAt(form, layout.InRecord("VIP") ? head + vip : vip) == protocol::Kind::Bool;
+    if (const int vip = layout.IndexOf("VIP"); vip >= 0)
+        vipIsBool =
+            layout.KindAt(form, layout.InRecord("VIP") ? form.head + vip : vip) == protocol::Kind::Bool;
+    ownAnswer = Declares(layout, "done");
     isAnswer = layout.FormCount() == 2 && layout.FieldAt(form, 0).kind == protocol::Kind::True;
-    if (isAnswer) {
-        reason = IndexIn(layout, 1, "reason");
-        error = IndexIn(layout, 1, "error");
-        refusedInHand = IndexIn(layout, 1, "stack");
-        refusedConnectId = IndexIn(layout, 1, "conId");
-        refusalShown = IndexIn(layout, 1, "in a game");
-    }
-    if ((sit < 0 && place < 0) || connectId < 0)
+    if ((!Declares(layout, "seat") && !Declares(layout, "place")) || !Declares(layout, "conId"))
         throw std::logic_error(std::string(spec.type) + " names no seat, place or conId");
+}
+
+// A value that the message leaves off, or that the game does not send, counts as none.
+double SeatFields::Number(const Fields& f, std::string_view name) const {
+    return f.Has(name) ? Amount(f, name) : 0;
 }
 
 // Every value that may be refused is read before any record is built: GCC 12 destroys the strings of an
 // aggregate twice when a later initializer throws.
-Occupant SeatFields::ReadOccupant(const Message& m, int at) const {
+Occupant SeatFields::ReadOccupant(const Fields& f) const {
     Occupant occupant;
-    occupant.inHand = inHand < 0 ? 0 : Amount(m, at + inHand);
-    occupant.vip = vip >= 0 && (vipIsBool ? m.GetBool(at + vip) : m.GetInt(at + vip) > 0);
-    occupant.level = level < 0 ? 0 : m.GetInt(at + level);
-    occupant.avatar = avatar < 0 ? 0 : m.GetInt(at + avatar);
-    occupant.connectId = m.GetString(at + connectId);
-    if (name >= 0)
-        occupant.firstname = m.GetString(at + name);
+    occupant.inHand = Number(f, inHand);
+    occupant.vip = f.Has("VIP") && (vipIsBool ? f.Bool("VIP") : f.Int("VIP") > 0);
+    occupant.level = f.Has("level") ? f.Int("level") : 0;
+    occupant.avatar = f.Has("avatar") ? f.Int("avatar") : 0;
+    occupant.connectId = f.String("conId");
+    if (f.Has("name"))
+        occupant.firstname = f.String("name");
     return occupant;
 }
 
 bool SeatFields::IsRefusal(const Message& m) const {
-    if (done >= 0)
-        return !m.GetBool(done);
-    return isAnswer && !m.GetBool(0);
+    const Fields f(spec, m);
+    if (ownAnswer)
+        return !f.Bool("done");
+    return isAnswer && f.Form() != 0;
 }
 
 Refusal SeatFields::ReadRefusal(const Message& m) const {
-    const bool own = done >= 0;
+    const Fields f(spec, m);
     Refusal refusal;
-    if (!own && error >= 0)
-        refusal.error = m.GetInt(error);
-    if (own ? inHand >= 0 : refusedInHand >= 0)
-        refusal.inHand = Amount(m, own ? inHand : refusedInHand);
-    if (!own && refusalShown >= 0 && refusalShown < m.Count())
-        refusal.shown = m.GetBool(refusalShown);
-    if (!own && reason >= 0 && reason < m.Count())
-        refusal.reason = m.GetString(reason);
-    if (const int id = own ? connectId : refusedConnectId; id >= 0)
-        refusal.connectId = m.GetString(id);
+    if (!ownAnswer && f.Has("error"))
+        refusal.error = f.Int("error");
+    if (const std::string_view stack = ownAnswer ? inHand : "stack"; f.Has(stack))
+        refusal.inHand = Amount(f, stack);
+    if (!ownAnswer && f.Has("in a game"))
+        refusal.shown = f.Bool("in a game");
+    if (!ownAnswer && f.Has("reason"))
+        refusal.reason = f.String("reason");
+    if (f.Has("conId"))
+        refusal.connectId = f.String("conId");
     return refusal;
 }
 
 Seating SeatFields::ReadSeating(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     Seating seating;
-    seating.placeLeft = CheckedPlace(seats, m, placeLeft, true);
-    seating.balance = balance < 0 ? 0 : Amount(m, balance);
-    seating.seat = ReadSeat(seats, m);
+    seating.placeLeft = CheckedPlace(seats, f, "place left", true);
+    seating.balance = Number(f, "balance");
+    seating.seat = ReadSeat(seats, f);
     return seating;
 }
 
 Standing SeatFields::ReadStanding(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     Standing standing;
-    standing.departure.sit = seats.ReadSeat(m, sit);
-    standing.departure.balance = balance < 0 ? 0 : Amount(m, balance);
-    standing.placeTaken = CheckedPlace(seats, m, placeTaken, true);
-    standing.avatar = avatar < 0 ? 0 : m.GetInt(avatar);
-    standing.departure.connectId = m.GetString(connectId);
-    if (name >= 0)
-        standing.departure.name = m.GetString(name);
+    standing.departure.sit = seats.ReadSeat(f);
+    standing.departure.balance = Number(f, "balance");
+    standing.placeTaken = CheckedPlace(seats, f, "place taken", true);
+    standing.avatar = f.Has("avatar") ? f.Int("avatar") : 0;
+    standing.departure.connectId = f.String("conId");
+    if (f.Has("name"))
+        standing.departure.name = f.String("name");
     return standing;
 }
 
 Entering SeatFields::ReadEntering(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     Entering entering;
-    entering.placeLeft = CheckedPlace(seats, m, placeLeft, true);
-    entering.member.sit = CheckedPlace(seats, m, place, false);
-    entering.member.occupant = ReadOccupant(m, 0);
+    entering.placeLeft = CheckedPlace(seats, f, "place left", true);
+    entering.member.sit = CheckedPlace(seats, f, "place", false);
+    entering.member.occupant = ReadOccupant(f);
     return entering;
 }
 
 Departure SeatFields::ReadLeaving(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     Departure leaving;
-    leaving.sit = CheckedPlace(seats, m, place >= 0 ? place : sit, true);
-    leaving.connectId = m.GetString(connectId);
+    leaving.sit = CheckedPlace(seats, f, whereabouts, true);
+    leaving.connectId = f.String("conId");
     return leaving;
 }
 
 SeatChips SeatFields::ReadChips(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     SeatChips chips;
-    chips.sit = seats.ReadSeat(m, sit);
-    chips.inHand = Amount(m, inHand);
-    chips.amount = Amount(m, amount);
-    chips.balance = Amount(m, balance);
-    chips.connectId = m.GetString(connectId);
+    chips.sit = seats.ReadSeat(f);
+    chips.inHand = Number(f, inHand);
+    chips.amount = Number(f, "amount");
+    chips.balance = Number(f, "balance");
+    chips.connectId = f.String("conId");
     return chips;
 }
 
 std::vector<SeatRecord> SeatFields::ReadMembers(const SeatRing& seats, const Message& m) const {
-    std::vector<SeatRecord> records;
-    const int at = place >= 0 ? place : sit;
-    for (int first = head; record > 0 && first < m.Count(); first += record) {
+    return Fields(spec, m).ReadRecords([&](const Fields& r) {
         SeatRecord member;
-        member.sit = CheckedPlace(seats, m, first + at, false);
-        member.tableId = tableId < 0 ? 0 : m.GetInt(first + tableId);
-        member.occupant = ReadOccupant(m, first);
-        records.push_back(std::move(member));
-    }
-    return records;
+        member.sit = CheckedPlace(seats, r, whereabouts, false);
+        member.tableId = r.Has("id") ? r.Int("id") : 0;
+        member.occupant = ReadOccupant(r);
+        return member;
+    });
 }
 
-SeatRecord SeatFields::ReadSeat(const SeatRing& seats, const Message& m, int at) const {
+SeatRecord SeatFields::ReadSeat(const SeatRing& seats, const Message& m) const {
+    return ReadSeat(seats, Fields(spec, m));
+}
+
+SeatRecord SeatFields::ReadSeat(const SeatRing& seats, const Fields& f) const {
     SeatRecord seat;
-    seat.sit = seats.ReadSeat(m, at + sit);
-    seat.hasTurn = hasTurn >= 0 && m.GetBool(at + hasTurn);
-    seat.tableId = tableId < 0 ? 0 : m.GetInt(at + tableId);
-    seat.occupant = ReadOccupant(m, at);
+    seat.sit = seats.ReadSeat(f);
+    seat.hasTurn = f.Has("in the round") && f.Bool("in the round");
+    seat.tableId = f.Has("id") ? f.Int("id") : 0;
+    seat.occupant = ReadOccupant(f);
     return seat;
 }
 
 std::vector<SeatRecord> SeatFields::ReadSeats(const SeatRing& seats, const Message& m) const {
-    std::vector<SeatRecord> records;
-    for (int at = head; record > 0 && at < m.Count(); at += record)
-        records.push_back(ReadSeat(seats, m, at));
-    return records;
+    return Fields(spec, m).ReadRecords([&](const Fields& r) { return ReadSeat(seats, r); });
 }
 
 Departure SeatFields::ReadDeparture(const Message& m) const {
+    const Fields f(spec, m);
     Departure departure;
-    departure.sit = m.GetInt(sit);
-    departure.inHand = Amount(m, inHand);
-    departure.balance = Amount(m, balance);
-    departure.offerBuyIn = offerBuyIn >= 0 && m.GetBool(offerBuyIn);
-    departure.connectId = m.GetString(connectId);
-    if (name >= 0)
-        departure.name = m.GetString(name);
+    departure.sit = f.Int("seat");
+    departure.inHand = Number(f, inHand);
+    departure.balance = Number(f, "balance");
+    departure.offerBuyIn = f.Has("offer a buy-in") && f.Bool("offer a buy-in");
+    departure.connectId = f.String("conId");
+    if (f.Has("name"))
+        departure.name = f.String("name");
     return departure;
 }
 
 Rebuy SeatFields::ReadRebuy(const SeatRing& seats, const Message& m) const {
+    const Fields f(spec, m);
     Rebuy rebuy;
-    rebuy.sit = seats.ReadSeat(m, sit);
-    rebuy.amount = Amount(m, amount);
-    rebuy.inHandBefore = Amount(m, inHandBefore);
-    rebuy.inHand = Amount(m, inHand);
-    rebuy.balance = Amount(m, balance);
-    rebuy.connectId = m.GetString(connectId);
-    if (name >= 0)
-        rebuy.name = m.GetString(name);
+    rebuy.sit = seats.ReadSeat(f);
+    rebuy.amount = Number(f, "amount");
+    rebuy.inHandBefore = Number(f, "stack before");
+    rebuy.inHand = Number(f, inHand);
+    rebuy.balance = Number(f, "balance");
+    rebuy.connectId = f.String("conId");
+    if (f.Has("name"))
+        rebuy.name = f.String("name");
     return rebuy;
 }
 

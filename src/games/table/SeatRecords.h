@@ -11,7 +11,7 @@
 // ...") names its refusal's "reason" text or "error" code, and may tell the "stack" still in hand.
 
 #include "games/table/SeatRing.h"
-#include "protocol/MessageSpec.h"
+#include "protocol/Fields.h"
 #include "table/objects/chips/ChipVipDrawer.h"
 
 namespace games {
@@ -95,11 +95,13 @@ public:
     explicit SeatFields(const protocol::MessageSpec& spec);
 
     // The seat must be one that takes players.
-    SeatRecord ReadSeat(const SeatRing& seats, const Message& message, int at = 0) const;
-    Departure ReadDeparture(const Message& message) const;
-    Rebuy ReadRebuy(const SeatRing& seats, const Message& message) const;
+    SeatRecord ReadSeat(const SeatRing& seats, const Message& message) const;
+    // One record of a state's repeating group.
+    SeatRecord ReadSeat(const SeatRing& seats, const Fields& record) const;
     // The seat records of the repeating group.
     std::vector<SeatRecord> ReadSeats(const SeatRing& seats, const Message& message) const;
+    Departure ReadDeparture(const Message& message) const;
+    Rebuy ReadRebuy(const SeatRing& seats, const Message& message) const;
 
     // The place messages. A place must be one that the table has, or none where the name allows it.
     bool IsRefusal(const Message& message) const;
@@ -114,17 +116,17 @@ public:
     std::vector<SeatRecord> ReadMembers(const SeatRing& seats, const Message& message) const;
 
 private:
-    Occupant ReadOccupant(const Message& message, int at) const;
+    Occupant ReadOccupant(const Fields& fields) const;
+    double Number(const Fields& fields, std::string_view name) const;
 
     const protocol::MessageSpec& spec;
-    int sit, connectId, name, inHand, vip, level, avatar, hasTurn, balance, offerBuyIn, amount, inHandBefore;
-    int place, placeLeft, placeTaken, done, tableId;
-    // In the refusal's form.
-    int reason = -1, error = -1, refusedInHand = -1, refusedConnectId = -1, refusalShown = -1;
+    // The name under which the game tells what the seat holds, and where a member is.
+    std::string_view inHand = "stack";
+    std::string_view whereabouts = "seat";
+    // An answer to the player alone, with a "done" of its own, rather than "true, ...; or false, ...".
+    bool ownAnswer = false;
     bool isAnswer = false;
     bool vipIsBool = false;
-    // Where the records begin, and how long each is.
-    int head = 0, record = 0;
 };
 
 } // namespace games

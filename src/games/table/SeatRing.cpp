@@ -28,15 +28,15 @@ void SeatRing::AddFromScene(int highest, const std::function<QString(int)>& labe
             Add(number, *place, labelOf ? labelOf(number) : QString());
 }
 
-int SeatRing::ReadSeat(const Message& message, int index) const {
-    const int number = message.GetInt(index);
+int SeatRing::ReadSeat(const Fields& fields, std::string_view name) const {
+    const int number = fields.Int(name);
     if (!IsSeat(number))
         throw MalformedMessage("there is no seat " + ToText(number));
     return number;
 }
 
-int SeatRing::ReadPlace(const Message& message, int index) const {
-    const int number = message.GetInt(index);
+int SeatRing::ReadPlace(const Fields& fields, std::string_view name) const {
+    const int number = fields.Int(name);
     if (!IsPlace(number))
         throw MalformedMessage("there is no place " + ToText(number));
     return number;

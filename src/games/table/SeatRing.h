@@ -40,8 +40,8 @@ public:
     PosSit& Place(int number) const { return *places.at(number); }
     Player& Seat(int number) const { return *Place(number).player; }
     // These throw MalformedMessage when the value names no seat, or no place of any kind.
-    int ReadSeat(const Message& message, int index) const;
-    int ReadPlace(const Message& message, int index) const;
+    int ReadSeat(const Fields& fields, std::string_view name = "seat") const;
+    int ReadPlace(const Fields& fields, std::string_view name = "place") const;
 
     QStringList GetPlayerIds() const;
     void RemovePlayer(int number);

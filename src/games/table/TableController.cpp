@@ -11,6 +11,8 @@
 #include "table/objects/scenery/Connection.h"
 #include "table/topbar/UIController.h"
 
+using namespace protocol::literals;
+
 namespace games {
 
 namespace {
@@ -102,7 +104,7 @@ void TableController::FinishTableState() {
 
 void TableController::SendEmoji(EnumEmoji enumEmoji) {
     if (IsSeated())
-        PIO::Send<protocol::common::SendEmoji>(enumEmoji);
+        PIO::Send<protocol::common::SendEmoji>("emoji"_f = enumEmoji);
 }
 
 void TableController::PlayerStand() {

@@ -6,7 +6,8 @@
 //     void BDaduController::BuildTable() {
 //         seats->AddFromScene(LastPlace);
 //         room->Declare(wire::All);
-//         room->On(wire::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
+//         room->On(wire::Reset, [this](const Message& m) { HandleReset(Fields(wire::Reset, m).Bool("new
+//         round")); });
 //     }
 //
 // The scene may have these ids: `felt`, `dealer`, `tableLogo`, and `tableCenter` for the spotlights. With no

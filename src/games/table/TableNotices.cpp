@@ -98,8 +98,10 @@ void TableNotices::OnRunningEvent(const protocol::MessageSpec& spec) {
     });
 }
 
-void TableNotices::OnRefusal(const QString& type, const QString& key, bool hidesRebuy) {
-    room->On(type, [=, this](const Message&) {
+void TableNotices::OnRefusal(const protocol::MessageSpec* spec, const QString& key, bool hidesRebuy) {
+    if (!spec)
+        return;
+    room->On(*spec, [=, this](const Message&) {
         seating->HideBuyIn();
         if (hidesRebuy)
             TableSeating::HideRebuy();
@@ -108,7 +110,7 @@ void TableNotices::OnRefusal(const QString& type, const QString& key, bool hides
 }
 
 void TableNotices::OnDominoRefusals() {
-    OnRefusal("rej", "Alert005");
+    OnRefusal(&wire::SeatTaken, "Alert005");
     room->On(wire::WrongAmount, [this](const Message&) {
         seating->HideBuyIn();
         Inform("Alert023");
@@ -117,14 +119,10 @@ void TableNotices::OnDominoRefusals() {
     room->On(wire::Info, [](const Message& m) { Inform({}, Fields(wire::Info, m).String("text")); });
 }
 
-void TableNotices::OnBuyRefusals() {
-    OnRefusal("nosit", "Alert005");
-    OnChipRefusals();
-}
-
-void TableNotices::OnChipRefusals() {
-    OnRefusal("novip", "Alert019");
-    OnRefusal("nochip", "Alert016", true);
+void TableNotices::OnBuyRefusals(const BuyRefusals& refusals) {
+    OnRefusal(refusals.seatTaken, "Alert005");
+    OnRefusal(refusals.notVip, "Alert019");
+    OnRefusal(refusals.notEnough, "Alert016", true);
     room->On(wire::Info, [this](const Message& m) {
         Inform({}, Fields(wire::Info, m).String("text"));
         seating->HideBuyIn();

@@ -8,6 +8,13 @@
 
 namespace games {
 
+// The declarations of a game's refusals of a buy-in. Any may be missing.
+struct BuyRefusals {
+    const protocol::MessageSpec* seatTaken = nullptr;
+    const protocol::MessageSpec* notVip = nullptr;
+    const protocol::MessageSpec* notEnough = nullptr;
+};
+
 class TableNotices : public Component {
 public:
     using Component::Component;
@@ -15,13 +22,12 @@ public:
     // Those that every table has.
     void AddHandlers();
     // A refusal closes the buy-in, and the rebuy offer if asked, and shows the text of `key`.
-    void OnRefusal(const QString& type, const QString& key, bool hidesRebuy = false);
+    void OnRefusal(const protocol::MessageSpec* spec, const QString& key, bool hidesRebuy = false);
     // "rej", "tex", "ncp", and an "info" that closes nothing: QiuQiu and Gaple.
     void OnDominoRefusals();
-    // "nosit", "novip", "nochip", and an "info" that closes both popups: the other games.
-    void OnBuyRefusals();
-    // The same but "nosit", for a table whose room has no such refusal.
-    void OnChipRefusals();
+    // The game's refusals of a seat, of a VIP table and of too few chips, and an "info" that closes both
+    // popups: the other games. A room that has no seat refusal leaves it out.
+    void OnBuyRefusals(const BuyRefusals& refusals);
     // Shows the value of that name of each record over its place.
     void OnExperience(const protocol::MessageSpec& spec, std::string_view value = "experience");
     void OnPoints(const protocol::MessageSpec& spec);

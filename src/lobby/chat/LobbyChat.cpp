@@ -1,8 +1,13 @@
 #include "lobby/chat/LobbyChat.h"
 
 #include "core/Resources.h"
+#include "protocol/Fields.h"
+#include "protocol/tables/Common.h"
 
 namespace lobby {
+
+namespace wire = protocol::common;
+using namespace protocol::literals;
 
 namespace {
 
@@ -111,13 +116,17 @@ void LobbyChat::OnFixedStep() {
 }
 
 void LobbyChat::Handle(const protocol::Message& message) {
-    if (message.Type() == "usr")
-        AddRemoveUser(message.GetBool(0), message.GetInt(1), message.GetString(2), message.GetInt(4),
-                      message.GetString(3));
-    else if (message.Type() == "cht")
-        AddChat(message.GetString(0), message.GetString(1));
-    else if (message.Type() == "spm")
+    if (message.Type() == wire::Presence.Type()) {
+        const protocol::Fields user(wire::Presence, message);
+        AddRemoveUser(user.Bool("online"), user.Int("id"), user.String("name"),
+                      user.Has("avatar") ? user.Int("avatar") : 0,
+                      user.Has("conId") ? user.String("conId") : QString());
+    } else if (message.Type() == wire::Chat.Type()) {
+        const protocol::Fields chat(wire::Chat, message);
+        AddChat(chat.String("name"), chat.String("text"));
+    } else if (message.Type() == wire::Spam.Type()) {
         AddChat("Admin", "No spam please, delay 3 seconds between chat");
+    }
 }
 
 void LobbyChat::AddChat(const QString& username, const QString& message) {
@@ -146,7 +155,7 @@ void LobbyChat::ClearChat() {
 
 void LobbyChat::SendChat() {
     if (const QString text = chatInputEmoji->Text(); !text.isEmpty() && Connected())
-        con->Send(protocol::Message("cht", text));
+        con->Send(protocol::Build<wire::Say>("text"_f = text));
     chatInputEmoji->SetText({});
 }
 

@@ -8,16 +8,11 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::rewards;
+
 // Sets the smallest amount that may be sent, as a part of the daily limit.
 constexpr double MostSendsPerDay = 10;
 constexpr int MaxEmailLength = 100;
-
-// The values that an achievement's answer and a purchase's have in common.
-Message ReceiptAnswer(const RewardRequest& request, const QString& item, const Receipt& receipt) {
-    return request.Success(item, receipt.goods.chips, receipt.chips.before, receipt.chips.after,
-                           receipt.goods.vipDays, DateText(receipt.vipEnd.before),
-                           DateText(receipt.vipEnd.after));
-}
 
 QString ProgressText(const std::vector<AchievementStep>& steps) {
     QString text;
@@ -35,35 +30,47 @@ QString ProgressText(const std::vector<AchievementStep>& steps) {
 Message InitAchievements(const RewardRequest& request) {
     request.context.accounts.Update(request.player,
                                     [](DatabaseObject& record) { record.Set("Achievements.init", 1); });
-    Message answer = request.Success();
+    Message answer = Build<wire::Achievements>(true);
     for (const Achievement& achievement : Achievements::All())
-        answer.Add(achievement.id,
-                   ProgressText(request.context.achievements.Steps(request.player, achievement.id)));
+        AddRecord<wire::Achievements>(
+            answer, "achievement"_f = achievement.id,
+            "progress"_f = ProgressText(request.context.achievements.Steps(request.player, achievement.id)));
     return answer;
 }
 
 Message ClaimAchievement(const RewardRequest& request) {
     Achievements& achievements = request.context.achievements;
-    const QString id = request.message.GetString(0);
-    const int index = request.message.GetInt(1);
+    const QString id = request.values.String("achievement");
+    const int index = request.values.Int("step");
     try {
-        return ReceiptAnswer(request, id, achievements.Claim(request.player, id, index)).Add(index, 1);
+        const Receipt receipt = achievements.Claim(request.player, id, index);
+        return Build<wire::AchievementClaimed>(
+            true, "achievement"_f = id, "chips"_f = receipt.goods.chips,
+            "chips before"_f = receipt.chips.before, "chips after"_f = receipt.chips.after,
+            "VIP days"_f = receipt.goods.vipDays, "VIP before"_f = DateText(receipt.vipEnd.before),
+            "VIP after"_f = DateText(receipt.vipEnd.after), "step"_f = index, "rewarded"_f = 1);
     } catch (const Refused& refusal) {
         const std::vector<AchievementStep> steps = achievements.Steps(request.player, id);
         if (index < 0 || index >= std::ssize(steps))
             throw;
         // Tells an app that is behind how the step really stands.
-        return Message(request.message.Type(), false, QString(refusal.what()), id, index,
-                       steps[index].rewarded);
+        return Build<wire::AchievementClaimed>(false, "reason"_f = QString(refusal.what()),
+                                               "achievement"_f = id, "step"_f = index,
+                                               "rewarded"_f = steps[index].rewarded);
     }
 }
 
+template <const protocol::MessageSpec& Answer>
 Message ClaimOrder(const RewardRequest& request, Store store) {
-    const QString item = request.message.GetString(0);
-    const QString id = store == Store::Facebook ? request.message.GetString(1) : QString();
+    const QString item = request.values.String("item");
+    const QString id = store == Store::Facebook ? request.values.String("order") : QString();
     const Receipt receipt = request.context.orders.Claim(request.player, store, item, id);
-    return ReceiptAnswer(request, item, receipt)
-        .Add(receipt.goods.golds, receipt.golds.before, receipt.golds.after);
+    return Build<Answer>(true, "item"_f = item, "chips"_f = receipt.goods.chips,
+                         "chips before"_f = receipt.chips.before, "chips after"_f = receipt.chips.after,
+                         "VIP days"_f = receipt.goods.vipDays,
+                         "VIP before"_f = DateText(receipt.vipEnd.before),
+                         "VIP after"_f = DateText(receipt.vipEnd.after), "golds"_f = receipt.goods.golds,
+                         "golds before"_f = receipt.golds.before, "golds after"_f = receipt.golds.after);
 }
 
 double DailySendLimit(Context& context, const QString& player) {
@@ -91,39 +98,45 @@ void CountAgainstDailyLimit(Context& context, const QString& player, double amou
 
 Message SendChips(const RewardRequest& request) {
     Accounts& accounts = request.context.accounts;
-    const QString receiver = request.message.GetString(0);
-    const double amount = request.message.GetDouble(1);
+    const QString receiver = request.values.String("receiver");
+    const double amount = request.values.Double("amount");
     if (amount <= 0 || amount != std::floor(amount))
         throw Refused("Invalid value");
     if (receiver == request.player || IsComputer(receiver) || !accounts.Exists(receiver))
         throw Refused("Chips cannot be sent to this player");
     CountAgainstDailyLimit(request.context, request.player, amount);
     const double senderAfter = accounts.Debit(request.player, Currency::Chips, amount).after;
-    return request.Success(amount, senderAfter, accounts.Credit(receiver, Currency::Chips, amount).after);
+    return Build<wire::ChipsSent>(true, "amount"_f = amount, "balance"_f = senderAfter,
+                                  "receiver's balance"_f =
+                                      accounts.Credit(receiver, Currency::Chips, amount).after);
 }
 
 Message Register(const RewardRequest& request) {
     request.context.accounts.Update(request.player, [&](DatabaseObject& record) {
-        record.Set("Online.Login", CleanName(request.message.GetString(0)))
-            .Set("Online.Email", CleanLine(request.message.GetString(1), MaxEmailLength));
+        record.Set("Online.Login", CleanName(request.values.String("name")))
+            .Set("Online.Email", CleanLine(request.values.String("email"), MaxEmailLength));
     });
-    return request.Success();
+    return Build<wire::Registered>(true);
 }
 
 } // namespace
 
 void AddAccountRequests(RewardHandlers& handlers) {
-    handlers["ACVINIT"] = InitAchievements;
-    handlers["ACVREWARD"] = ClaimAchievement;
-    handlers["GOOGLEPURCHASE"] = [](const RewardRequest& request) {
-        return ClaimOrder(request, Store::Google);
-    };
-    handlers["FBPURCHASE"] = [](const RewardRequest& request) {
-        return ClaimOrder(request, Store::Facebook);
-    };
-    handlers["CODAPURCHASE"] = [](const RewardRequest& request) { return ClaimOrder(request, Store::Coda); };
-    handlers["SENDCHIPS"] = SendChips;
-    handlers["TESTREGISTER"] = Register;
+    AddRewardHandler(handlers, wire::AskAchievements, wire::Achievements, InitAchievements);
+    AddRewardHandler(handlers, wire::ClaimAchievement, wire::AchievementClaimed, ClaimAchievement);
+    AddRewardHandler(handlers, wire::ClaimGooglePurchase, wire::GooglePurchase,
+                     [](const RewardRequest& request) {
+                         return ClaimOrder<wire::GooglePurchase>(request, Store::Google);
+                     });
+    AddRewardHandler(handlers, wire::ClaimFacebookPurchase, wire::FacebookPurchase,
+                     [](const RewardRequest& request) {
+                         return ClaimOrder<wire::FacebookPurchase>(request, Store::Facebook);
+                     });
+    AddRewardHandler(handlers, wire::ClaimCodaPurchase, wire::CodaPurchase, [](const RewardRequest& request) {
+        return ClaimOrder<wire::CodaPurchase>(request, Store::Coda);
+    });
+    AddRewardHandler(handlers, wire::SendChips, wire::ChipsSent, SendChips);
+    AddRewardHandler(handlers, wire::Register, wire::Registered, Register);
 }
 
 } // namespace service

@@ -8,6 +8,8 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::rewards;
+
 constexpr qint64 Hour = 3600;
 constexpr qint64 Day = 24 * Hour;
 
@@ -52,14 +54,16 @@ Message FreeChips(const RewardRequest& request) {
     const double chips = first ? WelcomeChips
                                : FreeChipsPerLevel * (accounts.Level(request.player) + 1) *
                                      (accounts.IsVip(request.player) ? VipFactor : 1);
-    return request.Success(chips, CreditChips(request, chips), DateText(now));
+    return Build<wire::FreeChips>(true, "chips"_f = chips, "balance"_f = CreditChips(request, chips),
+                                  "claimed"_f = DateText(now));
 }
 
 Message Advert(const RewardRequest& request) {
-    if (request.message.GetString(0) != "RewardAds")
+    if (request.values.String("reward") != "RewardAds")
         throw Refused("There is no such reward");
     StartWait(request, LastAdvert, GiftInterval(request), "The next video reward is not ready yet");
-    return request.Success(AdvertChips, CreditChips(request, AdvertChips));
+    return Build<wire::Advert>(true, "chips"_f = AdvertChips,
+                               "balance"_f = CreditChips(request, AdvertChips));
 }
 
 Message LoginBonus(const RewardRequest& request) {
@@ -79,7 +83,8 @@ Message LoginBonus(const RewardRequest& request) {
     const bool vip = context.accounts.IsVip(request.player) && step < std::ssize(vipLadder);
     const double chips = (vip ? vipLadder : ladder)[step];
     context.accounts.Update(request.player, [step](DatabaseObject& record) { record.Set(LastStep, step); });
-    return request.Success(chips, CreditChips(request, chips), DateText(now), step);
+    return Build<wire::LoginBonus>(true, "chips"_f = chips, "balance"_f = CreditChips(request, chips),
+                                   "claimed"_f = DateText(now), "step"_f = step);
 }
 
 bool IsOfferedPremium(Context& context, const QString& player) {
@@ -100,16 +105,17 @@ Message Premium(const RewardRequest& request) {
         throw Refused("The premium bonus is not available for this profile");
     const Change<double> golds =
         request.context.accounts.Credit(request.player, Currency::Golds, PremiumGolds);
-    return request.Success(PremiumGolds, golds.before, golds.after);
+    return Build<wire::Premium>(true, "golds"_f = PremiumGolds, "golds before"_f = golds.before,
+                                "golds after"_f = golds.after);
 }
 
 } // namespace
 
 void AddBonusRequests(RewardHandlers& handlers) {
-    handlers["FREECHIPS"] = FreeChips;
-    handlers["REWARDS"] = Advert;
-    handlers["LOGINBONUS"] = LoginBonus;
-    handlers["PREMIUM"] = Premium;
+    AddRewardHandler(handlers, wire::ClaimFreeChips, wire::FreeChips, FreeChips);
+    AddRewardHandler(handlers, wire::ClaimAdvert, wire::Advert, Advert);
+    AddRewardHandler(handlers, wire::ClaimLoginBonus, wire::LoginBonus, LoginBonus);
+    AddRewardHandler(handlers, wire::ClaimPremium, wire::Premium, Premium);
 }
 
 } // namespace service

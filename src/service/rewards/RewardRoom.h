@@ -3,25 +3,37 @@
 // The private room through which a player asks for every credit outside a table. Each request is one
 // transaction and gets one answer of its own type, whose first value tells success.
 
+#include "protocol/Fields.h"
+#include "protocol/Rewards.h"
 #include "service/rooms/Room.h"
 
 #include <map>
 
 namespace service {
 
+using protocol::Build;
+using namespace protocol::literals;
+
+// The request, read by the names of its declaration.
 struct RewardRequest {
     Context& context;
     const QString& player;
-    const Message& message;
-
-    template <class... Values>
-    Message Success(const Values&... values) const {
-        return Message(message.Type(), true, values...);
-    }
+    const protocol::Fields& values;
 };
 
-// By message type. A handler gives the answer, or throws Refused with the reason.
-using RewardHandlers = std::map<QString, std::function<Message(const RewardRequest&)>>;
+// A handler gives the answer, or throws Refused with the reason, which the room sends in the refusal of the
+// answer's declaration.
+struct RewardHandler {
+    const protocol::MessageSpec* request = nullptr;
+    const protocol::MessageSpec* answer = nullptr;
+    std::function<Message(const RewardRequest&)> handle;
+};
+
+// By the request's type, which its answer shares.
+using RewardHandlers = std::map<QString, RewardHandler>;
+void AddRewardHandler(RewardHandlers& handlers, const protocol::MessageSpec& request,
+                      const protocol::MessageSpec& answer,
+                      std::function<Message(const RewardRequest&)> handle);
 
 // Free chips, adverts, the login bonus, premium golds.
 void AddBonusRequests(RewardHandlers& handlers);

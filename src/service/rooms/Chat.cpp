@@ -7,6 +7,9 @@
 namespace service {
 namespace {
 
+using protocol::Build;
+using namespace protocol::literals;
+
 namespace wire = protocol::common;
 
 constexpr int MaxChatLength = 200;
@@ -14,7 +17,8 @@ constexpr int MaxChatLength = 200;
 } // namespace
 
 Message PresenceMessage(const Member& member, bool present) {
-    return Build(wire::Presence, present, member.Id(), member.firstname, member.connectId, member.avatar);
+    return Build<wire::Presence>("online"_f = present, "id"_f = member.Id(), "name"_f = member.firstname,
+                                 "conId"_f = member.connectId, "avatar"_f = member.avatar);
 }
 
 void RelayChat(const Room& room, Member& member, const protocol::Fields& message, ChatPace pace) {
@@ -22,9 +26,9 @@ void RelayChat(const Room& room, Member& member, const protocol::Fields& message
     if (text.isEmpty())
         return;
     if (pace == ChatPace::Free || member.TakeChatTurn())
-        room.Broadcast(Build(wire::Chat, member.firstname, text));
+        room.Broadcast(Build<wire::Chat>("name"_f = member.firstname, "text"_f = text));
     else
-        member.Send(Build(wire::Spam));
+        member.Send(Build<wire::Spam>());
 }
 
 } // namespace service

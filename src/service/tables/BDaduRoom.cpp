@@ -26,7 +26,7 @@ BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle(
     // Whoever has no place to bet from, since every one is taken, is refused.
     OnPlaced(
         wire::PlaceBet, [this](Seat& place, const Fields& message) { Bet(place, message); },
-        [](Member& member, const Fields&) { member.Send(Build(wire::Bet, false)); });
+        [](Member& member, const Fields&) { member.Send(Build<wire::Bet>(false)); });
     On(wire::Buy, [this](Member& member, const Fields& message) {
         const auto free =
             std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
@@ -50,31 +50,37 @@ void BDaduRoom::SendState(Member& member) {
     const bool isNew = !seated && !guestPlaces->PlaceOf(member.connectId);
     const Seat* guest = seated ? nullptr : guestPlaces->For(member);
     if (isNew && guest)
-        Broadcast(Build(wire::Entered, guest->number, guest->id, guest->connectId, guest->firstname,
-                        guest->avatar, int(guest->vip), guest->level, InHand(*guest)),
+        Broadcast(Build<wire::Entered>("place"_f = guest->number, "id"_f = guest->id,
+                                       "conId"_f = guest->connectId, "name"_f = guest->firstname,
+                                       "avatar"_f = guest->avatar, "VIP"_f = int(guest->vip),
+                                       "level"_f = guest->level, "chips here"_f = InHand(*guest)),
                   &member);
 
     const Seat* own = seated ? seated : guest;
-    Message state = Begin(wire::State);
-    state.Add(ServerVersion, member.Id(), own ? InHand(*own) : 0.0,
-              context.accounts.Balance(member.connectId, terms.currency));
+    Message state = Begin<wire::State>(
+        "version"_f = ServerVersion, "own id"_f = member.Id(), "own chips here"_f = own ? InHand(*own) : 0.0,
+        "own balance"_f = context.accounts.Balance(member.connectId, terms.currency));
     for (const auto& [number, seat] : seats)
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  InHand(seat));
+        AddRecord<wire::State>(state, "place"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "chips here"_f = InHand(seat));
     for (const auto& [number, place] : guestPlaces->All())
         if (FindMember(place.connectId) && !SeatOf(place.connectId))
-            state.Add(number, place.id, place.avatar, place.connectId, place.firstname, place.vip,
-                      place.level, InHand(place));
-    Conform(wire::State, state);
+            AddRecord<wire::State>(state, "place"_f = number, "id"_f = place.id, "avatar"_f = place.avatar,
+                                   "conId"_f = place.connectId, "name"_f = place.firstname,
+                                   "VIP"_f = place.vip, "level"_f = place.level,
+                                   "chips here"_f = InHand(place));
     member.Send(state);
 }
 
 Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat is taken"));
-    case BuyRefusal::NotVip: return Build(wire::Sat, false, QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
-    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken: return Build<wire::Sat>(false, "reason"_f = QString("That seat is taken"));
+    case BuyRefusal::NotVip:
+        return Build<wire::Sat>(false, "reason"_f = QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough:
+        return Build<wire::Sat>(false, "reason"_f = QString("You do not have enough chips"));
+    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
     }
 }
 
@@ -90,10 +96,12 @@ void BDaduRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     const double amount = message.Double("amount");
     const double balance = context.accounts.Balance(seat.connectId, terms.currency);
     if (!cashier->CashOutSome(seat, amount))
-        return member.Send(
-            Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat)), 0.0, balance));
-    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack), amount,
-                    context.accounts.Balance(seat.connectId, terms.currency)));
+        return member.Send(Build<wire::CashedOut>(
+            "done"_f = false, "seat"_f = seat.number, "conId"_f = seat.connectId,
+            "stack"_f = double(StackOf(seat)), "amount"_f = 0.0, "balance"_f = balance));
+    Broadcast(Build<wire::CashedOut>("done"_f = true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                     "stack"_f = double(seat.stack), "amount"_f = amount,
+                                     "balance"_f = context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 void RegisterBDaduRoom(Rooms& rooms) {

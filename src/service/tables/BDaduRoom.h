@@ -22,7 +22,7 @@ private:
     void SendState(Member& member) override;
     Message RefusedMessage(BuyRefusal reason, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Build(protocol::bdadu::Reset, false)); }
+    void CloseTable() override { Broadcast(Build<protocol::bdadu::Reset>("new round"_f = false)); }
     Chips SmallestStack() const override { return Stakes().chipValues.front(); }
     ProgressKeys Keys() const override { return {}; }
     BDaduStakes Stakes() const;

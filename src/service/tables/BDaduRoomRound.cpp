@@ -69,7 +69,7 @@ double PayoutSeconds(const BDaduRound& round) {
 } // namespace
 
 void BDaduRoom::StartRound() {
-    Broadcast(Build(wire::Reset, true));
+    Broadcast(Build<wire::Reset>("new round"_f = true));
     After(ResetSeconds, [this] { OpenBetting(); });
 }
 
@@ -81,7 +81,7 @@ void BDaduRoom::OpenBetting() {
         variant = context.random.Int(0, RecordedVariants - 1);
     if (!NewRoundWith(Stakes(), roll))
         return EndRound(PauseSeconds);
-    Broadcast(Build(wire::Betting, BetSeconds, 0.0, 0.0));
+    Broadcast(Build<wire::Betting>("seconds"_f = BetSeconds, 0.0, 0.0));
     OpenWindow(BetSeconds + GraceSeconds);
 }
 
@@ -92,15 +92,16 @@ void BDaduRoom::Bet(Seat& place, const protocol::Fields& message) {
     if (IsWindowOpen() && rules::IsDiceBet(kind) && IsWholeChips(stake))
         Submit(place, {kind, Chips(stake)});
     if (!announced)
-        SendTo(place, Build(wire::Bet, false));
+        SendTo(place, Build<wire::Bet>(false));
 }
 
 double BDaduRoom::Announce(Seat& seat, const Action& action, Chips) {
     if (action.IsPass())
         return 0;
     announced = true;
-    Broadcast(Build(wire::Bet, true, seat.id, seat.connectId, seat.number, action.kind, double(action.stake),
-                    double(StackOf(seat))));
+    Broadcast(Build<wire::Bet>(true, "id"_f = seat.id, "conId"_f = seat.connectId, "place"_f = seat.number,
+                               "kind"_f = action.kind, "stake"_f = double(action.stake),
+                               "chips here"_f = double(StackOf(seat))));
     return 0;
 }
 
@@ -125,31 +126,31 @@ void BDaduRoom::Proceed() {
 
     const BDaduResult& result = *round->Result();
     const auto& faces = result.roll.faces;
-    Broadcast(Build(wire::Roll, true, faces[0], faces[1], faces[2], variants[0], variants[1], variants[2]));
+    Broadcast(Build<wire::Roll>(true, "face"_f = faces[0], "face"_f = faces[1], "face"_f = faces[2],
+                                "variant"_f = variants[0], "variant"_f = variants[1],
+                                "variant"_f = variants[2]));
     After(RollSeconds + (result.roll.IsTripleAny() ? CelebrationSeconds : 0), [this] { TakeLosingBets(); });
 }
 
 void BDaduRoom::TakeLosingBets() {
     const BDaduResult& result = *round->Result();
-    Message lose = Begin(wire::Lose);
-    lose.Add(double(result.taken));
+    Message lose = Begin<wire::Lose>("taken"_f = double(result.taken));
     for (const int kind : result.losingKinds)
-        lose.Add(kind);
-    Conform(wire::Lose, lose);
+        AddRecord<wire::Lose>(lose, "kind"_f = kind);
     Broadcast(lose);
     After(GatherSeconds(*round), [this] { PayWinningBets(); });
 }
 
 void BDaduRoom::PayWinningBets() {
     const BDaduResult& result = *round->Result();
-    Message win = Begin(wire::Win);
-    win.Add(true, double(result.paid));
+    Message win = Begin<wire::Win>(true, "paid"_f = double(result.paid));
     for (const BDaduWinning& winning : result.winnings) {
         const Seat* place = PlayerAt(winning.place);
-        win.Add(winning.place, place ? place->id : 0, place ? place->connectId : QString(), winning.kind,
-                double(winning.stake), double(winning.returned), double(winning.stackAfter));
+        AddRecord<wire::Win>(win, "place"_f = winning.place, "id"_f = place ? place->id : 0,
+                             "conId"_f = place ? place->connectId : QString(), "kind"_f = winning.kind,
+                             "stake"_f = double(winning.stake), "returned"_f = double(winning.returned),
+                             "chips here"_f = double(winning.stackAfter));
     }
-    Conform(wire::Win, win);
     Broadcast(win);
     After(PayoutSeconds(*round), [this] { EndRound(PauseSeconds); });
 }

@@ -49,33 +49,41 @@ void BaccaratRoom::SendState(Member& member) {
     const bool seated = SeatOf(member.connectId) != nullptr;
     if (!guestPlaces->PlaceOf(member.connectId))
         if (const Seat* place = guestPlaces->For(member); place && !seated)
-            Broadcast(Build(wire::Entered, place->number, member.Id(), member.connectId, member.firstname,
-                            member.avatar, int(place->vip), place->level, 0.0),
+            Broadcast(Build<wire::Entered>("place"_f = place->number, "id"_f = member.Id(),
+                                           "conId"_f = member.connectId, "name"_f = member.firstname,
+                                           "avatar"_f = member.avatar, "VIP"_f = int(place->vip),
+                                           "level"_f = place->level, "chips here"_f = 0.0),
                       &member);
 
     // A guest bets with what they could bring of their balance.
     const Seat* own = SeatOf(member.connectId);
     const double balance = context.accounts.Balance(member.connectId, terms.currency);
-    Message state = Begin(wire::State);
-    state.Add(ServerVersion, member.Id(),
-              own ? double(StackOf(*own)) : std::min(balance, double(terms.buyMax)), balance, HousePlace,
-              double(houseBank), 0.0);
+    Message state = Begin<wire::State>("version"_f = ServerVersion, "own id"_f = member.Id(),
+                                       "own chips here"_f = own ? double(StackOf(*own))
+                                                                : std::min(balance, double(terms.buyMax)),
+                                       "own balance"_f = balance, "dealer's place"_f = HousePlace,
+                                       "house's bank"_f = double(houseBank), 0.0);
     for (const auto& [number, seat] : seats)
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  double(StackOf(seat)));
+        AddRecord<wire::State>(state, "place"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "chips here"_f = double(StackOf(seat)));
     for (const auto& [number, guest] : guestPlaces->All())
         if (!SeatOf(guest.connectId) && FindMember(guest.connectId))
-            state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, guest.vip,
-                      guest.level, 0.0);
+            AddRecord<wire::State>(state, "place"_f = number, "id"_f = guest.id, "avatar"_f = guest.avatar,
+                                   "conId"_f = guest.connectId, "name"_f = guest.firstname,
+                                   "VIP"_f = guest.vip, "level"_f = guest.level, "chips here"_f = 0.0);
     member.Send(state);
 }
 
 Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("That seat has just been taken"));
-    case BuyRefusal::NotVip: return Build(wire::Sat, false, QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Build(wire::Sat, false, QString("You do not have enough chips"));
-    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken:
+        return Build<wire::Sat>(false, "reason"_f = QString("That seat has just been taken"));
+    case BuyRefusal::NotVip:
+        return Build<wire::Sat>(false, "reason"_f = QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough:
+        return Build<wire::Sat>(false, "reason"_f = QString("You do not have enough chips"));
+    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
     }
 }
 
@@ -95,9 +103,11 @@ void BaccaratRoom::CashOutPart(Member& member, const protocol::Fields& message) 
         return;
     Seat& seat = seats.at(found->number);
     if (!cashier->CashOutSome(seat, message.Double("amount")))
-        return member.Send(Build(wire::CashedOut, false, seat.number, seat.connectId, double(StackOf(seat))));
-    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
-                    message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));
+        return member.Send(Build<wire::CashedOut>(false, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                                  "stack"_f = double(StackOf(seat))));
+    Broadcast(Build<wire::CashedOut>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                     "stack"_f = double(seat.stack), "amount"_f = message.Double("amount"),
+                                     "balance"_f = context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 void RegisterBaccaratRoom(Rooms& rooms) {

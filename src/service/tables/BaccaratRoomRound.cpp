@@ -32,16 +32,16 @@ constexpr double FinalPauseSeconds = 2;
 } // namespace
 
 void BaccaratRoom::CloseTable() {
-    Broadcast(Build(wire::Reset, false));
+    Broadcast(Build<wire::Reset>("new round"_f = false));
 }
 
 void BaccaratRoom::StartRound() {
-    Broadcast(Build(wire::Countdown, CountdownSeconds));
+    Broadcast(Build<wire::Countdown>("seconds"_f = CountdownSeconds));
     After(CountdownSeconds, [this] { Shuffle(); });
 }
 
 void BaccaratRoom::Shuffle() {
-    Broadcast(Build(wire::Reset, true));
+    Broadcast(Build<wire::Reset>("new round"_f = true));
     After(ShuffleSeconds, [this] { DealFirstTiles(); });
 }
 
@@ -50,14 +50,15 @@ void BaccaratRoom::DealFirstTiles() {
         return EndRound(0);
     bettingShown = false;
     const rules::BaccaratDeal& deal = round->Deal();
-    Broadcast(Build(wire::FirstTiles, deal.player[0], deal.banker[0]));
+    Broadcast(
+        Build<wire::FirstTiles>("player's tile"_f = deal.player[0], "banker's tile"_f = deal.banker[0]));
     ProceedAfter(FirstTilesSeconds);
 }
 
 void BaccaratRoom::Proceed() {
     if (std::exchange(bettingShown, true))
         return Open();
-    Broadcast(Build(wire::Betting, BetSeconds, 0.0, 0.0));
+    Broadcast(Build<wire::Betting>("seconds"_f = BetSeconds, 0.0, 0.0));
     OpenWindow(BetSeconds + GraceSeconds);
 }
 
@@ -69,22 +70,25 @@ void BaccaratRoom::Bet(Seat& place, const protocol::Fields& message) {
     if (round && IsWindowOpen() && IsWholeChips(amount) && !context.accounts.IsAdmin(place.connectId))
         Submit(place, {BaccaratArea(area), Chips(amount)});
     if (!round || round->Bets().size() == before)
-        SendTo(place, Build(wire::Bet, false, place.id, place.connectId, place.number, area, amount,
-                            double(StackOf(place))));
+        SendTo(place, Build<wire::Bet>("accepted"_f = false, "id"_f = place.id, "conId"_f = place.connectId,
+                                       "place"_f = place.number, "area"_f = area, "stake"_f = amount,
+                                       "chips here"_f = double(StackOf(place))));
 }
 
 void BaccaratRoom::RefuseBet(Member& member, const protocol::Fields& message) {
     const double balance = context.accounts.Balance(member.connectId, terms.currency);
-    member.Send(Build(wire::Bet, false, member.Id(), member.connectId, 0,
-                      message.Int("area", 1, rules::baccaratAreaCount), message.Double("stake"),
-                      std::min(balance, double(terms.buyMax))));
+    member.Send(Build<wire::Bet>("accepted"_f = false, "id"_f = member.Id(), "conId"_f = member.connectId,
+                                 "place"_f = 0, "area"_f = message.Int("area", 1, rules::baccaratAreaCount),
+                                 "stake"_f = message.Double("stake"),
+                                 "chips here"_f = std::min(balance, double(terms.buyMax))));
 }
 
 double BaccaratRoom::Announce(Seat& place, const Action& action, Chips) {
     if (action.IsPass())
         return 0;
-    Broadcast(Build(wire::Bet, true, place.id, place.connectId, place.number, int(action.area),
-                    double(action.amount), double(StackOf(place))));
+    Broadcast(Build<wire::Bet>("accepted"_f = true, "id"_f = place.id, "conId"_f = place.connectId,
+                               "place"_f = place.number, "area"_f = int(action.area),
+                               "stake"_f = double(action.amount), "chips here"_f = double(StackOf(place))));
     return BetFlightSeconds;
 }
 
@@ -107,14 +111,16 @@ void BaccaratRoom::Open() {
 
     const rules::BaccaratDeal& deal = round->Deal();
     if (round->Bets().empty()) {
-        Broadcast(Build(wire::Open, false));
+        Broadcast(Build<wire::Open>(false));
         return EndRound(NoBetsSeconds);
     }
-    Message opening = Begin(wire::Open);
-    opening.Add(true, deal.player[0], deal.banker[0], deal.player[1], deal.banker[1], result.playerValue,
-                result.bankerValue, int(result.side));
+    Message opening =
+        Begin<wire::Open>(true, "player's first"_f = deal.player[0], "banker's first"_f = deal.banker[0],
+                          "player's second"_f = deal.player[1], "banker's second"_f = deal.banker[1],
+                          "player's value"_f = result.playerValue, "banker's value"_f = result.bankerValue,
+                          "winner"_f = int(result.side));
     for (const BaccaratArea area : result.won)
-        opening.Add(int(area));
+        AddRecord<wire::Open>(opening, "area"_f = int(area));
     Broadcast(opening);
     After(OpenSeconds, [this] { Collect(); });
 }
@@ -122,10 +128,10 @@ void BaccaratRoom::Open() {
 void BaccaratRoom::Collect() {
     const Chips takes = round->HouseTakes();
     houseBank += takes;
-    Message lose = Begin(wire::Lose);
-    lose.Add(HousePlace, double(houseBank), double(takes));
+    Message lose = Begin<wire::Lose>("dealer's place"_f = HousePlace, "bank"_f = double(houseBank),
+                                     "taken"_f = double(takes));
     for (const BaccaratArea area : round->Result()->lost)
-        lose.Add(int(area));
+        AddRecord<wire::Lose>(lose, "area"_f = int(area));
     Broadcast(lose);
     After(CollectSeconds, [this] { Pay(); });
 }
@@ -134,17 +140,19 @@ void BaccaratRoom::Collect() {
 void BaccaratRoom::Pay() {
     const Chips pays = round->HousePays();
     houseBank -= pays;
-    Message win = Begin(wire::Win);
-    win.Add(true, HousePlace, double(houseBank), double(pays));
+    Message win = Begin<wire::Win>(true, "dealer's place"_f = HousePlace, "bank"_f = double(houseBank),
+                                   "paid"_f = double(pays));
     std::map<BaccaratArea, int> winners;
     for (const BaccaratPayout& payout : round->Payouts())
         if (const Seat* place = PlayerAt(payout.bet.place)) {
-            win.Add(place->number, place->id, place->connectId, int(payout.bet.area),
-                    double(payout.bet.amount), double(payout.amount), double(payout.stackAfter));
+            AddRecord<wire::Win>(win, "place"_f = place->number, "id"_f = place->id,
+                                 "conId"_f = place->connectId, "area"_f = int(payout.bet.area),
+                                 "stake"_f = double(payout.bet.amount), "returned"_f = double(payout.amount),
+                                 "chips here"_f = double(payout.stackAfter));
             ++winners[payout.bet.area];
         }
     if (winners.empty()) {
-        Broadcast(Build(wire::Win, false));
+        Broadcast(Build<wire::Win>(false));
         return EndRound(FinalPauseSeconds);
     }
     Broadcast(win);

@@ -96,45 +96,56 @@ int BankerRoom::GivePlace(const QString& connectId) {
 void BankerRoom::SendState(Member& member) {
     GivePlace(member.connectId);
     const int banker = round && !round->Finished() ? round->Banker() : BankerRound::House;
-    Message state = Begin(wire::State);
-    state.Add(ServerVersion, member.Id(), Balance(member.connectId), banker);
+    Message state = Begin<wire::State>("version"_f = ServerVersion, "own id"_f = member.Id(),
+                                       "balance"_f = Balance(member.connectId), "banker"_f = banker);
     for (const auto& [number, seat] : seats) {
         const BankerRound::Player* player = seat.inRound ? round->Find(number) : nullptr;
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  double(StackOf(seat)), seat.computer.has_value(), double(player ? player->stake : 0));
+        AddRecord<wire::State>(state, "place"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "stack"_f = double(StackOf(seat)),
+                               "computer"_f = seat.computer.has_value(),
+                               "bet"_f = double(player ? player->stake : 0));
     }
     for (const Member* present : Members())
         if (const auto found = places.find(present->connectId);
             found != places.end() && !SeatOf(present->connectId))
-            state.Add(found->second, present->Id(), present->avatar, present->connectId, present->firstname,
-                      context.accounts.IsVip(present->connectId), context.accounts.Level(present->connectId),
-                      0.0, false, 0.0);
-    Conform(wire::State, state);
+            AddRecord<wire::State>(state, "place"_f = found->second, "id"_f = present->Id(),
+                                   "avatar"_f = present->avatar, "conId"_f = present->connectId,
+                                   "name"_f = present->firstname,
+                                   "VIP"_f = context.accounts.IsVip(present->connectId),
+                                   "level"_f = context.accounts.Level(present->connectId), "stack"_f = 0.0,
+                                   "computer"_f = false, "bet"_f = 0.0);
     member.Send(state);
 }
 
 Message BankerRoom::PresenceOf(const Member& member, bool present) const {
     const int place = PlaceOf(member.connectId);
     if (present)
-        return Build(wire::Entered, 0, place, member.Id(), member.connectId, member.firstname, member.avatar,
-                     0, 0);
-    return Build(wire::Left, place, member.Id(), member.connectId, double(BuyDealer()));
+        return Build<wire::Entered>("place left"_f = 0, "place"_f = place, "id"_f = member.Id(),
+                                    "conId"_f = member.connectId, "name"_f = member.firstname,
+                                    "avatar"_f = member.avatar, 0, 0);
+    return Build<wire::Left>("place"_f = place, "id"_f = member.Id(), "conId"_f = member.connectId,
+                             "buy dealer"_f = double(BuyDealer()));
 }
 
 Message BankerRoom::JoinedMessage(const Seat& seat) const {
     const auto guestPlace = places.find(seat.connectId);
-    return Build(wire::Sat, true, guestPlace != places.end() ? guestPlace->second : 0, seat.number, 0,
-                 seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                 Balance(seat.connectId), double(BuyDealer()));
+    return Build<wire::Sat>(true, "place left"_f = guestPlace != places.end() ? guestPlace->second : 0,
+                            "seat"_f = seat.number, 0, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+                            "avatar"_f = seat.avatar, "VIP"_f = int(seat.vip), "level"_f = seat.level,
+                            "stack"_f = double(seat.stack), "balance"_f = Balance(seat.connectId),
+                            "buy dealer"_f = double(BuyDealer()));
 }
 
 // Somebody who is still in the room goes back to a place of their own.
 Message BankerRoom::StandMessage(const Seat& seat, double balance) const {
     const auto guestPlace = places.find(seat.connectId);
     if (!FindMember(seat.connectId) || guestPlace == places.end())
-        return Build(wire::Left, seat.number, seat.id, seat.connectId, double(BuyDealer()));
-    return Build(wire::Stood, true, guestPlace->second, seat.number, seat.id, seat.connectId, seat.avatar,
-                 balance, double(BuyDealer()));
+        return Build<wire::Left>("place"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                 "buy dealer"_f = double(BuyDealer()));
+    return Build<wire::Stood>(true, "place taken"_f = guestPlace->second, "seat"_f = seat.number,
+                              "id"_f = seat.id, "conId"_f = seat.connectId, "avatar"_f = seat.avatar,
+                              "balance"_f = balance, "buy dealer"_f = double(BuyDealer()));
 }
 
 Message BankerRoom::LeftMessage(const Seat& seat, double balance) const {
@@ -152,19 +163,20 @@ void BankerRoom::MemberLeft(const Member& member) {
 
 Message BankerRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::Sat, false, QString("This seat is taken"));
-    case BuyRefusal::NotVip: return Build(wire::NotVip);
-    case BuyRefusal::NotEnough: return Build(wire::NotEnough);
-    default: return Build(wire::Bought, false, QString("This amount cannot be bought"));
+    case BuyRefusal::SeatTaken: return Build<wire::Sat>(false, "reason"_f = QString("This seat is taken"));
+    case BuyRefusal::NotVip: return Build<wire::NotVip>();
+    case BuyRefusal::NotEnough: return Build<wire::NotEnough>();
+    default: return Build<wire::Bought>(false, "reason"_f = QString("This amount cannot be bought"));
     }
 }
 
 Message BankerRoom::RebuyOfferMessage(const Seat& seat) const {
-    return Build(wire::RebuyOffer, int(style.rebuySeconds), seat.number);
+    return Build<wire::RebuyOffer>("seconds"_f = int(style.rebuySeconds), "seat"_f = seat.number);
 }
 
 Message BankerRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Build(wire::Bought, true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Bought>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                               "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -172,7 +184,7 @@ void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 }
 
 void BankerRoom::CloseTable() {
-    Broadcast(Build(wire::Closed));
+    Broadcast(Build<wire::Closed>());
 }
 
 // Seat -1, or the seat that the member holds, tops up the chips on the table.
@@ -182,7 +194,9 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
         return TableRoom::Buy(member, message);
     Seat& seat = seats.at(seated->number);
     const double amount = message.Double("amount");
-    const auto refuse = [&](const QString& reason) { SendTo(seat, Build(wire::Bought, false, reason)); };
+    const auto refuse = [&](const QString& reason) {
+        SendTo(seat, Build<wire::Bought>(false, "reason"_f = reason));
+    };
     if (seat.inRound)
         return refuse("Chips can be added between rounds");
     if (!cashier->MayTopUp(StackOf(seat), amount))
@@ -196,11 +210,11 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
 // switch stays locked.
 void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
     const auto refuse = [&](const QString& reason) {
-        SendTo(seat, Build(wire::Bank, false, seat.asksForBank, reason));
+        SendTo(seat, Build<wire::Bank>(false, "asks"_f = seat.asksForBank, "reason"_f = reason));
     };
     if (message.Form() == wire::AskBankNo) {
         seat.asksForBank = false;
-        return SendTo(seat, Build(wire::Bank, true, false));
+        return SendTo(seat, Build<wire::Bank>(true, false));
     }
     if (seat.computer || !context.accounts.IsVip(seat.connectId))
         return refuse("Only VIP members can hold the bank");
@@ -216,7 +230,8 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
     if (StackOf(seat) < BuyDealer())
         return refuse("The bank needs more chips on the table");
     seat.asksForBank = true;
-    SendTo(seat, Build(wire::Bank, true, true, double(StackOf(seat)), seat.number, Balance(seat.connectId)));
+    SendTo(seat, Build<wire::Bank>(true, true, "stack"_f = double(StackOf(seat)), "seat"_f = seat.number,
+                                   "balance"_f = Balance(seat.connectId)));
 }
 
 // A seat that no longer meets the terms leaves the rotation, and is told so.
@@ -225,24 +240,24 @@ bool BankerRoom::MayBank(const Seat& seat) {
         return true;
     Seat& asking = seats.at(seat.number);
     asking.asksForBank = false;
-    SendTo(asking, Build(wire::Bank, true, false));
+    SendTo(asking, Build<wire::Bank>(true, false));
     return false;
 }
 
 void BankerRoom::SetPirit(Seat& seat, bool wanted) {
     if (wanted && !context.accounts.IsVip(seat.connectId))
-        return SendTo(seat, Build(wire::RevealSet, false, false));
+        return SendTo(seat, Build<wire::RevealSet>("accepted"_f = false, "on"_f = false));
     if (wanted)
         pirit.insert(seat.connectId);
     else
         pirit.erase(seat.connectId);
-    SendTo(seat, Build(wire::RevealSet, true, wanted));
+    SendTo(seat, Build<wire::RevealSet>("accepted"_f = true, "on"_f = wanted));
 }
 
 // Part of the chips on the table go back to the account; enough stays for the blind.
 void BankerRoom::CashOut(Seat& seat, double amount) {
     const auto refuse = [&](CashRefusal code) {
-        SendTo(seat, Build(wire::CashedOut, false, double(StackOf(seat)), int(code)));
+        SendTo(seat, Build<wire::CashedOut>(false, "stack"_f = double(StackOf(seat)), "error"_f = int(code)));
     };
     if (seat.inRound)
         return refuse(round->Banker() == seat.number ? CashRefusal::IsDealer : CashRefusal::InTurn);
@@ -253,8 +268,9 @@ void BankerRoom::CashOut(Seat& seat, double amount) {
         context.stakes.Settle(Id(), {{seat.connectId, double(seat.stack)}});
         context.accounts.Credit(seat.connectId, terms.currency, amount);
     });
-    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack), amount,
-                    Balance(seat.connectId)));
+    Broadcast(Build<wire::CashedOut>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                     "stack"_f = double(seat.stack), "amount"_f = amount,
+                                     "balance"_f = Balance(seat.connectId)));
 }
 
 // In a round the room plays on for the seat, and frees it at the end, unless the player stays after all.
@@ -271,7 +287,7 @@ void BankerRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Build(wire::Playing, seat != nullptr));
+    member.Send(Build<wire::Playing>("seated"_f = seat != nullptr));
 }
 
 void RegisterBankerRoom(Rooms& rooms) {

@@ -34,9 +34,9 @@ double LastDealSeconds(BankerGame game, int hands, int tiles) {
 } // namespace
 
 void BankerRoom::StartRound() {
-    Broadcast(Build(wire::Countdown, true, CountSeconds));
+    Broadcast(Build<wire::Countdown>(true, "seconds"_f = CountSeconds));
     After(CountSeconds, [this] {
-        Broadcast(Build(wire::NewRound, true));
+        Broadcast(Build<wire::NewRound>("new round"_f = true));
         After(ShuffleSeconds, [this] { Deal(); });
     });
 }
@@ -97,7 +97,7 @@ void BankerRoom::Bet(Seat& seat, int choice) {
     const bool offered = std::ranges::any_of(
         legal, [&](const Action& action) { return action.kind == Action::Bet && action.choice == choice; });
     if (!IsAwaited(seat) || !offered)
-        return SendTo(seat, Build(wire::Bet, false, double(StackOf(seat))));
+        return SendTo(seat, Build<wire::Bet>(false, "stack"_f = double(StackOf(seat))));
     Submit(seat, {Action::Bet, choice});
 }
 
@@ -112,12 +112,14 @@ void BankerRoom::Ready(Seat& seat, const protocol::Fields& message) {
 
 double BankerRoom::Announce(Seat& seat, const Action& action, Chips paid) {
     if (action.kind == Action::Ready) {
-        Broadcast(Build(wire::Ready, seat.number, seat.id, seat.connectId));
+        Broadcast(Build<wire::Ready>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId));
         return ReadySignSeconds;
     }
     const BankerRound::Player& player = *round->Find(seat.number);
-    Broadcast(Build(wire::Bet, true, seat.number, seat.id, seat.connectId, double(player.stack), double(paid),
-                    double(player.stake), action.choice == Action::AllIn, paid == 0));
+    Broadcast(Build<wire::Bet>(true, "seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                               "stack"_f = double(player.stack), "amount"_f = double(paid),
+                               "stake"_f = double(player.stake), "all-in"_f = action.choice == Action::AllIn,
+                               "check"_f = paid == 0));
     return BetFlightSeconds;
 }
 
@@ -188,7 +190,7 @@ void BankerRoom::Open() {
     Conclude(staked);
     Broadcast(OpenMessage(bankBefore));
     After(OpeningSeconds(), [this] {
-        Broadcast(Build(wire::Finished));
+        Broadcast(Build<wire::Finished>());
         EndRound(FinishSeconds);
     });
 }

@@ -41,45 +41,56 @@ void CusRoom::SendState(Member& member) {
     const QString onTable =
         cardsDealt ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Target())) : QString();
     Message state =
-        Build(wire::State, ServerVersion, DealerFigure, member.Id(), Balance(member.connectId), onTable, 0.0);
+        Build<wire::State>("version"_f = ServerVersion, "dealer"_f = DealerFigure, "own id"_f = member.Id(),
+                           "balance"_f = Balance(member.connectId), "cards on the table"_f = onTable, 0.0);
     for (const auto& [number, seat] : seats) {
         const CusHand* hand = cardsDealt && seat.inRound ? round->HandOf(number) : nullptr;
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  double(StackOf(seat)), hand ? double(Stakes().blind) : 0.0,
-                  hand ? int(hand->cards.size()) : 0);
+        AddRecord<wire::State>(state, "seat"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "stack"_f = double(StackOf(seat)),
+                               "stake"_f = hand ? double(Stakes().blind) : 0.0,
+                               "cards"_f = hand ? int(hand->cards.size()) : 0);
     }
     member.Send(state);
 }
 
 Message CusRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Joined, true, seat.id, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
-                 int(seat.vip), seat.level, double(seat.stack), Balance(seat.connectId));
+    return Build<wire::Joined>(true, "id"_f = seat.id, "seat"_f = seat.number, 0, "conId"_f = seat.connectId,
+                               "name"_f = seat.firstname, "avatar"_f = seat.avatar, "VIP"_f = int(seat.vip),
+                               "level"_f = seat.level, "stack"_f = double(seat.stack),
+                               "balance"_f = Balance(seat.connectId));
 }
 
 // The table id comes before the seat here, unlike in the other seat messages.
 Message CusRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Build(wire::Left, seat.id, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Left>("id"_f = seat.id, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                             "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 Message CusRoom::KickedMessage(const Seat& seat, double balance) const {
-    return Build(wire::Kicked, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Kicked>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                               "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 Message CusRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::Joined, false, QString("This seat has just been taken"));
-    case BuyRefusal::NotVip: return Build(wire::NotVip);
-    case BuyRefusal::NotEnough: return Build(wire::NotEnough);
-    default: return Build(wire::Bought, false, QString("That is not an amount that this table takes"));
+    case BuyRefusal::SeatTaken:
+        return Build<wire::Joined>(false, "reason"_f = QString("This seat has just been taken"));
+    case BuyRefusal::NotVip: return Build<wire::NotVip>();
+    case BuyRefusal::NotEnough: return Build<wire::NotEnough>();
+    default:
+        return Build<wire::Bought>(false,
+                                   "reason"_f = QString("That is not an amount that this table takes"));
     }
 }
 
 Message CusRoom::RebuyOfferMessage(const Seat&) const {
-    return Build(wire::RebuyOffer, RebuySeconds);
+    return Build<wire::RebuyOffer>("seconds"_f = RebuySeconds);
 }
 
 Message CusRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Build(wire::Bought, true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Bought>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                               "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -89,7 +100,7 @@ void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void CusRoom::Stand(Seat& seat) {
     if (!seat.inRound)
         return StandUp(seat);
-    SendTo(seat, Build(wire::Standing));
+    SendTo(seat, Build<wire::Standing>());
     if (!std::exchange(seat.standing, true) && IsAwaited(seat))
         AwaitPlay(seat);
 }
@@ -98,7 +109,7 @@ void CusRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Build(wire::Playing));
+    member.Send(Build<wire::Playing>());
 }
 
 void RegisterCusRoom(Rooms& rooms) {

@@ -25,7 +25,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Build(protocol::cus::WaitingForPlayers)); }
+    void CloseTable() override { Broadcast(Build<protocol::cus::WaitingForPlayers>()); }
     Chips SmallestStack() const override { return 2 * Stakes().blind; }
     ProgressKeys Keys() const override { return {}; }
     CusStakes Stakes() const;

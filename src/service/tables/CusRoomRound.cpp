@@ -41,7 +41,7 @@ QString CardText(const rules::Cards& cards) {
 } // namespace
 
 void CusRoom::StartRound() {
-    Broadcast(Build(wire::NewRound, true));
+    Broadcast(Build<wire::NewRound>("new round"_f = true));
     After(ShuffleSeconds, [this] { TakeBlinds(); });
 }
 
@@ -51,18 +51,20 @@ void CusRoom::TakeBlinds() {
         return CountDown();
     cardsDealt = true;
     playShown = false;
-    Message blinds = Build(wire::Blinds, 0.0f, double(stakes.blind));
+    Message blinds = Build<wire::Blinds>(0.0f, "blind"_f = double(stakes.blind));
     dealt.clear();
     for (const CusHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.seat);
-        blinds.Add(seat.number, seat.id, seat.connectId, double(StackOf(seat)));
+        AddRecord<wire::Blinds>(blinds, "seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                "stack"_f = double(StackOf(seat)));
         dealt[seat.number] = {seat.id, seat.connectId};
     }
     Broadcast(blinds);
     // Each player hears its own hand while the cards are still flying.
     for (const CusHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.seat);
-        SendTo(seat, Build(wire::Hand, seat.number, seat.id, seat.connectId, CardText(hand.cards)));
+        SendTo(seat, Build<wire::Hand>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                       "cards"_f = CardText(hand.cards)));
     }
     const auto cards = double(round->Hands().size() * 13);
     ProceedAfter(BlindSeconds + SecondsPerCard * cards + DealSeconds + FanSeconds);
@@ -73,7 +75,7 @@ void CusRoom::Proceed() {
         return After(LastLookSeconds, [this] { Finish(); });
     // All the others passed, or the last to play has left: the table is cleared for a new lead.
     if (round->Target().empty() && std::exchange(playShown, false)) {
-        Broadcast(Build(wire::Cleared));
+        Broadcast(Build<wire::Cleared>());
         return ProceedAfter(ClearSeconds);
     }
     AskForPlay();
@@ -81,8 +83,10 @@ void CusRoom::Proceed() {
 
 void CusRoom::AskForPlay() {
     Seat& seat = seats.at(round->ToAct().front());
-    Broadcast(Build(wire::Turn, Milliseconds(TurnSeconds), seat.number, seat.id, seat.connectId,
-                    round->FirstLead(), round->Leads(seat.number), CardText(round->Target()), QString()));
+    Broadcast(Build<wire::Turn>("time"_f = Milliseconds(TurnSeconds), "seat"_f = seat.number,
+                                "id"_f = seat.id, "conId"_f = seat.connectId,
+                                "first round"_f = round->FirstLead(), "leads"_f = round->Leads(seat.number),
+                                "cards to beat"_f = CardText(round->Target()), QString()));
     AwaitPlay(seat);
 }
 
@@ -103,7 +107,8 @@ void CusRoom::Play(Seat& seat, const protocol::Fields& message) {
 
 // Nothing moves at the table until this comes back, so the player's own play is echoed too.
 double CusRoom::Announce(Seat& seat, const Action& action, Chips) {
-    Message bet = Build(wire::Move, seat.number, seat.id, seat.connectId, int(action.IsPass() ? 1 : 2));
+    Message bet = Build<wire::Move>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                    "move"_f = int(action.IsPass() ? 1 : 2));
     if (!action.IsPass()) {
         bet.Add(CardText(round->Moves().back().cards));
         playShown = true;
@@ -121,7 +126,7 @@ void CusRoom::Finish() {
     if (Seat* winner = PlayerAt(result.winner))
         winner->performance = {Performance::Result::Win, pot - Stakes().blind};
     Conclude(pot);
-    Broadcast(Build(wire::TimersOff));
+    Broadcast(Build<wire::TimersOff>());
     if (!std::exchange(cardsDealt, false))
         return CountDown();
     Open();
@@ -142,12 +147,15 @@ void CusRoom::Open() {
     std::ranges::copy_if(result.lastPlay, std::back_inserter(twos),
                          [](const rules::RMCard& card) { return card.rank == rules::EnumCardRank::Two; });
     const Dealt& winner = dealt.at(result.winner);
-    Message open = Build(wire::Opened, result.winner, winner.id, winner.connectId, CardText(twos),
-                         double(stakes.stake), double(stakes.loseValue), double(2 * stakes.loseValue));
+    Message open = Build<wire::Opened>(
+        "seat"_f = result.winner, "id"_f = winner.id, "conId"_f = winner.connectId, "twos"_f = CardText(twos),
+        "stake for a card"_f = double(stakes.stake), "stake for a two"_f = double(stakes.loseValue),
+        "winner's price of a two"_f = double(2 * stakes.loseValue));
     int shown = 0;
     for (const CusResult::Loss& loss : result.losses)
         if (const Seat* loser = PlayerAt(loss.seat)) {
-            open.Add(loser->number, loser->id, loser->connectId, CardText(loss.cardsLeft));
+            AddRecord<wire::Opened>(open, "seat"_f = loser->number, "id"_f = loser->id,
+                                    "conId"_f = loser->connectId, "cards"_f = CardText(loss.cardsLeft));
             ++shown;
         }
     Broadcast(open);
@@ -194,13 +202,13 @@ void CusRoom::PayOut() {
     win.Add(double(gain));
     Broadcast(win);
     After(ReturnSeconds + SecondsPerLoser * shown + FlightSeconds, [this] {
-        Broadcast(Build(wire::Finished));
+        Broadcast(Build<wire::Finished>());
         CountDown();
     });
 }
 
 void CusRoom::CountDown() {
-    Broadcast(Build(wire::Count, true, int(CountdownSeconds)));
+    Broadcast(Build<wire::Count>(true, "seconds"_f = int(CountdownSeconds)));
     EndRound(CountdownSeconds);
 }
 

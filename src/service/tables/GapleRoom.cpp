@@ -37,13 +37,16 @@ GapleStakes GapleRoom::Stakes() const {
 
 // Whoever has just come has no seat, so every tile in a hand is hidden from them.
 void GapleRoom::SendState(Member& member) {
-    Message state = Build(wire::State, ServerVersion, member.Id(), MembersText(), ChainText(),
-                          round ? double(round->Pot()) : 0.0);
+    Message state =
+        Build<wire::State>("version"_f = ServerVersion, "own id"_f = member.Id(), "members"_f = MembersText(),
+                           "chain"_f = ChainText(), "pot"_f = round ? double(round->Pot()) : 0.0);
     for (const auto& [number, seat] : seats) {
         const auto tiles = tilesOnTable && seat.inRound ? std::ssize(round->HandOf(number)->tiles) : 0;
-        state.Add(seat.computer.has_value(), number, seat.id, seat.connectId, seat.firstname,
-                  double(StackOf(seat)), seat.avatar, int(seat.vip), seat.level,
-                  QString("%1~").arg(rules::hiddenTile).repeated(tiles));
+        AddRecord<wire::State>(state, "computer"_f = seat.computer.has_value(), "seat"_f = number,
+                               "id"_f = seat.id, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+                               "stack"_f = double(StackOf(seat)), "avatar"_f = seat.avatar,
+                               "VIP"_f = int(seat.vip), "level"_f = seat.level,
+                               "tiles"_f = QString("%1~").arg(rules::hiddenTile).repeated(tiles));
     }
     member.Send(state);
 }
@@ -75,31 +78,41 @@ QString GapleRoom::ChainText() const {
 }
 
 Message GapleRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Joined, seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
-                 seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar,
-                 context.accounts.Experience(seat.connectId), seat.id);
+    return Build<wire::Joined>(
+        "seat"_f = seat.number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+        "last name"_f = seat.lastname, "stack"_f = double(seat.stack),
+        "computer"_f = seat.computer.has_value(), "VIP"_f = int(seat.vip), "level"_f = seat.level,
+        "in the round"_f = seat.inRound, "avatar"_f = seat.avatar,
+        "experience"_f = context.accounts.Experience(seat.connectId), "id"_f = seat.id);
 }
 
 Message GapleRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Build(wire::Left, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Left>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                             "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 Message GapleRoom::KickedMessage(const Seat& seat, double) const {
-    return Build(wire::Kicked, seat.number, seat.connectId, double(seat.stack));
+    return Build<wire::Kicked>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                               "stack"_f = double(seat.stack));
 }
 
 Message GapleRoom::RefusedMessage(BuyRefusal reason, double balance) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(protocol::common::SeatTaken);
-    case BuyRefusal::NotVip: return Build(wire::Refused, QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough: return Build(wire::Refused, QString("You do not have enough chips"), balance);
-    default: return Build(protocol::common::WrongAmount, false);
+    case BuyRefusal::SeatTaken: return Build<protocol::common::SeatTaken>();
+    case BuyRefusal::NotVip:
+        return Build<wire::Refused>("reason"_f = QString("This table is for VIP members"));
+    case BuyRefusal::NotEnough:
+        return Build<wire::Refused>("reason"_f = QString("You do not have enough chips"),
+                                    "balance"_f = balance);
+    default: return Build<protocol::common::WrongAmount>(false);
     }
 }
 
 Message GapleRoom::ReboughtMessage(const Seat& seat, Chips amount, double balance) const {
-    return Build(wire::Rebought, seat.number, seat.connectId, seat.firstname, double(amount),
-                 double(seat.stack - amount), double(seat.stack), balance);
+    return Build<wire::Rebought>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                                 "name"_f = seat.firstname, "amount"_f = double(amount),
+                                 "stack before"_f = double(seat.stack - amount),
+                                 "stack after"_f = double(seat.stack), "balance"_f = balance);
 }
 
 void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -109,7 +122,7 @@ void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void GapleRoom::Stand(Seat& seat) {
     if (!seat.inRound)
         return StandUp(seat);
-    SendTo(seat, Build(wire::Standing));
+    SendTo(seat, Build<wire::Standing>());
     if (!std::exchange(seat.standing, true) && IsAwaited(seat))
         AwaitTile(seat);
 }
@@ -118,7 +131,7 @@ void GapleRoom::Resume(Member& member) {
     const Seat* seat = SeatOf(member.connectId);
     if (seat)
         seats.at(seat->number).standing = false;
-    member.Send(Build(wire::Playing, seat != nullptr));
+    member.Send(Build<wire::Playing>("seated"_f = seat != nullptr));
 }
 
 void RegisterGapleRoom(Rooms& rooms) {

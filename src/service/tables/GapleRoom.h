@@ -23,10 +23,10 @@ private:
     Message LeftMessage(const Seat& seat, double balance) const override;
     Message KickedMessage(const Seat& seat, double balance) const override;
     Message RefusedMessage(BuyRefusal reason, double balance) const override;
-    Message RebuyOfferMessage(const Seat&) const override { return Build(protocol::gaple::RebuyOffer); }
+    Message RebuyOfferMessage(const Seat&) const override { return Build<protocol::gaple::RebuyOffer>(); }
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Build(protocol::common::Waiting)); }
+    void CloseTable() override { Broadcast(Build<protocol::common::Waiting>()); }
     Chips SmallestStack() const override { return Stakes().ante + Stakes().passFee; }
     ProgressKeys Keys() const override { return {}; }
     GapleStakes Stakes() const;

@@ -38,7 +38,7 @@ int FaceFor(int viewer, int owner, int tile) {
 } // namespace
 
 void GapleRoom::StartRound() {
-    Broadcast(Build(wire::NewRound, true));
+    Broadcast(Build<wire::NewRound>(true));
     After(ShuffleSeconds, [this] { TakeAntes(); });
 }
 
@@ -46,11 +46,13 @@ void GapleRoom::TakeAntes() {
     const GapleStakes stakes = Stakes();
     if (!NewRound(stakes, rules::TileSet()))
         return CountDown();
-    Message pot = Build(wire::Antes);
+    Message pot = Build<wire::Antes>();
     for (const GapleHand& hand : round->Hands()) {
         const Seat& seat = seats.at(hand.sitNo);
-        pot.Add(seat.number, seat.id, seat.connectId, double(StackOf(seat)),
-                double(stakes.ante - stakes.dealerFee), double(stakes.ante));
+        AddRecord<wire::Antes>(pot, "seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                               "stack"_f = double(StackOf(seat)),
+                               "ante less the fee"_f = double(stakes.ante - stakes.dealerFee),
+                               "ante"_f = double(stakes.ante));
     }
     Broadcast(pot);
     After(AnteSeconds, [this] { DealTiles(); });
@@ -61,10 +63,11 @@ void GapleRoom::DealTiles() {
         return Stop();
     tilesOnTable = true;
     SendViews([&](int viewer) {
-        Message deal = Build(wire::Deal);
+        Message deal = Build<wire::Deal>();
         for (int tile = 0; tile < rules::gapleHandSize; ++tile)
             for (const GapleHand& hand : round->Hands())
-                deal.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, hand.tiles[tile]));
+                AddRecord<wire::Deal>(deal, "seat"_f = hand.sitNo,
+                                      "tile"_f = FaceFor(viewer, hand.sitNo, hand.tiles[tile]));
         return deal;
     });
     ProceedAfter(SecondsPerTile * rules::gapleHandSize * double(round->Hands().size()) + AfterDealSeconds);
@@ -80,9 +83,11 @@ void GapleRoom::Proceed() {
 void GapleRoom::AskForTile() {
     Seat& seat = seats.at(round->ToAct().front());
     const rules::GapleChain& chain = round->Chain();
-    Broadcast(Build(wire::Turn, seat.number, seat.id, seat.connectId, seat.standing, chain.topCount,
-                    chain.topValue, chain.botCount, chain.botValue, chain.IsEmpty(),
-                    Milliseconds(TurnSeconds)));
+    Broadcast(Build<wire::Turn>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                "standing"_f = seat.standing, "top slot"_f = chain.topCount,
+                                "top pips"_f = chain.topValue, "bottom slot"_f = chain.botCount,
+                                "bottom pips"_f = chain.botValue, "first move"_f = chain.IsEmpty(),
+                                "time"_f = Milliseconds(TurnSeconds)));
     AwaitTile(seat);
 }
 
@@ -102,8 +107,9 @@ void GapleRoom::Lay(Seat& seat, const protocol::Fields& message) {
 double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {
     const GapleMove& move = round->Moves().back();
     if (!move.IsPass()) {
-        Broadcast(Build(wire::Laid, seat.id, seat.connectId, seat.number, move.tile, move.place.tableIdx,
-                        move.place.place));
+        Broadcast(Build<wire::Laid>("id"_f = seat.id, "conId"_f = seat.connectId, "seat"_f = seat.number,
+                                    "tile"_f = move.tile, "slot"_f = move.place.tableIdx,
+                                    "place"_f = move.place.place));
         return seat.computer ? ComputerLaySeconds : PersonLaySeconds;
     }
     if (paid > 0)
@@ -111,10 +117,12 @@ double GapleRoom::Announce(Seat& seat, const Action&, Chips paid) {
     // A pass that pays nobody is sent in the long form too, since only that one puts the spotlight out.
     const Seat& payee = paid > 0 ? seats.at(move.received.seat) : seat;
     SendViews([&](int viewer) {
-        return Build(wire::Passed, seat.id, seat.connectId, seat.number,
-                     FaceFor(viewer, seat.number, move.tile), move.place.tableIdx, move.place.place,
-                     double(paid), double(StackOf(seat)), payee.id, payee.connectId, payee.number,
-                     double(StackOf(payee)));
+        return Build<wire::Passed>(
+            "id"_f = seat.id, "conId"_f = seat.connectId, "seat"_f = seat.number,
+            "tile"_f = FaceFor(viewer, seat.number, move.tile), "slot"_f = move.place.tableIdx,
+            "place"_f = move.place.place, "fee"_f = double(paid), "stack"_f = double(StackOf(seat)),
+            "payee's id"_f = payee.id, "payee's conId"_f = payee.connectId, "payee's seat"_f = payee.number,
+            "payee's stack"_f = double(StackOf(payee)));
     });
     return paid > 0 ? PaidPassSeconds : FreePassSeconds;
 }
@@ -140,10 +148,12 @@ void GapleRoom::Stop() {
     for (const GapleHand& hand : result.hands)
         players += QString::number(hand.sitNo) + '~';
     SendViews([&](int viewer) {
-        Message stop = Build(wire::Stop, result.ending.deadEnd, players, result.ending.finisher, QString());
+        Message stop = Build<wire::Stop>("dead end"_f = result.ending.deadEnd, "seats"_f = players,
+                                         "finisher"_f = result.ending.finisher, QString());
         for (const GapleHand& hand : result.hands)
             for (const int tile : hand.tiles)
-                stop.Add(hand.sitNo, FaceFor(viewer, hand.sitNo, tile));
+                AddRecord<wire::Stop>(stop, "seat"_f = hand.sitNo,
+                                      "tile"_f = FaceFor(viewer, hand.sitNo, tile));
         return stop;
     });
     After(StopSeconds, [this] { OpenHands(); });
@@ -151,14 +161,14 @@ void GapleRoom::Stop() {
 
 void GapleRoom::OpenHands() {
     const std::vector<GapleHand>& hands = round->Result()->hands;
-    Message opening = Build(wire::Open);
+    Message opening = Build<wire::Open>();
     for (const GapleHand& hand : hands) {
         std::vector<int> tiles = hand.skipped;
         tiles.insert(tiles.end(), hand.tiles.begin(), hand.tiles.end());
         if (tiles.empty())
             tiles.push_back(rules::hiddenTile);
         for (const int tile : tiles)
-            opening.Add(hand.sitNo, tile);
+            AddRecord<wire::Open>(opening, "seat"_f = hand.sitNo, "tile"_f = tile);
     }
     Broadcast(opening);
     After(OpenSecondsPerSeat * double(hands.size()) + ReadTotalsSeconds, [this] { PayPot(); });
@@ -166,10 +176,11 @@ void GapleRoom::OpenHands() {
 
 // Here and below, whoever has left since the round was decided has been paid, or has paid, already.
 void GapleRoom::PayPot() {
-    Message message = Build(wire::PotWon);
+    Message message = Build<wire::PotWon>();
     for (const Payment& share : round->Result()->potShares)
         if (const Seat* seat = PlayerAt(share.seat))
-            message.Add(share.seat, seat->connectId, double(share.stackAfter), double(share.amount));
+            AddRecord<wire::PotWon>(message, "seat"_f = share.seat, "conId"_f = seat->connectId,
+                                    "stack"_f = double(share.stackAfter), "amount"_f = double(share.amount));
     Broadcast(message);
     After(PotSeconds, [this] { PayStakes(); });
 }
@@ -178,12 +189,15 @@ void GapleRoom::PayStakes() {
     const GapleResult& result = *round->Result();
     if (result.losers.empty())
         return CountDown();
-    Message message = Build(wire::StakesPaid, double(Stakes().pipStake));
+    Message message = Build<wire::StakesPaid>("stake for a pip"_f = double(Stakes().pipStake));
     const auto add = [&](bool winner, const GapleResult::Stake& stake) {
         const auto& [number, amount, after] = stake.payment;
         if (const Seat* seat = PlayerAt(number))
-            message.Add(winner, number, seat->connectId, stake.skipValue, stake.multiplier, double(amount),
-                        double(winner ? after - amount : after + amount), double(after));
+            AddRecord<wire::StakesPaid>(message, "winner"_f = winner, "seat"_f = number,
+                                        "conId"_f = seat->connectId, "pips"_f = stake.skipValue,
+                                        "pips behind"_f = stake.multiplier, "amount"_f = double(amount),
+                                        "stack before"_f = double(winner ? after - amount : after + amount),
+                                        "stack after"_f = double(after));
     };
     for (const auto& stake : result.winners)
         add(true, stake);
@@ -195,7 +209,7 @@ void GapleRoom::PayStakes() {
 
 // Only this message gathers the tiles, so it comes before every new round.
 void GapleRoom::CountDown() {
-    Broadcast(Build(wire::Gathered));
+    Broadcast(Build<wire::Gathered>());
     EndRound(CountdownSeconds);
 }
 

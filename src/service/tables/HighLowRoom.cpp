@@ -45,36 +45,45 @@ void HighLowRoom::SendState(Member& member) {
     const bool isNew = guestPlaces->PlaceOf(member.connectId) == 0;
     if (const Seat* guest = guestPlaces->For(member); guest && isNew) {
         watchers[member.connectId] = guest->number;
-        Broadcast(Build(wire::Entered, 0, guest->number, member.Id(), member.connectId, member.firstname,
-                        member.avatar, 0, 0),
+        Broadcast(Build<wire::Entered>("place left"_f = 0, "place"_f = guest->number, "id"_f = member.Id(),
+                                       "conId"_f = member.connectId, "name"_f = member.firstname,
+                                       "avatar"_f = member.avatar, 0, 0),
                   &member);
     }
 
-    Message state = Build(wire::State, ServerVersion, member.Id(),
-                          context.accounts.Balance(member.connectId, terms.currency), double(PotShown()));
+    Message state =
+        Build<wire::State>("version"_f = ServerVersion, "own id"_f = member.Id(),
+                           "balance"_f = context.accounts.Balance(member.connectId, terms.currency),
+                           "pot"_f = double(PotShown()));
     for (const auto& [number, seat] : seats) {
         const auto stake = stakesShown.find(number);
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  double(StackOf(seat)), double(stake != stakesShown.end() ? stake->second : 0));
+        AddRecord<wire::State>(state, "place"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "stack"_f = double(StackOf(seat)),
+                               "stake"_f = double(stake != stakesShown.end() ? stake->second : 0));
     }
     for (const auto& [number, guest] : guestPlaces->All())
         if (!SeatOf(guest.connectId))
-            state.Add(number, guest.id, guest.avatar, guest.connectId, guest.firstname, false, guest.level,
-                      0.0, 0.0);
+            AddRecord<wire::State>(state, "place"_f = number, "id"_f = guest.id, "avatar"_f = guest.avatar,
+                                   "conId"_f = guest.connectId, "name"_f = guest.firstname, "VIP"_f = false,
+                                   "level"_f = guest.level, "stack"_f = 0.0, "stake"_f = 0.0);
     member.Send(state);
 }
 
 Message HighLowRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Sat, true, guestPlaces->PlaceOf(seat.connectId), seat.number, seat.id, seat.connectId,
-                 seat.firstname, seat.avatar, int(seat.vip), seat.level, double(seat.stack),
-                 context.accounts.Balance(seat.connectId, terms.currency));
+    return Build<wire::Sat>(true, "place left"_f = guestPlaces->PlaceOf(seat.connectId),
+                            "seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                            "name"_f = seat.firstname, "avatar"_f = seat.avatar, "VIP"_f = int(seat.vip),
+                            "level"_f = seat.level, "stack"_f = double(seat.stack),
+                            "balance"_f = context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 // Whoever stands up stays to watch, if they are still in the room.
 Message HighLowRoom::LeftMessage(const Seat& seat, double balance) const {
     const int place = FindMember(seat.connectId) ? guestPlaces->PlaceOf(seat.connectId) : 0;
-    return Build(wire::Stood, true, place, seat.number, seat.id, seat.connectId, seat.avatar, seat.firstname,
-                 balance);
+    return Build<wire::Stood>(true, "place taken"_f = place, "seat"_f = seat.number, "id"_f = seat.id,
+                              "conId"_f = seat.connectId, "avatar"_f = seat.avatar, "name"_f = seat.firstname,
+                              "balance"_f = balance);
 }
 
 Message HighLowRoom::KickedMessage(const Seat& seat, double balance) const {
@@ -83,19 +92,20 @@ Message HighLowRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message HighLowRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::NoSeat);
-    case BuyRefusal::NotVip: return Build(wire::NotVip);
-    case BuyRefusal::NotEnough: return Build(wire::NoChips);
-    default: return Build(wire::Sat, false, QString("That amount cannot be bought in here"));
+    case BuyRefusal::SeatTaken: return Build<wire::NoSeat>();
+    case BuyRefusal::NotVip: return Build<wire::NotVip>();
+    case BuyRefusal::NotEnough: return Build<wire::NoChips>();
+    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
     }
 }
 
 Message HighLowRoom::RebuyOfferMessage(const Seat&) const {
-    return Build(wire::RebuyOffer, RebuySeconds);
+    return Build<wire::RebuyOffer>("seconds"_f = RebuySeconds);
 }
 
 Message HighLowRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Build(wire::Rebought, true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Rebought>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                 "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 void HighLowRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -106,7 +116,8 @@ void HighLowRoom::MemberLeft(const Member& member) {
     const auto watcher = watchers.find(member.connectId);
     if (watcher == watchers.end())
         return;
-    Broadcast(Build(wire::Left, watcher->second, member.Id(), member.connectId));
+    Broadcast(
+        Build<wire::Left>("place"_f = watcher->second, "id"_f = member.Id(), "conId"_f = member.connectId));
     watchers.erase(watcher);
 }
 
@@ -117,9 +128,11 @@ void HighLowRoom::CashOutPart(Member& member, const protocol::Fields& message) {
         return;
     Seat& seat = seats.at(found->number);
     if (!cashier->CashOutSome(seat, message.Double("amount")))
-        return member.Send(Build(wire::CashedOut, false, double(StackOf(seat)), seat.inRound, 0.0));
-    Broadcast(Build(wire::CashedOut, true, seat.number, seat.connectId, double(seat.stack),
-                    message.Double("amount"), context.accounts.Balance(seat.connectId, terms.currency)));
+        return member.Send(Build<wire::CashedOut>(false, "stack"_f = double(StackOf(seat)),
+                                                  "in a game"_f = seat.inRound, 0.0));
+    Broadcast(Build<wire::CashedOut>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                     "stack"_f = double(seat.stack), "amount"_f = message.Double("amount"),
+                                     "balance"_f = context.accounts.Balance(seat.connectId, terms.currency)));
 }
 
 void RegisterHighLowRoom(Rooms& rooms) {

@@ -30,7 +30,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    void CloseTable() override { Broadcast(Build(protocol::highlow::Waiting)); }
+    void CloseTable() override { Broadcast(Build<protocol::highlow::Waiting>()); }
     Chips SmallestStack() const override { return Stakes().blind; }
     // Like Gaple's, its games count on the main board.
     ProgressKeys Keys() const override { return {}; }

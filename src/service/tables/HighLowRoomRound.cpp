@@ -43,8 +43,8 @@ QString NumbersText(const auto& numbers) {
 
 // The last game's chips and tiles stay on the table through the pause, and go as the next begins.
 void HighLowRoom::StartRound() {
-    Broadcast(Build(wire::Reset, true));
-    Broadcast(Build(wire::Countdown, true, CountdownSeconds));
+    Broadcast(Build<wire::Reset>("game over"_f = true));
+    Broadcast(Build<wire::Countdown>(true, "seconds"_f = CountdownSeconds));
     After(CountdownSeconds, [this] { Shuffle(); });
 }
 
@@ -66,22 +66,22 @@ void HighLowRoom::Shuffle() {
                                      seats.at(entrant.seat).arrival};
     carriedPot = 0;
     timeRoundShown = 0;
-    Broadcast(Build(wire::Shuffle));
+    Broadcast(Build<wire::Shuffle>());
     After(ShuffleSeconds, [this] { TakeBlinds(); });
 }
 
 void HighLowRoom::TakeBlinds() {
-    Message blinds = Begin(wire::Blinds);
-    blinds.Add(double(round->PotBeforeBlinds()));
+    Message blinds = Begin<wire::Blinds>("pot before"_f = double(round->PotBeforeBlinds()));
     for (const Payment& blind : round->Blinds()) {
         const BlindPayer& payer = blindPayers.at(blind.seat);
         // A seat that has been taken again since shows its new stack, not this one.
         if (const auto held = seats.find(blind.seat);
             held == seats.end() || held->second.arrival == payer.arrival)
-            blinds.Add(blind.seat, payer.id, payer.connectId, double(blind.stackAfter), double(blind.amount));
+            AddRecord<wire::Blinds>(blinds, "seat"_f = blind.seat, "id"_f = payer.id,
+                                    "conId"_f = payer.connectId, "stack"_f = double(blind.stackAfter),
+                                    "blind"_f = double(blind.amount));
     }
-    blinds.Add(double(round->Pot()));
-    Conform(wire::Blinds, blinds);
+    AddTail<wire::Blinds>(blinds, "pot after"_f = double(round->Pot()));
     Broadcast(blinds);
     ProceedAfter(BlindSeconds);
 }
@@ -92,7 +92,7 @@ void HighLowRoom::Proceed() {
     // Each time round has a shuffle of its own.
     if (round->TimeRound() != timeRoundShown) {
         timeRoundShown = round->TimeRound();
-        Broadcast(Build(wire::Shuffle));
+        Broadcast(Build<wire::Shuffle>());
         return ProceedAfter(ShuffleSeconds);
     }
     AskForOption();
@@ -105,9 +105,11 @@ void HighLowRoom::AskForOption() {
     QString options;
     for (const HighLowAction& action : round->LegalActions(number))
         options += QString::number(int(action.option)) + '~';
-    Broadcast(Build(wire::Turn, number, seat.id, seat.connectId, double(round->Stack(number)),
-                    Milliseconds(TurnSeconds), tile, rules::CardUtil::cardValue[tile], options,
-                    NumbersText(round->Values())));
+    Broadcast(Build<wire::Turn>("seat"_f = number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                "stack"_f = double(round->Stack(number)),
+                                "time"_f = Milliseconds(TurnSeconds), "tile"_f = tile,
+                                "pips"_f = rules::CardUtil::cardValue[tile], "options"_f = options,
+                                "stakes"_f = NumbersText(round->Values())));
     const std::size_t turnsBefore = round->Turns().size();
     After(OptionsDelaySeconds, [this, number, turnsBefore] {
         // The seat may have left meanwhile, and the turn gone on without it.
@@ -132,8 +134,10 @@ double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     const HighLowTurn turn = round->Turns().back();
     // A game runs for minutes, and what each turn wins or loses is shown as it comes.
     CommitStep({{turn.seat, turn.stackAfter - turn.stackBefore}});
-    Broadcast(Build(wire::Chosen, seat.number, seat.id, seat.connectId, double(turn.stackBefore - turn.stake),
-                    int(turn.option), double(turn.value), double(turn.stake), turn.allIn));
+    Broadcast(Build<wire::Chosen>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                  "stack"_f = double(turn.stackBefore - turn.stake),
+                                  "option"_f = int(turn.option), "value"_f = double(turn.value),
+                                  "stake"_f = double(turn.stake), "all-in"_f = turn.allIn));
     stakesShown[seat.number] = turn.stake;
     After(StakeSeconds, [this, turn] { ShowResult(turn); });
     if (turn.option == EnumHighLowBet::betPass)
@@ -154,15 +158,19 @@ void HighLowRoom::ShowResult(const HighLowTurn& turn) {
     const int id = player ? player->id : 0;
     const QString connectId = player ? player->connectId : QString();
     if (turn.option == EnumHighLowBet::betPass)
-        return Broadcast(Build(wire::Passed, turn.seat, id, connectId, double(turn.amount),
-                               double(turn.stackAfter), double(turn.potBefore), double(turn.potAfter),
-                               turn.next));
-    Broadcast(Build(wire::Opened, turn.seat, id, connectId, int(turn.option), double(turn.value),
-                    double(turn.stake), double(turn.stackBefore - turn.stake), double(turn.stackAfter),
-                    double(turn.amount), double(turn.potBefore), double(turn.potAfter),
-                    turn.outcome == HighLowOutcome::Win, turn.exterminator,
-                    turn.outcome == HighLowOutcome::LoseInsured, turn.first, turn.second,
-                    rules::CardUtil::GetPairValue(turn.first, turn.second)));
+        return Broadcast(Build<wire::Passed>(
+            "seat"_f = turn.seat, "id"_f = id, "conId"_f = connectId, "stake"_f = double(turn.amount),
+            "stack"_f = double(turn.stackAfter), "pot before"_f = double(turn.potBefore),
+            "pot after"_f = double(turn.potAfter), "next seat"_f = turn.next));
+    Broadcast(Build<wire::Opened>(
+        "seat"_f = turn.seat, "id"_f = id, "conId"_f = connectId, "option"_f = int(turn.option),
+        "value"_f = double(turn.value), "stake"_f = double(turn.stake),
+        "stack before"_f = double(turn.stackBefore - turn.stake), "stack after"_f = double(turn.stackAfter),
+        "amount"_f = double(turn.amount), "pot before"_f = double(turn.potBefore),
+        "pot after"_f = double(turn.potAfter), "won"_f = turn.outcome == HighLowOutcome::Win,
+        "exterminator"_f = turn.exterminator, "insurance"_f = turn.outcome == HighLowOutcome::LoseInsured,
+        "tile"_f = turn.first, "tile"_f = turn.second,
+        "pair value"_f = rules::CardUtil::GetPairValue(turn.first, turn.second)));
 }
 
 void HighLowRoom::EndGame() {
@@ -180,12 +188,12 @@ void HighLowRoom::EndGame() {
     Conclude(round->Pot() + ending.houseTake + (ending.split ? ending.split->amount : 0));
 
     if (ending.split) {
-        Broadcast(Build(wire::SplitSoon, true, SplitCountdownSeconds));
+        Broadcast(Build<wire::SplitSoon>(true, "seconds"_f = SplitCountdownSeconds));
         const Payment share = *ending.split;
         return After(SplitCountdownSeconds, [this, share] { Split(share); });
     }
     if (ending.houseTake > 0) {
-        Broadcast(Build(wire::HouseTakes, double(ending.houseTake)));
+        Broadcast(Build<wire::HouseTakes>("pot"_f = double(ending.houseTake)));
         return After(FinishSeconds, [this] { EndRound(PauseSeconds); });
     }
     EndRound(PauseSeconds);
@@ -193,8 +201,10 @@ void HighLowRoom::EndGame() {
 
 void HighLowRoom::Split(const Payment& share) {
     const Seat* seat = PlayerAt(share.seat);
-    Broadcast(Build(wire::Split, share.seat, seat ? seat->id : 0, seat ? seat->connectId : QString(),
-                    double(share.stackAfter), double(share.amount), double(round->Ending()->houseTake)));
+    Broadcast(Build<wire::Split>("seat"_f = share.seat, "id"_f = seat ? seat->id : 0,
+                                 "conId"_f = seat ? seat->connectId : QString(),
+                                 "stack"_f = double(share.stackAfter), "share"_f = double(share.amount),
+                                 "house's share"_f = double(round->Ending()->houseTake)));
     After(SplitSeconds, [this] { EndRound(PauseSeconds); });
 }
 

@@ -42,35 +42,43 @@ void HoldemRoom::SendState(Member& member) {
     const bool midRound = round && !round->Finished() &&
                           std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
     const auto [pot0, pot1, pot2] = midRound ? PotTotals() : std::array<double, 3>{};
-    Message state =
-        Build(wire::State, ServerVersion, dealerPicture, member.Id(),
-              context.accounts.Balance(member.connectId, terms.currency),
-              midRound ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Board())) : QString(),
-              pot0, pot1, pot2);
+    Message state = Build<wire::State>(
+        "version"_f = ServerVersion, "dealer picture"_f = dealerPicture, "own id"_f = member.Id(),
+        "balance"_f = context.accounts.Balance(member.connectId, terms.currency),
+        "board"_f =
+            midRound ? QString::fromStdString(rules::CardUtilRm::EncodeCard(round->Board())) : QString(),
+        "pot"_f = pot0, "pot"_f = pot1, "pot"_f = pot2);
     for (const auto& [number, seat] : seats) {
         const HoldemRound::Player* player = midRound && seat.inRound ? round->Find(number) : nullptr;
         const int cards = player && player->live ? HoldemRound::HoleCards : 0;
-        state.Add(number, seat.id, seat.avatar, seat.connectId, seat.firstname, seat.vip, seat.level,
-                  double(StackOf(seat)), double(player ? player->bet : 0), cards);
+        AddRecord<wire::State>(state, "seat"_f = number, "id"_f = seat.id, "avatar"_f = seat.avatar,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname, "VIP"_f = seat.vip,
+                               "level"_f = seat.level, "stack"_f = double(StackOf(seat)),
+                               "bet"_f = double(player ? player->bet : 0), "cards"_f = cards);
     }
     member.Send(state);
 }
 
 Message HoldemRoom::PresenceOf(const Member& member, bool present) const {
     if (present)
-        return Build(wire::Entered, 0, 0, member.Id(), member.connectId, member.firstname, member.avatar);
+        return Build<wire::Entered>(0, 0, "id"_f = member.Id(), "conId"_f = member.connectId,
+                                    "name"_f = member.firstname, "avatar"_f = member.avatar);
     const Seat* seat = SeatOf(member.connectId);
-    return Build(wire::Left, seat ? seat->number : 0, member.Id(), member.connectId);
+    return Build<wire::Left>("seat"_f = seat ? seat->number : 0, "id"_f = member.Id(),
+                             "conId"_f = member.connectId);
 }
 
 Message HoldemRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Seated, true, -1, seat.number, 0, seat.connectId, seat.firstname, seat.avatar,
-                 int(seat.vip), seat.level, double(seat.stack),
-                 context.accounts.Balance(seat.connectId, terms.currency));
+    return Build<wire::Seated>(true, "place left"_f = -1, "seat"_f = seat.number, 0,
+                               "conId"_f = seat.connectId, "name"_f = seat.firstname,
+                               "avatar"_f = seat.avatar, "VIP"_f = int(seat.vip), "level"_f = seat.level,
+                               "stack"_f = double(seat.stack),
+                               "balance"_f = context.accounts.Balance(seat.connectId, terms.currency));
 }
 
 Message HoldemRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Build(wire::Stood, true, -1, seat.number, 0, seat.connectId, 0, balance);
+    return Build<wire::Stood>(true, "place taken"_f = -1, "seat"_f = seat.number, 0,
+                              "conId"_f = seat.connectId, 0, "balance"_f = balance);
 }
 
 Message HoldemRoom::KickedMessage(const Seat& seat, double balance) const {
@@ -79,19 +87,22 @@ Message HoldemRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message HoldemRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build(wire::SeatTaken);
-    case BuyRefusal::NotVip: return Build(wire::NotVip);
-    case BuyRefusal::NotEnough: return Build(wire::TooFewChips);
-    default: return Build(wire::Seated, false, QString("That amount cannot be brought to this table"));
+    case BuyRefusal::SeatTaken: return Build<wire::SeatTaken>();
+    case BuyRefusal::NotVip: return Build<wire::NotVip>();
+    case BuyRefusal::NotEnough: return Build<wire::TooFewChips>();
+    default:
+        return Build<wire::Seated>(false,
+                                   "reason"_f = QString("That amount cannot be brought to this table"));
     }
 }
 
 Message HoldemRoom::RebuyOfferMessage(const Seat&) const {
-    return Build(wire::RebuyOffer, int(style.rebuySeconds));
+    return Build<wire::RebuyOffer>("seconds"_f = int(style.rebuySeconds));
 }
 
 Message HoldemRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const {
-    return Build(wire::Rebought, true, seat.number, seat.connectId, double(seat.stack), balance);
+    return Build<wire::Rebought>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                 "stack"_f = double(seat.stack), "balance"_f = balance);
 }
 
 void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -99,7 +110,7 @@ void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 }
 
 void HoldemRoom::CloseTable() {
-    Broadcast(Build(wire::Waiting));
+    Broadcast(Build<wire::Waiting>());
 }
 
 int HoldemRoom::PotIndex(int street) {

@@ -48,9 +48,9 @@ const QString HiddenCards = QString::fromStdString(EncodeCard(rules::Cards(2)));
 } // namespace
 
 void HoldemRoom::StartRound() {
-    Broadcast(Build(wire::Countdown, true, CountdownSeconds));
+    Broadcast(Build<wire::Countdown>("start"_f = true, "seconds"_f = CountdownSeconds));
     After(CountdownSeconds, [this] {
-        Broadcast(Build(wire::NewHand, true));
+        Broadcast(Build<wire::NewHand>("new hand"_f = true));
         After(ShuffleSeconds, [this] { Deal(); });
     });
 }
@@ -65,11 +65,14 @@ void HoldemRoom::Deal() {
 }
 
 Message HoldemRoom::DealMessage(int viewer) const {
-    Message deal = Build(wire::Deal, 0.0f, double(Stakes().blind));
+    Message deal = Build<wire::Deal>(0.0f, "blind"_f = double(Stakes().blind));
     for (const auto& player : round->Players())
         if (const auto seat = seats.find(player.seat); seat != seats.end() && seat->second.inRound)
-            deal.Add(player.seat, seat->second.id, seat->second.connectId, double(player.stack),
-                     player.seat == viewer ? QString::fromStdString(EncodeCard(player.hole)) : HiddenCards);
+            AddRecord<wire::Deal>(deal, "seat"_f = player.seat, "id"_f = seat->second.id,
+                                  "conId"_f = seat->second.connectId, "stack"_f = double(player.stack),
+                                  "cards"_f = player.seat == viewer
+                                                  ? QString::fromStdString(EncodeCard(player.hole))
+                                                  : HiddenCards);
     return deal;
 }
 
@@ -87,9 +90,11 @@ void HoldemRoom::AskSeat() {
     Seat& seat = seats.at(round->ToAct().front());
     const HoldemView view = round->ViewOf(seat.number);
     const BetOptions& options = view.options;
-    Broadcast(Build(wire::Turn, seat.number, 0, seat.connectId, double(view.stack), double(options.toCall),
-                    double(options.minRaise), options.canCheck, options.canCall, options.canRaise,
-                    options.canAllIn, options.canFold, Milliseconds(TurnSeconds)));
+    Broadcast(Build<wire::Turn>(
+        "seat"_f = seat.number, 0, "conId"_f = seat.connectId, "stack"_f = double(view.stack),
+        "to call"_f = double(options.toCall), "smallest raise"_f = double(options.minRaise),
+        "check"_f = options.canCheck, "call"_f = options.canCall, "raise"_f = options.canRaise,
+        "all-in"_f = options.canAllIn, "fold"_f = options.canFold, "time"_f = Milliseconds(TurnSeconds)));
     Await(seat, TurnSeconds + GraceSeconds);
 }
 
@@ -114,16 +119,23 @@ double HoldemRoom::Announce(Seat& seat, const Action& action, Chips paid) {
         return BetFlightSeconds;
     };
     switch (action.kind) {
-    case Action::Check: Broadcast(Build(wire::Checked, seat.number, 0, seat.connectId)); return WordSeconds;
-    case Action::Fold: Broadcast(Build(wire::Folded, seat.number, 0, seat.connectId)); return WordSeconds;
+    case Action::Check:
+        Broadcast(Build<wire::Checked>("seat"_f = seat.number, 0, "conId"_f = seat.connectId));
+        return WordSeconds;
+    case Action::Fold:
+        Broadcast(Build<wire::Folded>("seat"_f = seat.number, 0, "conId"_f = seat.connectId));
+        return WordSeconds;
     case Action::Call:
-        Broadcast(Build(wire::Called, seat.number, 0, seat.connectId, stack, double(paid)));
+        Broadcast(Build<wire::Called>("seat"_f = seat.number, 0, "conId"_f = seat.connectId,
+                                      "stack"_f = stack, "amount"_f = double(paid)));
         return tossed(ChipsPerBet);
     case Action::Raise:
-        Broadcast(Build(wire::Raised, seat.number, 0, seat.connectId, stack, double(paid)));
+        Broadcast(Build<wire::Raised>("seat"_f = seat.number, 0, "conId"_f = seat.connectId,
+                                      "stack"_f = stack, "amount"_f = double(paid)));
         return tossed(ChipsPerBet);
     case Action::AllIn:
-        Broadcast(Build(wire::WentAllIn, seat.number, 0, seat.connectId, double(paid)));
+        Broadcast(Build<wire::WentAllIn>("seat"_f = seat.number, 0, "conId"_f = seat.connectId,
+                                         "amount"_f = double(paid)));
         return tossed(ChipsPerAllIn);
     }
     return 0;
@@ -133,10 +145,10 @@ void HoldemRoom::CollectBets() {
     const int street = round->Street();
     round->Advance();
     const int pot = PotIndex(street);
-    Message message = Build(wire::Pot, pot);
+    Message message = Build<wire::Pot>("pot"_f = pot);
     for (const SidePot& side : round->Pots().back())
-        message.Add(double(side.amount));
-    message.Add(PotTotals()[std::size_t(pot)]);
+        AddRecord<wire::Pot>(message, "amount"_f = double(side.amount));
+    AddRecord<wire::Pot>(message, "amount"_f = PotTotals()[std::size_t(pot)]);
     Broadcast(message);
     const int chips = std::min(std::exchange(chipsOnBets, 0), MaxChipsOnBet * HoldemRound::MaxPlayers);
     const bool anyBet = !round->Pots().back().empty();
@@ -147,9 +159,9 @@ void HoldemRoom::DealBoard() {
     const std::size_t before = round->Board().size();
     round->Advance();
     const rules::Cards board = round->Board();
-    Message message = Build(wire::Board);
+    Message message = Build<wire::Board>();
     for (std::size_t i = before; i < board.size(); ++i)
-        message.Add(board[i].Rank(), board[i].Suit());
+        AddRecord<wire::Board>(message, "rank"_f = board[i].Rank(), "suit"_f = board[i].Suit());
     Broadcast(message);
     ProceedAfter(BoardSeconds + SecondsPerCard * double(board.size() - before));
 }
@@ -167,12 +179,13 @@ void HoldemRoom::Showdown() {
 }
 
 Message HoldemRoom::OpenMessage() const {
-    Message message = Build(wire::Open, QString::fromStdString(EncodeCard(round->Board())));
+    Message message = Build<wire::Open>("board"_f = QString::fromStdString(EncodeCard(round->Board())));
     for (const auto& player : round->Players())
         if (const auto seat = seats.find(player.seat);
             player.live && seat != seats.end() && seat->second.inRound)
-            message.Add(player.seat, seat->second.id, seat->second.connectId,
-                        QString::fromStdString(EncodeCard(player.hole)));
+            AddRecord<wire::Open>(message, "seat"_f = player.seat, "id"_f = seat->second.id,
+                                  "conId"_f = seat->second.connectId,
+                                  "cards"_f = QString::fromStdString(EncodeCard(player.hole)));
     return message;
 }
 
@@ -187,19 +200,23 @@ void HoldemRoom::PayOut(std::size_t index, int spreadPot) {
     for (int street = 0; street < std::ssize(round->Pots()); ++street)
         sides += PotIndex(street) == pot ? round->Pots()[street].size() : 0;
     if (pot != spreadPot && sides > 1) {
-        Broadcast(Build(wire::Spread, pot));
+        Broadcast(Build<wire::Spread>("pot"_f = pot));
         return After(SpreadSeconds, [this, index, pot] { PayOut(index, pot); });
     }
 
     // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
     const int side = SideIndex(payout.pot, payout.side);
-    Message message = Build(wire::Split);
+    Message message = Build<wire::Split>();
     for (const Payment& share : payout.shares)
         if (PlayerAt(share.seat))
-            message.Add(pot, side, double(share.amount), share.seat, double(share.stackAfter));
+            AddRecord<wire::Split>(message, "pot"_f = pot, "side pot"_f = side,
+                                   "amount"_f = double(share.amount), "seat"_f = share.seat,
+                                   "stack"_f = double(share.stackAfter));
     if (payout.shares.size() == 1 && message.Count() > 0)
-        message = Build(wire::Win, pot, side, double(payout.shares[0].amount), payout.shares[0].seat,
-                        double(payout.shares[0].stackAfter), payout.returned);
+        message =
+            Build<wire::Win>("pot"_f = pot, "side pot"_f = side, "amount"_f = double(payout.shares[0].amount),
+                             "seat"_f = payout.shares[0].seat,
+                             "stack"_f = double(payout.shares[0].stackAfter), "returned"_f = payout.returned);
     if (message.Count() > 0)
         Broadcast(message);
     const bool sameAgain =
@@ -210,7 +227,7 @@ void HoldemRoom::PayOut(std::size_t index, int spreadPot) {
 }
 
 void HoldemRoom::WindUp() {
-    Broadcast(Build(wire::Finish));
+    Broadcast(Build<wire::Finish>());
     EndRound(RestSeconds);
 }
 

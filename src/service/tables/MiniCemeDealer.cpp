@@ -13,8 +13,9 @@ void MiniCemeDealer::Deal(const Member& member) {
     if (terms.IsPremium() || table.SeatOf(member.connectId))
         return;
     dealtTo.insert(member.connectId);
-    member.Send(Build(protocol::common::MiniGameTiles, rules::hiddenTile, rules::hiddenTile,
-                      rules::hiddenTile, rules::hiddenTile));
+    member.Send(
+        Build<protocol::common::MiniGameTiles>("tile"_f = rules::hiddenTile, "tile"_f = rules::hiddenTile,
+                                               "tile"_f = rules::hiddenTile, "tile"_f = rules::hiddenTile));
 }
 
 QString MiniCemeDealer::Objection(const QString& player, double stake) const {
@@ -33,7 +34,7 @@ void MiniCemeDealer::Play(const Member& member, const protocol::Fields& message)
     const QString& player = member.connectId;
     const double stake = message.Double("stake");
     if (const QString objection = Objection(player, stake); !objection.isEmpty())
-        return member.Send(Build(protocol::common::MiniGame, false, 0, objection));
+        return member.Send(Build<protocol::common::MiniGame>(false, 0, "reason"_f = objection));
 
     dealtTo.erase(player);
     std::vector<int> deck = rules::TileSet();
@@ -43,8 +44,10 @@ void MiniCemeDealer::Play(const Member& member, const protocol::Fields& message)
     const Change<double> chips = won > 0 ? context.accounts.Credit(player, Currency::Chips, won)
                                          : context.accounts.Debit(player, Currency::Chips, -won);
     const auto [a, b, c, d] = game.Tiles();
-    member.Send(Build(protocol::common::MiniGame, true, game.DealerValue(), game.PlayerValue(), won,
-                      chips.before, chips.after, a, b, c, d));
+    member.Send(Build<protocol::common::MiniGame>(
+        true, "dealer's value"_f = game.DealerValue(), "player's value"_f = game.PlayerValue(), "won"_f = won,
+        "balance before"_f = chips.before, "balance after"_f = chips.after, "dealer's tile"_f = a,
+        "dealer's tile"_f = b, "player's tile"_f = c, "player's tile"_f = d));
 }
 
 } // namespace service

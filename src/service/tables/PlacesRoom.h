@@ -16,18 +16,22 @@ protected:
     using GameRoom<R>::GameRoom;
 
     Message JoinedMessage(const Seat& seat) const override {
-        return Build(protocol::places::Sat, true, this->guestPlaces->PlaceOf(seat.connectId), seat.number,
-                     seat.id, seat.connectId, seat.firstname, seat.avatar, int(seat.vip), seat.level,
-                     double(seat.stack),
-                     this->context.accounts.Balance(seat.connectId, this->terms.currency));
+        return Build<protocol::places::Sat>(
+            true, "place left"_f = this->guestPlaces->PlaceOf(seat.connectId), "seat"_f = seat.number,
+            "id"_f = seat.id, "conId"_f = seat.connectId, "name"_f = seat.firstname, "avatar"_f = seat.avatar,
+            "VIP"_f = int(seat.vip), "level"_f = seat.level, "stack"_f = double(seat.stack),
+            "balance"_f = this->context.accounts.Balance(seat.connectId, this->terms.currency));
     }
 
     // Whoever stands up stays to watch from their place, if they are still in the room.
     Message LeftMessage(const Seat& seat, double balance) const override {
         if (!this->FindMember(seat.connectId))
-            return Build(protocol::places::Left, seat.number, seat.id, seat.connectId);
-        return Build(protocol::places::Stood, true, seat.number, this->guestPlaces->PlaceOf(seat.connectId),
-                     seat.id, seat.connectId, seat.avatar, seat.firstname, balance);
+            return Build<protocol::places::Left>("place"_f = seat.number, "id"_f = seat.id,
+                                                 "conId"_f = seat.connectId);
+        return Build<protocol::places::Stood>(
+            true, "seat"_f = seat.number, "place taken"_f = this->guestPlaces->PlaceOf(seat.connectId),
+            "id"_f = seat.id, "conId"_f = seat.connectId, "avatar"_f = seat.avatar, "name"_f = seat.firstname,
+            "balance"_f = balance);
     }
 
     // The board's buy asks for seat 0. Whoever watches sits down at the free seat that freeSeat gives; a
@@ -37,13 +41,14 @@ protected:
             return this->Buy(member, message);
         const Seat* seated = this->SeatOf(member.connectId);
         if (!seated) {
-            const Message atFreeSeat = Build(protocol::common::Buy, freeSeat, message.Double("amount"));
+            const Message atFreeSeat =
+                Build<protocol::common::Buy>("seat"_f = freeSeat, "amount"_f = message.Double("amount"));
             return this->Buy(member, protocol::Fields(protocol::common::Buy, atFreeSeat));
         }
         Seat& seat = this->seats.at(seated->number);
         const double amount = message.Double("amount");
         const auto refuse = [&](const char* reason) {
-            this->SendTo(seat, Build(protocol::places::Sat, false, QString(reason)));
+            this->SendTo(seat, Build<protocol::places::Sat>(false, "reason"_f = QString(reason)));
         };
         if (amount < double(this->terms.buyMin) || amount > double(this->terms.buyMax) ||
             !this->cashier->MayTopUp(this->StackOf(seat), amount))
@@ -64,11 +69,12 @@ protected:
     }
 
     Message RebuyOfferMessage(const Seat&) const override {
-        return Build(protocol::places::RebuyOffer, int(this->style.rebuySeconds));
+        return Build<protocol::places::RebuyOffer>("seconds"_f = int(this->style.rebuySeconds));
     }
 
     Message ReboughtMessage(const Seat& seat, Chips, double) const override {
-        return Build(protocol::places::Rebought, seat.number, seat.connectId, double(this->StackOf(seat)));
+        return Build<protocol::places::Rebought>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                                                 "stack"_f = double(this->StackOf(seat)));
     }
 
     // A seat that is left says so itself; a place, here.
@@ -78,7 +84,8 @@ protected:
         const int id = member.Id();
         GameRoom<R>::OnLeft(member);
         if (place > 0)
-            this->Broadcast(Build(protocol::places::Left, place, id, connectId));
+            this->Broadcast(
+                Build<protocol::places::Left>("place"_f = place, "id"_f = id, "conId"_f = connectId));
     }
 };
 

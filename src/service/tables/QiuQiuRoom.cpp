@@ -58,15 +58,18 @@ ProgressKeys QiuQiuRoom::Keys() const {
 }
 
 void QiuQiuRoom::SendState(Member& member) {
-    Message time = Build(wire::Time, double(core::UtcNow().toMSecsSinceEpoch()), ServerVersion);
+    Message time =
+        Build<wire::Time>("time"_f = double(core::UtcNow().toMSecsSinceEpoch()), "version"_f = ServerVersion);
     for (const Member* present : Members())
-        time.Add(present->Id(), present->firstname);
+        AddRecord<wire::Time>(time, "id"_f = present->Id(), "name"_f = present->firstname);
 
-    Message state = Build(wire::State), avatars = Build(wire::Avatars);
+    Message state = Build<wire::State>(), avatars = Build<wire::Avatars>();
     for (const auto& [number, seat] : seats) {
         const Chips bet = seat.inRound ? round->Find(number)->bet : 0;
-        state.Add(number, seat.connectId, seat.firstname, seat.lastname, double(StackOf(seat)), double(bet),
-                  seat.computer.has_value(), int(seat.vip), seat.level);
+        AddRecord<wire::State>(
+            state, "seat"_f = number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+            "last name"_f = seat.lastname, "stack"_f = double(StackOf(seat)), "bet"_f = double(bet),
+            "computer"_f = seat.computer.has_value(), "VIP"_f = int(seat.vip), "level"_f = seat.level);
         avatars.Add(number, seat.avatar);
     }
     const bool midRound = std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
@@ -86,7 +89,8 @@ void QiuQiuRoom::ShowRunningRound(const Member& member) {
         member.Send(deal);
     for (const auto& player : round->Players())
         if (const Seat* seat = PlayerAt(player.seat); seat && !player.live)
-            member.Send(Build(wire::Folded, seat->number, seat->connectId, seat->firstname));
+            member.Send(Build<wire::Folded>("seat"_f = seat->number, "conId"_f = seat->connectId,
+                                            "name"_f = seat->firstname));
     if (HandsAreOpen())
         member.Send(OpenMessage());
     else if (const auto toAct = round->ToAct(); !toAct.empty() && IsAwaited(seats.at(toAct.front())))
@@ -94,34 +98,40 @@ void QiuQiuRoom::ShowRunningRound(const Member& member) {
 }
 
 Message QiuQiuRoom::JoinedMessage(const Seat& seat) const {
-    return Build(wire::Joined, seat.number, seat.connectId, seat.firstname, seat.lastname, double(seat.stack),
-                 seat.computer.has_value(), int(seat.vip), seat.level, seat.inRound, seat.avatar);
+    return Build<wire::Joined>("seat"_f = seat.number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+                               "last name"_f = seat.lastname, "stack"_f = double(seat.stack),
+                               "computer"_f = seat.computer.has_value(), "VIP"_f = int(seat.vip),
+                               "level"_f = seat.level, "in the round"_f = seat.inRound,
+                               "avatar"_f = seat.avatar);
 }
 
 Message QiuQiuRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Build(wire::Left, seat.number, seat.connectId, seat.firstname, balance);
+    return Build<wire::Left>("seat"_f = seat.number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
+                             "balance"_f = balance);
 }
 
 Message QiuQiuRoom::KickedMessage(const Seat& seat, double balance) const {
     // Whoever let a rebuy offer pass is not asked a second time.
     const bool offerBuyIn = !seat.rebuyOffer && balance >= double(terms.buyMin);
-    return Build(wire::Kicked, seat.number, seat.connectId, offerBuyIn, seat.firstname);
+    return Build<wire::Kicked>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                               "offer a buy-in"_f = offerBuyIn, "name"_f = seat.firstname);
 }
 
 // Only these two close the buy-in popup.
 Message QiuQiuRoom::RefusedMessage(BuyRefusal reason, double) const {
     return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip
-               ? Build(protocol::common::SeatTaken)
-               : Build(protocol::common::WrongAmount, false);
+               ? Build<protocol::common::SeatTaken>()
+               : Build<protocol::common::WrongAmount>(false);
 }
 
 Message QiuQiuRoom::RebuyOfferMessage(const Seat& seat) const {
-    return Build(wire::RebuyOffer, int(style.rebuySeconds), seat.number);
+    return Build<wire::RebuyOffer>("seconds"_f = int(style.rebuySeconds), "seat"_f = seat.number);
 }
 
 Message QiuQiuRoom::ReboughtMessage(const Seat& seat, Chips amount, double) const {
-    return Build(wire::Rebought, seat.number, seat.connectId, seat.firstname, double(seat.stack),
-                 double(amount));
+    return Build<wire::Rebought>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                                 "name"_f = seat.firstname, "stack"_f = double(seat.stack),
+                                 "amount"_f = double(amount));
 }
 
 void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
@@ -132,8 +142,8 @@ void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void QiuQiuRoom::CloseTable() {
     adminArrival = 0;
     SetNextRule(houseRule);
-    Broadcast(Build(wire::NewRound, false));
-    Broadcast(Build(protocol::common::Waiting));
+    Broadcast(Build<wire::NewRound>(false));
+    Broadcast(Build<protocol::common::Waiting>());
 }
 
 // The person who has been seated longest. A room that is listed under an all-in rule keeps it, and has none.
@@ -154,7 +164,7 @@ Message QiuQiuRoom::NewRoundMessage() {
         SetNextRule(houseRule);
     rule = AsPlayed(nextRule);
 
-    Message message = Build(wire::NewRound, true, totalRounds + 1);
+    Message message = Build<wire::NewRound>(true, "round"_f = totalRounds + 1);
     if (admin)
         message.Add(rule, admin->number, admin->connectId, admin->firstname);
     else if (terms.NeedsVip())
@@ -166,9 +176,10 @@ void QiuQiuRoom::ChangeRule(Member& member, const protocol::Fields& message) {
     const auto wanted = BetRule(message.Int("rule", 0, int(BetRule::Custom)));
     const Seat* seat = SeatOf(member.connectId);
     if (!seat || seat->arrival != adminArrival)
-        return member.Send(Build(wire::Rule, false));
+        return member.Send(Build<wire::Rule>(false));
     SetNextRule(wanted);
-    Broadcast(Build(wire::Rule, true, member.connectId, member.firstname, AsPlayed(wanted)));
+    Broadcast(Build<wire::Rule>(true, "conId"_f = member.connectId, "name"_f = member.firstname,
+                                "next rule"_f = AsPlayed(wanted)));
 }
 
 void QiuQiuRoom::SetNextRule(BetRule next) {

@@ -62,9 +62,10 @@ void QiuQiuRoom::StartRound() {
 void QiuQiuRoom::TakeBlinds() {
     if (!NewRound(Stakes(), rules::TileSet()))
         return EndRound(0);
-    Message blinds = Build(wire::Blinds);
+    Message blinds = Build<wire::Blinds>();
     for (const auto& player : round->Players())
-        blinds.Add(player.seat, seats.at(player.seat).connectId, double(player.stack), double(player.bet));
+        AddRecord<wire::Blinds>(blinds, "seat"_f = player.seat, "conId"_f = seats.at(player.seat).connectId,
+                                "stack"_f = double(player.stack), "blind"_f = double(player.bet));
     Broadcast(blinds);
     betsPlaced = round->LiveCount();
     firstUnpaidPot = 0;
@@ -90,9 +91,9 @@ void QiuQiuRoom::CollectBets() {
 }
 
 Message QiuQiuRoom::PotMessage(int pot) const {
-    Message message = Build(wire::Pot, pot);
+    Message message = Build<wire::Pot>("pot"_f = pot);
     for (const SidePot& side : round->Pots()[pot])
-        message.Add(double(side.amount));
+        AddRecord<wire::Pot>(message, "amount"_f = double(side.amount));
     return message;
 }
 
@@ -106,12 +107,14 @@ void QiuQiuRoom::DealTiles() {
 }
 
 Message QiuQiuRoom::DealMessage(int firstTile, int viewer) {
-    Message deal = Build(wire::Deal);
+    Message deal = Build<wire::Deal>();
     for (int tile = firstTile; tile < round->TilesDealt(); ++tile)
         for (const auto& player : round->Players())
             if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
-                deal.Add(tile, seat->connectId, player.seat,
-                         player.seat == viewer ? player.tiles[tile] : rules::hiddenTile, TileState);
+                AddRecord<wire::Deal>(
+                    deal, "place in the hand"_f = tile, "conId"_f = seat->connectId, "seat"_f = player.seat,
+                    "tile"_f = player.seat == viewer ? player.tiles[tile] : rules::hiddenTile,
+                    "state"_f = TileState);
     return deal;
 }
 
@@ -122,8 +125,9 @@ void QiuQiuRoom::ShowMissedTiles() {
         const Seat* seat = PlayerAt(player.seat);
         if (!seat || player.live || seat->computer || !context.accounts.IsVip(seat->connectId))
             continue;
-        SendTo(*seat, Build(wire::Missed, int(round->Pots().size()), seat->connectId, seat->number,
-                            player.tiles[LastTile], TileState));
+        SendTo(*seat, Build<wire::Missed>("pot"_f = int(round->Pots().size()), "conId"_f = seat->connectId,
+                                          "seat"_f = seat->number, "tile"_f = player.tiles[LastTile],
+                                          "state"_f = TileState));
     }
 }
 
@@ -137,17 +141,21 @@ void QiuQiuRoom::AskSeats(double seconds) {
 // One seat's turn to bet, or the time that all have to arrange their hands.
 Message QiuQiuRoom::TurnMessage(double seconds) const {
     if (round->CurrentPhase() == Phase::Arranging) {
-        Message countdown = Build(wire::ArrangeTime);
+        Message countdown = Build<wire::ArrangeTime>();
         for (const int number : round->ToAct())
-            countdown.Add(number, Milliseconds(seconds), seats.at(number).connectId);
+            AddRecord<wire::ArrangeTime>(countdown, "seat"_f = number, "time"_f = Milliseconds(seconds),
+                                         "conId"_f = seats.at(number).connectId);
         return countdown;
     }
     const Seat& seat = seats.at(round->ToAct().front());
     const QiuQiuView view = round->ViewOf(seat.number);
     const BetOptions& options = view.options;
-    return Build(wire::Turn, seat.number, seat.connectId, double(view.stack), double(view.bet),
-                 double(options.toCall), double(options.minRaise), double(view.pot), options.canCheck,
-                 options.canCall, options.canRaise, options.canAllIn, Milliseconds(seconds), options.canFold);
+    return Build<wire::Turn>(
+        "seat"_f = seat.number, "conId"_f = seat.connectId, "stack"_f = double(view.stack),
+        "bet"_f = double(view.bet), "to call"_f = double(options.toCall),
+        "smallest raise"_f = double(options.minRaise), "pot"_f = double(view.pot),
+        "check"_f = options.canCheck, "call"_f = options.canCall, "raise"_f = options.canRaise,
+        "all-in"_f = options.canAllIn, "time"_f = Milliseconds(seconds), "fold"_f = options.canFold);
 }
 
 double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {
@@ -157,19 +165,28 @@ double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {
     };
     const auto stack = double(StackOf(seat));
     switch (action.kind) {
-    case Action::Check: tell("xCheck", Build(wire::Checked, seat.number, seat.firstname)); break;
+    case Action::Check:
+        tell("xCheck", Build<wire::Checked>("seat"_f = seat.number, "name"_f = seat.firstname));
+        break;
     case Action::Call:
-        tell("xCall", Build(wire::Called, seat.number, stack, double(paid), seat.firstname));
+        tell("xCall", Build<wire::Called>("seat"_f = seat.number, "stack"_f = stack,
+                                          "amount"_f = double(paid), "name"_f = seat.firstname));
         break;
     case Action::Raise:
-        tell("xRaise", Build(wire::Raised, seat.number, stack, double(paid), seat.firstname));
+        tell("xRaise", Build<wire::Raised>("seat"_f = seat.number, "stack"_f = stack,
+                                           "amount"_f = double(paid), "name"_f = seat.firstname));
         break;
     case Action::AllIn:
-        tell("xAll", Build(wire::WentAllIn, seat.number, double(paid), seat.firstname));
+        tell("xAll", Build<wire::WentAllIn>("seat"_f = seat.number, "amount"_f = double(paid),
+                                            "name"_f = seat.firstname));
         break;
-    case Action::Fold: tell("xFold", Build(wire::Folded, seat.number, seat.connectId, seat.firstname)); break;
+    case Action::Fold:
+        tell("xFold", Build<wire::Folded>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                                          "name"_f = seat.firstname));
+        break;
     case Action::Arrange:
-        Broadcast(Build(wire::Arranged, seat.number, seat.connectId, seat.firstname));
+        Broadcast(Build<wire::Arranged>("seat"_f = seat.number, "conId"_f = seat.connectId,
+                                        "name"_f = seat.firstname));
         break;
     }
     betsPlaced += paid > 0 ? 1 : 0;

@@ -50,7 +50,7 @@ void QiuQiuRoom::Showdown() {
     const Chips pot = round->ChipsOffStacks();
     round->Advance();
 
-    Broadcast(Build(wire::TimersStop));
+    Broadcast(Build<wire::TimersStop>());
     // Whoever is left alone wins without showing anything.
     if (HandsAreOpen()) {
         Broadcast(OpenMessage());
@@ -66,12 +66,14 @@ void QiuQiuRoom::Showdown() {
 }
 
 Message QiuQiuRoom::OpenMessage() {
-    Message message = Build(wire::Open);
+    Message message = Build<wire::Open>();
     for (const auto& player : round->Players()) {
         const auto [a, b, c, d] = player.tiles;
         if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
-            message.Add(seat->number, a, b, c, d, GetSpecialState(player.tiles), GetPairValue(a, b),
-                        GetPairValue(c, d), seat->connectId, seat->firstname);
+            AddRecord<wire::Open>(message, "seat"_f = seat->number, "tile"_f = a, "tile"_f = b, "tile"_f = c,
+                                  "tile"_f = d, "special"_f = GetSpecialState(player.tiles),
+                                  "pair value"_f = GetPairValue(a, b), "pair value"_f = GetPairValue(c, d),
+                                  "conId"_f = seat->connectId, "name"_f = seat->firstname);
     }
     return message;
 }
@@ -93,7 +95,7 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     const QiuQiuPayout& payout = payouts[index];
     firstUnpaidPot = payout.pot + 1;
     if (payout.pot != spreadPot && round->Pots()[payout.pot].size() > 1) {
-        Broadcast(Build(wire::Spread, payout.pot));
+        Broadcast(Build<wire::Spread>("pot"_f = payout.pot));
         return After(SpreadSeconds, [this, index, pot = payout.pot] { PayOut(index, pot); });
     }
 
@@ -129,10 +131,11 @@ QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
 
 Message QiuQiuRoom::StatisticsMessage() const {
     using enum EnumQiuSpecial;
-    std::vector<QString> counts;
-    for (const EnumQiuSpecial special : {Double, Big, Small, Twin, Six, Big43, Small5})
-        counts.push_back(SpecialCounts(special));
-    return Build(protocol::common::Statistics, totalPlayers, totalRounds, double(highestPot), counts);
+    return Build<protocol::common::Statistics>(
+        "players"_f = totalPlayers, "rounds"_f = totalRounds, "highest pot"_f = double(highestPot),
+        "doubles"_f = SpecialCounts(Double), "bigs"_f = SpecialCounts(Big), "smalls"_f = SpecialCounts(Small),
+        "twins"_f = SpecialCounts(Twin), "sixes"_f = SpecialCounts(Six), "big 43s"_f = SpecialCounts(Big43),
+        "small 5s"_f = SpecialCounts(Small5));
 }
 
 } // namespace service

@@ -26,7 +26,13 @@
 
 namespace service {
 
+using protocol::AddRecord;
+using protocol::AddTail;
+using protocol::Begin;
+using protocol::Build;
 using protocol::Fields;
+// Each value that a room sends is named as its declaration names it: "seat"_f = seat.number.
+using namespace protocol::literals;
 
 class MiniCemeDealer;
 

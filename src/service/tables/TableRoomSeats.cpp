@@ -111,7 +111,7 @@ void TableRoom::KickOut(Seat& seat) {
     WaitForPeople();
     Vacate(seat, KickedMessage(seat, balance));
     if (member && balance < double(terms.buyMin))
-        member->Send(Build(protocol::common::NoChips));
+        member->Send(Build<protocol::common::NoChips>());
 }
 
 // Gives the balance afterwards.

@@ -22,7 +22,7 @@ const QString EventTable = "Events";
 const QString EventKey = "running";
 
 void Ping(const Talk& talk) {
-    talk.member.Send(Build(wire::Pong));
+    talk.member.Send(Build<wire::Pong>());
 }
 
 void Chat(const Talk& talk) {
@@ -31,7 +31,8 @@ void Chat(const Talk& talk) {
 
 void Emoji(const Talk& talk) {
     if (const Seat* seat = talk.table.SeatOf(talk.member.connectId))
-        talk.table.Broadcast(Build(wire::Emoji, seat->number, talk.message.Int("emoji", 0, EmojiCount - 1)));
+        talk.table.Broadcast(Build<wire::Emoji>("seat"_f = seat->number,
+                                                "emoji"_f = talk.message.Int("emoji", 0, EmojiCount - 1)));
 }
 
 std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other) {
@@ -42,8 +43,11 @@ std::optional<FriendError> RequestFriend(const Talk& talk, const QString& other)
     Friends& friends = talk.context.friends;
     const auto error = friends.Request(player, other);
     if (!error)
-        talk.table.Broadcast(Build(wire::Friend, true, EnumFriendStatus::pending, player, other, from->number,
-                                   to->number, friends.Entry(player, other), friends.Entry(other, player)));
+        talk.table.Broadcast(Build<wire::Friend>(
+            true, "status"_f = EnumFriendStatus::pending, "sender"_f = player, "receiver"_f = other,
+            "sender's seat"_f = from->number, "receiver's seat"_f = to->number,
+            "receiver's entry"_f = friends.Entry(player, other),
+            "sender's entry"_f = friends.Entry(other, player)));
     return error;
 }
 
@@ -53,8 +57,10 @@ std::optional<FriendError> AnswerFriend(const Talk& talk, EnumFriendStatus statu
     if (const auto error = status == EnumFriendStatus::accepted ? friends.Accept(player, other)
                                                                 : friends.Remove(player, other))
         return error;
-    const Message answer = Build(wire::Friend, true, status, player, other, talk.member.firstname,
-                                 talk.context.accounts.Identify(other).firstname);
+    const Message answer =
+        Build<wire::Friend>(true, "status"_f = status, "sender"_f = player, "receiver"_f = other,
+                            "sender's name"_f = talk.member.firstname,
+                            "receiver's name"_f = talk.context.accounts.Identify(other).firstname);
     talk.member.Send(answer);
     if (const Member* present = talk.table.FindMember(other))
         present->Send(answer);
@@ -67,7 +73,8 @@ void Friend(const Talk& talk) {
     const QString other = talk.message.String("conId");
     if (const auto error = status == EnumFriendStatus::pending ? RequestFriend(talk, other)
                                                                : AnswerFriend(talk, status, other))
-        talk.member.Send(Build(wire::Friend, false, QString("The request was refused"), *error));
+        talk.member.Send(
+            Build<wire::Friend>(false, "reason"_f = QString("The request was refused"), "code"_f = *error));
 }
 
 void StartEvent(const Talk& talk) {
@@ -75,16 +82,16 @@ void StartEvent(const Talk& talk) {
     const int hours = talk.message.Int("hours", 1, MaxEventHours);
     if (!talk.context.accounts.IsAdmin(talk.member.connectId))
         return talk.member.Send(
-            Build(wire::Event, false, QString("Only an administrator can start an event")));
+            Build<wire::Event>(false, "reason"_f = QString("Only an administrator can start an event")));
     if (name.isEmpty())
-        return talk.member.Send(Build(wire::Event, false, QString("An event needs a name")));
+        return talk.member.Send(Build<wire::Event>(false, "reason"_f = QString("An event needs a name")));
 
     const QDateTime end = core::UtcNow().addSecs(hours * SecondsPerHour);
     talk.context.records.Put(EventTable, EventKey, {{"name", name}, {"end", end}});
     // Private tables too, which no lobby lists.
     for (const Room* room : talk.context.rooms.Tables())
         if (dynamic_cast<const TableRoom*>(room))
-            room->Broadcast(Build(wire::Event, true, name, DateText(end)));
+            room->Broadcast(Build<wire::Event>(true, "name"_f = name, "end"_f = DateText(end)));
 }
 
 void Suspend(const Talk& talk) {
@@ -93,20 +100,22 @@ void Suspend(const Talk& talk) {
     const bool replacesEarlier = talk.message.Bool("replace");
     Accounts& accounts = talk.context.accounts;
     if (!accounts.IsAdmin(talk.member.connectId))
-        return talk.member.Send(Build(wire::Info, QString("Only an administrator can suspend a player")));
+        return talk.member.Send(
+            Build<wire::Info>("text"_f = QString("Only an administrator can suspend a player")));
     if (IsComputer(suspect) || !accounts.Exists(suspect))
-        return talk.member.Send(Build(wire::Info, QString("This player cannot be suspended")));
+        return talk.member.Send(Build<wire::Info>("text"_f = QString("This player cannot be suspended")));
 
     const QString name = accounts.Identify(suspect).firstname;
     if (const auto earlier = accounts.SuspendedUntil(suspect); earlier && !replacesEarlier)
-        return talk.member.Send(Build(wire::Suspended, false, name, DateText(*earlier)));
+        return talk.member.Send(
+            Build<wire::Suspended>("done"_f = false, "name"_f = name, "end"_f = DateText(*earlier)));
     const QDateTime end = core::UtcNow().addDays(days);
     accounts.Suspend(suspect, end);
-    talk.member.Send(Build(wire::Suspended, true, name, DateText(end)));
+    talk.member.Send(Build<wire::Suspended>("done"_f = true, "name"_f = name, "end"_f = DateText(end)));
 
     for (Room* table : talk.context.rooms.TablesOf(suspect)) {
         Member& present = *table->FindMember(suspect);
-        present.Send(Build(wire::ToLobby));
+        present.Send(Build<wire::ToLobby>());
         table->Kick(present);
     }
 }
@@ -128,7 +137,8 @@ std::optional<Message> RunningEventMessage(const TableReach& context, const prot
     const auto event = context.records.Load(EventTable, EventKey);
     if (!event || event->GetDateTime("end") <= core::UtcNow())
         return std::nullopt;
-    return Build(spec, true, event->GetString("name"), DateText(event->GetDateTime("end")));
+    return Build(spec, true, "name"_f = event->GetString("name"),
+                 "end"_f = DateText(event->GetDateTime("end")));
 }
 
 } // namespace service

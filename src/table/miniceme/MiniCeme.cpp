@@ -7,6 +7,8 @@
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/TablePopup.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 using Texts = SingletonLanguange;
@@ -190,7 +192,7 @@ void MiniCeme::PlayStake() {
     Say(Texts::Get("Generic019"));
     result.reset();
     isOpening = false;
-    PIO::Send<protocol::common::PlayMiniGame>(betValue);
+    PIO::Send<protocol::common::PlayMiniGame>("stake"_f = betValue);
     After(AnswerPatience, waiting.Guard([this] { SetWinnerResult(); }));
 }
 

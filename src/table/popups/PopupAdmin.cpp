@@ -1,6 +1,8 @@
 #include "table/popups/PopupAdmin.h"
 #include "protocol/tables/Common.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 void PopupAdmin::OnCreated() {
@@ -19,7 +21,8 @@ void PopupAdmin::Show() {
 
 void PopupAdmin::Submit() {
     if (!inputEvent->Text().isEmpty())
-        PIO::Send<protocol::common::StartEvent>(inputEvent->Text().toUpper(), dropHour->Index() == 0 ? 1 : 2);
+        PIO::Send<protocol::common::StartEvent>("name"_f = inputEvent->Text().toUpper(),
+                                                "hours"_f = dropHour->Index() == 0 ? 1 : 2);
     Hide();
 }
 

@@ -4,6 +4,8 @@
 #include "protocol/tables/Banker.h"
 #include "table/popups/PopupBuyIn.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 namespace {
@@ -115,7 +117,7 @@ void PopupBuy::HandleBuy() {
     After(PatienceSeconds, [this] { SetWaiting(false); });
     switch (offer.mode) {
     case Mode::BuyIn: return SendBuy(offer.sit, buyVal);
-    case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, buyVal);
+    case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, "chips added"_f = buyVal);
     case Mode::CashOut:
         if (options.hidesBetOnCashOut)
             TableHost::Get<TableMenu>().HideBet();

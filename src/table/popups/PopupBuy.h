@@ -14,6 +14,8 @@
 
 namespace table {
 
+using namespace protocol::literals;
+
 class PopupBuy : public Popup {
 public:
     static constexpr auto Template = "table/popups/PopupBuy.qml";
@@ -67,8 +69,12 @@ protected:
     bool Present(Offer next, std::optional<int> rung = {});
 
     virtual RoomLimits LimitsOf(const Room& room) const { return room.Limits(); }
-    virtual void SendBuy(int sit, double amount) const { PIO::Send<protocol::common::Buy>(sit, amount); }
-    virtual void SendCashOut(double amount) const { PIO::Send<protocol::places::CashOut>(amount); }
+    virtual void SendBuy(int sit, double amount) const {
+        PIO::Send<protocol::common::Buy>("seat"_f = sit, "amount"_f = amount);
+    }
+    virtual void SendCashOut(double amount) const {
+        PIO::Send<protocol::places::CashOut>("amount"_f = amount);
+    }
     // As the window starts to grow.
     virtual void OnPresented(Mode) { Audio::PlayOneShot(EnumSound::buyin); }
 

@@ -7,6 +7,8 @@
 
 namespace table {
 
+using namespace protocol::literals;
+
 // For the tables that name no buy-in of their own.
 class PopupBuyIn : public PopupBuy, public Single<PopupBuyIn> {
 public:
@@ -27,7 +29,9 @@ public:
         : PopupBuy(node, {.vipNotice = VipNotice::ForNewSeatInVipRoom, .hidesBetOnCashOut = true}) {}
 
 private:
-    void SendBuy(int sit, double amount) const override { PIO::Send<protocol::places::Buy>(sit, amount, 1); }
+    void SendBuy(int sit, double amount) const override {
+        PIO::Send<protocol::places::Buy>("seat"_f = sit, "amount"_f = amount, "board"_f = 1);
+    }
 };
 
 } // namespace table

@@ -3,6 +3,8 @@
 #include "app/util/Util.h"
 #include "protocol/tables/Common.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 PopupRebuy::PopupRebuy(Node& node) : Popup(node, {.openSound = EnumSound::buyin}) {
@@ -44,7 +46,7 @@ void PopupRebuy::ShowOffer(const Room& room) {
 }
 
 void PopupRebuy::HandleBuy(bool minORmax) {
-    PIO::Send<protocol::common::Rebuy>(PIO::userSitNo, minORmax);
+    PIO::Send<protocol::common::Rebuy>("seat"_f = PIO::userSitNo, "largest buy-in"_f = minORmax);
     Hide();
 }
 

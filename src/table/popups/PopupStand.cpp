@@ -17,8 +17,8 @@ void PopupStand::Show(OnCallback onReplay, const QString& key, bool raised) {
     SetActive(true);
 }
 
-void PopupStand::HandleMessage(const protocol::Message& m) {
-    if (m.GetBool(0))
+void PopupStand::HandleAnswer(bool seated) {
+    if (seated)
         Hide();
     else
         btnBase->SetInteractable(true);

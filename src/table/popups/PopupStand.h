@@ -15,7 +15,7 @@ public:
     // the felt where the seat's hand there plays on while its player sits out.
     void Show(OnCallback onReplay, const QString& key = {}, bool raised = false);
     // The answer to the replay request: true removes the bar, false lets the player try again.
-    void HandleMessage(const protocol::Message& m);
+    void HandleAnswer(bool seated);
     void Hide() { SetActive(false); }
 
 private:

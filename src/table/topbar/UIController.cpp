@@ -13,6 +13,8 @@
 #include "table/popups/PopupSetting.h"
 #include "table/topbar/Gallery.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 namespace {
@@ -33,7 +35,7 @@ void ChooseLayout() {
 
 void ChooseRule() {
     PopupManager::Get<PopupRule>().Show(
-        [](EnumBetRule rule) { PIO::Send<protocol::qiuqiu::ChooseRule>(rule); });
+        [](EnumBetRule rule) { PIO::Send<protocol::qiuqiu::ChooseRule>("rule"_f = rule); });
 }
 
 } // namespace

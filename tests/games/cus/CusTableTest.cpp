@@ -126,6 +126,29 @@ TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
     EXPECT_FALSE(Seat(1).HasPlayer() || Seat(4).HasPlayer());
 }
 
+// Departures run through the seat flow: one for a seat that somebody else holds leaves it alone, another
+// player's gives its cards back to the deck, and the player's own gives up the hand and the balance comes
+// home.
+TEST_F(CusTable, ADepartureEmptiesOnlyTheLeaversSeat) {
+    Open();
+    Init({}, 3);
+    Join(1);
+    Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
+    ASSERT_EQ(Cards(*Game().layout->posTurn), 13);
+    Tell(Message("lef", 2, 2, IdOf(3), 0.0, 0.0), 0.5);
+    EXPECT_TRUE(Seat(2).HasPlayer());
+    Tell(Message("lef", 2, 2, IdOf(2), 0.0, 0.0), 0.5);
+    EXPECT_FALSE(Seat(2).HasPlayer());
+    EXPECT_EQ(Cards(*Game().layout->Seat(2).posCard), 0);
+    EXPECT_TRUE(Seat(3).HasPlayer());
+
+    Tell(Message("kic", 1, IdOf(1), 0.0, 950'000.0), 3);
+    EXPECT_FALSE(Seat(1).HasPlayer());
+    EXPECT_EQ(Cards(*Game().layout->posTurn), 0);
+    EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
+    EXPECT_EQ(app::User::Instance->chips, 950'000);
+}
+
 TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     Open();
     Init({}, 0);

@@ -190,3 +190,14 @@ TEST_F(HoldemTable, ARefusedStandLeavesThePlayerSeated) {
     EXPECT_EQ(Seat(5).ConId(), "gp1");
     EXPECT_FALSE(app::LoadingBar::Get().IsActive());
 }
+
+// One who leaves the room empties only a seat that is still theirs.
+TEST_F(HoldemTable, LeavingTheRoomEmptiesOnlyTheLeaversSeat) {
+    SeatFour();
+    Tell(Message("lef", 7, 7, IdOf(9)), 0.5);
+    EXPECT_TRUE(Seat(7).HasPlayer());
+    Tell(Message("lef", 7, 7, IdOf(7)), 0.5);
+    EXPECT_FALSE(Seat(7).HasPlayer());
+    EXPECT_TRUE(Seat(9).HasPlayer());
+    EXPECT_EQ(backend::PIO::userSitNo, 5);
+}

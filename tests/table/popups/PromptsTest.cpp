@@ -65,10 +65,10 @@ TEST_F(Prompts, TheStandBarLocksUntilTheAnswer) {
     Tap(bar);
     Tap(bar);
     EXPECT_EQ(replays, 1);
-    bar.HandleMessage(Compose<protocol::banker::Playing>(false));
+    bar.HandleAnswer(false);
     Tap(bar);
     EXPECT_EQ(replays, 2);
-    bar.HandleMessage(Compose<protocol::banker::Playing>(true));
+    bar.HandleAnswer(true);
     EXPECT_FALSE(bar.IsActive());
 }
 

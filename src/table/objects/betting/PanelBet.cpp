@@ -9,6 +9,7 @@
 namespace table {
 
 using backend::PIO;
+using namespace protocol::literals;
 
 namespace {
 
@@ -37,7 +38,8 @@ void PanelBet::OnCreated() {
     buttonFold->onClick.Set(this, [this] { OnFold(); });
     buttonCheck->onClick.Set(this, [this] { Answer<wire::Check>(); });
     buttonCall->onClick.Set(this, [this] { Answer<wire::Call>(); });
-    buttonRaise->onClick.Set(this, [this] { Answer<wire::Raise>(RaiseAt(offer, scrollbarRaise->Value())); });
+    buttonRaise->onClick.Set(
+        this, [this] { Answer<wire::Raise>("raise"_f = RaiseAt(offer, scrollbarRaise->Value())); });
     buttonAllIn->onClick.Set(this, [this] { OnAllIn(); });
     buttonAllIn2->onClick.Set(this, [this] { OnAllIn(); });
     scrollbarRaise->onValueChanged.Set(this, [this](double position) {

@@ -9,6 +9,8 @@
 #include "table/popups/social/chat/ChatMute.h"
 #include "table/popups/social/chat/TopChat.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 using platform::Settings;
@@ -101,7 +103,7 @@ void PopupChatMobile::SendChat() {
     if (!User::Instance && platform::Device::IsEditor())
         AddChat("editor", text);
     else
-        PIO::Send<protocol::common::Say>(text);
+        PIO::Send<protocol::common::Say>("text"_f = text);
     chatInputEmoji->SetText({});
 }
 

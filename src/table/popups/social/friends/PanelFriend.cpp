@@ -7,6 +7,8 @@
 #include "table/base/AppLinks.h"
 #include "table/popups/social/friends/FriendRules.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 namespace {
@@ -163,8 +165,9 @@ void PanelFriend::SetBadger() {
 void PanelFriend::OnSetFriendRequest(EnumFriendStatus status, const Friend& entry) {
     loadingCircle->Show("processing...", true);
     if (TableConnected())
-        return PIO::Send<protocol::common::AskFriend>(status, PIO::noSeat, entry.conid, entry.firstname,
-                                                      entry.level, entry.avatar);
+        return PIO::Send<protocol::common::AskFriend>("status"_f = status, "seat"_f = PIO::noSeat,
+                                                      "conId"_f = entry.conid, "name"_f = entry.firstname,
+                                                      "level"_f = entry.level, "avatar"_f = entry.avatar);
     const auto stored = [this, status, conid = entry.conid] { OnFriendStored(status, conid); };
     PIO::Friends().SetFriend(status, entry, Guard(stored), ReportFailure());
 }

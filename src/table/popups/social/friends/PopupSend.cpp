@@ -5,6 +5,8 @@
 #include "table/popups/social/friends/FriendRules.h"
 #include "table/popups/social/friends/PanelSocial.h"
 
+using namespace protocol::literals;
+
 namespace table {
 
 namespace {
@@ -61,9 +63,10 @@ void PopupSend::SendClick() {
     if (!TableConnected())
         return;
     sendResult = SendResult::Sending;
-    PIO::Send<protocol::common::AskFriend>(EnumFriendStatus::pending, target.sit, target.conid,
-                                           target.username.isEmpty() ? "NoName" : target.username,
-                                           target.level, std::max(target.avatar, 0));
+    PIO::Send<protocol::common::AskFriend>("status"_f = EnumFriendStatus::pending, "seat"_f = target.sit,
+                                           "conId"_f = target.conid,
+                                           "name"_f = target.username.isEmpty() ? "NoName" : target.username,
+                                           "level"_f = target.level, "avatar"_f = std::max(target.avatar, 0));
     infoText->SetText("Sending request ...");
     buttonCancel->SetInteractable(false);
     buttonSend->SetInteractable(false);

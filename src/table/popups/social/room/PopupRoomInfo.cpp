@@ -4,6 +4,7 @@
 #include "app/ui/SpritePooler.h"
 #include "backend/PlayerStore.h"
 #include "backend/StaticObject.h"
+#include "protocol/Fields.h"
 #include "protocol/tables/Common.h"
 
 namespace table {
@@ -115,12 +116,12 @@ void PopupRoomInfo::ReceiveRoomMessage(const protocol::Message& message) {
     if (!IsShowing())
         return;
     loadingStatistics->Hide();
-    FillTotals(message.GetInt(0), message.GetInt(1), message.GetNumber(2));
+    const protocol::Fields room(protocol::common::Statistics, message);
+    FillTotals(room.Int("players"), room.Int("rounds"), room.Double("highest pot"));
     if (PIO::IsQiuQiuScene()) {
-        enum { Doubles = 3, Big, Small, Twin, Six, Big43, Small5 };
-        const auto text = [&](int index) { return message.GetString(index); };
-        FillStatistics(
-            {text(Six), text(Twin), text(Small5), text(Small), text(Big43), text(Big), text(Doubles)});
+        const auto text = [&](std::string_view name) { return room.String(name); };
+        FillStatistics({text("sixes"), text("twins"), text("small 5s"), text("smalls"), text("big 43s"),
+                        text("bigs"), text("doubles")});
     }
     cardHasLoaded = true;
 }
