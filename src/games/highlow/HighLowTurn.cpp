@@ -1,11 +1,12 @@
 #include "games/highlow/HighLowTurn.h"
 
 #include "protocol/tables/HighLow.h"
-#include "table/popups/PopupBuyIn.h"
+#include "games/highlow/PopupBuyHighLow.h"
 
 namespace games {
 
 using namespace highlow;
+using namespace protocol::literals;
 
 namespace {
 
@@ -49,7 +50,7 @@ void HighLowTurn::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
     };
     seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
     if (!onBetHighLow)
-        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>(option); };
+        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>("option"_f = option); };
     tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
 }
 

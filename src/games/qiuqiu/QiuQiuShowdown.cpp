@@ -5,6 +5,7 @@
 namespace games {
 
 using namespace qiuqiu;
+using namespace protocol::literals;
 
 void QiuQiuShowdown::HandleWait() {
     seats->StopTimer(SeatRing::All);
@@ -23,8 +24,8 @@ void QiuQiuShowdown::HandleCount(const std::vector<ArrangeTime>& times) {
 
 void QiuQiuShowdown::ReadyCallback() {
     tiles->posTouch->GetReadyCards(Guard([this](const std::vector<Ref<Card>>& cards) {
-        PIO::Send<protocol::qiuqiu::Arrange>(cards[0]->faceIdx, cards[1]->faceIdx, cards[2]->faceIdx,
-                                             cards[3]->faceIdx);
+        PIO::Send<protocol::qiuqiu::Arrange>("tile"_f = cards[0]->faceIdx, "tile"_f = cards[1]->faceIdx,
+                                             "tile"_f = cards[2]->faceIdx, "tile"_f = cards[3]->faceIdx);
         tiles->RestorePlayerTurn(PIO::userSitNo);
     }));
 }
