@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QScreen>
+#include <QTimer>
 
 namespace program {
 
@@ -34,28 +35,45 @@ std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, proto
 } // namespace
 
 Program::Program(const Options& options, platform::SoundOutput& sound)
-    : settings(options.dataFolder + "/settings.json"), audio(sound), ownService(StartOwnService(options)),
-      services(MakeTransport(options, ownService.get()),
-               platform::Network::LoadDeviceKey(options.dataFolder)),
-      harness(options.harness) {
+    : options(options), settings(options.dataFolder + "/settings.json"), audio(sound) {
+    // A harness or the developer's tools may reach the services at once.
+    if (!options.harness.isEmpty() || options.developer)
+        StartServices();
     app::RegisterControls();
     WireModules();
     if (options.developer)
         devtools::InstallAdminTools(options.server);
 }
 
+void Program::StartServices() {
+    if (services)
+        return;
+    ownService = StartOwnService(options);
+    services.emplace(MakeTransport(options, ownService.get()),
+                     platform::Network::LoadDeviceKey(options.dataFolder));
+}
+
 void Program::Start() {
     constexpr QSize iconSize(64, 64);
-    if (harness.isEmpty())
+    if (options.harness.isEmpty())
         engine.GetScenes().Load(SplashScene);
     else
-        devtools::OpenHarness(harness);
+        devtools::OpenHarness(options.harness);
     QQuickWindow& window = engine.GetStage().Window();
     window.setTitle("Zorvella");
     window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize)));
     if (const QScreen* screen = window.screen())
         window.resize(engine::OpeningWindowSize(screen->availableGeometry().size()));
     window.show();
+    if (!services) {
+        // The splash asks nothing of the services before its first fifth of a second is over; the timer
+        // covers a window that is never drawn, such as one that opens minimised.
+        constexpr int latestMilliseconds = 100;
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window, [this] { StartServices(); },
+            Qt::SingleShotConnection);
+        QTimer::singleShot(latestMilliseconds, &window, [this] { StartServices(); });
+    }
 }
 
 } // namespace program

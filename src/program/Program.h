@@ -8,6 +8,8 @@
 #include "program/Options.h"
 #include "program/Services.h"
 
+#include <optional>
+
 namespace program {
 
 class Program {
@@ -18,13 +20,18 @@ public:
     void Start();
 
 private:
+    // Starts the app's own service, unless it plays on a server, and the layers over it; once only.
+    void StartServices();
+
+    Options options;
     platform::Settings settings;
     app::Audio audio;
     // Null when the app plays on a server.
     std::unique_ptr<protocol::Host> ownService;
-    Services services;
+    // Started once the splash is on the screen, which needs none of them: opening the service's store would
+    // otherwise hold back the first frame by several tens of milliseconds.
+    std::optional<Services> services;
     engine::Engine engine;
-    QString harness;
 };
 
 } // namespace program
