@@ -1,7 +1,7 @@
 #include "games/highlow/HighLowTurn.h"
 
-#include "protocol/tables/HighLow.h"
 #include "games/highlow/PopupBuyHighLow.h"
+#include "protocol/tables/HighLow.h"
 
 namespace games {
 

@@ -65,17 +65,16 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         bool vipNotice;
         bool canCancel;
     };
-    for (const Case& c : std::vector<Case>{
-             {&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 3, Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"),
-              true, false},
-             {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0,
-              Compose<protocol::places::Buy>(0, 2000.0, 1), false, false},
-             {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 2, Compose<protocol::places::Buy>(2, 2000.0, 1),
-              true, false},
-             {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1, Compose<common::Buy>(-1, 2000.0), true,
-              true},
-             {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1, Compose<common::Buy>(-1, 2000.0), false,
-              true}}) {
+    for (const Case& c : std::vector<Case>{{&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 3,
+                                            Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"), true, false},
+                                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0,
+                                            Compose<protocol::places::Buy>(0, 2000.0, 1), false, false},
+                                           {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 2,
+                                            Compose<protocol::places::Buy>(2, 2000.0, 1), true, false},
+                                           {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1,
+                                            Compose<common::Buy>(-1, 2000.0), true, true},
+                                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1,
+                                            Compose<common::Buy>(-1, 2000.0), false, true}}) {
         SCOPED_TRACE(c.request);
         EnterRoom(c.game, 1000, "VIP");
         PopupBuy& popup = c.popup();
