@@ -33,7 +33,7 @@ inline constexpr MessageSpec Premium{"PREMIUM", ToTable,
 inline constexpr MessageSpec LoginBonus{"LOGINBONUS", ToTable,
                                         "true, d chips, d balance, s claimed, i step; or false, s reason"};
 // What a purchase credits.
-inline constexpr char Receipt[] =
+inline constexpr const char* Receipt =
     "true, s item, d chips, d chips before, d chips after, i VIP days, s VIP before, s VIP after, d golds, "
     "d golds before, d golds after; or false, s reason";
 inline constexpr MessageSpec GooglePurchase{"GOOGLEPURCHASE", ToTable, Receipt};
