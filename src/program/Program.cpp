@@ -61,7 +61,11 @@ void Program::Start() {
         devtools::OpenHarness(options.harness);
     QQuickWindow& window = engine.GetStage().Window();
     window.setTitle("Zorvella");
-    window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize)));
+    // Drawing the icon takes a few milliseconds that the first frame need not wait for.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window, iconSize] { window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize))); },
+        Qt::SingleShotConnection);
     if (const QScreen* screen = window.screen())
         window.resize(engine::OpeningWindowSize(screen->availableGeometry().size()));
     window.show();
