@@ -64,7 +64,9 @@ void Program::Start() {
     // Drawing the icon takes a few milliseconds that the first frame need not wait for.
     QObject::connect(
         &window, &QQuickWindow::frameSwapped, &window,
-        [&window, iconSize] { window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize))); },
+        [&window, iconSize] {
+            window.setIcon(QPixmap::fromImage(engine::Sprite("brand/icon").Render(iconSize)));
+        },
         Qt::SingleShotConnection);
     if (const QScreen* screen = window.screen())
         window.resize(engine::OpeningWindowSize(screen->availableGeometry().size()));
