@@ -12,10 +12,6 @@ namespace {
 
 namespace wire = protocol::common;
 
-void Inform(const QString& key, const QString& text = {}) {
-    PopupManager::EPopupDialog().OKDialog(key, "Information", text);
-}
-
 bool IsToBeShown(const QDateTime& eventEnd) {
     return !PIO::isWeb && eventEnd >= core::UtcNow();
 }
@@ -45,6 +41,10 @@ void ShowGains(SeatRing& seats, const Fields& f, std::string_view name, const QS
 }
 
 } // namespace
+
+void Inform(const QString& key, const QString& text) {
+    PopupManager::EPopupDialog().OKDialog(key, "Information", text);
+}
 
 void TableNotices::AddHandlers() {
     room->On(wire::Spam, [](const Message&) {

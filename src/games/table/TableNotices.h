@@ -49,4 +49,7 @@ private:
 // counts in hand offers the buy-in, and any other is only said to be refused.
 void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn);
 
+// The room's answer in an "Information" dialog: the text of `key`, or `text` where there is no key.
+void Inform(const QString& key, const QString& text = {});
+
 } // namespace games

@@ -4,6 +4,7 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/TableNotices.h"
 #include "games/table/TableSeating.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
@@ -13,10 +14,6 @@ namespace games {
 namespace {
 
 constexpr double ToastSeconds = 3;
-
-void Inform(const QString& key, const QString& text = {}) {
-    PopupManager::EPopupDialog().OKDialog(key, "Information", text);
-}
 
 } // namespace
 
