@@ -1,7 +1,6 @@
 // Who sits and stands where at a banker table: the table's state, the bank, and the hooks of the frame's
 // place flow for the banker's seat and the panel.
 
-#include "app/localization/SingletonLanguange.h"
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
 #include "games/banker/BankerController.h"
@@ -178,7 +177,7 @@ void BankerController::HandleDealer(const DealerAnswer& answer) {
     HidePopups();
     if (!answer.ok) {
         betController->SetDealer(answer.inRotation);
-        return PopupManager::EPopupToast().Show({}, SingletonLanguange::Translate(answer.reason));
+        return PopupManager::EPopupToast().Show({}, answer.reason);
     }
     if (answer.inRotation) {
         seats->Seat(answer.sit).SetInHand(answer.inHand);

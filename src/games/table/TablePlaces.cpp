@@ -1,7 +1,6 @@
 // The places of those who watch, and the player's own chips at the seat: sitting down from a place and
 // standing up to one, coming and going, topping up and cashing out.
 
-#include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
 #include "games/table/TableNotices.h"
@@ -147,14 +146,14 @@ void TableSeating::TakeCashOut(const SeatChips& cashOut) {
 // The room's reasons are in English, and shown in the player's language.
 void TableSeating::RefuseSeat(const Refusal& refusal) {
     HideBuyIn();
-    Inform({}, SingletonLanguange::Translate(refusal.reason));
+    Inform({}, refusal.reason);
 }
 
 void TableSeating::RefuseTopUp(const Refusal& refusal) {
     HideRebuy();
     HideBuyIn();
     if (!refusal.reason.isEmpty())
-        Inform({}, SingletonLanguange::Translate(refusal.reason));
+        Inform({}, refusal.reason);
 }
 
 // A refusal that names its player may be somebody else's; one that does not is the player's own.
