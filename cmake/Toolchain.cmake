@@ -16,6 +16,9 @@ if(ZORVELLA_SANITIZE)
     add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    # The checks' records make each test program carry about a hundred megabytes of relocations where it may be
+    # loaded anywhere; linked at a fixed address, with its debugging sections compressed, it takes half the disk.
+    string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie -Wl,--compress-debug-sections=zlib")
 endif()
 
 # GCC 12 reports impossible overlaps inside std::string's operator+ (GCC bug 105329).
