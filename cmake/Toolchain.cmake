@@ -11,13 +11,14 @@ add_compile_options(-Wall -Wextra -Wnon-virtual-dtor -Woverloaded-virtual -Wno-m
 
 option(ZORVELLA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 if(ZORVELLA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gz)
     # The sanitizers' instrumentation makes this analysis report values that are in fact set.
     add_compile_options(-Wno-maybe-uninitialized)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
     # The checks' records make each test program carry about a hundred megabytes of relocations where it may be
-    # loaded anywhere; linked at a fixed address, with its debugging sections compressed, it takes half the disk.
+    # loaded anywhere; linked at a fixed address, with its debugging sections compressed (as in every object file),
+    # it takes half the disk.
     string(APPEND CMAKE_EXE_LINKER_FLAGS " -no-pie -Wl,--compress-debug-sections=zlib")
 endif()
 
