@@ -171,16 +171,32 @@ TEST_F(AdminTools, TheMenuKeysCreditOnlyTheLocalRecordAndNeedAPlayer) {
 
     const QString me = SignIn("Ann");
     service.SetChips(me, 500);
+    service.SetGolds(me, 70);
     RefreshUser();
-    keys.Start(keys.ReceivePurchase());
-    Advance(1.5);
-    EXPECT_TRUE(PopupManager::IsShowing<shop::PopupReward>());
-    for (int tap = 0; tap < 6 && PopupManager::IsShowing<shop::PopupReward>(); ++tap) {
-        Advance(3);
-        TapId("modalWindow");
+    PopupManager::EPopupDialog().Hide(false); // the menu's complaint that it had no player
+    Settle();
+    // Each key counts its amounts up from what the player holds.
+    struct Key {
+        Routine (TestMenu::*receive)();
+        double chips, golds;
+    };
+    double chips = 500, golds = 70;
+    for (const Key key :
+         {Key{&TestMenu::ReceivePurchase, 1e9, 1'000}, Key{&TestMenu::ReceiveReward, 1e5, 1'000}}) {
+        keys.Start((keys.*key.receive)());
+        Advance(1.5);
+        EXPECT_TRUE(PopupManager::IsShowing<shop::PopupReward>());
+        for (int tap = 0; tap < 4 && PopupManager::IsShowing<shop::PopupReward>(); ++tap) {
+            ASSERT_TRUE(AdvanceUntil([this] { return FindId("tapInfoText"); }));
+            TapId("modalButton");
+            Advance(1);
+        }
+        ASSERT_FALSE(PopupManager::IsShowing<shop::PopupReward>());
+        chips += key.chips;
+        golds += key.golds;
+        EXPECT_EQ(User::Instance->chips, chips);
+        EXPECT_EQ(User::Instance->golds, golds);
     }
-    Advance(3);
-    EXPECT_EQ(User::Instance->chips, 500 + 1e9);
     EXPECT_EQ(service.Chips(me), 500);
 }
 

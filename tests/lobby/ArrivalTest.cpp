@@ -1,5 +1,6 @@
 #include "lobby/MenuTest.h"
 #include "shop/notices/PopupReview.h"
+#include "shop/sheets/ReviewSheet.h"
 
 using namespace lobby;
 using Arrival = MenuTest;
@@ -92,5 +93,24 @@ TEST_F(Arrival, AReviewIsAskedAfterAnHourUntilItIsDeclined) {
     Push("btnLater");
     ASSERT_TRUE(asksOnArrival());
     Push("btnIgnore");
+    EXPECT_FALSE(asksOnArrival());
+}
+
+TEST_F(Arrival, AReviewIsNotAskedAgainOnceARatingWasSent) {
+    const auto asksOnArrival = [this] {
+        EnterMenu();
+        return PopupManager::IsShowing<shop::PopupReview>();
+    };
+    SignInRegular();
+    Settings::DeleteKey("NoReview" + me);
+    EnterMenu();
+    User::Instance->loginTime = core::UtcNow().addSecs(-7200);
+    ASSERT_TRUE(asksOnArrival());
+    Push("btnReview");
+    ASSERT_TRUE(PopupManager::IsShowing<shop::ReviewSheet>());
+    Settle();
+    TapId("stars");
+    TapId("buttonAccept");
+    Settle();
     EXPECT_FALSE(asksOnArrival());
 }

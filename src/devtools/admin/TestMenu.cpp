@@ -17,6 +17,19 @@ bool HasPlayer() {
     return bool(User::Instance);
 }
 
+// A made-up reward of these amounts, counted up from what the player holds, as a real one is.
+RewardData Credited(double chips, double golds, int vipDays) {
+    RewardData reward;
+    reward.chipValue = chips;
+    reward.chipBefore = User::Instance->chips;
+    reward.chipAfter = reward.chipBefore + chips;
+    reward.vipValue = vipDays;
+    reward.goldValue = golds;
+    reward.goldBefore = User::Instance->golds;
+    reward.goldAfter = reward.goldBefore + golds;
+    return reward;
+}
+
 } // namespace
 
 void TestMenu::OnFrame() {
@@ -56,35 +69,12 @@ Routine TestMenu::Receive(QString waitTitle, std::function<RewardData()> makeRew
 
 Routine TestMenu::ReceivePurchase() {
     return Receive(
-        "PURCHASE",
-        [] {
-            RewardData reward;
-            reward.chipValue = 1'000'000'000;
-            reward.chipBefore = User::Instance->chips;
-            reward.chipAfter = reward.chipBefore + reward.chipValue;
-            reward.vipValue = 3;
-            reward.goldValue = 1'000;
-            reward.goldAfter = 1'000;
-            return reward;
-        },
-        "PURCHASE COMPLETE", "TRANSACTION ID");
+        "PURCHASE", [] { return Credited(1'000'000'000, 1'000, 3); }, "PURCHASE COMPLETE", "TRANSACTION ID");
 }
 
 Routine TestMenu::ReceiveReward() {
     return Receive(
-        "REWARDS",
-        [] {
-            RewardData reward;
-            reward.chipValue = 100'000;
-            reward.chipBefore = 10'000;
-            reward.chipAfter = 110'000;
-            reward.vipValue = 3;
-            reward.goldValue = 1'000;
-            reward.goldBefore = 10'000;
-            reward.goldAfter = 11'000;
-            return reward;
-        },
-        "REWARDS", "CONGRATULATIONS");
+        "REWARDS", [] { return Credited(100'000, 1'000, 3); }, "REWARDS", "CONGRATULATIONS");
 }
 
 } // namespace devtools

@@ -171,11 +171,13 @@ void MenuController::CheckReview() {
     const QString declinedKey = "NoReview" + User::Instance->connectId;
     if (Settings::GetInt(declinedKey) > 0 || core::UtcNow() < User::Instance->loginTime + PlayBeforeReview)
         return;
-    PopupManager::Get<shop::PopupReview>().Show([declinedKey](int result) {
+    // A player who has sent a rating is not asked again, as one who declined is not.
+    const auto decline = [declinedKey] { Settings::SetInt(declinedKey, 1); };
+    PopupManager::Get<shop::PopupReview>().Show([decline](int result) {
         if (result == shop::PopupReview::Review)
-            PopupManager::Get<shop::ReviewSheet>().Show();
+            PopupManager::Get<shop::ReviewSheet>().Show(decline);
         else if (result == shop::PopupReview::Ignore)
-            Settings::SetInt(declinedKey, 1);
+            decline();
     });
 }
 

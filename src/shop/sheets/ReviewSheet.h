@@ -1,6 +1,7 @@
 #pragma once
 
-// Stands in for the store's in-app review. As on a phone, the app never learns the rating.
+// Stands in for the store's in-app review. As on a phone, the app never learns the rating, only that one was
+// sent.
 
 #include "shop/Shop.h"
 
@@ -12,10 +13,13 @@ public:
 
     explicit ReviewSheet(Node& node);
 
-    void Show();
+    // `onSent` runs once a rating has been submitted, not when the sheet is dismissed.
+    void Show(OnCallback onSent = {});
 
 private:
     void Rate(int rating);
+
+    OnCallback sent;
 
     Ref<Node> stars = Bind("stars");
     Ref<Button> buttonAccept = Bind("buttonAccept");
