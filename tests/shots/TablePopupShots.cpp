@@ -73,6 +73,8 @@ TEST_P(TablePopupShots, buying) {
     PIO::userHasTurn = true;
     Get<PopupBandar>().ShowBuy(-1);
     TakeAlone("banker_top_up_in_round");
+    Get<PopupBandar>().ShowCash(3 * base);
+    TakeAlone("banker_cash_out_in_round");
     PIO::userHasTurn = false;
     Get<PopupRebuy>().Show(PIO::currentRoom, 9, [] {});
     TakeAlone("rebuy", 3);

@@ -77,6 +77,8 @@ bool PopupBuy::Present(Offer next, std::optional<int> rung) {
     // A top-up or a cash-out of the seat that plays the round would be refused only at the confirmation.
     roundNotice->SetActive(options.betweenRoundsOnly && offer.sit <= 0 && PIO::userHasTurn &&
                            !offer.vipNotice);
+    // The lowest amount on offer, a fifth of the seat's chips, would otherwise look like a rounding.
+    cashOutNotice->SetActive(cashOut);
     minValueText->SetText(Util::FormatChip(offer.ladder.buyMin));
     maxValueText->SetText(Util::FormatChip(offer.ladder.buyMax));
     SetWaiting(false);

@@ -92,6 +92,7 @@ private:
     Ref<Label> roomTitle = Bind("roomTitle");
     Ref<Node> infoText0 = Bind("infoText0");
     Ref<Node> roundNotice = Bind("roundNotice");
+    Ref<Node> cashOutNotice = Bind("cashOutNotice");
     Ref<Button> buttonBuy = Bind("buttonBuy");
     Ref<Button> buttonCancel = Bind("buttonCancel");
     Ref<Slider> slider = Bind("slider");

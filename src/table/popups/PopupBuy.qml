@@ -10,7 +10,7 @@ PopupFrame {
     property bool warning: false
 
     closable: false
-    windowHeight: infoText0.visible || roundNotice.visible ? 490 : 454
+    windowHeight: 454 + (notices.height > 0 ? notices.height + notices.spacing : 0)
     windowWidth: 680
 
     Rectangle {
@@ -33,34 +33,48 @@ PopupFrame {
             size: Theme.fontSmall + 1
         }
     }
-    Row {
-        id: infoText0
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gapSmall
+    // The lines that say why the amounts are what they are, one under another.
+    Column {
+        id: notices
+        spacing: 8
+        width: parent.width
         y: 50
 
-        Picture {
-            height: 28
-            source: "currency/vip"
-            width: 28
+        Row {
+            id: infoText0
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gapSmall
+
+            Picture {
+                height: 28
+                source: "currency/vip"
+                width: 28
+            }
+            Label {
+                color: Theme.goldLight
+                height: 28
+                size: Theme.fontSmall
+                text: qsTrId("BuyVipOnly")
+            }
         }
         Label {
+            id: roundNotice
+            anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.goldLight
             height: 28
             size: Theme.fontSmall
-            text: qsTrId("BuyVipOnly")
+            text: qsTrId("BuyBetweenRounds")
+            visible: false
         }
-    }
-    Label {
-        id: roundNotice
-
-        anchors.horizontalCenter: parent.horizontalCenter
-        color: Theme.goldLight
-        height: 28
-        size: Theme.fontSmall
-        text: qsTrId("BuyBetweenRounds")
-        visible: false
-        y: 50
+        Label {
+            id: cashOutNotice
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.goldLight
+            height: 28
+            size: Theme.fontSmall
+            text: qsTrId("BuyCashOutFifths")
+            visible: false
+        }
     }
     Item {
         id: contentBuy

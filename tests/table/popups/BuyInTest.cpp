@@ -81,6 +81,7 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         popup.ShowBuy(c.sit);
         Settle();
         EXPECT_EQ(FindId("infoText0") != nullptr, c.vipNotice);
+        EXPECT_FALSE(FindId("cashOutNotice"));
         Choose("buttonBuy");
         Choose("buttonBuy");
         EXPECT_EQ(connection->TakeSent(), Messages{c.request});
@@ -116,6 +117,9 @@ TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
         popup().ShowCashOut(1'000'000);
         Settle();
         EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 202,500");
+        EXPECT_EQ(TextOf("minValueText"), "200K");
+        EXPECT_EQ(TextOf("cashOutNotice"), "Cash out in fifths of your table chips, one fifth at least")
+            << "nothing else says why the least amount is a fifth of the stack";
         SlideToTop();
         Choose("buttonBuy");
         EXPECT_EQ(connection->TakeSent(), Messages{Compose<protocol::places::CashOut>(1e6)});
@@ -136,6 +140,15 @@ TEST_F(BuyIn, ABankerSeatInTheRoundHearsAtOnceThatChipsWaitForTheRoundsEnd) {
         Get<PopupBandar>().ShowCash(1'000'000);
         Settle();
         EXPECT_EQ(SeesText("BuyBetweenRounds"), inRound);
+        // Both lines stand above the amount, neither on the other nor on it.
+        const auto box = [this](const QString& id) {
+            const QQuickItem* item = FindId(id);
+            return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+        };
+        EXPECT_FALSE(box("cashOutNotice").isEmpty());
+        EXPECT_FALSE(box("cashOutNotice").intersects(box("roundNotice")));
+        EXPECT_LT(box("cashOutNotice").bottom(), box("chipInput").top());
+        EXPECT_LT(box("roomTitle").bottom(), box("cashOutNotice").top());
         Get<PopupBandar>().Hide(false);
     }
     PIO::userHasTurn = true;
