@@ -1,5 +1,5 @@
-// What a table pays to read a message: every value by its typed getter, as the readers take them, alone and
-// after the check against the message's declaration that the table now runs first.
+// What a table pays to read a message: every value by its typed getter at its place, alone and after the
+// check against the message's declaration that the table runs first.
 
 #include "Figures.h"
 #include "protocol/tables/Gaple.h"
@@ -25,18 +25,19 @@ double CpuMilliseconds() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-// As a reader does: each value by the getter of its kind.
+// Each value by the getter of its kind.
 double ReadAll(const MessageSpec& spec, const Message& m) {
     const protocol::Layout::Form& form = spec.layout.FormAt(0);
+    const protocol::detail::Positional at(m);
     double sum = 0;
     for (int index = 0; index < m.Count(); ++index)
         switch (spec.layout.KindAt(form, index, m.Count())) {
-        case Kind::Int: sum += m.GetInt(index); break;
-        case Kind::Int64: sum += double(m.GetInt64(index)); break;
-        case Kind::Float: sum += m.GetFloat(index); break;
-        case Kind::Double: sum += m.GetDouble(index); break;
-        case Kind::String: sum += double(m.GetString(index).size()); break;
-        default: sum += m.GetBool(index); break;
+        case Kind::Int: sum += at.Int(index); break;
+        case Kind::Int64: sum += double(at.Int64(index)); break;
+        case Kind::Float: sum += at.Float(index); break;
+        case Kind::Double: sum += at.Double(index); break;
+        case Kind::String: sum += double(at.String(index).size()); break;
+        default: sum += at.Bool(index); break;
         }
     return sum;
 }

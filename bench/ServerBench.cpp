@@ -45,7 +45,7 @@ public:
         : game(game), id(id), random(id), delays(delays), actionCount(actionCount) {
         for (auto& player : players) {
             player = server.SignIn();
-            player->JoinRewardRoom()->Ask("FREECHIPS");
+            player->JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
         }
     }
 

@@ -9,6 +9,8 @@ namespace bench {
 namespace {
 
 using protocol::Message;
+// The load drivers speak every table's messages by their places, not as the tables read them.
+using At = protocol::detail::Positional;
 
 constexpr double LongestThoughtSeconds = 0.5;
 constexpr double FoldChance = 0.35;
@@ -19,7 +21,7 @@ const double Chip = BuyInBase / 10;
 
 // The message's connect id at that place, when it is the bot's own.
 bool Own(const TableBot& bot, const Message& message, int at) {
-    return message.Count() > at && message.GetString(at) == bot.Id();
+    return message.Count() > at && At(message).String(at) == bot.Id();
 }
 
 // A message that names its actor's connect id at that place, among the types that announce an action.
@@ -27,16 +29,16 @@ std::function<std::optional<QString>(const Message&)> ActorAt(QStringList types,
     return [types = std::move(types), at](const Message& message) -> std::optional<QString> {
         if (!types.contains(message.Type()) || message.Count() <= at)
             return std::nullopt;
-        return message.GetString(at);
+        return At(message).String(at);
     };
 }
 
 // At the tables where bets are answered with true or false first.
 std::function<std::optional<QString>(const Message&)> AcceptedBetBy(int at) {
     return [at](const Message& message) -> std::optional<QString> {
-        if (message.Type() != "bet" || message.Count() <= at || !message.GetBool(0))
+        if (message.Type() != "bet" || message.Count() <= at || !At(message).Bool(0))
             return std::nullopt;
-        return message.GetString(at);
+        return At(message).String(at);
     };
 }
 
@@ -44,19 +46,19 @@ std::function<std::optional<QString>(const Message&)> AcceptedBetBy(int at) {
 std::optional<QString> BankerActor(const Message& message) {
     static const auto bettor = AcceptedBetBy(3);
     if (message.Type() == "rea")
-        return message.GetString(2);
+        return At(message).String(2);
     return bettor(message);
 }
 
 void PlayHoldem(TableBot& bot, const Message& message) {
     if (message.Type() != "bet" || !Own(bot, message, 2))
         return;
-    const bool canCheck = message.GetBool(6), canCall = message.GetBool(7), canRaise = message.GetBool(8);
+    const bool canCheck = At(message).Bool(6), canCall = At(message).Bool(7), canRaise = At(message).Bool(8);
     enum { Fold = 1, Check, Call, Raise, AllIn };
     if (!canCheck && bot.random.Chance(FoldChance))
         bot.Act(Message("bet", int(Fold), 0.0));
     else if (canRaise && bot.random.Chance(RaiseChance))
-        bot.Act(Message("bet", int(Raise), message.GetDouble(5)));
+        bot.Act(Message("bet", int(Raise), At(message).Double(5)));
     else
         bot.Act(Message("bet", int(canCheck ? Check : canCall ? Call : AllIn), 0.0));
 }
@@ -68,21 +70,22 @@ void PlayGaple(TableBot& bot, const Message& message) {
         bot.tiles.clear();
     } else if (type == "pot") {
         for (int at = 0; at + 2 < message.Count(); at += 6)
-            if (message.GetString(at + 2) == bot.Id())
-                bot.seat = message.GetInt(at);
+            if (At(message).String(at + 2) == bot.Id())
+                bot.seat = At(message).Int(at);
     } else if (type == "add") {
         for (int at = 0; at + 1 < message.Count(); at += 2)
-            if (bot.seat != 0 && message.GetInt(at) == bot.seat)
-                bot.tiles.push_back(message.GetInt(at + 1));
+            if (bot.seat != 0 && At(message).Int(at) == bot.seat)
+                bot.tiles.push_back(At(message).Int(at + 1));
     } else if ((type == "draw" || type == "pass") && Own(bot, message, 1)) {
-        std::erase(bot.tiles, message.GetInt(3));
+        std::erase(bot.tiles, At(message).Int(3));
     } else if (type == "stnd") {
         bot.Send(Message("play"));
     } else if (type == "turn" && Own(bot, message, 2)) {
         // With no tile that fits, the room passes for the player.
-        const int tile = message.GetBool(8) ? rules::CardUtil::FindBiggestInList(bot.tiles)
-                                            : rules::CardUtil::FindBiggestInList(bot.tiles, message.GetInt(5),
-                                                                                 message.GetInt(7));
+        const int tile =
+            At(message).Bool(8)
+                ? rules::CardUtil::FindBiggestInList(bot.tiles)
+                : rules::CardUtil::FindBiggestInList(bot.tiles, At(message).Int(5), At(message).Int(7));
         if (tile >= 0)
             bot.Act(Message("turn", tile));
     }
@@ -91,10 +94,11 @@ void PlayGaple(TableBot& bot, const Message& message) {
 void PlayCus(TableBot& bot, const Message& message) {
     const QString& type = message.Type();
     if (type == "card" && Own(bot, message, 2)) {
-        bot.hand = rules::CardUtilRm::DecodeCard(message.GetString(3).toStdString()).value_or(rules::Cards{});
-    } else if (type == "bet" && Own(bot, message, 2) && message.GetInt(3) == 2) {
+        bot.hand =
+            rules::CardUtilRm::DecodeCard(At(message).String(3).toStdString()).value_or(rules::Cards{});
+    } else if (type == "bet" && Own(bot, message, 2) && At(message).Int(3) == 2) {
         for (const rules::RMCard& card :
-             rules::CardUtilRm::DecodeCard(message.GetString(4).toStdString()).value_or(rules::Cards{}))
+             rules::CardUtilRm::DecodeCard(At(message).String(4).toStdString()).value_or(rules::Cards{}))
             std::erase(bot.hand, card);
     } else if (type == "res") {
         bot.hand.clear();
@@ -103,7 +107,7 @@ void PlayCus(TableBot& bot, const Message& message) {
     } else if (type == "turn" && Own(bot, message, 3) && !bot.hand.empty()) {
         enum { Pass = 1, Play };
         // The lowest card is always a lawful lead; following, the bot passes.
-        if (!message.GetBool(5)) {
+        if (!At(message).Bool(5)) {
             bot.Act(Message("bet", int(Pass)));
             return;
         }
@@ -116,7 +120,7 @@ void PlayCus(TableBot& bot, const Message& message) {
 void PlayHighLow(TableBot& bot, const Message& message) {
     if (message.Type() != "turn" || !Own(bot, message, 2))
         return;
-    const QStringList options = message.GetString(7).split('~', Qt::SkipEmptyParts);
+    const QStringList options = At(message).String(7).split('~', Qt::SkipEmptyParts);
     // The room hears the choice once the table has shown the options, and half a second is to spare.
     constexpr double OptionsShownSeconds = 2;
     if (!options.empty())
@@ -135,16 +139,16 @@ void PlayBanker(TableBot& bot, const Message& message, bool ceme) {
         // The hands, with the house's, and a second to spare.
         bot.seat = (message.Count() - 10) / recordSize + 1;
         const double dealt = 1 + (ceme ? 4.1 + 0.3 * bot.seat : 3.1 + 0.6 * bot.seat);
-        const bool banks = message.GetString(2) == bot.Id();
+        const bool banks = At(message).String(2) == bot.Id();
         for (int at = 10; at + recordSize <= message.Count(); at += recordSize)
-            if (message.GetString(at + 2) == bot.Id()) {
+            if (At(message).String(at + 2) == bot.Id()) {
                 for (int tile = at + 6; tile < at + recordSize; ++tile)
-                    bot.tiles.push_back(message.GetInt(tile));
+                    bot.tiles.push_back(At(message).Int(tile));
                 if (!banks)
                     // 0 checks, 1 to 4 are the offered bets.
                     bot.Act(Message("bet", bot.random.Int(0, 2)), dealt);
             }
-    } else if (type == "bet" && message.Count() == 2 && !message.GetBool(0) && bot.retries++ < 2) {
+    } else if (type == "bet" && message.Count() == 2 && !At(message).Bool(0) && bot.retries++ < 2) {
         // Too early after all: once more.
         bot.Act(Message("bet", 0));
     } else if (type == "crd") {
@@ -152,16 +156,16 @@ void PlayBanker(TableBot& bot, const Message& message, bool ceme) {
         const int first = ceme ? 7 : 1, size = ceme ? 6 : 4;
         // At Bandar Ceme only those who chose to turn their tiles over by hand are asked, the banker's
         // ahead of the others.
-        if (ceme && message.GetString(3) == bot.Id() && message.GetBool(4))
+        if (ceme && At(message).String(3) == bot.Id() && At(message).Bool(4))
             bot.Act(Message("bopn"), dealt);
         for (int at = first; at + size <= message.Count(); at += size)
-            if (message.GetString(at + 2) == bot.Id()) {
+            if (At(message).String(at + 2) == bot.Id()) {
                 if (ceme) {
-                    if (message.GetBool(at + 3))
+                    if (At(message).Bool(at + 3))
                         bot.Act(Message("bopn"), dealt);
                     continue;
                 }
-                bot.tiles.push_back(message.GetInt(at + 3));
+                bot.tiles.push_back(At(message).Int(at + 3));
                 if (bot.tiles.size() == 4)
                     bot.Act(Message("bopn", bot.tiles[0], bot.tiles[1], bot.tiles[2], bot.tiles[3]), dealt);
             }
@@ -186,7 +190,7 @@ const std::vector<GameKind>& Games() {
              static const QStringList announcements{"chk", "cal", "rai", "all", "fol", "rea"};
              if (!announcements.contains(message.Type()))
                  return std::nullopt;
-             return QString::number(message.GetInt(0));
+             return QString::number(At(message).Int(0));
          }},
         {"gaple", "Gaple", {1, 3, 5, 7}, PlayGaple, ActorAt({"draw", "pass"}, 1)},
         {"holdem",
@@ -242,7 +246,7 @@ void TableBot::OnMessage(const Message& message) {
     const QString& type = message.Type();
     if (type == "rej" || type == "nosit" ||
         ((type == "sit" || type == "buy") && message.Count() > 0 && message.Values().front().index() == 5 &&
-         !message.GetBool(0)))
+         !At(message).Bool(0)))
         // Not at once, for at a full table the bot only watches.
         core::Clock::Current().After(random.Real(1, 5), this, [this] { BuyIn(); });
     else if (type == "reb")

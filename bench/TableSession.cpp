@@ -18,6 +18,8 @@ namespace bench {
 using namespace games;
 
 namespace {
+// The load driver reads a bet by its places, not as the table reads it.
+using At = protocol::detail::Positional;
 
 constexpr double Funds = 50'000'000;
 constexpr double LongestWaitSeconds = 300;
@@ -109,18 +111,20 @@ void TableSession::PlayUntilNext(const int& counter, double seconds) {
 
 void TableSession::FollowBets(support::TestSeat& watcher, int number) {
     constexpr double LongestThoughtSeconds = 2;
-    watcher.connection->messageReceived.Add(&watcher, [this, &watcher, number,
-                                                       hasBet = false](const Message& message) mutable {
-        // Nobody reads them, and an hour of them would be the largest thing in memory.
-        watcher.messages.clear();
-        if (message.Type() == "turn") {
-            hasBet = false;
-        } else if (message.Type() == "bet" && message.GetBool(0) && !std::exchange(hasBet, true)) {
-            const int area = 1 + (message.GetInt(4) + number) % play->betAreas;
-            clock.After(whims.Real(0, LongestThoughtSeconds), &watcher,
-                        [&watcher, area, stake = message.GetDouble(5)] { watcher.Send("bet", area, stake); });
-        }
-    });
+    watcher.connection->messageReceived.Add(
+        &watcher, [this, &watcher, number, hasBet = false](const Message& message) mutable {
+            // Nobody reads them, and an hour of them would be the largest thing in memory.
+            watcher.messages.clear();
+            if (message.Type() == "turn") {
+                hasBet = false;
+            } else if (message.Type() == "bet" && At(message).Bool(0) && !std::exchange(hasBet, true)) {
+                const int area = 1 + (At(message).Int(4) + number) % play->betAreas;
+                clock.After(whims.Real(0, LongestThoughtSeconds), &watcher,
+                            [&watcher, area, stake = At(message).Double(5)] {
+                                watcher.connection->Send(Message("bet", area, stake));
+                            });
+            }
+        });
 }
 
 bool TableSession::AnswerTheTable() {

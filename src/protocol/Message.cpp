@@ -20,28 +20,33 @@ struct Describe {
 
 } // namespace
 
-void Message::Refuse(int index, const char* expected) const {
-    throw MalformedMessage(QString("\"%1\" has no %2 at %3").arg(type, expected, QString::number(index)));
+namespace detail {
+
+void Positional::Refuse(int index, const char* expected) const {
+    throw MalformedMessage(
+        QString("\"%1\" has no %2 at %3").arg(message.Type(), expected, QString::number(index)));
 }
 
-int Message::GetInt(int index, int low, int high) const {
-    const int value = GetInt(index);
+int Positional::Int(int index, int low, int high) const {
+    const int value = Int(index);
     if (value < low || value > high)
         throw MalformedMessage(
-            '"' + type +
+            '"' + message.Type() +
             QString("\" has %1 at %2, outside %3 to %4").arg(value).arg(index).arg(low).arg(high));
     return value;
 }
 
-double Message::GetNumber(int index) const {
+double Positional::Number(int index) const {
     if (Holds<int>(index))
-        return GetInt(index);
+        return Int(index);
     if (Holds<qint64>(index))
-        return static_cast<double>(GetInt64(index));
+        return static_cast<double>(Int64(index));
     if (Holds<float>(index))
-        return GetFloat(index);
+        return Float(index);
     return Get<double>(index, "number");
 }
+
+} // namespace detail
 
 QString Message::ToString() const {
     QStringList parts;

@@ -1,6 +1,7 @@
 #pragma once
 
-// What an app and a room say to each other: a type word and an ordered list of typed values.
+// What an app and a room say to each other: a type word and an ordered list of typed values. Everything
+// outside the protocol reads a message by the names that its declaration gives the values (Fields.h).
 
 #include <QString>
 
@@ -39,25 +40,9 @@ public:
 
     const QString& Type() const { return type; }
     int Count() const { return static_cast<int>(values.size()); }
+    // The values in order, as they go over the wire: for those that encode, decode and check the wire form.
     const std::vector<Value>& Values() const { return values; }
     std::vector<Value>& Values() { return values; }
-
-    template <class T>
-    bool Holds(int index) const {
-        return index >= 0 && index < Count() && std::holds_alternative<T>(values[index]);
-    }
-
-    // These throw MalformedMessage when the value is missing, of another type, or not finite.
-    int GetInt(int index) const { return Get<int>(index, "int"); }
-    qint64 GetInt64(int index) const { return Get<qint64>(index, "int64"); }
-    float GetFloat(int index) const { return Get<float>(index, "float"); }
-    double GetDouble(int index) const { return Get<double>(index, "double"); }
-    QString GetString(int index) const { return Get<QString>(index, "string"); }
-    bool GetBool(int index) const { return Get<bool>(index, "bool"); }
-    // An int that must lie between the two bounds, both included: a seat, a face, a count.
-    int GetInt(int index, int low, int high) const;
-    // A value of any of the four number types.
-    double GetNumber(int index) const;
 
     // For logs and test failures, as in: bet(3, 1.5d, "all").
     QString ToString() const;
@@ -80,11 +65,43 @@ private:
             Append(value);
     }
 
-    // Inline, since a table reads every value of every message by one of these.
+    QString type;
+    std::vector<Value> values;
+};
+
+std::ostream& operator<<(std::ostream& out, const Message& message);
+
+namespace detail {
+
+// Reads the values of a message by their places, for the wire form's own checks and the load drivers, which
+// speak every table's messages without reading them as a table would. Each of these throws MalformedMessage
+// when the value is missing, of another type, or not finite.
+class Positional {
+public:
+    explicit Positional(const Message& message) : message(message) {}
+
+    template <class T>
+    bool Holds(int index) const {
+        return index >= 0 && index < message.Count() &&
+               std::holds_alternative<T>(message.Values()[std::size_t(index)]);
+    }
+
+    int Int(int index) const { return Get<int>(index, "int"); }
+    qint64 Int64(int index) const { return Get<qint64>(index, "int64"); }
+    float Float(int index) const { return Get<float>(index, "float"); }
+    double Double(int index) const { return Get<double>(index, "double"); }
+    QString String(int index) const { return Get<QString>(index, "string"); }
+    bool Bool(int index) const { return Get<bool>(index, "bool"); }
+    // An int that must lie between the two bounds, both included.
+    int Int(int index, int low, int high) const;
+    // A value of any of the four number types.
+    double Number(int index) const;
+
+private:
     template <class T>
     T Get(int index, const char* expected) const {
-        if (index >= 0 && index < Count())
-            if (const T* value = std::get_if<T>(&values[index])) {
+        if (index >= 0 && index < message.Count())
+            if (const T* value = std::get_if<T>(&message.Values()[std::size_t(index)])) {
                 if constexpr (std::is_floating_point_v<T>) {
                     if (!std::isfinite(*value))
                         Refuse(index, "finite number");
@@ -95,10 +112,9 @@ private:
     }
     [[noreturn]] void Refuse(int index, const char* expected) const;
 
-    QString type;
-    std::vector<Value> values;
+    const Message& message;
 };
 
-std::ostream& operator<<(std::ostream& out, const Message& message);
+} // namespace detail
 
 } // namespace protocol

@@ -2,10 +2,13 @@
 
 #include "backend/RewardAnswers.h"
 #include "backend/RewardRoom.h"
+#include "protocol/Rewards.h"
 
 using namespace app;
 using namespace backend;
+using namespace protocol::literals;
 using protocol::Message;
+namespace wire = protocol::rewards;
 
 namespace {
 
@@ -73,14 +76,16 @@ TEST_F(Rewards, SendingChipsUpdatesTheBalanceAndLeavesTheRoomOpen) {
 }
 
 TEST_F(Rewards, AfterADisconnectQueuedAnswersArriveAndTheRestFail) {
-    Script({Message("REWARDS", true, 5.0, 10.0)}, true);
+    Script({protocol::Build<wire::Advert>(true, "chips"_f = 5.0, "balance"_f = 10.0)}, true);
     PIO::Rewards().GetRewards("RewardAds", 5, Ok(), Failed());
     PIO::Rewards().GetFreeChips(Ok(), Failed());
     EXPECT_EQ(Heard(), "ok, failed Unable to connect to service");
 }
 
 TEST_F(Rewards, AMalformedAnswerFailsItsCallerAlone) {
-    Script({Message("FREECHIPS", true, "lots"), Message("REWARDS", true, 5.0, 10.0)}, false);
+    Script({Message(wire::FreeChips.Type(), true, "lots"),
+            protocol::Build<wire::Advert>(true, "chips"_f = 5.0, "balance"_f = 10.0)},
+           false);
     PIO::Rewards().GetFreeChips(Ok(), Failed());
     PIO::Rewards().GetRewards("RewardAds", 5, Ok(), Failed());
     EXPECT_EQ(Heard(), "failed, ok");
@@ -105,17 +110,30 @@ TEST_F(Rewards, AQueuedAnswerNeverReachesTheNextPlayer) {
 
 TEST_F(Rewards, AnswersUpdateThePlayer) {
     User& user = *User::Instance;
-    ApplyRewardAnswer(Message("FREECHIPS", true, 1.0, 2.0, "05/03/2026 10.20.30"), user);
+    ApplyRewardAnswer(protocol::Build<wire::FreeChips>(true, "chips"_f = 1.0, "balance"_f = 2.0,
+                                                       "claimed"_f = "05/03/2026 10.20.30"),
+                      user);
     EXPECT_EQ(user.lastBonusHourUtc, QDateTime({2026, 3, 5}, {10, 20, 30}, Qt::UTC));
 
-    ApplyRewardAnswer(Message("ACVINIT", true, "unknown", "", "00rank0", "0~3~3~500~0~0~|"), user);
+    ApplyRewardAnswer(protocol::Build<wire::Achievements>(true, "achievement"_f = "unknown",
+                                                          "progress"_f = "", "achievement"_f = "00rank0",
+                                                          "progress"_f = "0~3~3~500~0~0~|"),
+                      user);
     EXPECT_EQ(user.achievementData->GetAchivementCount(), 1);
-    EXPECT_EQ(ApplyRewardAnswer(Message("ACVREWARD", false, "Claimed", "00rank0", 0, 1), user).reason,
+    EXPECT_EQ(ApplyRewardAnswer(protocol::Build<wire::AchievementClaimed>(false, "reason"_f = "Claimed",
+                                                                          "achievement"_f = "00rank0",
+                                                                          "step"_f = 0, "rewarded"_f = 1),
+                                user)
+                  .reason,
               "Claimed");
     EXPECT_EQ(user.achievementData->GetAchivementCount(), 0);
 
     const RewardData bought =
-        *ApplyRewardAnswer(Message("FBPURCHASE", true, "pack", 1.0, 2.0, 3.0, 4, "a", "b", 5.0, 6.0, 11.0),
+        *ApplyRewardAnswer(protocol::Build<wire::FacebookPurchase>(
+                               true, "item"_f = "pack", "chips"_f = 1.0, "chips before"_f = 2.0,
+                               "chips after"_f = 3.0, "VIP days"_f = 4, "VIP before"_f = "a",
+                               "VIP after"_f = "b", "golds"_f = 5.0, "golds before"_f = 6.0,
+                               "golds after"_f = 11.0),
                            user)
              .granted;
     EXPECT_EQ(std::tie(bought.itemId, bought.chipAfter, bought.vipValue, bought.vipAfter, bought.goldAfter),

@@ -2,14 +2,17 @@
 
 #include "lobby/MenuTest.h"
 #include "program/ShakyTransport.h"
+#include "protocol/Rewards.h"
 #include "protocol/tables/Common.h"
 #include "shop/rewards/PopupReward.h"
 #include "support/Nonsense.h"
 
 using namespace lobby;
+using namespace protocol::literals;
 using protocol::Compose;
 using protocol::Message;
 namespace common = protocol::common;
+namespace rewards = protocol::rewards;
 
 namespace {
 
@@ -48,24 +51,37 @@ TEST_F(MalformedMessages, EachRewardAnswerEndsItsOwnRequestAndGrantsNothingAbsur
     backend::RewardRoom& room = PIO::Rewards();
     const QString date = "03/10/2026 12:00:00";
     const QString achievement = User::Instance->achievementData->achievementObjects.front().id;
-    const auto item = [&](const QString& type) {
-        return Message(type, true, achievement, 5.0, 1.0, 6.0, 3, date, date);
+    const auto receipt = [&](const protocol::MessageSpec& spec) {
+        return protocol::Build(spec, true, "item"_f = achievement, "chips"_f = 5.0, "chips before"_f = 1.0,
+                               "chips after"_f = 6.0, "VIP days"_f = 3, "VIP before"_f = date,
+                               "VIP after"_f = date, "golds"_f = 5.0, "golds before"_f = 1.0,
+                               "golds after"_f = 6.0);
     };
     const std::pair<Message, std::function<void(backend::OnReward, OnFailed)>> requests[] = {
-        {Message("FREECHIPS", true, 5.0, 6.0, date), [&](auto... to) { room.GetFreeChips(to...); }},
-        {Message("REWARDS", true, 5.0, 6.0), [&](auto... to) { room.GetRewards("RewardAds", 5, to...); }},
-        {Message("PREMIUM", true, 5.0, 1.0, 6.0), [&](auto... to) { room.GetPremium("cloud", to...); }},
-        {Message("LOGINBONUS", true, 5.0, 6.0, date, 0),
+        {protocol::Build<rewards::FreeChips>(true, "chips"_f = 5.0, "balance"_f = 6.0, "claimed"_f = date),
+         [&](auto... to) { room.GetFreeChips(to...); }},
+        {protocol::Build<rewards::Advert>(true, "chips"_f = 5.0, "balance"_f = 6.0),
+         [&](auto... to) { room.GetRewards("RewardAds", 5, to...); }},
+        {protocol::Build<rewards::Premium>(true, "golds"_f = 5.0, "golds before"_f = 1.0,
+                                           "golds after"_f = 6.0),
+         [&](auto... to) { room.GetPremium("cloud", to...); }},
+        {protocol::Build<rewards::LoginBonus>(true, "chips"_f = 5.0, "balance"_f = 6.0, "claimed"_f = date,
+                                              "step"_f = 0),
          [&](auto... to) { room.GetLoginBonus(0, 5, to...); }},
-        {Message("SENDCHIPS", true, 5.0, 1.0, 6.0), [&](auto... to) { room.SendChips("fb1", 5, to...); }},
-        {item("GOOGLEPURCHASE").Add(5.0, 1.0, 6.0),
-         [&](auto... to) { room.PayVaultGooglePurchase("a", to...); }},
-        {item("FBPURCHASE").Add(5.0, 1.0, 6.0),
+        {protocol::Build<rewards::ChipsSent>(true, "amount"_f = 5.0, "balance"_f = 1.0,
+                                             "receiver's balance"_f = 6.0),
+         [&](auto... to) { room.SendChips("fb1", 5, to...); }},
+        {receipt(rewards::GooglePurchase), [&](auto... to) { room.PayVaultGooglePurchase("a", to...); }},
+        {receipt(rewards::FacebookPurchase),
          [&](auto... to) { room.PayVaultFacebookPurchase("a", "1", to...); }},
-        {item("CODAPURCHASE").Add(5.0, 1.0, 6.0),
-         [&](auto... to) { room.PayVaultCodaPurchase("a", 5, 3, to...); }},
-        {item("ACVREWARD").Add(0, 1), [&](auto... to) { room.GetAchievementReward(achievement, 0, to...); }},
-        {Message("ACVINIT", true, achievement, "0~1~2~5~0~0|"),
+        {receipt(rewards::CodaPurchase), [&](auto... to) { room.PayVaultCodaPurchase("a", 5, 3, to...); }},
+        {protocol::Build<rewards::AchievementClaimed>(true, "achievement"_f = achievement, "chips"_f = 5.0,
+                                                      "chips before"_f = 1.0, "chips after"_f = 6.0,
+                                                      "VIP days"_f = 3, "VIP before"_f = date,
+                                                      "VIP after"_f = date, "step"_f = 0, "rewarded"_f = 1),
+         [&](auto... to) { room.GetAchievementReward(achievement, 0, to...); }},
+        {protocol::Build<rewards::Achievements>(true, "achievement"_f = achievement,
+                                                "progress"_f = "0~1~2~5~0~0|"),
          [&](auto granted, auto failed) { room.InitAchievement([granted] { granted({}); }, failed); }}};
 
     for (const auto& [example, request] : requests) {
@@ -88,8 +104,9 @@ TEST_F(MalformedMessages, EachRewardAnswerEndsItsOwnRequestAndGrantsNothingAbsur
 
     // Those that nobody asked for come before a real answer.
     network->forge = [](const Message& real) {
-        std::vector<Message> messages = support::Corruptions(Message("LOGIN", true, true, 5.0));
-        messages.insert(messages.end(), {Message("TESTREGISTER"), Message(""), real});
+        std::vector<Message> messages = support::Corruptions(
+            protocol::Build<rewards::Login>(true, "new"_f = true, "welcome chips"_f = 5.0));
+        messages.insert(messages.end(), {Message(rewards::Registered.Type()), Message(""), real});
         return messages;
     };
     clock.SkipDate(24 * 3600);

@@ -14,27 +14,30 @@ Message OverTheWire(const Message& message) {
 TEST(Message, KeepsItsSixTypesApartOverTheWire) {
     const Message message =
         OverTheWire(Message("mix", 3, qint64(3), 3.0f, 3.0, "3", true, std::vector{7, 8}));
+    const detail::Positional read(message);
     EXPECT_EQ(message.ToString(), R"(mix(3, 3L, 3f, 3d, "3", true, 7, 8))");
-    EXPECT_EQ(message.GetInt64(1), 3);
-    EXPECT_EQ(message.GetNumber(2), 3);
+    EXPECT_EQ(read.Int64(1), 3);
+    EXPECT_EQ(read.Number(2), 3);
 }
 
 TEST(Message, RefusesAMissingMistypedOrOutOfRangeValue) {
     const Message message("sit", 9, "Ann");
-    EXPECT_THROW(message.GetInt(2), MalformedMessage);
-    EXPECT_THROW(message.GetInt(-1), MalformedMessage);
-    EXPECT_THROW(message.GetDouble(0), MalformedMessage);
-    EXPECT_THROW(message.GetNumber(1), MalformedMessage);
-    EXPECT_THROW(message.GetInt(0, 0, 7), MalformedMessage);
-    EXPECT_EQ(message.GetInt(0, 0, 9), 9);
+    const detail::Positional read(message);
+    EXPECT_THROW(read.Int(2), MalformedMessage);
+    EXPECT_THROW(read.Int(-1), MalformedMessage);
+    EXPECT_THROW(read.Double(0), MalformedMessage);
+    EXPECT_THROW(read.Number(1), MalformedMessage);
+    EXPECT_THROW(read.Int(0, 0, 7), MalformedMessage);
+    EXPECT_EQ(read.Int(0, 0, 9), 9);
 }
 
 TEST(Message, CarriesANumberThatIsNotFiniteButNeverGivesItOut) {
     const Message message = OverTheWire(Message("bet", std::nan(""), -HUGE_VAL, HUGE_VALF, 1.5));
-    EXPECT_THROW(message.GetDouble(0), MalformedMessage);
-    EXPECT_THROW(message.GetNumber(1), MalformedMessage);
-    EXPECT_THROW(message.GetFloat(2), MalformedMessage);
-    EXPECT_EQ(message.GetDouble(3), 1.5);
+    const detail::Positional read(message);
+    EXPECT_THROW(read.Double(0), MalformedMessage);
+    EXPECT_THROW(read.Number(1), MalformedMessage);
+    EXPECT_THROW(read.Float(2), MalformedMessage);
+    EXPECT_EQ(read.Double(3), 1.5);
 }
 
 TEST(DatabaseObject, ReadsAndWritesByDottedPaths) {

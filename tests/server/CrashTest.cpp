@@ -39,7 +39,7 @@ class Shopper {
 public:
     explicit Shopper(support::ServerProcess& server)
         : buyer(server.SignIn()), receiver(server.SignIn("Bob")) {
-        buyer->JoinRewardRoom()->Ask("FREECHIPS");
+        buyer->JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
     }
 
     void TradeUntilCutOff() try {
@@ -48,7 +48,8 @@ public:
             if (!purchase.record.isEmpty())
                 paid.insert(purchase.Field("orderId"));
             credited += purchase.Redeem(*buyer).endsWith("credit");
-            sent += buyer->JoinRewardRoom()->Ask("SENDCHIPS", receiver->id, Gift).GetBool(0);
+            sent += support::Granted(
+                buyer->JoinRewardRoom()->Claim<protocol::rewards::SendChips>(receiver->id, Gift));
         }
     } catch (const std::runtime_error&) {
     }
@@ -83,7 +84,7 @@ protected:
         server.Start();
         for (auto& gambler : gamblers) {
             gambler = server.SignIn();
-            gambler->JoinRewardRoom()->Ask("FREECHIPS");
+            gambler->JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
             atTheTable << gambler->id;
         }
     }
@@ -106,9 +107,10 @@ protected:
         const core::Trackable listener;
         bool heard = false;
         const auto namesGambler = [this](const protocol::Message& message) {
-            for (int at = 0; at < message.Count(); ++at)
-                if (message.Holds<QString>(at) &&
-                    std::ranges::count(gamblers, message.GetString(at), &TestPlayer::id) > 0)
+            // Any text of any table's message may be a connect id, so this looks at the wire form itself.
+            for (const protocol::Value& value : message.Values())
+                if (const QString* text = std::get_if<QString>(&value);
+                    text && std::ranges::count(gamblers, *text, &TestPlayer::id) > 0)
                     return true;
             return false;
         };

@@ -64,7 +64,7 @@ TEST_F(ServerProgram, KeepsAConfirmedCreditWhenKilledAndTakesItsAppsBack) {
     support::TestPlayer ann(
         server.Transport(), [](const auto& condition) { return WaitFor(condition); }, "Ann");
     const auto rewards = ann.JoinRewardRoom();
-    ASSERT_TRUE(rewards->Ask("FREECHIPS").GetBool(0));
+    ASSERT_TRUE(support::Granted(rewards->Claim<protocol::rewards::ClaimFreeChips>()));
 
     server.Kill();
     EXPECT_TRUE(WaitFor([&] { return !rewards->connection->Connected(); }));
@@ -72,7 +72,7 @@ TEST_F(ServerProgram, KeepsAConfirmedCreditWhenKilledAndTakesItsAppsBack) {
     EXPECT_TRUE(ann.Post("messages/get").IsConnectionError());
 
     server.Start();
-    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
+    EXPECT_FALSE(support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>()));
     EXPECT_EQ(ann.Load("PlayerObjects", {ann.id}).at(0).GetDouble("Chips"), service::WelcomeChips);
 }
 
@@ -164,7 +164,7 @@ TEST_F(RandomFrames, LeaveEverybodyElseServed) {
         messages << spec->Type();
     const auto ann = server.SignIn(), eve = server.SignIn("Eve");
     words << ann->id << eve->id;
-    ann->JoinRewardRoom()->Ask("FREECHIPS");
+    ann->JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
     const auto seat = ann->Join("11001", "4CardN", {{"Level", "0"}});
     const QString session = SessionOf(*eve);
 

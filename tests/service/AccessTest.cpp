@@ -150,7 +150,7 @@ TEST_F(Access, RefusesEveryWriteToWhatTheServiceKeeps) {
 }
 
 TEST_F(Access, ShowsOthersARecordWithoutItsPrivateDetails) {
-    ann.JoinRewardRoom()->Ask("TESTREGISTER", "ann", "ann@example.org");
+    ann.JoinRewardRoom()->Claim<protocol::rewards::Register>(QString("ann"), QString("ann@example.org"));
     EXPECT_EQ(ann.Load(PlayerObjects, {ann.id}).at(0).GetString("Online.Email"), "ann@example.org");
 
     const Records seen = bob.Load(PlayerObjects, {"nobody", ann.id, "AI1001"});

@@ -4,17 +4,27 @@
 namespace service {
 namespace {
 
+namespace wire = protocol::rewards;
+using namespace protocol::literals;
+using protocol::Build;
+using support::Granted;
+
 constexpr qint64 Hour = 3600;
 
 class Rewards : public support::ServiceTest {
 protected:
-    template <class... Values>
-    void ExpectRefused(const QString& type, const Values&... values) {
+    // The request is refused with a reason, and the account stays as it was.
+    void ExpectRefused(const protocol::MessageSpec& request, const Message& sent) {
         const DatabaseObject before = context.accounts.Load(ann.id);
-        const Message answer = room->Ask(type, values...);
-        EXPECT_FALSE(answer.GetBool(0)) << Message(type, values...);
-        EXPECT_FALSE(answer.GetString(1).isEmpty());
-        EXPECT_TRUE(context.accounts.Load(ann.id) == before) << Message(type, values...);
+        room->connection->Send(sent);
+        const support::Heard answer = room->Next(support::TestSeat::AnswerTo(request));
+        EXPECT_FALSE(Granted(answer)) << sent;
+        EXPECT_FALSE(answer.String("reason").isEmpty());
+        EXPECT_TRUE(context.accounts.Load(ann.id) == before) << sent;
+    }
+    template <const protocol::MessageSpec& Spec, class... Values>
+    void ExpectRefused(const Values&... values) {
+        ExpectRefused(Spec, protocol::Compose<Spec>(values...));
     }
 
     support::TestPlayer& ann = service.SignIn("Ann");
@@ -22,24 +32,29 @@ protected:
 };
 
 TEST_F(Rewards, WelcomesOnceThenGivesFreeChipsByTheClock) {
-    EXPECT_EQ(room->Next("LOGIN"), Message("LOGIN", true, true, 5e6));
-    EXPECT_EQ(room->Ask("FREECHIPS"), Message("FREECHIPS", true, 5e6, 5e6, "10/03/2026 12:00:00"));
+    EXPECT_EQ(room->Next(wire::Login), Build<wire::Login>(true, "new"_f = true, "welcome chips"_f = 5e6));
+    EXPECT_EQ(room->Claim<wire::ClaimFreeChips>(),
+              Build<wire::FreeChips>(true, "chips"_f = 5e6, "balance"_f = 5e6,
+                                     "claimed"_f = "10/03/2026 12:00:00"));
     clock.SkipDate(2 * Hour - 1);
-    ExpectRefused("FREECHIPS");
+    ExpectRefused<wire::ClaimFreeChips>();
     clock.SkipDate(1);
-    EXPECT_EQ(room->Ask("FREECHIPS"), Message("FREECHIPS", true, 250e3, 5.25e6, "10/03/2026 14:00:00"));
-    EXPECT_EQ(ann.JoinRewardRoom()->Next("LOGIN"), Message("LOGIN", true, false, 0.0));
+    EXPECT_EQ(room->Claim<wire::ClaimFreeChips>(),
+              Build<wire::FreeChips>(true, "chips"_f = 250e3, "balance"_f = 5.25e6,
+                                     "claimed"_f = "10/03/2026 14:00:00"));
+    EXPECT_EQ(ann.JoinRewardRoom()->Next(wire::Login),
+              Build<wire::Login>(true, "new"_f = false, "welcome chips"_f = 0.0));
 }
 
 TEST_F(Rewards, WalksTheLoginLadderByItsOwnRecords) {
     const auto claim = [&] {
-        const Message answer = room->Ask("LOGINBONUS", 8, 999'999'999);
-        return std::pair(answer.GetInt(4), answer.GetDouble(1));
+        const support::Heard answer = room->Claim<wire::ClaimLoginBonus>(8, 999'999'999);
+        return std::pair(answer.Int("step"), answer.Double("chips"));
     };
     for (int step = 0; step < 9; ++step) {
         EXPECT_EQ(claim(), std::pair(step, (step + 1) * 100e3));
         clock.SkipDate(24 * Hour - 1);
-        ExpectRefused("LOGINBONUS", step + 1, 100'000);
+        ExpectRefused<wire::ClaimLoginBonus>(step + 1, 100'000);
         clock.SkipDate(1);
     }
     EXPECT_EQ(claim(), std::pair(0, 100e3));
@@ -51,72 +66,85 @@ TEST_F(Rewards, WalksTheLoginLadderByItsOwnRecords) {
 }
 
 TEST_F(Rewards, PaysAnAdvertItsOwnAmountAndNotAgainAtOnce) {
-    EXPECT_EQ(room->Ask("REWARDS", "RewardAds", 1e12), Message("REWARDS", true, 50e3, 50e3));
-    ExpectRefused("REWARDS", "RewardAds", 1.0);
+    EXPECT_EQ(room->Claim<wire::ClaimAdvert>("RewardAds", 1e12),
+              Build<wire::Advert>(true, "chips"_f = 50e3, "balance"_f = 50e3));
+    ExpectRefused<wire::ClaimAdvert>("RewardAds", 1.0);
 }
 
 TEST_F(Rewards, GivesPremiumGoldsOnceAndOnlyToThoseOffered) {
-    ExpectRefused("PREMIUM", "cloud");
+    ExpectRefused<wire::ClaimPremium>("cloud");
     service.SetVip(ann.id);
-    EXPECT_EQ(room->Ask("PREMIUM", "cloud"), Message("PREMIUM", true, 5e3, 0.0, 5e3));
+    EXPECT_EQ(room->Claim<wire::ClaimPremium>("cloud"),
+              Build<wire::Premium>(true, "golds"_f = 5e3, "golds before"_f = 0.0, "golds after"_f = 5e3));
     context.accounts.Debit(ann.id, Currency::Golds, 5e3);
-    ExpectRefused("PREMIUM", "another");
+    ExpectRefused<wire::ClaimPremium>("another");
 }
 
 TEST_F(Rewards, SendsChipsWithinTheDailyLimit) {
     const QString bob = service.SignIn("Bob").id;
+    const auto sent = [](double amount, double balance, double received) {
+        return Build<wire::ChipsSent>(true, "amount"_f = amount, "balance"_f = balance,
+                                      "receiver's balance"_f = received);
+    };
     service.SetChips(ann.id, 12e6);
     for (const double amount : {-1e6, 0.0, 999'999.0, 1e6 + 0.5, 11e6})
-        ExpectRefused("SENDCHIPS", bob, amount);
+        ExpectRefused<wire::SendChips>(bob, amount);
     for (const QString& receiver : {ann.id, QString("fb1"), QString("AI1001"), QString("' OR 1=1 --")})
-        ExpectRefused("SENDCHIPS", receiver, 1e6);
+        ExpectRefused<wire::SendChips>(receiver, 1e6);
 
-    EXPECT_EQ(room->Ask("SENDCHIPS", bob, 9e6), Message("SENDCHIPS", true, 9e6, 3e6, 9e6));
-    ExpectRefused("SENDCHIPS", bob, 2e6);
+    EXPECT_EQ(room->Claim<wire::SendChips>(bob, 9e6), sent(9e6, 3e6, 9e6));
+    ExpectRefused<wire::SendChips>(bob, 2e6);
     clock.SkipDate(12 * Hour);
     // Above the balance: the failed attempt must not use up the new day's limit either.
-    ExpectRefused("SENDCHIPS", bob, 4e6);
-    EXPECT_EQ(room->Ask("SENDCHIPS", bob, 2e6), Message("SENDCHIPS", true, 2e6, 1e6, 11e6));
+    ExpectRefused<wire::SendChips>(bob, 4e6);
+    EXPECT_EQ(room->Claim<wire::SendChips>(bob, 2e6), sent(2e6, 1e6, 11e6));
 }
 
 TEST_F(Rewards, KeepsTheWelcomeForAPlayerWhoWasSentChipsFirst) {
     context.accounts.Credit(ann.id, Currency::Chips, 1e6);
-    EXPECT_EQ(room->Ask("FREECHIPS").GetDouble(2), 6e6);
+    EXPECT_EQ(room->Claim<wire::ClaimFreeChips>().Double("balance"), 6e6);
 }
 
 TEST_F(Rewards, PaysACompletedAchievementStepOnce) {
-    const Message prepared = room->Ask("ACVINIT");
-    ASSERT_EQ(prepared.Count(), 1 + 2 * 17);
-    EXPECT_EQ(prepared.GetString(1), "00rank0");
-    EXPECT_EQ(prepared.GetString(2), "0~0~3~100000~0~0~|1~0~25~300000~0~0~|2~0~100~1000000~1~0~|");
-    ExpectRefused("ACVREWARD", achievement::SixDevil, 0);
+    const support::Heard prepared = room->Claim<wire::AskAchievements>();
+    ASSERT_EQ(prepared.Records(), 17);
+    EXPECT_EQ(prepared.Record(0).String("achievement"), "00rank0");
+    EXPECT_EQ(prepared.Record(0).String("progress"),
+              "0~0~3~100000~0~0~|1~0~25~300000~0~0~|2~0~100~1000000~1~0~|");
+    ExpectRefused<wire::ClaimAchievement>(achievement::SixDevil, 0);
 
     EXPECT_NE(context.achievements.Advance(ann.id, achievement::SixDevil), nullptr);
     EXPECT_EQ(context.achievements.Advance(ann.id, achievement::SixDevil), nullptr);
-    EXPECT_EQ(room->Ask("ACVREWARD", achievement::SixDevil, 0),
-              Message("ACVREWARD", true, achievement::SixDevil, 10e6, 0.0, 10e6, 3, "01/01/0001 00:00:00",
-                      "13/03/2026 12:00:00", 0, 1));
-    room->Ask("ACVINIT");
+    EXPECT_EQ(room->Claim<wire::ClaimAchievement>(achievement::SixDevil, 0),
+              Build<wire::AchievementClaimed>(
+                  true, "achievement"_f = achievement::SixDevil, "chips"_f = 10e6, "chips before"_f = 0.0,
+                  "chips after"_f = 10e6, "VIP days"_f = 3, "VIP before"_f = "01/01/0001 00:00:00",
+                  "VIP after"_f = "13/03/2026 12:00:00", "step"_f = 0, "rewarded"_f = 1));
+    room->Claim<wire::AskAchievements>();
     for (const int step : {-1, 0, 1, 2})
-        ExpectRefused("ACVREWARD", achievement::SixDevil, step);
-    ExpectRefused("ACVREWARD", "Exp", 0);
-    EXPECT_EQ(room->Ask("ACVREWARD", achievement::SixDevil, 0).GetInt(4), 1);
+        ExpectRefused<wire::ClaimAchievement>(achievement::SixDevil, step);
+    ExpectRefused<wire::ClaimAchievement>("Exp", 0);
+    EXPECT_EQ(room->Claim<wire::ClaimAchievement>(achievement::SixDevil, 0).Int("rewarded"), 1);
 }
 
 TEST_F(Rewards, CreditsAPaidOrderOnceByItsOwnAmounts) {
     const Order order{"order-1", ann.id, Store::Coda, "pack", {2e6, 10, 7}};
-    ExpectRefused("CODAPURCHASE", "pack", 2e6, 7);
+    ExpectRefused<wire::ClaimCodaPurchase>("pack", 2e6, 7);
     EXPECT_TRUE(context.orders.Enter(order));
-    ExpectRefused("GOOGLEPURCHASE", "pack");
-    ExpectRefused("FBPURCHASE", "pack", "order-1");
-    EXPECT_FALSE(service.SignIn("Bob").JoinRewardRoom()->Ask("CODAPURCHASE", "pack", 2e6, 7).GetBool(0));
+    ExpectRefused<wire::ClaimGooglePurchase>("pack");
+    ExpectRefused<wire::ClaimFacebookPurchase>("pack", "order-1");
+    EXPECT_FALSE(
+        Granted(service.SignIn("Bob").JoinRewardRoom()->Claim<wire::ClaimCodaPurchase>("pack", 2e6, 7)));
 
     service.SetVip(ann.id, 1);
-    EXPECT_EQ(room->Ask("CODAPURCHASE", "pack", 9e15, 9999),
-              Message("CODAPURCHASE", true, "pack", 2e6, 0.0, 2e6, 7, "11/03/2026 12:00:00",
-                      "18/03/2026 12:00:00", 10.0, 0.0, 10.0));
+    EXPECT_EQ(room->Claim<wire::ClaimCodaPurchase>("pack", 9e15, 9999),
+              Build<wire::CodaPurchase>(true, "item"_f = "pack", "chips"_f = 2e6, "chips before"_f = 0.0,
+                                        "chips after"_f = 2e6, "VIP days"_f = 7,
+                                        "VIP before"_f = "11/03/2026 12:00:00",
+                                        "VIP after"_f = "18/03/2026 12:00:00", "golds"_f = 10.0,
+                                        "golds before"_f = 0.0, "golds after"_f = 10.0));
     EXPECT_FALSE(context.orders.Enter(order));
-    ExpectRefused("CODAPURCHASE", "pack", 2e6, 7);
+    ExpectRefused<wire::ClaimCodaPurchase>("pack", 2e6, 7);
 }
 
 TEST_F(Rewards, ListsAFacebookOrderInTheVaultUntilItIsClaimed) {
@@ -129,33 +157,36 @@ TEST_F(Rewards, ListsAFacebookOrderInTheVaultUntilItIsClaimed) {
     context.orders.Enter({"second", ann.id, Store::Facebook, "pack", {1e6}});
     ASSERT_EQ(vault().size(), 2u);
     EXPECT_EQ(vault()[1].properties.GetString("Channel"), "FBC");
-    EXPECT_TRUE(room->Ask("FBPURCHASE", "pack", "second").GetBool(0));
+    EXPECT_TRUE(Granted(room->Claim<wire::ClaimFacebookPurchase>("pack", "second")));
     ASSERT_EQ(vault().size(), 1u);
     EXPECT_EQ(vault()[0].id, "first");
 }
 
 TEST_F(Rewards, AnswersAMalformedOrUnknownRequestAndGoesOn) {
     const QString bob = service.SignIn("Bob").id;
-    ExpectRefused("SENDCHIPS", 5);
-    ExpectRefused("SENDCHIPS", bob, std::nan(""));
-    ExpectRefused("ACVREWARD");
-    ExpectRefused("JACKPOT");
+    ExpectRefused(wire::SendChips, Message(wire::SendChips.Type(), 5));
+    ExpectRefused<wire::SendChips>(bob, std::nan(""));
+    ExpectRefused(wire::ClaimAchievement, Message(wire::ClaimAchievement.Type()));
     // A request that does not fit its declaration is refused whole, though its handler would read no value.
-    ExpectRefused("FREECHIPS", 1);
-    ExpectRefused("TESTREGISTER", "ann", "ann@example.org", "extra");
-    EXPECT_TRUE(room->Ask("FREECHIPS").GetBool(0));
-    room->Ask("LOGINBONUS");
-    room->Ask("REWARDS", "RewardAds");
+    ExpectRefused(wire::ClaimFreeChips, Message(wire::ClaimFreeChips.Type(), 1));
+    ExpectRefused(wire::Register, Message(wire::Register.Type(), "ann", "ann@example.org", "extra"));
+    // A type that the room does not know has no declaration, and its refusal only repeats the type.
+    room->connection->Send(Message("JACKPOT"));
+    EXPECT_EQ(room->Next("JACKPOT"), Message("JACKPOT", false, "Unknown request"));
+    EXPECT_TRUE(Granted(room->Claim<wire::ClaimFreeChips>()));
+    room->Claim<wire::ClaimLoginBonus>();
+    room->Claim<wire::ClaimAdvert>("RewardAds");
 
+    // Every answer fits its declaration, whatever the request held; "LOGIN" is no request at all.
     const double chips = service.Chips(ann.id);
     core::Random random(1);
-    for (const char* type :
-         {"FREECHIPS", "LOGINBONUS", "REWARDS", "PREMIUM", "ACVINIT", "ACVREWARD", "SENDCHIPS",
-          "GOOGLEPURCHASE", "FBPURCHASE", "CODAPURCHASE", "TESTREGISTER", "LOGIN"}) {
+    for (const protocol::MessageSpec* answer : wire::All) {
+        if (answer->direction != protocol::ToTable)
+            continue;
         for (int attempt = 0; attempt < 150; ++attempt) {
             room->connection->Send(
-                support::Nonsense(type, random, {bob, "RewardAds", achievement::Twin, ""}));
-            room->Next(type);
+                support::Nonsense(answer->Type(), random, {bob, "RewardAds", achievement::Twin, ""}));
+            room->Next(*answer);
         }
     }
     EXPECT_EQ(service.Chips(ann.id) + service.Chips(bob), chips);

@@ -30,7 +30,8 @@ protected:
     }
 
     bool ClaimCheckout() {
-        return ann.JoinRewardRoom()->Ask("CODAPURCHASE", QString("bnkchip1"), 9e12, 999).GetBool(0);
+        return support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimCodaPurchase>(
+            QString("bnkchip1"), 9e12, 999));
     }
 
     TestPlayer& ann = service.SignIn("Ann");

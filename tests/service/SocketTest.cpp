@@ -12,6 +12,7 @@
 namespace service {
 namespace {
 
+using namespace protocol::literals;
 using support::TestPlayer;
 using support::WaitFor;
 
@@ -34,9 +35,11 @@ TEST_F(Sockets, LetsTwoAppsChatAndSendChips) {
     TestPlayer ann = Connect(server.Url(), "Ann");
     TestPlayer bob = Connect(QString("ws://localhost:%1").arg(server.Url().port()), "Bob", "gp");
     const auto rewards = ann.JoinRewardRoom();
-    EXPECT_TRUE(rewards->Next("LOGIN").GetBool(1));
-    rewards->Ask("FREECHIPS");
-    EXPECT_EQ(rewards->Ask("SENDCHIPS", bob.id, 1e6), Message("SENDCHIPS", true, 1e6, 4e6, 1e6));
+    EXPECT_TRUE(rewards->Next(protocol::rewards::Login).Bool("new"));
+    rewards->Claim<protocol::rewards::ClaimFreeChips>();
+    EXPECT_EQ(rewards->Claim<protocol::rewards::SendChips>(bob.id, 1e6),
+              protocol::Build<protocol::rewards::ChipsSent>(true, "amount"_f = 1e6, "balance"_f = 4e6,
+                                                            "receiver's balance"_f = 1e6));
 
     const auto first = ann.Join("lobbychat", "lobby");
     const auto second = bob.Join("lobbychat", "lobby");

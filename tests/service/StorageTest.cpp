@@ -31,9 +31,9 @@ protected:
 };
 
 TEST_F(Storage, KeepsBalancesSessionsAndWaitsOverARestart) {
-    ann.JoinRewardRoom()->Ask("FREECHIPS");
+    ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
     service.Start();
-    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
+    EXPECT_FALSE(support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>()));
     EXPECT_EQ(ann.Load("PlayerObjects", {ann.id}).at(0).GetDouble("Chips"), WelcomeChips);
     EXPECT_EQ(service.Context().notices.MessagesAfter(0).size(), 1);
 }
@@ -69,7 +69,7 @@ TEST_F(Storage, KeepsItsFilesToItsOwnerAndNoDeviceKeyInThem) {
 TEST_F(Storage, RefusesAFolderThatIsInUse) {
     EXPECT_THAT([&] { Service second(folder.path()); },
                 ThrowsMessage<ServiceFailure>(HasSubstr("is in use")));
-    EXPECT_TRUE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0));
+    EXPECT_TRUE(support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>()));
 }
 
 TEST_F(Storage, RefusesADamagedDatabaseAndLeavesItAsItIs) {

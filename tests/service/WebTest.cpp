@@ -103,9 +103,10 @@ TEST_F(Web, MovesALegacyAccountOnceAndFromItsOwnCopy) {
     const TextMap bearer{
         {"Authorization", "Bearer " + Json(Get(ann, exists, KeyHeader()))["accessToken"].toString()}};
     EXPECT_EQ(Json(Get(ann, "account/player", bearer))["Chips"].toInt(), 7000);
-    ann.JoinRewardRoom()->Ask("FREECHIPS");
+    ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>();
     EXPECT_EQ(OverwriteOwnRecord(), "");
-    EXPECT_FALSE(ann.JoinRewardRoom()->Ask("FREECHIPS").GetBool(0)) << "a second welcome";
+    EXPECT_FALSE(support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimFreeChips>()))
+        << "a second welcome";
     const DatabaseObject moved = context.accounts.Load(ann.id);
     EXPECT_EQ(moved.GetDouble("Chips"), 7000);
     EXPECT_EQ(moved.GetString("Online.Firstname"), "Ann");

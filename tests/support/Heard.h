@@ -61,4 +61,9 @@ inline std::optional<protocol::Fields> As(const protocol::MessageSpec& spec,
     return protocol::Fields(spec, message);
 }
 
+// Whether an answer of the form "true, …; or false, …" is its first, the granted one.
+inline bool Granted(const protocol::Fields& answer) {
+    return answer.Form() == 0;
+}
+
 } // namespace support

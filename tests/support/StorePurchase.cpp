@@ -37,7 +37,7 @@ QString StorePurchase::Redeem(TestPlayer& player) const {
     const auto use = [&](auto done) { player.client->GetVault().UseBuyInfo("googleplayv2", proof, done); };
     if (player.Await<>(use).error.code.isEmpty())
         agreed << "vault";
-    if (player.JoinRewardRoom()->Ask("GOOGLEPURCHASE", itemKey).GetBool(0))
+    if (Granted(player.JoinRewardRoom()->Claim<protocol::rewards::ClaimGooglePurchase>(itemKey)))
         agreed << "credit";
     return agreed.join(' ');
 }

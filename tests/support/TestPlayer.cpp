@@ -55,6 +55,13 @@ std::vector<Heard> TestSeat::All(const protocol::MessageSpec& spec) const {
     return found;
 }
 
+const protocol::MessageSpec& TestSeat::AnswerTo(const protocol::MessageSpec& request) {
+    for (const protocol::MessageSpec* answer : protocol::rewards::All)
+        if (answer->direction == protocol::ToTable && answer->type == request.type)
+            return *answer;
+    throw std::logic_error("the reward room declares no answer to \"" + std::string(request.type) + '"');
+}
+
 TestPlayer::TestPlayer(std::shared_ptr<protocol::Transport> transport, Wait waitUntil, const QString& name,
                        const QString& provider)
     : wait(std::move(waitUntil)), deviceKey(protocol::MakeSecret()),

@@ -3,6 +3,7 @@
 // A signed-in player on a device of their own, who talks to the service through the app's real client.
 
 #include "platform/net/Network.h"
+#include "protocol/Rewards.h"
 #include "support/Heard.h"
 
 #include <stdexcept>
@@ -64,16 +65,12 @@ public:
     std::vector<Heard> All(const protocol::MessageSpec& spec) const;
     std::vector<protocol::Message> All(const QString& type) const;
 
-    // For the reward room, whose messages are not declared.
-    template <class... Values>
-    void Send(const QString& type, const Values&... values) {
-        connection->Send(protocol::Message(type, values...));
+    // A request to the reward room, and its answer: the declaration of the same type that the room sends.
+    template <const protocol::MessageSpec& Spec, class... Values>
+    Heard Claim(const Values&... values) {
+        return Ask<Spec>(AnswerTo(Spec), values...);
     }
-    template <class... Values>
-    protocol::Message Ask(const QString& type, const Values&... values) {
-        Send(type, values...);
-        return Next(type);
-    }
+    static const protocol::MessageSpec& AnswerTo(const protocol::MessageSpec& request);
 
     std::shared_ptr<platform::Connection> connection;
     std::vector<protocol::Message> messages;

@@ -22,25 +22,30 @@ constexpr double TextSeconds = 2;
 } // namespace
 
 void BDaduController::AddRoundHandlers() {
-    room->On(wire::Reset, [this](const Message& m) { HandleReset(m.GetBool(0)); });
-    room->On(wire::Countdown, [this](const Message& m) { HandleCountdown(m.GetInt(0, 0, 600)); });
-    room->On(wire::Betting, [this](const Message& m) { HandleTurn(m.GetInt(0, 0, 600)); });
+    room->On(wire::Reset,
+             [this](const Message& m) { HandleReset(Fields(wire::Reset, m).Bool("new round")); });
+    room->On(wire::Countdown, [this](const Message& m) {
+        HandleCountdown(Fields(wire::Countdown, m).Int("seconds", 0, 600));
+    });
+    room->On(wire::Betting,
+             [this](const Message& m) { HandleTurn(Fields(wire::Betting, m).Int("seconds", 0, 600)); });
+    // Each of these answers is either the accepted form, read by its own reader, or a bare refusal.
     room->On(wire::Bet, [this](const Message& m) {
-        if (m.GetBool(0))
+        if (Fields(wire::Bet, m).Form() == 0)
             HandleBet(ReadBet(m));
         else
             HandleRefusedBet();
     });
     room->On(wire::Roll, [this](const Message& m) {
+        const bool rolled = Fields(wire::Roll, m).Form() == 0;
         StopBetCountDown();
-        dealer->ShowHideText(SingletonLanguange::Get(m.GetBool(0) ? "Generic050" : "Generic034"),
-                             TextSeconds);
-        if (m.GetBool(0))
+        dealer->ShowHideText(SingletonLanguange::Get(rolled ? "Generic050" : "Generic034"), TextSeconds);
+        if (rolled)
             HandleRoll(ReadRoll(m));
     });
     room->On(wire::Lose, [this](const Message& m) { HandleLose(ReadLosing(m)); });
     room->On(wire::Win, [this](const Message& m) {
-        if (m.GetBool(0))
+        if (Fields(wire::Win, m).Form() == 0)
             HandleWin(ReadWinning(m));
         else
             dealer->ShowHideText(SingletonLanguange::Get("Generic041"), TextSeconds);

@@ -1,5 +1,5 @@
-// The betting half of a round: the room's messages of the blinds and bets, the deals, and each seat's turn
-// with the answer made ahead of it.
+// The betting half of a round: the room's messages of the blinds, bets and deals, and each seat's turn with
+// the answer made ahead of it.
 
 #include "games/qiuqiu/QiuQiuController.h"
 #include "protocol/tables/QiuQiu.h"
@@ -9,22 +9,12 @@ namespace games {
 
 using namespace qiuqiu;
 
-namespace {
-
 namespace wire = protocol::qiuqiu;
-
-// The player's seat among the records, or 0.
-int OwnSit(const std::vector<CardData>& tiles) {
-    const auto own = std::ranges::find_if(tiles, IsUser, &CardData::connectId);
-    return own == tiles.end() ? 0 : own->sit;
-}
-
-} // namespace
 
 void QiuQiuController::AddBettingHandlers() {
     room->On(wire::Blinds, [this](const Message& m) { bets->HandleBlind(ReadBlinds(m)); });
-    room->On(wire::Deal, [this](const Message& m) { HandleCard(ReadDealt(m)); });
-    room->On(wire::Missed, [this](const Message& m) { HandleFolded(ReadDealt(m)); });
+    room->On(wire::Deal, [this](const Message& m) { deals->HandleCard(ReadDealt(m)); });
+    room->On(wire::Missed, [this](const Message& m) { deals->HandleFolded(ReadDealt(m)); });
     room->On(wire::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });
     room->On(wire::Called, [this](const Message& m) { bets->HandleBet(ReadBet(m, EnumStat::CALL)); });
     room->On(wire::Raised, [this](const Message& m) { bets->HandleBet(ReadBet(m, EnumStat::RAISE)); });
@@ -37,24 +27,6 @@ void QiuQiuController::AddBettingHandlers() {
         const Fields f(wire::Folded, m);
         bets->HandleFold(ReadSeat(f), f.String("conId"), f.String("name"));
     });
-}
-
-void QiuQiuController::HandleCard(const std::vector<CardData>& dealt) {
-    betController->ResetToggle();
-    betController->HideToggle();
-    for (const CardData& tile : dealt)
-        seats->SetStat(tile.sit, EnumStat::NONE);
-    const int ownSit = OwnSit(dealt);
-    if (std::exchange(missedRoundStart, false) && ownSit == 0)
-        return tiles->Lay(dealt);
-    tiles->Deal(dealt, PlaysAt(ownSit) ? ownSit : 0);
-}
-
-void QiuQiuController::HandleFolded(const std::vector<CardData>& missed) {
-    if (!IsSeated() || PIO::userHasTurn)
-        return;
-    tiles->DrawFoldedCard(missed, OwnSit(missed), User::Instance && User::Instance->IsVip());
-    OwnSeat::SetFolded(true);
 }
 
 void QiuQiuController::HandleTurn(const SeatTurn& turn) {

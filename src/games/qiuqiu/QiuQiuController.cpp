@@ -28,7 +28,7 @@ void QiuQiuController::BuildTable() {
                                                                                   : EnumLayout::simple;
     rotateSit = Settings::GetInt(RotateSitSetting) == 1;
     chipFlights->defaultStatus = Scene().premium ? EnumRoomStatus::Premium : EnumRoomStatus::Free;
-    SetLayout();
+    felt->Lay(currentLayout);
     tiles->InitCards();
     for (int sit = 1; sit <= qiuqiu::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);
@@ -91,15 +91,9 @@ void QiuQiuController::HandleTime(const Message& m) {
         social->SetOnline(true, member);
 }
 
-void QiuQiuController::SetLayout() {
-    const bool classic = currentLayout == EnumLayout::classic;
-    betController->SetPanelBet(classic);
-    tableBase->SetPosition((classic ? tableBaseClassic : tableBaseSimple)->Position());
-    tiles->posTurn->node.SetPosition(betController->PosTurn().Position());
-}
-
 void QiuQiuController::ChangeLayout(EnumLayout targetLayout) {
-    if (targetLayout != currentLayout && betController->ChangeLayout(Guard([this] { SetLayout(); })))
+    if (targetLayout != currentLayout &&
+        betController->ChangeLayout(Guard([this] { felt->Lay(currentLayout); })))
         currentLayout = targetLayout;
 }
 

@@ -6,6 +6,8 @@
 
 #include "games/qiuqiu/QiuQiuAdmin.h"
 #include "games/qiuqiu/QiuQiuBets.h"
+#include "games/qiuqiu/QiuQiuDeals.h"
+#include "games/qiuqiu/QiuQiuFelt.h"
 #include "games/qiuqiu/QiuQiuShowdown.h"
 #include "games/table/TableController.h"
 
@@ -42,9 +44,7 @@ public:
     // QiuQiuRounds.cpp: a round's beginning.
     void HandleReset(bool newRound, const std::optional<qiuqiu::RoundAdmin>& admin = {});
 
-    // QiuQiuBetting.cpp: the deals and turns.
-    void HandleCard(const std::vector<CardData>& dealt);
-    void HandleFolded(const std::vector<CardData>& missed);
+    // QiuQiuBetting.cpp: the turns.
     void HandleTurn(const qiuqiu::SeatTurn& turn);
 
     const Ref<SeatCarousel> ring = BindSelf();
@@ -54,11 +54,11 @@ public:
     const Ref<QiuQiuAdmin> roomAdmin = BindSelf();
     const Ref<QiuQiuBets> bets = BindSelf();
     const Ref<QiuQiuShowdown> showdown = BindSelf();
+    const Ref<QiuQiuDeals> deals = BindSelf();
     const Ref<BetController> betController = Bind("betController");
 
 private:
     void BuildTable() override;
-    void SetLayout();
     void PrepareToJoin();
     void HandleTime(const Message& message);
 
@@ -76,14 +76,10 @@ private:
     void AddBettingHandlers();
     bool AnswerAhead(int sit, const BetOffer& offer);
 
-    Ref<Node> tableBase = Bind("tableBase");
-    Ref<Node> tableBaseSimple = Bind("tableBaseSimple");
-    Ref<Node> tableBaseClassic = Bind("tableBaseClassic");
+    Ref<QiuQiuFelt> felt = BindSelf();
 
     EnumLayout currentLayout = EnumLayout::simple;
     bool rotateSit = false;
-    // The next deal is of tiles that went out before the player came in.
-    bool missedRoundStart = false;
     int dllVersion = 0;
 };
 

@@ -68,7 +68,7 @@ void QiuQiuController::ClearRound(bool newRound) {
     tiles->CardReset(newRound);
     OwnSeat::SetAllIn(false);
     OwnSeat::SetFolded(false);
-    missedRoundStart = false;
+    deals->SetMissedRoundStart(false);
 }
 
 } // namespace games

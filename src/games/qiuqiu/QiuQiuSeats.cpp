@@ -46,7 +46,7 @@ void QiuQiuController::AddSeatHandlers() {
 
 void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
     chips->ClearBets();
-    missedRoundStart = true;
+    deals->SetMissedRoundStart(true);
     std::vector<SeatRecord> records;
     std::ranges::transform(states, std::back_inserter(records), &SeatState::seat);
     seating->SeatEveryone(records);

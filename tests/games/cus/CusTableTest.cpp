@@ -9,6 +9,7 @@
 using namespace games;
 using namespace games::cus;
 
+using namespace protocol::literals;
 using protocol::Compose;
 namespace wire = protocol::cus;
 
@@ -135,14 +136,20 @@ TEST_F(CusTable, ADepartureEmptiesOnlyTheLeaversSeat) {
     Join(1);
     Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
     ASSERT_EQ(Cards(*Game().layout->posTurn), 13);
-    Tell(Message("lef", 2, 2, IdOf(3), 0.0, 0.0), 0.5);
+    const auto left = [&](int id, int seat, int of) {
+        return protocol::Build<wire::Left>("id"_f = id, "seat"_f = seat, "conId"_f = IdOf(of),
+                                           "stack"_f = 0.0, "balance"_f = 0.0);
+    };
+    Tell(left(2, 2, 3), 0.5);
     EXPECT_TRUE(Seat(2).HasPlayer());
-    Tell(Message("lef", 2, 2, IdOf(2), 0.0, 0.0), 0.5);
+    Tell(left(2, 2, 2), 0.5);
     EXPECT_FALSE(Seat(2).HasPlayer());
     EXPECT_EQ(Cards(*Game().layout->Seat(2).posCard), 0);
     EXPECT_TRUE(Seat(3).HasPlayer());
 
-    Tell(Message("kic", 1, IdOf(1), 0.0, 950'000.0), 3);
+    Tell(protocol::Build<wire::Kicked>("seat"_f = 1, "conId"_f = IdOf(1), "stack"_f = 0.0,
+                                       "balance"_f = 950'000.0),
+         3);
     EXPECT_FALSE(Seat(1).HasPlayer());
     EXPECT_EQ(Cards(*Game().layout->posTurn), 0);
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);

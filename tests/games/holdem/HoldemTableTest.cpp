@@ -9,6 +9,7 @@
 using namespace games;
 using testing::ElementsAre;
 
+using namespace protocol::literals;
 using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::holdem;
@@ -194,9 +195,9 @@ TEST_F(HoldemTable, ARefusedStandLeavesThePlayerSeated) {
 // One who leaves the room empties only a seat that is still theirs.
 TEST_F(HoldemTable, LeavingTheRoomEmptiesOnlyTheLeaversSeat) {
     SeatFour();
-    Tell(Message("lef", 7, 7, IdOf(9)), 0.5);
+    Tell(protocol::Build<wire::Left>("seat"_f = 7, "id"_f = 7, "conId"_f = IdOf(9)), 0.5);
     EXPECT_TRUE(Seat(7).HasPlayer());
-    Tell(Message("lef", 7, 7, IdOf(7)), 0.5);
+    Tell(protocol::Build<wire::Left>("seat"_f = 7, "id"_f = 7, "conId"_f = IdOf(7)), 0.5);
     EXPECT_FALSE(Seat(7).HasPlayer());
     EXPECT_TRUE(Seat(9).HasPlayer());
     EXPECT_EQ(backend::PIO::userSitNo, 5);

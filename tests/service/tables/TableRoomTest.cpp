@@ -284,7 +284,7 @@ TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
               Compose<common::Suspended>(true, "Bob", end));
     bob->Next(common::ToLobby);
     elsewhere->Next(common::ToLobby);
-    EXPECT_FALSE(rewards->Ask("FREECHIPS").GetBool(0));
+    EXPECT_FALSE(support::Granted(rewards->Claim<protocol::rewards::ClaimFreeChips>()));
     EXPECT_EQ(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, false),
               Compose<common::Suspended>(false, "Bob", end));
     EXPECT_TRUE(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, true).Bool("done"));
