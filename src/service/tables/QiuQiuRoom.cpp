@@ -70,7 +70,7 @@ void QiuQiuRoom::SendState(Member& member) {
             state, "seat"_f = number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
             "last name"_f = seat.lastname, "stack"_f = double(StackOf(seat)), "bet"_f = double(bet),
             "computer"_f = seat.computer.has_value(), "VIP"_f = int(seat.vip), "level"_f = seat.level);
-        avatars.Add(number, seat.avatar);
+        AddRecord<wire::Avatars>(avatars, "seat"_f = number, "avatar"_f = seat.avatar);
     }
     const bool midRound = std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
     member.Send(time);
@@ -135,8 +135,9 @@ Message QiuQiuRoom::ReboughtMessage(const Seat& seat, Chips amount, double) cons
 }
 
 void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience, seat.award.totalExperience, seat.level,
-                seat.id, seat.firstname);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "gained"_f = seat.award.experience, "total"_f = seat.award.totalExperience,
+                                "level"_f = seat.level, "id"_f = seat.id, "name"_f = seat.firstname);
 }
 
 void QiuQiuRoom::CloseTable() {
@@ -164,12 +165,15 @@ Message QiuQiuRoom::NewRoundMessage() {
         SetNextRule(houseRule);
     rule = AsPlayed(nextRule);
 
-    Message message = Build<wire::NewRound>(true, "round"_f = totalRounds + 1);
+    const int round = totalRounds + 1;
     if (admin)
-        message.Add(rule, admin->number, admin->connectId, admin->firstname);
-    else if (terms.NeedsVip())
-        message.Add(rule, 0, QString(), QString());
-    return message;
+        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule,
+                                     "admin's seat"_f = admin->number, "conId"_f = admin->connectId,
+                                     "name"_f = admin->firstname);
+    if (terms.NeedsVip())
+        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule, "admin's seat"_f = 0,
+                                     "conId"_f = QString(), "name"_f = QString());
+    return Build<wire::NewRound>(true, "round"_f = round);
 }
 
 void QiuQiuRoom::ChangeRule(Member& member, const protocol::Fields& message) {

@@ -100,17 +100,21 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
     }
 
     // A winner who has left in the meantime has taken the chips along, and the seat may be somebody else's.
-    Message message = Begin(payout.shares.size() == 1 ? wire::Win : wire::Split);
-    for (const Payment& share : payout.shares) {
-        if (!PlayerAt(share.seat))
-            continue;
-        if (payout.shares.size() == 1)
-            message.Add(payout.pot, payout.side, share.amount, share.seat, share.stackAfter, payout.returned);
-        else
-            message.Add(payout.pot, payout.side, double(share.amount), share.seat, double(share.stackAfter));
+    if (payout.shares.size() == 1) {
+        if (const Payment& share = payout.shares.front(); PlayerAt(share.seat))
+            Broadcast(Build<wire::Win>("pot"_f = payout.pot, "side pot"_f = payout.side,
+                                       "amount"_f = share.amount, "seat"_f = share.seat,
+                                       "stack"_f = share.stackAfter, "returned"_f = payout.returned));
+    } else {
+        Message split = Begin<wire::Split>();
+        for (const Payment& share : payout.shares)
+            if (PlayerAt(share.seat))
+                AddRecord<wire::Split>(split, "pot"_f = payout.pot, "side pot"_f = payout.side,
+                                       "amount"_f = double(share.amount), "seat"_f = share.seat,
+                                       "stack"_f = double(share.stackAfter));
+        if (split.Count() > 0)
+            Broadcast(split);
     }
-    if (message.Count() > 0)
-        Broadcast(message);
     const bool sameAgain = index + 1 < payouts.size() && SameSeats(payout, payouts[index + 1]);
     After(sameAgain ? PayAgainSeconds : PaySeconds,
           [this, index, spreadPot] { PayOut(index + 1, spreadPot); });
@@ -118,7 +122,10 @@ void QiuQiuRoom::PayOut(std::size_t index, int spreadPot) {
 
 // The experience rises from the seats where a winner's ribbon would hide it.
 void QiuQiuRoom::WindUp() {
-    Broadcast(Build(wire::Cleared, style.seats));
+    Message cleared = Begin<wire::Cleared>();
+    for (const int number : style.seats)
+        AddRecord<wire::Cleared>(cleared, "seat"_f = number);
+    Broadcast(cleared);
     EndRound(RestSeconds);
 }
 
