@@ -73,7 +73,6 @@ private:
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void DealLast();
     void Open();
-    BankerTable View() const { return {*round, game, seats}; }
 
     const BankerGame game;
     WatcherPlaces places{FirstGuestPlace};

@@ -48,7 +48,9 @@ void BankerRoom::Deal() {
     if (!NewRound(stakes, rules::TileSet(), banker))
         return EndRound(0);
     round->Advance();
-    SendViews([this](int viewer) { return BlindMessage(View(), viewer, BetSeconds, BuyDealer(terms)); });
+    SendViews([this](int viewer) {
+        return BlindMessage(BankerTable{*round, game, seats}, viewer, BetSeconds, BuyDealer(terms));
+    });
     const int hands = int(round->Players().size()) + (round->Banker() == HousePlace ? 1 : 0);
     AskSeats(BlindDealSeconds(game, hands), BetSeconds);
 }
@@ -105,7 +107,9 @@ void BankerRoom::Proceed() {
 void BankerRoom::DealLast() {
     const int first = round->TilesDealt();
     round->Advance();
-    SendViews([this](int viewer) { return LastTileMessage(View(), viewer, ReadySeconds); });
+    SendViews([this](int viewer) {
+        return LastTileMessage(BankerTable{*round, game, seats}, viewer, ReadySeconds);
+    });
     const int hands = int(round->Players().size()) + (round->Banker() == HousePlace ? 1 : 0);
     AskSeats(LastDealSeconds(game, hands, round->TilesDealt() - first), ReadySeconds);
 }
@@ -128,7 +132,7 @@ void BankerRoom::Open() {
         }
     // Stored before it is shown, so that no crash can take back a result that the players have seen.
     Conclude(staked);
-    Broadcast(OpenMessage(View(), bankBefore));
+    Broadcast(OpenMessage(BankerTable{*round, game, seats}, bankBefore));
     After(OpeningSeconds(*round), [this] {
         Broadcast(Build<wire::Finished>());
         EndRound(FinishSeconds);

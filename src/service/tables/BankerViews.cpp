@@ -13,8 +13,7 @@ using namespace rules::CardUtil;
 constexpr double LongestOpening = 25;
 
 const Seat* InRound(const BankerTable& view, int number) {
-    const auto found = view.seats.find(number);
-    return found != view.seats.end() && found->second.inRound ? &found->second : nullptr;
+    return InRoundAt(view.seats, number);
 }
 
 // Only its own tiles, the banker's too when it banks, and at Bandar Ceme every first tile but the banker's.

@@ -21,25 +21,6 @@ constexpr double PayAgainSeconds = 1.2;
 constexpr double LastAmountSeconds = 1.2;
 constexpr double RestSeconds = 1.2;
 
-struct SpecialHand {
-    QString name;
-    QString achievement;
-    QString leaderboard;
-};
-
-const SpecialHand& Describe(EnumQiuSpecial special) {
-    static const std::array<SpecialHand, int(EnumQiuSpecial::None)> hands{{
-        {"Six", achievement::SixDevil, leaderboard::SixDevil},
-        {"Twin", achievement::Twin, leaderboard::Twin},
-        {"Small5", achievement::Small5, leaderboard::Small5},
-        {"Small", achievement::Small, leaderboard::Small},
-        {"Big43", achievement::Big43, leaderboard::Big43},
-        {"Big", achievement::Big, leaderboard::Big},
-        {"Double", achievement::DoubleNine, leaderboard::DoubleNine},
-    }};
-    return hands.at(std::size_t(special));
-}
-
 bool SameSeats(const QiuQiuPayout& x, const QiuQiuPayout& y) {
     return std::ranges::equal(x.shares, y.shares, {}, &Payment::seat, &Payment::seat);
 }
@@ -53,38 +34,18 @@ void QiuQiuRoom::Showdown() {
     Broadcast(Build<wire::TimersStop>());
     // Whoever is left alone wins without showing anything.
     if (HandsAreOpen()) {
-        Broadcast(OpenMessage());
+        Broadcast(OpenMessage(*round, seats));
         for (const auto& player : round->Players())
             if (const auto special = GetQiuSpecial(player.tiles);
-                player.live && special != EnumQiuSpecial::None)
-                CountSpecial(seats.at(player.seat), special);
+                player.live && special != EnumQiuSpecial::None) {
+                const QiuQiuSpecials::Listing listing = specials.Count(seats.at(player.seat), special);
+                SetData(listing.name, listing.counts);
+            }
     }
     NoteWinnings(seats, round->Payouts());
     Conclude(pot);
     After(HandsAreOpen() ? OpenSeconds + OpenSecondsPerHand * round->LiveCount() : 0,
           [this] { PayOut(0, -1); });
-}
-
-Message QiuQiuRoom::OpenMessage() {
-    Message message = Build<wire::Open>();
-    for (const auto& player : round->Players()) {
-        const auto [a, b, c, d] = player.tiles;
-        if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
-            AddRecord<wire::Open>(message, "seat"_f = seat->number, "tile"_f = a, "tile"_f = b, "tile"_f = c,
-                                  "tile"_f = d, "special"_f = GetSpecialState(player.tiles),
-                                  "pair value"_f = GetPairValue(a, b), "pair value"_f = GetPairValue(c, d),
-                                  "conId"_f = seat->connectId, "name"_f = seat->firstname);
-    }
-    return message;
-}
-
-void QiuQiuRoom::CountSpecial(Seat& seat, EnumQiuSpecial special) {
-    const SpecialHand& hand = Describe(special);
-    seat.performance.counters << hand.name;
-    seat.performance.achievement = hand.achievement;
-    seat.performance.leaderboard = hand.leaderboard;
-    ++specialsBySeat[std::size_t(special)][seat.number - 1];
-    SetData(hand.name, SpecialCounts(special));
 }
 
 // `spreadPot` is the last pot that was spread out into its side pots.
@@ -127,22 +88,6 @@ void QiuQiuRoom::WindUp() {
         AddRecord<wire::Cleared>(cleared, "seat"_f = number);
     Broadcast(cleared);
     EndRound(RestSeconds);
-}
-
-QString QiuQiuRoom::SpecialCounts(EnumQiuSpecial special) const {
-    QString text;
-    for (const int count : specialsBySeat[std::size_t(special)])
-        text += QString::number(count) + '~';
-    return text;
-}
-
-Message QiuQiuRoom::StatisticsMessage() const {
-    using enum EnumQiuSpecial;
-    return Build<protocol::common::Statistics>(
-        "players"_f = totalPlayers, "rounds"_f = totalRounds, "highest pot"_f = double(highestPot),
-        "doubles"_f = SpecialCounts(Double), "bigs"_f = SpecialCounts(Big), "smalls"_f = SpecialCounts(Small),
-        "twins"_f = SpecialCounts(Twin), "sixes"_f = SpecialCounts(Six), "big 43s"_f = SpecialCounts(Big43),
-        "small 5s"_f = SpecialCounts(Small5));
 }
 
 } // namespace service
