@@ -119,6 +119,36 @@ void Misbuilt(const MessageSpec& spec, const Message& message) {
                            std::string(spec.layout.Text()));
 }
 
+int PartOf(const Layout& layout, Part part, const ValueClass* classes, const bool* named,
+           const std::string_view* names, int count) {
+    for (int f = 0; f < layout.FormCount(); ++f) {
+        const Layout::Form& form = layout.FormAt(f);
+        const int first = part == Part::Head ? 0 : part == Part::Record ? form.head : form.head + form.record;
+        const int length = part == Part::Head ? form.head : part == Part::Record ? form.record : form.tail;
+        if (count != length || (part != Part::Head && length == 0) ||
+            (part == Part::Head && form.record == 0))
+            continue;
+        bool fits = true;
+        for (int index = 0; index < count && fits; ++index) {
+            const Field& field = layout.FieldAt(form, first + index);
+            fits = Takes(field.kind, classes[index]) &&
+                   (named[index] ? names[index] == field.name : field.name.empty());
+        }
+        if (fits)
+            return f;
+    }
+    return -1;
+}
+
+void MisbuiltPart(const MessageSpec& spec, const Message& message, int count) {
+    throw std::logic_error(
+        QString("%1 more values after %2 do not fit %3")
+            .arg(count)
+            .arg(message.ToString(),
+                 QString::fromLatin1(spec.layout.Text().data(), qsizetype(spec.layout.Text().size())))
+            .toStdString());
+}
+
 } // namespace detail
 
 } // namespace protocol

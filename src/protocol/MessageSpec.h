@@ -226,7 +226,7 @@ consteval ValueClass ClassOf() {
         return ValueClass::Other;
 }
 
-consteval bool Takes(Kind kind, ValueClass value) {
+constexpr bool Takes(Kind kind, ValueClass value) {
     switch (kind) {
     case Kind::Int: return value == ValueClass::Whole;
     case Kind::Int64: return value == ValueClass::Whole || value == ValueClass::LongWhole;
@@ -443,6 +443,75 @@ template <const MessageSpec& Spec, class... Values>
 requires(detail::PartFor<detail::Part::Tail, Values...>(Spec.layout) >=
          0) void AddTail(Message& message, const Values&... values) {
     detail::AddPart<Spec, detail::Part::Tail>(message, values...);
+}
+
+// ---- the same steps for a declaration chosen while running
+//
+//     const MessageSpec& spec = qiu ? wire::OpenQiu : wire::OpenCeme;
+//     Message open = Begin(spec, "banker"_f = banker, "banker's id"_f = id);
+//     AddRecord(spec, open, "seat"_f = seat.number, "id"_f = seat.id);
+//
+// Every value that the declaration names comes tagged with that name, and the names, kinds and count are
+// checked against that part of one of its alternatives as the step runs, in every build. A step that does not
+// fit is a fault of the sender and throws std::logic_error.
+
+namespace detail {
+
+// The first alternative whose part takes values of these classes and names, or -1.
+int PartOf(const Layout& layout, Part part, const ValueClass* classes, const bool* named,
+           const std::string_view* names, int count);
+[[noreturn]] void MisbuiltPart(const MessageSpec& spec, const Message& message, int count);
+
+// Adds the value as the kind of its place, which the caller has checked that it takes.
+template <class T>
+void PutAs(Kind kind, std::vector<Value>& values, const T& tagged) {
+    constexpr ValueClass valueClass = ClassOf<T>();
+    static_assert(valueClass != ValueClass::Other, "a message holds numbers, texts and truths only");
+    const auto& value = ValueOf(tagged);
+    if constexpr (valueClass == ValueClass::Text || valueClass == ValueClass::Truth) {
+        Put<valueClass == ValueClass::Text ? Kind::String : Kind::Bool>(values, value);
+    } else {
+        switch (kind) {
+        case Kind::Int: Put<Kind::Int>(values, value); break;
+        case Kind::Int64: Put<Kind::Int64>(values, value); break;
+        case Kind::Float: Put<Kind::Float>(values, value); break;
+        default: Put<Kind::Double>(values, value); break;
+        }
+    }
+}
+
+template <class... Values>
+void AddNamedPart(const MessageSpec& spec, Part part, Message& message, const Values&... values) {
+    using List = ValueList<true, Values...>;
+    constexpr int count = List::count;
+    const int index =
+        PartOf(spec.layout, part, List::classes.data(), List::named.data(), List::names.data(), count);
+    if (index < 0)
+        MisbuiltPart(spec, message, count);
+    const Layout::Form& form = spec.layout.FormAt(index);
+    const int first = part == Part::Head ? 0 : part == Part::Record ? form.head : form.head + form.record;
+    std::vector<Value>& list = message.Values();
+    int at = first;
+    (PutAs(spec.layout.FieldAt(form, at++).kind, list, values), ...);
+}
+
+} // namespace detail
+
+template <class First, class... Values>
+Message Begin(const MessageSpec& spec, const First& first, const Values&... values) {
+    Message message(spec.Type());
+    detail::AddNamedPart(spec, detail::Part::Head, message, first, values...);
+    return message;
+}
+
+template <class... Values>
+void AddRecord(const MessageSpec& spec, Message& message, const Values&... values) {
+    detail::AddNamedPart(spec, detail::Part::Record, message, values...);
+}
+
+template <class... Values>
+void AddTail(const MessageSpec& spec, Message& message, const Values&... values) {
+    detail::AddNamedPart(spec, detail::Part::Tail, message, values...);
 }
 
 template <class... Values>

@@ -97,6 +97,48 @@ TEST(MessageSpec, BuildingAgainstTheDeclarationIsCheckedInDebugBuilds) {
 #endif
 }
 
+// Two games' records of one message, which a room chooses between while it runs.
+constexpr MessageSpec LongHands{"hnd", ToTable,
+                                "i banker, d bank, [i seat, s conId, i tile, i tile], d paid"};
+constexpr MessageSpec ShortHands{
+    "hnd", ToTable, "i banker, d bank, [i seat, s conId, i tile]; or i banker, d bank, [i seat, s conId]"};
+
+TEST(MessageSpec, ADeclarationChosenWhileRunningIsBuiltByNameAndCheckedInEveryBuild) {
+    using namespace literals;
+    for (const bool longHands : {true, false}) {
+        const MessageSpec& spec = longHands ? LongHands : ShortHands;
+        Message message = Begin(spec, "banker"_f = 2, "bank"_f = 500);
+        if (longHands) {
+            AddRecord(spec, message, "seat"_f = 1, "conId"_f = QString("a"), "tile"_f = 7, "tile"_f = 9);
+            AddTail(spec, message, "paid"_f = 20);
+            EXPECT_EQ(message, Message("hnd", 2, 500.0, 1, "a", 7, 9, 20.0));
+        } else {
+            AddRecord(spec, message, "seat"_f = 1, "conId"_f = QString("a"), "tile"_f = 7);
+            EXPECT_EQ(message, Message("hnd", 2, 500.0, 1, "a", 7));
+            // The other alternative's record.
+            Message tileless = Begin(spec, "banker"_f = 2, "bank"_f = 500);
+            AddRecord(spec, tileless, "seat"_f = 3, "conId"_f = QString("b"));
+            EXPECT_TRUE(spec.Fits(tileless)) << tileless;
+        }
+        EXPECT_TRUE(spec.Fits(message)) << message;
+    }
+
+    Message message = Begin(LongHands, "banker"_f = 2, "bank"_f = 500);
+    // Two values of one kind that trade places, a name that the place does not have, a value of the wrong
+    // kind, too few values and a value without its name.
+    EXPECT_THROW(Begin(LongHands, "bank"_f = 500, "banker"_f = 2), std::logic_error);
+    EXPECT_THROW(
+        AddRecord(LongHands, message, "seat"_f = 1, "id"_f = QString("a"), "tile"_f = 7, "tile"_f = 9),
+        std::logic_error);
+    EXPECT_THROW(AddRecord(LongHands, message, "seat"_f = 1, "conId"_f = 4, "tile"_f = 7, "tile"_f = 9),
+                 std::logic_error);
+    EXPECT_THROW(AddRecord(LongHands, message, "seat"_f = 1, "conId"_f = QString("a"), "tile"_f = 7),
+                 std::logic_error);
+    EXPECT_THROW(AddTail(LongHands, message, 20.0), std::logic_error);
+    EXPECT_THROW(AddTail(ShortHands, message, "paid"_f = 20), std::logic_error);
+    EXPECT_EQ(message, Message("hnd", 2, 500.0)) << "a step that does not fit adds nothing";
+}
+
 TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
     for (const Group& group : Groups())
         for (const MessageSpec* spec : group.specs) {

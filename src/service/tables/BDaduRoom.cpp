@@ -85,7 +85,8 @@ Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
 }
 
 void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "experience"_f = seat.award.experience);
 }
 
 void BDaduRoom::CashOutPart(Member& member, const protocol::Fields& message) {

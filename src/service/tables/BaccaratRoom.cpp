@@ -88,7 +88,7 @@ Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
 }
 
 void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "experience"_f = seat.award.experience);
 }
 
 void BaccaratRoom::Stand(Seat& seat) {

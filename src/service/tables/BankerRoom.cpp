@@ -33,27 +33,37 @@ TableStyle BankerStyle(BankerGame game) {
 
 } // namespace
 
-BankerRoom::BankerRoom(RoomSetup setup, BankerGame game)
-    : GameRoom(std::move(setup), BankerStyle(game)), game(game) {
-    AddSeatHandlers();
-}
-
-BankerStakes BankerRoom::Stakes() const {
+BankerStakes BankerStakesOf(BankerGame game, const TableTerms& terms) {
     return {.game = game,
             .blind = terms.buyMin / BlindsPerBet,
             .bet = terms.buyMin,
             .vip = terms.status == EnumRoomStatus::VIP};
 }
 
-Chips BankerRoom::BuyDealer() const {
+Chips BuyDealer(const TableTerms& terms) {
     return terms.buyMin * BetsToBank;
 }
 
-ProgressKeys BankerRoom::Keys() const {
-    return {};
+int WatcherPlaces::Of(const QString& connectId) const {
+    const auto found = places.find(connectId);
+    return found != places.end() ? found->second : 0;
 }
 
-void BankerRoom::AddSeatHandlers() {
+// The lowest place that nobody stands at.
+int WatcherPlaces::Give(const QString& connectId) {
+    if (const auto found = places.find(connectId); found != places.end())
+        return found->second;
+    std::set<int> taken;
+    for (const auto& [player, place] : places)
+        taken.insert(place);
+    int place = first;
+    while (taken.contains(place))
+        ++place;
+    return places[connectId] = place;
+}
+
+BankerRoom::BankerRoom(RoomSetup setup, BankerGame game)
+    : GameRoom(std::move(setup), BankerStyle(game)), game(game) {
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
     On(protocol::common::Buy, [this](Member& member, const Fields& message) { Buy(member, message); });
     OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
@@ -69,32 +79,17 @@ void BankerRoom::AddSeatHandlers() {
              [this](Seat& seat, const Fields& message) { Ready(seat, message); });
 }
 
-const Seat* BankerRoom::InRound(int number) const {
-    const auto found = seats.find(number);
-    return found != seats.end() && found->second.inRound ? &found->second : nullptr;
+Chips BankerRoom::SmallestStack() const {
+    return BankerStakesOf(game, terms).blind;
 }
 
-int BankerRoom::PlaceOf(const QString& connectId) const {
-    const auto found = places.find(connectId);
-    return found != places.end() ? found->second : 0;
-}
-
-// The lowest place that nobody stands at.
-int BankerRoom::GivePlace(const QString& connectId) {
-    if (const auto found = places.find(connectId); found != places.end())
-        return found->second;
-    std::set<int> taken;
-    for (const auto& [player, place] : places)
-        taken.insert(place);
-    int place = FirstGuestPlace;
-    while (taken.contains(place))
-        ++place;
-    return places[connectId] = place;
+ProgressKeys BankerRoom::Keys() const {
+    return {};
 }
 
 // A newcomer always stands, and sees the next deal: the table tells no round's state.
 void BankerRoom::SendState(Member& member) {
-    GivePlace(member.connectId);
+    places.Give(member.connectId);
     const int banker = round && !round->Finished() ? round->Banker() : BankerRound::House;
     Message state = Begin<wire::State>("version"_f = ServerVersion, "own id"_f = member.Id(),
                                        "balance"_f = Balance(member.connectId), "banker"_f = banker);
@@ -107,9 +102,8 @@ void BankerRoom::SendState(Member& member) {
                                "bet"_f = double(player ? player->stake : 0));
     }
     for (const Member* present : Members())
-        if (const auto found = places.find(present->connectId);
-            found != places.end() && !SeatOf(present->connectId))
-            AddRecord<wire::State>(state, "place"_f = found->second, "id"_f = present->Id(),
+        if (const int place = places.Of(present->connectId); place > 0 && !SeatOf(present->connectId))
+            AddRecord<wire::State>(state, "place"_f = place, "id"_f = present->Id(),
                                    "avatar"_f = present->avatar, "conId"_f = present->connectId,
                                    "name"_f = present->firstname,
                                    "VIP"_f = context.accounts.IsVip(present->connectId),
@@ -119,45 +113,39 @@ void BankerRoom::SendState(Member& member) {
 }
 
 Message BankerRoom::PresenceOf(const Member& member, bool present) const {
-    const int place = PlaceOf(member.connectId);
+    const int place = places.Of(member.connectId);
     if (present)
         return Build<wire::Entered>("place left"_f = 0, "place"_f = place, "id"_f = member.Id(),
                                     "conId"_f = member.connectId, "name"_f = member.firstname,
                                     "avatar"_f = member.avatar, 0, 0);
     return Build<wire::Left>("place"_f = place, "id"_f = member.Id(), "conId"_f = member.connectId,
-                             "buy dealer"_f = double(BuyDealer()));
+                             "buy dealer"_f = double(BuyDealer(terms)));
 }
 
 Message BankerRoom::JoinedMessage(const Seat& seat) const {
-    const auto guestPlace = places.find(seat.connectId);
-    return Build<wire::Sat>(true, "place left"_f = guestPlace != places.end() ? guestPlace->second : 0,
-                            "seat"_f = seat.number, 0, "conId"_f = seat.connectId, "name"_f = seat.firstname,
-                            "avatar"_f = seat.avatar, "VIP"_f = int(seat.vip), "level"_f = seat.level,
-                            "stack"_f = double(seat.stack), "balance"_f = Balance(seat.connectId),
-                            "buy dealer"_f = double(BuyDealer()));
+    return Build<wire::Sat>(true, "place left"_f = places.Of(seat.connectId), "seat"_f = seat.number, 0,
+                            "conId"_f = seat.connectId, "name"_f = seat.firstname, "avatar"_f = seat.avatar,
+                            "VIP"_f = int(seat.vip), "level"_f = seat.level, "stack"_f = double(seat.stack),
+                            "balance"_f = Balance(seat.connectId), "buy dealer"_f = double(BuyDealer(terms)));
 }
 
 // Somebody who is still in the room goes back to a place of their own.
-Message BankerRoom::StandMessage(const Seat& seat, double balance) const {
-    const auto guestPlace = places.find(seat.connectId);
-    if (!FindMember(seat.connectId) || guestPlace == places.end())
-        return Build<wire::Left>("place"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
-                                 "buy dealer"_f = double(BuyDealer()));
-    return Build<wire::Stood>(true, "place taken"_f = guestPlace->second, "seat"_f = seat.number,
-                              "id"_f = seat.id, "conId"_f = seat.connectId, "avatar"_f = seat.avatar,
-                              "balance"_f = balance, "buy dealer"_f = double(BuyDealer()));
-}
-
 Message BankerRoom::LeftMessage(const Seat& seat, double balance) const {
-    return StandMessage(seat, balance);
+    const int place = places.Of(seat.connectId);
+    if (!FindMember(seat.connectId) || place == 0)
+        return Build<wire::Left>("place"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                 "buy dealer"_f = double(BuyDealer(terms)));
+    return Build<wire::Stood>(true, "place taken"_f = place, "seat"_f = seat.number, "id"_f = seat.id,
+                              "conId"_f = seat.connectId, "avatar"_f = seat.avatar, "balance"_f = balance,
+                              "buy dealer"_f = double(BuyDealer(terms)));
 }
 
 Message BankerRoom::KickedMessage(const Seat& seat, double balance) const {
-    return StandMessage(seat, balance);
+    return LeftMessage(seat, balance);
 }
 
 void BankerRoom::MemberLeft(const Member& member) {
-    places.erase(member.connectId);
+    places.Remove(member.connectId);
     pirit.erase(member.connectId);
 }
 
@@ -180,7 +168,8 @@ Message BankerRoom::ReboughtMessage(const Seat& seat, Chips, double balance) con
 }
 
 void BankerRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "experience"_f = seat.award.experience);
 }
 
 void BankerRoom::CloseTable() {
@@ -227,7 +216,7 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
             return refuse("This amount cannot be bought");
         Rebuy(seat, Chips(amount));
     }
-    if (StackOf(seat) < BuyDealer())
+    if (StackOf(seat) < BuyDealer(terms))
         return refuse("The bank needs more chips on the table");
     seat.asksForBank = true;
     SendTo(seat, Build<wire::Bank>(true, true, "stack"_f = double(StackOf(seat)), "seat"_f = seat.number,
@@ -236,7 +225,7 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
 
 // A seat that no longer meets the terms leaves the rotation, and is told so.
 bool BankerRoom::MayBank(const Seat& seat) {
-    if (seat.stack >= BuyDealer() && context.accounts.IsVip(seat.connectId))
+    if (seat.stack >= BuyDealer(terms) && context.accounts.IsVip(seat.connectId))
         return true;
     Seat& asking = seats.at(seat.number);
     asking.asksForBank = false;

@@ -5,11 +5,33 @@
 // without a seat stand at places of their own, numbered after the seats.
 
 #include "service/games/BankerRound.h"
+#include "service/tables/BankerViews.h"
 #include "service/tables/GameRoom.h"
 
 #include <set>
 
 namespace service {
+
+// The places of the members without a seat, numbered after the seats. Each member is given the lowest free
+// one when they come, and keeps it while in the room, seated or not.
+class WatcherPlaces {
+public:
+    explicit WatcherPlaces(int first) : first(first) {}
+
+    // The member's place, 0 for none.
+    int Of(const QString& connectId) const;
+    int Give(const QString& connectId);
+    void Remove(const QString& connectId) { places.erase(connectId); }
+
+private:
+    const int first;
+    // By member.
+    std::map<QString, int> places;
+};
+
+// The stakes at a banker table on these terms, and the least that a seat must hold to take the bank.
+BankerStakes BankerStakesOf(BankerGame game, const TableTerms& terms);
+Chips BuyDealer(const TableTerms& terms);
 
 class BankerRoom final : public GameRoom<BankerRound> {
 public:
@@ -31,15 +53,8 @@ private:
     Message PresenceOf(const Member& member, bool present) const override;
     void MemberLeft(const Member& member) override;
     void CloseTable() override;
-    Chips SmallestStack() const override { return Stakes().blind; }
+    Chips SmallestStack() const override;
     ProgressKeys Keys() const override;
-    BankerStakes Stakes() const;
-    Chips BuyDealer() const;
-    // The member's place of their own, 0 for none.
-    int PlaceOf(const QString& connectId) const;
-    int GivePlace(const QString& connectId);
-    Message StandMessage(const Seat& seat, double balance) const;
-    void AddSeatHandlers();
     void Buy(Member& member, const protocol::Fields& message);
     void AskForBank(Seat& seat, const protocol::Fields& message);
     bool MayBank(const Seat& seat);
@@ -52,23 +67,15 @@ private:
     void StartRound() override;
     void Deal();
     void Proceed() override;
-    Message BlindMessage(int viewer) const;
     void AskSeats(double delay, double seconds);
     void Bet(Seat& seat, int choice);
     void Ready(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void DealLast();
-    Message LastCardMessage(int viewer, double seconds) const;
-    int FaceFor(int viewer, int seat, int tile) const;
     void Open();
-    Message OpenMessage(Chips bankBefore) const;
-    // The seat of a player who was dealt in there, and has not left.
-    const Seat* InRound(int number) const;
-    double OpeningSeconds() const;
 
     const BankerGame game;
-    // Places 8 and up, by member.
-    std::map<QString, int> places;
+    WatcherPlaces places{FirstGuestPlace};
     // Those who look at their tiles by hand at Bandar Ceme.
     std::set<QString> pirit;
 };

@@ -94,7 +94,7 @@ Message CusRoom::ReboughtMessage(const Seat& seat, Chips, double balance) const 
 }
 
 void CusRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "experience"_f = seat.award.experience);
 }
 
 void CusRoom::Stand(Seat& seat) {

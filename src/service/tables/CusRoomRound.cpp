@@ -107,13 +107,14 @@ void CusRoom::Play(Seat& seat, const protocol::Fields& message) {
 
 // Nothing moves at the table until this comes back, so the player's own play is echoed too.
 double CusRoom::Announce(Seat& seat, const Action& action, Chips) {
-    Message bet = Build<wire::Move>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
-                                    "move"_f = int(action.IsPass() ? 1 : 2));
-    if (!action.IsPass()) {
-        bet.Add(CardText(round->Moves().back().cards));
+    if (action.IsPass()) {
+        Broadcast(Build<wire::Move>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                    "move"_f = 1));
+    } else {
+        Broadcast(Build<wire::Move>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                                    "move"_f = 2, "cards"_f = CardText(round->Moves().back().cards)));
         playShown = true;
     }
-    Broadcast(bet);
     return action.IsPass() ? PassSeconds : PlaySeconds;
 }
 
@@ -184,22 +185,24 @@ void CusRoom::PayOut() {
             winnerStack += loss.payment.amount + blind;
     }
     const Dealt& winner = dealt.at(result.winner);
-    // Built whole, since the gain comes last.
-    Message win(wire::Won.Type(), result.winner, winner.id, winner.connectId, double(result.returned.amount),
-                double(winnerStack));
+    Message win =
+        Begin<wire::Won>("seat"_f = result.winner, "id"_f = winner.id, "conId"_f = winner.connectId,
+                         "blind back"_f = double(result.returned.amount), "stack"_f = double(winnerStack));
     int shown = 0;
     for (std::size_t index = 0; index < losers.size(); ++index) {
         const CusResult::Loss& loss = result.losses[index];
         const Chips carried = loss.payment.amount + blind;
         if (const Seat* loser = losers[index]) {
             winnerStack += carried;
-            win.Add(loser->number, loser->id, loser->connectId, double(carried),
-                    double(loss.payment.stackAfter), double(winnerStack), double(loss.payment.amount),
-                    double(carried));
+            AddRecord<wire::Won>(win, "seat"_f = loser->number, "id"_f = loser->id,
+                                 "conId"_f = loser->connectId, "carried"_f = double(carried),
+                                 "stack"_f = double(loss.payment.stackAfter),
+                                 "winner's stack"_f = double(winnerStack),
+                                 "paid"_f = double(loss.payment.amount), "loss"_f = double(carried));
             ++shown;
         }
     }
-    win.Add(double(gain));
+    AddTail<wire::Won>(win, "gain"_f = double(gain));
     Broadcast(win);
     After(ReturnSeconds + SecondsPerLoser * shown + FlightSeconds, [this] {
         Broadcast(Build<wire::Finished>());

@@ -116,7 +116,7 @@ Message GapleRoom::ReboughtMessage(const Seat& seat, Chips amount, double balanc
 }
 
 void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "experience"_f = seat.award.experience);
 }
 
 void GapleRoom::Stand(Seat& seat) {

@@ -109,7 +109,8 @@ Message HighLowRoom::ReboughtMessage(const Seat& seat, Chips, double balance) co
 }
 
 void HighLowRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "experience"_f = seat.award.experience);
 }
 
 void HighLowRoom::MemberLeft(const Member& member) {

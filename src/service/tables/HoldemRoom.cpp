@@ -106,7 +106,8 @@ Message HoldemRoom::ReboughtMessage(const Seat& seat, Chips, double balance) con
 }
 
 void HoldemRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "gained"_f = seat.award.experience);
 }
 
 void HoldemRoom::CloseTable() {

@@ -41,13 +41,26 @@ BetRule AsPlayed(BetRule rule) {
 QiuQiuRoom::QiuQiuRoom(RoomSetup setup)
     : GameRoom(std::move(setup), QiuQiuStyle()), houseRule(HouseRule(*this, terms)) {
     SetNextRule(houseRule);
-    AddBetHandlers();
+    const std::pair<const protocol::MessageSpec*, Action::Kind> plainBets[] = {{&wire::Check, Action::Check},
+                                                                               {&wire::Call, Action::Call},
+                                                                               {&wire::AllIn, Action::AllIn},
+                                                                               {&wire::Fold, Action::Fold}};
+    for (const auto& [spec, kind] : plainBets)
+        OnSeated(*spec, [this, kind](Seat& seat, const Fields&) { Submit(seat, {kind}); });
+    OnSeated(wire::Raise,
+             [this](Seat& seat, const Fields& message) { Raise(seat, message.Double("raise")); });
+    OnSeated(wire::Arrange, [this](Seat& seat, const Fields& message) {
+        Action arrange{.kind = Action::Arrange};
+        std::ranges::copy(message.Ints("tile"), arrange.tiles.begin());
+        Submit(seat, arrange);
+    });
     On(wire::ChooseRule, [this](Member& member, const Fields& message) { ChangeRule(member, message); });
-    On(protocol::common::AskStatistics,
-       [this](Member& member, const Fields&) { member.Send(StatisticsMessage()); });
+    On(protocol::common::AskStatistics, [this](Member& member, const Fields&) {
+        member.Send(specials.StatisticsMessage(totalPlayers, totalRounds, highestPot));
+    });
 }
 
-QiuQiuStakes QiuQiuRoom::Stakes() const {
+QiuQiuStakes QiuQiuStakesOf(const TableTerms& terms, BetRule rule) {
     return {terms.buyMin / BlindsPerBuyIn, terms.buyMin / MinRaisesPerBuyIn, rule};
 }
 
@@ -70,13 +83,13 @@ void QiuQiuRoom::SendState(Member& member) {
             state, "seat"_f = number, "conId"_f = seat.connectId, "name"_f = seat.firstname,
             "last name"_f = seat.lastname, "stack"_f = double(StackOf(seat)), "bet"_f = double(bet),
             "computer"_f = seat.computer.has_value(), "VIP"_f = int(seat.vip), "level"_f = seat.level);
-        avatars.Add(number, seat.avatar);
+        AddRecord<wire::Avatars>(avatars, "seat"_f = number, "avatar"_f = seat.avatar);
     }
     const bool midRound = std::ranges::any_of(seats, [](const auto& entry) { return entry.second.inRound; });
     member.Send(time);
     // Before the seats' bets are told, or the table would sweep those into the pots.
     for (int pot = firstUnpaidPot; midRound && pot < std::ssize(round->Pots()); ++pot)
-        member.Send(PotMessage(pot));
+        member.Send(PotMessage(*round, pot));
     member.Send(state);
     member.Send(avatars);
     if (midRound)
@@ -85,16 +98,16 @@ void QiuQiuRoom::SendState(Member& member) {
 
 // What a spectator who has only just come would have seen of the hands and the turn.
 void QiuQiuRoom::ShowRunningRound(const Member& member) {
-    if (const Message deal = DealMessage(0, 0); deal.Count() > 0 && !HandsAreOpen())
+    if (const Message deal = DealMessage(*round, seats, 0, 0); deal.Count() > 0 && !HandsAreOpen())
         member.Send(deal);
     for (const auto& player : round->Players())
         if (const Seat* seat = PlayerAt(player.seat); seat && !player.live)
             member.Send(Build<wire::Folded>("seat"_f = seat->number, "conId"_f = seat->connectId,
                                             "name"_f = seat->firstname));
     if (HandsAreOpen())
-        member.Send(OpenMessage());
+        member.Send(OpenMessage(*round, seats));
     else if (const auto toAct = round->ToAct(); !toAct.empty() && IsAwaited(seats.at(toAct.front())))
-        member.Send(TurnMessage(std::max(0.0, turnEnds - core::Clock::Current().Now())));
+        member.Send(TurnMessage(*round, seats, std::max(0.0, turnEnds - core::Clock::Current().Now())));
 }
 
 Message QiuQiuRoom::JoinedMessage(const Seat& seat) const {
@@ -135,8 +148,9 @@ Message QiuQiuRoom::ReboughtMessage(const Seat& seat, Chips amount, double) cons
 }
 
 void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    message.Add(seat.number, seat.connectId, seat.award.experience, seat.award.totalExperience, seat.level,
-                seat.id, seat.firstname);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "gained"_f = seat.award.experience, "total"_f = seat.award.totalExperience,
+                                "level"_f = seat.level, "id"_f = seat.id, "name"_f = seat.firstname);
 }
 
 void QiuQiuRoom::CloseTable() {
@@ -164,12 +178,15 @@ Message QiuQiuRoom::NewRoundMessage() {
         SetNextRule(houseRule);
     rule = AsPlayed(nextRule);
 
-    Message message = Build<wire::NewRound>(true, "round"_f = totalRounds + 1);
+    const int round = totalRounds + 1;
     if (admin)
-        message.Add(rule, admin->number, admin->connectId, admin->firstname);
-    else if (terms.NeedsVip())
-        message.Add(rule, 0, QString(), QString());
-    return message;
+        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule,
+                                     "admin's seat"_f = admin->number, "conId"_f = admin->connectId,
+                                     "name"_f = admin->firstname);
+    if (terms.NeedsVip())
+        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule, "admin's seat"_f = 0,
+                                     "conId"_f = QString(), "name"_f = QString());
+    return Build<wire::NewRound>(true, "round"_f = round);
 }
 
 void QiuQiuRoom::ChangeRule(Member& member, const protocol::Fields& message) {

@@ -7,8 +7,13 @@
 #include "protocol/tables/QiuQiu.h"
 #include "service/games/QiuQiuRound.h"
 #include "service/tables/GameRoom.h"
+#include "service/tables/QiuQiuSpecials.h"
+#include "service/tables/QiuQiuViews.h"
 
 namespace service {
+
+// The blinds and the smallest raise on these terms, and the rule that is in force.
+QiuQiuStakes QiuQiuStakesOf(const TableTerms& terms, BetRule rule);
 
 class QiuQiuRoom final : public GameRoom<QiuQiuRound> {
 public:
@@ -17,8 +22,6 @@ public:
     explicit QiuQiuRoom(RoomSetup setup);
 
 private:
-    static constexpr int SpecialCount = int(rules::EnumQiuSpecial::None);
-
     // QiuQiuRoom.cpp: seats and the room's admin.
     void SendState(Member& member) override;
     void ShowRunningRound(const Member& member);
@@ -30,38 +33,29 @@ private:
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
     void CloseTable() override;
-    Chips SmallestStack() const override { return Stakes().blind; }
+    Chips SmallestStack() const override { return QiuQiuStakesOf(terms, rule).blind; }
     ProgressKeys Keys() const override;
-    QiuQiuStakes Stakes() const;
     Message NewRoundMessage();
     const Seat* Admin() const;
     void ChangeRule(Member& member, const protocol::Fields& message);
     void SetNextRule(BetRule next);
 
     // QiuQiuRoomBetting.cpp: from the shuffle to the arranging.
-    void AddBetHandlers();
     void StartRound() override;
     void TakeBlinds();
     void Proceed() override;
     void CollectBets();
-    Message PotMessage(int pot) const;
     void DealTiles();
-    Message DealMessage(int firstTile, int viewer);
     void ShowMissedTiles();
     void AskSeats(double seconds);
-    Message TurnMessage(double seconds) const;
     void Raise(Seat& seat, double amount);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
 
     // QiuQiuRoomShowdown.cpp: opening, paying and the statistics of special hands.
     void Showdown();
     bool HandsAreOpen() const { return round->Finished() && round->LiveCount() > 1; }
-    Message OpenMessage();
-    void CountSpecial(Seat& seat, rules::EnumQiuSpecial special);
     void PayOut(std::size_t index, int spreadPot);
     void WindUp();
-    QString SpecialCounts(rules::EnumQiuSpecial special) const;
-    Message StatisticsMessage() const;
 
     // What the room was opened with, and returns to when it has no admin.
     const BetRule houseRule;
@@ -74,7 +68,7 @@ private:
     // The clock's time at which the open turns run out.
     double turnEnds = 0;
     int firstUnpaidPot = 0;
-    std::array<std::array<int, QiuQiuRound::MaxPlayers>, SpecialCount> specialsBySeat{};
+    QiuQiuSpecials specials;
 };
 
 } // namespace service

@@ -26,22 +26,6 @@ constexpr int TileState = 0;
 
 } // namespace
 
-void QiuQiuRoom::AddBetHandlers() {
-    const std::pair<const protocol::MessageSpec*, Action::Kind> plainBets[] = {{&wire::Check, Action::Check},
-                                                                               {&wire::Call, Action::Call},
-                                                                               {&wire::AllIn, Action::AllIn},
-                                                                               {&wire::Fold, Action::Fold}};
-    for (const auto& [spec, kind] : plainBets)
-        OnSeated(*spec, [this, kind](Seat& seat, const Fields&) { Submit(seat, {kind}); });
-    OnSeated(wire::Raise,
-             [this](Seat& seat, const Fields& message) { Raise(seat, message.Double("raise")); });
-    OnSeated(wire::Arrange, [this](Seat& seat, const Fields& message) {
-        Action arrange{.kind = Action::Arrange};
-        std::ranges::copy(message.Ints("tile"), arrange.tiles.begin());
-        Submit(seat, arrange);
-    });
-}
-
 // The panel's slider reaches from below the smallest raise up to the whole stack, whatever there is to call.
 void QiuQiuRoom::Raise(Seat& seat, double amount) {
     if (!IsAwaited(seat))
@@ -60,7 +44,7 @@ void QiuQiuRoom::StartRound() {
 }
 
 void QiuQiuRoom::TakeBlinds() {
-    if (!NewRound(Stakes(), rules::TileSet()))
+    if (!NewRound(QiuQiuStakesOf(terms, rule), rules::TileSet()))
         return EndRound(0);
     Message blinds = Build<wire::Blinds>();
     for (const auto& player : round->Players())
@@ -85,37 +69,18 @@ void QiuQiuRoom::Proceed() {
 
 void QiuQiuRoom::CollectBets() {
     round->Advance();
-    Broadcast(PotMessage(int(round->Pots().size()) - 1));
+    Broadcast(PotMessage(*round, int(round->Pots().size()) - 1));
     const int bets = std::exchange(betsPlaced, 0);
     ProceedAfter(bets > 0 ? CollectSeconds + CollectSecondsPerBet * bets : 0);
-}
-
-Message QiuQiuRoom::PotMessage(int pot) const {
-    Message message = Build<wire::Pot>("pot"_f = pot);
-    for (const SidePot& side : round->Pots()[pot])
-        AddRecord<wire::Pot>(message, "amount"_f = double(side.amount));
-    return message;
 }
 
 void QiuQiuRoom::DealTiles() {
     const int first = round->TilesDealt();
     round->Advance();
-    SendViews([&](int viewer) { return DealMessage(first, viewer); });
+    SendViews([&](int viewer) { return DealMessage(*round, seats, first, viewer); });
     if (first == LastTile)
         ShowMissedTiles();
     ProceedAfter(DealSecondsPerTile * round->LiveCount() * (round->TilesDealt() - first) + PickUpSeconds);
-}
-
-Message QiuQiuRoom::DealMessage(int firstTile, int viewer) {
-    Message deal = Build<wire::Deal>();
-    for (int tile = firstTile; tile < round->TilesDealt(); ++tile)
-        for (const auto& player : round->Players())
-            if (const Seat* seat = PlayerAt(player.seat); seat && player.live)
-                AddRecord<wire::Deal>(
-                    deal, "place in the hand"_f = tile, "conId"_f = seat->connectId, "seat"_f = player.seat,
-                    "tile"_f = player.seat == viewer ? player.tiles[tile] : rules::hiddenTile,
-                    "state"_f = TileState);
-    return deal;
 }
 
 // A VIP who folded early is shown the tile that they would have had; it is in nobody's hand. Nobody else who
@@ -133,29 +98,9 @@ void QiuQiuRoom::ShowMissedTiles() {
 
 void QiuQiuRoom::AskSeats(double seconds) {
     turnEnds = core::Clock::Current().Now() + seconds;
-    Broadcast(TurnMessage(seconds));
+    Broadcast(TurnMessage(*round, seats, seconds));
     for (const int number : round->ToAct())
         Await(seats.at(number), seconds + GraceSeconds);
-}
-
-// One seat's turn to bet, or the time that all have to arrange their hands.
-Message QiuQiuRoom::TurnMessage(double seconds) const {
-    if (round->CurrentPhase() == Phase::Arranging) {
-        Message countdown = Build<wire::ArrangeTime>();
-        for (const int number : round->ToAct())
-            AddRecord<wire::ArrangeTime>(countdown, "seat"_f = number, "time"_f = Milliseconds(seconds),
-                                         "conId"_f = seats.at(number).connectId);
-        return countdown;
-    }
-    const Seat& seat = seats.at(round->ToAct().front());
-    const QiuQiuView view = round->ViewOf(seat.number);
-    const BetOptions& options = view.options;
-    return Build<wire::Turn>(
-        "seat"_f = seat.number, "conId"_f = seat.connectId, "stack"_f = double(view.stack),
-        "bet"_f = double(view.bet), "to call"_f = double(options.toCall),
-        "smallest raise"_f = double(options.minRaise), "pot"_f = double(view.pot),
-        "check"_f = options.canCheck, "call"_f = options.canCall, "raise"_f = options.canRaise,
-        "all-in"_f = options.canAllIn, "time"_f = Milliseconds(seconds), "fold"_f = options.canFold);
 }
 
 double QiuQiuRoom::Announce(Seat& seat, const Action& action, Chips paid) {

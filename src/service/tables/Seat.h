@@ -41,6 +41,12 @@ struct Seat : Identity {
 // By seat number.
 using Seats = std::map<int, Seat>;
 
+// The seat of a player who was dealt in there and has not left, or null.
+inline const Seat* InRoundAt(const Seats& seats, int number) {
+    const auto found = seats.find(number);
+    return found != seats.end() && found->second.inRound ? &found->second : nullptr;
+}
+
 // What the seats won of the pots, for their performance: a pot that goes back is no win.
 void NoteWinnings(Seats& seats, std::span<const Payout> payouts);
 

@@ -13,10 +13,6 @@ namespace {
 
 namespace wire = protocol::common;
 
-constexpr std::size_t MaxMembers = 50;
-
-const Seats NoGuests;
-
 } // namespace
 
 TableReach::TableReach(Context& context)
@@ -26,14 +22,7 @@ TableReach::TableReach(Context& context)
       rooms(context.rooms) {}
 
 TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
-    : Room(VetTable(setup, tableStyle.game)), context(setup.context), style(std::move(tableStyle)),
-      terms(*this, style) {
-    SetData("Game", core::EnumName(style.game));
-    SetData("Status", core::EnumName(terms.status));
-    SetData("Code", LevelCode(terms.level));
-    SetData("Max", QString::number(style.seats.size()));
-    if (style.guestPlaces.first > 0)
-        guestPlaces.emplace(context, *this, terms, style.guestPlaces);
+    : SeatedRoom(std::move(setup), std::move(tableStyle)) {
     if (style.rotatingBank)
         bank.emplace();
     if (style.cashier)
@@ -62,71 +51,8 @@ TableRoom::~TableRoom() {
             context.computers.Left(seat.connectId);
 }
 
-const Seat* TableRoom::SeatOf(const QString& connectId) const {
-    const auto found =
-        std::ranges::find(seats, connectId, [](const auto& entry) { return entry.second.connectId; });
-    return found != seats.end() ? &found->second : nullptr;
-}
-
-const Seats& TableRoom::Guests() const {
-    return guestPlaces ? guestPlaces->All() : NoGuests;
-}
-
-Seat* TableRoom::PlayerAt(int number) {
-    Seat* place = nullptr;
-    if (guestPlaces && guestPlaces->Includes(number))
-        place = guestPlaces->At(number);
-    else if (const auto found = seats.find(number); found != seats.end())
-        place = &found->second;
-    return place && place->inRound ? place : nullptr;
-}
-
-void TableRoom::On(const protocol::MessageSpec& spec, MemberHandler handler) {
-    if (spec.direction != protocol::ToRoom)
-        throw std::logic_error(std::string(spec.type) + " is not sent to a room");
-    handlers[spec.Type()] = {&spec, std::move(handler)};
-}
-
-void TableRoom::OnSeated(const protocol::MessageSpec& spec, SeatHandler handler) {
-    On(spec, [this, handler = std::move(handler)](Member& member, const protocol::Fields& message) {
-        if (const Seat* seat = SeatOf(member.connectId))
-            handler(seats.at(seat->number), message);
-    });
-}
-
-void TableRoom::OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler, MemberHandler unplaced) {
-    On(spec, [this, handler = std::move(handler),
-              unplaced = std::move(unplaced)](Member& member, const protocol::Fields& message) {
-        if (const Seat* seat = SeatOf(member.connectId))
-            handler(seats.at(seat->number), message);
-        else if (Seat* guest = guestPlaces ? guestPlaces->For(member) : nullptr)
-            handler(*guest, message);
-        else
-            unplaced(member, message);
-    });
-}
-
 Message TableGame::PresenceOf(const Member& member, bool present) const {
     return PresenceMessage(member, present);
-}
-
-void TableRoom::SendTo(const Seat& seat, const Message& message) const {
-    if (const Member* member = FindMember(seat.connectId))
-        member->Send(message);
-}
-
-void TableRoom::SendViews(const std::function<Message(int viewer)>& messageFor) const {
-    for (const Member* member : Members()) {
-        const Seat* seat = SeatOf(member->connectId);
-        if (!seat && guestPlaces)
-            seat = guestPlaces->Of(member->connectId);
-        member->Send(messageFor(seat && seat->inRound ? seat->number : 0));
-    }
-}
-
-void TableRoom::CheckJoin(const QString&) {
-    if (Members().size() >= MaxMembers)
-        throw Refused(protocol::error::RoomIsFull, "This room is full");
 }
 
 void TableRoom::OnJoined(Member& member) {
@@ -136,12 +62,6 @@ void TableRoom::OnJoined(Member& member) {
     Broadcast(PresenceOf(member, true), &member);
     ArrangeCompany();
     PublishData();
-}
-
-void TableRoom::OnMessage(Member& member, const Message& message) {
-    // Reading the fields checks the message against its declaration: a misfit goes no further.
-    if (const auto handler = handlers.find(message.Type()); handler != handlers.end())
-        handler->second.handle(member, protocol::Fields(*handler->second.spec, message));
 }
 
 void TableRoom::OnLeft(Member& member) {

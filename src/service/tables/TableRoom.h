@@ -13,57 +13,25 @@
 // settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
 // never played, but for what its leavers took or left and for the steps that the players have seen.
 
-#include "protocol/Fields.h"
 #include "service/games/Betting.h"
 #include "service/tables/BankRotation.h"
 #include "service/tables/Cashier.h"
 #include "service/tables/Company.h"
-#include "service/tables/GuestPlaces.h"
-#include "service/tables/Seat.h"
-#include "service/tables/TableGame.h"
-#include "service/tables/TableReach.h"
-#include "service/tables/TableTerms.h"
+#include "service/tables/SeatedRoom.h"
 
 namespace service {
 
-using protocol::AddRecord;
-using protocol::AddTail;
-using protocol::Begin;
-using protocol::Build;
-using protocol::Fields;
-// Each value that a room sends is named as its declaration names it: "seat"_f = seat.number.
-using namespace protocol::literals;
-
 class MiniCemeDealer;
 
-class TableRoom : public Room, protected TableGame {
+class TableRoom : public SeatedRoom {
 public:
     ~TableRoom() override;
 
-    const Seats& TakenSeats() const { return seats; }
-    const Seat* SeatOf(const QString& connectId) const;
-    // The guests who have a place at the table, by place.
-    const Seats& Guests() const;
-
 protected:
-    // A handler reads a message that fits the declaration that it was registered with.
-    using MemberHandler = std::function<void(Member&, const protocol::Fields&)>;
-    using SeatHandler = std::function<void(Seat&, const protocol::Fields&)>;
-
     TableRoom(RoomSetup setup, TableStyle style);
 
-    // A later handler replaces an earlier one of its type. A message that does not fit the declaration is
-    // dropped alone before any handler sees it. Spectators never reach a seat handler.
-    void On(const protocol::MessageSpec& spec, MemberHandler handler);
-    void OnSeated(const protocol::MessageSpec& spec, SeatHandler handler);
     // The handler of the buy-in, for a game whose buy-in does more than take a seat.
     void Buy(Member& member, const protocol::Fields& message);
-    double Balance(const QString& player) const;
-    // The first free seat in the order in which computer players take them, or 0.
-    int FreeSeat() const;
-    // Reaches seats, and at a table where guests bet, guests too, each at their place. When every guest place
-    // is taken, `unplaced` answers the member instead.
-    void OnPlaced(const protocol::MessageSpec& spec, SeatHandler handler, MemberHandler unplaced);
 
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
@@ -81,20 +49,6 @@ protected:
     // buy more that is still open is taken as answered once the seat can afford a round.
     void Rebuy(Seat& seat, Chips amount);
 
-    // The seat or guest at that place in the round; null when the player who was dealt in there has left.
-    Seat* PlayerAt(int number);
-    Chips StackOf(const Seat& seat) const { return seat.inRound ? StackInRound(seat.number) : seat.stack; }
-    void SendTo(const Seat& seat, const Message& message) const;
-    // Each member gets a message of their own, made for the place that they play in this round, or for 0.
-    void SendViews(const std::function<Message(int viewer)>& messageFor) const;
-
-    // Only what a table uses of the service.
-    const TableReach context;
-    const TableStyle style;
-    const TableTerms terms;
-    Seats seats;
-    // At a table where guests bet; a table that shows its watchers gives each a place as they come.
-    std::optional<GuestPlaces> guestPlaces;
     // At a table whose style has a rotating bank, or seated top-ups and cash-outs.
     std::optional<BankRotation> bank;
     std::optional<Cashier> cashier;
@@ -113,9 +67,7 @@ protected:
     bool HasChipsHeld(const QString& player) const;
 
 private:
-    void CheckJoin(const QString& connectId) override;
     void OnJoined(Member& member) override;
-    void OnMessage(Member& member, const Message& message) override;
     void PublishData();
 
     // TableRoomSeats.cpp
@@ -137,11 +89,6 @@ private:
     void AnnounceAwards();
     void ReviewSeat(Seat& seat);
 
-    struct Handler {
-        const protocol::MessageSpec* spec;
-        MemberHandler handle;
-    };
-    std::map<QString, Handler> handlers;
     const Company company{context, style, terms};
     std::unique_ptr<MiniCemeDealer> sideGame;
     // A round is running, or the pause before one.

@@ -114,16 +114,18 @@ void TableRoom::EndRound(double pauseSeconds) {
 
 void TableRoom::AnnounceAwards() {
     Message experience = Begin(*style.experience), points = Begin(*style.points),
-            achievements = Begin(protocol::common::Achievements);
+            achievements = Begin<protocol::common::Achievements>();
     for (const auto& [number, seat] : seats) {
         if (!seat.inRound)
             continue;
         AddExperienceRecord(experience, seat);
         if (seat.award.points > 0)
-            points.Add(number, seat.award.points);
+            AddRecord(*style.points, points, "seat"_f = number, "points"_f = seat.award.points);
         for (const Achievement* unlocked : seat.award.unlocked)
-            achievements.Add(number, seat.id, seat.connectId, unlocked->id, unlocked->title,
-                             seat.award.totalExperience);
+            AddRecord<protocol::common::Achievements>(
+                achievements, "seat"_f = number, "id"_f = seat.id, "conId"_f = seat.connectId,
+                "achievement"_f = unlocked->id, "title"_f = unlocked->title,
+                "total experience"_f = seat.award.totalExperience);
     }
     for (const Message* message : {&experience, &points, &achievements})
         if (message->Count() > 0)

@@ -13,16 +13,6 @@ constexpr double SettleInSeconds = 2;
 
 } // namespace
 
-double TableRoom::Balance(const QString& player) const {
-    return context.accounts.Balance(player, terms.currency);
-}
-
-int TableRoom::FreeSeat() const {
-    const auto free =
-        std::ranges::find_if(style.seats, [this](int number) { return !seats.contains(number); });
-    return free != style.seats.end() ? *free : 0;
-}
-
 void TableRoom::Buy(Member& member, const protocol::Fields& message) {
     int number = message.Int("seat");
     const double amount = message.Double("amount");
