@@ -1,27 +1,24 @@
 #include "program/Games.h"
 
-#include <algorithm>
-#include <vector>
+#include "core/Additions.h"
 
 namespace program {
 namespace {
 
-std::vector<RegisterGame>& Added() {
-    static std::vector<RegisterGame> added;
+core::Additions<engine::Scenes&>& Added() {
+    static core::Additions<engine::Scenes&> added;
     return added;
 }
 
 } // namespace
 
-void AddGame(RegisterGame registers) {
-    if (std::ranges::find(Added(), registers) == Added().end())
-        Added().push_back(registers);
+void AddGame(GameRegistration registers) {
+    Added().Add(registers);
 }
 
 void RegisterGames(engine::Scenes& scenes) {
     RegisterListedGames(scenes);
-    for (const RegisterGame registers : Added())
-        registers(scenes);
+    Added().CallAll(scenes);
 }
 
 } // namespace program

@@ -8,10 +8,10 @@
 
 namespace program {
 
-using RegisterGame = void (*)(engine::Scenes& scenes);
+using GameRegistration = void (*)(engine::Scenes& scenes);
 
 // Before the program starts. Adding a function again is harmless.
-void AddGame(RegisterGame registers);
+void AddGame(GameRegistration registers);
 
 // The program's own games, then those added.
 void RegisterGames(engine::Scenes& scenes);

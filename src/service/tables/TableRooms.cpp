@@ -1,27 +1,24 @@
 #include "service/tables/TableRooms.h"
 
-#include <algorithm>
-#include <vector>
+#include "core/Additions.h"
 
 namespace service {
 namespace {
 
-std::vector<RegisterRooms>& Added() {
-    static std::vector<RegisterRooms> added;
+core::Additions<Rooms&>& Added() {
+    static core::Additions<Rooms&> added;
     return added;
 }
 
 } // namespace
 
-void AddTableRooms(RegisterRooms registers) {
-    if (std::ranges::find(Added(), registers) == Added().end())
-        Added().push_back(registers);
+void AddTableRooms(RoomRegistration registers) {
+    Added().Add(registers);
 }
 
 void RegisterTableRooms(Rooms& rooms) {
     RegisterListedTableRooms(rooms);
-    for (const RegisterRooms registers : Added())
-        registers(rooms);
+    Added().CallAll(rooms);
 }
 
 } // namespace service

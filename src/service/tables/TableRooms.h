@@ -8,10 +8,10 @@
 
 namespace service {
 
-using RegisterRooms = void (*)(Rooms& rooms);
+using RoomRegistration = void (*)(Rooms& rooms);
 
 // Before the service starts. Adding a function again is harmless.
-void AddTableRooms(RegisterRooms registers);
+void AddTableRooms(RoomRegistration registers);
 
 // The service's own rooms, then those added.
 void RegisterTableRooms(Rooms& rooms);
