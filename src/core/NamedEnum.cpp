@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace core {
 
@@ -30,6 +31,18 @@ std::optional<int> EnumTable::Find(const QString& name) const {
         if (names[i].compare(name, Qt::CaseInsensitive) == 0)
             return values[i];
     return std::nullopt;
+}
+
+void EnumTable::Add(int value, const QString& name) {
+    const std::optional<int> named = Find(name);
+    if (named == value && Name(value) == name)
+        return;
+    if (named || Has(value) || name.isEmpty())
+        throw std::invalid_argument("The enumeration already holds " + name.toStdString() + " or " +
+                                    std::to_string(value));
+    const auto at = std::ranges::upper_bound(values, value) - values.begin();
+    values.insert(values.begin() + at, value);
+    names.insert(names.begin() + at, name);
 }
 
 } // namespace core

@@ -28,7 +28,11 @@ public:
 
     template <NamedEnum T>
     static const EnumTable& Of() {
-        static const EnumTable table(EnumDeclaration(T{}));
+        return Edit<T>();
+    }
+    template <NamedEnum T>
+    static EnumTable& Edit() {
+        static EnumTable table(EnumDeclaration(T{}));
         return table;
     }
 
@@ -36,6 +40,9 @@ public:
     bool Has(int value) const;
     QString Name(int value) const;
     std::optional<int> Find(const QString& name) const;
+    // Gives a value that the declaration does not list. Giving one again is harmless; a number or a name that
+    // another value holds is refused with std::invalid_argument.
+    void Add(int value, const QString& name);
 
 private:
     std::vector<int> values;
@@ -60,6 +67,14 @@ std::vector<T> EnumValues() {
     for (const int value : EnumTable::Of<T>().Values())
         result.push_back(static_cast<T>(value));
     return result;
+}
+
+// For a part of the program that declares a value of its own as it registers, before anything reads the
+// enumeration.
+template <NamedEnum T>
+T AddEnumValue(int value, const QString& name) {
+    EnumTable::Edit<T>().Add(value, name);
+    return static_cast<T>(value);
 }
 
 // Letter case does not matter.

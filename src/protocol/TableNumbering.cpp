@@ -1,6 +1,8 @@
 #include "protocol/TableNumbering.h"
 
 #include <array>
+#include <map>
+#include <stdexcept>
 
 namespace protocol {
 namespace {
@@ -14,27 +16,34 @@ constexpr int RegionCount = 5;
 constexpr int NumbersPerLevel = 200;
 constexpr int CodesPerRegion = 10;
 
-struct Scheme {
-    int firstNumber;
-    // Macau's region code in each half of the levels.
-    int lowerCode;
-    int upperCode;
-    bool upperIsVip;
-    int seats;
-};
+// The listed games, in the order of EnumGameType; those that register themselves follow.
+std::map<EnumGameType, TableScheme>& Schemes() {
+    static std::map<EnumGameType, TableScheme> schemes = [] {
+        constexpr std::array<TableScheme, 9> listed{{
+            {1, 11, 12, true, 7},
+            {51, 13, 14, true, 4},
+            {151, 17, 18, false, 7},
+            {101, 15, 16, false, 7},
+            {1, 59, 60, false, 7},
+            {51, 101, 102, false, 6},
+            {151, 143, 144, false, 6},
+            {1, 185, 186, true, 9},
+            {51, 227, 268, true, 4},
+        }};
+        std::map<EnumGameType, TableScheme> result;
+        for (int game = 0; game < std::ssize(listed); ++game)
+            result[static_cast<EnumGameType>(game)] = listed[game];
+        return result;
+    }();
+    return schemes;
+}
 
-// In the order of EnumGameType.
-constexpr std::array<Scheme, 9> Schemes{{
-    {1, 11, 12, true, 7},
-    {51, 13, 14, true, 4},
-    {151, 17, 18, false, 7},
-    {101, 15, 16, false, 7},
-    {1, 59, 60, false, 7},
-    {51, 101, 102, false, 6},
-    {151, 143, 144, false, 6},
-    {1, 185, 186, true, 9},
-    {51, 227, 268, true, 4},
-}};
+const TableScheme& SchemeOf(EnumGameType game) {
+    const auto found = Schemes().find(game);
+    if (found == Schemes().end())
+        throw std::out_of_range("No numbering for game " + std::to_string(ToInt(game)));
+    return found->second;
+}
 
 constexpr std::array PremiumCodes{10, 16, 21, 26, 31, 36, 41, 46, 51};
 constexpr int PremiumNumbersPerLevel = 100;
@@ -45,13 +54,19 @@ NumberedTable MakeTable(EnumGameType game, int level, int index, int code, int n
             .game = game,
             .level = level,
             .region = static_cast<EnumRegion>(ToInt(EnumRegion::Macau) + index % RegionCount),
-            .seats = Schemes.at(ToInt(game)).seats};
+            .seats = SchemeOf(game).seats};
 }
 
 } // namespace
 
+EnumGameType AddGameType(int number, const QString& name, const TableScheme& scheme) {
+    const EnumGameType game = core::AddEnumValue<EnumGameType>(number, name);
+    Schemes()[game] = scheme;
+    return game;
+}
+
 std::vector<NumberedTable> NumberTables(EnumGameType game, const std::vector<int>& counts) {
-    const Scheme& scheme = Schemes.at(ToInt(game));
+    const TableScheme& scheme = SchemeOf(game);
     std::vector<NumberedTable> tables;
     for (int level = 0; level < std::min<int>(LevelCount, std::ssize(counts)); ++level) {
         const bool upper = level >= LevelsPerHalf;

@@ -6,6 +6,7 @@
 #include "backend/StaticObject.h"
 #include "backend/TableJoin.h"
 #include "protocol/MessageSpec.h"
+#include "protocol/TableNumbering.h"
 #include "protocol/tables/Cus.h"
 #include "support/FakeConnection.h"
 
@@ -48,6 +49,19 @@ TEST(RoomNumbering, MoreRoomsGoRoundTheRegions) {
     EXPECT_TRUE(Describe(rooms, 0, true).endsWith("51001 Cruise NoRule, 10002 Sentosa NoRule"));
     EXPECT_EQ(Describe(rooms, 4, true), "10401 Macau Custom, 10402 Macau AllInFold, 10403 Macau AllInOnly, "
                                         "16403 Vegas Custom, 16404 Vegas AllInFold, 16405 Vegas AllInOnly");
+}
+
+TEST(RoomNumbering, AGameThatDeclaresItselfNumbersItsTablesByItsOwnScheme) {
+    const EnumGameType tumble = protocol::AddGameType(
+        40, "Tumble",
+        {.firstNumber = 101, .lowerCode = 301, .upperCode = 302, .upperIsVip = true, .seats = 3});
+    EXPECT_EQ(EnumFromName<EnumGameType>("tumble"), tumble);
+    const auto rooms = NumberRooms(tumble, {.roomlevelcounts = {{"tumble", "2`0`0`0`0`1`"}}});
+    EXPECT_EQ(Describe(rooms, 0), "301101 Macau Free, 311101 Vegas Free");
+    EXPECT_EQ(Describe(rooms, 5), "302101 Macau VIP");
+    EXPECT_EQ(std::pair(rooms.front().ver, rooms.front().max), std::pair(QString("Tumble"), 3));
+    EXPECT_THROW(protocol::AddGameType(41, "Gaple", {}), std::invalid_argument);
+    EXPECT_THROW(protocol::AddGameType(ToInt(Cus), "Other", {}), std::invalid_argument);
 }
 
 // Lists its players, greets each at once with where it was opened from, and echoes.

@@ -62,6 +62,22 @@ TEST_F(UtilTest, EnumerationsKnowTheirNames) {
     EXPECT_EQ(EnumFromInt<EnumEmoji>(30), std::nullopt);
 }
 
+namespace {
+NAMED_ENUM(EnumPiece, Pawn, Rook = 5);
+}
+
+TEST_F(UtilTest, AnEnumerationTakesValuesThatItDoesNotListInOrderAndRefusesTakenOnes) {
+    const EnumPiece queen = core::AddEnumValue<EnumPiece>(3, "Queen");
+    EXPECT_NO_THROW(core::AddEnumValue<EnumPiece>(3, "Queen"));
+    EXPECT_THAT(EnumValues<EnumPiece>(), testing::ElementsAre(EnumPiece::Pawn, queen, EnumPiece::Rook));
+    EXPECT_EQ(EnumFromName<EnumPiece>("queen"), queen);
+    EXPECT_EQ(EnumName(queen), "Queen");
+    for (const auto& [value, name] : {std::pair(3, "King"), std::pair(4, "Rook"), std::pair(4, "QUEEN"),
+                                      std::pair(0, "Knight"), std::pair(4, "")})
+        EXPECT_THROW(core::AddEnumValue<EnumPiece>(value, name), std::invalid_argument) << value << name;
+    EXPECT_EQ(EnumValues<EnumPiece>().size(), 3u);
+}
+
 TEST_F(UtilTest, ListsDropAnUnclosedTailAndRefuseBadNumbers) {
     EXPECT_THAT(Util::ParseToListInt("10`20``30`40"), ElementsAre(10, 20, 30));
     EXPECT_THAT(Util::ParseToListString("10`20``30`40"), ElementsAre("10", "20", "", "30"));

@@ -1,5 +1,6 @@
 #include "app/model/GameFacts.h"
 #include "program/Games.h"
+#include "protocol/TableNumbering.h"
 #include "support/StageTest.h"
 
 namespace {
@@ -8,6 +9,13 @@ using namespace app;
 using testing::ElementsAre;
 
 using GameFacts = StageTest;
+
+// A game built apart from the program's folders, which declares its own value and scene.
+void RegisterTumble(engine::Scenes&) {
+    const EnumGameType tumble =
+        protocol::AddGameType(40, "Tumble", {.lowerCode = 301, .upperCode = 302, .seats = 3});
+    Games::Add({.game = tumble, .scene = core::AddEnumValue<EnumScene>(40, "SceneTumble"), .capacity = 3});
+}
 
 TEST_F(GameFacts, EachGameDerivesItsLimitsFromItsOwnBase) {
     program::RegisterGames(engine::SceneManager());
@@ -51,6 +59,19 @@ TEST_F(GameFacts, EachGameDerivesItsLimitsFromItsOwnBase) {
     EXPECT_EQ(room.BuyMin(), 5000);
     room.status = "PREMIUM";
     EXPECT_EQ(room.BuyMin(), 1000);
+}
+
+TEST_F(GameFacts, AGameBuiltApartRegistersAfterTheProgramsOwnAndJoinsTheirLists) {
+    program::AddGame(&RegisterTumble);
+    program::AddGame(&RegisterTumble);
+    program::RegisterGames(engine::SceneManager());
+    program::RegisterGames(engine::SceneManager());
+    const std::optional<EnumGameType> tumble = Games::Named("tumble");
+    ASSERT_TRUE(tumble);
+    EXPECT_EQ(Games::All().size(), 10u);
+    EXPECT_EQ(Games::All().back(), *tumble);
+    EXPECT_EQ(Games::Of(*tumble)->scene, EnumFromName<EnumScene>("SceneTumble"));
+    EXPECT_EQ(Games::NameOf(*tumble), "Tumble");
 }
 
 } // namespace

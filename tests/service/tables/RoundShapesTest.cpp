@@ -1,4 +1,5 @@
 #include "service/tables/ShapeRooms.h"
+#include "service/tables/TableRooms.h"
 #include "service/tables/TableTest.h"
 
 namespace service {
@@ -7,6 +8,14 @@ namespace {
 using namespace shapes;
 
 constexpr double Unit = BuyIn / 10;
+
+// A game that the service's own list does not name offers its room from wherever it is built, before the
+// service starts.
+constexpr auto AddedGuessType = "GuessAdded";
+void RegisterAddedRooms(Rooms& rooms) {
+    rooms.Register<GuessRoom>(AddedGuessType);
+}
+const bool addedRooms = (AddTableRooms(&RegisterAddedRooms), true);
 
 class RoundShapesTest : public TableTest {
 protected:
@@ -180,6 +189,16 @@ TEST_F(RoundShapesTest, OnePlayerPlaysAgainstTheHouseAndTheRoundEndsWhenTheyLeav
     EXPECT_THAT(ann->All(Joined), testing::SizeIs(1));
     EXPECT_EQ(context.stakes.Amount(roomId, ann.Id()), 0);
     EXPECT_EQ(AllChips(), start);
+}
+
+TEST_F(RoundShapesTest, ARoomAddedFromOutsideTheServiceIsOfferedAndPlays) {
+    ASSERT_TRUE(addedRooms);
+    UseTable("905", AddedGuessType);
+    const Guest ann = Arrive("Ann");
+    Sit(ann, 1);
+    ann->Next(GuessTurn);
+    ann->Send<Pick>(1);
+    EXPECT_EQ(ann->Next(Picked).Int("higher"), 1);
 }
 
 } // namespace
