@@ -44,9 +44,11 @@ Node {
         width: 190
         y: 1.62
 
+        // No plate until the house's bank is known.
         Pill {
             anchors.fill: parent
             border.color: "#66f5c451"
+            visible: bankText.text !== ""
         }
         Label {
             id: bankText

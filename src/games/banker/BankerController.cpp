@@ -99,6 +99,7 @@ void BankerController::HandleCount(bool start, int seconds, const QString& capti
 
 void BankerController::HandleReset(bool newRound) {
     counting = counting && !newRound;
+    OwnSeat::SetInRound(false);
     readyDatas.clear();
     betController->HideBet();
     betController->HideReady();
@@ -115,6 +116,7 @@ void BankerController::HandleReset(bool newRound) {
 void BankerController::HandleFinish() {
     counting = false;
     OwnSeat::SetDealer(false);
+    OwnSeat::SetInRound(false);
     Start(tiles->ShuffleCoroutine(false));
 }
 
@@ -125,6 +127,10 @@ void BankerController::HandleBlind(const BlindDeal& deal) {
     betController->SetBuyDealer(deal.buyDealer);
     money->SetDealer(deal.banker, true, true);
     OwnSeat::SetDealer(deal.banker != House && deal.banker == PIO::userSitNo && IsUser(deal.bankerConId));
+    // The room deals every seat in, the bank's among them, and changes their chips only once the round is
+    // over.
+    OwnSeat::SetInRound(std::ranges::any_of(
+        deal.hands, [this](const DealtHand& hand) { return layout->IsOwn(hand.sit, hand.conId); }));
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
 
     std::vector<DealtHand> payers;

@@ -148,6 +148,7 @@ void BankerController::OnOwnSeatLost(const Departure&) {
     HideStand();
     betController->RemoveSit();
     OwnSeat::SetDealer(false);
+    OwnSeat::SetInRound(false);
 }
 
 // The bank goes back to the house with the banker who stands up or leaves.

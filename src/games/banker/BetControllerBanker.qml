@@ -179,6 +179,7 @@ Canvas {
             id: btnCheck
 
             height: 60
+            size: Theme.fontSmall + 1
             text: "CHECK"
             variant: "blue"
             width: 72
@@ -207,6 +208,7 @@ Canvas {
             id: btnAllIn
 
             height: 60
+            size: Theme.fontSmall + 1
             text: "ALL IN"
             variant: "violet"
             width: 70

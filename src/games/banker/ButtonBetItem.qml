@@ -1,9 +1,11 @@
+// A bet amount on the banker tables' panel, lettered as its neighbours CHECK and ALL IN are.
 import QtQuick
 import app.ui.controls
+import table.objects.betting
 
-Button {
+ActionButton {
     height: 60
-    size: Theme.fontLarge
+    size: Theme.fontSmall + 1
     variant: "green"
     width: 128
 }

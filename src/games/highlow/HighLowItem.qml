@@ -1,4 +1,6 @@
-// One option's badge: its name, and the stake once it is offered or chosen.
+// One option's badge: its name, and the stake once it is offered or chosen. A fan turns about its seat, often
+// pulled in from the edge of the screen, so its badges pass behind the places' portraits, marks and plates
+// rather than over them.
 import QtQuick
 import engine
 import app.ui.controls
@@ -8,8 +10,8 @@ Node {
         id: badge
 
         height: 64
-        sortingLayer: Layer.UI
-        sortingOrder: 20
+        sortingLayer: Layer.Players
+        sortingOrder: -1
         width: 120
 
         Picture {

@@ -21,6 +21,11 @@ constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 // How far the button lies from a seat's cards, towards the table's centre.
 constexpr float DealerChipReach = 0.5f;
+// The two seats beside the logo keep the button straight under their cards and a little outwards, off the
+// room's line under the logo.
+constexpr float DealerChipTopRow = 1.5f;
+constexpr float DealerChipBelow = 0.4f;
+constexpr float DealerChipOutwards = 0.1f;
 
 } // namespace
 
@@ -37,6 +42,12 @@ void HoldemCards::MoveDealerChip(Vec3 to, double seconds) {
         return;
     chipDealer->node.KillTweens();
     Animate(chipDealer).Move(to, seconds);
+}
+
+Vec3 HoldemCards::DealerChipBeside(Vec3 row) const {
+    if (row.y() > DealerChipTopRow)
+        return row + Vec(row.x() < 0 ? -DealerChipOutwards : DealerChipOutwards, -DealerChipBelow, 0);
+    return row + (tableCenter->Position() - row).normalized() * DealerChipReach;
 }
 
 void HoldemCards::CollectAll() {
@@ -95,9 +106,7 @@ Routine HoldemCards::DealCoroutine(rules::Cards cards, std::optional<rules::Texa
                                    OnCallback onOpened) {
     ++DealInProgress;
     if (!cards.empty()) {
-        const Vec3 row = Row(cards.front().sit).Position();
-        MoveDealerChip(row + (tableCenter->Position() - row).normalized() * DealerChipReach,
-                       DealerChipSeconds);
+        MoveDealerChip(DealerChipBeside(Row(cards.front().sit).Position()), DealerChipSeconds);
     }
     for (const rules::RMCard& card : cards) {
         PosCardRm& row = Row(card.sit);

@@ -53,6 +53,7 @@ public:
 
     // Shuffles and deals under way, which a harness waits for.
     int DealInProgress = 0;
+    const Chip* DealerChip() const { return chipDealer.Get(); }
     // The scale of an opened hand's cards within their row.
     Vec3 openScale = Uniform(0.4);
 
@@ -64,6 +65,7 @@ private:
     void Restore(PosCardRm& row);
 
     void MoveDealerChip(Vec3 to, double seconds);
+    Vec3 DealerChipBeside(Vec3 row) const;
 
     const Ref<CardDeck> deck = BindSelf();
     Ref<PosCardRm> posTableCard = Bind("posTableCard");

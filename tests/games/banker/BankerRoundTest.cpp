@@ -281,3 +281,28 @@ TEST_F(BankerRound, NoStackOrMarkerLiesOnAnotherPlacesPieces) {
                             << place << "'s " << what << " on place " << other << "'s " << whose;
     }
 }
+
+// The panel's turn buttons letter their words at one size, the amounts as CHECK and ALL IN.
+TEST_F(BankerRound, TheTurnButtonsLetterTheirWordsAtOneSize) {
+    Open();
+    Game().betController->AddPlayer();
+    Game().betController->AddSit(InHand, 0, {});
+    Game().betController->ShowBet({10'000, 20'000, 50'000, 100'000}, true, 10'000);
+    Advance(1);
+    std::map<QString, qreal> heights;
+    for (const QString id : {"btnCheck", "btnBet1", "btnBet2", "btnBet3", "btnBet4", "btnAllIn"}) {
+        ASSERT_TRUE(FindId(id)) << id.toStdString();
+        std::vector<QQuickItem*> items{FindId(id)};
+        while (!items.empty()) {
+            QQuickItem* item = items.back();
+            items.pop_back();
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                heights[item->property("text").toString()] = item->property("contentHeight").toReal();
+            for (QQuickItem* child : item->childItems())
+                items.push_back(child);
+        }
+    }
+    ASSERT_EQ(heights.size(), 6u);
+    for (const auto& [word, height] : heights)
+        EXPECT_EQ(height, heights.at("CHECK")) << word.toStdString();
+}

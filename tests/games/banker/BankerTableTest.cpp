@@ -115,6 +115,26 @@ TEST_P(BankerAgainstRoom, APlayerTakesTheBankBanksARoundGivesItUpAndCashesOut) {
         20));
 }
 
+// The room changes a dealt seat's chips only after the round, and the popups say so as they open, not only at
+// the confirmation; between rounds they say nothing of it.
+TEST_P(BankerAgainstRoom, TheBuyInSaysAsItOpensThatChipsWaitForTheRoundsEnd) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(PlayUntil(wire::BlindQiu, play, 120));
+    for (const QString button : {"btnBuy", "btnMin"}) {
+        TapId(button);
+        Settle();
+        EXPECT_TRUE(Sees(SingletonLanguange::Get("BuyBetweenRounds"))) << button.toStdString();
+        ASSERT_TRUE(PopupManager::Frontmost());
+        PopupManager::Frontmost()->Hide(false);
+        Settle();
+    }
+    ASSERT_TRUE(PlayUntil(wire::NewRound, play, 120));
+    TapId("btnBuy");
+    Settle();
+    EXPECT_FALSE(Sees(SingletonLanguange::Get("BuyBetweenRounds")));
+}
+
 TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();

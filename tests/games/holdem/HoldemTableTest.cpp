@@ -124,6 +124,31 @@ TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
     }
 }
 
+// The button goes to the first seat dealt; beside the logo it must leave the room's line under the logo
+// clear.
+TEST_F(HoldemTable, TheDealersButtonLeavesTheRoomLineClear) {
+    for (const int first : {1, 9, 2}) {
+        Open();
+        for (const int sit : {first, 5})
+            Join(sit);
+        Advance(3);
+        Deal({first, 5}, 1'000, 99'000);
+        Advance(3);
+        ASSERT_TRUE(FindId("infoText"));
+        const QQuickItem& line = *FindId("infoText");
+        ASSERT_FALSE(line.property("text").toString().isEmpty());
+        const QQuickItem& button =
+            dynamic_cast<const engine::SpriteNode&>(Game().cards->DealerChip()->node).Item();
+        const QRectF buttonRect = button.mapRectToScene(button.boundingRect());
+        // The line's own width is the logo's; its text is centred on it.
+        const QRectF lineRect = line.mapRectToScene(line.boundingRect());
+        const qreal textWidth = line.property("contentWidth").toReal();
+        const QRectF textRect(lineRect.center().x() - textWidth / 2, lineRect.top(), textWidth,
+                              lineRect.height());
+        EXPECT_FALSE(textRect.intersects(buttonRect)) << first;
+    }
+}
+
 // Seats, pots and side pots that a message names are checked against the table's own; a share of a split for
 // a place that is no seat is left out alone.
 TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {

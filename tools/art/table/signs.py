@@ -207,11 +207,12 @@ def banners():
         shadowed(
             at(0, -32, laurel(84, 8, 42), medal),
             crown(-122, 66),
-            at(0, 116, plaque(240, 44, 20, rim=2.5)),
             shadowed(ribbon(66, 380, 62, RUBY)),
             sparkles((-140, -80, 24), (146, -50, 18), (108, -126, 14), (-160, -10, 12)),
         ),
     )
+    # The name's plate under the ribbon, on a canvas of the banner's size: the house's banner has no name.
+    save_png("signs/clean_sweep_plate", 480, 320, shadowed(at(0, 116, plaque(240, 44, 20, rim=2.5))))
     save_png(
         "signs/win",
         180,

@@ -8,6 +8,8 @@ ButtonBase {
     id: root
 
     readonly property var lines: text.split("\n")
+    // The word's size; a row of buttons gives all of them one.
+    property int size: Theme.fontLarge
 
     implicitHeight: 64
     implicitWidth: 150
@@ -27,7 +29,7 @@ ButtonBase {
             centered: true
             color: root.color
             fit: true
-            size: Theme.fontLarge
+            size: root.size
             text: root.lines[0]
             width: root.width - 14
         }

@@ -15,6 +15,12 @@ Canvas {
         tint: Theme.gold
         width: 480
     }
+    // The name's plate lies under the ribbon, and only a seat's banner has one: the house's has no name.
+    Picture {
+        anchors.fill: parent
+        source: "signs/clean_sweep_plate"
+        visible: username.text !== ""
+    }
     Picture {
         anchors.fill: parent
         source: "signs/clean_sweep"

@@ -174,6 +174,24 @@ TEST_F(Seats, AGuestsEmojiReturnsToItsPoolAndTheSweepersSignLeaves) {
     EXPECT_FALSE(Sees("EXTERMINATOR"));
 }
 
+// The house banks with no name, and its sweep banner shows no empty plate for one.
+TEST_F(Seats, TheSweepBannerHasANamePlateOnlyWithAName) {
+    for (const QString name : {"3 Ann", ""}) {
+        SapuBersih::Get().Show({}, {}, Avatars::UserDefaultImage, name, 2, "BANDAR QIU");
+        Advance(0.6);
+        ASSERT_TRUE(Sees("BANDAR QIU"));
+        const std::vector<QQuickItem*> shown = VisibleItems();
+        EXPECT_EQ(std::ranges::any_of(shown,
+                                      [](const QQuickItem* item) {
+                                          return item->property("source").toString().contains(
+                                              "clean_sweep_plate");
+                                      }),
+                  !name.isEmpty())
+            << name.toStdString();
+        Advance(3);
+    }
+}
+
 TEST_F(Seats, OnlyALevelAchievementShowsItsTitle) {
     seat.AddPlayer({"AI7", "Ann"});
     seat.ShowAchievement("12a", "Twins", 0);
