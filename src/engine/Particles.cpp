@@ -192,7 +192,8 @@ QSGNode* Particles::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     Stage& stage = Engine::Current().GetStage();
     const QSizeF box(particleSize, particleSize);
     for (const Particle& particle : particles) {
-        if (particle.age >= particle.lifetime || particle.opacity <= 0)
+        // One born as a picture, before the item was in a window, is drawn as one.
+        if (particle.picture || particle.age >= particle.lifetime || particle.opacity <= 0)
             continue;
         // The picture as a Picture of the particle's size would draw it: fitted to its own shape.
         const Sprite sprite(particle.source);
