@@ -2,12 +2,16 @@
 
 // A particle effect as a QML item: pooled pictures born anywhere inside the item's rectangle. It plays
 // from the moment it becomes visible, unless `running` is off, and is cleared when it is hidden.
+// Under the software renderer all its particles are painted as one piece of the scene, whose bounds are
+// those of the living particles: the renderer's work for each piece that changes grows with the number of
+// pieces on the screen, and a burst of a hundred pictures would multiply it.
 
 #include "core/Lifetime.h"
 
 #include <QQuickItem>
 
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -43,10 +47,21 @@ public:
     explicit Particles(QQuickItem* parent = nullptr);
 
     void SetRunning(bool on);
+    // Where the living particles are, in the item's pixels.
+    std::vector<QPointF> Living() const;
 
 private:
     struct Particle {
-        Picture* picture;
+        // Only where the scene graph draws each particle itself.
+        Picture* picture = nullptr;
+        QString source;
+        QColor tint;
+        // The centre and the turn, in the item's pixels and degrees clockwise.
+        QPointF centre;
+        double rotation = 0;
+        double opacity = 0;
+        // The scale that it shows now, and the one that it was born with.
+        double shownScale = 1;
         QPointF velocity;
         double spin = 0;
         double scale = 1;
@@ -55,6 +70,10 @@ private:
     };
 
     void OnFrame();
+    // Whether the particles are painted in one piece rather than shown as pictures.
+    bool Painted() const;
+    void Show(Particle& particle) const;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void Step(double deltaTime);
     void Emit();
     void itemChange(ItemChange change, const ItemChangeData& data) override;

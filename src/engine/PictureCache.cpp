@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <array>
+#include <span>
+
 namespace engine {
 
 namespace {
@@ -19,10 +22,17 @@ QImage Blank(QSize size) {
 }
 
 QImage Tinted(QImage image, QRgb tint) {
+    // Each channel's products, looked up rather than worked out again for every pixel of a backdrop.
+    std::array<std::array<uchar, 256>, 3> scaled{};
+    for (int value = 0; value < 256; ++value) {
+        scaled[0][value] = uchar(value * qRed(tint) / 255);
+        scaled[1][value] = uchar(value * qGreen(tint) / 255);
+        scaled[2][value] = uchar(value * qBlue(tint) / 255);
+    }
     for (int y = 0; y < image.height(); ++y)
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width()))
-            pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
-                          qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+            pixel = qRgba(scaled[0][qRed(pixel)], scaled[1][qGreen(pixel)], scaled[2][qBlue(pixel)],
+                          qAlpha(pixel));
     return image;
 }
 
@@ -95,7 +105,11 @@ QImage PictureCache::Draw(const PictureRequest& request) {
     if (request.tint != White) {
         PictureRequest plain = request;
         plain.tint = White;
+        // A large plain picture is not kept for its tints, but one that is on screen anyway is tinted as
+        // it is, rather than read from its file again (the loading overlay's backdrop over the menu's).
         const bool large = request.size.width() * request.size.height() > LargestRetintedPixels;
+        if (const auto found = entries.find(KeyOf(plain)); large && found != entries.end())
+            return Tinted(found->raster->Image(), request.tint);
         return Tinted(large ? Draw(plain) : Get(plain)->Image(), request.tint);
     }
 

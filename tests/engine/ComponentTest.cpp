@@ -1,3 +1,4 @@
+#include "engine/Particles.h"
 #include "support/StageTest.h"
 
 using namespace engine;
@@ -217,7 +218,7 @@ TEST_F(Components, ParticlesOfTwoPhasesStepInTurn) {
           "sources: ['effects/sparkle']; stepsPerSecond: 30; stepPhase: 0.5 } "
           "Particles { anchors.fill: parent; rate: 20; lifetime: 1; sources: ['effects/sparkle'] } }");
     Advance(0.5);
-    const auto where = [&](const char* id) { return FindId(id)->childItems().at(0)->position(); };
+    const auto where = [&](const char* id) { return qobject_cast<Particles*>(FindId(id))->Living().at(0); };
     int evenMoves = 0, oddMoves = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const QPointF even = where("even"), odd = where("odd");
@@ -229,6 +230,32 @@ TEST_F(Components, ParticlesOfTwoPhasesStepInTurn) {
     }
     EXPECT_NEAR(evenMoves, 30, 1);
     EXPECT_NEAR(oddMoves, 30, 1);
+}
+
+// The software renderer gets the living particles as one piece: each is drawn where it is, in its tint, and
+// none once the effect is hidden.
+TEST_F(Components, ParticlesArePaintedWhereTheyLiveAndNotOnceHidden) {
+    Build(
+        "Canvas { width: 200; height: 200; Particles { id: sparks; anchors.fill: parent; burst: 3; rate: 0; "
+        "lifetime: 2; speed: 0; size: 40; sources: ['effects/sparkle']; tints: ['#ff0000'] } }");
+    Advance(0.5);
+    auto* sparks = qobject_cast<Particles*>(FindId("sparks"));
+    ASSERT_TRUE(sparks);
+    const std::vector<QPointF> living = sparks->Living();
+    ASSERT_EQ(living.size(), 3u);
+    // The canvas is centred in the 1280x720 window.
+    const auto onScreen = [](QPointF at) { return (at + QPointF(540, 260)).toPoint(); };
+    const QImage shown = Shot("particles");
+    const QColor empty = shown.pixelColor(5, 5);
+    for (const QPointF& at : living) {
+        const QColor colour = shown.pixelColor(onScreen(at));
+        EXPECT_GT(colour.red(), colour.green() + 60) << "a particle at " << at.x() << "," << at.y();
+    }
+    sparks->setVisible(false);
+    Frames(1);
+    const QImage hidden = Shot("particles_hidden");
+    for (const QPointF& at : living)
+        EXPECT_EQ(hidden.pixelColor(onScreen(at)), empty);
 }
 
 TEST_F(Components, SteppedParticlesMoveOnTheirGridAndLetTheLoopRestInBetween) {
@@ -244,26 +271,21 @@ TEST_F(Components, SteppedParticlesMoveOnTheirGridAndLetTheLoopRestInBetween) {
                           "stepsPerSecond: %1 } }")
                       .arg(test.stepsPerSecond));
         Advance(1);
-        const QQuickItem* sparks = FindId("sparks");
+        const auto* sparks = qobject_cast<Particles*>(FindId("sparks"));
         ASSERT_TRUE(sparks);
-        const auto positions = [&] {
-            std::vector<QPointF> seen;
-            for (const QQuickItem* sparkle : sparks->childItems())
-                seen.push_back(sparkle->isVisible() ? sparkle->position() : QPointF(-1, -1));
-            return seen;
-        };
+        const auto positions = [&] { return sparks->Living(); };
         const std::uint64_t before = Time::Frame();
         const auto first = positions();
         Advance(4);
         EXPECT_GE(Time::Frame() - before, std::uint64_t(test.fewestFrames));
         EXPECT_LE(Time::Frame() - before, std::uint64_t(test.mostFrames));
         EXPECT_NE(positions(), first) << "the sparkles still move";
-        EXPECT_TRUE(std::ranges::any_of(sparks->childItems(), &QQuickItem::isVisible));
+        EXPECT_FALSE(positions().empty());
         // Switched off, they live out their lifetime in game time, however few frames that took, and then
         // nothing wakes the loop.
         FindId("sparks")->setProperty("running", false);
         Advance(1.2 + 0.5);
-        EXPECT_FALSE(std::ranges::any_of(sparks->childItems(), &QQuickItem::isVisible));
+        EXPECT_TRUE(positions().empty());
         const std::uint64_t stopped = Time::Frame();
         Advance(2);
         EXPECT_LE(Time::Frame() - stopped, 1u);

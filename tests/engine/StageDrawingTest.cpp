@@ -149,3 +149,33 @@ TEST_F(Stages, AMirroredPictureIsNotDrawnAsAPureScale) {
     EXPECT_LE(sprite.Item().itemTransform(nullptr, nullptr).type(), QTransform::TxScale)
         << "a plain sprite stays fast";
 }
+
+// A large tinted picture beside the same picture plain: each channel is the plain one's times the tint's,
+// whether the plain picture is drawn for it or taken from what is already on screen.
+TEST_F(Stages, ALargeTintedPictureScalesEachChannelOfThePlainOne) {
+    for (const bool plainShownFirst : {true, false}) {
+        SCOPED_TRACE(plainShownFirst);
+        Engine::Current().GetStage().Pictures().Clear();
+        const QString plain =
+            "Picture { x: 0; width: 600; height: 300; crop: true; source: 'menu/backdrop' }";
+        const QString tinted =
+            "Picture { x: 640; width: 600; height: 300; crop: true; source: 'menu/backdrop'; "
+            "tint: '#6f6a92' }";
+        Node& canvas =
+            Build("Canvas { width: 1280; height: 300; " + (plainShownFirst ? plain : tinted) + " }");
+        Shot("stage");
+        Node& second =
+            Build("Canvas { width: 1280; height: 300; " + (plainShownFirst ? tinted : plain) + " }");
+        const QImage shot = Shot("stage");
+        const QColor tint("#6f6a92");
+        for (const QPoint at : {QPoint(10, 220), QPoint(300, 360), QPoint(590, 500)}) {
+            const QColor before = shot.pixelColor(at), after = shot.pixelColor(at + QPoint(640, 0));
+            EXPECT_EQ(after.red(), before.red() * tint.red() / 255) << at.x();
+            EXPECT_EQ(after.green(), before.green() * tint.green() / 255) << at.x();
+            EXPECT_EQ(after.blue(), before.blue() * tint.blue() / 255) << at.x();
+        }
+        second.Destroy();
+        canvas.Destroy();
+        Frames(1);
+    }
+}
