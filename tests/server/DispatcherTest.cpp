@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -13,7 +14,9 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -209,6 +212,34 @@ TEST(ReadinessDispatcher, LetsCoarseTimersNearEachOtherFireInOneWakeUp) {
     EXPECT_LE(passes.size(), 2u);
     EXPECT_GE(preciseLateMs, 0);
     EXPECT_LT(preciseLateMs, 20);
+}
+
+// A pass that has been busy for a while runs what its events posted before it hands out the rest: the writes
+// of what the first players served were sent, and the deletion of whatever those events let go.
+TEST(ReadinessDispatcher, RunsWhatABusyPassPostedBeforeItsOtherEvents) {
+    std::vector<QString> heard;
+    const std::array descriptors{eventfd(1, EFD_NONBLOCK), eventfd(1, EFD_NONBLOCK)};
+    std::array<QPointer<QSocketNotifier>, 2> notifiers;
+    RunWithDispatcher([&](QEventLoop& loop) {
+        for (std::size_t index = 0; index < notifiers.size(); ++index) {
+            notifiers[index] = new QSocketNotifier(descriptors[index], QSocketNotifier::Read, &loop);
+            QObject::connect(notifiers[index], &QSocketNotifier::activated, &loop, [&, index] {
+                heard.push_back("ready");
+                notifiers[index]->setEnabled(false);
+                QMetaObject::invokeMethod(
+                    &loop, [&] { heard.push_back("posted"); }, Qt::QueuedConnection);
+                notifiers[1 - index]->deleteLater();
+                QElapsedTimer busy;
+                busy.start();
+                while (busy.elapsed() < 5) {
+                }
+            });
+        }
+        QTimer::singleShot(50ms, &loop, &QEventLoop::quit);
+    });
+    for (const int descriptor : descriptors)
+        close(descriptor);
+    EXPECT_THAT(heard, ElementsAre("ready", "posted"));
 }
 
 TEST(ReadinessDispatcher, WakesForWorkPostedFromAnotherThread) {

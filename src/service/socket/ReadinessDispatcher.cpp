@@ -20,6 +20,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int ReadyAtOnce = 256;
+// How long a pass may go on handing out events before what they posted runs.
+constexpr auto CatchUpAfter = std::chrono::milliseconds(1);
 
 // A coarse timer may be up to a twentieth of its interval late, and a very coarse one up to a second. Moving
 // the time due on to the next boundary that such a lateness allows lets timers that fall near each other fire
@@ -160,10 +162,17 @@ void ReadinessDispatcher::unregisterSocketNotifier(QSocketNotifier* notifier) {
 }
 
 void ReadinessDispatcher::Schedule(int timerId, Timer& timer, Instant due) {
-    queue.erase({timer.due, timerId});
     due = Aligned(due, timer.interval, timer.type);
+    // A timer that comes round again keeps its place's memory: thousands of pulses would otherwise each
+    // free one and take another.
+    auto place = queue.extract({timer.due, timerId});
     timer.due = due;
-    queue.insert({due, timerId});
+    if (place.empty())
+        queue.insert({due, timerId});
+    else {
+        place.value() = {due, timerId};
+        queue.insert(std::move(place));
+    }
 }
 
 void ReadinessDispatcher::registerTimer(int timerId, qint64 interval, Qt::TimerType timerType,
@@ -238,10 +247,26 @@ int ReadinessDispatcher::WaitMilliseconds() const {
     return int(std::clamp<qint64>(left.count(), 0, std::numeric_limits<int>::max()));
 }
 
+// What the events of a pass post, the writes of what they sent above all, runs once the pass has been busy
+// for a while, not only when it ends: when thousands of players are ready at once, those served first would
+// otherwise hear nothing until the last had been served too. A member still hears all that one event sent
+// them in one write.
+void ReadinessDispatcher::CatchUp(Instant& since) {
+    if (!postedHere)
+        return;
+    if (const Instant now = Clock::now(); now - since < CatchUpAfter)
+        return;
+    postedHere = false;
+    QCoreApplication::sendPostedEvents();
+    since = Clock::now();
+}
+
 bool ReadinessDispatcher::DeliverSocketEvents(int count) {
     struct Due {
         int descriptor;
         QSocketNotifier* notifier;
+        // Not read from the notifier, which an earlier event may have deleted.
+        int type;
     };
     std::vector<Due> due;
     for (const epoll_event& event : std::span(ready).first(count)) {
@@ -255,19 +280,21 @@ bool ReadinessDispatcher::DeliverSocketEvents(int count) {
             continue;
         const Watch& watch = found->second;
         if (watch.read && (event.events & (EPOLLIN | EPOLLHUP | EPOLLERR)))
-            due.push_back({event.data.fd, watch.read});
+            due.push_back({event.data.fd, watch.read, QSocketNotifier::Read});
         if (watch.write && (event.events & (EPOLLOUT | EPOLLERR)))
-            due.push_back({event.data.fd, watch.write});
+            due.push_back({event.data.fd, watch.write, QSocketNotifier::Write});
         if (watch.exception && (event.events & EPOLLPRI))
-            due.push_back({event.data.fd, watch.exception});
+            due.push_back({event.data.fd, watch.exception, QSocketNotifier::Exception});
     }
-    for (const auto& [descriptor, notifier] : due) {
+    Instant since = Clock::now();
+    for (const auto& [descriptor, notifier, type] : due) {
         // An earlier notice may have closed this socket or disabled its notifier.
         const auto found = watches.find(descriptor);
-        if (found == watches.end() || Slot(found->second, notifier->type()) != notifier)
+        if (found == watches.end() || Slot(found->second, type) != notifier)
             continue;
         QEvent event(QEvent::SockAct);
         QCoreApplication::sendEvent(notifier, &event);
+        CatchUp(since);
     }
     return !due.empty();
 }
@@ -284,7 +311,9 @@ bool ReadinessDispatcher::FireTimers() {
     }
     // A timer whose event is still running, in a loop that it started, misses this turn.
     std::erase_if(due, [this](int id) { return timers.at(id).firing; });
+    Instant since = Clock::now();
     for (const int id : due) {
+        CatchUp(since);
         auto found = timers.find(id);
         if (found == timers.end())
             continue;

@@ -61,6 +61,7 @@ private:
     void TellKernel();
     void Schedule(int timerId, Timer& timer, Instant due);
     int WaitMilliseconds() const;
+    void CatchUp(Instant& since);
     bool DeliverSocketEvents(int count);
     bool FireTimers();
 
