@@ -35,11 +35,11 @@ Node {
         Node {
             id: tableCenter
         }
+        // On the rail before the dealer: at the reveal the upper seats' opened rows fill the felt below.
         Node {
             id: posChipDealerHome
 
-            x: 0.75
-            y: 1.1
+            y: 1.4
         }
         CardRow {
             id: posTable0

@@ -250,3 +250,28 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;
     }
 }
+
+// At the reveal the dealer chip goes home while the losers' hands open in two rows; the upper seats' rows
+// must leave it in sight.
+TEST_F(CusTable, TheDealerChipAtHomeStaysClearOfTheOpenedHands) {
+    Open();
+    Init({}, 13);
+    Join(1);
+    Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
+    Message opened = Compose<wire::Opened>(1, 1, IdOf(1), QString(), 10'000.0, 100'000.0, 100'000.0);
+    for (const int sit : {2, 3})
+        opened.Add(sit, sit, IdOf(sit), Text("2c 2h 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc"));
+    wire::Opened.Check(opened);
+    Tell(opened, 6);
+    const QQuickItem& chip = dynamic_cast<const engine::SpriteNode&>(Game().layout->ChipDealer().node).Item();
+    const QRectF chipRect = chip.mapRectToScene(chip.boundingRect());
+    for (const int sit : {2, 3}) {
+        const PosCardRm& open = *Game().layout->Seat(sit).posOpen;
+        ASSERT_EQ(open.Count(), 13) << sit;
+        for (const Cardrm* card : open.CardList) {
+            const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(card->node).Item();
+            EXPECT_FALSE(chipRect.intersects(item.mapRectToScene(item.boundingRect())))
+                << sit << " " << int(card->Value().rank);
+        }
+    }
+}
