@@ -27,6 +27,7 @@ public:
     void Build();
     // To a seat, or home with 0.
     void MoveChipDealer(int sitNo);
+    const Chip& ChipDealer() const { return *chipDealer; }
     void ShowDealerText(const QString& text, double seconds) { dealer->ShowHideText(text, seconds); }
 
     const Ref<CardDeck> deck = BindSelf();

@@ -9,8 +9,9 @@ import table.objects.pieces
 import table.objects.scenery
 
 Node {
-    // Where a toast rests, clear of the pot, the pieces and the names.
-    property real toastY: 240
+    // Where a toast rests: before the dealer, under her words and above the seats' rows, as the felt below
+    // holds the room's line, the piles and the stakes.
+    property real toastY: 126
 
     Node {
         y: 0.0625
@@ -35,11 +36,11 @@ Node {
         Node {
             id: tableCenter
         }
+        // On the rail before the dealer: at the reveal the upper seats' opened rows fill the felt below.
         Node {
             id: posChipDealerHome
 
-            x: 0.75
-            y: 1.1
+            y: 1.4
         }
         CardRow {
             id: posTable0

@@ -250,3 +250,73 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;
     }
 }
+
+// At the reveal the dealer chip goes home while the losers' hands open in two rows; the upper seats' rows
+// must leave it in sight.
+TEST_F(CusTable, TheDealerChipAtHomeStaysClearOfTheOpenedHands) {
+    Open();
+    Init({}, 13);
+    Join(1);
+    Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
+    Message opened = Compose<wire::Opened>(1, 1, IdOf(1), QString(), 10'000.0, 100'000.0, 100'000.0);
+    for (const int sit : {2, 3})
+        opened.Add(sit, sit, IdOf(sit), Text("2c 2h 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc"));
+    wire::Opened.Check(opened);
+    Tell(opened, 6);
+    const QQuickItem& chip = dynamic_cast<const engine::SpriteNode&>(Game().layout->ChipDealer().node).Item();
+    const QRectF chipRect = chip.mapRectToScene(chip.boundingRect());
+    for (const int sit : {2, 3}) {
+        const PosCardRm& open = *Game().layout->Seat(sit).posOpen;
+        ASSERT_EQ(open.Count(), 13) << sit;
+        for (const Cardrm* card : open.CardList) {
+            const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(card->node).Item();
+            EXPECT_FALSE(chipRect.intersects(item.mapRectToScene(item.boundingRect())))
+                << sit << " " << int(card->Value().rank);
+        }
+    }
+}
+
+// A toast rests where it hides neither the room's line, nor the dealer's words, nor the play to beat, in
+// either language.
+TEST_F(CusTable, AToastLeavesTheRoomLineTheDealerAndThePlayToBeatInSight) {
+    const auto scene = [this](const QString& id) {
+        const QQuickItem* item = FindId(id);
+        return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    };
+    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        Open();
+        Init(Text("4h 4d"), 13);
+        Tell(Compose<wire::Move>(2, 2, IdOf(2), 1), 0.2);
+        PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
+        Advance(0.3);
+        ASSERT_TRUE(FindId("toastMessage"));
+        ASSERT_TRUE(FindId("infoText"));
+        const QQuickItem& message = *FindId("toastMessage");
+        const QRectF toast(scene("toastMessage").center() -
+                               QPointF(message.property("contentWidth").toReal() / 2 + 32,
+                                       message.property("contentHeight").toReal() / 2 + 16),
+                           QSizeF(message.property("contentWidth").toReal() + 64,
+                                  message.property("contentHeight").toReal() + 32));
+        const QQuickItem& line = *FindId("infoText");
+        const QRectF lineRect = scene("infoText");
+        const qreal lineWidth = line.property("contentWidth").toReal();
+        const std::string name = core::EnumName(language).toStdString();
+        EXPECT_FALSE(toast.intersects(QRectF(lineRect.center().x() - lineWidth / 2, lineRect.top(), lineWidth,
+                                             line.property("contentHeight").toReal())))
+            << name;
+        // The words, and the bubble around them.
+        const std::vector<QQuickItem*> shown = VisibleItems();
+        const auto words = std::ranges::find_if(shown, [](const QQuickItem* item) {
+            return item->property("text").toString().startsWith("Player 2 PASS");
+        });
+        ASSERT_NE(words, shown.end()) << name;
+        const QRectF bubble = (*words)->mapRectToScene((*words)->boundingRect()).adjusted(-25, -9, 15, 13);
+        EXPECT_FALSE(toast.intersects(bubble)) << name;
+        ASSERT_EQ(Game().layout->posTableCards[1]->Count(), 2);
+        for (const Cardrm* card : Game().layout->posTableCards[1]->CardList) {
+            const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(card->node).Item();
+            EXPECT_FALSE(toast.intersects(item.mapRectToScene(item.boundingRect()))) << name;
+        }
+    }
+}
