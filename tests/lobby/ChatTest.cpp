@@ -1,6 +1,8 @@
 #include "lobby/MenuTest.h"
 #include "protocol/tables/Common.h"
 
+using namespace protocol::literals;
+
 using namespace lobby;
 using testing::ElementsAre;
 
@@ -44,7 +46,7 @@ TEST_F(Chat, LinesComeBackFromTheRoomFilteredAndPaced) {
     Say("<b>hi</b> ^_^ 5°");
     Say("again");
     EXPECT_EQ(budi->Next(protocol::common::Chat),
-              protocol::Compose<protocol::common::Chat>("Ann", "<b>hi</b> _ 5"));
+              protocol::Build<protocol::common::Chat>("name"_f = "Ann", "text"_f = "<b>hi</b> _ 5"));
     EXPECT_THAT(TextsOf("userNameText"), ElementsAre("Ann", "Budi"));
     budi.reset();
     Settle();

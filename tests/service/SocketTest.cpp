@@ -47,7 +47,7 @@ TEST_F(Sockets, LetsTwoAppsChatAndSendChips) {
     second->Send<protocol::common::Say>("Terima kasih");
     second->connection->Disconnect();
     EXPECT_EQ(first->Next(protocol::common::Chat),
-              protocol::Compose<protocol::common::Chat>("Bob", "Terima kasih"));
+              protocol::Build<protocol::common::Chat>("name"_f = "Bob", "text"_f = "Terima kasih"));
     EXPECT_TRUE(WaitFor([&] { return first->All(protocol::common::Presence).size() == 3; }));
 
     const QString domain = bob.network.Config().GetString("domain");

@@ -5,10 +5,11 @@
 #include "protocol/tables/QiuQiu.h"
 #include "service/players/Levels.h"
 
+using namespace protocol::literals;
+
 namespace support {
 namespace {
 
-using protocol::Compose;
 using protocol::Message;
 namespace common = protocol::common;
 namespace wire = protocol::qiuqiu;
@@ -65,10 +66,12 @@ void QiuQiuBot::BuyIn() {
 Message QiuQiuBot::ChooseBet(const protocol::Fields& turn) {
     const bool canCheck = turn.Bool("check"), canCall = turn.Bool("call"), canRaise = turn.Bool("raise");
     if (random.Chance(foldChance))
-        return Compose<wire::Fold>();
+        return protocol::Build<wire::Fold>();
     if (canRaise && random.Chance(RaiseChance))
-        return Compose<wire::Raise>(turn.Double("smallest raise"));
-    return canCheck ? Compose<wire::Check>() : canCall ? Compose<wire::Call>() : Compose<wire::AllIn>();
+        return protocol::Build<wire::Raise>("raise"_f = turn.Double("smallest raise"));
+    return canCheck  ? protocol::Build<wire::Check>()
+           : canCall ? protocol::Build<wire::Call>()
+                     : protocol::Build<wire::AllIn>();
 }
 
 void QiuQiuBot::Act(int seat, const Message& action) {

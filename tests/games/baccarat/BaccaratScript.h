@@ -7,6 +7,8 @@
 #include "games/table/TableScript.h"
 #include "protocol/tables/Baccarat.h"
 
+using namespace protocol::literals;
+
 struct BaccaratScript : TableScript<games::BaccaratController> {
     BaccaratScript() { ownSit = 3; }
 
@@ -34,17 +36,20 @@ struct BaccaratScript : TableScript<games::BaccaratController> {
         Tell(init, 1);
     }
     void Round(std::array<int, 2> first, double thenSeconds = 3) {
-        Tell(protocol::Compose<protocol::baccarat::Reset>(true), 2.4);
-        Tell(protocol::Compose<protocol::baccarat::FirstTiles>(first[0], first[1]), thenSeconds);
+        Tell(protocol::Build<protocol::baccarat::Reset>("new round"_f = true), 2.4);
+        Tell(protocol::Build<protocol::baccarat::FirstTiles>("player's tile"_f = first[0],
+                                                             "banker's tile"_f = first[1]),
+             thenSeconds);
     }
     void Turn(int seconds = 12) {
-        Tell(protocol::Compose<protocol::baccarat::Betting>(seconds, 0.0, 0.0), 0.5);
+        Tell(protocol::Build<protocol::baccarat::Betting>("seconds"_f = seconds, 0.0, 0.0), 0.5);
     }
     void Bet(int place, app::EnumBaccaratBet area, double amount, double inHand, bool accepted = true) {
         const QString id = place > 7 ? "g" + QString::number(place) : IdOf(place);
-        Tell(
-            protocol::Compose<protocol::baccarat::Bet>(accepted, place, id, place, int(area), amount, inHand),
-            0.2);
+        Tell(protocol::Build<protocol::baccarat::Bet>("accepted"_f = accepted, "id"_f = place, "conId"_f = id,
+                                                      "place"_f = place, "area"_f = int(area),
+                                                      "stake"_f = amount, "chips here"_f = inHand),
+             0.2);
     }
     // One tap on an area of the felt, with the chip at `chip` chosen.
     void PlaceOwnBet(app::EnumBaccaratBet area, int chip = 0) {

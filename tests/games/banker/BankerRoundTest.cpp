@@ -8,12 +8,13 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using banker::House;
 using banker::OpenHand;
 using banker::Opening;
 
-using protocol::Compose;
 namespace wire = protocol::banker;
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
     };
     for (const auto& [caption, shown] :
          {Case{{}, "NEXT ROUND IN"}, Case{{"LAST ROUND IN"}, "LAST ROUND IN"}}) {
-        protocol::Message start = Compose<wire::Countdown>(true, 5);
+        protocol::Message start = protocol::Build<wire::Countdown>(true, "seconds"_f = 5);
         for (const QString& text : caption)
             start.Add(text);
         wire::Countdown.Check(start);
@@ -87,12 +88,13 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
         EXPECT_TRUE(TextOf("dealerText").startsWith(shown)) << TextOf("dealerText").toStdString();
         EXPECT_FALSE(Sees("GAME RESET"));
         const QString counting = TextOf("dealerText");
-        Tell(protocol::Compose<wire::Countdown>(true, 9, QString("ELSEWHERE")), 0.1);
+        Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 9, "caption"_f = QString("ELSEWHERE")),
+             0.1);
         EXPECT_EQ(TextOf("dealerText"), counting);
         // Stopping it closes the bubble.
-        Tell(protocol::Compose<wire::Countdown>(false, QString("WAIT")), 0.1);
+        Tell(protocol::Build<wire::Countdown>(false, "text"_f = QString("WAIT")), 0.1);
         EXPECT_EQ(TextOf("dealerText"), "");
-        Tell(protocol::Compose<wire::NewRound>(true), 6);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true), 6);
     }
 }
 
@@ -215,7 +217,7 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
             return testing::AssertionFailure() << key.toStdString() << " stays too long";
         return testing::AssertionSuccess();
     };
-    Tell(protocol::Compose<wire::NewRound>(true));
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true));
     EXPECT_TRUE(staysUp("Generic046"));
     EXPECT_EQ(Seat(2).node.Alpha(), 1);
 

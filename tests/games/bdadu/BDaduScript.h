@@ -7,6 +7,8 @@
 #include "games/table/TableScript.h"
 #include "protocol/tables/BDadu.h"
 
+using namespace protocol::literals;
+
 struct BDaduScript : TableScript<games::bdadu::BDaduController> {
     static constexpr double Unit = 1'000;
 
@@ -34,7 +36,9 @@ struct BDaduScript : TableScript<games::bdadu::BDaduController> {
     }
 
     void Bet(int place, int kind, double stake, double inHand) {
-        Tell(protocol::Compose<protocol::bdadu::Bet>(true, place, IdOf(place), place, kind, stake, inHand),
+        Tell(protocol::Build<protocol::bdadu::Bet>(true, "id"_f = place, "conId"_f = IdOf(place),
+                                                   "place"_f = place, "kind"_f = kind, "stake"_f = stake,
+                                                   "chips here"_f = inHand),
              0.1);
     }
     void TapArea(int kind) { Tap(Game().board->Area(kind)->node); }

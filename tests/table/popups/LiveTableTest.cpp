@@ -7,9 +7,10 @@
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/social/friends/FriendRules.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -31,8 +32,10 @@ TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
     Choose("buttonAgree");
     Type("good luck");
     PressKey(Qt::Key_Return);
-    ASSERT_TRUE(wait(
-        [this] { return std::ranges::count(bob->messages, Compose<common::Chat>("Ann", "good luck")); }));
+    ASSERT_TRUE(wait([this] {
+        return std::ranges::count(bob->messages,
+                                  protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "good luck"));
+    }));
     EXPECT_TRUE(AwaitText("good luck"));
 }
 
