@@ -61,7 +61,7 @@ TEST_F(Chat, WhileHiddenItCountsWhatArrivesAndTakesNoKeys) {
     OpenChat();
     Push("btnMenu");
     const auto budi = Join("Budi");
-    budi->Send<protocol::common::Say>("hello");
+    budi->Send<protocol::common::Say>("text"_f = "hello");
     Say("unseen");
     EXPECT_EQ(TextOf("chatBadge"), "2");
     Push("btnChat");

@@ -109,10 +109,10 @@ TEST_F(RoomLife, DropsABadMessageAloneButReturnsTheStakesOfARoomThatFails) {
     service.SetChips(ann.id, 1000);
     const auto seat = Sit(ann);
     seat->connection->Send(Message(Buy.Type(), QString("much")));
-    seat->Send<Buy>(-5.0);
-    seat->Send<Buy>(1001.0);
-    EXPECT_EQ(seat->Ask<Buy>(Bought, 400.0).Double("balance"), 600);
-    EXPECT_EQ(seat->Ask<Buy>(Bought, 100.0).Double("balance"), 500);
+    seat->Send<Buy>("amount"_f = -5.0);
+    seat->Send<Buy>("amount"_f = 1001.0);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, "amount"_f = 400.0).Double("balance"), 600);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, "amount"_f = 100.0).Double("balance"), 500);
     seat->Send<Crash>();
     clock.Advance(2);
     EXPECT_FALSE(seat->connection->Connected());
@@ -146,11 +146,11 @@ TEST_F(RoomLife, RunsTheLobbyChatWithItsOwnIdeaOfWhoIsAdmin) {
     auto second = bob.Join("lobbychat", "lobby");
     service.SetAdmin(bob.id);
     for (const char* line : {"hello", "again", " \n "}) {
-        first->Send<common::Say>(line);
-        second->Send<common::Say>(line);
+        first->Send<common::Say>("text"_f = line);
+        second->Send<common::Say>("text"_f = line);
     }
     clock.Advance(3);
-    first->Send<common::Say>("later");
+    first->Send<common::Say>("text"_f = "later");
     Settle();
     EXPECT_EQ(second->All(common::Presence.Type()), first->All(common::Presence.Type()));
     EXPECT_THAT(second->All(common::Chat),

@@ -38,7 +38,7 @@ void QiuQiuBot::OnMessage(const Message& message) {
     if (Is(common::SeatTaken, message) || ownSeatGone(wire::Left) || ownSeatGone(wire::Kicked)) {
         core::Clock::Current().After(random.Real(0, LongestThoughtSeconds), this, [this] { BuyIn(); });
     } else if (const auto offer = As(wire::RebuyOffer, message)) {
-        place->Send<common::Rebuy>(offer->Int("seat"), true);
+        place->Send<common::Rebuy>("seat"_f = offer->Int("seat"), "largest buy-in"_f = true);
     } else if (Is(wire::Blinds, message)) {
         tiles.clear();
     } else if (const auto deal = As(wire::Deal, message)) {
@@ -60,7 +60,7 @@ void QiuQiuBot::StandUp() {
 }
 
 void QiuQiuBot::BuyIn() {
-    place->Send<common::Buy>(random.Int(1, SeatCount), 4 * service::BuyInBase(0));
+    place->Send<common::Buy>("seat"_f = random.Int(1, SeatCount), "amount"_f = 4 * service::BuyInBase(0));
 }
 
 Message QiuQiuBot::ChooseBet(const protocol::Fields& turn) {

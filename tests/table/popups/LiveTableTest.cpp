@@ -25,7 +25,7 @@ bool IsFriend(const QString& conid) {
 TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
     Enter();
     bob = Visit("Bob", Funds);
-    bob->Send<common::Say>("<b>hello</b>");
+    bob->Send<common::Say>("text"_f = "<b>hello</b>");
     EXPECT_TRUE(AwaitText("<b>hello</b>"));
 
     Choose("toggleChat");
@@ -48,7 +48,8 @@ TEST_F(LiveTableTest, ARequestFromTheSeatMenuBecomesAFriendship) {
     TapId("buttonSend");
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast001")));
 
-    bob->Send<common::AskFriend>(EnumFriendStatus::accepted, PIO::noSeat, me);
+    bob->Send<common::AskFriend>("status"_f = EnumFriendStatus::accepted, "seat"_f = PIO::noSeat,
+                                 "conId"_f = me);
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast007", "Bob")));
     EXPECT_TRUE(IsFriend(bobId));
 }
@@ -57,7 +58,8 @@ TEST_F(LiveTableTest, AReceivedRequestIsAcceptedAndEndedInTheSidePanel) {
     Enter();
     SitDown();
     SeatBob();
-    bob->Ask<common::AskFriend>(common::Friend, EnumFriendStatus::pending, PIO::userSitNo, me);
+    bob->Ask<common::AskFriend>(common::Friend, "status"_f = EnumFriendStatus::pending,
+                                "seat"_f = PIO::userSitNo, "conId"_f = me);
     Choose("toggleRequest");
     Choose("btnApprove");
     EXPECT_TRUE(IsFriend(bobId));
