@@ -33,19 +33,19 @@ TEST_F(BaccaratShots, round) {
     ShowToast();
     Shot("baccarat_3_toast");
     HideToast();
-    Message open = protocol::Build<wire::Open>(
+    Message open = protocol::Begin<wire::Open>(
         true, "player's first"_f = TileOf(3, 6), "banker's first"_f = TileOf(1, 3),
         "player's second"_f = TileOf(0, 0), "banker's second"_f = TileOf(0, 0) + 1, "player's value"_f = 9,
         "banker's value"_f = 5, "winner"_f = 1);
     for (const EnumBaccaratBet area : {EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9})
-        open.Add(int(area));
+        protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
     Tell(open, 4.6);
     Shot("baccarat_4_opening");
     Advance(4.2);
     Message lose =
-        protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 100'030'000.0, "taken"_f = 30'000.0);
+        protocol::Begin<wire::Lose>("dealer's place"_f = 0, "bank"_f = 100'030'000.0, "taken"_f = 30'000.0);
     for (const int area : {6, 1, 2, 3, 4, 8, 9, 10, 11, 12})
-        lose.Add(area);
+        protocol::AddRecord<wire::Lose>(lose, "area"_f = area);
     Tell(lose, 1.6);
     Shot("baccarat_5_collected");
     Tell(protocol::Build<wire::Win>(
@@ -70,12 +70,12 @@ TEST_F(BaccaratShots, jackpot) {
     Turn();
     PlaceOwnBet(EnumBaccaratBet::betSix, 5);
     Shot("baccarat_8_watching");
-    Message open = protocol::Build<wire::Open>(
+    Message open = protocol::Begin<wire::Open>(
         true, "player's first"_f = TileOf(0, 6), "banker's first"_f = TileOf(2, 4),
         "player's second"_f = TileOf(1, 5), "banker's second"_f = TileOf(3, 3), "player's value"_f = 2,
         "banker's value"_f = 2, "winner"_f = 0);
     for (const EnumBaccaratBet area : {EnumBaccaratBet::betDraw, EnumBaccaratBet::betSix})
-        open.Add(int(area));
+        protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
     Tell(open, 5.2);
     Shot("baccarat_9_jackpot");
 }

@@ -60,13 +60,14 @@ struct GapleShots : GapleScript {
             {3, {1, 2, 3, 8, 9}},
             {5, {5, 6, 11, 12, 13}},
             {7, {14, 15, 22, 23, 24}}};
-        Message stop = protocol::Build<wire::Stop>("dead end"_f = true, "seats"_f = "1~3~5~7~",
+        Message stop = protocol::Begin<wire::Stop>("dead end"_f = true, "seats"_f = "1~3~5~7~",
                                                    "finisher"_f = 0, ""),
-                open("open", 1, TileOf(0, 0), 7, 25);
+                open = protocol::Build<wire::Open>("seat"_f = 1, "tile"_f = TileOf(0, 0), "seat"_f = 7,
+                                                   "tile"_f = 25);
         for (const auto& [sit, faces] : left)
             for (const int face : faces) {
-                stop.Add(sit, sit == ownSit ? face : -1);
-                open.Add(sit, face);
+                protocol::AddRecord<wire::Stop>(stop, "seat"_f = sit, "tile"_f = sit == ownSit ? face : -1);
+                protocol::AddRecord<wire::Open>(open, "seat"_f = sit, "tile"_f = face);
             }
         Tell(stop, 2);
         shot("6_dead_end");
@@ -77,13 +78,15 @@ struct GapleShots : GapleScript {
              2.2);
         shot("7_pot");
         Advance(1.8);
-        Message stakes = protocol::Build<wire::StakesPaid>(
-            "stake for a pip"_f = 2 * unit, "winner"_f = true, "seat"_f = 3, "conId"_f = IdOf(3),
-            "pips"_f = 13, "pips behind"_f = 0, "amount"_f = 134 * unit, "stack before"_f = 962 * unit,
-            "stack after"_f = 1096 * unit);
+        Message stakes = protocol::Begin<wire::StakesPaid>("stake for a pip"_f = 2 * unit);
+        protocol::AddRecord<wire::StakesPaid>(stakes, "winner"_f = true, "seat"_f = 3, "conId"_f = IdOf(3),
+                                              "pips"_f = 13, "pips behind"_f = 0, "amount"_f = 134 * unit,
+                                              "stack before"_f = 962 * unit, "stack after"_f = 1096 * unit);
         for (const auto& [sit, behind] : {std::pair{1, 16}, {5, 15}, {7, 36}})
-            stakes.Add(false, sit, IdOf(sit), 13 + behind, behind, 2 * behind * unit, 864 * unit,
-                       (864 - 2 * behind) * unit);
+            protocol::AddRecord<wire::StakesPaid>(
+                stakes, "winner"_f = false, "seat"_f = sit, "conId"_f = IdOf(sit), "pips"_f = 13 + behind,
+                "pips behind"_f = behind, "amount"_f = 2 * behind * unit, "stack before"_f = 864 * unit,
+                "stack after"_f = (864 - 2 * behind) * unit);
         Tell(stakes, 5.6);
         shot("8_stakes");
     }
