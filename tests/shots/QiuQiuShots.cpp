@@ -16,8 +16,11 @@ struct QiuQiuShots : QiuQiuScript {
         const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
         const std::vector<int> live{1, 2, 3, 4, 5, 7};
         const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
-        const auto bet = [&](const char* type, int sit, double amount) {
-            Tell(Message(type, sit, (888 - amount) * unit, amount * unit, names[sit - 1]), 0.5);
+        // A call or a raise, which are laid out alike.
+        const auto bet = [&](const protocol::MessageSpec& spec, int sit, double amount) {
+            Tell(protocol::Build(spec, "seat"_f = sit, "stack"_f = (888 - amount) * unit,
+                                 "amount"_f = amount * unit, "name"_f = names[sit - 1]),
+                 0.5);
         };
         for (const int sit : all)
             Join(sit, 889 * unit, names[sit - 1]);
@@ -31,7 +34,7 @@ struct QiuQiuShots : QiuQiuScript {
         Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 7 * unit), 1.2);
         Deal(all, {5, 17, 24});
         for (const int sit : {1, 3, 4, 5, 7})
-            bet(sit == 3 ? "rai" : "cal", sit, sit == 1 ? 12.5 : 37.5);
+            bet(sit == 3 ? wire::Raised : wire::Called, sit, sit == 1 ? 12.5 : 37.5);
         Tell(protocol::Build<wire::Folded>("seat"_f = 6, "conId"_f = IdOf(6), "name"_f = names[5]), 1);
         Turn(1, 25 * unit);
         Advance(3);
@@ -49,18 +52,21 @@ struct QiuQiuShots : QiuQiuScript {
                                         "amount"_f = 222 * unit, "amount"_f = 111 * unit),
              1.5);
         Deal(live, {12});
-        bet("cal", 1, 50);
+        bet(wire::Called, 1, 50);
         Tell(protocol::Build<wire::Pot>("pot"_f = 2, "amount"_f = 50 * unit), 1);
 
-        Message count = protocol::Build<wire::ArrangeTime>(), open("opn");
+        Message count = protocol::Begin<wire::ArrangeTime>(), open = protocol::Begin<wire::Open>();
         const std::vector<rules::QiuHand> hands{{1, 8, 20, 3}, {5, 17, 24, 12}, {0, 7, 13, 18},
                                                 {2, 26, 4, 9}, {6, 10, 11, 14}, {15, 16, 19, 21}};
         for (int index = 0; const auto& [a, b, c, d] : hands) {
             using namespace rules::CardUtil;
             const int sit = live[index++];
-            count.Add(sit, 15000.f, IdOf(sit));
-            open.Add(sit, a, b, c, d, GetSpecialState({a, b, c, d}), GetPairValue(a, b), GetPairValue(c, d),
-                     "", "");
+            protocol::AddRecord<wire::ArrangeTime>(count, "seat"_f = sit, "time"_f = 15000.f,
+                                                   "conId"_f = IdOf(sit));
+            protocol::AddRecord<wire::Open>(
+                open, "seat"_f = sit, "tile"_f = a, "tile"_f = b, "tile"_f = c, "tile"_f = d,
+                "special"_f = GetSpecialState({a, b, c, d}), "pair value"_f = GetPairValue(a, b),
+                "pair value"_f = GetPairValue(c, d), "conId"_f = "", "name"_f = "");
         }
         Tell(count, 2);
         Tell(protocol::Build<wire::Arranged>("seat"_f = 5, "conId"_f = IdOf(5), "name"_f = ""), 0.5);

@@ -26,12 +26,12 @@ struct BaccaratTable : BaccaratScript {
     }
 
     static Message Opening(std::vector<EnumBaccaratBet> won) {
-        Message open = protocol::Build<wire::Open>(
+        Message open = protocol::Begin<wire::Open>(
             true, "player's first"_f = TileOf(3, 6), "banker's first"_f = TileOf(1, 3),
             "player's second"_f = TileOf(0, 0), "banker's second"_f = TileOf(0, 1), "player's value"_f = 9,
             "banker's value"_f = 5, "winner"_f = 1);
         for (const EnumBaccaratBet area : won)
-            open.Add(int(area));
+            protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
         return open;
     }
     QString Outcome() { return TextOf("betStat"); }

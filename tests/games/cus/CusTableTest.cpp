@@ -33,10 +33,13 @@ struct CusTable : TableScript<CusController> {
 
     void Init(const QString& onTable, int cardsEach) {
         Message init =
-            protocol::Build<wire::State>("version"_f = 1500, "dealer"_f = 0, "own id"_f = 1,
+            protocol::Begin<wire::State>("version"_f = 1500, "dealer"_f = 0, "own id"_f = 1,
                                          "balance"_f = 900'000.0, "cards on the table"_f = onTable, 0.0);
         for (const int sit : {2, 3})
-            init.Add(sit, sit, 3, IdOf(sit), QString("Budi"), false, 2, 100'000.0, 20'000.0, cardsEach);
+            protocol::AddRecord<wire::State>(init, "seat"_f = sit, "id"_f = sit, "avatar"_f = 3,
+                                             "conId"_f = IdOf(sit), "name"_f = QString("Budi"),
+                                             "VIP"_f = false, "level"_f = 2, "stack"_f = 100'000.0,
+                                             "stake"_f = 20'000.0, "cards"_f = cardsEach);
         wire::State.Check(init);
         Tell(init, 0.5);
     }
@@ -49,9 +52,10 @@ struct CusTable : TableScript<CusController> {
     }
 
     void Deal(const char* own) {
-        Message blinds = protocol::Build<wire::Blinds>(0.0f, "blind"_f = 20'000.0);
+        Message blinds = protocol::Begin<wire::Blinds>(0.0f, "blind"_f = 20'000.0);
         for (const int sit : {1, 2, 3})
-            blinds.Add(sit, sit, IdOf(sit), 80'000.0);
+            protocol::AddRecord<wire::Blinds>(blinds, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit),
+                                              "stack"_f = 80'000.0);
         wire::Blinds.Check(blinds);
         Tell(blinds, 0.05);
         Tell(
