@@ -168,7 +168,7 @@ TEST_F(Rewards, ListsAFacebookOrderInTheVaultUntilItIsClaimed) {
 TEST_F(Rewards, AnswersAMalformedOrUnknownRequestAndGoesOn) {
     const QString bob = service.SignIn("Bob").id;
     ExpectRefused(wire::SendChips, Message(wire::SendChips.Type(), 5));
-    ExpectRefused<wire::SendChips>("receiver"_f = bob, "amount"_f = std::nan(""));
+    ExpectRefused(wire::SendChips, Message(wire::SendChips.Type(), bob, std::nan("")));
     ExpectRefused(wire::ClaimAchievement, Message(wire::ClaimAchievement.Type()));
     // A request that does not fit its declaration is refused whole, though its handler would read no value.
     ExpectRefused(wire::ClaimFreeChips, Message(wire::ClaimFreeChips.Type(), 1));
