@@ -20,7 +20,7 @@ using TableRoomTest = TableTest;
 TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     for (const double amount : {-BuyIn, BuyIn - 1, BuyIn + 0.5, 4 * BuyIn + 1}) {
-        ann->Send<common::Buy>("seat"_f = 4, "amount"_f = amount);
+        ann->connection->Send(protocol::Message(common::Buy.Type(), 4, amount));
         EXPECT_EQ(ann->Next(common::WrongAmount), protocol::Build<common::WrongAmount>(false));
     }
     Sit(ann, 4);
@@ -65,17 +65,18 @@ TEST_F(TableRoomTest, NobodyOpensAListedTableOnOtherTerms) {
 
 TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
     const Guest ann = Enter("Ann");
+    // Misfits on purpose, sent as they stand: a checked build refuses to build them.
     const double amounts[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
     ann->Ask<common::AskMiniGame>(common::MiniGameTiles);
     for (const double amount : amounts)
-        ann->Send<common::PlayMiniGame>("stake"_f = amount);
+        ann->connection->Send(protocol::Message(common::PlayMiniGame.Type(), amount));
     for (const double amount : amounts)
-        ann->Send<common::Buy>("seat"_f = 4, "amount"_f = amount);
+        ann->connection->Send(protocol::Message(common::Buy.Type(), 4, amount));
     Sit(ann, 4);
     ann.NextOwn(qiuqiu::Turn);
     const auto heard = ann->messages.size();
     for (const double amount : amounts)
-        ann->Send<qiuqiu::Raise>("raise"_f = amount);
+        ann->connection->Send(protocol::Message(qiuqiu::Raise.Type(), amount));
     ann->Ask<common::Ping>(common::Pong);
     EXPECT_EQ(ann->messages.size(), heard + 1);
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
