@@ -12,6 +12,8 @@
 #include "support/FakeConnection.h"
 #include "table/base/AppLinks.h"
 
+using namespace protocol::literals;
+
 namespace devtools {
 namespace {
 
@@ -96,7 +98,8 @@ TEST_F(AdminTools, SuspendsOnlyTheSeatsPlayerForAWholeNumberOfDays) {
     Settle();
     EXPECT_FALSE(TestInput::Instance->IsShowing());
     EXPECT_EQ(table.connection->TakeSent(),
-              std::vector{protocol::Compose<protocol::common::Suspend>("fb12345678", 3, false)});
+              std::vector{protocol::Build<protocol::common::Suspend>("conId"_f = "fb12345678", "days"_f = 3,
+                                                                     "replace"_f = false)});
 }
 
 TEST_F(AdminTools, ARefusedSignInSignsOutSoThatThePanelOpensAgain) {

@@ -1,6 +1,8 @@
 #include "lobby/MenuTest.h"
 #include "protocol/tables/Common.h"
 
+using namespace protocol::literals;
+
 using namespace lobby;
 using testing::ElementsAre;
 
@@ -44,7 +46,7 @@ TEST_F(Chat, LinesComeBackFromTheRoomFilteredAndPaced) {
     Say("<b>hi</b> ^_^ 5°");
     Say("again");
     EXPECT_EQ(budi->Next(protocol::common::Chat),
-              protocol::Compose<protocol::common::Chat>("Ann", "<b>hi</b> _ 5"));
+              protocol::Build<protocol::common::Chat>("name"_f = "Ann", "text"_f = "<b>hi</b> _ 5"));
     EXPECT_THAT(TextsOf("userNameText"), ElementsAre("Ann", "Budi"));
     budi.reset();
     Settle();
@@ -59,7 +61,7 @@ TEST_F(Chat, WhileHiddenItCountsWhatArrivesAndTakesNoKeys) {
     OpenChat();
     Push("btnMenu");
     const auto budi = Join("Budi");
-    budi->Send<protocol::common::Say>("hello");
+    budi->Send<protocol::common::Say>("text"_f = "hello");
     Say("unseen");
     EXPECT_EQ(TextOf("chatBadge"), "2");
     Push("btnChat");

@@ -9,7 +9,6 @@
 
 using namespace lobby;
 using namespace protocol::literals;
-using protocol::Compose;
 using protocol::Message;
 namespace common = protocol::common;
 namespace rewards = protocol::rewards;
@@ -125,9 +124,12 @@ TEST_F(MalformedMessages, EachRewardAnswerEndsItsOwnRequestAndGrantsNothingAbsur
 TEST_F(MalformedMessages, TheLobbyChatGoesOn) {
     network->forge = [](const Message& real) {
         std::vector<Message> messages;
-        for (const Message& example :
-             {Compose<common::Presence>(true, 7, "Budi", "fb7", 1), Compose<common::Chat>("Budi", "hi"),
-              Compose<common::Presence>(false, 7, "Budi", "fb7", 1), Message(common::Spam.Type(), 0)})
+        for (const Message& example : {protocol::Build<common::Presence>("online"_f = true, "id"_f = 7,
+                                      "name"_f = "Budi", "conId"_f = "fb7", "avatar"_f = 1),
+                                       protocol::Build<common::Chat>("name"_f = "Budi", "text"_f = "hi"),
+                                       protocol::Build<common::Presence>("online"_f = false, "id"_f = 7,
+                                       "name"_f = "Budi", "conId"_f = "fb7", "avatar"_f = 1),
+                                       Message(common::Spam.Type(), 0)})
             std::ranges::copy(support::Corruptions(example), std::back_inserter(messages));
         // Somebody new each time, or the junk would not be looked at.
         for (const protocol::Value& avatar : support::Junk())

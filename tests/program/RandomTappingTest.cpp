@@ -16,6 +16,8 @@
 #include "protocol/tables/Common.h"
 #include <set>
 
+using namespace protocol::literals;
+
 using namespace app;
 using backend::PIO;
 namespace common = protocol::common;
@@ -229,15 +231,16 @@ private:
         const int sit = random.Int(1, table->max);
         if (!guestSeat) {
             guestSeat = guest->Join(table->roomid, room->Type(), {}, {{"fn", "Budi"}});
-            return guestSeat->Send<common::Buy>(sit, table->BuyMin());
+            return guestSeat->Send<common::Buy>("seat"_f = sit, "amount"_f = table->BuyMin());
         }
         switch (random.Int(0, 3)) {
-        case 0: return guestSeat->Send<common::Buy>(sit, table->BuyMin());
-        case 1: return guestSeat->Send<common::Say>("Hello");
-        case 2: return guestSeat->Send<common::SendEmoji>(1);
+        case 0: return guestSeat->Send<common::Buy>("seat"_f = sit, "amount"_f = table->BuyMin());
+        case 1: return guestSeat->Send<common::Say>("text"_f = "Hello");
+        case 2: return guestSeat->Send<common::SendEmoji>("emoji"_f = 1);
         default:
-            return guestSeat->Send<common::AskFriend>(random.Int(0, 3), PIO::userSitNo,
-                                                      User::Instance->connectId);
+            return guestSeat->Send<common::AskFriend>("status"_f = random.Int(0, 3),
+                                                      "seat"_f = PIO::userSitNo,
+                                                      "conId"_f = User::Instance->connectId);
         }
     }
 

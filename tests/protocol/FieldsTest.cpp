@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace protocol::literals;
+
 namespace protocol {
 namespace {
 
@@ -80,11 +82,11 @@ TEST(Fields, WhatTheAppSendsIsCheckedWhenItIsCompiled) {
     static_assert(!Composable<banker::AskBank, int, bool>);
 
     // A whole amount goes out as the double that the declaration asks for.
-    const Message bet = Compose<baccarat::PlaceBet>(3, 5000);
+    const Message bet = protocol::Build<baccarat::PlaceBet>("area"_f = 3, "stake"_f = 5000);
     EXPECT_EQ(bet, Message("bet", 3, 5000.0));
     EXPECT_TRUE(baccarat::PlaceBet.Fits(bet));
-    EXPECT_EQ(Compose<banker::AskBank>(true, 0), Message("dealer", true, 0));
-    EXPECT_EQ(Compose<banker::AskBank>(true, 2.0), Message("dealer", true, 2.0));
+    EXPECT_EQ(protocol::Build<banker::AskBank>(true, "none"_f = 0), Message("dealer", true, 0));
+    EXPECT_EQ(protocol::Build<banker::AskBank>(true, "chips added"_f = 2.0), Message("dealer", true, 2.0));
 }
 
 // A builder names each value as the declaration does, so that two values of one kind cannot trade places: a

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <list>
 
+using namespace protocol::literals;
+
 namespace {
 
 using service::WelcomeChips;
@@ -48,8 +50,8 @@ public:
             if (!purchase.record.isEmpty())
                 paid.insert(purchase.Field("orderId"));
             credited += purchase.Redeem(*buyer).endsWith("credit");
-            sent += support::Granted(
-                buyer->JoinRewardRoom()->Claim<protocol::rewards::SendChips>(receiver->id, Gift));
+            sent += support::Granted(buyer->JoinRewardRoom()->Claim<protocol::rewards::SendChips>(
+                "receiver"_f = receiver->id, "amount"_f = Gift));
         }
     } catch (const std::runtime_error&) {
     }

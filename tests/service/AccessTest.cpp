@@ -2,6 +2,8 @@
 #include "protocol/Secrets.h"
 #include "support/TestService.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -150,7 +152,8 @@ TEST_F(Access, RefusesEveryWriteToWhatTheServiceKeeps) {
 }
 
 TEST_F(Access, ShowsOthersARecordWithoutItsPrivateDetails) {
-    ann.JoinRewardRoom()->Claim<protocol::rewards::Register>(QString("ann"), QString("ann@example.org"));
+    ann.JoinRewardRoom()->Claim<protocol::rewards::Register>("name"_f = QString("ann"),
+                                                             "email"_f = QString("ann@example.org"));
     EXPECT_EQ(ann.Load(PlayerObjects, {ann.id}).at(0).GetString("Online.Email"), "ann@example.org");
 
     const Records seen = bob.Load(PlayerObjects, {"nobody", ann.id, "AI1001"});

@@ -2,11 +2,12 @@
 #include "protocol/tables/Common.h"
 #include "support/TestService.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
 namespace common = protocol::common;
-using protocol::Compose;
 using testing::ElementsAre;
 
 // What the plain table below takes and sends.
@@ -108,10 +109,10 @@ TEST_F(RoomLife, DropsABadMessageAloneButReturnsTheStakesOfARoomThatFails) {
     service.SetChips(ann.id, 1000);
     const auto seat = Sit(ann);
     seat->connection->Send(Message(Buy.Type(), QString("much")));
-    seat->Send<Buy>(-5.0);
-    seat->Send<Buy>(1001.0);
-    EXPECT_EQ(seat->Ask<Buy>(Bought, 400.0).Double("balance"), 600);
-    EXPECT_EQ(seat->Ask<Buy>(Bought, 100.0).Double("balance"), 500);
+    seat->Send<Buy>("amount"_f = -5.0);
+    seat->Send<Buy>("amount"_f = 1001.0);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, "amount"_f = 400.0).Double("balance"), 600);
+    EXPECT_EQ(seat->Ask<Buy>(Bought, "amount"_f = 100.0).Double("balance"), 500);
     seat->Send<Crash>();
     clock.Advance(2);
     EXPECT_FALSE(seat->connection->Connected());
@@ -145,23 +146,29 @@ TEST_F(RoomLife, RunsTheLobbyChatWithItsOwnIdeaOfWhoIsAdmin) {
     auto second = bob.Join("lobbychat", "lobby");
     service.SetAdmin(bob.id);
     for (const char* line : {"hello", "again", " \n "}) {
-        first->Send<common::Say>(line);
-        second->Send<common::Say>(line);
+        first->Send<common::Say>("text"_f = line);
+        second->Send<common::Say>("text"_f = line);
     }
     clock.Advance(3);
-    first->Send<common::Say>("later");
+    first->Send<common::Say>("text"_f = "later");
     Settle();
     EXPECT_EQ(second->All(common::Presence.Type()), first->All(common::Presence.Type()));
     EXPECT_THAT(second->All(common::Chat),
-                ElementsAre(Compose<common::Chat>("Ann", "hello"), Compose<common::Chat>("Bob", "hello"),
-                            Compose<common::Chat>("Bob", "again"), Compose<common::Chat>("Ann", "later")));
+                ElementsAre(protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "hello"),
+                            protocol::Build<common::Chat>("name"_f = "Bob", "text"_f = "hello"),
+                            protocol::Build<common::Chat>("name"_f = "Bob", "text"_f = "again"),
+                            protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "later")));
     second.reset();
     Settle();
     EXPECT_EQ(first->All(common::Spam).size(), 1u);
-    EXPECT_THAT(first->All(common::Presence),
-                ElementsAre(Compose<common::Presence>(true, 1, "Ann", ann.id, 3),
-                            Compose<common::Presence>(true, 2, "Bob", bob.id, 0),
-                            Compose<common::Presence>(false, 2, "Bob", bob.id, 0)));
+    EXPECT_THAT(
+        first->All(common::Presence),
+        ElementsAre(protocol::Build<common::Presence>("online"_f = true, "id"_f = 1, "name"_f = "Ann",
+                                                      "conId"_f = ann.id, "avatar"_f = 3),
+                    protocol::Build<common::Presence>("online"_f = true, "id"_f = 2, "name"_f = "Bob",
+                                                      "conId"_f = bob.id, "avatar"_f = 0),
+                    protocol::Build<common::Presence>("online"_f = false, "id"_f = 2, "name"_f = "Bob",
+                                                      "conId"_f = bob.id, "avatar"_f = 0)));
     EXPECT_EQ(context.rooms.TableOf(ann.id), nullptr);
 }
 

@@ -3,6 +3,8 @@
 
 #include <QJsonDocument>
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -31,7 +33,7 @@ protected:
 
     bool ClaimCheckout() {
         return support::Granted(ann.JoinRewardRoom()->Claim<protocol::rewards::ClaimCodaPurchase>(
-            QString("bnkchip1"), 9e12, 999));
+            "item"_f = QString("bnkchip1"), "chips"_f = 9e12, "VIP days"_f = 999));
     }
 
     TestPlayer& ann = service.SignIn("Ann");

@@ -37,17 +37,17 @@ TEST_F(Sockets, LetsTwoAppsChatAndSendChips) {
     const auto rewards = ann.JoinRewardRoom();
     EXPECT_TRUE(rewards->Next(protocol::rewards::Login).Bool("new"));
     rewards->Claim<protocol::rewards::ClaimFreeChips>();
-    EXPECT_EQ(rewards->Claim<protocol::rewards::SendChips>(bob.id, 1e6),
+    EXPECT_EQ(rewards->Claim<protocol::rewards::SendChips>("receiver"_f = bob.id, "amount"_f = 1e6),
               protocol::Build<protocol::rewards::ChipsSent>(true, "amount"_f = 1e6, "balance"_f = 4e6,
                                                             "receiver's balance"_f = 1e6));
 
     const auto first = ann.Join("lobbychat", "lobby");
     const auto second = bob.Join("lobbychat", "lobby");
     // What was sent just before leaving still arrives.
-    second->Send<protocol::common::Say>("Terima kasih");
+    second->Send<protocol::common::Say>("text"_f = "Terima kasih");
     second->connection->Disconnect();
     EXPECT_EQ(first->Next(protocol::common::Chat),
-              protocol::Compose<protocol::common::Chat>("Bob", "Terima kasih"));
+              protocol::Build<protocol::common::Chat>("name"_f = "Bob", "text"_f = "Terima kasih"));
     EXPECT_TRUE(WaitFor([&] { return first->All(protocol::common::Presence).size() == 3; }));
 
     const QString domain = bob.network.Config().GetString("domain");
@@ -77,8 +77,9 @@ TEST_F(Sockets, ClosesOnlyTheConnectionThatMisbehaves) {
         EXPECT_TRUE(WaitFor([&] { return socket.state() == QTcpSocket::UnconnectedState; }))
             << stream.left(9).toStdString();
     }
-    EXPECT_EQ(seat->Ask<protocol::common::Say>(protocol::common::Chat, "still here").String("text"),
-              "still here");
+    EXPECT_EQ(
+        seat->Ask<protocol::common::Say>(protocol::common::Chat, "text"_f = "still here").String("text"),
+        "still here");
     EXPECT_TRUE(ann.Post("messages/get", {{"padding", QString(1'000'000, 'x')}}).Succeeded());
 }
 

@@ -1,10 +1,11 @@
 #include "games/bdadu/BDaduScript.h"
 #include "protocol/tables/BDadu.h"
 
+using namespace protocol::literals;
+
 using namespace games::bdadu;
 using namespace rules::DiceBet;
 
-using protocol::Compose;
 namespace wire = protocol::bdadu;
 
 namespace {
@@ -12,10 +13,12 @@ namespace {
 struct BDaduShots : BDaduScript {
     // A round to the roll: the own bet and a few of others.
     void BetAndRoll(std::array<int, 3> faces) {
-        Tell(Compose<wire::Reset>(true), 2);
-        Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+        Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+        Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
         TapArea(Big);
-        Tell(Compose<wire::Bet>(true, ownSit, IdOf(ownSit), ownSit, Big, 2 * Unit, 48 * Unit), 0.3);
+        Tell(protocol::Build<wire::Bet>(true, "id"_f = ownSit, "conId"_f = IdOf(ownSit), "place"_f = ownSit,
+                                        "kind"_f = Big, "stake"_f = 2 * Unit, "chips here"_f = 48 * Unit),
+             0.3);
         Bet(1, Single1 + faces[0] - 1, Unit, 39 * Unit);
         Bet(5, Small, 4 * Unit, 36 * Unit);
         Bet(8, Number4 + faces[0] + faces[1] + faces[2] - 4, 2 * Unit, 38 * Unit);
@@ -25,7 +28,9 @@ struct BDaduShots : BDaduScript {
         ShowToast();
         Shot("bdadu_1_toast");
         HideToast();
-        Tell(Compose<wire::Roll>(true, faces[0], faces[1], faces[2], 0, 2, 4), 0.3);
+        Tell(protocol::Build<wire::Roll>(true, "face"_f = faces[0], "face"_f = faces[1], "face"_f = faces[2],
+                                         "variant"_f = 0, "variant"_f = 2, "variant"_f = 4),
+             0.3);
     }
 };
 
@@ -40,11 +45,15 @@ TEST_F(BDaduShots, round) {
     Advance(1.4);
     Shot("bdadu_3_settled");
     Advance(0.8);
-    Tell(Compose<wire::Lose>(5 * Unit, Small, Triple), 1.2);
+    Tell(protocol::Build<wire::Lose>("taken"_f = 5 * Unit, "kind"_f = Small, "kind"_f = Triple), 1.2);
     Shot("bdadu_4_taken");
-    Tell(Compose<wire::Win>(true, 2 * Unit, ownSit, 1, IdOf(ownSit), Big, 2 * Unit, 4 * Unit, 52 * Unit, 1, 1,
-                            IdOf(1), Single1 + 1, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Number4 + 9,
-                            2 * Unit, 14 * Unit, 50 * Unit),
+    Tell(protocol::Build<wire::Win>(
+             true, "paid"_f = 2 * Unit, "place"_f = ownSit, "id"_f = 1, "conId"_f = IdOf(ownSit),
+             "kind"_f = Big, "stake"_f = 2 * Unit, "returned"_f = 4 * Unit, "chips here"_f = 52 * Unit,
+             "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "kind"_f = Single1 + 1, "stake"_f = Unit,
+             "returned"_f = 2 * Unit, "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8,
+             "conId"_f = IdOf(8), "kind"_f = Number4 + 9, "stake"_f = 2 * Unit, "returned"_f = 14 * Unit,
+             "chips here"_f = 50 * Unit),
          4);
     Shot("bdadu_5_paid");
 }
@@ -86,13 +95,17 @@ TEST_F(BDaduShots, spectator) {
     ownSit = 9;
     Open();
     Init(20);
-    Tell(Compose<wire::Reset>(true), 2);
-    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+    Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     TapArea(Pair12 + 4);
-    Tell(Compose<wire::Bet>(true, ownSit, IdOf(ownSit), ownSit, Pair12 + 4, Unit, 49 * Unit), 1.5);
+    Tell(protocol::Build<wire::Bet>(true, "id"_f = ownSit, "conId"_f = IdOf(ownSit), "place"_f = ownSit,
+                                    "kind"_f = Pair12 + 4, "stake"_f = Unit, "chips here"_f = 49 * Unit),
+         1.5);
     Shot("bdadu_10_spectator");
-    Tell(Compose<wire::Roll>(true, 3, 3, 4, 1, 3, 0), 2.1);
-    Tell(Compose<wire::Lose>(Unit, Pair12 + 4), 1);
+    Tell(protocol::Build<wire::Roll>(true, "face"_f = 3, "face"_f = 3, "face"_f = 4, "variant"_f = 1,
+                                     "variant"_f = 3, "variant"_f = 0),
+         2.1);
+    Tell(protocol::Build<wire::Lose>("taken"_f = Unit, "kind"_f = Pair12 + 4), 1);
     Shot("bdadu_11_lose");
 }
 
@@ -100,17 +113,17 @@ TEST_F(BDaduShots, spectator) {
 TEST_F(BDaduShots, refusals) {
     Open();
     Init();
-    Tell(Compose<wire::Reset>(true), 2);
-    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+    Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     TapArea(Big);
     Advance(0.6);
     TapArea(Small);
     Advance(0.4);
     Shot("bdadu_12_limit");
-    Tell(Compose<wire::Bet>(false), 1);
+    Tell(protocol::Build<wire::Bet>(false), 1);
     Shot("bdadu_13_refused");
     PopupManager::EPopupDialog().Hide(false);
-    Tell(Compose<wire::Reset>(true), 2.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2.5);
     TapId("btnMin");
     Advance(0.6);
     Shot("bdadu_14_cash_out");

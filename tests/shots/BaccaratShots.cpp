@@ -1,10 +1,11 @@
 #include "games/baccarat/BaccaratScript.h"
 #include "protocol/tables/Baccarat.h"
 
+using namespace protocol::literals;
+
 using app::EnumBaccaratBet;
 using rules::TileOf;
 
-using protocol::Compose;
 namespace wire = protocol::baccarat;
 
 namespace {
@@ -17,7 +18,7 @@ TEST_F(BaccaratShots, round) {
     Open();
     Init({1, 2, 3, 4, 5, 6, 7}, 12);
     Shot("baccarat_0_seated");
-    Tell(Compose<wire::Countdown>(5), 2);
+    Tell(protocol::Build<wire::Countdown>("seconds"_f = 5), 2);
     Shot("baccarat_1_countdown");
     Advance(3);
     Round({TileOf(3, 6), TileOf(1, 3)});
@@ -32,20 +33,26 @@ TEST_F(BaccaratShots, round) {
     ShowToast();
     Shot("baccarat_3_toast");
     HideToast();
-    Message open =
-        Compose<wire::Open>(true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 0) + 1, 9, 5, 1);
+    Message open = protocol::Begin<wire::Open>(
+        true, "player's first"_f = TileOf(3, 6), "banker's first"_f = TileOf(1, 3),
+        "player's second"_f = TileOf(0, 0), "banker's second"_f = TileOf(0, 0) + 1, "player's value"_f = 9,
+        "banker's value"_f = 5, "winner"_f = 1);
     for (const EnumBaccaratBet area : {EnumBaccaratBet::betPlayer, EnumBaccaratBet::betPlayer9})
-        open.Add(int(area));
+        protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
     Tell(open, 4.6);
     Shot("baccarat_4_opening");
     Advance(4.2);
-    Message lose = Compose<wire::Lose>(0, 100'030'000.0, 30'000.0);
+    Message lose =
+        protocol::Begin<wire::Lose>("dealer's place"_f = 0, "bank"_f = 100'030'000.0, "taken"_f = 30'000.0);
     for (const int area : {6, 1, 2, 3, 4, 8, 9, 10, 11, 12})
-        lose.Add(area);
+        protocol::AddRecord<wire::Lose>(lose, "area"_f = area);
     Tell(lose, 1.6);
     Shot("baccarat_5_collected");
-    Tell(Compose<wire::Win>(true, 0, 99'450'000.0, 580'000.0, 3, 3, IdOf(3), 5, 40'000.0, 80'000.0, 540'000.0,
-                            5, 5, IdOf(5), 7, 60'000.0, 600'000.0, 1'040'000.0),
+    Tell(protocol::Build<wire::Win>(
+             true, "dealer's place"_f = 0, "bank"_f = 99'450'000.0, "paid"_f = 580'000.0, "place"_f = 3,
+             "id"_f = 3, "conId"_f = IdOf(3), "area"_f = 5, "stake"_f = 40'000.0, "returned"_f = 80'000.0,
+             "chips here"_f = 540'000.0, "place"_f = 5, "id"_f = 5, "conId"_f = IdOf(5), "area"_f = 7,
+             "stake"_f = 60'000.0, "returned"_f = 600'000.0, "chips here"_f = 1'040'000.0),
          2.3);
     Shot("baccarat_10_house_pays");
     Advance(5.2);
@@ -63,9 +70,12 @@ TEST_F(BaccaratShots, jackpot) {
     Turn();
     PlaceOwnBet(EnumBaccaratBet::betSix, 5);
     Shot("baccarat_8_watching");
-    Message open = Compose<wire::Open>(true, TileOf(0, 6), TileOf(2, 4), TileOf(1, 5), TileOf(3, 3), 2, 2, 0);
+    Message open = protocol::Begin<wire::Open>(
+        true, "player's first"_f = TileOf(0, 6), "banker's first"_f = TileOf(2, 4),
+        "player's second"_f = TileOf(1, 5), "banker's second"_f = TileOf(3, 3), "player's value"_f = 2,
+        "banker's value"_f = 2, "winner"_f = 0);
     for (const EnumBaccaratBet area : {EnumBaccaratBet::betDraw, EnumBaccaratBet::betSix})
-        open.Add(int(area));
+        protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
     Tell(open, 5.2);
     Shot("baccarat_9_jackpot");
 }

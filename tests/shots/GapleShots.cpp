@@ -1,11 +1,12 @@
 #include "games/gaple/GapleScript.h"
 #include "protocol/tables/Gaple.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using rules::GapleEnd;
 using rules::TileOf;
 
-using protocol::Compose;
 namespace wire = protocol::gaple;
 
 namespace {
@@ -21,7 +22,7 @@ struct GapleShots : GapleScript {
     void PlayRound(const QString& name, double unit, const QStringList& names) {
         const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
         SeatAll(889 * unit, names);
-        Tell(Compose<wire::NewRound>(true), 2.2);
+        Tell(protocol::Build<wire::NewRound>(true), 2.2);
         Antes(864 * unit, 25 * unit, 1.6);
         shot("1_antes");
         Advance(2);
@@ -50,33 +51,42 @@ struct GapleShots : GapleScript {
         shot("5_nothing");
         Pass(ownSit, TileOf(0, 0), 0, 874 * unit, ownSit, 874 * unit);
         Advance(2);
-        Tell(Compose<wire::Standing>(), 0.5);
+        Tell(protocol::Build<wire::Standing>(), 0.5);
         shot("5_sitting_out");
-        Tell(Compose<wire::KeepPlaying>(), 0.5);
+        Tell(protocol::Build<wire::KeepPlaying>(), 0.5);
 
         const std::map<int, std::vector<int>> left{
             {1, {TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)}},
             {3, {1, 2, 3, 8, 9}},
             {5, {5, 6, 11, 12, 13}},
             {7, {14, 15, 22, 23, 24}}};
-        Message stop = Compose<wire::Stop>(true, "1~3~5~7~", 0, ""), open("open", 1, TileOf(0, 0), 7, 25);
+        Message stop = protocol::Begin<wire::Stop>("dead end"_f = true, "seats"_f = "1~3~5~7~",
+                                                   "finisher"_f = 0, ""),
+                open = protocol::Build<wire::Open>("seat"_f = 1, "tile"_f = TileOf(0, 0), "seat"_f = 7,
+                                                   "tile"_f = 25);
         for (const auto& [sit, faces] : left)
             for (const int face : faces) {
-                stop.Add(sit, sit == ownSit ? face : -1);
-                open.Add(sit, face);
+                protocol::AddRecord<wire::Stop>(stop, "seat"_f = sit, "tile"_f = sit == ownSit ? face : -1);
+                protocol::AddRecord<wire::Open>(open, "seat"_f = sit, "tile"_f = face);
             }
         Tell(stop, 2);
         shot("6_dead_end");
         Advance(3);
         Tell(open, 3.4);
-        Tell(Compose<wire::PotWon>(3, IdOf(3), 962 * unit, 98 * unit), 2.2);
+        Tell(protocol::Build<wire::PotWon>("seat"_f = 3, "conId"_f = IdOf(3), "stack"_f = 962 * unit,
+                                           "amount"_f = 98 * unit),
+             2.2);
         shot("7_pot");
         Advance(1.8);
-        Message stakes =
-            Compose<wire::StakesPaid>(2 * unit, true, 3, IdOf(3), 13, 0, 134 * unit, 962 * unit, 1096 * unit);
+        Message stakes = protocol::Begin<wire::StakesPaid>("stake for a pip"_f = 2 * unit);
+        protocol::AddRecord<wire::StakesPaid>(stakes, "winner"_f = true, "seat"_f = 3, "conId"_f = IdOf(3),
+                                              "pips"_f = 13, "pips behind"_f = 0, "amount"_f = 134 * unit,
+                                              "stack before"_f = 962 * unit, "stack after"_f = 1096 * unit);
         for (const auto& [sit, behind] : {std::pair{1, 16}, {5, 15}, {7, 36}})
-            stakes.Add(false, sit, IdOf(sit), 13 + behind, behind, 2 * behind * unit, 864 * unit,
-                       (864 - 2 * behind) * unit);
+            protocol::AddRecord<wire::StakesPaid>(
+                stakes, "winner"_f = false, "seat"_f = sit, "conId"_f = IdOf(sit), "pips"_f = 13 + behind,
+                "pips behind"_f = behind, "amount"_f = 2 * behind * unit, "stack before"_f = 864 * unit,
+                "stack after"_f = (864 - 2 * behind) * unit);
         Tell(stakes, 5.6);
         shot("8_stakes");
     }
@@ -105,7 +115,7 @@ TEST_F(GapleShots, chains) {
     Open();
     SeatAll(88'900, names);
     for (const int first : {14, 0}) {
-        Tell(Compose<wire::NewRound>(true), 2.2);
+        Tell(protocol::Build<wire::NewRound>(true), 2.2);
         Antes();
         Deal(std::vector(7, -1));
         const auto lay = [&](int index, GapleEnd end) {

@@ -1,10 +1,11 @@
 #include "games/highlow/HighLowScript.h"
 #include "protocol/tables/HighLow.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using rules::TileOf;
 
-using protocol::Compose;
 namespace wire = protocol::highlow;
 
 namespace {
@@ -14,8 +15,9 @@ struct HighLowShots : HighLowScript {
         Open();
         State({1, 2, 3, 5, 6, 7});
         for (int place = 8; place < 8 + guests; ++place)
-            Tell(Compose<wire::Entered>(0, place, place, QString("fb%1").arg(place), QString("Guest"), place,
-                                        0, 0));
+            Tell(protocol::Build<wire::Entered>("place left"_f = 0, "place"_f = place, "id"_f = place,
+                                                "conId"_f = QString("fb%1").arg(place),
+                                                "name"_f = QString("Guest"), "avatar"_f = place, 0, 0));
         Sit(ownSit);
         Advance(2);
     }
@@ -26,10 +28,10 @@ struct HighLowShots : HighLowScript {
 TEST_F(HighLowShots, round) {
     Seat();
     Shot("highlow_1_seated");
-    Tell(Compose<wire::Countdown>(true, 4), 1.5);
+    Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 4), 1.5);
     Shot("highlow_2_countdown");
     Advance(3);
-    Tell(Compose<wire::Shuffle>(), 2.4);
+    Tell(protocol::Build<wire::Shuffle>(), 2.4);
     Blinds({1, 2, 3, 4, 5, 6, 7}, 12'000, 5'000, 295'000, 1.2);
     Shot("highlow_3_blinds");
     Advance(3);
@@ -39,8 +41,12 @@ TEST_F(HighLowShots, round) {
     Shot("highlow_4_toast");
     HideToast();
     Bet(1, 2, 11'750, 11'750, 283'250, false, 1.6);
-    Tell(Compose<wire::Opened>(1, 1, IdOf(1), 2, 11'750.0, 11'750.0, 283'250.0, 306'750.0, 11'750.0, 47'000.0,
-                               35'250.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),
+    Tell(protocol::Build<wire::Opened>(
+             "seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "option"_f = 2, "value"_f = 11'750.0,
+             "stake"_f = 11'750.0, "stack before"_f = 283'250.0, "stack after"_f = 306'750.0,
+             "amount"_f = 11'750.0, "pot before"_f = 47'000.0, "pot after"_f = 35'250.0, "won"_f = true,
+             "exterminator"_f = false, "insurance"_f = false, "tile"_f = TileOf(1, 4),
+             "tile"_f = TileOf(1, 2), "pair value"_f = 8),
          3.2);
     Shot("highlow_5_win");
     Advance(5);
@@ -49,25 +55,35 @@ TEST_F(HighLowShots, round) {
     Sent();
     Tap(Panel().GetRectObject(2));
     Advance(0.3);
-    EXPECT_EQ(Sent(), std::vector{Compose<wire::Choose>(2)});
+    EXPECT_EQ(Sent(), std::vector{protocol::Build<wire::Choose>("option"_f = 2)});
     Bet(ownSit, 2, 8'812, 8'812, 286'188, false, 1.6);
-    Tell(Compose<wire::Opened>(ownSit, ownSit, IdOf(ownSit), 2, 8'812.0, 8'812.0, 286'188.0, 290'594.0,
-                               4'406.0, 35'250.0, 39'656.0, false, false, true, TileOf(3, 3), TileOf(6, 6),
-                               8),
+    Tell(protocol::Build<wire::Opened>(
+             "seat"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit), "option"_f = 2,
+             "value"_f = 8'812.0, "stake"_f = 8'812.0, "stack before"_f = 286'188.0,
+             "stack after"_f = 290'594.0, "amount"_f = 4'406.0, "pot before"_f = 35'250.0,
+             "pot after"_f = 39'656.0, "won"_f = false, "exterminator"_f = false, "insurance"_f = true,
+             "tile"_f = TileOf(3, 3), "tile"_f = TileOf(6, 6), "pair value"_f = 8),
          3.3);
     Shot("highlow_7_insured");
     Advance(5);
     Turn(5, TileOf(0, 6), "0~1~2~5~6~7~", "5000~19828~9914~39656~0~39656~9914~13218~", 295'000, 2);
     Bet(5, 5, 39'656, 39'656, 255'344, false, 1.6);
-    Tell(Compose<wire::Opened>(5, 5, IdOf(5), 5, 39'656.0, 39'656.0, 255'344.0, 334'656.0, 39'656.0, 39'656.0,
-                               0.0, true, true, false, TileOf(0, 6), TileOf(1, 5), 2),
+    Tell(protocol::Build<wire::Opened>("seat"_f = 5, "id"_f = 5, "conId"_f = IdOf(5), "option"_f = 5,
+                                       "value"_f = 39'656.0, "stake"_f = 39'656.0,
+                                       "stack before"_f = 255'344.0, "stack after"_f = 334'656.0,
+                                       "amount"_f = 39'656.0, "pot before"_f = 39'656.0, "pot after"_f = 0.0,
+                                       "won"_f = true, "exterminator"_f = true, "insurance"_f = false,
+                                       "tile"_f = TileOf(0, 6), "tile"_f = TileOf(1, 5), "pair value"_f = 2),
          3.5);
     Shot("highlow_8_exterminator");
     Advance(6);
-    Tell(Compose<wire::SplitSoon>(true, 3), 1);
-    Tell(Compose<wire::Split>(ownSit, ownSit, IdOf(ownSit), 320'594.0, 30'000.0, 30'000.0), 2);
+    Tell(protocol::Build<wire::SplitSoon>(true, "seconds"_f = 3), 1);
+    Tell(protocol::Build<wire::Split>("seat"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                      "stack"_f = 320'594.0, "share"_f = 30'000.0,
+                                      "house's share"_f = 30'000.0),
+         2);
     Shot("highlow_9_split");
     Advance(4);
-    Tell(Compose<wire::Reset>(true), 2);
+    Tell(protocol::Build<wire::Reset>("game over"_f = true), 2);
     Shot("highlow_10_reset");
 }

@@ -32,8 +32,9 @@ TEST_P(LiveTableShots, seated) {
     SitDown();
     SeatBob("Bambang");
     ASSERT_TRUE(PlayUntil(protocol::qiuqiu::Deal));
-    bob->Send<protocol::common::Say>("Semoga beruntung, semuanya!");
-    bob->Send<protocol::common::AskFriend>(EnumFriendStatus::pending, PIO::userSitNo, me);
+    bob->Send<protocol::common::Say>("text"_f = "Semoga beruntung, semuanya!");
+    bob->Send<protocol::common::AskFriend>("status"_f = EnumFriendStatus::pending, "seat"_f = PIO::userSitNo,
+                                           "conId"_f = me);
     TakeAfter("toggleEmoji", "emoji");
     TapBeside();
     OpenBobsMenu();

@@ -5,6 +5,8 @@
 #include "protocol/tables/Common.h"
 #include "shop/notices/PopupTutorial.h"
 
+using namespace protocol::literals;
+
 using namespace lobby;
 
 namespace {
@@ -89,7 +91,7 @@ TEST_P(MenuShots, chat) {
     for (int avatar = 3; const auto& [name, text] : lines) {
         seats.push_back(
             service.SignIn(name).Join("lobbychat", "lobby", {}, {{"fn", name}, {"av", ToText(avatar += 7)}}));
-        seats.back()->Send<protocol::common::Say>(QString(text));
+        seats.back()->Send<protocol::common::Say>("text"_f = QString(text));
     }
     Take("menu_chat");
     service.Stop();

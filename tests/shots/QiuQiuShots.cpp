@@ -2,9 +2,10 @@
 #include "protocol/tables/QiuQiu.h"
 #include "rules/CardUtil.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 
-using protocol::Compose;
 namespace wire = protocol::qiuqiu;
 
 namespace {
@@ -15,21 +16,26 @@ struct QiuQiuShots : QiuQiuScript {
         const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
         const std::vector<int> live{1, 2, 3, 4, 5, 7};
         const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
-        const auto bet = [&](const char* type, int sit, double amount) {
-            Tell(Message(type, sit, (888 - amount) * unit, amount * unit, names[sit - 1]), 0.5);
+        // A call or a raise, which are laid out alike.
+        const auto bet = [&](const protocol::MessageSpec& spec, int sit, double amount) {
+            Tell(protocol::Build(spec, "seat"_f = sit, "stack"_f = (888 - amount) * unit,
+                                 "amount"_f = amount * unit, "name"_f = names[sit - 1]),
+                 0.5);
         };
         for (const int sit : all)
             Join(sit, 889 * unit, names[sit - 1]);
         Advance(4);
-        Tell(Compose<wire::NewRound>(true, 1, EnumBetRule::NoRule, 6, IdOf(6), names[5]), 1.3);
+        Tell(protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = EnumBetRule::NoRule,
+                                             "admin's seat"_f = 6, "conId"_f = IdOf(6), "name"_f = names[5]),
+             1.3);
         shot("1_shuffle");
         Advance(0.7);
         Blinds(all, 888 * unit, unit);
-        Tell(Compose<wire::Pot>(0, 7 * unit), 1.2);
+        Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 7 * unit), 1.2);
         Deal(all, {5, 17, 24});
         for (const int sit : {1, 3, 4, 5, 7})
-            bet(sit == 3 ? "rai" : "cal", sit, sit == 1 ? 12.5 : 37.5);
-        Tell(Compose<wire::Folded>(6, IdOf(6), names[5]), 1);
+            bet(sit == 3 ? wire::Raised : wire::Called, sit, sit == 1 ? 12.5 : 37.5);
+        Tell(protocol::Build<wire::Folded>("seat"_f = 6, "conId"_f = IdOf(6), "name"_f = names[5]), 1);
         Turn(1, 25 * unit);
         Advance(3);
         shot("2_waiting");
@@ -39,30 +45,39 @@ struct QiuQiuShots : QiuQiuScript {
         ShowToast();
         shot("3_toast");
         HideToast();
-        Tell(Compose<wire::WentAllIn>(ownSit, 888 * unit, names[ownSit - 1]), 0.7);
-        Tell(Compose<wire::Pot>(1, 225 * unit, 444 * unit, 222 * unit, 111 * unit), 1.5);
+        Tell(protocol::Build<wire::WentAllIn>("seat"_f = ownSit, "amount"_f = 888 * unit,
+                                              "name"_f = names[ownSit - 1]),
+             0.7);
+        Tell(protocol::Build<wire::Pot>("pot"_f = 1, "amount"_f = 225 * unit, "amount"_f = 444 * unit,
+                                        "amount"_f = 222 * unit, "amount"_f = 111 * unit),
+             1.5);
         Deal(live, {12});
-        bet("cal", 1, 50);
-        Tell(Compose<wire::Pot>(2, 50 * unit), 1);
+        bet(wire::Called, 1, 50);
+        Tell(protocol::Build<wire::Pot>("pot"_f = 2, "amount"_f = 50 * unit), 1);
 
-        Message count = Compose<wire::ArrangeTime>(), open("opn");
+        Message count = protocol::Begin<wire::ArrangeTime>(), open = protocol::Begin<wire::Open>();
         const std::vector<rules::QiuHand> hands{{1, 8, 20, 3}, {5, 17, 24, 12}, {0, 7, 13, 18},
                                                 {2, 26, 4, 9}, {6, 10, 11, 14}, {15, 16, 19, 21}};
         for (int index = 0; const auto& [a, b, c, d] : hands) {
             using namespace rules::CardUtil;
             const int sit = live[index++];
-            count.Add(sit, 15000.f, IdOf(sit));
-            open.Add(sit, a, b, c, d, GetSpecialState({a, b, c, d}), GetPairValue(a, b), GetPairValue(c, d),
-                     "", "");
+            protocol::AddRecord<wire::ArrangeTime>(count, "seat"_f = sit, "time"_f = 15000.f,
+                                                   "conId"_f = IdOf(sit));
+            protocol::AddRecord<wire::Open>(
+                open, "seat"_f = sit, "tile"_f = a, "tile"_f = b, "tile"_f = c, "tile"_f = d,
+                "special"_f = GetSpecialState({a, b, c, d}), "pair value"_f = GetPairValue(a, b),
+                "pair value"_f = GetPairValue(c, d), "conId"_f = "", "name"_f = "");
         }
         Tell(count, 2);
-        Tell(Compose<wire::Arranged>(5, IdOf(5), ""), 0.5);
+        Tell(protocol::Build<wire::Arranged>("seat"_f = 5, "conId"_f = IdOf(5), "name"_f = ""), 0.5);
         shot("4_arrange");
-        Tell(Compose<wire::TimersStop>());
+        Tell(protocol::Build<wire::TimersStop>());
         Tell(open, 6);
         shot("5_open");
-        Tell(Compose<wire::Spread>(1), 2);
-        Tell(Compose<wire::Win>(1, 0, qint64(225 * unit), 3, qint64(1000 * unit), false), 2.2);
+        Tell(protocol::Build<wire::Spread>("pot"_f = 1), 2);
+        Tell(protocol::Build<wire::Win>("pot"_f = 1, "side pot"_f = 0, "amount"_f = qint64(225 * unit),
+                                        "seat"_f = 3, "stack"_f = qint64(1000 * unit), "returned"_f = false),
+             2.2);
         shot("6_win");
     }
 

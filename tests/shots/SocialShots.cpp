@@ -10,6 +10,8 @@
 #include "table/popups/social/profile/PopupProfile.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 
 namespace {
@@ -137,8 +139,10 @@ TEST_P(SocialShots, roomInfo) {
     room->users = me + "~" + service::ComputerPlayers::Ids().mid(20, 6).join('~') + "~";
     Get<PopupRoomInfo>().Show(room);
     Rest();
-    Get<PopupRoomInfo>().ReceiveRoomMessage(protocol::Compose<protocol::common::Statistics>(
-        48, 1320, 3.4e12, "12~9~0~4~0~7~3~", "0~2~0~1~", "1~0~0~0~3~", "0~0~1~", "", "0~0~0~0~0~0~1~", "2~"));
+    Get<PopupRoomInfo>().ReceiveRoomMessage(protocol::Build<protocol::common::Statistics>(
+        "players"_f = 48, "rounds"_f = 1320, "highest pot"_f = 3.4e12, "doubles"_f = "12~9~0~4~0~7~3~",
+        "bigs"_f = "0~2~0~1~", "smalls"_f = "1~0~0~0~3~", "twins"_f = "0~0~1~", "sixes"_f = "",
+        "big 43s"_f = "0~0~0~0~0~0~1~", "small 5s"_f = "2~"));
     Take("room_statistics");
     GoToMenu();
     Get<PopupRoomInfo>().Show(room);

@@ -20,11 +20,12 @@
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using games::PopupBandar;
 using games::PopupBuyBaccarat;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -136,12 +137,15 @@ TEST_P(TablePopupShots, miniCeme) {
     Take("miniceme_greeting", 1.1);
     TapId("button2");
     TapId("button2");
-    game.ReceiveCards(protocol::Compose<common::MiniGameTiles>(-1, -1, -1, -1));
+    game.ReceiveCards(
+        protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1, "tile"_f = -1));
     Take("miniceme_stake", 1.2);
     TapId("button2");
     const double won = 2 * PIO::currentRoom->BetMax();
-    game.ReceiveGameResult(
-        protocol::Compose<common::MiniGame>(true, 0, 9, won, user.chips, user.chips + won, 8, 19, 12, 2));
+    game.ReceiveGameResult(protocol::Build<common::MiniGame>(
+        true, "dealer's value"_f = 0, "player's value"_f = 9, "won"_f = won, "balance before"_f = user.chips,
+        "balance after"_f = user.chips + won, "dealer's tile"_f = 8, "dealer's tile"_f = 19,
+        "player's tile"_f = 12, "player's tile"_f = 2));
     Take("miniceme_result", 5.8);
 
     game.HideMiniCeme(false);

@@ -5,10 +5,11 @@
 #include "protocol/tables/QiuQiu.h"
 #include "service/players/Levels.h"
 
+using namespace protocol::literals;
+
 namespace support {
 namespace {
 
-using protocol::Compose;
 using protocol::Message;
 namespace common = protocol::common;
 namespace wire = protocol::qiuqiu;
@@ -37,7 +38,7 @@ void QiuQiuBot::OnMessage(const Message& message) {
     if (Is(common::SeatTaken, message) || ownSeatGone(wire::Left) || ownSeatGone(wire::Kicked)) {
         core::Clock::Current().After(random.Real(0, LongestThoughtSeconds), this, [this] { BuyIn(); });
     } else if (const auto offer = As(wire::RebuyOffer, message)) {
-        place->Send<common::Rebuy>(offer->Int("seat"), true);
+        place->Send<common::Rebuy>("seat"_f = offer->Int("seat"), "largest buy-in"_f = true);
     } else if (Is(wire::Blinds, message)) {
         tiles.clear();
     } else if (const auto deal = As(wire::Deal, message)) {
@@ -59,16 +60,18 @@ void QiuQiuBot::StandUp() {
 }
 
 void QiuQiuBot::BuyIn() {
-    place->Send<common::Buy>(random.Int(1, SeatCount), 4 * service::BuyInBase(0));
+    place->Send<common::Buy>("seat"_f = random.Int(1, SeatCount), "amount"_f = 4 * service::BuyInBase(0));
 }
 
 Message QiuQiuBot::ChooseBet(const protocol::Fields& turn) {
     const bool canCheck = turn.Bool("check"), canCall = turn.Bool("call"), canRaise = turn.Bool("raise");
     if (random.Chance(foldChance))
-        return Compose<wire::Fold>();
+        return protocol::Build<wire::Fold>();
     if (canRaise && random.Chance(RaiseChance))
-        return Compose<wire::Raise>(turn.Double("smallest raise"));
-    return canCheck ? Compose<wire::Check>() : canCall ? Compose<wire::Call>() : Compose<wire::AllIn>();
+        return protocol::Build<wire::Raise>("raise"_f = turn.Double("smallest raise"));
+    return canCheck  ? protocol::Build<wire::Check>()
+           : canCall ? protocol::Build<wire::Call>()
+                     : protocol::Build<wire::AllIn>();
 }
 
 void QiuQiuBot::Act(int seat, const Message& action) {

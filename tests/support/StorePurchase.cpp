@@ -1,5 +1,7 @@
 #include "support/StorePurchase.h"
 
+using namespace protocol::literals;
+
 namespace support {
 namespace {
 
@@ -37,7 +39,7 @@ QString StorePurchase::Redeem(TestPlayer& player) const {
     const auto use = [&](auto done) { player.client->GetVault().UseBuyInfo("googleplayv2", proof, done); };
     if (player.Await<>(use).error.code.isEmpty())
         agreed << "vault";
-    if (Granted(player.JoinRewardRoom()->Claim<protocol::rewards::ClaimGooglePurchase>(itemKey)))
+    if (Granted(player.JoinRewardRoom()->Claim<protocol::rewards::ClaimGooglePurchase>("item"_f = itemKey)))
         agreed << "credit";
     return agreed.join(' ');
 }

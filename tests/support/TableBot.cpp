@@ -13,6 +13,8 @@
 #include "rules/GapleMatching.h"
 #include "service/players/Levels.h"
 
+using namespace protocol::literals;
+
 namespace support {
 namespace {
 
@@ -89,8 +91,8 @@ void TableBot::StandUp() {
 }
 
 void TableBot::BuyIn() {
-    place->Send<common::Buy>(kind.seats[std::size_t(random.Int(0, int(kind.seats.size()) - 1))],
-                             2 * service::BuyInBase(0));
+    place->Send<common::Buy>("seat"_f = kind.seats[std::size_t(random.Int(0, int(kind.seats.size()) - 1))],
+                             "amount"_f = 2 * service::BuyInBase(0));
 }
 
 void TableBot::OnMessage(const Message& message) {
@@ -109,7 +111,7 @@ void TableBot::OnMessage(const Message& message) {
     } else if (seat < 0 && refused) {
         core::Clock::Current().After(random.Real(1, 2), this, [this] { BuyIn(); });
     } else if (Is(seats.rebuyOffer, message)) {
-        place->Send<common::Rebuy>(seat, true);
+        place->Send<common::Rebuy>("seat"_f = seat, "largest buy-in"_f = true);
     } else if (game == "Gaple" && Is(protocol::gaple::Standing, message)) {
         place->Send<protocol::gaple::KeepPlaying>();
     } else if (game == "Cus" && Is(protocol::cus::Standing, message)) {
@@ -141,10 +143,10 @@ void TableBot::Answer(const Message& message) {
         if (const auto laid = own(gaple::Laid))
             std::erase(tiles, laid->Int("tile"));
         if (const auto turn = own(gaple::Turn))
-            Later<gaple::Lay>(turn->Bool("first move")
-                                  ? rules::CardUtil::FindBiggestInList(tiles)
-                                  : rules::CardUtil::FindBiggestInList(tiles, turn->Int("top pips"),
-                                                                       turn->Int("bottom pips")));
+            Later<gaple::Lay>("tile"_f = turn->Bool("first move")
+                                             ? rules::CardUtil::FindBiggestInList(tiles)
+                                             : rules::CardUtil::FindBiggestInList(
+                                                   tiles, turn->Int("top pips"), turn->Int("bottom pips")));
     } else if (game == "Texas") {
         const auto turn = own(holdem::Turn);
         if (!turn)
@@ -152,11 +154,11 @@ void TableBot::Answer(const Message& message) {
         const bool canCheck = turn->Bool("check"), canCall = turn->Bool("call"),
                    canRaise = turn->Bool("raise");
         if (random.Chance(0.1))
-            Later<holdem::Bet>(1);
+            Later<holdem::Bet>("action"_f = 1);
         else if (canRaise && random.Chance(0.15))
-            Later<holdem::Bet>(4, turn->Double("smallest raise"));
+            Later<holdem::Bet>("action"_f = 4, "raise"_f = turn->Double("smallest raise"));
         else
-            Later<holdem::Bet>(canCheck ? 2 : canCall ? 3 : 5);
+            Later<holdem::Bet>("action"_f = canCheck ? 2 : canCall ? 3 : 5);
     } else if (game == "Cus") {
         const auto decode = [](const Fields& fields) {
             return rules::CardUtilRm::DecodeCard(fields.String("cards").toStdString())
@@ -173,10 +175,10 @@ void TableBot::Answer(const Message& message) {
             // The lowest card is always a lawful lead.
             const rules::RMCard lowest = std::ranges::min(cards, {}, &rules::RMCard::Value);
             if (turn->Bool("leads"))
-                Later<cus::Play>(2,
-                                 QString::fromStdString(rules::CardUtilRm::EncodeCard(std::array{lowest})));
+                Later<cus::Play>("move"_f = 2, "cards"_f = QString::fromStdString(
+                                                   rules::CardUtilRm::EncodeCard(std::array{lowest})));
             else
-                Later<cus::Play>(1);
+                Later<cus::Play>("move"_f = 1);
         }
     } else if (game == "BQiu" || game == "BCeme") {
         const bool ceme = game == "BCeme";
@@ -186,7 +188,7 @@ void TableBot::Answer(const Message& message) {
                 if (const Fields record = blind->Record(at); record.String("conId") == id) {
                     tiles = record.Ints("tile");
                     if (blind->Int("banker") != seat)
-                        Later<banker::PlaceBet>(random.Int(0, 4));
+                        Later<banker::PlaceBet>("choice"_f = random.Int(0, 4));
                 }
         } else if (ceme && Is(banker::LastTileCeme, message)) {
             const Fields last(banker::LastTileCeme, message);
@@ -201,22 +203,23 @@ void TableBot::Answer(const Message& message) {
                 if (const Fields record = last.Record(at); record.String("conId") == id) {
                     tiles.push_back(record.Int("tile"));
                     tiles.resize(4, -1);
-                    Later<banker::ReadyQiu>(tiles[0], tiles[1], tiles[2], tiles[3]);
+                    Later<banker::ReadyQiu>("tile"_f = tiles[0], "tile"_f = tiles[1], "tile"_f = tiles[2],
+                                            "tile"_f = tiles[3]);
                 }
         }
     } else if (game == "Baccarat") {
         if (Is(baccarat::Betting, message))
-            Later<baccarat::PlaceBet>(random.Int(1, 12), Unit * random.Int(1, 4));
+            Later<baccarat::PlaceBet>("area"_f = random.Int(1, 12), "stake"_f = Unit * random.Int(1, 4));
     } else if (game == "BDadu") {
         if (Is(bdadu::Betting, message))
-            Later<bdadu::PlaceBet>(random.Int(0, 50), Unit * random.Int(1, 4));
+            Later<bdadu::PlaceBet>("kind"_f = random.Int(0, 50), "stake"_f = Unit * random.Int(1, 4));
     } else if (game == "HighLow") {
         const auto turn = own(highlow::Turn);
         if (!turn)
             return;
         const QStringList options = turn->String("options").split('~', Qt::SkipEmptyParts);
         if (!options.isEmpty())
-            Later<highlow::Choose>(options.at(random.Int(0, int(options.size()) - 1)).toInt());
+            Later<highlow::Choose>("option"_f = options.at(random.Int(0, int(options.size()) - 1)).toInt());
     }
 }
 

@@ -46,7 +46,7 @@ private:
     void Later(const Values&... values) {
         core::Clock::Current().After(
             random.Real(0, 0.4), this,
-            [this, action = protocol::Compose<Spec>(values...)] { place->connection->Send(action); });
+            [this, action = protocol::Build<Spec>(values...)] { place->connection->Send(action); });
     }
 
     const TableKind& kind;

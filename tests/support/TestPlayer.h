@@ -49,8 +49,8 @@ public:
     // What the app would send, as the app builds it: the compiler checks the values against the declaration.
     template <const protocol::MessageSpec& Spec, class... Values>
     requires(Spec.direction == protocol::ToRoom &&
-             protocol::Composable<Spec, Values...>) void Send(const Values&... values) {
-        connection->Send(protocol::Compose<Spec>(values...));
+             protocol::Nameable<Spec, Values...>) void Send(const Values&... values) {
+        connection->Send(protocol::Build<Spec>(values...));
     }
     // Waits for the first message of this type that no earlier call gave. Throws when none comes, and when
     // the one that comes does not fit the declaration.

@@ -7,6 +7,8 @@
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using protocol::Fields;
 using support::Heard;
@@ -100,7 +102,7 @@ TEST_F(BaccaratAgainstRoom, AnotherPersonsBetFliesFromTheirPlaceToTheArea) {
     const auto bob = Visit("Bob", Funds);
     ASSERT_TRUE(PlayUntil(wire::Betting));
     const double before = Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue();
-    bob->Send<wire::PlaceBet>(int(EnumBaccaratBet::betSix), SmallestChip);
+    bob->Send<wire::PlaceBet>("area"_f = int(EnumBaccaratBet::betSix), "stake"_f = SmallestChip);
     ASSERT_TRUE(PlayUntil(wire::Bet));
     Advance(1.5);
     EXPECT_EQ(Game().tableBaccarat->Area(EnumBaccaratBet::betSix)->stack->CurrentValue(),

@@ -5,13 +5,14 @@
 #include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
 
+using namespace protocol::literals;
+
 using app::EnumBaccaratBet;
 using app::PopupDialog;
 namespace PopupManager = app::PopupManager;
 using games::BetControllerBaccarat;
 using rules::TileOf;
 
-using protocol::Compose;
 namespace wire = protocol::baccarat;
 
 namespace {
@@ -25,10 +26,12 @@ struct BaccaratTable : BaccaratScript {
     }
 
     static Message Opening(std::vector<EnumBaccaratBet> won) {
-        Message open =
-            Compose<wire::Open>(true, TileOf(3, 6), TileOf(1, 3), TileOf(0, 0), TileOf(0, 1), 9, 5, 1);
+        Message open = protocol::Begin<wire::Open>(
+            true, "player's first"_f = TileOf(3, 6), "banker's first"_f = TileOf(1, 3),
+            "player's second"_f = TileOf(0, 0), "banker's second"_f = TileOf(0, 1), "player's value"_f = 9,
+            "banker's value"_f = 5, "winner"_f = 1);
         for (const EnumBaccaratBet area : won)
-            open.Add(int(area));
+            protocol::AddRecord<wire::Open>(open, "area"_f = int(area));
         return open;
     }
     QString Outcome() { return TextOf("betStat"); }
@@ -78,8 +81,9 @@ TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlac
         PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
         Advance(2);
         ASSERT_EQ(Board().CurrentBet(), EnumBaccaratBet::betBanker) << c.place;
-        Tell(Compose<wire::Bet>(false, 1, IdOf(ownSit), c.place, int(EnumBaccaratBet::betBanker), 40'000.0,
-                                c.counted),
+        Tell(protocol::Build<wire::Bet>("accepted"_f = false, "id"_f = 1, "conId"_f = IdOf(ownSit),
+                                        "place"_f = c.place, "area"_f = int(EnumBaccaratBet::betBanker),
+                                        "stake"_f = 40'000.0, "chips here"_f = c.counted),
              0.5);
         EXPECT_EQ(Board().InHand(), c.counted) << c.place;
         EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0) << c.place;
@@ -103,8 +107,13 @@ TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
 TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     Tell(Opening({EnumBaccaratBet::betPlayer}), 3);
-    Tell(Compose<wire::Lose>(0, 1.0, 1.0, 5, 6, 1));
-    Tell(Compose<wire::Win>(true, 0, 1.0, 1.0, 3, 3, IdOf(3), 6, 10'000.0, 20'000.0, 510'000.0), 8);
+    Tell(protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 1.0, "taken"_f = 1.0, "area"_f = 5,
+                                     "area"_f = 6, "area"_f = 1));
+    Tell(protocol::Build<wire::Win>(true, "dealer's place"_f = 0, "bank"_f = 1.0, "paid"_f = 1.0,
+                                    "place"_f = 3, "id"_f = 3, "conId"_f = IdOf(3), "area"_f = 6,
+                                    "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+                                    "chips here"_f = 510'000.0),
+         8);
     EXPECT_EQ(Outcome(), "YOU WIN");
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
 }
@@ -131,12 +140,18 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     table::PosChip& area = Stack(EnumBaccaratBet::betPlayer);
     ASSERT_EQ(area.Count(), 9);
     Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
-    Tell(Compose<wire::Lose>(0, 100'020'000.0, 20'000.0, int(EnumBaccaratBet::betBanker)), 1);
+    Tell(protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 100'020'000.0, "taken"_f = 20'000.0,
+                                     "area"_f = int(EnumBaccaratBet::betBanker)),
+         1);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$20,000"});
     Advance(3);
-    Tell(Compose<wire::Win>(true, 0, 99'960'000.0, 60'000.0, 1, 1, IdOf(1), 5, 10'000.0, 20'000.0, 510'000.0,
-                            5, 5, IdOf(5), 5, 10'000.0, 20'000.0, 510'000.0, 8, 8, "g8", 5, 10'000.0,
-                            20'000.0, 20'000.0),
+    Tell(protocol::Build<wire::Win>(
+             true, "dealer's place"_f = 0, "bank"_f = 99'960'000.0, "paid"_f = 60'000.0, "place"_f = 1,
+             "id"_f = 1, "conId"_f = IdOf(1), "area"_f = 5, "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+             "chips here"_f = 510'000.0, "place"_f = 5, "id"_f = 5, "conId"_f = IdOf(5), "area"_f = 5,
+             "stake"_f = 10'000.0, "returned"_f = 20'000.0, "chips here"_f = 510'000.0, "place"_f = 8,
+             "id"_f = 8, "conId"_f = "g8", "area"_f = 5, "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+             "chips here"_f = 20'000.0),
          1.5);
     EXPECT_EQ(area.MaxChip(), 9 + 3 * 5) << "room for five chips a winner";
     EXPECT_EQ(area.Count(), 15);
@@ -151,7 +166,7 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     Advance(3);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$510,000");
     EXPECT_EQ(Seat(5).playerChips->Text(), "$510,000");
-    Tell(Compose<wire::Reset>(true), 1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 1);
     EXPECT_EQ(area.MaxChip(), 50);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer0).MaxChip(), 5);
 }
@@ -161,16 +176,24 @@ TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
     Tell(Opening({EnumBaccaratBet::betPlayer, EnumBaccaratBet(13)}), 10);
     EXPECT_EQ(Outcome(), "YOU WIN");
-    Tell(Compose<wire::Lose>(0, 1.0, 1.0, 6, 14, -1, 1));
+    Tell(protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 1.0, "taken"_f = 1.0, "area"_f = 6,
+                                     "area"_f = 14, "area"_f = -1, "area"_f = 1));
     EXPECT_TRUE(Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->glow->IsActive());
     EXPECT_FALSE(Game().tableBaccarat->Area(EnumBaccaratBet::betBanker)->glow->IsActive());
-    Tell(Compose<wire::Win>(true, 0, 1.0, 1.0, 3, 3, IdOf(3), 99, 10'000.0, 20'000.0, 510'000.0, 3, 3,
-                            IdOf(3), 5, 10'000.0, 20'000.0, 510'000.0),
+    Tell(protocol::Build<wire::Win>(
+             true, "dealer's place"_f = 0, "bank"_f = 1.0, "paid"_f = 1.0, "place"_f = 3, "id"_f = 3,
+             "conId"_f = IdOf(3), "area"_f = 99, "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+             "chips here"_f = 510'000.0, "place"_f = 3, "id"_f = 3, "conId"_f = IdOf(3), "area"_f = 5,
+             "stake"_f = 10'000.0, "returned"_f = 20'000.0, "chips here"_f = 510'000.0),
          8);
     EXPECT_EQ(Board().InHand(), 510'000);
-    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 1, 0, 10'000.0, 1.0));
-    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 0, 5, 10'000.0, 1.0));
-    Tell(Compose<wire::Bet>(true, 1, IdOf(1), 1, 5, 10'000.0, 1.0), 1.5);
+    Tell(protocol::Build<wire::Bet>("accepted"_f = true, "id"_f = 1, "conId"_f = IdOf(1), "place"_f = 1,
+                                    "area"_f = 0, "stake"_f = 10'000.0, "chips here"_f = 1.0));
+    Tell(protocol::Build<wire::Bet>("accepted"_f = true, "id"_f = 1, "conId"_f = IdOf(1), "place"_f = 0,
+                                    "area"_f = 5, "stake"_f = 10'000.0, "chips here"_f = 1.0));
+    Tell(protocol::Build<wire::Bet>("accepted"_f = true, "id"_f = 1, "conId"_f = IdOf(1), "place"_f = 1,
+                                    "area"_f = 5, "stake"_f = 10'000.0, "chips here"_f = 1.0),
+         1.5);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 10'000);
 }
 

@@ -8,12 +8,13 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using banker::House;
 using banker::OpenHand;
 using banker::Opening;
 
-using protocol::Compose;
 namespace wire = protocol::banker;
 
 namespace {
@@ -79,7 +80,7 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
     };
     for (const auto& [caption, shown] :
          {Case{{}, "NEXT ROUND IN"}, Case{{"LAST ROUND IN"}, "LAST ROUND IN"}}) {
-        protocol::Message start = Compose<wire::Countdown>(true, 5);
+        protocol::Message start = protocol::Build<wire::Countdown>(true, "seconds"_f = 5);
         for (const QString& text : caption)
             start.Add(text);
         wire::Countdown.Check(start);
@@ -87,12 +88,13 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
         EXPECT_TRUE(TextOf("dealerText").startsWith(shown)) << TextOf("dealerText").toStdString();
         EXPECT_FALSE(Sees("GAME RESET"));
         const QString counting = TextOf("dealerText");
-        Tell(protocol::Compose<wire::Countdown>(true, 9, QString("ELSEWHERE")), 0.1);
+        Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 9, "caption"_f = QString("ELSEWHERE")),
+             0.1);
         EXPECT_EQ(TextOf("dealerText"), counting);
         // Stopping it closes the bubble.
-        Tell(protocol::Compose<wire::Countdown>(false, QString("WAIT")), 0.1);
+        Tell(protocol::Build<wire::Countdown>(false, "text"_f = QString("WAIT")), 0.1);
         EXPECT_EQ(TextOf("dealerText"), "");
-        Tell(protocol::Compose<wire::NewRound>(true), 6);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true), 6);
     }
 }
 
@@ -215,21 +217,26 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
             return testing::AssertionFailure() << key.toStdString() << " stays too long";
         return testing::AssertionSuccess();
     };
-    Tell(protocol::Compose<wire::NewRound>(true));
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true));
     EXPECT_TRUE(staysUp("Generic046"));
     EXPECT_EQ(Seat(2).node.Alpha(), 1);
 
-    protocol::Message blind = protocol::Build(wire::BlindQiu, 0, 0, QString(), 10'000.0f, 1000.0, 1000.0,
-                                              2000.0, 5000.0, 10'000.0, 2'000'000.0);
+    protocol::Message blind = protocol::Begin<wire::BlindQiu>(
+        "banker"_f = 0, "banker's id"_f = 0, "banker's conId"_f = QString(), "time"_f = 10'000.0f,
+        "blind"_f = 1000.0, "bet"_f = 1000.0, "bet"_f = 2000.0, "bet"_f = 5000.0, "bet"_f = 10'000.0,
+        "buy dealer"_f = 2'000'000.0);
     for (const int sit : {2, 4})
-        blind.Add(sit, sit, "id" + QString::number(sit), InHand - 1000, 1000.0, false, sit, sit + 7,
-                  sit + 14);
+        protocol::AddRecord<wire::BlindQiu>(
+            blind, "seat"_f = sit, "id"_f = sit, "conId"_f = "id" + QString::number(sit),
+            "stack"_f = InHand - 1000, "blind paid"_f = 1000.0, "all-in"_f = false, "tile"_f = sit,
+            "tile"_f = sit + 7, "tile"_f = sit + 14);
     wire::BlindQiu.Check(blind);
     Tell(blind);
     EXPECT_TRUE(staysUp("Generic032"));
-    protocol::Message last = protocol::Build(wire::LastTileQiu, 10'000.0f);
+    protocol::Message last = protocol::Begin<wire::LastTileQiu>("time"_f = 10'000.0f);
     for (const int sit : {0, 2, 4})
-        last.Add(sit, sit, "id" + QString::number(sit), sit + 21);
+        protocol::AddRecord<wire::LastTileQiu>(last, "seat"_f = sit, "id"_f = sit,
+                                               "conId"_f = "id" + QString::number(sit), "tile"_f = sit + 21);
     wire::LastTileQiu.Check(last);
     Tell(last);
     EXPECT_TRUE(staysUp("Generic049"));

@@ -5,8 +5,9 @@
 #include "protocol/tables/Banker.h"
 #include "support/TableRoomTest.h"
 
+using namespace protocol::literals;
+
 using namespace games;
-using protocol::Compose;
 using protocol::Fields;
 namespace wire = protocol::banker;
 
@@ -170,15 +171,18 @@ TEST_P(BankerAgainstRoom, ASecondTableStateLaysEachStackOnce) {
 // count.
 TEST_P(BankerAgainstRoom, ARepeatedClosingOrCountdownDoesNothing) {
     Enter();
-    Deliver(Compose<wire::Closed>());
-    Deliver(Compose<wire::State>(1, 1, Funds, 0, 3, 7, 2, "AI3", "Budi", false, 1, 50'000.0, true, 5'000.0));
+    Deliver(protocol::Build<wire::Closed>());
+    Deliver(protocol::Build<wire::State>("version"_f = 1, "own id"_f = 1, "balance"_f = Funds, "banker"_f = 0,
+                                         "place"_f = 3, "id"_f = 7, "avatar"_f = 2, "conId"_f = "AI3",
+                                         "name"_f = "Budi", "VIP"_f = false, "level"_f = 1,
+                                         "stack"_f = 50'000.0, "computer"_f = true, "bet"_f = 5'000.0));
     ASSERT_EQ(Game().layout->StackAt(3), 5'000);
-    Deliver(Compose<wire::Closed>());
+    Deliver(protocol::Build<wire::Closed>());
     EXPECT_EQ(Game().layout->StackAt(3), 5'000);
 
-    Deliver(Compose<wire::Countdown>(true, 10));
+    Deliver(protocol::Build<wire::Countdown>(true, "seconds"_f = 10));
     Advance(2.2);
     const QString counted = TextOf("tableText");
-    Deliver(Compose<wire::Countdown>(true, 30));
+    Deliver(protocol::Build<wire::Countdown>(true, "seconds"_f = 30));
     EXPECT_EQ(TextOf("tableText"), counted);
 }

@@ -6,6 +6,8 @@
 #include "protocol/tables/BDadu.h"
 #include "support/TableRoomTest.h"
 
+using namespace protocol::literals;
+
 using namespace games::bdadu;
 using namespace rules::DiceBet;
 using protocol::Fields;
@@ -150,7 +152,7 @@ TEST_F(BDaduAgainstRoom, TwoPlayersBetAtOneTableAndSeeEachOthersBets) {
     const auto other = Visit("Bob", Funds);
     TakeSeat();
     ASSERT_TRUE(PlayUntil(wire::Betting));
-    other->Send<wire::PlaceBet>(Single1, 10'000.0);
+    other->Send<wire::PlaceBet>("kind"_f = Single1, "stake"_f = 10'000.0);
     ASSERT_TRUE(PlayUntil(wire::Bet));
     const Heard bet(wire::Bet, heard.back());
     ASSERT_EQ(bet.Form(), 0) << bet;

@@ -7,6 +7,8 @@
 #include "games/table/TableScript.h"
 #include "protocol/tables/BDadu.h"
 
+using namespace protocol::literals;
+
 struct BDaduScript : TableScript<games::bdadu::BDaduController> {
     static constexpr double Unit = 1'000;
 
@@ -25,16 +27,21 @@ struct BDaduScript : TableScript<games::bdadu::BDaduController> {
 
     // The player on the own seat, the other seats full and `guests` spectators from place 7 on.
     void Init(int guests = 8, double inHand = 50 * Unit) {
-        Message state = protocol::Build(protocol::bdadu::State, 1500, 1, inHand, 1e6);
+        Message state = protocol::Begin<protocol::bdadu::State>(
+            "version"_f = 1500, "own id"_f = 1, "own chips here"_f = inHand, "own balance"_f = 1e6);
         for (int place = 1; place <= 6 + guests; ++place)
-            state.Add(place, place, place + 3, IdOf(place), NameOf(place), place % 2 == 0, place % 9,
-                      place == ownSit ? inHand : 40 * Unit);
+            protocol::AddRecord<protocol::bdadu::State>(
+                state, "place"_f = place, "id"_f = place, "avatar"_f = place + 3, "conId"_f = IdOf(place),
+                "name"_f = NameOf(place), "VIP"_f = place % 2 == 0, "level"_f = place % 9,
+                "chips here"_f = place == ownSit ? inHand : 40 * Unit);
         protocol::bdadu::State.Check(state);
         Tell(state, 1);
     }
 
     void Bet(int place, int kind, double stake, double inHand) {
-        Tell(protocol::Compose<protocol::bdadu::Bet>(true, place, IdOf(place), place, kind, stake, inHand),
+        Tell(protocol::Build<protocol::bdadu::Bet>(true, "id"_f = place, "conId"_f = IdOf(place),
+                                                   "place"_f = place, "kind"_f = kind, "stake"_f = stake,
+                                                   "chips here"_f = inHand),
              0.1);
     }
     void TapArea(int kind) { Tap(Game().board->Area(kind)->node); }

@@ -8,10 +8,11 @@
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupRebuy.h"
 
+using namespace protocol::literals;
+
 using namespace games::bdadu;
 using namespace rules::DiceBet;
 
-using protocol::Compose;
 namespace wire = protocol::bdadu;
 
 namespace {
@@ -21,8 +22,8 @@ struct BDaduTable : BDaduScript {
     void OpenBetting() {
         Open();
         Init();
-        Tell(Compose<wire::Reset>(true), 2);
-        Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+        Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+        Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     }
 
     static std::vector<int> Lit() {
@@ -79,13 +80,13 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     EXPECT_EQ(Game().betController->InHand(), before - Unit);
     EXPECT_GT(Game().money->Area(Big).Count(), 0);
 
-    Tell(Compose<wire::Bet>(false), 0.5);
+    Tell(protocol::Build<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
     EXPECT_TRUE(Game().betController->Bets().empty());
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     EXPECT_EQ(Game().money->Area(Big).CurrentValue(), 0);
     // With nothing of its own left to take back, a refusal changes nothing.
-    Tell(Compose<wire::Bet>(false), 0.5);
+    Tell(protocol::Build<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
 }
 
@@ -97,8 +98,8 @@ TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
     EXPECT_FALSE(Game().board->Area(Single1)->TouchEnabled());
 
     // Without a room there is nothing to buy into, and nothing is read of it.
-    Tell(Compose<wire::Reset>(true), 2);
-    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+    Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     Game().betController->SetInHand(Unit / 2);
     backend::PIO::currentRoom.reset();
     Sent();
@@ -112,12 +113,17 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Big, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Compose<wire::Lose>(0.0), 0.2);
-    Tell(Compose<wire::Win>(true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
-                            2 * Unit, 4 * Unit, 42 * Unit),
+    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
+                                     "variant"_f = 1, "variant"_f = 2),
+         2.1);
+    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = 3 * Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8,
+                                    "conId"_f = IdOf(8), "kind"_f = Big, "stake"_f = 2 * Unit,
+                                    "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
          1.2);
-    Tell(Compose<wire::Reset>(true), 0.1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.1);
     EXPECT_FALSE(Game().money->IsPaying());
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
@@ -131,14 +137,19 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Small, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Compose<wire::Lose>(2 * Unit, Small), 1);
+    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
+                                     "variant"_f = 1, "variant"_f = 2),
+         2.1);
+    Tell(protocol::Build<wire::Lose>("taken"_f = 2 * Unit, "kind"_f = Small), 1);
     ASSERT_EQ(WinPooler::Get().Used().size(), 1u);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$" + Util::FormatNumber(2 * Unit)});
     Advance(3);
     EXPECT_TRUE(WinPooler::Get().Used().empty());
 
-    Tell(Compose<wire::Win>(true, Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit), 1.2);
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit),
+         1.2);
     EXPECT_EQ(TextsOf("amount"), QStringList{"-$" + Util::FormatNumber(Unit)});
     Advance(6);
     EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
@@ -153,10 +164,15 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     Advance(1);
     PosChip& area = Game().money->Area(Big);
     ASSERT_EQ(area.Count(), 6);
-    Tell(Compose<wire::Roll>(true, 4, 5, 6, 0, 1, 2), 2.1);
-    Tell(Compose<wire::Lose>(0.0), 0.2);
-    Tell(Compose<wire::Win>(true, 3 * Unit, 1, 1, IdOf(1), Big, Unit, 2 * Unit, 41 * Unit, 8, 8, IdOf(8), Big,
-                            2 * Unit, 4 * Unit, 42 * Unit),
+    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
+                                     "variant"_f = 1, "variant"_f = 2),
+         2.1);
+    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = 3 * Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8,
+                                    "conId"_f = IdOf(8), "kind"_f = Big, "stake"_f = 2 * Unit,
+                                    "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
          1.5);
     EXPECT_EQ(area.MaxChip(), 6 + 2 * 5) << "room for five chips a winner";
     EXPECT_EQ(area.Count(), 11) << "at least five from the banker";
@@ -185,11 +201,19 @@ TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
 TEST_F(BDaduTable, MessagesThatNameNoPlaceOrKindAreDropped) {
     OpenBetting();
     for (const Message& nonsense :
-         {Compose<wire::Bet>(true, 1, "x", 99, Big, Unit, Unit),
-          Compose<wire::Bet>(true, 1, "x", 1, 77, Unit, Unit), Compose<wire::Lose>(Unit, 0),
-          Compose<wire::Win>(true, Unit, 60, 1, "x", Big, Unit, Unit, Unit),
-          Compose<wire::Entered>(0, 1, "x", "X", 1, 0, 0, Unit), Compose<wire::Left>(46, 1, "x"),
-          Compose<wire::Roll>(true, 7, 1, 1, 0, 0, 0)})
+         {protocol::Build<wire::Bet>(true, "id"_f = 1, "conId"_f = "x", "place"_f = 99, "kind"_f = Big,
+                                           "stake"_f = Unit, "chips here"_f = Unit),
+          protocol::Build<wire::Bet>(true, "id"_f = 1, "conId"_f = "x", "place"_f = 1, "kind"_f = 77,
+                                           "stake"_f = Unit, "chips here"_f = Unit),
+          protocol::Build<wire::Lose>("taken"_f = Unit, "kind"_f = 0),
+          protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 60, "id"_f = 1, "conId"_f = "x",
+                                           "kind"_f = Big, "stake"_f = Unit, "returned"_f = Unit,
+                                           "chips here"_f = Unit),
+          protocol::Build<wire::Entered>("place"_f = 0, "id"_f = 1, "conId"_f = "x", "name"_f = "X",
+          "avatar"_f = 1, "VIP"_f = 0, "level"_f = 0, "chips here"_f = Unit),
+          protocol::Build<wire::Left>("place"_f = 46, "id"_f = 1, "conId"_f = "x"),
+          protocol::Build<wire::Roll>(true, "face"_f = 7, "face"_f = 1, "face"_f = 1, "variant"_f = 0,
+                                            "variant"_f = 0, "variant"_f = 0)})
         Tell(nonsense, 0.1);
     for (const auto& area : Game().board->Areas())
         EXPECT_EQ(Game().money->Area(int(area->Kind())).Count(), 0);
@@ -300,9 +324,10 @@ namespace {
 TEST_F(BDaduTable, ARebuyOfferOpensAndItsAnswerFillsTheSeat) {
     Open();
     Init(4, Unit / 2);
-    Tell(Compose<wire::RebuyOffer>(10), 0.5);
+    Tell(protocol::Build<wire::RebuyOffer>("seconds"_f = 10), 0.5);
     EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
-    Tell(Compose<wire::Rebought>(ownSit, IdOf(ownSit), 40 * Unit), 0.5);
+    Tell(protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "stack"_f = 40 * Unit),
+         0.5);
     EXPECT_FALSE(PopupManager::IsShowing<PopupRebuy>());
     EXPECT_EQ(Game().betController->InHand(), 40 * Unit);
     EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(40 * Unit));
@@ -330,8 +355,8 @@ TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
     Open(app::EnumRoomStatus::VIP);
     User::Instance->vipDate = core::UtcNow().addDays(1);
     Init();
-    Tell(Compose<wire::Reset>(true), 2);
-    Tell(Compose<wire::Betting>(15, 0.0, 0.0), 0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+    Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     const double before = Game().betController->InHand();
     TapArea(Big);
     TapArea(Small);
@@ -342,7 +367,7 @@ TEST_F(BDaduTable, TheChipsInHandEndAsTheRoomCountsThem) {
     const double counted = before - Unit - 50;
     Bet(ownSit, Big, Unit, counted);
     EXPECT_EQ(Game().betController->InHand(), counted - Unit);
-    Tell(Compose<wire::Bet>(false), 0.5);
+    Tell(protocol::Build<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), counted);
     EXPECT_EQ(Game().money->Area(Small).Count(), 0);
 }

@@ -5,6 +5,8 @@
 #include "protocol/tables/Cus.h"
 #include "support/TableRoomTest.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using namespace games::cus;
 using support::As;
@@ -141,15 +143,17 @@ TEST_F(CusAgainstRoom, TwoPeopleAtOneTablePlayEachOther) {
         if (!turn || turn->String("conId") != bobId || hand.empty())
             return;
         if (!turn->Bool("leads"))
-            return bob->Send<wire::Play>(1);
+            return bob->Send<wire::Play>("move"_f = 1);
         const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
-        bob->Send<wire::Play>(2, QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::Cards{lowest})));
+        bob->Send<wire::Play>("move"_f = 2, "cards"_f = QString::fromStdString(
+                                                rules::CardUtilRm::EncodeCard(rules::Cards{lowest})));
     });
     SitDown();
     // A computer player makes room for him between games.
     for (int round = 0; round < 6 && bobId.isEmpty(); ++round) {
         for (const int sit : sitAvailable)
-            bob->Send<protocol::common::Buy>(sit, 100'000.0, QString("Bob"), QString());
+            bob->Send<protocol::common::Buy>("seat"_f = sit, "amount"_f = 100'000.0,
+                                             "name"_f = QString("Bob"), "last name"_f = QString());
         ASSERT_TRUE(PlayUntil(wire::NewRound, [this] { Play(); }));
     }
     ASSERT_FALSE(bobId.isEmpty());

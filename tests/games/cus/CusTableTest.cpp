@@ -10,7 +10,6 @@ using namespace games;
 using namespace games::cus;
 
 using namespace protocol::literals;
-using protocol::Compose;
 namespace wire = protocol::cus;
 
 namespace {
@@ -33,26 +32,35 @@ struct CusTable : TableScript<CusController> {
     }
 
     void Init(const QString& onTable, int cardsEach) {
-        Message init = Compose<wire::State>(1500, 0, 1, 900'000.0, onTable, 0.0);
+        Message init =
+            protocol::Begin<wire::State>("version"_f = 1500, "dealer"_f = 0, "own id"_f = 1,
+                                         "balance"_f = 900'000.0, "cards on the table"_f = onTable, 0.0);
         for (const int sit : {2, 3})
-            init.Add(sit, sit, 3, IdOf(sit), QString("Budi"), false, 2, 100'000.0, 20'000.0, cardsEach);
+            protocol::AddRecord<wire::State>(init, "seat"_f = sit, "id"_f = sit, "avatar"_f = 3,
+                                             "conId"_f = IdOf(sit), "name"_f = QString("Budi"),
+                                             "VIP"_f = false, "level"_f = 2, "stack"_f = 100'000.0,
+                                             "stake"_f = 20'000.0, "cards"_f = cardsEach);
         wire::State.Check(init);
         Tell(init, 0.5);
     }
 
     void Join(int sit) {
-        Tell(Compose<wire::Joined>(true, sit, sit, 0, IdOf(sit), QString("Sari"), 12, 0, 3, 100'000.0,
-                                   900'000.0),
+        Tell(protocol::Build<wire::Joined>(true, "id"_f = sit, "seat"_f = sit, 0, "conId"_f = IdOf(sit),
+                                           "name"_f = QString("Sari"), "avatar"_f = 12, "VIP"_f = 0,
+                                           "level"_f = 3, "stack"_f = 100'000.0, "balance"_f = 900'000.0),
              1);
     }
 
     void Deal(const char* own) {
-        Message blinds = Compose<wire::Blinds>(0.0f, 20'000.0);
+        Message blinds = protocol::Begin<wire::Blinds>(0.0f, "blind"_f = 20'000.0);
         for (const int sit : {1, 2, 3})
-            blinds.Add(sit, sit, IdOf(sit), 80'000.0);
+            protocol::AddRecord<wire::Blinds>(blinds, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit),
+                                              "stack"_f = 80'000.0);
         wire::Blinds.Check(blinds);
         Tell(blinds, 0.05);
-        Tell(Compose<wire::Hand>(1, 1, IdOf(1), Text(own)), 6);
+        Tell(
+            protocol::Build<wire::Hand>("seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "cards"_f = Text(own)),
+            6);
     }
 
     static int Cards(const PosCardRm& row) { return row.Count(); }
@@ -106,13 +114,17 @@ TEST_F(CusTable, ShortRowsAreSkippedOrPlacedAsFarAsTheyGo) {
     PosCardRm& row = *Game().layout->Seat(2).posCard;
     while (row.Count() > 3)
         row.TopCard()->ParentCardSlot->RemoveCard(*row.TopCard());
-    Tell(Compose<wire::Move>(2, 2, IdOf(2), 2, Text("5h 6h 7h 8h 9h")), 1);
+    Tell(protocol::Build<wire::Move>("seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2), "move"_f = 2,
+                                     "cards"_f = Text("5h 6h 7h 8h 9h")),
+         1);
     EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 3);
     EXPECT_EQ(row.Count(), 0);
 
     // A hand that arrives for a row already emptied is not fanned.
-    Tell(Compose<wire::NewRound>(false), 3);
-    Tell(Compose<wire::Hand>(1, 1, IdOf(1), Text("3d 4c")), 3);
+    Tell(protocol::Build<wire::NewRound>("new round"_f = false), 3);
+    Tell(
+        protocol::Build<wire::Hand>("seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "cards"_f = Text("3d 4c")),
+        3);
     EXPECT_EQ(Cards(*Game().layout->posTurn), 0);
 }
 
@@ -120,8 +132,11 @@ TEST_F(CusTable, SeatMessagesForNoSeatAreDroppedAlone) {
     Open();
     Init({}, 0);
     for (const int sit : {0, 5, -1}) {
-        Tell(Compose<wire::Joined>(true, sit, sit, 0, QString("x"), QString("Eve"), 1, 0, 1, 1000.0, 1000.0));
-        Tell(Compose<wire::Kicked>(sit, IdOf(2), 0.0, 0.0));
+        Tell(protocol::Build<wire::Joined>(true, "id"_f = sit, "seat"_f = sit, 0, "conId"_f = QString("x"),
+                                           "name"_f = QString("Eve"), "avatar"_f = 1, "VIP"_f = 0,
+                                           "level"_f = 1, "stack"_f = 1000.0, "balance"_f = 1000.0));
+        Tell(protocol::Build<wire::Kicked>("seat"_f = sit, "conId"_f = IdOf(2), "stack"_f = 0.0,
+                                           "balance"_f = 0.0));
     }
     EXPECT_TRUE(Seat(2).HasPlayer() && Seat(3).HasPlayer());
     EXPECT_FALSE(Seat(1).HasPlayer() || Seat(4).HasPlayer());
@@ -159,10 +174,10 @@ TEST_F(CusTable, ADepartureEmptiesOnlyTheLeaversSeat) {
 TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     Open();
     Init({}, 0);
-    Tell(Compose<wire::Count>(true, 5), 2);
+    Tell(protocol::Build<wire::Count>(true, "seconds"_f = 5), 2);
     const QString shown = TextOf("tableText");
     ASSERT_FALSE(shown.isEmpty());
-    Tell(Compose<wire::Count>(true, 9), 0.1);
+    Tell(protocol::Build<wire::Count>(true, "seconds"_f = 9), 0.1);
     EXPECT_EQ(TextOf("tableText"), shown);
 }
 
@@ -173,7 +188,10 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
     Init({}, 0);
     Join(1);
     Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
-    Tell(Compose<wire::Turn>(15000.0f, 1, 0, IdOf(1), false, false, QString(), QString()), 0.5);
+    Tell(protocol::Build<wire::Turn>("time"_f = 15000.0f, "seat"_f = 1, "id"_f = 0, "conId"_f = IdOf(1),
+                                     "first round"_f = false, "leads"_f = false,
+                                     "cards to beat"_f = QString(), QString()),
+         0.5);
     std::vector<Cardrm*> pair;
     for (Cardrm* card : Game().layout->posTurn->CardList)
         if (card->Value().rank == rules::EnumCardRank::Three)
@@ -183,7 +201,7 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
         Tap(card->Position() + engine::Vec(-0.1, 0));
     Advance(0.5);
     ASSERT_TRUE(Game().betController->HandRankShown());
-    Tell(Compose<wire::Move>(1, 1, IdOf(1), 1), 1.5);
+    Tell(protocol::Build<wire::Move>("seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "move"_f = 1), 1.5);
     EXPECT_FALSE(Game().betController->HandRankShown());
 }
 
@@ -191,9 +209,12 @@ TEST_F(CusTable, ATimedOutTurnTakesItsCaptionAway) {
 TEST_F(CusTable, ATurnTicksWithItsOwnClip) {
     Open();
     Init({}, 13);
-    Tell(Compose<wire::Turn>(15000.f, 2, 2, IdOf(2), false, false, Text("4h"), QString()), 1);
+    Tell(protocol::Build<wire::Turn>("time"_f = 15000.f, "seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2),
+                                     "first round"_f = false, "leads"_f = false,
+                                     "cards to beat"_f = Text("4h"), QString()),
+         1);
     EXPECT_EQ(sound.looping, QStringList{"tick2"});
-    Tell(Compose<wire::Move>(2, 2, IdOf(2), 1));
+    Tell(protocol::Build<wire::Move>("seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2), "move"_f = 1));
     EXPECT_TRUE(sound.looping.isEmpty());
 }
 
@@ -222,9 +243,12 @@ TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
     for (const Step& step : steps) {
         sound.played.clear();
         if (step.cards)
-            Tell(Compose<wire::Move>(step.sit, step.sit, IdOf(step.sit), 2, Text(step.cards)), 1);
+            Tell(protocol::Build<wire::Move>("seat"_f = step.sit, "id"_f = step.sit,
+                                             "conId"_f = IdOf(step.sit), "move"_f = 2,
+                                             "cards"_f = Text(step.cards)),
+                 1);
         else
-            Tell(Compose<wire::Cleared>(), 1);
+            Tell(protocol::Build<wire::Cleared>(), 1);
         QStringList voices;
         for (const QString& played : sound.played)
             if (played.startsWith('d') || played == "success")
@@ -244,7 +268,7 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         ASSERT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
         Tell(Message(type), 1);
         EXPECT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
-        Tell(Compose<wire::NewRound>(false), 1);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = false), 1);
         Init({}, 0);
         Tell(Message(type), 1);
         EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;
@@ -258,10 +282,12 @@ TEST_F(CusTable, TheDealerChipAtHomeStaysClearOfTheOpenedHands) {
     Init({}, 13);
     Join(1);
     Deal("3d 3s 5d 6d 7d 8c 9d Tc Jd Qc Kd Ad 2s");
-    Message opened = Compose<wire::Opened>(1, 1, IdOf(1), QString(), 10'000.0, 100'000.0, 100'000.0);
+    Message opened = protocol::Begin<wire::Opened>(
+        "seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "twos"_f = QString(), "stake for a card"_f = 10'000.0,
+        "stake for a two"_f = 100'000.0, "winner's price of a two"_f = 100'000.0);
     for (const int sit : {2, 3})
-        opened.Add(sit, sit, IdOf(sit), Text("2c 2h 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc"));
-    wire::Opened.Check(opened);
+        protocol::AddRecord<wire::Opened>(opened, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit),
+                                          "cards"_f = Text("2c 2h 3c 4c 5c 6c 7c 8c 9c Tc Jc Qc Kc"));
     Tell(opened, 6);
     const QQuickItem& chip = dynamic_cast<const engine::SpriteNode&>(Game().layout->ChipDealer().node).Item();
     const QRectF chipRect = chip.mapRectToScene(chip.boundingRect());
@@ -287,7 +313,7 @@ TEST_F(CusTable, AToastLeavesTheRoomLineTheDealerAndThePlayToBeatInSight) {
         ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
         Open();
         Init(Text("4h 4d"), 13);
-        Tell(Compose<wire::Move>(2, 2, IdOf(2), 1), 0.2);
+        Tell(protocol::Build<wire::Move>("seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2), "move"_f = 1), 0.2);
         PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
         Advance(0.3);
         ASSERT_TRUE(FindId("toastMessage"));

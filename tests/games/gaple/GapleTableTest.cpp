@@ -9,13 +9,14 @@
 #include "protocol/tables/Gaple.h"
 #include <set>
 
+using namespace protocol::literals;
+
 using namespace games;
 using rules::GapleEnd;
 using rules::TileOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::gaple;
 
@@ -81,8 +82,9 @@ TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForOneAndMayBePutBackForAnother) {
             TapTile(TileOf(5, 6));
         else
             Tap(Ends().selectBot->node);
-        EXPECT_THAT(Sent(), ElementsAre(changesMind ? Compose<wire::Lay>(TileOf(5, 6))
-                                                    : Compose<wire::Lay>(TileOf(2, 5), 1)));
+        EXPECT_THAT(Sent(), ElementsAre(changesMind ? protocol::Build<wire::Lay>("tile"_f = TileOf(5, 6))
+                                                    : protocol::Build<wire::Lay>("tile"_f = TileOf(2, 5),
+                                                                                 "end"_f = 1)));
         EXPECT_FALSE(Ends().selectTop->IsActive() || Ends().selectBot->IsActive());
         EXPECT_THAT(Touchable(), IsEmpty());
     }
@@ -107,7 +109,9 @@ TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
     StartRound();
     for (const auto& [sit, face, slot] :
          {std::array{3, 28, 0}, {3, -1, 0}, {2, 5, 0}, {9, 5, 0}, {3, 5, -1}, {3, 5, 27}})
-        Game().room->HandleMessage(Compose<wire::Laid>(3, "AI3", sit, face, slot, EnumGapleCard::IsTopTop));
+        Game().room->HandleMessage(protocol::Build<wire::Laid>("id"_f = 3, "conId"_f = "AI3", "seat"_f = sit,
+                                                               "tile"_f = face, "slot"_f = slot,
+                                                               "place"_f = EnumGapleCard::IsTopTop));
     Draw(5, TileOf(1, 2));
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(TileOf(1, 2)));
     EXPECT_EQ(Corner(3).posCard->Count(), 3);
@@ -116,8 +120,11 @@ TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
 TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
     StartRound();
     Draw(3, TileOf(4, 4));
-    Tell(Compose<wire::State>(1500, 1, "", "1#5~2.1`0@|2#3~6.-1`0@|0#3~1.6`0@|", 500.0, true, 3, 3, "AI3",
-                              "Budi", 900.0, 1, 0, 1, "-1~-1~"));
+    Tell(protocol::Build<wire::State>("version"_f = 1500, "own id"_f = 1, "members"_f = "",
+                                      "chain"_f = "1#5~2.1`0@|2#3~6.-1`0@|0#3~1.6`0@|", "pot"_f = 500.0,
+                                      "computer"_f = true, "seat"_f = 3, "id"_f = 3, "conId"_f = "AI3",
+                                      "name"_f = "Budi", "stack"_f = 900.0, "avatar"_f = 1, "VIP"_f = 0,
+                                      "level"_f = 1, "tiles"_f = "-1~-1~"));
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(6, 1));
     EXPECT_EQ(Corner(3).posCard->Count(), 2);
     EXPECT_EQ(Corner(3).posFold->Count(), 1);
@@ -144,21 +151,31 @@ TEST_F(GapleTable, APassHidesItsTileAndPaysTheSeatThatLaidLast) {
 TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesSignAndAnnouncement) {
     StartRound();
     EXPECT_EQ(Seat(3).Username(), "2 Budi");
-    Tell(Compose<wire::Stop>(false, "1~3~", 3, ""), 1.5);
+    Tell(protocol::Build<wire::Stop>("dead end"_f = false, "seats"_f = "1~3~", "finisher"_f = 3, ""), 1.5);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Alert042", 2)));
-    Tell(Compose<wire::PotWon>(3, "AI3", 12'920.0, 3'920.0));
+    Tell(protocol::Build<wire::PotWon>("seat"_f = 3, "conId"_f = "AI3", "stack"_f = 12'920.0,
+                                       "amount"_f = 3'920.0));
     EXPECT_TRUE(Sees("Player 2 win"));
 }
 
 TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFigures) {
     StartRound();
-    Tell(Compose<wire::Stop>(true, "3~5~", 0, "", 3, -1, 3, -1), 5);
-    Tell(Compose<wire::Open>(3, TileOf(6, 6), 3, TileOf(1, 2), 5, -1), 2);
+    Tell(protocol::Build<wire::Stop>("dead end"_f = true, "seats"_f = "3~5~", "finisher"_f = 0, "",
+                                     "seat"_f = 3, "tile"_f = -1, "seat"_f = 3, "tile"_f = -1),
+         5);
+    Tell(protocol::Build<wire::Open>("seat"_f = 3, "tile"_f = TileOf(6, 6), "seat"_f = 3,
+                                     "tile"_f = TileOf(1, 2), "seat"_f = 5, "tile"_f = -1),
+         2);
     EXPECT_THAT(Corner(3).posOpen->Faces(), ElementsAre(TileOf(6, 6), TileOf(1, 2)));
     EXPECT_TRUE(Corner(5).posOpen->Empty() && Sees("15"));
 
-    Tell(Compose<wire::StakesPaid>(20.0, true, 5, "AI5", 0, 0, 150.0, 9'000.0, 9'150.0, true, 7, "AI7", 0, 0,
-                                   150.0, 9'000.0, 9'150.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0),
+    Tell(protocol::Build<wire::StakesPaid>(
+             "stake for a pip"_f = 20.0, "winner"_f = true, "seat"_f = 5, "conId"_f = "AI5", "pips"_f = 0,
+             "pips behind"_f = 0, "amount"_f = 150.0, "stack before"_f = 9'000.0, "stack after"_f = 9'150.0,
+             "winner"_f = true, "seat"_f = 7, "conId"_f = "AI7", "pips"_f = 0, "pips behind"_f = 0,
+             "amount"_f = 150.0, "stack before"_f = 9'000.0, "stack after"_f = 9'150.0, "winner"_f = false,
+             "seat"_f = 3, "conId"_f = "AI3", "pips"_f = 15, "pips behind"_f = 15, "amount"_f = 300.0,
+             "stack before"_f = 9'000.0, "stack after"_f = 8'700.0),
          6);
     EXPECT_TRUE(Sees("15X20"));
     EXPECT_EQ(Seat(3).playerChips->Text() + Seat(5).playerChips->Text() + Seat(7).playerChips->Text(),
@@ -168,15 +185,24 @@ TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFi
 
 TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsOnlyItsOwnPartOfEachPayment) {
     StartRound();
-    Tell(Compose<wire::PotWon>(5, "AI5", 9'000.0, 1'000.0, 7, "AI7", 9'000.0, 1'000.0), 1);
+    Tell(protocol::Build<wire::PotWon>("seat"_f = 5, "conId"_f = "AI5", "stack"_f = 9'000.0,
+                                       "amount"_f = 1'000.0, "seat"_f = 7, "conId"_f = "AI7",
+                                       "stack"_f = 9'000.0, "amount"_f = 1'000.0),
+         1);
     EXPECT_TRUE(Sees("Player 3 & 4 win"));
     EXPECT_FALSE(Sees("Player 4 win"));
     Advance(8);
 
     // Two losers pay 300 and 100; each winner is owed 200 in all, 150 of it from the first.
-    Tell(Compose<wire::StakesPaid>(20.0, true, 5, "AI5", 0, 0, 200.0, 9'000.0, 9'200.0, true, 7, "AI7", 0, 0,
-                                   200.0, 9'000.0, 9'200.0, false, 3, "AI3", 15, 15, 300.0, 9'000.0, 8'700.0,
-                                   false, 1, "AI1", 5, 5, 100.0, 9'000.0, 8'900.0));
+    Tell(protocol::Build<wire::StakesPaid>(
+        "stake for a pip"_f = 20.0, "winner"_f = true, "seat"_f = 5, "conId"_f = "AI5", "pips"_f = 0,
+        "pips behind"_f = 0, "amount"_f = 200.0, "stack before"_f = 9'000.0, "stack after"_f = 9'200.0,
+        "winner"_f = true, "seat"_f = 7, "conId"_f = "AI7", "pips"_f = 0, "pips behind"_f = 0,
+        "amount"_f = 200.0, "stack before"_f = 9'000.0, "stack after"_f = 9'200.0, "winner"_f = false,
+        "seat"_f = 3, "conId"_f = "AI3", "pips"_f = 15, "pips behind"_f = 15, "amount"_f = 300.0,
+        "stack before"_f = 9'000.0, "stack after"_f = 8'700.0, "winner"_f = false, "seat"_f = 1,
+        "conId"_f = "AI1", "pips"_f = 5, "pips behind"_f = 5, "amount"_f = 100.0, "stack before"_f = 9'000.0,
+        "stack after"_f = 8'900.0));
     std::set<QString> counted;
     bool partShown = false;
     for (int step = 0; step < 50; ++step) {
@@ -210,10 +236,10 @@ TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {
     EXPECT_TRUE(SeesText("Confirm023"));
     TapText("OK");
     Settle();
-    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Stand>()));
     Advance(5);
     TapText(SingletonLanguange::Get("Generic027"));
-    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::KeepPlaying>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::KeepPlaying>()));
 }
 
 TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {
@@ -221,12 +247,16 @@ TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {
     qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
     EXPECT_THAT(Sent(), IsEmpty());
     qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
-    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Stand>()));
 }
 
 TEST_F(GapleTable, AnAchievementOfNoSeatDoesNotKeepSounding) {
     StartRound();
-    Tell(Compose<common::Achievements>(2, 9, "x", "01", "Nowhere", 5.0, 3, 3, "AI3", "01", "First", 5.0), 16);
+    Tell(protocol::Build<common::Achievements>(
+             "seat"_f = 2, "id"_f = 9, "conId"_f = "x", "achievement"_f = "01", "title"_f = "Nowhere",
+             "total experience"_f = 5.0, "seat"_f = 3, "id"_f = 3, "conId"_f = "AI3", "achievement"_f = "01",
+             "title"_f = "First", "total experience"_f = 5.0),
+         16);
     EXPECT_EQ(std::ranges::count(sound.played, "award"), 1);
 }
 
@@ -246,13 +276,16 @@ TEST_F(GapleTable, ARebuyAndAKickMoveTheBalanceAndASeatedPlayerCannotBuyASecondS
     Tap(Seat(1));
     Advance(4);
     EXPECT_FALSE(FindId("buttonBuy"));
-    Tell(Compose<wire::RebuyOffer>(), 0.5);
+    Tell(protocol::Build<wire::RebuyOffer>(), 0.5);
     EXPECT_TRUE(FindId("btnBuyMin"));
-    Tell(Compose<wire::Rebought>(7, "gp1", "Sari", 10'000.0, 400.0, 10'400.0, 989'600.0), 4.5);
+    Tell(protocol::Build<wire::Rebought>("seat"_f = 7, "conId"_f = "gp1", "name"_f = "Sari",
+                                         "amount"_f = 10'000.0, "stack before"_f = 400.0,
+                                         "stack after"_f = 10'400.0, "balance"_f = 989'600.0),
+         4.5);
     EXPECT_EQ(TextOf("chipValue") + Seat(7).playerChips->Text(), "989,600$10,400");
-    Tell(Compose<wire::Left>(7, "AI9", 1.0, 0.0));
+    Tell(protocol::Build<wire::Left>("seat"_f = 7, "conId"_f = "AI9", "stack"_f = 1.0, "balance"_f = 0.0));
     EXPECT_TRUE(Seat(7).HasPlayer());
-    Tell(Compose<wire::Kicked>(7, "gp1", 10'400.0), 4.5);
+    Tell(protocol::Build<wire::Kicked>("seat"_f = 7, "conId"_f = "gp1", "stack"_f = 10'400.0), 4.5);
     EXPECT_EQ(TextOf("chipValue"), "1,000,000");
     EXPECT_FALSE(Seat(7).HasPlayer() || FindId("buttonStand"));
 }

@@ -3,20 +3,26 @@
 
 #include <gmock/gmock.h>
 
+using namespace protocol::literals;
+
 namespace games::highlow {
 namespace {
 
 namespace wire = protocol::highlow;
-using protocol::Compose;
 using testing::ElementsAre;
 
 Message TurnWith(const QString& options, const QString& values) {
-    return Compose<wire::Turn>(4, 9, "fb1", 5000.0, 10000.0f, 21, 9, options, values);
+    return protocol::Build<wire::Turn>("seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stack"_f = 5000.0,
+                                       "time"_f = 10000.0f, "tile"_f = 21, "pips"_f = 9,
+                                       "options"_f = options, "stakes"_f = values);
 }
 
 Message Opening(int option, int secondFace, int pairValue) {
-    return Compose<wire::Opened>(3, 5, "fb1", option, 250.0, 250.0, 650.0, 650.0, 250.0, 1000.0, 1250.0,
-                                 false, false, false, 2, secondFace, pairValue);
+    return protocol::Build<wire::Opened>(
+        "seat"_f = 3, "id"_f = 5, "conId"_f = "fb1", "option"_f = option, "value"_f = 250.0,
+        "stake"_f = 250.0, "stack before"_f = 650.0, "stack after"_f = 650.0, "amount"_f = 250.0,
+        "pot before"_f = 1000.0, "pot after"_f = 1250.0, "won"_f = false, "exterminator"_f = false,
+        "insurance"_f = false, "tile"_f = 2, "tile"_f = secondFace, "pair value"_f = pairValue);
 }
 
 TEST(HighLowMessages, ATurnOffersItsOptionsWithTheirStakes) {
@@ -36,11 +42,19 @@ TEST(HighLowMessages, OptionsAndValuesOutOfRangeAreDroppedWithTheMessage) {
         TurnWith("0~1~2~6~7~", "100~500~250~"),
         TurnWith("0~1~2~3~4~5~6~7~0~", "1~2~3~4~5~6~7~8~"),
         TurnWith("0~", "-5~"),
-        Compose<wire::Turn>(9, 9, "fb1", 5000.0, 10000.0f, 21, 9, "0~", "1~"),
-        Compose<wire::Turn>(4, 9, "fb1", 5000.0, 10000.0f, 28, 9, "0~", "1~"),
-        Compose<wire::Chosen>(4, 9, "fb1", 100.0, 8, 5.0, 5.0, false),
-        Compose<wire::Chosen>(4, 9, "fb1", 100.0, 2, 5.0, -5.0, false),
-        Compose<wire::Passed>(4, 9, "fb1", 100.0, 200.0, 300.0, 400.0, 8),
+        protocol::Build<wire::Turn>("seat"_f = 9, "id"_f = 9, "conId"_f = "fb1", "stack"_f = 5000.0,
+                                    "time"_f = 10000.0f, "tile"_f = 21, "pips"_f = 9, "options"_f = "0~",
+                                    "stakes"_f = "1~"),
+        protocol::Build<wire::Turn>("seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stack"_f = 5000.0,
+                                    "time"_f = 10000.0f, "tile"_f = 28, "pips"_f = 9, "options"_f = "0~",
+                                    "stakes"_f = "1~"),
+        protocol::Build<wire::Chosen>("seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stack"_f = 100.0,
+                                      "option"_f = 8, "value"_f = 5.0, "stake"_f = 5.0, "all-in"_f = false),
+        protocol::Build<wire::Chosen>("seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stack"_f = 100.0,
+                                      "option"_f = 2, "value"_f = 5.0, "stake"_f = -5.0, "all-in"_f = false),
+        protocol::Build<wire::Passed>("seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stake"_f = 100.0,
+                                      "stack"_f = 200.0, "pot before"_f = 300.0, "pot after"_f = 400.0,
+                                      "next seat"_f = 8),
         Opening(1, 28, 3),
         Opening(9, 4, 3),
         Opening(1, 4, 10),
@@ -71,14 +85,20 @@ TEST(HighLowMessages, OptionsAndValuesOutOfRangeAreDroppedWithTheMessage) {
 }
 
 TEST(HighLowMessages, BlindsCarryThePotBeforeAndAfter) {
-    const Blinds blinds =
-        ReadBlinds(Compose<wire::Blinds>(700.0, 1, 3, "a", 900.0, 100.0, 3, 5, "b", 900.0, 100.0, 900.0));
+    const Blinds blinds = ReadBlinds(protocol::Build<wire::Blinds>(
+        "pot before"_f = 700.0, "seat"_f = 1, "id"_f = 3, "conId"_f = "a", "stack"_f = 900.0,
+        "blind"_f = 100.0, "seat"_f = 3, "id"_f = 5, "conId"_f = "b", "stack"_f = 900.0, "blind"_f = 100.0,
+        "pot after"_f = 900.0));
     EXPECT_EQ(blinds.totalBefore, 700);
     EXPECT_EQ(blinds.totalAfter, 900);
     ASSERT_EQ(blinds.payments.size(), 2u);
     EXPECT_EQ(blinds.payments[1].sitNo, 3);
     EXPECT_EQ(blinds.payments[1].endValue, 100);
-    EXPECT_EQ(ReadPass(Compose<wire::Passed>(4, 9, "fb1", 100.0, 200.0, 300.0, 400.0, 0)).nextSit, 0);
+    EXPECT_EQ(ReadPass(protocol::Build<wire::Passed>(
+                           "seat"_f = 4, "id"_f = 9, "conId"_f = "fb1", "stake"_f = 100.0, "stack"_f = 200.0,
+                           "pot before"_f = 300.0, "pot after"_f = 400.0, "next seat"_f = 0))
+                  .nextSit,
+              0);
 }
 
 TEST(HighLowMessages, AFanOfNOptionsUsesLayoutN) {

@@ -4,11 +4,12 @@
 #include "games/highlow/HighLowScript.h"
 #include "protocol/tables/HighLow.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using rules::TileOf;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace wire = protocol::highlow;
 
 namespace {
@@ -35,8 +36,10 @@ TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
 // Each seat shows the level and the avatar that its record gives, not one for the other.
 TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     Open();
-    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 0.0, 2, 2, 33, IdOf(2), QString("Wayan"), false, 5,
-                              300'000.0, 0.0),
+    Tell(protocol::Build<wire::State>("version"_f = 1500, "own id"_f = 1, "balance"_f = 1'000'000.0,
+                                      "pot"_f = 0.0, "place"_f = 2, "id"_f = 2, "avatar"_f = 33,
+                                      "conId"_f = IdOf(2), "name"_f = QString("Wayan"), "VIP"_f = false,
+                                      "level"_f = 5, "stack"_f = 300'000.0, "stake"_f = 0.0),
          0.5);
     EXPECT_EQ(Seat(2).LevelText(), app::Levels::LevelToString(5));
     EXPECT_EQ(Seat(2).playerImage->CurAvatar(), 33);
@@ -46,20 +49,32 @@ TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
     Open();
     State({1, 2}, 0, 300'000, {{1, 1'000}});
     // A win of a sliver of the pot takes none of its twenty chips.
-    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 1'000'000.0, 2, 2, 2, IdOf(2), QString("Wayan"), false, 2,
-                              300'000.0, 1'000.0),
+    Tell(protocol::Build<wire::State>("version"_f = 1500, "own id"_f = 1, "balance"_f = 1'000'000.0,
+                                      "pot"_f = 1'000'000.0, "place"_f = 2, "id"_f = 2, "avatar"_f = 2,
+                                      "conId"_f = IdOf(2), "name"_f = QString("Wayan"), "VIP"_f = false,
+                                      "level"_f = 2, "stack"_f = 300'000.0, "stake"_f = 1'000.0),
          0.5);
-    Tell(Compose<wire::Opened>(2, 2, IdOf(2), 2, 1'000.0, 1'000.0, 299'000.0, 301'000.0, 1'000.0, 1'000'000.0,
-                               999'000.0, true, false, false, TileOf(1, 4), TileOf(1, 2), 8),
+    Tell(protocol::Build<wire::Opened>("seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2), "option"_f = 2,
+                                       "value"_f = 1'000.0, "stake"_f = 1'000.0, "stack before"_f = 299'000.0,
+                                       "stack after"_f = 301'000.0, "amount"_f = 1'000.0,
+                                       "pot before"_f = 1'000'000.0, "pot after"_f = 999'000.0,
+                                       "won"_f = true, "exterminator"_f = false, "insurance"_f = false,
+                                       "tile"_f = TileOf(1, 4), "tile"_f = TileOf(1, 2), "pair value"_f = 8),
          5);
     EXPECT_EQ(Pot().CurrentValue(), 999'000);
     // An insured loss of a stake that lies as one chip sends none to the pot.
-    Tell(Compose<wire::State>(1500, 1, 1'000'000.0, 500.0, 3, 3, 3, IdOf(3), QString("Mei"), false, 2,
-                              300'000.0, 1'000.0),
+    Tell(protocol::Build<wire::State>("version"_f = 1500, "own id"_f = 1, "balance"_f = 1'000'000.0,
+                                      "pot"_f = 500.0, "place"_f = 3, "id"_f = 3, "avatar"_f = 3,
+                                      "conId"_f = IdOf(3), "name"_f = QString("Mei"), "VIP"_f = false,
+                                      "level"_f = 2, "stack"_f = 300'000.0, "stake"_f = 1'000.0),
          0.5);
     ASSERT_EQ(Money().Spot(3).Count(), 10);
-    Tell(Compose<wire::Opened>(3, 3, IdOf(3), 2, 1'000.0, 1'000.0, 299'000.0, 299'500.0, 500.0, 500.0,
-                               1'000.0, false, false, true, TileOf(3, 3), TileOf(6, 6), 8),
+    Tell(protocol::Build<wire::Opened>("seat"_f = 3, "id"_f = 3, "conId"_f = IdOf(3), "option"_f = 2,
+                                       "value"_f = 1'000.0, "stake"_f = 1'000.0, "stack before"_f = 299'000.0,
+                                       "stack after"_f = 299'500.0, "amount"_f = 500.0,
+                                       "pot before"_f = 500.0, "pot after"_f = 1'000.0, "won"_f = false,
+                                       "exterminator"_f = false, "insurance"_f = true,
+                                       "tile"_f = TileOf(3, 3), "tile"_f = TileOf(6, 6), "pair value"_f = 8),
          5);
     EXPECT_EQ(Pot().CurrentValue(), 1'000);
 }
@@ -67,7 +82,9 @@ TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
 TEST_F(HighLowTable, AfterASplitTheHouseShowsItsOwnShare) {
     Open();
     State({4}, 60'000);
-    Tell(Compose<wire::Split>(4, 4, IdOf(4), 330'000.0, 30'000.0, 30'000.0), 8);
+    Tell(protocol::Build<wire::Split>("seat"_f = 4, "id"_f = 4, "conId"_f = IdOf(4), "stack"_f = 330'000.0,
+                                      "share"_f = 30'000.0, "house's share"_f = 30'000.0),
+         8);
     EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000");
     EXPECT_EQ(Money().House().playerChips->Text(), "$30,000");
 }
@@ -81,7 +98,7 @@ TEST_F(HighLowTable, TheFirstTapLocksEveryOptionSoOneTurnSendsOneChoice) {
     Tap(Panel().GetRectObject(2));
     Tap(Panel().GetRectObject(6));
     Advance(0.5);
-    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::Choose>(2)));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::Choose>("option"_f = 2)));
 }
 
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
@@ -106,8 +123,11 @@ TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
     EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
     EXPECT_TRUE(Sent().empty());
     // The chosen option goes with the tiles.
-    Tell(Compose<wire::Opened>(1, 1, IdOf(1), 2, 7.0, 7.0, 294'993.0, 294'993.0, 7.0, 8.0, 15.0, false, false,
-                               false, TileOf(1, 4), TileOf(0, 3), 8),
+    Tell(protocol::Build<wire::Opened>(
+             "seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "option"_f = 2, "value"_f = 7.0, "stake"_f = 7.0,
+             "stack before"_f = 294'993.0, "stack after"_f = 294'993.0, "amount"_f = 7.0,
+             "pot before"_f = 8.0, "pot after"_f = 15.0, "won"_f = false, "exterminator"_f = false,
+             "insurance"_f = false, "tile"_f = TileOf(1, 4), "tile"_f = TileOf(0, 3), "pair value"_f = 8),
          4.5);
     EXPECT_TRUE(Wheel().ShownOptions().empty());
 }

@@ -4,13 +4,14 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using backend::PIO;
 using protocol::Message;
 using rules::CardsOf;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace wire = protocol::holdem;
 
 namespace {
@@ -45,10 +46,11 @@ TEST_F(HoldemPanel, EachAllowedButtonShowsItsAmountAndSendsItsBet) {
                               .canRaise = true,
                               .canFold = true,
                               .canAllIn = true};
-    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Compose<wire::Bet>(1, 0.0)},
-                                                             {"buttonCall", Compose<wire::Bet>(3, 0.0)},
-                                                             {"buttonRaise", Compose<wire::Bet>(4, 400.0)},
-                                                             {"buttonAllIn", Compose<wire::Bet>(5, 0.0)}};
+    const std::vector<std::pair<const char*, Message>> cases{
+        {"buttonFold", protocol::Build<wire::Bet>("action"_f = 1, "raise"_f = 0.0)},
+        {"buttonCall", protocol::Build<wire::Bet>("action"_f = 3, "raise"_f = 0.0)},
+        {"buttonRaise", protocol::Build<wire::Bet>("action"_f = 4, "raise"_f = 400.0)},
+        {"buttonAllIn", protocol::Build<wire::Bet>("action"_f = 5, "raise"_f = 0.0)}};
     for (const auto& [id, message] : cases) {
         panel.ShowBet(facingABet);
         EXPECT_FALSE(FindId("buttonCheck"));
@@ -62,7 +64,8 @@ TEST_F(HoldemPanel, EachAllowedButtonShowsItsAmountAndSendsItsBet) {
     panel.ShowBet({.inHand = 300, .canCheck = true, .canFold = true, .canAllIn = true});
     EXPECT_FALSE(FindId("buttonCall") || FindId("buttonRaise"));
     TapId("buttonCheck");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Bet>(2, 0.0)));
+    EXPECT_THAT(table.connection->TakeSent(),
+                ElementsAre(protocol::Build<wire::Bet>("action"_f = 2, "raise"_f = 0.0)));
     TapId("buttonStand");
     EXPECT_EQ(stands, 1);
 }

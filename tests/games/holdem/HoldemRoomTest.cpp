@@ -10,8 +10,9 @@
 #include <ranges>
 #include <set>
 
+using namespace protocol::literals;
+
 using namespace games;
-using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::holdem;
 
@@ -116,21 +117,40 @@ TEST_F(HoldemAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     SitDown();
     PlayHand(act);
     std::vector<Message> examples = heard;
-    examples.insert(examples.end(),
-                    {Compose<wire::State>(1500, 2, 7, 5.0, "7,14~|1,3~|4,10~|", 5.0, 0.0, 0.0, 3, 3, 4, "a",
-                                          "A", false, 2, 50.0, 5.0, 1),
-                     Compose<wire::Seated>(true, -1, 3, 0, "a", "A", 4, 1, 2, 50.0, 5.0),
-                     Compose<wire::Seated>(false, "No"), Compose<wire::Stood>(true, -1, 3, 0, "a", 0, 5.0),
-                     Compose<wire::Stood>(false, 7), Compose<wire::Left>(3, 7, "a"),
-                     Compose<wire::Entered>(0, 0, 7, "a", "A", 4),
-                     Compose<wire::Rebought>(true, 3, "a", 50.0, 5.0), Compose<wire::Rebought>(false, "No"),
-                     Compose<wire::Split>(0, 0, 5.0, 3, 5.0, 0, 0, 5.0, 4, 5.0),
-                     Compose<common::Friend>(true, 0, "a", me, 1, 3, "A~x~1~pending~0~", "B~x~1~pending~1~"),
-                     Compose<common::Achievements>(1, 1, "a", "05", "T", 5.0), Compose<common::Emoji>(1, 1)});
+    examples.insert(
+        examples.end(),
+        {protocol::Build<wire::State>("version"_f = 1500, "dealer picture"_f = 2, "own id"_f = 7,
+                                      "balance"_f = 5.0, "board"_f = "7,14~|1,3~|4,10~|", "pot"_f = 5.0,
+                                      "pot"_f = 0.0, "pot"_f = 0.0, "seat"_f = 3, "id"_f = 3, "avatar"_f = 4,
+                                      "conId"_f = "a", "name"_f = "A", "VIP"_f = false, "level"_f = 2,
+                                      "stack"_f = 50.0, "bet"_f = 5.0, "cards"_f = 1),
+         protocol::Build<wire::Seated>(true, "place left"_f = -1, "seat"_f = 3, 0, "conId"_f = "a",
+                                       "name"_f = "A", "avatar"_f = 4, "VIP"_f = 1, "level"_f = 2,
+                                       "stack"_f = 50.0, "balance"_f = 5.0),
+         protocol::Build<wire::Seated>(false, "reason"_f = "No"),
+         protocol::Build<wire::Stood>(true, "place taken"_f = -1, "seat"_f = 3, 0, "conId"_f = "a", 0,
+                                      "balance"_f = 5.0),
+         protocol::Build<wire::Stood>(false, "error"_f = 7),
+         protocol::Build<wire::Left>("seat"_f = 3, "id"_f = 7, "conId"_f = "a"),
+         protocol::Build<wire::Entered>(0, 0, "id"_f = 7, "conId"_f = "a", "name"_f = "A", "avatar"_f = 4),
+         protocol::Build<wire::Rebought>(true, "seat"_f = 3, "conId"_f = "a", "stack"_f = 50.0,
+                                         "balance"_f = 5.0),
+         protocol::Build<wire::Rebought>(false, "reason"_f = "No"),
+         protocol::Build<wire::Split>("pot"_f = 0, "side pot"_f = 0, "amount"_f = 5.0, "seat"_f = 3,
+                                      "stack"_f = 5.0, "pot"_f = 0, "side pot"_f = 0, "amount"_f = 5.0,
+                                      "seat"_f = 4, "stack"_f = 5.0),
+         protocol::Build<common::Friend>(true, "status"_f = 0, "sender"_f = "a", "receiver"_f = me,
+                                         "sender's seat"_f = 1, "receiver's seat"_f = 3,
+                                         "receiver's entry"_f = "A~x~1~pending~0~",
+                                         "sender's entry"_f = "B~x~1~pending~1~"),
+         protocol::Build<common::Achievements>("seat"_f = 1, "id"_f = 1, "conId"_f = "a",
+                                               "achievement"_f = "05", "title"_f = "T",
+                                               "total experience"_f = 5.0),
+         protocol::Build<common::Emoji>("seat"_f = 1, "emoji"_f = 1)});
     DeliverMalformed(examples);
     ExpectCardsAccountedFor();
     // What was well formed but untrue is put right by the room's own state.
-    Deliver(Compose<wire::AskAgain>());
+    Deliver(protocol::Build<wire::AskAgain>());
     PlayHand(act);
     EXPECT_TRUE(FindId("buttonStand"));
 }

@@ -10,7 +10,6 @@ using namespace games;
 using testing::ElementsAre;
 
 using namespace protocol::literals;
-using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::holdem;
 
@@ -39,14 +38,18 @@ struct HoldemTable : HoldemScript {
 // and give no seat a third.
 TEST_F(HoldemTable, OverlappingDealsAndResetsKeepEveryCard) {
     SeatFour();
-    Tell(Compose<wire::NewHand>(true), 0.3);
+    Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 0.3);
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Compose<wire::Deal>(0.0f, 1'000.0, 2, 2, IdOf(2), 99'000.0, QString("0,0~|0,0~|"), 5, 5, IdOf(5),
-                             99'000.0, QString("7,14~|1,13~|")),
+    Tell(protocol::Build<wire::Deal>(0.0f, "blind"_f = 1'000.0, "seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2),
+                                     "stack"_f = 99'000.0, "cards"_f = QString("0,0~|0,0~|"), "seat"_f = 5,
+                                     "id"_f = 5, "conId"_f = IdOf(5), "stack"_f = 99'000.0,
+                                     "cards"_f = QString("7,14~|1,13~|")),
          0.15);
-    Tell(Compose<wire::NewHand>(true), 0.1);
-    Tell(Compose<wire::Deal>(0.0f, 1'000.0, 5, 5, IdOf(5), 98'000.0, QString("7,14~|1,13~|"), 9, 9, IdOf(9),
-                             98'000.0, QString("0,0~|0,0~|")),
+    Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 0.1);
+    Tell(protocol::Build<wire::Deal>(0.0f, "blind"_f = 1'000.0, "seat"_f = 5, "id"_f = 5, "conId"_f = IdOf(5),
+                                     "stack"_f = 98'000.0, "cards"_f = QString("7,14~|1,13~|"), "seat"_f = 9,
+                                     "id"_f = 9, "conId"_f = IdOf(9), "stack"_f = 98'000.0,
+                                     "cards"_f = QString("0,0~|0,0~|")),
          0.05);
     Advance(5);
     EXPECT_EQ(CardsOnTable(), 52);
@@ -61,8 +64,10 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
         std::vector<Message> sent;
         bool panel;
     };
-    const Message check = Compose<wire::Bet>(2), fold = Compose<wire::Bet>(1), call = Compose<wire::Bet>(3),
-                  allIn = Compose<wire::Bet>(5);
+    const Message check = protocol::Build<wire::Bet>("action"_f = 2),
+                  fold = protocol::Build<wire::Bet>("action"_f = 1),
+                  call = protocol::Build<wire::Bet>("action"_f = 3),
+                  allIn = protocol::Build<wire::Bet>("action"_f = 5);
     for (const Case& c : {Case{true, false, false, true, false, true, true, {check}, false},
                           {true, false, false, false, true, true, true, {fold}, false},
                           {true, false, false, false, true, false, true, {}, false},
@@ -74,8 +79,11 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
         PIO::userCheckOrFold = c.checkOrFold;
         PIO::userCallAny = c.callAny;
         PIO::userAllIn = c.allIn;
-        Tell(Compose<wire::Turn>(ownSit, 0, IdOf(ownSit), 99'000.0, c.canCheck ? 0.0 : 2'000.0, 1'000.0,
-                                 c.canCheck, c.canCall, false, c.canAllIn, c.canFold, 15000.f),
+        Tell(protocol::Build<wire::Turn>("seat"_f = ownSit, 0, "conId"_f = IdOf(ownSit), "stack"_f = 99'000.0,
+                                         "to call"_f = c.canCheck ? 0.0 : 2'000.0,
+                                         "smallest raise"_f = 1'000.0, "check"_f = c.canCheck,
+                                         "call"_f = c.canCall, "raise"_f = false, "all-in"_f = c.canAllIn,
+                                         "fold"_f = c.canFold, "time"_f = 15000.f),
              1.2);
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(bool(FindId("buttonFold")), c.panel);
@@ -89,10 +97,13 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
 TEST_F(HoldemTable, ATurnTicksWithItsOwnClip) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Compose<wire::Turn>(5, 0, IdOf(5), 99'000.0, 0.0, 1'000.0, true, true, false, true, true, 15000.f),
+    Tell(protocol::Build<wire::Turn>("seat"_f = 5, 0, "conId"_f = IdOf(5), "stack"_f = 99'000.0,
+                                     "to call"_f = 0.0, "smallest raise"_f = 1'000.0, "check"_f = true,
+                                     "call"_f = true, "raise"_f = false, "all-in"_f = true, "fold"_f = true,
+                                     "time"_f = 15000.f),
          1);
     EXPECT_THAT(sound.looping, ElementsAre("tick2"));
-    Tell(Compose<wire::Checked>(5, 0, IdOf(5)));
+    Tell(protocol::Build<wire::Checked>("seat"_f = 5, 0, "conId"_f = IdOf(5)));
     EXPECT_THAT(sound.looping, testing::IsEmpty());
 }
 
@@ -105,7 +116,7 @@ TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
         Deal({2, 5, 7, 9}, 1'000, 99'000);
         DealBoard("Ah 7d 2s");
         Advance(2);
-        Tell(Compose<wire::Countdown>(true, 5), 0.05);
+        Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 5), 0.05);
         ASSERT_TRUE(FindId("tableText"));
         const QQuickItem& text = *FindId("tableText");
         EXPECT_TRUE(text.property("text").toString().startsWith(SingletonLanguange::Get("Generic035")));
@@ -154,10 +165,15 @@ TEST_F(HoldemTable, TheDealersButtonLeavesTheRoomLineClear) {
 TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
-    Tell(Compose<wire::Pot>(0, 4'000.0, 4'000.0), 1.5);
-    Tell(Compose<wire::Win>(0, 0, 100.0, 12, 100.0, false));
-    Tell(Compose<wire::Win>(3, 0, 100.0, 5, 100.0, false));
-    Tell(Compose<wire::Split>(0, 0, 2'000.0, 12, 101'000.0, 0, 0, 2'000.0, 5, 101'000.0), 4);
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 4'000.0, "amount"_f = 4'000.0), 1.5);
+    Tell(protocol::Build<wire::Win>("pot"_f = 0, "side pot"_f = 0, "amount"_f = 100.0, "seat"_f = 12,
+                                    "stack"_f = 100.0, "returned"_f = false));
+    Tell(protocol::Build<wire::Win>("pot"_f = 3, "side pot"_f = 0, "amount"_f = 100.0, "seat"_f = 5,
+                                    "stack"_f = 100.0, "returned"_f = false));
+    Tell(protocol::Build<wire::Split>("pot"_f = 0, "side pot"_f = 0, "amount"_f = 2'000.0, "seat"_f = 12,
+                                      "stack"_f = 101'000.0, "pot"_f = 0, "side pot"_f = 0,
+                                      "amount"_f = 2'000.0, "seat"_f = 5, "stack"_f = 101'000.0),
+         4);
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
 }
@@ -167,11 +183,15 @@ TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
     SeatFour();
     Deal({2, 5, 7, 9}, 1'000, 99'000);
     EXPECT_EQ(Game().chips->Pot(0).MaxChip(), 20);
-    Tell(Compose<wire::Pot>(0, 100.0, 200.0, 300.0, 400.0, 500.0, 4'000.0), 1.5);
-    Tell(Compose<wire::Spread>(0), 2);
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 100.0, "amount"_f = 200.0, "amount"_f = 300.0,
+                                    "amount"_f = 400.0, "amount"_f = 500.0, "amount"_f = 4'000.0),
+         1.5);
+    Tell(protocol::Build<wire::Spread>("pot"_f = 0), 2);
     for (const auto& [stack, value] : {std::pair{0, 100}, {1, 200}, {2, 300}, {3, 400 + 500}})
         EXPECT_EQ(Game().chips->SplitStack(stack).CurrentValue(), value) << stack;
-    Tell(Compose<wire::Win>(0, 4, 500.0, 5, 99'500.0, false), 5);
+    Tell(protocol::Build<wire::Win>("pot"_f = 0, "side pot"_f = 4, "amount"_f = 500.0, "seat"_f = 5,
+                                    "stack"_f = 99'500.0, "returned"_f = false),
+         5);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$99,500");
     EXPECT_EQ(Game().chips->SplitStack(3).Count(), 0);
 }
@@ -189,9 +209,9 @@ TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     Deal({2, 5, 7, 9}, 1'000, 99'000, "Ad Kd");
     DealBoard("Qd Jd 2d");
     EXPECT_EQ(TextOf("handRankText"), "Flush");
-    Tell(Compose<wire::Countdown>(true, 3), 1);
+    Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 3), 1);
     EXPECT_FALSE(FindId("handRankText"));
-    Tell(Compose<wire::NewHand>(true), 2.6);
+    Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 2.6);
     Deal({2, 5, 7, 9}, 1'000, 98'000, "7c 2h");
     DealBoard("Qs 9d 4c");
     EXPECT_EQ(TextOf("handRankText"), "High");
@@ -204,14 +224,14 @@ TEST_F(HoldemTable, StandingUpTwiceAsksTheRoomOnce) {
     Advance(0.2);
     Game().PlayerStand(false);
     Advance(0.2);
-    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Stand>()));
 }
 
 // A stand that the room refuses is shown, and the player keeps the seat however long the table waits.
 TEST_F(HoldemTable, ARefusedStandLeavesThePlayerSeated) {
     SeatFour();
     Game().PlayerStand(false);
-    Tell(Compose<wire::Stood>(false, 5), 10);
+    Tell(protocol::Build<wire::Stood>(false, "error"_f = 5), 10);
     EXPECT_EQ(backend::PIO::userSitNo, 5);
     EXPECT_EQ(Seat(5).ConId(), "gp1");
     EXPECT_FALSE(app::LoadingBar::Get().IsActive());

@@ -4,12 +4,13 @@
 #include "protocol/tables/QiuQiu.h"
 #include "rules/Notation.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using rules::TilesOf;
 using testing::ElementsAre;
 using enum EnumCardMode;
 
-using protocol::Compose;
 namespace wire = protocol::qiuqiu;
 
 namespace {
@@ -69,12 +70,14 @@ TEST_P(QiuQiuHand, IsDealtPeekedAtMixedAndHandedOver) {
     EXPECT_EQ(Hand().Faces(), TilesOf("01 56 34 02"));
     EXPECT_EQ(TextOf("valueLeft") + TextOf("valueRight"), "29");
 
-    Tell(Compose<wire::ArrangeTime>(ownSit, 10000.0f, IdOf(ownSit)));
+    Tell(
+        protocol::Build<wire::ArrangeTime>("seat"_f = ownSit, "time"_f = 10000.0f, "conId"_f = IdOf(ownSit)));
     TapId("buttonReady");
     Advance(0.3);
     const std::vector<int> sent = TilesOf("34 02 01 56");
     EXPECT_THAT(table.connection->TakeSent(),
-                ElementsAre(Compose<wire::Arrange>(sent[0], sent[1], sent[2], sent[3])));
+                ElementsAre(protocol::Build<wire::Arrange>("tile"_f = sent[0], "tile"_f = sent[1],
+                                                           "tile"_f = sent[2], "tile"_f = sent[3])));
 }
 
 TEST_P(QiuQiuHand, IsFoldedFaceDownEvenFromUnderTheFinger) {
@@ -82,10 +85,10 @@ TEST_P(QiuQiuHand, IsFoldedFaceDownEvenFromUnderTheFinger) {
     const std::vector<Ref<Card>> tiles = Hand().CardList;
     Turn(ownSit, 50);
     TapId("buttonFold");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Fold>()));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(protocol::Build<wire::Fold>()));
 
     Press(tiles[GetParam() == HideAll ? 0 : 2]->Position());
-    Tell(Compose<wire::Folded>(ownSit, IdOf(ownSit), "Sari"));
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"));
     MoveTo({});
     Advance(2);
     Release({});

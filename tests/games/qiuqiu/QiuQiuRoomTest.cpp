@@ -13,8 +13,9 @@
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
+using namespace protocol::literals;
+
 using namespace games;
-using protocol::Compose;
 using protocol::Fields;
 using support::Is;
 namespace common = protocol::common;
@@ -201,7 +202,8 @@ TEST_F(QiuQiuRoom, AfterALostConnectionTheTableIsDrawnAfresh) {
 
 TEST_F(QiuQiuRoom, AReconnectionDropsTheUnansweredBuyInAndTheMembersWhoLeftMeanwhile) {
     Enter();
-    Deliver(Compose<common::Presence>(true, 99, "Departed", "fb99", 3));
+    Deliver(protocol::Build<common::Presence>("online"_f = true, "id"_f = 99, "name"_f = "Departed",
+                                              "conId"_f = "fb99", "avatar"_f = 3));
     PopupManager::Get<PopupBuyIn>().ShowBuy(1);
     Settle();
     PIO::gameConnection->Disconnect();
@@ -223,8 +225,12 @@ TEST_F(QiuQiuRoom, AnIdFromAnEarlierTableDoesNotGiveThePlayerAnothersExperience)
     User::Instance->tableId = 99;
     EnterRoom(EnumGameType::QiuQiu);
     const double before = User::Instance->exp;
-    Deliver(Compose<wire::Joined>(1, "fb99", "Bob", "", 5.0, false, 0, 1, false, 3));
-    Deliver(Compose<common::Achievements>(1, 99, "fb99", "01", "First", before + 1e6));
+    Deliver(protocol::Build<wire::Joined>(
+        "seat"_f = 1, "conId"_f = "fb99", "name"_f = "Bob", "last name"_f = "", "stack"_f = 5.0,
+        "computer"_f = false, "VIP"_f = 0, "level"_f = 1, "in the round"_f = false, "avatar"_f = 3));
+    Deliver(protocol::Build<common::Achievements>("seat"_f = 1, "id"_f = 99, "conId"_f = "fb99",
+                                                  "achievement"_f = "01", "title"_f = "First",
+                                                  "total experience"_f = before + 1e6));
     Advance(1);
     EXPECT_TRUE(Sees("First"));
     EXPECT_EQ(User::Instance->exp, before);

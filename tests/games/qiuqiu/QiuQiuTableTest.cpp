@@ -5,11 +5,12 @@
 #include "protocol/tables/Common.h"
 #include "protocol/tables/QiuQiu.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::qiuqiu;
 
@@ -35,7 +36,7 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
                                                                           {"toggleCallAny", 0, nullptr},
                                                                           {"toggleAllIn", 50, "ball"}};
     for (const auto& [toggle, toCall, answer] : cases) {
-        Tell(Compose<wire::Pot>(0));
+        Tell(protocol::Build<wire::Pot>("pot"_f = 0));
         Turn(1, 50);
         TapId(toggle);
         Turn(2, toCall);
@@ -48,25 +49,27 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
 
 TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns) {
     StartHand();
-    Tell(Compose<wire::NewRound>(true, 2), 2);
-    Tell(Compose<common::Pong>());
+    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2), 2);
+    Tell(protocol::Build<common::Pong>());
     EXPECT_TRUE(Sees(" sec"));
     Turn(2, 0);
     Advance(1.5);
     EXPECT_EQ(TextOf("playerCountDown") + "/" + TextOf("secondsLeft"), "12/14");
     EXPECT_THAT(sound.looping, ElementsAre("tick"));
-    Tell(Compose<wire::Checked>(2, "Sari"));
+    Tell(protocol::Build<wire::Checked>("seat"_f = 2, "name"_f = "Sari"));
     EXPECT_THAT(sound.looping, IsEmpty());
     EXPECT_EQ(Seat(2).CurStat(), EnumStat::CHECK);
 
-    Tell(Compose<wire::NewRound>(true, 2), 11);
-    Tell(Compose<common::Pong>());
+    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2), 11);
+    Tell(protocol::Build<common::Pong>());
     EXPECT_EQ(Game().room->Latency(), 0);
 }
 
 TEST_F(QiuQiuTable, ANewTableStateReplacesTheOldBets) {
     StartHand();
-    Tell(Compose<wire::State>(1, "AI1", "Budi", "", 900.0, 100.0, true, 0, 1));
+    Tell(protocol::Build<wire::State>("seat"_f = 1, "conId"_f = "AI1", "name"_f = "Budi", "last name"_f = "",
+                                      "stack"_f = 900.0, "bet"_f = 100.0, "computer"_f = true, "VIP"_f = 0,
+                                      "level"_f = 1));
     EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
     EXPECT_EQ(Game().ring->At(3).posChip->Count(), 0);
     EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI1"});
@@ -81,7 +84,7 @@ TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
           Message(wire::Spread.Type(), -1), Message(wire::Win.Type(), 0, 0, 5LL, 0, 5LL, false),
           Message(wire::State.Type(), 1, "AI1")})
         Game().room->HandleMessage(bad);
-    Tell(Compose<wire::Checked>(3, "Budi"), 4);
+    Tell(protocol::Build<wire::Checked>("seat"_f = 3, "name"_f = "Budi"), 4);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$9,900");
     EXPECT_EQ(Game().ring->At(1).posChip->Text(), "$100");
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
@@ -90,19 +93,24 @@ TEST_F(QiuQiuTable, AMessageWithOneBadRecordChangesNothing) {
 
 TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
     StartHand();
-    Tell(Compose<wire::Pot>(0, 300.0));
-    Tell(Compose<wire::WentAllIn>(1, 900.0, "Budi"));
-    Tell(Compose<wire::Pot>(1, 600.0, 200.0, 100.0));
-    Tell(Compose<wire::Spread>(1), 2);
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 300.0));
+    Tell(protocol::Build<wire::WentAllIn>("seat"_f = 1, "amount"_f = 900.0, "name"_f = "Budi"));
+    Tell(protocol::Build<wire::Pot>("pot"_f = 1, "amount"_f = 600.0, "amount"_f = 200.0, "amount"_f = 100.0));
+    Tell(protocol::Build<wire::Spread>("pot"_f = 1), 2);
     const PotChips& chips = *Game().chips;
     EXPECT_EQ(chips.posTables[0]->Text() + chips.posTables[1]->Text(), "$300");
     EXPECT_EQ(chips.posSplits[0]->Text() + chips.posSplits[2]->Text(), "$600$100");
 
-    Tell(Compose<wire::Win>(1, 2, 100LL, 1, 100LL, true), 2);
+    Tell(protocol::Build<wire::Win>("pot"_f = 1, "side pot"_f = 2, "amount"_f = 100LL, "seat"_f = 1,
+                                    "stack"_f = 100LL, "returned"_f = true),
+         2);
     EXPECT_EQ(chips.posSplits[2]->Count(), 0);
     EXPECT_EQ(Seat(1).CurStat(), EnumStat::RETURN);
     EXPECT_FALSE(FindId("winEffect"));
-    Tell(Compose<wire::Split>(0, 0, 150.0, 2, 10050.0, 1, 1, 150.0, 3, 10051.0), 4);
+    Tell(protocol::Build<wire::Split>("pot"_f = 0, "side pot"_f = 0, "amount"_f = 150.0, "seat"_f = 2,
+                                      "stack"_f = 10050.0, "pot"_f = 1, "side pot"_f = 1, "amount"_f = 150.0,
+                                      "seat"_f = 3, "stack"_f = 10051.0),
+         4);
     EXPECT_EQ(chips.posTables[0]->Count(), 0);
     EXPECT_EQ(chips.posSplits[1]->Text(), "$200");
     EXPECT_EQ(Seat(3).CurStat(), EnumStat::SPLIT);
@@ -116,9 +124,11 @@ TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
         if (vip)
             User::Instance->AddDate(1);
         Deal({1, 2, 3}, {3, 9, 20});
-        Tell(Compose<wire::Folded>(2, "gp1", "Sari"), 1);
+        Tell(protocol::Build<wire::Folded>("seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari"), 1);
         EXPECT_TRUE(Game().tiles->posTurn->Empty());
-        Tell(Compose<wire::Missed>(2, "gp1", 2, vip ? 27 : -1, 0), 4);
+        Tell(protocol::Build<wire::Missed>("pot"_f = 2, "conId"_f = "gp1", "seat"_f = 2,
+                                           "tile"_f = vip ? 27 : -1, "state"_f = 0),
+             4);
         ASSERT_EQ(Game().tiles->posTurn->Count(), 4);
         EXPECT_EQ(Game().tiles->posTurn->TopCard()->sprite->GetSprite().Name(),
                   vip ? "tiles/27" : "tiles/back");
@@ -151,7 +161,7 @@ TEST_F(QiuQiuTable, ATurnSurvivesAChangeOfLayout) {
     EXPECT_EQ(TextOf("raiseValueText"), "RAISE $550");
     EXPECT_EQ(TextOf("secondsLeft"), "12");
     TapId("buttonCall");
-    EXPECT_THAT(Sent(), ElementsAre(Compose<wire::Call>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::Call>()));
 }
 
 TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
@@ -160,7 +170,7 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
     Advance(1);
     ASSERT_TRUE(Sees("Welcome ,please wait"));
     Game().HandleStand(false);
-    EXPECT_THAT(Sent(), ElementsAre(Compose<common::Stand>()));
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Stand>()));
     Advance(5.1);
     EXPECT_FALSE(Seat(2).HasPlayer());
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
@@ -183,10 +193,12 @@ TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
     Open(EnumRoomStatus::Premium);
     User::Instance->chips = 0;
     Join(2, 400);
-    Tell(Compose<wire::RebuyOffer>(10, 2), 0.5);
+    Tell(protocol::Build<wire::RebuyOffer>("seconds"_f = 10, "seat"_f = 2), 0.5);
     EXPECT_TRUE(FindId("btnBuyMax"));
     EXPECT_EQ(User::Instance->golds, 999'600);
-    Tell(Compose<wire::Left>(2, "gp1", "Sari", 1'000'200.0), 4.5);
+    Tell(protocol::Build<wire::Left>("seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari",
+                                     "balance"_f = 1'000'200.0),
+         4.5);
     EXPECT_EQ(TextOf("chipValue"), "1,000,200");
     EXPECT_EQ(User::Instance->chips, 0);
     EXPECT_FALSE(FindId("btnBuyMax"));
@@ -195,15 +207,18 @@ TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
 TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
     StartHand(EnumRoomStatus::VIP);
     for (int time = 0; time < 2; ++time) {
-        Tell(Compose<wire::NewRound>(true, 1, EnumBetRule::AllInFold, 2, "gp1", "Sari"), 1.2);
+        Tell(protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = EnumBetRule::AllInFold,
+                                             "admin's seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari"),
+             1.2);
         EXPECT_TRUE(FindId("buttonAdmin"));
         EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInFold);
         ASSERT_TRUE(FindId("action0"));
         EXPECT_FALSE(FindId("action0")->property("allowed").toBool());
-        Tell(Compose<wire::Rule>(true, "gp1", "Sari", EnumBetRule::AllInOnly));
+        Tell(protocol::Build<wire::Rule>(true, "conId"_f = "gp1", "name"_f = "Sari",
+                                         "next rule"_f = EnumBetRule::AllInOnly));
         EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
-        Tell(Compose<wire::NewRound>(false), 1.2);
+        Tell(protocol::Build<wire::NewRound>(false), 1.2);
         EXPECT_FALSE(FindId("buttonAdmin"));
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
     }

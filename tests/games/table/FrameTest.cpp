@@ -10,10 +10,11 @@
 #include "table/popups/PopupBuyIn.h"
 #include "table/popups/PopupCombo.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace common = protocol::common;
 namespace wire = protocol::qiuqiu;
 
@@ -65,15 +66,15 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
 
 TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
-    for (const auto& [message, key] : {std::pair{Compose<common::SeatTaken>(), "Alert005"},
-                                       {Compose<common::WrongAmount>(false), "Alert023"}}) {
+    for (const auto& [message, key] : {std::pair{protocol::Build<common::SeatTaken>(), "Alert005"},
+                                       {protocol::Build<common::WrongAmount>(false), "Alert023"}}) {
         PopupManager::Get<PopupBuyIn>().ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
     }
-    Tell(Compose<common::Suspended>(false, "Bob", "Monday"));
+    Tell(protocol::Build<common::Suspended>("done"_f = false, "name"_f = "Bob", "end"_f = "Monday"));
     EXPECT_TRUE(Sees("Failed, Bob already suspended until Monday"));
-    Tell(Compose<common::RoomFull>());
+    Tell(protocol::Build<common::RoomFull>());
     EXPECT_TRUE(SeesText("Alert012"));
     EXPECT_FALSE(table.connection->connected || PIO::currentRoom);
 }
@@ -81,19 +82,26 @@ TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
 TEST_F(Frame, TheServerTimeIsEchoedAndOnlyTheSeatedSendEmoji) {
     Open();
     Game().SendEmoji(EnumEmoji::e_poo);
-    Tell(Compose<wire::Time>(12.5, 1500, 3, "Bob"));
+    Tell(protocol::Build<wire::Time>("time"_f = 12.5, "version"_f = 1500, "id"_f = 3, "name"_f = "Bob"));
     Join(2);
     Game().SendEmoji(EnumEmoji::e_lol);
     EXPECT_THAT(table.connection->TakeSent(),
-                ElementsAre(Compose<wire::EchoTime>(12.5), Compose<common::SendEmoji>(14)));
+                ElementsAre(protocol::Build<wire::EchoTime>("time"_f = 12.5),
+                            protocol::Build<common::SendEmoji>("emoji"_f = 14)));
 }
 
 TEST_F(Frame, AchievementsOfOneSeatFollowEachOtherAndEndWithTheNewLevel) {
     Open();
     Join(2);
     const double exp = Levels::ExpMaxByCurrentLevel(0) + 1;
-    Tell(Compose<common::Achievements>(2, 9, "gp1", "01", "First", exp, 12, 9, "x", "01", "Nowhere", exp));
-    Tell(Compose<common::Achievements>(2, 9, "gp1", "02", "Second", exp), 1);
+    Tell(protocol::Build<common::Achievements>(
+        "seat"_f = 2, "id"_f = 9, "conId"_f = "gp1", "achievement"_f = "01", "title"_f = "First",
+        "total experience"_f = exp, "seat"_f = 12, "id"_f = 9, "conId"_f = "x", "achievement"_f = "01",
+        "title"_f = "Nowhere", "total experience"_f = exp));
+    Tell(protocol::Build<common::Achievements>("seat"_f = 2, "id"_f = 9, "conId"_f = "gp1",
+                                               "achievement"_f = "02", "title"_f = "Second",
+                                               "total experience"_f = exp),
+         1);
     EXPECT_TRUE(Sees("First") && !Sees("Second"));
     Advance(5);
     EXPECT_TRUE(Sees("Second") && !SeesText("Alert024"));
@@ -103,24 +111,31 @@ TEST_F(Frame, AchievementsOfOneSeatFollowEachOtherAndEndWithTheNewLevel) {
 
 TEST_F(Frame, OnlyAnEventThatStillRunsIsFlownIn) {
     Open();
-    Tell(Compose<common::Event>(true, "Over", DateUtil::Print(core::UtcNow().addSecs(-1))));
+    Tell(protocol::Build<common::Event>(true, "name"_f = "Over",
+                                        "end"_f = DateUtil::Print(core::UtcNow().addSecs(-1))));
     EXPECT_FALSE(Drone::Get().IsActive());
-    Tell(Compose<common::Event>(true, "Happy hour", DateUtil::Print(core::UtcNow().addSecs(600))));
-    Tell(Compose<common::Drone>("Dropped"), 11);
+    Tell(protocol::Build<common::Event>(true, "name"_f = "Happy hour",
+                                        "end"_f = DateUtil::Print(core::UtcNow().addSecs(600))));
+    Tell(protocol::Build<common::Drone>("text"_f = "Dropped"), 11);
     EXPECT_TRUE(Sees("Happy hour") && !Sees("Dropped"));
 }
 
 TEST_F(Frame, ChatAndFriendRequestsReachTheirPlaces) {
     Open();
-    Tell(Compose<common::Chat>("Bob", "<i>hello</i>"), 1);
+    Tell(protocol::Build<common::Chat>("name"_f = "Bob", "text"_f = "<i>hello</i>"), 1);
     EXPECT_TRUE(Sees("<i>hello</i>"));
-    Tell(Compose<common::Friend>(true, 0, "a", "b", 1, 5, "B~x~1~pending~1~", "A~x~1~pending~0~"), 2.9);
+    Tell(protocol::Build<common::Friend>(true, "status"_f = 0, "sender"_f = "a", "receiver"_f = "b",
+                                         "sender's seat"_f = 1, "receiver's seat"_f = 5,
+                                         "receiver's entry"_f = "B~x~1~pending~1~",
+                                         "sender's entry"_f = "A~x~1~pending~0~"),
+         2.9);
     EXPECT_LT((EnvelopeSign::Get().Position() - Seat(5).Position()).length(), 0.1);
     EXPECT_TRUE(User::Instance->friends.empty());
 
     User::Instance->friends.emplace_back("fb7", "Bob~x~1~accepted~1~");
-    Tell(Compose<wire::Time>(1.0, 1500));
-    Tell(Compose<common::Presence>(true, 4, "Bob", "fb7", 3));
+    Tell(protocol::Build<wire::Time>("time"_f = 1.0, "version"_f = 1500));
+    Tell(protocol::Build<common::Presence>("online"_f = true, "id"_f = 4, "name"_f = "Bob", "conId"_f = "fb7",
+                                           "avatar"_f = 3));
     EXPECT_EQ(User::Instance->friends.front().roomId, "104");
 }
 

@@ -4,11 +4,12 @@
 #include "protocol/tables/Common.h"
 #include "support/MessageForms.h"
 
+using namespace protocol::literals;
+
 using app::ToText;
 using backend::PIO;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -26,10 +27,16 @@ struct SeatFlow : TableScript<MiniTable> {
     }
 
     void Join(int sit, double stack = 5'000, bool inRound = true) {
-        Tell(Compose<minitable::Joined>(sit, IdOf(sit), "P" + ToText(sit), stack, 3, inRound), 1.5);
+        Tell(protocol::Build<minitable::Joined>("seat"_f = sit, "conId"_f = IdOf(sit),
+                                                "name"_f = "P" + ToText(sit), "stack"_f = stack,
+                                                "avatar"_f = 3, "in the round"_f = inRound),
+             1.5);
     }
     void Leave(int sit, const QString& connectId, double stack = 5'000, double balance = 0) {
-        Tell(Compose<minitable::Left>(sit, connectId, "P" + ToText(sit), stack, balance), 1.5);
+        Tell(protocol::Build<minitable::Left>("seat"_f = sit, "conId"_f = connectId,
+                                              "name"_f = "P" + ToText(sit), "stack"_f = stack,
+                                              "balance"_f = balance),
+             1.5);
     }
     static QString Occupant(int sit) { return Seat(sit).HasPlayer() ? Seat(sit).ConId() : QString("-"); }
 };
@@ -37,11 +44,15 @@ struct SeatFlow : TableScript<MiniTable> {
 TEST_F(SeatFlow, ATableStateSeatsItsRecordsEmptiesTheRestAndIsDroppedWholeForAPlaceThatIsNoSeat) {
     Join(1);
     Join(3);
-    Tell(Compose<minitable::State>(1, "b", "Bea", 700.0, true, 4, 2, "c", "Cid", 800.0, false, 1));
+    Tell(protocol::Build<minitable::State>(
+        "seat"_f = 1, "conId"_f = "b", "name"_f = "Bea", "stack"_f = 700.0, "VIP"_f = true, "level"_f = 4,
+        "seat"_f = 2, "conId"_f = "c", "name"_f = "Cid", "stack"_f = 800.0, "VIP"_f = false, "level"_f = 1));
     EXPECT_EQ(Occupant(1) + Occupant(2) + Occupant(3), "bc-");
     EXPECT_EQ(Seat(1).playerChips->Text(), "$700");
 
-    Tell(Compose<minitable::State>(1, "d", "Dan", 700.0, true, 4, 8, "e", "Eve", 800.0, false, 1));
+    Tell(protocol::Build<minitable::State>(
+        "seat"_f = 1, "conId"_f = "d", "name"_f = "Dan", "stack"_f = 700.0, "VIP"_f = true, "level"_f = 4,
+        "seat"_f = 8, "conId"_f = "e", "name"_f = "Eve", "stack"_f = 800.0, "VIP"_f = false, "level"_f = 1));
     EXPECT_EQ(Occupant(1) + Occupant(2) + Occupant(3), "bc-");
 }
 
@@ -78,7 +89,9 @@ TEST_F(SeatFlow, ALateDepartureLeavesTheSeatsNewOccupant) {
 TEST_F(SeatFlow, AKickThatOffersABuyInOpensItAndOneThatDoesNotOnlyStandsThePlayerUp) {
     for (const bool offer : {false, true}) {
         Join(2);
-        Tell(Compose<minitable::Kicked>(2, "gp1", "Sari", offer), 1);
+        Tell(protocol::Build<minitable::Kicked>("seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari",
+                                                "offer a buy-in"_f = offer),
+             1);
         EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
         EXPECT_EQ(FindId("buttonBuy") != nullptr, offer) << offer;
     }
@@ -86,12 +99,18 @@ TEST_F(SeatFlow, AKickThatOffersABuyInOpensItAndOneThatDoesNotOnlyStandsThePlaye
 
 TEST_F(SeatFlow, ARebuyIsToldAtTheSeatAndTheOwnOneIsPaidFromTheBalance) {
     Join(1);
-    Tell(Compose<minitable::Rebought>(1, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0), 1);
+    Tell(protocol::Build<minitable::Rebought>("seat"_f = 1, "conId"_f = "AI1", "name"_f = "P1",
+                                              "amount"_f = 500.0, "stack before"_f = 5'000.0,
+                                              "stack after"_f = 5'500.0, "balance"_f = 0.0),
+         1);
     EXPECT_TRUE(Sees("P1 REBUY IN 500"));
     EXPECT_EQ(Seat(1).playerChips->Text(), "$5,500");
 
     Join(2);
-    Tell(Compose<minitable::Rebought>(2, "gp1", "Sari", 1'000.0, 5'000.0, 6'000.0, 994'000.0), 2);
+    Tell(protocol::Build<minitable::Rebought>("seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari",
+                                              "amount"_f = 1'000.0, "stack before"_f = 5'000.0,
+                                              "stack after"_f = 6'000.0, "balance"_f = 994'000.0),
+         2);
     EXPECT_EQ(games::OwnBalance::Current(), 994'000);
     EXPECT_EQ(Seat(2).playerChips->Text(), "$6,000");
     EXPECT_EQ(Game().calls.back(), "ownRebuy:2");
@@ -102,8 +121,11 @@ TEST_F(SeatFlow, SeatMessagesThatDoNotFitTheirDeclarationOrNameNoSeatChangeNothi
     for (const protocol::MessageSpec* spec : {&minitable::Left, &minitable::Kicked, &minitable::Rebought})
         for (const Message& misfit : support::Misfits(*spec))
             Tell(misfit, 0);
-    Tell(Compose<minitable::Joined>(8, "g", "Guest", 5'000.0, 3, true));
-    Tell(Compose<minitable::Rebought>(9, "AI1", "P1", 500.0, 5'000.0, 5'500.0, 0.0));
+    Tell(protocol::Build<minitable::Joined>("seat"_f = 8, "conId"_f = "g", "name"_f = "Guest",
+                                            "stack"_f = 5'000.0, "avatar"_f = 3, "in the round"_f = true));
+    Tell(protocol::Build<minitable::Rebought>("seat"_f = 9, "conId"_f = "AI1", "name"_f = "P1",
+                                              "amount"_f = 500.0, "stack before"_f = 5'000.0,
+                                              "stack after"_f = 5'500.0, "balance"_f = 0.0));
     Advance(1);
     EXPECT_EQ(Occupant(1), "AI1");
     EXPECT_EQ(Seat(1).playerChips->Text(), "$5,000");
@@ -117,14 +139,16 @@ TEST_F(SeatFlow, TheFrameKnowsTheHouseAndTheGuestsAndShowsGainsOnlyWhereThereIsA
     EXPECT_EQ(ring.Numbers(), (std::vector{1, 2, 3}));
 
     Join(1);
-    Tell(Compose<minitable::Experience>(42, 10.0, 1, 50.0), 0.5);
+    Tell(protocol::Build<minitable::Experience>("seat"_f = 42, "experience"_f = 10.0, "seat"_f = 1,
+                                                "experience"_f = 50.0),
+         0.5);
     EXPECT_TRUE(Sees("+50XP"));
 }
 
 TEST_F(SeatFlow, TheRoomsCallForTheStateIsAnswered) {
     Sent();
-    Tell(Compose<common::AskAgain>());
-    EXPECT_THAT(Sent(), ElementsAre(Compose<common::AskState>()));
+    Tell(protocol::Build<common::AskAgain>());
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::AskState>()));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "service/tables/PlacesTest.h"
 #include "service/tables/RandomTable.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -24,7 +26,7 @@ protected:
     BDaduRoomTest() { UseTable("bdadu", "BDadu"); }
 
     static int SitDown(const Guest& guest, int seat) {
-        guest->Send<wire::Buy>(seat, BuyIn, 1);
+        guest->Send<wire::Buy>("seat"_f = seat, "amount"_f = BuyIn, "board"_f = 1);
         return guest.NextOwn(wire::Sat).Int("seat");
     }
 
@@ -110,7 +112,7 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     EXPECT_NEAR(opened - reset, 2, 0.01);
     EXPECT_EQ(turn.Int("seconds"), 15);
 
-    player->Send<wire::PlaceBet>(Big, ChipValues[1]);
+    player->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = ChipValues[1]);
     const Heard placed = NextBetOf(watcher, player.Id());
     EXPECT_EQ(placed.Int("place"), seat);
     EXPECT_EQ(placed.Int("kind"), Big);
@@ -122,17 +124,17 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
                                                       {51, Unit},    {Single1, Unit / 2}, {Small, 0x1p63},
                                                       {Small, 1e308}};
     for (const auto& [kind, stake] : refused) {
-        player->Send<wire::PlaceBet>(kind, stake);
+        player->Send<wire::PlaceBet>("kind"_f = kind, "stake"_f = stake);
         EXPECT_FALSE(Accepted(AnswerTo(player))) << kind << ' ' << stake;
     }
     // A stake that is no chip is refused on its own, not only as a second bet.
     for (const double stake : {Unit / 2, ChipValues[1] + 0.5}) {
-        watcher->Send<wire::PlaceBet>(Single1, stake);
+        watcher->Send<wire::PlaceBet>("kind"_f = Single1, "stake"_f = stake);
         EXPECT_FALSE(Accepted(AnswerTo(watcher))) << stake;
     }
 
     // The spectator brings chips from the account with the first bet.
-    watcher->Send<wire::PlaceBet>(Single1 + 3, ChipValues[5]);
+    watcher->Send<wire::PlaceBet>("kind"_f = Single1 + 3, "stake"_f = ChipValues[5]);
     const Heard guestBet = NextBetOf(player, watcher.Id());
     EXPECT_EQ(guestBet.Int("place"), 8);
     EXPECT_EQ(guestBet.Double("chips here"), BuyIn * 10 - ChipValues[5]);
@@ -145,7 +147,7 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     const rules::DiceRoll dice{{faces[0], faces[1], faces[2]}};
     for (const int variant : roll.Ints("variant"))
         EXPECT_THAT(variant, testing::AllOf(testing::Ge(0), testing::Le(4)));
-    watcher->Send<wire::PlaceBet>(Small, Unit);
+    watcher->Send<wire::PlaceBet>("kind"_f = Small, "stake"_f = Unit);
     NextRefusal(watcher);
 
     const double rolled = clock.Now();
@@ -196,16 +198,16 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     const Guest player = Enter("Citra");
     SitDown(player, 3);
     vip->Next(wire::Betting);
-    vip->Send<wire::PlaceBet>(Big, Unit);
-    vip->Send<wire::PlaceBet>(Single1, Unit);
+    vip->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+    vip->Send<wire::PlaceBet>("kind"_f = Single1, "stake"_f = Unit);
     NextBetOf(vip, vip.Id());
     EXPECT_EQ(NextBetOf(vip, vip.Id()).Int("place"), 7);
     vip->connection->Disconnect();
 
     const Guest newcomer = Enter("Nina");
-    newcomer->Send<wire::PlaceBet>(Big, Unit);
+    newcomer->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
     EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).Int("place"), 7);
-    newcomer->Send<wire::PlaceBet>(Single1, Unit);
+    newcomer->Send<wire::PlaceBet>("kind"_f = Single1, "stake"_f = Unit);
     newcomer->Next(wire::Roll);
     const std::vector<Heard> bets = newcomer->All(wire::Bet);
     EXPECT_EQ(
@@ -216,7 +218,7 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
 }
 
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
-    ExpectOnlyVipMembersBet<wire::PlaceBet>(Big, wire::Bet, Accepted, wire::Roll);
+    ExpectOnlyVipMembersBet<wire::PlaceBet, "kind">(Big, wire::Bet, Accepted, wire::Roll);
 }
 
 // Places 7 to 45 are for watchers; whoever comes after them has none, and a bet from nowhere is refused.
@@ -229,7 +231,7 @@ TEST_F(BDaduRoomTest, AWatcherWithNoPlaceLeftIsRefused) {
     EXPECT_EQ(PlaceIn(state, last.Id()), -1);
     EXPECT_EQ(PlaceIn(state, watchers[38].Id()), 45);
     last->Next(wire::Betting);
-    last->Send<wire::PlaceBet>(Big, Unit);
+    last->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
     last->Next(wire::Roll);
     EXPECT_EQ(Refusals(last), 1);
     EXPECT_EQ(service.Chips(last.Id()), Wealth);
@@ -242,9 +244,10 @@ protected:
             return;
         // Seated or not, some bet once, some more often than allowed, some now and then nonsense.
         for (int bets = random.Int(0, 4); bets > 0; --bets)
-            person.guest->Send<wire::PlaceBet>(random.Int(-1, 52),
-                                               random.Chance(0.9) ? ChipValues[std::size_t(random.Int(0, 5))]
-                                                                  : random.Real(0, 1e6));
+            person.guest->Send<wire::PlaceBet>("kind"_f = random.Int(-1, 52),
+                                               "stake"_f = random.Chance(0.9)
+                                                               ? ChipValues[std::size_t(random.Int(0, 5))]
+                                                               : random.Real(0, 1e6));
     }
 
     void OnSpectatorHears(const Message& message) override {

@@ -3,6 +3,8 @@
 #include "service/tables/PlacesTest.h"
 #include "service/tables/RandomTable.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -23,7 +25,7 @@ protected:
     BaccaratRoomTest() { UseTable("baccarat", "Baccarat"); }
 
     static int SitDown(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send<wire::Buy>(seat, amount, 1);
+        guest->Send<wire::Buy>("seat"_f = seat, "amount"_f = amount, "board"_f = 1);
         return guest.NextOwn(wire::Sat).Int("seat");
     }
 
@@ -49,14 +51,14 @@ TEST_F(BaccaratRoomTest, AGuestBetsBesideTheSeatsAndIsPaidFromTheHouse) {
     EXPECT_EQ(budi->Next(wire::Betting).Int("seconds"), 12) << "the bets stay open twelve seconds";
     const double before = service.Chips(budi.Id());
     const Chips bankBefore = Room().HouseBank();
-    budi->Send<wire::PlaceBet>(int(rules::BaccaratArea::Player), 2 * Chip);
+    budi->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = 2 * Chip);
     const Heard placed = budi.NextOwn(wire::Bet);
     ASSERT_TRUE(Accepted(placed)) << placed;
     EXPECT_EQ(placed.Int("place"), place);
     EXPECT_EQ(placed.Double("stake"), 2 * Chip);
-    budi->Send<wire::PlaceBet>(int(rules::BaccaratArea::Banker), Chip);
+    budi->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Banker), "stake"_f = Chip);
     EXPECT_FALSE(Accepted(budi.NextOwn(wire::Bet))) << "one bet a round";
-    sari->Send<wire::PlaceBet>(int(rules::BaccaratArea::Banker), Chip);
+    sari->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Banker), "stake"_f = Chip);
     ASSERT_TRUE(Accepted(sari.NextOwn(wire::Bet)));
 
     const Heard opening = budi->Next(wire::Open);
@@ -101,7 +103,7 @@ TEST_F(BaccaratRoomTest, ARefusedBetGoesToTheBettorAloneAndChangesNothing) {
                                        {6, 0x1p63},
                                        {6, 1e308},
                                        {6, Chip}})
-        sari->Send<wire::PlaceBet>(area, amount);
+        sari->Send<wire::PlaceBet>("area"_f = area, "stake"_f = amount);
     sari->Next(wire::Open);
 
     const auto ofSari = [&](const Guest& listener, bool accepted) {
@@ -122,14 +124,14 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     const Guest sari = Enter("Sari");
     const int seat = SitDown(sari, 3);
     const auto refused = [&](double amount) {
-        sari->Send<wire::Buy>(0, amount, 1);
+        sari->Send<wire::Buy>("seat"_f = 0, "amount"_f = amount, "board"_f = 1);
         const Heard answer = sari->Next(wire::Sat);
         return answer.Form() == Refused && !answer.String("reason").isEmpty();
     };
     EXPECT_TRUE(refused(BuyIn / 2));
     EXPECT_TRUE(refused(BuyIn + 0.5));
     EXPECT_TRUE(refused(20 * BuyIn));
-    sari->Send<wire::Buy>(0, 2 * BuyIn, 1);
+    sari->Send<wire::Buy>("seat"_f = 0, "amount"_f = 2 * BuyIn, "board"_f = 1);
     const Heard topUp = sari.NextOwn(wire::Rebought);
     EXPECT_EQ(topUp.Int("seat"), seat);
     EXPECT_EQ(topUp.Double("stack"), 3 * BuyIn);
@@ -137,9 +139,9 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
 
     // Into the round, while its bets are open; not once it is settled.
     sari->Next(wire::Betting);
-    sari->Send<wire::Buy>(0, BuyIn, 1);
+    sari->Send<wire::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
     EXPECT_EQ(sari.NextOwn(wire::Rebought).Double("stack"), 4 * BuyIn);
-    sari->Send<wire::PlaceBet>(int(rules::BaccaratArea::Player), Chip);
+    sari->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = Chip);
     const Heard bet = sari.NextOwn(wire::Bet);
     ASSERT_TRUE(Accepted(bet));
     EXPECT_EQ(bet.Double("chips here"), 4 * BuyIn - Chip) << "the round counts the chips brought in";
@@ -148,7 +150,7 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     EXPECT_EQ(service.Chips(sari.Id()), Wealth - 4 * BuyIn);
 
     const Guest budi = Enter("Budi");
-    budi->Send<wire::Buy>(0, BuyIn, 1);
+    budi->Send<wire::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
     EXPECT_NE(budi.NextOwn(wire::Sat).Int("seat"), seat) << "a watcher is given a free seat";
 }
 
@@ -171,8 +173,8 @@ TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
 
     const Guest& last = watchers.back();
     last->Next(wire::Betting);
-    last->Send<wire::PlaceBet>(int(rules::BaccaratArea::Player), Chip);
-    watchers.front()->Send<wire::PlaceBet>(int(rules::BaccaratArea::Player), Chip);
+    last->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = Chip);
+    watchers.front()->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = Chip);
     EXPECT_TRUE(Accepted(watchers.front().NextOwn(wire::Bet)));
     last->Next(wire::Open);
     std::vector<Heard> answers = last->All(wire::Bet);
@@ -185,8 +187,8 @@ TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
 }
 
 TEST_F(BaccaratRoomTest, AtAVipTableOnlyVipMembersBet) {
-    ExpectOnlyVipMembersBet<wire::PlaceBet>(int(rules::BaccaratArea::Player), wire::Bet, Accepted,
-                                            wire::Open);
+    ExpectOnlyVipMembersBet<wire::PlaceBet, "area">(int(rules::BaccaratArea::Player), wire::Bet, Accepted,
+                                                    wire::Open);
 }
 
 class BaccaratAtRandom : public RandomTable {
@@ -196,12 +198,13 @@ protected:
             return;
         // Seated or not: a watcher asks for a seat, a seated player brings chips into the round.
         if (random.Chance(0.1))
-            person.guest->Send<wire::Buy>(0, BuyIn * random.Int(1, 2), 1);
+            person.guest->Send<wire::Buy>("seat"_f = 0, "amount"_f = BuyIn * random.Int(1, 2), "board"_f = 1);
         if (!random.Chance(0.8))
             return;
         constexpr int units[] = {1, 2, 4, 6, 8, 10, 3};
         for (int bets = random.Chance(0.1) ? 2 : 1; bets > 0; --bets)
-            person.guest->Send<wire::PlaceBet>(random.Int(1, 12), Chip * units[random.Int(0, 6)]);
+            person.guest->Send<wire::PlaceBet>("area"_f = random.Int(1, 12),
+                                               "stake"_f = Chip * units[random.Int(0, 6)]);
     }
 
     void OnSpectatorHears(const Message& message) override {

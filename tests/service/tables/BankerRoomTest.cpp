@@ -2,6 +2,8 @@
 #include "protocol/tables/Banker.h"
 #include "service/tables/RandomTable.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -131,13 +133,15 @@ protected:
             const Deal deal = Deal::Read(message, Ceme(), GetParam().vip);
             // The shared misbehaviour buys in with the amounts of the lowest level.
             if (random.Chance(0.2))
-                guest->Send<protocol::common::Buy>(random.Int(1, 7), 10 * blind * random.Int(1, 4));
+                guest->Send<protocol::common::Buy>("seat"_f = random.Int(1, 7),
+                                                   "amount"_f = 10 * blind * random.Int(1, 4));
             for (const auto& [seat, connectId] : deal.players)
                 if (connectId == guest.Id()) {
                     person.tiles = deal.faces.at(seat);
                     if (seat != deal.banker)
-                        Later(guest, 3 + random.Real(0, 12),
-                              [this, &person] { person.guest->Send<wire::PlaceBet>(random.Int(-1, 6)); });
+                        Later(guest, 3 + random.Real(0, 12), [this, &person] {
+                            person.guest->Send<wire::PlaceBet>("choice"_f = random.Int(-1, 6));
+                        });
                 }
         } else if (Is(wire::LastTileQiu, message)) {
             for (const auto& hand : LastCards::Read(message, Ceme(), GetParam().vip).hands)
@@ -150,13 +154,13 @@ protected:
             guest->Send<wire::KeepPlaying>();
         }
         if (random.Chance(0.02) && person.vip)
-            guest->Send<wire::AskBank>(true, random.Chance(0.5) ? 0.0 : buyDealer);
+            guest->Send<wire::AskBank>(true, "chips added"_f = random.Chance(0.5) ? 0.0 : buyDealer);
         if (random.Chance(0.01))
             guest->Send<wire::AskBank>(false);
         if (random.Chance(0.01))
-            guest->Send<wire::CashOut>(blind * random.Int(1, 30));
+            guest->Send<wire::CashOut>("amount"_f = blind * random.Int(1, 30));
         if (Ceme() && random.Chance(0.02))
-            guest->Send<wire::SlowReveal>(random.Chance(0.7));
+            guest->Send<wire::SlowReveal>("on"_f = random.Chance(0.7));
     }
 
     void Ready(Person& person) {
@@ -167,7 +171,8 @@ protected:
         if (random.Chance(0.1) && !split.empty())
             split[0] = random.Int(-1, 28);
         split.resize(4, -1);
-        person.guest->Send<wire::ReadyQiu>(split[0], split[1], split[2], split[3]);
+        person.guest->Send<wire::ReadyQiu>("tile"_f = split[0], "tile"_f = split[1], "tile"_f = split[2],
+                                           "tile"_f = split[3]);
     }
 
     void Later(const Guest& guest, double seconds, std::function<void()> action) {
@@ -249,7 +254,7 @@ protected:
     void Use(const TableKind& kind) { UseTable(kind.id, kind.type, kind.level); }
 
     static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send<protocol::common::Buy>(seat, amount);
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = amount);
         return guest.NextOwn(wire::Sat).Int("seat");
     }
 
@@ -284,18 +289,20 @@ TEST_F(BankerRoomTest, ARoundRunsFromTheCountdownToTheLastChip) {
     // Too early, before the tiles have been dealt; then a bet that is not offered.
     // The answer's second alternative is a refusal.
     constexpr int Refused = 1;
-    ann->Send<wire::PlaceBet>(1);
+    ann->Send<wire::PlaceBet>("choice"_f = 1);
     EXPECT_EQ(ann->Next(wire::Bet).Form(), Refused);
     clock.Advance(8);
     for (const int refused : {6, -1})
-        ann->Send<wire::PlaceBet>(refused);
-    ann->Send<wire::PlaceBet>(2);
+        ann->Send<wire::PlaceBet>("choice"_f = refused);
+    ann->Send<wire::PlaceBet>("choice"_f = 2);
     const double stack = 4 * BuyIn - Blind - 2 * BuyIn;
     Heard bet = ann->Next(wire::Bet);
     while (bet.Form() == Refused || bet.String("conId") != ann.Id())
         bet = ann->Next(wire::Bet);
-    EXPECT_EQ(
-        bet, Compose<wire::Bet>(true, seat, id, ann.Id(), stack, 2 * BuyIn, Blind + 2 * BuyIn, false, false));
+    EXPECT_EQ(bet, protocol::Build<wire::Bet>(true, "seat"_f = seat, "id"_f = id, "conId"_f = ann.Id(),
+                                              "stack"_f = stack, "amount"_f = 2 * BuyIn,
+                                              "stake"_f = Blind + 2 * BuyIn, "all-in"_f = false,
+                                              "check"_f = false));
     EXPECT_EQ(
         std::ranges::count_if(ann->All(wire::Bet), [](const Heard& bet) { return bet.Form() == Refused; }),
         3);
@@ -307,11 +314,13 @@ TEST_F(BankerRoomTest, ARoundRunsFromTheCountdownToTheLastChip) {
             tiles.push_back(hand.faces.at(0));
     ASSERT_EQ(tiles.size(), 4u);
     clock.Advance(3);
-    ann->Send<wire::ReadyQiu>(tiles[0], tiles[1], tiles[2], first[0]);
+    ann->Send<wire::ReadyQiu>("tile"_f = tiles[0], "tile"_f = tiles[1], "tile"_f = tiles[2],
+                              "tile"_f = first[0]);
     ann->connection->Send(Message(wire::ReadyQiu.Type(), tiles[0], tiles[1], tiles[2]));
-    ann->Send<wire::ReadyQiu>(tiles[3], tiles[2], tiles[1], tiles[0]);
+    ann->Send<wire::ReadyQiu>("tile"_f = tiles[3], "tile"_f = tiles[2], "tile"_f = tiles[1],
+                              "tile"_f = tiles[0]);
     const Heard ready = ann.NextOwn(wire::Ready);
-    EXPECT_EQ(ready, Compose<wire::Ready>(seat, id, ann.Id()));
+    EXPECT_EQ(ready, protocol::Build<wire::Ready>("seat"_f = seat, "id"_f = id, "conId"_f = ann.Id()));
     EXPECT_EQ(std::ranges::count_if(ann->All(wire::Ready),
                                     [&](const Heard& rea) { return rea.Int("seat") == seat; }),
               1);
@@ -339,17 +348,18 @@ TEST_F(BankerRoomTest, OnlyAVipWithChipsEnoughTakesTheBankAndThenSeesItsTiles) {
     service.SetChips(ann.Id(), Fortune);
     const int annSeat = Sit(ann, 1, 4 * BuyIn);
     Sit(bob, 2);
-    bob->Send<wire::AskBank>(true, 0);
+    bob->Send<wire::AskBank>(true, "none"_f = 0);
     // The answer's last alternative is a refusal.
     EXPECT_EQ(bob->Next(wire::Bank).Form(), 2);
-    ann->Send<wire::AskBank>(true, 0);
+    ann->Send<wire::AskBank>(true, "none"_f = 0);
     const Heard tooPoor = ann->Next(wire::Bank);
     EXPECT_EQ(tooPoor.Form(), 2);
     EXPECT_FALSE(tooPoor.Bool("asks"));
-    ann->Send<wire::AskBank>(true, BuyDealer);
+    ann->Send<wire::AskBank>(true, "chips added"_f = BuyDealer);
     EXPECT_EQ(ann->Next(wire::Bought).Double("stack"), 4 * BuyIn + BuyDealer);
-    EXPECT_EQ(ann->Next(wire::Bank), Compose<wire::Bank>(true, true, 4 * BuyIn + BuyDealer, annSeat,
-                                                         Fortune - 4 * BuyIn - BuyDealer));
+    EXPECT_EQ(ann->Next(wire::Bank),
+              protocol::Build<wire::Bank>(true, true, "stack"_f = 4 * BuyIn + BuyDealer, "seat"_f = annSeat,
+                                          "balance"_f = Fortune - 4 * BuyIn - BuyDealer));
 
     // The round that is being dealt already has its banker; Ann banks the next.
     for (Heard blind = bob->Next(wire::BlindQiu);; blind = bob->Next(wire::BlindQiu)) {
@@ -363,9 +373,9 @@ TEST_F(BankerRoomTest, OnlyAVipWithChipsEnoughTakesTheBankAndThenSeesItsTiles) {
     while (banked.Int("banker") != annSeat)
         banked = ann->Next(wire::BlindQiu);
     EXPECT_THAT(OwnFaces(ann, banked, false, false), testing::Each(testing::Ge(0)));
-    ann->Send<wire::CashOut>(BuyIn);
+    ann->Send<wire::CashOut>("amount"_f = BuyIn);
     EXPECT_EQ(ann->Next(wire::CashedOut).Int("error"), 6);
-    bob->Send<wire::CashOut>(Blind);
+    bob->Send<wire::CashOut>("amount"_f = Blind);
     EXPECT_EQ(bob->Next(wire::CashedOut).Int("error"), 5);
 }
 
@@ -379,7 +389,7 @@ TEST_F(BankerRoomTest, ABankerWhoLeavesAfterTheDealLeavesItsBankUntilTheRoundIsS
     service.SetChips(ann.Id(), Fortune);
     const int annSeat = Sit(ann, 1, 4 * BuyIn);
     Sit(bob, 2);
-    ann->Send<wire::AskBank>(true, BuyDealer);
+    ann->Send<wire::AskBank>(true, "chips added"_f = BuyDealer);
     ASSERT_EQ(ann->Next(wire::Bank).Form(), 0) << "the bank is given";
     const double home = Fortune - 4 * BuyIn - BuyDealer;
     Heard banked = ann->Next(wire::BlindQiu);
@@ -402,10 +412,12 @@ TEST_F(BankerRoomTest, PiritIsForVipsAndGivesTheirSeatAReadyPhase) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     service.SetVip(ann.Id(), 30);
     const int annSeat = Sit(ann, 3), bobSeat = Sit(bob, 5);
-    bob->Send<wire::SlowReveal>(true);
-    EXPECT_EQ(bob->Next(wire::RevealSet), Compose<wire::RevealSet>(false, false));
-    ann->Send<wire::SlowReveal>(true);
-    EXPECT_EQ(ann->Next(wire::RevealSet), Compose<wire::RevealSet>(true, true));
+    bob->Send<wire::SlowReveal>("on"_f = true);
+    EXPECT_EQ(bob->Next(wire::RevealSet),
+              protocol::Build<wire::RevealSet>("accepted"_f = false, "on"_f = false));
+    ann->Send<wire::SlowReveal>("on"_f = true);
+    EXPECT_EQ(ann->Next(wire::RevealSet),
+              protocol::Build<wire::RevealSet>("accepted"_f = true, "on"_f = true));
 
     const LastCards last = LastCards::Read(bob->Next(wire::LastTileCeme), true, false);
     for (const auto& hand : last.hands) {

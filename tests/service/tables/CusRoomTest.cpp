@@ -3,6 +3,8 @@
 #include "service/games/CusRound.h"
 #include "service/tables/RandomTable.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -61,14 +63,15 @@ protected:
         const rules::RMCard any = hand[random.Int(0, int(hand.size()) - 1)];
         const double dice = random.Real();
         if (dice < 0.1)
-            person.guest->Send<wire::Play>(Plays, TextOf({any, any}));
+            person.guest->Send<wire::Play>("move"_f = Plays, "cards"_f = TextOf({any, any}));
         else if (dice < 0.2)
-            person.guest->Send<wire::Play>(Plays,
-                                           TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}));
+            person.guest->Send<wire::Play>(
+                "move"_f = Plays,
+                "cards"_f = TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}));
         else if (!leads && dice < 0.6)
-            person.guest->Send<wire::Play>(Passes);
+            person.guest->Send<wire::Play>("move"_f = Passes);
         else
-            person.guest->Send<wire::Play>(Plays, TextOf({leads ? lowest : any}));
+            person.guest->Send<wire::Play>("move"_f = Plays, "cards"_f = TextOf({leads ? lowest : any}));
     }
 
     void OnSpectatorHears(const Message& message) override {
@@ -112,7 +115,8 @@ protected:
     CusRoomTest() { UseTable("227051", "Cus"); }
 
     static int SitCus(const Guest& guest, int seat) {
-        guest->Send<protocol::common::Buy>(seat, BuyIn, QString(), QString());
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = BuyIn, "name"_f = QString(),
+                                           "last name"_f = QString());
         return guest.NextOwn(wire::Joined).Int("seat");
     }
 };
@@ -151,24 +155,25 @@ TEST_F(CusRoomTest, OnlyALawfulPlayInTurnIsTakenAndEchoed) {
     const rules::RMCard lowest = std::ranges::min(hand, {}, &rules::RMCard::Value);
 
     const std::vector<Message> refused{
-        Compose<wire::Play>(Plays,
-                            TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}) + "7,14~|"),
-        Compose<wire::Play>(Plays, TextOf({lowest, lowest})),
-        Compose<wire::Play>(Plays, "junk"),
-        Compose<wire::Play>(3),
-        Compose<wire::Play>(Plays, QString()),
+        protocol::Build<wire::Play>(
+            "move"_f = Plays,
+            "cards"_f = TextOf({{rules::EnumCardSuit::Spade, rules::EnumCardRank::Ace}}) + "7,14~|"),
+        protocol::Build<wire::Play>("move"_f = Plays, "cards"_f = TextOf({lowest, lowest})),
+        protocol::Build<wire::Play>("move"_f = Plays, "cards"_f = "junk"),
+        protocol::Build<wire::Play>("move"_f = 3),
+        protocol::Build<wire::Play>("move"_f = Plays, "cards"_f = QString()),
     };
     for (const Message& message : refused)
         ann->connection->Send(message);
     if (leads)
-        ann->Send<wire::Play>(Passes);
+        ann->Send<wire::Play>("move"_f = Passes);
     clock.Advance(0.1);
     EXPECT_TRUE(std::none_of(ann->messages.begin() + std::ptrdiff_t(heard), ann->messages.end(),
                              [](const Message& message) { return Is(wire::Move, message); }));
 
     // The lowest card beats nothing but an empty table, and must be the three of diamonds if that leads.
     const bool lawful = leads && (!first || lowest == rules::threeOfDiamonds) && target.empty();
-    ann->Send<wire::Play>(Plays, TextOf({lowest}));
+    ann->Send<wire::Play>("move"_f = Plays, "cards"_f = TextOf({lowest}));
     const Heard echo = ann.NextOwn(wire::Move);
     EXPECT_EQ(echo.Int("seat"), seat);
     if (lawful) {
@@ -195,7 +200,7 @@ TEST_F(CusRoomTest, WhenTheTimeRunsOutALeaderPlaysItsLowestCardAndAFollowerPasse
         if (const auto dealt = As(wire::Hand, message)) {
             hand = CardsIn(*dealt);
         } else if (Is(wire::RebuyOffer, message)) {
-            ann->Send<protocol::common::Rebuy>(0, true);
+            ann->Send<protocol::common::Rebuy>("seat"_f = 0, "largest buy-in"_f = true);
         } else if (turn && turn->String("conId") == ann.Id()) {
             leads = turn->Bool("leads");
             const Cards target = CardsIn(*turn, "cards to beat");
@@ -203,9 +208,9 @@ TEST_F(CusRoomTest, WhenTheTimeRunsOutALeaderPlaysItsLowestCardAndAFollowerPasse
             if (leads || !followed)
                 waitingSince = clock.Now();
             else if (target.size() == 1 && highest.Value() > target[0].Value())
-                ann->Send<wire::Play>(Plays, TextOf({highest}));
+                ann->Send<wire::Play>("move"_f = Plays, "cards"_f = TextOf({highest}));
             else
-                ann->Send<wire::Play>(Passes);
+                ann->Send<wire::Play>("move"_f = Passes);
         } else if (move && move->String("conId") == ann.Id()) {
             const Cards played = move->Int("move") == Plays ? CardsIn(*move) : Cards{};
             if (const auto since = std::exchange(waitingSince, std::nullopt)) {

@@ -2,6 +2,8 @@
 #include "rules/GapleMatching.h"
 #include "service/tables/RandomTable.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -64,8 +66,8 @@ protected:
             random.Shuffle(person.tiles);
             const int tile = rules::CardUtil::FindBiggestInList(person.tiles, turn->Int("top pips"),
                                                                 turn->Int("bottom pips"));
-            guest->Send<wire::Lay>(person.tiles.at(0), random.Int(0, 1));
-            guest->Send<wire::Lay>(tile);
+            guest->Send<wire::Lay>("tile"_f = person.tiles.at(0), "end"_f = random.Int(0, 1));
+            guest->Send<wire::Lay>("tile"_f = tile);
         }
     }
 
@@ -125,16 +127,18 @@ TEST_F(GapleRoomTest, OnlyAHeldTileThatFitsIsLaid) {
     for (int at = 0; at < deal.Records(); ++at)
         if (deal.Record(at).Int("seat") == 1)
             held.push_back(deal.Record(at).Int("tile"));
-    ann->Send<wire::Lay>(held[1]);
+    ann->Send<wire::Lay>("tile"_f = held[1]);
     EXPECT_TRUE(ann.NextOwn(wire::Turn).Bool("first move"));
 
     for (int tile = -1; tile <= rules::tileCount; ++tile)
         if (!std::ranges::count(held, tile))
-            ann->Send<wire::Lay>(tile);
-    ann->Send<wire::Lay>(held[1], 2);
-    ann->Send<wire::Lay>(held[0]);
-    ann->Send<wire::Lay>(held[1]);
-    EXPECT_EQ(ann->Next(wire::Laid), Compose<wire::Laid>(1, ann.Id(), 1, held[0], 0, 1));
+            ann->Send<wire::Lay>("tile"_f = tile);
+    ann->Send<wire::Lay>("tile"_f = held[1], "end"_f = 2);
+    ann->Send<wire::Lay>("tile"_f = held[0]);
+    ann->Send<wire::Lay>("tile"_f = held[1]);
+    EXPECT_EQ(ann->Next(wire::Laid),
+              protocol::Build<wire::Laid>("id"_f = 1, "conId"_f = ann.Id(), "seat"_f = 1, "tile"_f = held[0],
+                                          "slot"_f = 0, "place"_f = 1));
     EXPECT_EQ(ann->Next(wire::Turn).Int("top pips"), rules::CardUtil::topValue[held[0]]);
 
     const Heard state = Enter("B.o#b")->Next(wire::State);
@@ -188,7 +192,7 @@ TEST_F(GapleRoomTest, AComputerPlayerGivesUpItsSeatAfterTheRound) {
     EXPECT_EQ(Listed("Online"), "3");
 
     const Guest bob = Enter("Bob");
-    bob->Send<protocol::common::Buy>(7, BuyIn);
+    bob->Send<protocol::common::Buy>("seat"_f = 7, "amount"_f = BuyIn);
     bob->Next(protocol::common::SeatTaken);
     const Heard left = bob->Next(wire::Left);
     EXPECT_EQ(bob->All(wire::Gathered).size(), 1u);

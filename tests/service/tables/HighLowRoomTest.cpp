@@ -4,6 +4,8 @@
 
 #include <map>
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -22,8 +24,9 @@ protected:
             return;
         QStringList options = OptionsOf(*turn);
         // Now and then an option that is not offered, or two answers to one turn.
-        person.guest->Send<wire::Choose>(random.Int(0, 7));
-        person.guest->Send<wire::Choose>(options.at(random.Int(0, int(options.size()) - 1)).toInt());
+        person.guest->Send<wire::Choose>("option"_f = random.Int(0, 7));
+        person.guest->Send<wire::Choose>("option"_f =
+                                             options.at(random.Int(0, int(options.size()) - 1)).toInt());
     }
 
     std::optional<Arrival> SeatTaken(const Message& message) const override {
@@ -108,9 +111,9 @@ protected:
 TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTheyWereShown) {
     const Guest ann = Enter("Ann");
     const Guest bob = Enter("Bob");
-    ann->Send<protocol::common::Buy>(3, BuyIn);
+    ann->Send<protocol::common::Buy>("seat"_f = 3, "amount"_f = BuyIn);
     ann.NextOwn(wire::Sat);
-    bob->Send<protocol::common::Buy>(4, BuyIn);
+    bob->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = BuyIn);
     bob.NextOwn(wire::Sat);
     // The messages of a type that Ann has heard so far, and the next one after them.
     std::map<const MessageSpec*, std::size_t> read;
@@ -146,14 +149,14 @@ TEST_F(HighLowRoomTest, TheBlindsListEverySeatThatPaidOneThoughItStoodUpBeforeTh
 // at once, at the same seat, has a new stack there, which the result must not overwrite with the old one.
 TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
     const Guest ann = Enter("Ann");
-    ann->Send<protocol::common::Buy>(4, BuyIn);
+    ann->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = BuyIn);
     ann.NextOwn(wire::Sat);
     const Heard turn = ann.NextOwn(wire::Turn);
     clock.Advance(2);
-    ann->Send<wire::Choose>(OptionsOf(turn).front().toInt());
+    ann->Send<wire::Choose>("option"_f = OptionsOf(turn).front().toInt());
     ann.NextOwn(wire::Chosen);
     ann->Send<protocol::common::Stand>();
-    ann->Send<protocol::common::Buy>(4, 2 * BuyIn);
+    ann->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = 2 * BuyIn);
     EXPECT_EQ(ann.NextOwn(wire::Sat).Double("stack"), 2 * BuyIn);
     clock.Advance(2);
     std::vector<Heard> results;
@@ -169,7 +172,7 @@ TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
 TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
     service.KeepOnDisk();
     const Guest ann = Enter("Ann");
-    ann->Send<protocol::common::Buy>(4, BuyIn);
+    ann->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = BuyIn);
     ann.NextOwn(wire::Sat);
     for (;;) {
         const Heard turn = ann.NextOwn(wire::Turn);
@@ -177,7 +180,7 @@ TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
         clock.Advance(2);
         // The last option is never a pass, which would show no tiles.
         const QStringList options = OptionsOf(turn);
-        ann->Send<wire::Choose>(options.back().toInt());
+        ann->Send<wire::Choose>("option"_f = options.back().toInt());
         if (options.back() != "0")
             break;
     }

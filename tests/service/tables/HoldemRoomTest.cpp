@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -49,10 +51,11 @@ protected:
                    turn && turn->String("conId") == guest.Id() && random.Chance(0.95)) {
             const int action = random.Int(1, 5);
             const double minRaise = turn->Double("smallest raise");
-            guest->Send<wire::Bet>(action, action == 4 ? minRaise * random.Int(0, 6) : 0.0);
+            guest->Send<wire::Bet>("action"_f = action,
+                                   "raise"_f = action == 4 ? minRaise * random.Int(0, 6) : 0.0);
             // Now and then a second answer, which changes nothing.
             if (random.Chance(0.2))
-                guest->Send<wire::Bet>(random.Int(1, 5), minRaise);
+                guest->Send<wire::Bet>("action"_f = random.Int(1, 5), "raise"_f = minRaise);
         }
     }
 
@@ -130,7 +133,8 @@ protected:
 
     // Gives the seat, which is another than the one asked for if a computer player has that.
     static int Sit(const Guest& guest, int seat, double amount = BuyIn) {
-        guest->Send<protocol::common::Buy>(seat, amount, QString(), QString());
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = amount, "name"_f = QString(),
+                                           "last name"_f = QString());
         return guest.NextOwn(wire::Seated).Int("seat");
     }
 };
@@ -161,7 +165,7 @@ TEST_F(HoldemRoomTest, EachPlayerSeesOnlyTheirOwnCards) {
 TEST_F(HoldemRoomTest, ImpossibleBetsChangeNothingAndTheTimeOutChecksOrFolds) {
     const Guest ann = Enter("Ann");
     const int seat = Sit(ann, 5, 4 * BuyIn);
-    ann->Send<wire::Bet>(2, 0.0);
+    ann->Send<wire::Bet>("action"_f = 2, "raise"_f = 0.0);
     const Heard turn = ann.NextOwn(wire::Turn);
     const double stack = turn.Double("stack"), minRaise = turn.Double("smallest raise");
     ASSERT_EQ(stack, 4 * BuyIn - BuyIn / 100);
@@ -169,21 +173,23 @@ TEST_F(HoldemRoomTest, ImpossibleBetsChangeNothingAndTheTimeOutChecksOrFolds) {
 
     const std::size_t before = ann->messages.size();
     for (const double amount : {-1.0, minRaise - 1, stack + 1, 1e300, minRaise + 0.5})
-        ann->Send<wire::Bet>(4, amount);
-    ann->Send<wire::Bet>(0, 0.0);
-    ann->Send<wire::Bet>(6, 0.0);
+        ann->Send<wire::Bet>("action"_f = 4, "raise"_f = amount);
+    ann->Send<wire::Bet>("action"_f = 0, "raise"_f = 0.0);
+    ann->Send<wire::Bet>("action"_f = 6, "raise"_f = 0.0);
     ann->connection->Send(Message(wire::Bet.Type(), 4, QString("all")));
-    ann->Send<wire::Bet>(4);
+    ann->Send<wire::Bet>("action"_f = 4);
     if (!turn.Bool("check"))
-        ann->Send<wire::Bet>(2, 0.0);
+        ann->Send<wire::Bet>("action"_f = 2, "raise"_f = 0.0);
     clock.Advance(5);
     EXPECT_EQ(ann->messages.size(), before);
 
-    ann->Send<wire::Bet>(4, minRaise);
-    ann->Send<wire::Bet>(4, minRaise);
+    ann->Send<wire::Bet>("action"_f = 4, "raise"_f = minRaise);
+    ann->Send<wire::Bet>("action"_f = 4, "raise"_f = minRaise);
     const Heard raise = ann.NextOwn(wire::Raised);
     const double toCall = turn.Double("to call");
-    EXPECT_EQ(raise, Compose<wire::Raised>(seat, 0, ann.Id(), stack - toCall - minRaise, toCall + minRaise));
+    EXPECT_EQ(raise, protocol::Build<wire::Raised>("seat"_f = seat, 0, "conId"_f = ann.Id(),
+                                                   "stack"_f = stack - toCall - minRaise,
+                                                   "amount"_f = toCall + minRaise));
     Settle();
     EXPECT_EQ(std::ranges::count(ann->All(wire::Raised), ann.Id(),
                                  [](const Heard& m) { return m.String("conId"); }),
@@ -217,7 +223,7 @@ TEST_F(HoldemRoomTest, ChipsGoBackToTheAccountWhenThePlayerLeaves) {
     const Guest ann = Enter("Ann");
     Sit(ann, 5, 2 * BuyIn);
     ann.NextOwn(wire::Turn);
-    ann->Send<wire::Bet>(5, 0.0);
+    ann->Send<wire::Bet>("action"_f = 5, "raise"_f = 0.0);
     ann.NextOwn(wire::WentAllIn);
     ann->connection->Disconnect();
     Settle();

@@ -6,6 +6,8 @@
 #include "service/players/Levels.h"
 #include "service/tables/TableTest.h"
 
+using namespace protocol::literals;
+
 namespace service {
 
 namespace places = protocol::places;
@@ -21,18 +23,18 @@ protected:
         const Guest sari = Enter("Sari");
         // Enough that the account is never what stops a top-up.
         service.SetChips(sari.Id(), 100 * BuyIn);
-        sari->Send<places::Buy>(3, BuyIn, 1);
+        sari->Send<places::Buy>("seat"_f = 3, "amount"_f = BuyIn, "board"_f = 1);
         sari.NextOwn(places::Sat);
         sari->Next(places::Betting);
         for (const bool accepted : {true, true, true, false}) {
-            sari->Send<places::Buy>(0, 3 * BuyIn, 1);
+            sari->Send<places::Buy>("seat"_f = 0, "amount"_f = 3 * BuyIn, "board"_f = 1);
             if (accepted)
                 sari.NextOwn(places::Rebought);
             else
                 EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);
         }
         sari->Next(places::Reset);
-        sari->Send<places::Buy>(0, BuyIn, 1);
+        sari->Send<places::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
         EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);
         EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
     }
@@ -40,7 +42,7 @@ protected:
     // A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
     // `kind` is what the bet is on, `bet` the answer to a bet, which `accepted` reads, and `settled` the
     // message after which no bet is answered.
-    template <const protocol::MessageSpec& PlaceBet>
+    template <const protocol::MessageSpec& PlaceBet, protocol::FieldName Kind>
     void ExpectOnlyVipMembersBet(int kind, const protocol::MessageSpec& bet,
                                  bool (*accepted)(const protocol::Fields&),
                                  const protocol::MessageSpec& settled) {
@@ -55,9 +57,9 @@ protected:
         const Guest &seated = guests[0], &vip = guests[1], &other = guests[2];
         for (const Guest* member : {&seated, &vip})
             service.SetVip(member->Id());
-        seated->Send<places::Buy>(0, buyIn, 1);
+        seated->Send<places::Buy>("seat"_f = 0, "amount"_f = buyIn, "board"_f = 1);
         seated.NextOwn(places::Sat);
-        other->Send<places::Buy>(0, buyIn, 1);
+        other->Send<places::Buy>("seat"_f = 0, "amount"_f = buyIn, "board"_f = 1);
         support::Heard refusal = other->Next(places::Sat);
         while (refusal.Form() != Refused)
             refusal = other->Next(places::Sat);
@@ -65,7 +67,7 @@ protected:
 
         other->Next(places::Betting);
         for (const Guest* bettor : {&other, &vip})
-            (*bettor)->Send<PlaceBet>(kind, buyIn / 10);
+            (*bettor)->Send<PlaceBet>(protocol::NameTag<Kind>{} = kind, "stake"_f = buyIn / 10);
         other->Next(settled);
         const auto answers = [&](const Guest& bettor, bool taken) {
             return std::ranges::count_if(bettor->All(bet), [&](const support::Heard& answer) {

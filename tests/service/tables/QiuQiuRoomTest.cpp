@@ -4,6 +4,8 @@
 
 #include <set>
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -36,7 +38,7 @@ protected:
         const MessageSpec& answer = *answers[std::size_t(random.Int(0, 7))];
         const double amount = std::round(stack * std::pow(random.Real(), 3));
         if (&answer == &wire::Raise)
-            guest->Send<wire::Raise>(amount);
+            guest->Send<wire::Raise>("raise"_f = amount);
         else
             guest->connection->Send(protocol::Build(answer));
     }
@@ -64,7 +66,8 @@ protected:
         } else if (Is(wire::ArrangeTime, message) && person.tiles.size() == 4 && random.Chance(0.9)) {
             random.Shuffle(person.tiles);
             const std::vector<int>& tiles = person.tiles;
-            guest->Send<wire::Arrange>(tiles[0], tiles[1], tiles[2], tiles[3]);
+            guest->Send<wire::Arrange>("tile"_f = tiles[0], "tile"_f = tiles[1], "tile"_f = tiles[2],
+                                       "tile"_f = tiles[3]);
         }
     }
 
@@ -162,9 +165,9 @@ TEST_F(QiuQiuRoomTest, ImpossibleBetsChangeNothingAndTheSlidersEndsAreUnderstood
 
     const std::size_t before = ann->messages.size();
     for (const double amount : {-1.0, stack + 1, 1e300})
-        ann->Send<wire::Raise>(amount);
+        ann->Send<wire::Raise>("raise"_f = amount);
     ann->connection->Send(Message(wire::Raise.Type(), QString("all")));
-    ann->Send<wire::Arrange>(0, 1, 2, 3);
+    ann->Send<wire::Arrange>("tile"_f = 0, "tile"_f = 1, "tile"_f = 2, "tile"_f = 3);
     if (turn.Bool("check"))
         ann->Send<wire::Call>();
     else
@@ -172,14 +175,15 @@ TEST_F(QiuQiuRoomTest, ImpossibleBetsChangeNothingAndTheSlidersEndsAreUnderstood
     clock.Advance(5);
     EXPECT_EQ(ann->messages.size(), before);
 
-    ann->Send<wire::Raise>(1.0);
+    ann->Send<wire::Raise>("raise"_f = 1.0);
     Settle();
     const double paid = turn.Double("to call") + turn.Double("smallest raise");
-    EXPECT_EQ(ann->messages.back(), Compose<wire::Raised>(4, stack - paid, paid, "Ann"));
+    EXPECT_EQ(ann->messages.back(), protocol::Build<wire::Raised>("seat"_f = 4, "stack"_f = stack - paid,
+                                                                  "amount"_f = paid, "name"_f = "Ann"));
 
     while (!ann.NextOwn(wire::Turn).Bool("raise"))
         ann->Send<wire::Fold>();
-    ann->Send<wire::Raise>(Fields(wire::Turn, ann->messages.back()).Double("stack"));
+    ann->Send<wire::Raise>("raise"_f = Fields(wire::Turn, ann->messages.back()).Double("stack"));
     Settle();
     EXPECT_TRUE(Is(wire::WentAllIn, ann->messages.back())) << ann->messages.back();
 }
@@ -230,10 +234,11 @@ TEST_F(QiuQiuRoomTest, ASpecialHandCountsEverywhere) {
 TEST_F(QiuQiuRoomTest, AnEmptyStackIsRefilledOrTheSeatIsLost) {
     const Guest ann = Enter("Ann");
     Sit(ann, 4);
-    ann->Send<common::Rebuy>(4, true);
-    EXPECT_EQ(GoBust(ann, wire::RebuyOffer), Compose<wire::RebuyOffer>(10, 4));
-    ann->Send<common::Rebuy>(4, true);
-    ann->Send<common::Rebuy>(4, true);
+    ann->Send<common::Rebuy>("seat"_f = 4, "largest buy-in"_f = true);
+    EXPECT_EQ(GoBust(ann, wire::RebuyOffer),
+              protocol::Build<wire::RebuyOffer>("seconds"_f = 10, "seat"_f = 4));
+    ann->Send<common::Rebuy>("seat"_f = 4, "largest buy-in"_f = true);
+    ann->Send<common::Rebuy>("seat"_f = 4, "largest buy-in"_f = true);
     EXPECT_EQ(ann.NextOwn(wire::Rebought).Double("amount"), 4 * BuyIn);
     Settle();
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - 5 * BuyIn);
@@ -242,21 +247,26 @@ TEST_F(QiuQiuRoomTest, AnEmptyStackIsRefilledOrTheSeatIsLost) {
     ann->Send<common::Stand>();
     service.SetChips(bob.Id(), 2 * BuyIn);
     const int seat = Sit(bob, 5);
-    EXPECT_EQ(GoBust(bob, wire::Kicked), Compose<wire::Kicked>(seat, bob.Id(), true, "Bob"));
+    EXPECT_EQ(GoBust(bob, wire::Kicked),
+              protocol::Build<wire::Kicked>("seat"_f = seat, "conId"_f = bob.Id(), "offer a buy-in"_f = true,
+                                            "name"_f = "Bob"));
 }
 
 TEST_F(QiuQiuRoomTest, OnlyTheRoomAdminSetsTheRuleAndItHoldsFromTheNextRound) {
     UseTable("12001", "4CardV", 5);
     const Guest poor = Enter("Cid"), ann = EnterAsVip("Ann"), bob = EnterAsVip("Bob");
     service.SetChips(poor.Id(), 1e9);
-    poor->Send<common::Buy>(4, BuyInBase(5));
+    poor->Send<common::Buy>("seat"_f = 4, "amount"_f = BuyInBase(5));
     poor->Next(common::SeatTaken);
     Sit(ann, 4, BuyInBase(5));
     Sit(bob, 5, BuyInBase(5));
 
-    EXPECT_EQ(ann->Next(wire::NewRound), Compose<wire::NewRound>(true, 1, 0, 4, ann.Id(), "Ann"));
-    EXPECT_EQ(bob->Ask<wire::ChooseRule>(wire::Rule, 2), Compose<wire::Rule>(false));
-    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, 2), Compose<wire::Rule>(true, ann.Id(), "Ann", 2));
+    EXPECT_EQ(ann->Next(wire::NewRound),
+              protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = 0, "admin's seat"_f = 4,
+                                              "conId"_f = ann.Id(), "name"_f = "Ann"));
+    EXPECT_EQ(bob->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 2), protocol::Build<wire::Rule>(false));
+    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 2),
+              protocol::Build<wire::Rule>(true, "conId"_f = ann.Id(), "name"_f = "Ann", "next rule"_f = 2));
     EXPECT_EQ(Listed("Rule"), "AllInOnly");
     EXPECT_TRUE(ann->Next(wire::Turn).Bool("fold"));
 
@@ -274,8 +284,10 @@ TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
     const Guest ann = EnterAsVip("Ann");
     service.SetGolds(ann.Id(), 1500);
     Sit(ann, 4, 1000);
-    EXPECT_EQ(ann->Next(wire::NewRound), Compose<wire::NewRound>(true, 1, 1, 0, QString(), QString()));
-    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, 0), Compose<wire::Rule>(false));
+    EXPECT_EQ(ann->Next(wire::NewRound),
+              protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = 1, "admin's seat"_f = 0,
+                                              "conId"_f = QString(), "name"_f = QString()));
+    EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 0), protocol::Build<wire::Rule>(false));
     ann->Next(wire::Blinds);
     ann->Send<common::Stand>();
     EXPECT_EQ(ann.NextOwn(wire::Left).Double("balance"), 1490);
@@ -286,14 +298,15 @@ TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
 TEST_F(QiuQiuRoomTest, MiniCemeSettlesEachDealOnce) {
     const Guest ann = Enter("Ann");
     const auto play = [&](double stake) {
-        ann->Send<common::PlayMiniGame>(stake);
+        ann->Send<common::PlayMiniGame>("stake"_f = stake);
         return ann->Next(common::MiniGame);
     };
     // The result's second alternative is a refusal.
     constexpr int Refused = 1;
     EXPECT_EQ(play(1e4).Form(), Refused);
-    EXPECT_EQ(ann->Ask<common::AskMiniGame>(common::MiniGameTiles),
-              Compose<common::MiniGameTiles>(-1, -1, -1, -1));
+    EXPECT_EQ(
+        ann->Ask<common::AskMiniGame>(common::MiniGameTiles),
+        protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1, "tile"_f = -1));
     for (const double stake : {-1e4, 9'999.0, 4 * BuyIn + 1})
         EXPECT_EQ(play(stake).Form(), Refused);
 

@@ -1,6 +1,8 @@
 #include "service/tables/RandomTable.h"
 #include "support/Nonsense.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -80,8 +82,8 @@ void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers)
     } else if (dice < 0.2) {
         guest->Send<protocol::common::Stand>();
     } else if (dice < 0.6) {
-        guest->Send<protocol::common::Buy>(seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)],
-                                           BuyIn * random.Int(1, 4));
+        guest->Send<protocol::common::Buy>("seat"_f = seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)],
+                                           "amount"_f = BuyIn * random.Int(1, 4));
     } else {
         // Now and then well-formed, with values that may be out of range; else nonsense that the room drops,
         // of the table's types or of none.
@@ -106,7 +108,8 @@ void RandomTable::Listen(Person& person) {
         if (support::Is(game->newRound, message))
             person.tiles.clear();
         if (support::Is(game->rebuyOffer, message) && random.Chance(0.8))
-            person.guest->Send<protocol::common::Rebuy>(0, random.Chance(0.5));
+            person.guest->Send<protocol::common::Rebuy>("seat"_f = 0,
+                                                        "largest buy-in"_f = random.Chance(0.5));
         if (const auto game = support::As(protocol::common::MiniGame, message); game && game->Form() == 0)
             houseTake -= game->Double("won");
         OnPersonHears(person, message);

@@ -2,6 +2,8 @@
 #include "service/tables/TableRooms.h"
 #include "service/tables/TableTest.h"
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -73,7 +75,8 @@ TEST_F(RoundShapesTest, ThoseWhoAskForTheBankAndMayHoldItTakeItInTurn) {
     const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
     Sit(cid, 3);
     for (const Guest* guest : {&ann, &bob, &cid})
-        EXPECT_EQ((*guest)->Ask<AskBank>(BankAsked, true), Compose<BankAsked>(true));
+        EXPECT_EQ((*guest)->Ask<AskBank>(BankAsked, "asks"_f = true),
+                  protocol::Build<BankAsked>("asks"_f = true));
 
     std::vector<int> bankers;
     const auto playRounds = [&](int count) {
@@ -84,7 +87,7 @@ TEST_F(RoundShapesTest, ThoseWhoAskForTheBankAndMayHoldItTakeItInTurn) {
         }
     };
     playRounds(4);
-    ann->Send<AskBank>(false);
+    ann->Send<AskBank>("asks"_f = false);
     playRounds(2);
     bob->Send<protocol::common::Stand>();
     cid->Send<protocol::common::Stand>();
@@ -98,14 +101,15 @@ TEST_F(RoundShapesTest, TheWindowClosesWhenAllAreDoneOrAtItsDeadlineWithTheDefau
     const Guest ann = Arrive("Ann"), bob = Arrive("Bob");
     service.SetVip(bob.Id(), 365);
     const int a = Sit(ann, 1, 4 * BuyIn), b = Sit(bob, 2, 4 * BuyIn);
-    bob->Send<AskBank>(true);
+    bob->Send<AskBank>("asks"_f = true);
 
     // Bob banks; Ann stakes three units at once, and the computer players soon after.
     ASSERT_EQ(ann->Next(Banker).Int("banker"), b);
     const double opened = clock.Now();
-    ann->Send<Stake>(3);
-    ann->Send<Stake>(4);
-    EXPECT_EQ(NextAt(ann, Staked, "seat", a), Compose<Staked>(a, 3, 3 * Unit));
+    ann->Send<Stake>("units"_f = 3);
+    ann->Send<Stake>("units"_f = 4);
+    EXPECT_EQ(NextAt(ann, Staked, "seat", a),
+              protocol::Build<Staked>("seat"_f = a, "units"_f = 3, "paid"_f = 3 * Unit));
     ann->Next(BankOpen);
     EXPECT_LT(clock.Now() - opened, 10);
     EXPECT_EQ(std::ranges::count(ann->All(Staked), a, [](const Heard& bet) { return bet.Int("seat"); }), 1);
@@ -114,7 +118,8 @@ TEST_F(RoundShapesTest, TheWindowClosesWhenAllAreDoneOrAtItsDeadlineWithTheDefau
     bob->Send<protocol::common::Stand>();
     EXPECT_EQ(ann->Next(Banker).Int("banker"), HousePlace);
     const double reopened = clock.Now();
-    EXPECT_EQ(NextAt(ann, Staked, "seat", a), Compose<Staked>(a, 1, Unit));
+    EXPECT_EQ(NextAt(ann, Staked, "seat", a),
+              protocol::Build<Staked>("seat"_f = a, "units"_f = 1, "paid"_f = Unit));
     EXPECT_GE(clock.Now() - reopened, 10);
 }
 
@@ -127,8 +132,8 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
 
     const std::pair<int, int> bets[] = {{1, 2}, {2, 1}, {1, 1}, {3, 1}, {4, 1}};
     for (const auto& [face, units] : bets)
-        gus->Send<DiceStake>(face, units);
-    hal->Send<DiceStake>(6, 2);
+        gus->Send<DiceStake>("face"_f = face, "units"_f = units);
+    hal->Send<DiceStake>("face"_f = 6, "units"_f = 2);
     Settle();
     // At most three bets, none twice on a face; the stake that a guest brings is the largest buy-in.
     std::vector<std::pair<int, int>> placed;
@@ -136,7 +141,8 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
         if (bet.Int("place") == 8)
             placed.emplace_back(bet.Int("face"), bet.Int("units"));
     EXPECT_THAT(placed, testing::ElementsAre(std::pair(1, 2), std::pair(2, 1), std::pair(3, 1)));
-    EXPECT_EQ(ann->All(DiceStaked).back(), Compose<DiceStaked>(9, 6, 2));
+    EXPECT_EQ(ann->All(DiceStaked).back(),
+              protocol::Build<DiceStaked>("place"_f = 9, "face"_f = 6, "units"_f = 2));
     EXPECT_EQ(service.Chips(gus.Id()), Wealth - 4 * BuyIn);
     EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 4 * BuyIn);
 
@@ -146,11 +152,11 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
     EXPECT_EQ(service.Chips(hal.Id()), Wealth);
 
     // Nor can a guest take a seat while their chips are on the table.
-    gus->Send<protocol::common::Buy>(2, BuyIn);
+    gus->Send<protocol::common::Buy>("seat"_f = 2, "amount"_f = BuyIn);
     gus->Next(shapes::Refused);
 
     const int face = ann->Next(Rolled).Int("face");
-    gus->Send<DiceStake>(5, 1);
+    gus->Send<DiceStake>("face"_f = 5, "units"_f = 1);
     const Heard stacks = ann->Next(Stacks);
     double won = 0;
     for (const auto& [bet, units] : placed)
@@ -170,7 +176,7 @@ TEST_F(RoundShapesTest, OnePlayerPlaysAgainstTheHouseAndTheRoundEndsWhenTheyLeav
     Sit(ann, 1);
 
     ann->Next(GuessTurn);
-    ann->Send<Pick>(1);
+    ann->Send<Pick>("higher"_f = 1);
     const double afterPick = ann->Next(Picked).Double("stack");
     EXPECT_EQ(std::abs(afterPick - BuyIn), Unit);
     ann->Next(Stacks);

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+using namespace protocol::literals;
+
 namespace service {
 namespace {
 
@@ -18,16 +20,16 @@ using TableRoomTest = TableTest;
 TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     for (const double amount : {-BuyIn, BuyIn - 1, BuyIn + 0.5, 4 * BuyIn + 1}) {
-        ann->Send<common::Buy>(4, amount);
-        EXPECT_EQ(ann->Next(common::WrongAmount), Compose<common::WrongAmount>(false));
+        ann->connection->Send(protocol::Message(common::Buy.Type(), 4, amount));
+        EXPECT_EQ(ann->Next(common::WrongAmount), protocol::Build<common::WrongAmount>(false));
     }
     Sit(ann, 4);
     for (const auto& [guest, seat] : {std::pair(&ann, 5), {&bob, 4}, {&bob, 0}, {&bob, 8}}) {
-        (*guest)->Send<common::Buy>(seat, BuyIn);
+        (*guest)->Send<common::Buy>("seat"_f = seat, "amount"_f = BuyIn);
         (*guest)->Next(common::SeatTaken);
     }
     service.SetChips(bob.Id(), BuyIn - 1);
-    bob->Send<common::Buy>(5, BuyIn);
+    bob->Send<common::Buy>("seat"_f = 5, "amount"_f = BuyIn);
     bob->Next(common::WrongAmount);
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
     EXPECT_EQ(service.Chips(bob.Id()), BuyIn - 1);
@@ -63,17 +65,18 @@ TEST_F(TableRoomTest, NobodyOpensAListedTableOnOtherTerms) {
 
 TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
     const Guest ann = Enter("Ann");
+    // Misfits on purpose, sent as they stand: a checked build refuses to build them.
     const double amounts[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
     ann->Ask<common::AskMiniGame>(common::MiniGameTiles);
     for (const double amount : amounts)
-        ann->Send<common::PlayMiniGame>(amount);
+        ann->connection->Send(protocol::Message(common::PlayMiniGame.Type(), amount));
     for (const double amount : amounts)
-        ann->Send<common::Buy>(4, amount);
+        ann->connection->Send(protocol::Message(common::Buy.Type(), 4, amount));
     Sit(ann, 4);
     ann.NextOwn(qiuqiu::Turn);
     const auto heard = ann->messages.size();
     for (const double amount : amounts)
-        ann->Send<qiuqiu::Raise>(amount);
+        ann->connection->Send(protocol::Message(qiuqiu::Raise.Type(), amount));
     ann->Ask<common::Ping>(common::Pong);
     EXPECT_EQ(ann->messages.size(), heard + 1);
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - BuyIn);
@@ -111,7 +114,7 @@ TEST_F(TableRoomTest, AMessageThatDoesNotFitItsDeclarationIsDroppedAlone) {
     for (const Message& misfit : misfits) {
         const std::size_t heard = ann->messages.size();
         ann->connection->Send(misfit);
-        EXPECT_EQ(ann->Ask<common::Ping>(common::Pong), Compose<common::Pong>()) << misfit;
+        EXPECT_EQ(ann->Ask<common::Ping>(common::Pong), protocol::Build<common::Pong>()) << misfit;
         EXPECT_EQ(ann->messages.size(), heard + 1) << misfit << " was answered with " << ann->messages[heard];
     }
     EXPECT_EQ(context.rooms.TableOf(ann.Id()), context.rooms.Find(roomId));
@@ -212,18 +215,19 @@ TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
 TEST_F(TableRoomTest, ChatIsLimitedAndEmojiNeedASeat) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     EXPECT_EQ(ann->Next(common::Presence).String("conId"), bob.Id());
-    ann->Send<common::Say>("hello");
-    ann->Send<common::Say>("again");
+    ann->Send<common::Say>("text"_f = "hello");
+    ann->Send<common::Say>("text"_f = "again");
     ann->Next(common::Spam);
-    ann->Send<common::SendEmoji>(1);
+    ann->Send<common::SendEmoji>("emoji"_f = 1);
     clock.Advance(3);
-    ann->Send<common::Say>("later");
+    ann->Send<common::Say>("text"_f = "later");
     Sit(ann, 4);
-    ann->Send<common::SendEmoji>(30);
-    ann->Send<common::SendEmoji>(2);
-    EXPECT_EQ(bob->Next(common::Emoji), Compose<common::Emoji>(4, 2));
-    EXPECT_THAT(bob->All(common::Chat), testing::ElementsAre(Compose<common::Chat>("Ann", "hello"),
-                                                             Compose<common::Chat>("Ann", "later")));
+    ann->Send<common::SendEmoji>("emoji"_f = 30);
+    ann->Send<common::SendEmoji>("emoji"_f = 2);
+    EXPECT_EQ(bob->Next(common::Emoji), protocol::Build<common::Emoji>("seat"_f = 4, "emoji"_f = 2));
+    EXPECT_THAT(bob->All(common::Chat),
+                testing::ElementsAre(protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "hello"),
+                                     protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "later")));
 }
 
 TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts) {
@@ -231,16 +235,28 @@ TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts)
     Sit(ann, 4);
     // The answer's last alternative is a refusal.
     constexpr int Refused = 2;
-    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, 0, 5, bob.Id()).Form(), Refused);
+    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, "status"_f = 0, "seat"_f = 5, "conId"_f = bob.Id())
+                  .Form(),
+              Refused);
     Sit(bob, 5);
-    const Message request = ann->Ask<common::AskFriend>(common::Friend, 0, 5, bob.Id());
-    EXPECT_EQ(request, Compose<common::Friend>(true, 0, ann.Id(), bob.Id(), 4, 5, "Bob~Novice~0~pending~1~",
-                                               "Ann~Novice~0~pending~0~"));
+    const Message request =
+        ann->Ask<common::AskFriend>(common::Friend, "status"_f = 0, "seat"_f = 5, "conId"_f = bob.Id());
+    EXPECT_EQ(request, protocol::Build<common::Friend>(true, "status"_f = 0, "sender"_f = ann.Id(),
+                                                       "receiver"_f = bob.Id(), "sender's seat"_f = 4,
+                                                       "receiver's seat"_f = 5,
+                                                       "receiver's entry"_f = "Bob~Novice~0~pending~1~",
+                                                       "sender's entry"_f = "Ann~Novice~0~pending~0~"));
     EXPECT_EQ(bob->Next(common::Friend), request);
-    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, 1, -1, bob.Id()).Form(), Refused);
+    EXPECT_EQ(ann->Ask<common::AskFriend>(common::Friend, "status"_f = 1, "seat"_f = -1, "conId"_f = bob.Id())
+                  .Form(),
+              Refused);
 
-    const Message accepted = Compose<common::Friend>(true, 1, bob.Id(), ann.Id(), "Bob", "Ann");
-    EXPECT_EQ(bob->Ask<common::AskFriend>(common::Friend, 1, -1, ann.Id()), accepted);
+    const Message accepted =
+        protocol::Build<common::Friend>(true, "status"_f = 1, "sender"_f = bob.Id(), "receiver"_f = ann.Id(),
+                                        "sender's name"_f = "Bob", "receiver's name"_f = "Ann");
+    EXPECT_EQ(
+        bob->Ask<common::AskFriend>(common::Friend, "status"_f = 1, "seat"_f = -1, "conId"_f = ann.Id()),
+        accepted);
     EXPECT_EQ(ann->Next(common::Friend), accepted);
     EXPECT_EQ(context.friends.AcceptedFriends(ann.Id()), QStringList{bob.Id()});
 }
@@ -248,7 +264,7 @@ TEST_F(TableRoomTest, AFriendRequestGoesFromSeatToSeatAndOnlyItsReceiverAccepts)
 TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     const Guest ann = Enter("Ann");
     // The answer's second alternative is a refusal.
-    EXPECT_EQ(ann->Ask<common::StartEvent>(common::Event, "PARTY", 1).Form(), 1);
+    EXPECT_EQ(ann->Ask<common::StartEvent>(common::Event, "name"_f = "PARTY", "hours"_f = 1).Form(), 1);
     UseTable("13051", "Gaple");
     const Guest bob = Enter("Bob");
     // A private table, which no lobby lists.
@@ -256,11 +272,13 @@ TEST_F(TableRoomTest, OnlyAnAdministratorStartsAnEventAndEveryTableHearsOfIt) {
     const Guest eve = Enter("Eve");
 
     service.SetAdmin(ann.Id());
-    ann->Send<common::StartEvent>("PARTY", 2);
+    ann->Send<common::StartEvent>("name"_f = "PARTY", "hours"_f = 2);
     const QString end = DateText(core::UtcNow().addSecs(7200));
     for (const Guest* member : {&bob, &eve})
-        EXPECT_EQ((*member)->Next(common::Event), Compose<common::Event>(true, "PARTY", end));
-    EXPECT_EQ(Enter("Cid")->Next(common::RunningEvent), Compose<common::RunningEvent>(true, "PARTY", end));
+        EXPECT_EQ((*member)->Next(common::Event),
+                  protocol::Build<common::Event>(true, "name"_f = "PARTY", "end"_f = end));
+    EXPECT_EQ(Enter("Cid")->Next(common::RunningEvent),
+              protocol::Build<common::RunningEvent>(true, "name"_f = "PARTY", "end"_f = end));
 
     clock.SkipDate(7200);
     const Guest late = Enter("Dee");
@@ -274,20 +292,24 @@ TEST_F(TableRoomTest, OnlyAnAdministratorSuspendsAndTheSuspectKeepsTheirChips) {
     const auto lastJoined = bob.player->Join("11003", roomType, roomData);
     const auto rewards = bob.player->JoinRewardRoom();
     Sit(bob, 4);
-    ann->Send<common::Suspend>(bob.Id(), 2, false);
+    ann->Send<common::Suspend>("conId"_f = bob.Id(), "days"_f = 2, "replace"_f = false);
     ann->Next(common::Info);
     EXPECT_FALSE(context.accounts.SuspendedUntil(bob.Id()));
 
     service.SetAdmin(ann.Id());
     const QString end = DateText(core::UtcNow().addDays(2));
-    EXPECT_EQ(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 2, false),
-              Compose<common::Suspended>(true, "Bob", end));
+    EXPECT_EQ(
+        ann->Ask<common::Suspend>(common::Suspended, "conId"_f = bob.Id(), "days"_f = 2, "replace"_f = false),
+        protocol::Build<common::Suspended>("done"_f = true, "name"_f = "Bob", "end"_f = end));
     bob->Next(common::ToLobby);
     elsewhere->Next(common::ToLobby);
     EXPECT_FALSE(support::Granted(rewards->Claim<protocol::rewards::ClaimFreeChips>()));
-    EXPECT_EQ(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, false),
-              Compose<common::Suspended>(false, "Bob", end));
-    EXPECT_TRUE(ann->Ask<common::Suspend>(common::Suspended, bob.Id(), 5, true).Bool("done"));
+    EXPECT_EQ(
+        ann->Ask<common::Suspend>(common::Suspended, "conId"_f = bob.Id(), "days"_f = 5, "replace"_f = false),
+        protocol::Build<common::Suspended>("done"_f = false, "name"_f = "Bob", "end"_f = end));
+    EXPECT_TRUE(
+        ann->Ask<common::Suspend>(common::Suspended, "conId"_f = bob.Id(), "days"_f = 5, "replace"_f = true)
+            .Bool("done"));
     EXPECT_EQ(service.Chips(bob.Id()), Wealth);
     EXPECT_THROW(Enter(*bob.player), std::runtime_error);
 }

@@ -8,9 +8,10 @@
 
 #include <gmock/gmock.h>
 
+using namespace protocol::literals;
+
 namespace service {
 
-using protocol::Compose;
 using protocol::Fields;
 using protocol::Message;
 using protocol::MessageSpec;
@@ -52,7 +53,8 @@ protected:
     // Gives the seat, which is another than the one asked for if a computer player has that.
     static int Sit(const Guest& guest, int seat, double amount = BuyIn,
                    const protocol::MessageSpec& joined = protocol::qiuqiu::Joined) {
-        guest->Send<protocol::common::Buy>(seat, amount, QString(), QString());
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = amount, "name"_f = QString(),
+                                           "last name"_f = QString());
         return guest.NextOwn(joined).Int("seat");
     }
 

@@ -4,11 +4,12 @@
 #include "table/miniceme/MiniGameController.h"
 #include "table/objects/seats/GameProfile.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using protocol::Message;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -25,14 +26,17 @@ struct MiniCemeTest : TablePopupTest {
         TapText("Play");
     }
     void DealAndStake() {
-        game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
+        game.ReceiveCards(protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1,
+                                                                 "tile"_f = -1));
         Advance(1.2);
         TapId("button2");
     }
     // The tiles show 3 for the dealer and 9 for the player, unless the last is another.
     void Reply(int dealer, int player, double amount, int lastTile = 5) {
-        game.ReceiveGameResult(Compose<common::MiniGame>(true, dealer, player, amount, user.chips,
-                                                         user.chips + amount, 1, 2, 4, lastTile));
+        game.ReceiveGameResult(protocol::Build<common::MiniGame>(
+            true, "dealer's value"_f = dealer, "player's value"_f = player, "won"_f = amount,
+            "balance before"_f = user.chips, "balance after"_f = user.chips + amount, "dealer's tile"_f = 1,
+            "dealer's tile"_f = 2, "player's tile"_f = 4, "player's tile"_f = lastTile));
     }
     QString Face(const QString& id) { return FindId(id)->property("source").toString(); }
 
@@ -63,8 +67,8 @@ TEST(CemeStakesTest, GrowWithEachLargerStakeUpToTheRoomsLimitAndShrinkWithTheChi
 TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     OpenAndAskForTiles();
     DealAndStake();
-    EXPECT_THAT(connection->sent,
-                ElementsAre(Compose<common::AskMiniGame>(), Compose<common::PlayMiniGame>(largestBet)));
+    EXPECT_THAT(connection->sent, ElementsAre(protocol::Build<common::AskMiniGame>(),
+                                              protocol::Build<common::PlayMiniGame>("stake"_f = largestBet)));
     Reply(3, 9, 2 * largestBet);
     Advance(2.5);
     EXPECT_EQ(TextOf("value1"), "9");
@@ -77,7 +81,8 @@ TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
     ASSERT_TRUE(AdvanceUntil([this] { return user.chips == 100'000 + 2 * largestBet; }, 5));
 
     TapText("Again");
-    game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
+    game.ReceiveCards(
+        protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1, "tile"_f = -1));
     Advance(1.2);
     EXPECT_TRUE(Sees("higher now"));
     EXPECT_EQ(Face("card3"), "tiles/back");
@@ -87,16 +92,19 @@ TEST_F(MiniCemeTest, TheResultOpensTheTilesAndThenPaysOut) {
 
     OpenAndAskForTiles();
     DealAndStake();
-    EXPECT_EQ(connection->sent.back(), Compose<common::PlayMiniGame>(largestBet));
+    EXPECT_EQ(connection->sent.back(), protocol::Build<common::PlayMiniGame>("stake"_f = largestBet));
 }
 
 TEST_F(MiniCemeTest, FacesThatCameWithTheDealStayHiddenUntilTheStakeIsPlayed) {
     OpenAndAskForTiles();
-    game.ReceiveCards(Compose<common::MiniGameTiles>(1, 2, 4, 5));
+    game.ReceiveCards(
+        protocol::Build<common::MiniGameTiles>("tile"_f = 1, "tile"_f = 2, "tile"_f = 4, "tile"_f = 5));
     Advance(1.2);
     EXPECT_EQ(Face("card2"), "tiles/back");
     TapId("button0");
-    game.ReceiveGameResult(Compose<common::MiniGame>(true, 3, 9, 10.0, user.chips, user.chips + 10));
+    game.ReceiveGameResult(protocol::Build<common::MiniGame>(
+        true, "dealer's value"_f = 3, "player's value"_f = 9, "won"_f = 10.0, "balance before"_f = user.chips,
+        "balance after"_f = user.chips + 10));
     Advance(0.2);
     EXPECT_EQ(Face("card2"), "tiles/04");
 }
@@ -136,7 +144,7 @@ TEST_F(MiniCemeTest, ARefusalAndALostConnectionOfferAnotherTry) {
     DealAndStake();
     EXPECT_THROW(game.ReceiveGameResult(Message(common::MiniGame.Type(), true, 1)),
                  protocol::MalformedMessage);
-    game.ReceiveGameResult(Compose<common::MiniGame>(false, 0, "too much"));
+    game.ReceiveGameResult(protocol::Build<common::MiniGame>(false, 0, "reason"_f = "too much"));
     Advance(OpeningSeconds);
     EXPECT_TRUE(Sees("too much"));
     connection->connected = false;
@@ -152,7 +160,8 @@ TEST_F(MiniCemeTest, ClosedByTheTableItBooksTheStakeAndFallsSilent) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(user.chips, 100'000 - largestBet);
     sound.played.clear();
-    game.ReceiveCards(Compose<common::MiniGameTiles>(-1, -1, -1, -1));
+    game.ReceiveCards(
+        protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1, "tile"_f = -1));
     Advance(10);
     EXPECT_THAT(sound.played, testing::IsEmpty());
 }

@@ -8,6 +8,8 @@
 #include "support/TablePopupTest.h"
 #include "table/popups/PopupBuyIn.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using games::PopupBandar;
 using games::PopupBuyBaccarat;
@@ -17,7 +19,6 @@ using protocol::Message;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -65,16 +66,21 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         bool vipNotice;
         bool canCancel;
     };
-    for (const Case& c : std::vector<Case>{{&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 3,
-                                            Compose<common::Buy>(3, 2000.0, "Sari", "Dewi"), true, false},
-                                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0,
-                                            Compose<protocol::places::Buy>(0, 2000.0, 1), false, false},
-                                           {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 2,
-                                            Compose<protocol::places::Buy>(2, 2000.0, 1), true, false},
-                                           {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1,
-                                            Compose<common::Buy>(-1, 2000.0), true, true},
-                                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1,
-                                            Compose<common::Buy>(-1, 2000.0), false, true}}) {
+    for (const Case& c : std::vector<Case>{
+             {&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 3,
+              protocol::Build<common::Buy>("seat"_f = 3, "amount"_f = 2000.0, "name"_f = "Sari",
+              "last name"_f = "Dewi"),
+              true, false},
+             {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0,
+              protocol::Build<protocol::places::Buy>("seat"_f = 0, "amount"_f = 2000.0, "board"_f = 1), false,
+              false},
+             {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 2,
+              protocol::Build<protocol::places::Buy>("seat"_f = 2, "amount"_f = 2000.0, "board"_f = 1), true,
+              false},
+             {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1,
+              protocol::Build<common::Buy>("seat"_f = -1, "amount"_f = 2000.0), true, true},
+             {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1,
+              protocol::Build<common::Buy>("seat"_f = -1, "amount"_f = 2000.0), false, true}}) {
         SCOPED_TRACE(c.request);
         EnterRoom(c.game, 1000, "VIP");
         PopupBuy& popup = c.popup();
@@ -122,7 +128,8 @@ TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
             << "nothing else says why the least amount is a fifth of the stack";
         SlideToTop();
         Choose("buttonBuy");
-        EXPECT_EQ(connection->TakeSent(), Messages{Compose<protocol::places::CashOut>(1e6)});
+        EXPECT_EQ(connection->TakeSent(),
+                  Messages{protocol::Build<protocol::places::CashOut>("amount"_f = 1e6)});
         EXPECT_EQ(std::exchange(host.calls, {}).contains("HideBet"), hidesBet);
         popup().Hide(false);
     }
@@ -184,5 +191,6 @@ TEST_F(BuyIn, TheDealerSeatTopsUpAMemberAndSendsOthersToTheShop) {
     Choose("buttonNextD");
     EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 150");
     Choose("buttonBuy");
-    EXPECT_EQ(connection->sent, Messages{Compose<protocol::banker::AskBank>(true, 300.0)});
+    EXPECT_EQ(connection->sent,
+              Messages{protocol::Build<protocol::banker::AskBank>(true, "chips added"_f = 300.0)});
 }

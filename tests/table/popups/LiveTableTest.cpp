@@ -7,9 +7,10 @@
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/social/friends/FriendRules.h"
 
+using namespace protocol::literals;
+
 using namespace games;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -24,15 +25,17 @@ bool IsFriend(const QString& conid) {
 TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
     Enter();
     bob = Visit("Bob", Funds);
-    bob->Send<common::Say>("<b>hello</b>");
+    bob->Send<common::Say>("text"_f = "<b>hello</b>");
     EXPECT_TRUE(AwaitText("<b>hello</b>"));
 
     Choose("toggleChat");
     Choose("buttonAgree");
     Type("good luck");
     PressKey(Qt::Key_Return);
-    ASSERT_TRUE(wait(
-        [this] { return std::ranges::count(bob->messages, Compose<common::Chat>("Ann", "good luck")); }));
+    ASSERT_TRUE(wait([this] {
+        return std::ranges::count(bob->messages,
+                                  protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "good luck"));
+    }));
     EXPECT_TRUE(AwaitText("good luck"));
 }
 
@@ -45,7 +48,8 @@ TEST_F(LiveTableTest, ARequestFromTheSeatMenuBecomesAFriendship) {
     TapId("buttonSend");
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast001")));
 
-    bob->Send<common::AskFriend>(EnumFriendStatus::accepted, PIO::noSeat, me);
+    bob->Send<common::AskFriend>("status"_f = EnumFriendStatus::accepted, "seat"_f = PIO::noSeat,
+                                 "conId"_f = me);
     EXPECT_TRUE(AwaitText(SingletonLanguange::Get("Toast007", "Bob")));
     EXPECT_TRUE(IsFriend(bobId));
 }
@@ -54,7 +58,8 @@ TEST_F(LiveTableTest, AReceivedRequestIsAcceptedAndEndedInTheSidePanel) {
     Enter();
     SitDown();
     SeatBob();
-    bob->Ask<common::AskFriend>(common::Friend, EnumFriendStatus::pending, PIO::userSitNo, me);
+    bob->Ask<common::AskFriend>(common::Friend, "status"_f = EnumFriendStatus::pending,
+                                "seat"_f = PIO::userSitNo, "conId"_f = me);
     Choose("toggleRequest");
     Choose("btnApprove");
     EXPECT_TRUE(IsFriend(bobId));

@@ -5,6 +5,8 @@
 #include "protocol/tables/Common.h"
 #include "support/TableRoomTest.h"
 
+using namespace protocol::literals;
+
 struct LiveTableTest : TableRoomTest {
     static constexpr double Funds = 5'000'000'000;
 
@@ -34,7 +36,7 @@ struct LiveTableTest : TableRoomTest {
         for (const int number : Table().seats->Numbers())
             if (!Table().seats->Seat(number).HasPlayer())
                 bobSit = number;
-        bob->Send<protocol::common::Buy>(bobSit, backend::PIO::currentRoom->BuyMax());
+        bob->Send<protocol::common::Buy>("seat"_f = bobSit, "amount"_f = backend::PIO::currentRoom->BuyMax());
         ASSERT_TRUE(wait([this] { return Table().seats->Seat(bobSit).HasPlayer(); }));
         bobId = Table().seats->Seat(bobSit).ConId();
         Advance(1);

@@ -8,8 +8,9 @@
 #include "table/popups/PopupRebuy.h"
 #include "table/popups/PopupStand.h"
 
+using namespace protocol::literals;
+
 using namespace table;
-using protocol::Compose;
 using protocol::Message;
 namespace common = protocol::common;
 using testing::ElementsAre;
@@ -24,7 +25,8 @@ TEST_F(Prompts, RebuySendsTheSeatAndTheChoice) {
         EXPECT_FALSE(FindId("btnStand"));
         TapText(maximum ? "$4K" : "$1K");
         Settle();
-        EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Rebuy>(4, maximum)});
+        EXPECT_EQ(connection->TakeSent(),
+                  Messages{protocol::Build<common::Rebuy>("seat"_f = 4, "largest buy-in"_f = maximum)});
         EXPECT_FALSE(Get<PopupRebuy>().IsShowing());
     }
 }
@@ -109,8 +111,9 @@ TEST_F(Prompts, TheAdminFormSendsANamedEventAndStartsEmpty) {
     Get<PopupAdmin>().Show();
     Type("gift");
     TapId("btnSubmit");
-    EXPECT_THAT(connection->sent, ElementsAre(Compose<common::StartEvent>("DOUBLE EXP", 2),
-                                              Compose<common::StartEvent>("GIFT", 1)));
+    EXPECT_THAT(connection->sent,
+                ElementsAre(protocol::Build<common::StartEvent>("name"_f = "DOUBLE EXP", "hours"_f = 2),
+                            protocol::Build<common::StartEvent>("name"_f = "GIFT", "hours"_f = 1)));
     EXPECT_FALSE(Get<PopupAdmin>().IsActive());
 }
 

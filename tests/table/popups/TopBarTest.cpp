@@ -5,11 +5,12 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+using namespace protocol::literals;
+
 using namespace table;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using protocol::Compose;
 namespace wire = protocol::qiuqiu;
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(TopBar, TheRoomAdminSendsTheRule) {
     Choose("buttonAdmin");
     TapId("toggleAllInOnly");
     Choose("buttonSubmit");
-    EXPECT_EQ(connection->sent, Messages{protocol::Compose<wire::ChooseRule>(2)});
+    EXPECT_EQ(connection->sent, Messages{protocol::Build<wire::ChooseRule>("rule"_f = 2)});
 
     bar.SetAdminPanel(true, 412);
     PIO::isMobile = false;

@@ -4,12 +4,13 @@
 #include "table/objects/betting/BetItems.h"
 #include "table/objects/betting/PanelBet.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using backend::PIO;
 using protocol::Message;
 using testing::ElementsAre;
 
-using protocol::Compose;
 namespace wire = protocol::qiuqiu;
 
 namespace {
@@ -42,10 +43,11 @@ TEST(RaiseSlider, NeverGivesLessThanTheMinimum) {
 }
 
 TEST_F(Betting, EachButtonSendsItsAnswerOnce) {
-    const std::vector<std::pair<const char*, Message>> cases{{"buttonFold", Compose<wire::Fold>()},
-                                                             {"buttonCall", Compose<wire::Call>()},
-                                                             {"buttonRaise", Compose<wire::Raise>(500.0)},
-                                                             {"buttonAllIn", Compose<wire::AllIn>()}};
+    const std::vector<std::pair<const char*, Message>> cases{
+        {"buttonFold", protocol::Build<wire::Fold>()},
+        {"buttonCall", protocol::Build<wire::Call>()},
+        {"buttonRaise", protocol::Build<wire::Raise>("raise"_f = 500.0)},
+        {"buttonAllIn", protocol::Build<wire::AllIn>()}};
     for (const bool classic : {false, true}) {
         PanelBet& panel = classic ? Shown<PanelBetClassic>() : Shown<PanelBetSimple>();
         for (const auto& [id, message] : cases) {
@@ -56,7 +58,7 @@ TEST_F(Betting, EachButtonSendsItsAnswerOnce) {
         }
         panel.ShowBet(freeToCheck);
         TapId("buttonCheck");
-        EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Check>()));
+        EXPECT_THAT(table.connection->TakeSent(), ElementsAre(protocol::Build<wire::Check>()));
     }
     EXPECT_TRUE(PIO::userHasAllIn);
 }
@@ -68,14 +70,14 @@ TEST_F(Betting, TheSliderWritesAndSendsItsRaise) {
     TapId("scrollbarRaise");
     EXPECT_EQ(TextOf("raiseValueText").remove(','), "RAISE $6000");
     TapId("buttonRaise");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::Raise>(4000.0)));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(protocol::Build<wire::Raise>("raise"_f = 4000.0)));
 
     Shown<PanelBetSimple>().ShowBet(facingABet);
     EXPECT_EQ(TextOf("buttonRaise"), "RAISE\n2.5K");
     const Vec3 middle = Node::From(FindId("scrollbarRaise"))->Position();
     Drag(middle, Vec(4.95, middle.y()));
     TapId("buttonAllIn2");
-    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(Compose<wire::AllIn>()));
+    EXPECT_THAT(table.connection->TakeSent(), ElementsAre(protocol::Build<wire::AllIn>()));
 }
 
 TEST_F(Betting, AllInNeverLiesWhereAHarmlessControlWas) {

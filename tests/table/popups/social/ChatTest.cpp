@@ -3,11 +3,12 @@
 #include "table/popups/social/chat/PopupChatMobile.h"
 #include "table/popups/social/chat/TopChat.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using platform::Settings;
 using protocol::Message;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(TableChat, SendsTheTypedTextAndWaitsForItsEcho) {
     PressKey(Qt::Key_Return);
     Type(" hi there");
     PressKey(Qt::Key_Return);
-    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Say>(" hi there")});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::Say>("text"_f = " hi there")});
     EXPECT_FALSE(Sees("hi there"));
 }
 
@@ -72,7 +73,8 @@ TEST_F(TableChat, OnlyAVipMayUseSymbols) {
     Enter();
     Choose("toggleChat");
     Say(fancy);
-    EXPECT_EQ(connection->TakeSent(), (Messages{Compose<common::Say>("ée!"), Compose<common::Say>(fancy)}));
+    EXPECT_EQ(connection->TakeSent(), (Messages{protocol::Build<common::Say>("text"_f = "ée!"),
+                                                protocol::Build<common::Say>("text"_f = fancy)}));
 }
 
 TEST_F(TableChat, ShowsMarkupAsItWasTyped) {
@@ -132,7 +134,7 @@ TEST_F(TableChat, MutingNeedsLevelFiveAndEndsWithTheNextOwnLine) {
     Say("back");
     EXPECT_FALSE(Settings::HasKey("chatmuted"));
     EXPECT_FALSE(FindId("muteInfo"));
-    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::Say>("back")});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::Say>("text"_f = "back")});
 }
 
 TEST_F(TableChat, LinesThatFollowUnmutingOnTheTickerSurviveOpeningThePanel) {

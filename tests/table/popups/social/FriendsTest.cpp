@@ -3,11 +3,12 @@
 #include "table/miniceme/MiniGameController.h"
 #include "table/popups/social/SocialTest.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using protocol::Message;
 using enum EnumFriendStatus;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -57,8 +58,9 @@ TEST_F(FriendsPanel, AtATableChangesGoThroughTheRoom) {
     AddEntry("Bob", "pending");
     Open("toggleRequest");
     Choose("btnReject");
-    EXPECT_EQ(connection->TakeSent(),
-              Messages{Compose<common::AskFriend>(2, -1, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskFriend>(
+                                          "status"_f = 2, "seat"_f = -1, "conId"_f = "fbBob",
+                                          "name"_f = "Bob", "level"_f = "Rookie", "avatar"_f = 7)});
     EXPECT_TRUE(Sees("processing..."));
 
     panel->FriendRequestSuccess(rejected, me, "Ann", "fbBob");
@@ -95,8 +97,9 @@ TEST_F(FriendsPanel, ADialogActsOnItsFriendAfterTheRowWasGivenToAnother) {
     AddEntry("Cici");
     panel->LoadFriends(false);
     Choose("buttonRight");
-    EXPECT_EQ(connection->TakeSent(),
-              Messages{Compose<common::AskFriend>(3, -1, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskFriend>(
+                                          "status"_f = 3, "seat"_f = -1, "conId"_f = "fbBob",
+                                          "name"_f = "Bob", "level"_f = "Rookie", "avatar"_f = 7)});
 }
 
 TEST_F(FriendsPanel, AnAnswerMayOutliveTheScene) {

@@ -2,10 +2,11 @@
 #include "table/popups/social/SocialTest.h"
 #include "table/popups/social/room/PopupRoomInfo.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using protocol::Message;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -26,10 +27,12 @@ struct RoomInfo : SocialTest {
 
 TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
     Show();
-    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::AskStatistics>()});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskStatistics>()});
     // Some texts hold fewer than seven counts, and some none.
-    Get<PopupRoomInfo>().ReceiveRoomMessage(
-        Compose<common::Statistics>(12, 34, 2.5e12, "1~0~0~0~0~0~3~", "2~", "3~x~", "4~", "5~", "6~", "7"));
+    Get<PopupRoomInfo>().ReceiveRoomMessage(protocol::Build<common::Statistics>(
+        "players"_f = 12, "rounds"_f = 34, "highest pot"_f = 2.5e12, "doubles"_f = "1~0~0~0~0~0~3~",
+        "bigs"_f = "2~", "smalls"_f = "3~x~", "twins"_f = "4~", "sixes"_f = "5~", "big 43s"_f = "6~",
+        "small 5s"_f = "7"));
     EXPECT_EQ(TextOf("rowTotalPlayer"), "12");
     EXPECT_EQ(TextOf("rowTotalRound"), "34");
     EXPECT_EQ(TextOf("rowHighPot"), "$2.5T");
@@ -41,7 +44,7 @@ TEST_F(RoomInfo, AQiuQiuTableAsksForItsStatisticsOncePerOpening) {
     EXPECT_TRUE(connection->sent.empty());
     Choose("buttonClose");
     Show();
-    EXPECT_EQ(connection->TakeSent(), Messages{Compose<common::AskStatistics>()});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskStatistics>()});
     EXPECT_EQ(CountsOf(1).trimmed(), "");
 }
 

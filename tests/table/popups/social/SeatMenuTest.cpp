@@ -3,10 +3,11 @@
 #include "table/popups/social/friends/PopupPlayer.h"
 #include "table/popups/social/friends/PopupSend.h"
 
+using namespace protocol::literals;
+
 using namespace table;
 using protocol::Message;
 
-using protocol::Compose;
 namespace common = protocol::common;
 
 namespace {
@@ -40,8 +41,9 @@ TEST_F(SeatMenu, LeadsToAFriendRequest) {
     TapSeat();
     Choose("buttonFriend");
     Choose("buttonSend");
-    EXPECT_EQ(connection->TakeSent(),
-              Messages{Compose<common::AskFriend>(0, 3, "fbBob", "Bob", "Rookie", 7)});
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskFriend>(
+                                          "status"_f = 0, "seat"_f = 3, "conId"_f = "fbBob", "name"_f = "Bob",
+                                          "level"_f = "Rookie", "avatar"_f = 7)});
 }
 
 TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
@@ -119,8 +121,9 @@ TEST_F(FriendRequest, TheHighestSeatDependsOnTheGame) {
         EXPECT_TRUE(Sees("Invalid sit number"));
         bob.sit = highest;
         Send();
-        EXPECT_EQ(connection->TakeSent(),
-                  Messages{Compose<common::AskFriend>(0, highest, "fbBob", "NoName", "Pro", 0)});
+        EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::AskFriend>(
+                                              "status"_f = 0, "seat"_f = highest, "conId"_f = "fbBob",
+                                              "name"_f = "NoName", "level"_f = "Pro", "avatar"_f = 0)});
     }
 }
 
