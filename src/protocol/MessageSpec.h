@@ -354,12 +354,6 @@ template <const MessageSpec& Spec, class... Values>
 concept Nameable = detail::FormFor<true, Values...>(Spec.layout)
 >= 0;
 
-// A message of the declaration from values whose count and types the compiler has checked against it.
-template <const MessageSpec& Spec, class... Values>
-requires Composable<Spec, Values...> Message Compose(const Values&... values) {
-    return detail::Assemble<Spec, detail::FormFor<false, Values...>(Spec.layout)>(values...);
-}
-
 // The message of the declaration from its named values, checked when it is compiled.
 template <const MessageSpec& Spec, class... Values>
 requires Nameable<Spec, Values...> Message Build(const Values&... values) {

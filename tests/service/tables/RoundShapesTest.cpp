@@ -203,7 +203,7 @@ TEST_F(RoundShapesTest, ARoomAddedFromOutsideTheServiceIsOfferedAndPlays) {
     const Guest ann = Arrive("Ann");
     Sit(ann, 1);
     ann->Next(GuessTurn);
-    ann->Send<Pick>(1);
+    ann->Send<Pick>("higher"_f = 1);
     EXPECT_EQ(ann->Next(Picked).Int("higher"), 1);
 }
 
