@@ -191,6 +191,9 @@ void BetControllerBanker::SetBetStat(double value) {
 void BetControllerBanker::ShowReady(OnCallback readyCallback, double milliseconds) {
     if (!readyCallback)
         return;
+    // The ready button takes the bet label's place.
+    fadeStat.Kill();
+    betStat->SetActive(false);
     HideBet();
     btnReady->onClick.Set(this, [this, readyCallback = std::move(readyCallback)] {
         readyCallback();

@@ -230,18 +230,27 @@ Canvas {
             variant: "green"
         }
     }
-    // The bet just placed, over the chips in hand that it came from.
+    // The bet just placed, named, where the bet buttons were.
     Label {
         id: betStat
 
         bold: true
-        centered: true
         color: Theme.goldLight
-        height: 32
+        height: 60
         size: Theme.fontLarge
-        width: 150
-        x: 140
-        y: 618
+        width: 250
+        x: 1010
+        y: 652
+
+        Label {
+            anchors.right: parent.left
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            bold: true
+            color: Theme.textMuted
+            size: Theme.fontSmall
+            text: qsTrId("BetStatCaption")
+        }
     }
     Node {
         id: posTurnSimple

@@ -47,9 +47,15 @@ void TableController::OnStart() {
     social->Build();
     notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
-    // The scene names the height where a toast covers none of its pot, tiles or names.
-    if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid())
-        PopupToast::RestAt(toastY.toDouble());
+    // The scene names the band where a toast covers none of its pot, tiles or names.
+    if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
+        PopupToast::Band band{.y = toastY.toDouble()};
+        if (const QVariant width = node.Object().property("toastWidth"); width.isValid())
+            band.width = width.toDouble();
+        if (const QVariant height = node.Object().property("toastHeight"); height.isValid())
+            band.height = height.toDouble();
+        PopupToast::RestAt(band);
+    }
     seats->highestSeat = setup.highestSeat;
     room->onJoining.Add(this, [this] {
         ForgetLostConnection();
@@ -66,7 +72,7 @@ void TableController::OnStart() {
 }
 
 void TableController::OnDestroyed() {
-    PopupToast::RestAt(PopupToast::UsualHeight);
+    PopupToast::RestAt(PopupToast::Usual);
 }
 
 void TableController::SetTable() {

@@ -313,3 +313,36 @@ TEST_F(BankerRound, TheTurnButtonsLetterTheirWordsAtOneSize) {
     for (const auto& [word, height] : heights)
         EXPECT_EQ(height, heights.at("CHECK")) << word.toStdString();
 }
+
+// The amount just bet is named, lies in the action panel where the bet buttons were, and gives way to the
+// ready button.
+TEST_F(BankerRound, TheBetJustPlacedIsNamedInThePanelUntilTheReadyButton) {
+    for (const auto& [language, caption] :
+         {std::pair{app::EnumLanguange::en, "YOUR BET"}, std::pair{app::EnumLanguange::id, "TARUHANMU"}}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        Open();
+        Game().betController->AddPlayer();
+        Game().betController->AddSit(InHand, 0, {});
+        Game().betController->SetInHand(InHand - 100'000);
+        Game().betController->SetBetStat(100'000);
+        Advance(0.5);
+        ASSERT_TRUE(FindId("betStat"));
+        const QQuickItem& amount = *FindId("betStat");
+        EXPECT_EQ(amount.property("text").toString(), "$100,000");
+        ASSERT_EQ(amount.childItems().size(), 1);
+        const QQuickItem& name = *amount.childItems().front();
+        EXPECT_EQ(name.property("text").toString(), caption);
+        const QRectF shown =
+            amount.mapRectToScene(QRectF(0, 0, amount.property("contentWidth").toReal(), amount.height()))
+                .united(name.mapRectToScene(QRectF(QPointF(), name.size())));
+        EXPECT_GE(shown.top(), 640);
+        EXPECT_LE(shown.right(), 1280);
+        for (const char* other : {"playerChips", "dealerLabel", "piritLabel"})
+            if (const QQuickItem* item = FindId(other)) {
+                EXPECT_FALSE(shown.intersects(item->mapRectToScene(item->boundingRect()))) << other;
+            }
+        Game().betController->ShowReady([] {}, 5'000);
+        Advance(0.1);
+        EXPECT_FALSE(FindId("betStat"));
+    }
+}

@@ -232,3 +232,45 @@ TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
     EXPECT_EQ(TextOf("amount"), "$100");
     EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");
 }
+
+TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
+    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
+    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        Open();
+        for (const int sit : all)
+            Join(sit, 88'900);
+        Advance(4);
+        Blinds(all, 88'800, 100);
+        Tell(Compose<wire::Pot>(0, 700), 1.2);
+        Deal(all, {5, 17, 24});
+        for (const int sit : {1, 3, 5, 7})
+            Tell(Message("cal", sit, 85'050, 3'750, ""), 0.5);
+        Turn(ownSit, 3'750, 88'800, 2'500);
+        Advance(3);
+        PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
+        Advance(0.3);
+        ASSERT_TRUE(FindId("toastMessage"));
+        const QQuickItem& message = *FindId("toastMessage");
+        const QPointF middle = message.mapRectToScene(message.boundingRect()).center();
+        const qreal width = message.property("contentWidth").toReal() + 64;
+        const qreal height = message.property("contentHeight").toReal() + 32;
+        const QRectF toast(middle - QPointF(width / 2, height / 2), QSizeF(width, height));
+        // Seats' names and stacks, bets, the pot and the room's line are all text on the felt.
+        int texts = 0;
+        for (const QQuickItem* item : VisibleItems()) {
+            const QString text = item->property("text").toString();
+            if (item == &message || text.isEmpty() || item->property("contentWidth").toReal() <= 0)
+                continue;
+            const QRectF box = item->mapRectToScene(item->boundingRect());
+            const qreal shown = std::min(item->property("contentWidth").toReal(), box.width());
+            const QRectF words(box.center().x() - shown / 2,
+                               box.center().y() - item->property("contentHeight").toReal() / 2, shown,
+                               item->property("contentHeight").toReal());
+            ++texts;
+            EXPECT_FALSE(toast.intersects(words))
+                << core::EnumName(language).toStdString() << ": " << text.toStdString();
+        }
+        EXPECT_GT(texts, 20);
+    }
+}

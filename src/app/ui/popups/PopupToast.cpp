@@ -18,7 +18,10 @@ void PopupToast::ShowThenHide(const QString& msg, double secToHide, bool isAdmin
     constexpr double fadeSeconds = 0.5;
     KillOwnTweens();
     SetProperty("admin", isAdmin);
-    SetProperty("restingY", isAdmin ? UsualHeight : restingHeight);
+    const Band& band = isAdmin ? Usual : resting;
+    SetProperty("restingY", band.y);
+    SetProperty("restingWidth", band.width);
+    SetProperty("restingHeight", band.height);
     toastMessage->SetText(msg);
     node.SetAsLastSibling();
     node.SetAlpha(1);

@@ -6,6 +6,13 @@
 
 namespace app {
 
+// Where the middle of a toast rests, in stage pixels from the top, and the box its words fit in.
+struct ToastBand {
+    double y = 190;
+    double width = 700;
+    double height = 120;
+};
+
 class PopupToast : public Component, public Single<PopupToast> {
 public:
     static constexpr auto Template = "app/ui/popups/PopupToast.qml";
@@ -16,18 +23,18 @@ public:
     void ShowFormatted(const QString& key, const QStringList& formatedText, double secToHide = 3);
     void ShowAdminMessage(const QString& msg, double secToHide);
 
-    // Where the middle of the normal bubble rests, in stage pixels from the top. A table whose pot, tiles or
-    // names lie at the usual height names a free one while it is open; the administrator's bubble keeps its
-    // own.
-    static constexpr double UsualHeight = 190;
-    static void RestAt(double y) { restingHeight = y; }
+    // A table whose pot, tiles or names lie at the usual height names a free band while it is open; the
+    // administrator's bubble keeps its own.
+    using Band = ToastBand;
+    static constexpr Band Usual{};
+    static void RestAt(const Band& band) { resting = band; }
 
 private:
     void OnCreated() override { SetActive(false); }
     void ShowThenHide(const QString& msg, double secToHide, bool isAdmin);
 
     Ref<Label> toastMessage = Bind("toastMessage");
-    static inline double restingHeight = UsualHeight;
+    static inline Band resting = Usual;
 };
 
 } // namespace app

@@ -6,9 +6,11 @@ Item {
 
     property bool admin: false
     property real restingY: 190
+    property real restingWidth: 700
+    property real restingHeight: 120
 
-    height: admin ? 220 : 120
-    width: admin ? 900 : 700
+    height: admin ? 220 : restingHeight
+    width: admin ? 900 : restingWidth
     x: (Theme.stageWidth - width) / 2
     y: restingY - height / 2
 
