@@ -105,11 +105,16 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     const double withPurchase = Balance();
     EXPECT_GT(withPurchase, withBonus);
 
-    // Every game whose tests give their moves, the first through the quick seat.
+    // Every game that the lobby offers gives the moves that it is played with here.
+    const std::vector<support::GameMoves>& games = support::AllGameMoves();
+    for (const app::GameFacts* tile : app::Games::Tiles())
+        EXPECT_TRUE(std::ranges::find(games, tile->game, &support::GameMoves::game) != games.end())
+            << "no moves for " << EnumName(tile->game);
+    // Each is played, the first through the quick seat.
     double before = withPurchase;
-    for (const support::GameMoves& game : support::AllGameMoves()) {
+    for (const support::GameMoves& game : games) {
         SCOPED_TRACE(EnumName(game.game).toStdString());
-        const bool first = &game == &support::AllGameMoves().front();
+        const bool first = &game == &games.front();
         sent.clear();
         if (!first)
             TapAny({"btnMenu"});

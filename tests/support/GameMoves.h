@@ -6,6 +6,7 @@
 
 #include "app/model/Enums.h"
 #include "protocol/MessageSpec.h"
+#include "support/GamesOwn.h"
 
 #include <QStringList>
 #include <vector>
@@ -32,13 +33,10 @@ struct GameMoves {
     bool tutorial = false;
 };
 
-// In the order of the games' values; a game that gives its moves twice is refused.
-void AddGameMoves(GameMoves moves);
-const std::vector<GameMoves>& AllGameMoves();
-
-// Gives a game's moves as the program starts: `const support::AddsGameMoves added{{...}};` at a file's scope.
-struct AddsGameMoves {
-    explicit AddsGameMoves(GameMoves moves) { AddGameMoves(std::move(moves)); }
-};
+// A game's file gives its moves with `const support::AddsGameMoves added{{...}};`.
+using AddsGameMoves = GivesItsOwn<GameMoves>;
+inline const std::vector<GameMoves>& AllGameMoves() {
+    return EachGamesOwn<GameMoves>();
+}
 
 } // namespace support
