@@ -1,6 +1,5 @@
 // How the crash test's clients play QiuQiu.
 
-#include "protocol/tables/Places.h"
 #include "protocol/tables/QiuQiu.h"
 #include "support/TableBot.h"
 
@@ -19,9 +18,7 @@ const AddsTableKind added{{.game = EnumGameType::QiuQiu,
                            .seated = "joi",
                            .dealt = "bli",
                            .decided = "win",
-                           .zeroSum = true,
-                           .taken = &places::Sat,
-                           .rebuyOffer = &places::RebuyOffer}};
+                           .zeroSum = true}};
 
 } // namespace
 } // namespace support
