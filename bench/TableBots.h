@@ -1,10 +1,13 @@
 #pragma once
 
-// Clients with no screen that sit at a table of any of the nine games and play it by themselves, lawfully
-// and at once, so that the server's benchmark can time what every kind of table costs it.
+// Clients with no screen that sit at a table of any game built into the server and play it by themselves,
+// lawfully and at once, so that the server's benchmark can time what every kind of table costs it. Each game
+// gives its kind from a file beside its tests (`GapleLoadBot.cpp`).
 
 #include "core/Random.h"
+#include "protocol/Enums.h"
 #include "rules/RMCard.h"
+#include "support/GamesOwn.h"
 #include "support/QiuQiuBot.h"
 
 #include <functional>
@@ -16,6 +19,7 @@ class TableBot;
 
 // What it takes to play one game.
 struct GameKind {
+    protocol::EnumGameType game{};
     // As the figures name it.
     QString name;
     QString roomType;
@@ -28,8 +32,26 @@ struct GameKind {
     std::function<std::optional<QString>(const protocol::Message&)> announced;
 };
 
-// QiuQiu first, then the others in the order of the menu.
-const std::vector<GameKind>& Games();
+// A game's file gives its kind with `const bench::AddsGameKind added{{...}};`.
+using AddsGameKind = support::GivesItsOwn<GameKind>;
+// In the order of the games' values, so QiuQiu first.
+inline const std::vector<GameKind>& Games() {
+    return support::EachGamesOwn<GameKind>("kind of table for the server bench");
+}
+
+// For the games' answers. The load drivers speak every table's messages by their places, not as the tables
+// read them.
+using At = protocol::detail::Positional;
+inline constexpr double FoldChance = 0.35;
+inline constexpr double RaiseChance = 0.15;
+// The message's connect id at that place, when it is the bot's own.
+bool Own(const TableBot& bot, const protocol::Message& message, int at);
+// A message that names its actor's connect id at that place, among the types that announce an action.
+std::function<std::optional<QString>(const protocol::Message&)> ActorAt(QStringList types, int at);
+// At the tables where bets are answered with true or false first.
+std::function<std::optional<QString>(const protocol::Message&)> AcceptedBetBy(int at);
+// A few chips on an area of the board, from `firstKind` to `lastKind`, while it is open.
+std::function<void(TableBot&, const protocol::Message&)> BetsOnTheBoard(int firstKind, int lastKind);
 
 class TableBot : private core::Trackable {
 public:

@@ -5,6 +5,7 @@
 // who plays with the pointer. The clock is stepped, so frames follow each other as fast as they can be made.
 
 #include "platform/sound/SystemSoundOutput.h"
+#include "support/GamesOwn.h"
 #include "support/TableRoomTest.h"
 
 namespace bench {
@@ -25,8 +26,12 @@ struct TablePlay {
     std::function<void(TableSession&)> glance;
 };
 
-// The nine games, each with its player.
-const std::vector<TablePlay>& TablePlays();
+// Each game gives its own from its tests' folder, `const bench::AddsTablePlay added{{...}};` in a file of its
+// own there; in the order of the games' values.
+using AddsTablePlay = support::GivesItsOwn<TablePlay>;
+inline const std::vector<TablePlay>& TablePlays() {
+    return support::EachGamesOwn<TablePlay>("play for the table bench");
+}
 
 class TableSession : private TableRoomTest {
 public:

@@ -3,6 +3,7 @@
 #include "app/util/Util.h"
 #include "games/bdadu/BDaduTutorial.h"
 #include "platform/device/Settings.h"
+#include "support/GameMoves.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
 
@@ -10,13 +11,7 @@ using namespace games;
 
 namespace {
 
-// A game, and what its room sends once the player's chips are in a round.
-struct LostGame {
-    EnumGameType game;
-    const char* dealt;
-};
-
-struct LostServer : TableRoomTest, testing::WithParamInterface<LostGame> {
+struct LostServer : TableRoomTest, testing::WithParamInterface<support::GameMoves> {
     static constexpr double Funds = 50'000'000;
 
     // Its first showing would cover the table.
@@ -43,7 +38,7 @@ struct LostServer : TableRoomTest, testing::WithParamInterface<LostGame> {
         EnterRoom(GetParam().game);
         TakeSeat();
         ASSERT_TRUE(PlayUntil("res"));
-        ASSERT_TRUE(PlayUntil(GetParam().dealt));
+        ASSERT_TRUE(PlayUntil(*GetParam().dealt));
         ASSERT_LT(service.Chips(me), Funds);
         // The deal is in the air.
         Advance(0.5);
@@ -69,7 +64,7 @@ TEST_P(LostServer, ReconnectingGivesATableToPlayOnAndTheStakeBack) {
     EXPECT_EQ(GameProfile::Get().chipValue->Text(), Util::FormatNumber(Funds));
 
     TakeSeat();
-    ASSERT_TRUE(PlayUntil(GetParam().dealt));
+    ASSERT_TRUE(PlayUntil(*GetParam().dealt));
     ASSERT_TRUE(PlayUntil("res"));
     ExpectSeatsAgree();
 }
@@ -100,11 +95,6 @@ TEST_P(LostServer, ABuyInThatWasNeverAnsweredCanBeLeft) {
     EXPECT_FALSE(PopupManager::Frontmost());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Games, LostServer,
-    testing::Values(LostGame{EnumGameType::QiuQiu, "add"}, LostGame{EnumGameType::Gaple, "add"},
-                    LostGame{EnumGameType::Texas, "bac"}, LostGame{EnumGameType::Cus, "card"},
-                    LostGame{EnumGameType::BQiu, "bcb"}, LostGame{EnumGameType::BCeme, "bcb"},
-                    LostGame{EnumGameType::Baccarat, "crd"}, LostGame{EnumGameType::HighLow, "bli"},
-                    LostGame{EnumGameType::BDadu, "turn"}),
-    [](const auto& game) { return EnumName(game.param.game).toStdString(); });
+// Every game whose tests give its moves.
+INSTANTIATE_TEST_SUITE_P(Games, LostServer, testing::ValuesIn(support::AllGameMoves()),
+                         [](const auto& game) { return EnumName(game.param.game).toStdString(); });

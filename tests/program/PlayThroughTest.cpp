@@ -1,9 +1,11 @@
 // A first evening with the app, by pointer and keys alone.
 
+#include "app/model/GameFacts.h"
 #include "app/util/Util.h"
 #include "lobby/MenuTest.h"
 #include "program/ShakyTransport.h"
 #include "program/Targets.h"
+#include "support/GameMoves.h"
 
 using namespace lobby;
 
@@ -103,73 +105,46 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     const double withPurchase = Balance();
     EXPECT_GT(withPurchase, withBonus);
 
-    ChooseGame(EnumGameType::QiuQiu);
-    Push("buttonJoinRoom");
-    ASSERT_NO_FATAL_FAILURE(
-        PlayAt(EnumScene::SceneQiuQiu, {"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"}));
-    EXPECT_TRUE(sent.contains("bchk") || sent.contains("bcal"));
-    const double afterQiuQiu = Balance();
-    EXPECT_NE(afterQiuQiu, withPurchase);
-
-    Push("btnMenu");
-    ChooseGame(EnumGameType::Gaple);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneGaple, {"selectTop", "tile"}));
-    EXPECT_GE(sent.count("turn"), 4);
-    const double afterGaple = Balance();
-    EXPECT_NE(afterGaple, afterQiuQiu);
-
-    ChooseGame(EnumGameType::Texas);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneTexas, {"buttonCheck", "buttonCall"}));
-    EXPECT_GE(sent.count("bet"), 2);
-    const double afterHoldem = Balance();
-    EXPECT_NE(afterHoldem, afterGaple);
-
-    sent.clear();
-    ChooseGame(EnumGameType::Baccarat);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBaccarat, {"tap", "toggleChip1"}));
-    EXPECT_GE(sent.count("bet"), 2);
-
-    // The dice table opens with its tutorial, which Exit closes for good.
-    sent.clear();
-    TapAny({"btnMenu"});
-    ChooseGame(EnumGameType::BDadu);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    Reach(EnumScene::SceneBDadu);
-    Push("btnExit");
-    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneBDadu, {"area49", "area50", "area45"}));
-    // Wins and losses may cancel out, but the menu shows what the service holds.
-    EXPECT_GE(sent.count("bet"), 2);
-    Balance();
-
-    const auto betsBefore = sent.count("bet");
-    ChooseGame(EnumGameType::Cus);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    ASSERT_NO_FATAL_FAILURE(
-        PlayAt(EnumScene::SceneCus, {"btnOK", "buttonPlay", "labelButton10", "buttonPass", "labelButton1"}));
-    EXPECT_GE(sent.count("bet") - betsBefore, 4);
-    Balance();
-
-    // The banker tables: bets, and the ready button.
-    sent.clear();
-    for (const auto& [game, scene] : {std::pair{EnumGameType::BQiu, EnumScene::SceneBQiu},
-                                      std::pair{EnumGameType::BCeme, EnumScene::SceneBCeme}}) {
-        TapAny({"btnMenu"});
-        ChooseGame(game);
-        ASSERT_TRUE(TapAny({"LevelItem"}));
-        ASSERT_NO_FATAL_FAILURE(PlayAt(scene, {"btnReady", "btnBet1", "btnCheck"}));
+    // Every game that the lobby offers gives the moves that it is played with here.
+    const std::vector<support::GameMoves>& games = support::AllGameMoves();
+    for (const app::GameFacts* tile : app::Games::Tiles())
+        EXPECT_TRUE(std::ranges::find(games, tile->game, &support::GameMoves::game) != games.end())
+            << "no moves for " << EnumName(tile->game);
+    // Each is played, the first through the quick seat.
+    double before = withPurchase;
+    for (const support::GameMoves& game : games) {
+        SCOPED_TRACE(EnumName(game.game).toStdString());
+        const bool first = &game == &games.front();
+        sent.clear();
+        if (!first)
+            TapAny({"btnMenu"});
+        ChooseGame(game.game);
+        if (first)
+            Push("buttonJoinRoom");
+        else
+            ASSERT_TRUE(TapAny({"LevelItem"}));
+        const EnumScene scene = app::Games::Of(game.game)->scene;
+        if (game.tutorial) {
+            Reach(scene);
+            Push("btnExit");
+        }
+        ASSERT_NO_FATAL_FAILURE(PlayAt(scene, game.taps));
+        for (const support::Sends& sends : game.sends)
+            EXPECT_GE(std::ranges::count_if(sent,
+                                            [&sends](const QString& type) {
+                                                return std::ranges::find(sends.any, type,
+                                                                         &protocol::MessageSpec::Type) !=
+                                                       sends.any.end();
+                                            }),
+                      sends.least)
+                << sends.any.front()->Type();
+        // Wins and losses may cancel out elsewhere, but the menu shows what the service holds.
+        const double after = Balance();
+        if (game.staked) {
+            EXPECT_NE(after, before);
+        }
+        before = after;
     }
-    EXPECT_TRUE(sent.contains("bopn"));
-    EXPECT_GE(sent.count("bet"), 4);
-
-    sent.clear();
-    TapAny({"btnMenu"});
-    ChooseGame(EnumGameType::HighLow);
-    ASSERT_TRUE(TapAny({"LevelItem"}));
-    ASSERT_NO_FATAL_FAILURE(PlayAt(EnumScene::SceneHighLow, {"rect2", "rect6", "rect1", "rect7"}));
-    EXPECT_GE(sent.count("bet"), 2);
     const double atTheEnd = Balance();
 
     Push("btnSetting");

@@ -211,7 +211,7 @@ protected:
     // As the table's "RECONNECT" does: each gambler joins the table anew, and finds no seat of theirs there
     // and the whole of their chips in the account.
     void ExpectEveryoneReconnects(const TableKind& kind) {
-        const protocol::Layout& layout = kind.state.layout;
+        const protocol::Layout& layout = kind.state->layout;
         ASSERT_TRUE(layout.InRecord("conId") && layout.InRecord("seat") != layout.InRecord("place"));
         const int highestSeat = std::ranges::max(kind.seats);
         std::vector<std::unique_ptr<support::TestSeat>> returned;
@@ -220,7 +220,7 @@ protected:
             const double wealth = ChipsOf(*gambler, {gambler->id});
             const support::Heard state =
                 returned.emplace_back(gambler->Join(kind.roomId, kind.roomType, {{"Level", "0"}}))
-                    ->Next(kind.state);
+                    ->Next(*kind.state);
             for (int at = 0; at < state.Records(); ++at) {
                 const protocol::Fields record = state.Record(at);
                 if (record.String("conId") == gambler->id) {

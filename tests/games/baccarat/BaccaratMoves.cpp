@@ -1,0 +1,17 @@
+// How the shared harnesses play Baccarat.
+
+#include "protocol/tables/Baccarat.h"
+#include "support/GameMoves.h"
+
+namespace {
+
+using app::EnumGameType;
+
+const support::AddsGameMoves added{{
+    .game = EnumGameType::Baccarat,
+    .dealt = &protocol::baccarat::FirstTiles,
+    .taps = {"tap", "toggleChip1"},
+    .sends = {{.any = {&protocol::baccarat::PlaceBet}, .least = 2}},
+}};
+
+} // namespace

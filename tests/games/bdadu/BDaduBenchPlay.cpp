@@ -1,0 +1,26 @@
+// How the table bench's player plays Bandar Dadu: the least that keeps them in every round, and their chips
+// moving.
+
+#include "TableSession.h"
+#include "games/bdadu/BDaduController.h"
+
+namespace {
+
+using namespace bench;
+using namespace games;
+
+// A new area each round, while the board takes bets and the player has none on it yet.
+void BetOnTheDice(TableSession& table) {
+    static int round = 0;
+    const bdadu::BDaduController& game = *bdadu::BDaduController::Instance;
+    if (game.board->Area(rules::DiceBet::Big)->TouchEnabled() && game.betController->Bets().empty())
+        table.Aim(game.board->Area(1 + round++ % rules::DiceBet::Last)->node);
+}
+
+const AddsTablePlay added{{.name = "bdadu",
+                           .game = app::EnumGameType::BDadu,
+                           .watchers = 39,
+                           .betAreas = rules::DiceBet::Last,
+                           .glance = BetOnTheDice}};
+
+} // namespace

@@ -1,0 +1,17 @@
+// How the shared harnesses play High-Low.
+
+#include "protocol/tables/HighLow.h"
+#include "support/GameMoves.h"
+
+namespace {
+
+using app::EnumGameType;
+
+const support::AddsGameMoves added{{
+    .game = EnumGameType::HighLow,
+    .dealt = &protocol::highlow::Blinds,
+    .taps = {"rect2", "rect6", "rect1", "rect7"},
+    .sends = {{.any = {&protocol::highlow::Choose}, .least = 2}},
+}};
+
+} // namespace

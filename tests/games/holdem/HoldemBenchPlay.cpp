@@ -1,0 +1,19 @@
+// How the table bench's player plays Hold'em: the least that keeps them in every round, and their chips
+// moving.
+
+#include "TableSession.h"
+#include "games/holdem/TexasController.h"
+
+namespace {
+
+using namespace bench;
+using namespace games;
+
+void CheckOrCall(TableSession& table) {
+    table.AimAt({"buttonCheck", "buttonCall", "buttonAllIn"});
+}
+
+const AddsTablePlay added{
+    {.name = "texas", .game = app::EnumGameType::Texas, .roundEnd = "cnt", .glance = CheckOrCall}};
+
+} // namespace
