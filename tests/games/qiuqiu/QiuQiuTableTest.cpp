@@ -242,10 +242,12 @@ TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
             Join(sit, 88'900);
         Advance(4);
         Blinds(all, 88'800, 100);
-        Tell(Compose<wire::Pot>(0, 700), 1.2);
+        Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 700.0), 1.2);
         Deal(all, {5, 17, 24});
         for (const int sit : {1, 3, 5, 7})
-            Tell(Message("cal", sit, 85'050, 3'750, ""), 0.5);
+            Tell(protocol::Build<wire::Called>("seat"_f = sit, "stack"_f = 85'050.0, "amount"_f = 3'750.0,
+                                               "name"_f = QString()),
+                 0.5);
         Turn(ownSit, 3'750, 88'800, 2'500);
         Advance(3);
         PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
