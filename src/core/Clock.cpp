@@ -58,9 +58,16 @@ QDateTime SystemClock::UtcNow() const {
 }
 
 void SystemClock::OnScheduleChanged() {
+    // Restarting the timer costs more than an early wake-up that finds nothing due, so it is moved only
+    // when something falls due before the time it is already set for.
     constexpr double LongestSleepSeconds = 3600;
-    if (const auto due = NextDue())
-        wakeUp.start(static_cast<int>(std::ceil(std::clamp(*due - Now(), 0.0, LongestSleepSeconds) * 1000)));
+    const auto due = NextDue();
+    if (!due || (wakeUp.isActive() && armedFor <= *due))
+        return;
+    const double now = Now();
+    const double sleep = std::clamp(*due - now, 0.0, LongestSleepSeconds);
+    wakeUp.start(static_cast<int>(std::ceil(sleep * 1000)));
+    armedFor = now + sleep;
 }
 
 void SystemClock::RunDue() {

@@ -65,6 +65,8 @@ private:
 
     QElapsedTimer elapsed;
     QTimer wakeUp;
+    // The due time the wake-up is armed for: it stays armed while that is no later than the first due.
+    double armedFor = 0;
 };
 
 // Time that moves only when told to.

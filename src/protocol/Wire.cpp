@@ -3,9 +3,9 @@
 #include <QCborArray>
 #include <QCborMap>
 #include <QCborStreamReader>
-#include <QCborStreamWriter>
 #include <QCborValue>
 
+#include <bit>
 #include <cmath>
 
 namespace protocol {
@@ -26,40 +26,45 @@ void Require(bool condition, const char* what) {
         throw MalformedMessage(QString("unreadable %1").arg(what));
 }
 
-// Streams the values out: building a QCborValue first would take three times as long.
+// Writes CBOR straight into the frame, each item in its shortest head and every container with its count,
+// as a stream writer would, without the device and the call per item that one costs.
 class Encoder {
 public:
-    explicit Encoder(QByteArray& bytes) : writer(&bytes) {}
+    explicit Encoder(QByteArray& bytes) : bytes(bytes) { bytes.reserve(128); }
 
-    void operator()(int value) { writer.append(value); }
+    void operator()(int value) { Integer(value); }
     void operator()(qint64 value) { Tagged(Int64Tag, value); }
     void operator()(float value) { Tagged(FloatTag, static_cast<double>(value)); }
-    void operator()(double value) { writer.append(value); }
-    void operator()(bool value) { writer.append(value); }
-    void operator()(const QString& value) { writer.append(value); }
+    void operator()(double value) {
+        bytes.append(char(0xfb));
+        Big(std::bit_cast<quint64>(value), 8);
+    }
+    void operator()(bool value) { bytes.append(char(value ? 0xf5 : 0xf4)); }
+    void operator()(const QString& value) {
+        const QByteArray text = value.toUtf8();
+        Head(TextMajor, quint64(text.size()));
+        bytes.append(text);
+    }
     void operator()(const QDateTime& value) { Tagged(DateTimeTag, value.toMSecsSinceEpoch()); }
 
     void operator()(const DatabaseObject& object) {
-        writer.startMap(object.Count());
+        Head(MapMajor, quint64(object.Count()));
         for (int index = 0; index < object.Count(); ++index) {
-            writer.append(object.Properties()[index]);
+            (*this)(object.Properties()[index]);
             std::visit(*this, object.Values()[index].Data());
         }
-        writer.endMap();
     }
     void operator()(const DatabaseArray& elements) {
-        writer.startArray(elements.size());
+        Head(ArrayMajor, quint64(elements.size()));
         for (const DatabaseValue& element : elements)
             std::visit(*this, element.Data());
-        writer.endArray();
     }
     void operator()(const Message& message) {
-        writer.startArray(2 + message.Count());
+        Head(ArrayMajor, quint64(2 + message.Count()));
         (*this)(MessageKind);
         (*this)(message.Type());
         for (const Value& value : message.Values())
             std::visit(*this, value);
-        writer.endArray();
     }
     void operator()(const Request& request) {
         Array(RequestKind, request.id, request.operation, request.session, request.arguments);
@@ -68,17 +73,57 @@ public:
     void operator()(const Refusal& refusal) { Array(RefusalKind, refusal.id, refusal.code, refusal.message); }
 
 private:
-    void Tagged(QCborTag tag, auto value) {
-        writer.append(tag);
-        writer.append(value);
+    enum Major : quint8 {
+        UnsignedMajor = 0,
+        NegativeMajor = 1,
+        TextMajor = 3,
+        ArrayMajor = 4,
+        MapMajor = 5,
+        TagMajor = 6
+    };
+
+    void Big(quint64 value, int size) {
+        for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+            bytes.append(char((value >> shift) & 0xff));
+    }
+    void Head(Major major, quint64 argument) {
+        const auto first = [&](int low) { bytes.append(char((major << 5) | low)); };
+        if (argument < 24)
+            first(int(argument));
+        else if (argument <= 0xff) {
+            first(24);
+            Big(argument, 1);
+        } else if (argument <= 0xffff) {
+            first(25);
+            Big(argument, 2);
+        } else if (argument <= 0xffffffff) {
+            first(26);
+            Big(argument, 4);
+        } else {
+            first(27);
+            Big(argument, 8);
+        }
+    }
+    void Integer(qint64 value) {
+        if (value >= 0)
+            Head(UnsignedMajor, quint64(value));
+        else
+            Head(NegativeMajor, quint64(-1 - value));
+    }
+    void Tagged(QCborTag tag, qint64 value) {
+        Head(TagMajor, quint64(tag));
+        Integer(value);
+    }
+    void Tagged(QCborTag tag, double value) {
+        Head(TagMajor, quint64(tag));
+        (*this)(value);
     }
     void Array(const auto&... elements) {
-        writer.startArray(sizeof...(elements));
+        Head(ArrayMajor, sizeof...(elements));
         ((*this)(elements), ...);
-        writer.endArray();
     }
 
-    QCborStreamWriter writer;
+    QByteArray& bytes;
 };
 
 qint64 ReadInt64(const QCborValue& value) {

@@ -36,6 +36,25 @@ TEST(Clock, SystemClockWakesTheEventLoopAndSkipsDroppedActions) {
     EXPECT_EQ(loop.exec(), 0);
 }
 
+TEST(Clock, SystemClockWakesForWhatFallsDueBeforeOrAfterItsNextWakeUp) {
+    SystemClock clock;
+    Trackable owner;
+    QEventLoop loop;
+    std::vector<int> order;
+    clock.After(5, &owner, [&] { loop.exit(1); });
+    clock.After(0.03, &owner, [&] {
+        order.push_back(3);
+        loop.exit(0);
+    });
+    clock.After(0.001, &owner, [&] {
+        order.push_back(1);
+        clock.After(0.004, &owner, [&] { order.push_back(2); });
+    });
+    clock.After(0.02, &owner, [&] { order.push_back(2); });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_THAT(order, ElementsAre(1, 2, 2, 3));
+}
+
 TEST(Lifetime, ReferencesAndGuardsEndWithTheirObject) {
     auto object = std::make_unique<Trackable>();
     const Ref<Trackable> ref = object.get();

@@ -2,6 +2,12 @@
 #include "protocol/Wire.h"
 #include "support/Printers.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+
+#include <limits>
+
 namespace protocol {
 namespace {
 
@@ -64,6 +70,39 @@ TEST(Wire, CarriesAnObjectWithItsOrderAndTypes) {
     const DatabaseObject decoded = DecodeObject(EncodeObject(object));
     EXPECT_TRUE(decoded == object);
     EXPECT_THAT(decoded.Properties(), ElementsAre("z", "a", "list"));
+}
+
+TEST(Wire, WritesEachValueInTheShortestStandardForm) {
+    // The far end reads standard CBOR: the frames must be byte for byte what a general writer gives.
+    const auto tagged = [](int tag, const QCborValue& value) { return QCborValue(QCborTag(tag), value); };
+    const QString long300(300, 'x');
+    const QDateTime when(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    Message message("m");
+    QCborArray expected{0, "m"};
+    for (const int value : {0, 23, 24, 255, 256, 65535, 65536, -1, -24, -25, -256, -257, -65537,
+                            std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        message.Add(value);
+        expected.append(value);
+    }
+    for (const qint64 value : {qint64(5), qint64(0xffffffff), qint64(0x100000000), -qint64(0x100000001),
+                               std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()}) {
+        message.Add(value);
+        expected.append(tagged(40001, value));
+    }
+    message.Add(1.5f, -0.0, 1e300, true, false, "", QString("Rp 1.000 \u2713 \u00e9"), long300);
+    for (const QCborValue& value :
+         {tagged(40002, 1.5), QCborValue(-0.0), QCborValue(1e300), QCborValue(true), QCborValue(false),
+          QCborValue(""), QCborValue(QString("Rp 1.000 \u2713 \u00e9")), QCborValue(long300)})
+        expected.append(value);
+    EXPECT_EQ(EncodeFrame(message).toHex(), QCborValue(expected).toCbor().toHex());
+
+    const DatabaseObject object{{"when", when}, {"list", DatabaseArray{1, "two", 3.0}}};
+    const QCborMap expectedObject{{"when", tagged(40003, when.toMSecsSinceEpoch())},
+                                  {"list", QCborArray{1, "two", 3.0}}};
+    EXPECT_EQ(EncodeFrame(Request{300, "save", "s", object}).toHex(),
+              QCborValue(QCborArray{1, 300, "save", "s", expectedObject}).toCbor().toHex());
+    EXPECT_EQ(EncodeFrame(Refusal{7, "busy", "Later"}).toHex(),
+              QCborValue(QCborArray{3, 7, "busy", "Later"}).toCbor().toHex());
 }
 
 TEST(Wire, RefusesWhatIsNotAWholeSoundFrame) {

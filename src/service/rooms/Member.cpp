@@ -15,6 +15,11 @@ void Member::Send(const Message& message) const {
         link->Send(protocol::EncodeFrame(message));
 }
 
+void Member::SendFrame(const QByteArray& frame) const {
+    if (link)
+        link->Send(frame);
+}
+
 bool Member::TakeChatTurn() {
     const double now = core::Clock::Current().Now();
     if (lastChat && now - *lastChat < ChatIntervalSeconds)

@@ -22,6 +22,8 @@ public:
 
     // Does nothing once the connection has ended.
     void Send(const Message& message) const;
+    // The same, for a message already encoded for the wire.
+    void SendFrame(const QByteArray& frame) const;
 
     // Whether three seconds have passed since the last line that was let through; if so, this one counts.
     bool TakeChatTurn();

@@ -1,6 +1,9 @@
 #include "service/tables/SeatedRoom.h"
 
+#include "protocol/Wire.h"
 #include "service/Errors.h"
+
+#include <optional>
 
 namespace service {
 namespace {
@@ -72,11 +75,19 @@ void SeatedRoom::SendTo(const Seat& seat, const Message& message) const {
 }
 
 void SeatedRoom::SendViews(const std::function<Message(int viewer)>& messageFor) const {
+    // Everyone outside the round sees the same view: it is made and encoded once.
+    std::optional<QByteArray> outsiders;
     for (const Member* member : Members()) {
         const Seat* seat = SeatOf(member->connectId);
         if (!seat && guestPlaces)
             seat = guestPlaces->Of(member->connectId);
-        member->Send(messageFor(seat && seat->inRound ? seat->number : 0));
+        if (seat && seat->inRound)
+            member->Send(messageFor(seat->number));
+        else {
+            if (!outsiders)
+                outsiders = protocol::EncodeFrame(messageFor(0));
+            member->SendFrame(*outsiders);
+        }
     }
 }
 
