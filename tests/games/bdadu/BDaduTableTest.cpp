@@ -26,6 +26,23 @@ struct BDaduTable : BDaduScript {
         Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
     }
 
+    void RollFourFiveSix() {
+        Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
+                                         "variant"_f = 1, "variant"_f = 2),
+             2.1);
+    }
+
+    // Nothing lost, and the bets of places 1 and 8 on Big paid back twice over.
+    void PayBothBigBets(double seconds) {
+        Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+        Tell(protocol::Build<wire::Win>(true, "paid"_f = 3 * Unit, "place"_f = 1, "id"_f = 1,
+                                        "conId"_f = IdOf(1), "kind"_f = Big, "stake"_f = Unit,
+                                        "returned"_f = 2 * Unit, "chips here"_f = 41 * Unit, "place"_f = 8,
+                                        "id"_f = 8, "conId"_f = IdOf(8), "kind"_f = Big, "stake"_f = 2 * Unit,
+                                        "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
+             seconds);
+    }
+
     static std::vector<int> Lit() {
         std::vector<int> lit;
         for (const auto& area : Game().board->Areas())
@@ -113,16 +130,8 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Big, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
-                                     "variant"_f = 1, "variant"_f = 2),
-         2.1);
-    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
-    Tell(protocol::Build<wire::Win>(true, "paid"_f = 3 * Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
-                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
-                                    "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8,
-                                    "conId"_f = IdOf(8), "kind"_f = Big, "stake"_f = 2 * Unit,
-                                    "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
-         1.2);
+    RollFourFiveSix();
+    PayBothBigBets(1.2);
     Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.1);
     EXPECT_FALSE(Game().money->IsPaying());
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
@@ -137,9 +146,7 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     Bet(1, Big, Unit, 39 * Unit);
     Bet(8, Small, 2 * Unit, 38 * Unit);
     Advance(1);
-    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
-                                     "variant"_f = 1, "variant"_f = 2),
-         2.1);
+    RollFourFiveSix();
     Tell(protocol::Build<wire::Lose>("taken"_f = 2 * Unit, "kind"_f = Small), 1);
     ASSERT_EQ(WinPooler::Get().Used().size(), 1u);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$" + Util::FormatNumber(2 * Unit)});
@@ -164,16 +171,8 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     Advance(1);
     PosChip& area = Game().money->Area(Big);
     ASSERT_EQ(area.Count(), 6);
-    Tell(protocol::Build<wire::Roll>(true, "face"_f = 4, "face"_f = 5, "face"_f = 6, "variant"_f = 0,
-                                     "variant"_f = 1, "variant"_f = 2),
-         2.1);
-    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
-    Tell(protocol::Build<wire::Win>(true, "paid"_f = 3 * Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
-                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
-                                    "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8,
-                                    "conId"_f = IdOf(8), "kind"_f = Big, "stake"_f = 2 * Unit,
-                                    "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
-         1.5);
+    RollFourFiveSix();
+    PayBothBigBets(1.5);
     EXPECT_EQ(area.MaxChip(), 6 + 2 * 5) << "room for five chips a winner";
     EXPECT_EQ(area.Count(), 11) << "at least five from the banker";
     EXPECT_EQ(area.CurrentValue(), 6 * Unit);
