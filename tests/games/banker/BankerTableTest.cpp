@@ -32,7 +32,10 @@ struct BankerAgainstRoom : TableRoomTest, testing::WithParamInterface<EnumGameTy
             return PopupManager::EPopupDialog().Hide(false);
         if (Game().betController->BetShown() && FindId("btnCheck")) {
             Advance(0.3);
-            TapId(++turns % 2 ? "btnBet1" : "btnCheck");
+            // As with the ready window, the betting may have closed meanwhile.
+            const QString button = ++turns % 2 ? "btnBet1" : "btnCheck";
+            if (Game().betController->BetShown() && FindId(button))
+                TapId(button);
         } else if (Game().betController->ReadyShown() && FindId("btnReady")) {
             Advance(0.5);
             // The ready window may have closed meanwhile.

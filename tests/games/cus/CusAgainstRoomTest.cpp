@@ -38,7 +38,8 @@ struct CusAgainstRoom : TableRoomTest {
         if (FindId("labelButton10")) {
             TapId("labelButton10");
             Advance(0.4);
-        } else if (!FindId("buttonPass")->isEnabled() && Game().betController->SelectedCards().empty()) {
+        } else if (const QQuickItem* pass = FindId("buttonPass");
+                   pass && !pass->isEnabled() && Game().betController->SelectedCards().empty()) {
             const auto& fan = Game().layout->posTurn->CardList;
             const auto lowest = std::ranges::min_element(
                 fan, {}, [](const Ref<Cardrm>& card) { return card->Value().Value(); });
