@@ -9,40 +9,43 @@ namespace {
 constexpr double LongestThoughtSeconds = 0.5;
 // Of the lowest level, as every bot plays there.
 const double BuyInBase = service::BuyInBase(0);
-const double Chip = BuyInBase / 10;
 
 } // namespace
 
+using namespace protocol::literals;
+using protocol::Fields;
 using protocol::Message;
+using protocol::MessageSpec;
+using support::Agreed;
+using support::Is;
 
-// The message's connect id at that place, when it is the bot's own.
-bool Own(const TableBot& bot, const Message& message, int at) {
-    return message.Count() > at && At(message).String(at) == bot.Id();
+double Chip() {
+    return BuyInBase / 10;
 }
 
-// A message that names its actor's connect id at that place, among the types that announce an action.
-std::function<std::optional<QString>(const Message&)> ActorAt(QStringList types, int at) {
-    return [types = std::move(types), at](const Message& message) -> std::optional<QString> {
-        if (!types.contains(message.Type()) || message.Count() <= at)
-            return std::nullopt;
-        return At(message).String(at);
+std::optional<Fields> Own(const TableBot& bot, const MessageSpec& spec, const Message& message,
+                          std::string_view name) {
+    auto fields = support::As(spec, message);
+    if (fields && (!fields->Has(name) || fields->String(name) != bot.Id()))
+        fields.reset();
+    return fields;
+}
+
+std::function<std::optional<QString>(const Message&)> Announces(std::vector<const MessageSpec*> specs) {
+    return [specs = std::move(specs)](const Message& message) -> std::optional<QString> {
+        for (const MessageSpec* spec : specs)
+            if (Is(*spec, message))
+                return Fields(*spec, message).String("conId");
+        return std::nullopt;
     };
 }
 
-// At the tables where bets are answered with true or false first.
-std::function<std::optional<QString>(const Message&)> AcceptedBetBy(int at) {
-    return [at](const Message& message) -> std::optional<QString> {
-        if (message.Type() != "bet" || message.Count() <= at || !At(message).Bool(0))
+std::function<std::optional<QString>(const Message&)> AcceptedBet(const MessageSpec& bet) {
+    return [&bet](const Message& message) -> std::optional<QString> {
+        const auto answer = support::As(bet, message);
+        if (!answer || !Agreed(*answer))
             return std::nullopt;
-        return At(message).String(at);
-    };
-}
-
-// Baccarat and Bandar Dadu, where seats and those who watch bet on the board while it is open.
-std::function<void(TableBot&, const Message&)> BetsOnTheBoard(int firstKind, int lastKind) {
-    return [firstKind, lastKind](TableBot& bot, const Message& message) {
-        if (message.Type() == "turn")
-            bot.Act(Message("bet", bot.random.Int(firstKind, lastKind), Chip * bot.random.Int(1, 4)));
+        return answer->String("conId");
     };
 }
 
@@ -63,19 +66,24 @@ TableBot::TableBot(support::TestPlayer& player, const GameKind& game, const QStr
 void TableBot::OnMessage(const Message& message) {
     place->messages.clear();
     heard.Emit(message);
-    const QString& type = message.Type();
-    if (type == "rej" || type == "nosit" ||
-        ((type == "sit" || type == "buy") && message.Count() > 0 && message.Values().front().index() == 5 &&
-         !At(message).Bool(0)))
+    const bool refused =
+        Is(protocol::common::SeatTaken, message) ||
+        std::ranges::any_of(game.refusals, [&](const MessageSpec* spec) { return Is(*spec, message); }) ||
+        std::ranges::any_of(game.answers, [&](const MessageSpec* spec) {
+            return Is(*spec, message) && !Agreed(Fields(*spec, message));
+        });
+    if (refused)
         // Not at once, for at a full table the bot only watches.
         core::Clock::Current().After(random.Real(1, 5), this, [this] { BuyIn(); });
-    else if (type == "reb")
-        Send(Message("reb", 0, true));
+    else if (game.rebuyOffer && Is(*game.rebuyOffer, message))
+        Send(protocol::Build<protocol::common::Rebuy>("seat"_f = 0, "largest buy-in"_f = true));
     game.answer(*this, message);
 }
 
 void TableBot::BuyIn() {
-    Send(Message("buy", game.seats[std::size_t(random.Int(0, int(game.seats.size()) - 1))], 2 * BuyInBase));
+    Send(protocol::Build(*game.buy,
+                         "seat"_f = game.seats[std::size_t(random.Int(0, int(game.seats.size()) - 1))],
+                         "amount"_f = 2 * BuyInBase));
 }
 
 void TableBot::Act(const Message& action, double notBefore) {

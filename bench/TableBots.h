@@ -6,8 +6,12 @@
 
 #include "core/Random.h"
 #include "protocol/Enums.h"
+#include "protocol/Fields.h"
+#include "protocol/tables/Common.h"
+#include "protocol/tables/Places.h"
 #include "rules/RMCard.h"
 #include "support/GamesOwn.h"
+#include "support/Heard.h"
 #include "support/QiuQiuBot.h"
 
 #include <functional>
@@ -25,6 +29,13 @@ struct GameKind {
     QString roomType;
     // The seats that a person may take.
     std::vector<int> seats;
+    // What the bot asks for a seat with, and how its room answers: the answers whose first alternative
+    // grants a seat or chips and whose second refuses, the messages that refuse outright, and the offer of
+    // more chips.
+    const protocol::MessageSpec* buy = &protocol::common::Buy;
+    std::vector<const protocol::MessageSpec*> answers;
+    std::vector<const protocol::MessageSpec*> refusals;
+    const protocol::MessageSpec* rebuyOffer = nullptr;
     // Answers what the room sends to the bot's own connection. None for QiuQiu, which the bot of the other
     // server tests plays.
     std::function<void(TableBot&, const protocol::Message&)> answer;
@@ -39,19 +50,24 @@ inline const std::vector<GameKind>& Games() {
     return support::EachGamesOwn<GameKind>("kind of table for the server bench");
 }
 
-// For the games' answers. The load drivers speak every table's messages by their places, not as the tables
-// read them.
-using At = protocol::detail::Positional;
+// For the games' answers, which read and build every message by its declaration.
 inline constexpr double FoldChance = 0.35;
 inline constexpr double RaiseChance = 0.15;
-// The message's connect id at that place, when it is the bot's own.
-bool Own(const TableBot& bot, const protocol::Message& message, int at);
-// A message that names its actor's connect id at that place, among the types that announce an action.
-std::function<std::optional<QString>(const protocol::Message&)> ActorAt(QStringList types, int at);
-// At the tables where bets are answered with true or false first.
-std::function<std::optional<QString>(const protocol::Message&)> AcceptedBetBy(int at);
-// A few chips on an area of the board, from `firstKind` to `lastKind`, while it is open.
-std::function<void(TableBot&, const protocol::Message&)> BetsOnTheBoard(int firstKind, int lastKind);
+// Of the lowest level, at which every bot plays: what bets against the house are made of.
+double Chip();
+// The message of that declaration, when it names the bot under that name.
+std::optional<protocol::Fields> Own(const TableBot& bot, const protocol::MessageSpec& spec,
+                                    const protocol::Message& message, std::string_view name = "conId");
+// A message of one of these declarations, which announce an action, by its actor's connect id.
+std::function<std::optional<QString>(const protocol::Message&)>
+Announces(std::vector<const protocol::MessageSpec*> specs);
+// At the tables where a bet is answered as granted or not, a granted one by its bettor's connect id.
+std::function<std::optional<QString>(const protocol::Message&)> AcceptedBet(const protocol::MessageSpec& bet);
+
+// Baccarat and Bandar Dadu, where seats and those who watch put a few chips on an area of the board, from
+// `first` to `last`, while it is open. `Area` is the name that the bet gives its area.
+template <const protocol::MessageSpec& PlaceBet, protocol::FieldName Area>
+std::function<void(TableBot&, const protocol::Message&)> BetsOnTheBoard(int first, int last);
 
 class TableBot : private core::Trackable {
 public:
@@ -86,5 +102,14 @@ private:
     std::unique_ptr<support::TestSeat> place;
     std::unique_ptr<support::QiuQiuBot> qiuqiu;
 };
+
+template <const protocol::MessageSpec& PlaceBet, protocol::FieldName Area>
+std::function<void(TableBot&, const protocol::Message&)> BetsOnTheBoard(int first, int last) {
+    return [first, last](TableBot& bot, const protocol::Message& message) {
+        if (support::Is(protocol::places::Betting, message))
+            bot.Act(protocol::Build<PlaceBet>(protocol::NameTag<Area>{} = bot.random.Int(first, last),
+                                              protocol::NameTag<"stake">{} = Chip() * bot.random.Int(1, 4)));
+    };
+}
 
 } // namespace bench

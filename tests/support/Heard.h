@@ -66,4 +66,10 @@ inline bool Granted(const protocol::Fields& answer) {
     return answer.Form() == 0;
 }
 
+// As Granted, for an answer that may also say so by a value of its own, "accepted", as a bet at Baccarat
+// does.
+inline bool Agreed(const protocol::Fields& answer) {
+    return Granted(answer) && (!answer.Has("accepted") || answer.Bool("accepted"));
+}
+
 } // namespace support

@@ -1,31 +1,38 @@
 // How the server bench's bots play Hold'em.
 
 #include "TableBots.h"
+#include "protocol/tables/Holdem.h"
 
 namespace bench {
 namespace {
 
-using protocol::Message;
+using namespace protocol;
+namespace wire = protocol::holdem;
 
 void PlayHoldem(TableBot& bot, const Message& message) {
-    if (message.Type() != "bet" || !Own(bot, message, 2))
+    const auto turn = Own(bot, wire::Turn, message);
+    if (!turn)
         return;
-    const bool canCheck = At(message).Bool(6), canCall = At(message).Bool(7), canRaise = At(message).Bool(8);
+    const bool canCheck = turn->Bool("check"), canCall = turn->Bool("call"), canRaise = turn->Bool("raise");
     enum { Fold = 1, Check, Call, Raise, AllIn };
     if (!canCheck && bot.random.Chance(FoldChance))
-        bot.Act(Message("bet", int(Fold), 0.0));
+        bot.Act(Build<wire::Bet>("action"_f = int(Fold)));
     else if (canRaise && bot.random.Chance(RaiseChance))
-        bot.Act(Message("bet", int(Raise), At(message).Double(5)));
+        bot.Act(Build<wire::Bet>("action"_f = int(Raise), "raise"_f = turn->Double("smallest raise")));
     else
-        bot.Act(Message("bet", int(canCheck ? Check : canCall ? Call : AllIn), 0.0));
+        bot.Act(Build<wire::Bet>("action"_f = int(canCheck ? Check : canCall ? Call : AllIn)));
 }
 
-const AddsGameKind added{{.game = protocol::EnumGameType::Texas,
+const AddsGameKind added{{.game = EnumGameType::Texas,
                           .name = "holdem",
                           .roomType = "Texas",
                           .seats = {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                          .answers = {&wire::Seated, &wire::Rebought},
+                          .refusals = {&wire::SeatTaken},
+                          .rebuyOffer = &wire::RebuyOffer,
                           .answer = PlayHoldem,
-                          .announced = ActorAt({"chk", "cal", "rai", "all", "fol"}, 2)}};
+                          .announced = Announces({&wire::Checked, &wire::Called, &wire::Raised,
+                                                  &wire::WentAllIn, &wire::Folded})}};
 
 } // namespace
 } // namespace bench

@@ -1,24 +1,28 @@
 // How the server bench's bots play QiuQiu.
 
 #include "TableBots.h"
+#include "protocol/tables/QiuQiu.h"
 
 namespace bench {
 namespace {
 
-using protocol::Message;
+using namespace protocol;
+namespace wire = protocol::qiuqiu;
 
-// It plays with the bot of the other server tests.
-const AddsGameKind added{{.game = protocol::EnumGameType::QiuQiu,
+// The bot of the other server tests plays; the table announces each action by its seat.
+std::optional<QString> Announced(const Message& message) {
+    for (const MessageSpec* spec :
+         {&wire::Checked, &wire::Called, &wire::Raised, &wire::WentAllIn, &wire::Folded, &wire::Arranged})
+        if (support::Is(*spec, message))
+            return QString::number(Fields(*spec, message).Int("seat"));
+    return std::nullopt;
+}
+
+const AddsGameKind added{{.game = EnumGameType::QiuQiu,
                           .name = "qiuqiu",
                           .roomType = "4CardN",
                           .seats = {1, 2, 3, 4, 5, 6, 7},
-                          .announced = [](const Message& message) -> std::optional<QString> {
-                              static const QStringList announcements{"chk", "cal", "rai",
-                                                                     "all", "fol", "rea"};
-                              if (!announcements.contains(message.Type()))
-                                  return std::nullopt;
-                              return QString::number(At(message).Int(0));
-                          }}};
+                          .announced = Announced}};
 
 } // namespace
 } // namespace bench
