@@ -8,6 +8,8 @@
 #include "engine/Stage.h"
 #include "games/bdadu/BDaduTutorial.h"
 #include "games/table/SitGate.h"
+#include "protocol/tables/Places.h"
+#include "support/Heard.h"
 #include "table/popups/PopupRebuy.h"
 
 #include <QQuickWindow>
@@ -18,8 +20,6 @@ namespace bench {
 using namespace games;
 
 namespace {
-// The load driver reads a bet by its places, not as the table reads it.
-using At = protocol::detail::Positional;
 
 constexpr double Funds = 50'000'000;
 constexpr double LongestWaitSeconds = 300;
@@ -82,7 +82,7 @@ void TableSession::OpenTable() {
 void TableSession::FillSeats() {
     RunUntil("the room", [] { return !IsLoading() && TableConnected(); });
     PIO::gameConnection->messageReceived.Add(
-        this, [this](const Message& message) { roundsEnded += message.Type() == play->roundEnd; });
+        this, [this](const Message& message) { roundsEnded += support::Is(*play->roundEnd, message); });
     service.SetChips(me, Funds);
     // The company sits down first, so that the seat that the player taps stays free.
     const double end = clock.Now() + CompanySeconds;
@@ -115,13 +115,14 @@ void TableSession::FollowBets(support::TestSeat& watcher, int number) {
         &watcher, [this, &watcher, number, hasBet = false](const Message& message) mutable {
             // Nobody reads them, and an hour of them would be the largest thing in memory.
             watcher.messages.clear();
-            if (message.Type() == "turn") {
+            if (support::Is(protocol::places::Betting, message)) {
                 hasBet = false;
-            } else if (message.Type() == "bet" && At(message).Bool(0) && !std::exchange(hasBet, true)) {
-                const int area = 1 + (At(message).Int(4) + number) % play->betAreas;
+            } else if (const auto taken = support::As(*play->betTaken, message);
+                       taken && support::Agreed(*taken) && !std::exchange(hasBet, true)) {
+                const int area = 1 + (taken->Int(play->area) + number) % play->betAreas;
                 clock.After(whims.Real(0, LongestThoughtSeconds), &watcher,
-                            [&watcher, area, stake = At(message).Double(5)] {
-                                watcher.connection->Send(Message("bet", area, stake));
+                            [&watcher, bet = play->bet(area, taken->Double("stake"))] {
+                                watcher.connection->Send(bet);
                             });
             }
         });

@@ -17,11 +17,15 @@ struct TablePlay {
     QString name;
     app::EnumGameType game{};
     // The message with which the room ends a round.
-    QString roundEnd = "res";
+    const protocol::MessageSpec* roundEnd = nullptr;
     // People who come in only to watch; at a table with places for them, they are seen there.
     int watchers = 0;
-    // Where those who watch bet too, the areas from 1 on that they choose from.
+    // Where those who watch bet too, the areas from 1 on that they choose from; the room's answer to a bet,
+    // with the name that it gives the area; and a bet of their own.
     int betAreas = 0;
+    const protocol::MessageSpec* betTaken = nullptr;
+    std::string_view area;
+    std::function<protocol::Message(int area, double stake)> bet;
     // A look at the table, as a player takes now and then: aims at what to tap next, or at nothing.
     std::function<void(TableSession&)> glance;
 };

@@ -3,11 +3,13 @@
 
 #include "TableSession.h"
 #include "games/baccarat/BaccaratController.h"
+#include "protocol/tables/Baccarat.h"
 
 namespace {
 
 using namespace bench;
 using namespace games;
+using namespace protocol::literals;
 
 void BetOnTheBoard(TableSession& table) {
     static int bets = 0;
@@ -18,8 +20,16 @@ void BetOnTheBoard(TableSession& table) {
 
 const AddsTablePlay added{{.name = "baccarat",
                            .game = app::EnumGameType::Baccarat,
+                           .roundEnd = &protocol::baccarat::Reset,
                            .watchers = 16,
                            .betAreas = 12,
+                           .betTaken = &protocol::baccarat::Bet,
+                           .area = "area",
+                           .bet =
+                               [](int area, double stake) {
+                                   return protocol::Build<protocol::baccarat::PlaceBet>("area"_f = area,
+                                                                                        "stake"_f = stake);
+                               },
                            .glance = BetOnTheBoard}};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/banker/BankerController.h"
+#include "protocol/tables/Banker.h"
 
 namespace {
 
@@ -18,7 +19,13 @@ void BetAgainstTheBank(TableSession& table) {
         table.AimAt({"btnReady"});
 }
 
-const AddsTablePlay qiu{{.name = "bqiu", .game = app::EnumGameType::BQiu, .glance = BetAgainstTheBank}};
-const AddsTablePlay ceme{{.name = "bceme", .game = app::EnumGameType::BCeme, .glance = BetAgainstTheBank}};
+const AddsTablePlay qiu{{.name = "bqiu",
+                         .game = app::EnumGameType::BQiu,
+                         .roundEnd = &protocol::banker::NewRound,
+                         .glance = BetAgainstTheBank}};
+const AddsTablePlay ceme{{.name = "bceme",
+                          .game = app::EnumGameType::BCeme,
+                          .roundEnd = &protocol::banker::NewRound,
+                          .glance = BetAgainstTheBank}};
 
 } // namespace

@@ -3,11 +3,13 @@
 
 #include "TableSession.h"
 #include "games/bdadu/BDaduController.h"
+#include "protocol/tables/BDadu.h"
 
 namespace {
 
 using namespace bench;
 using namespace games;
+using namespace protocol::literals;
 
 // A new area each round, while the board takes bets and the player has none on it yet.
 void BetOnTheDice(TableSession& table) {
@@ -19,8 +21,16 @@ void BetOnTheDice(TableSession& table) {
 
 const AddsTablePlay added{{.name = "bdadu",
                            .game = app::EnumGameType::BDadu,
+                           .roundEnd = &protocol::bdadu::Reset,
                            .watchers = 39,
                            .betAreas = rules::DiceBet::Last,
+                           .betTaken = &protocol::bdadu::Bet,
+                           .area = "kind",
+                           .bet =
+                               [](int kind, double stake) {
+                                   return protocol::Build<protocol::bdadu::PlaceBet>("kind"_f = kind,
+                                                                                     "stake"_f = stake);
+                               },
                            .glance = BetOnTheDice}};
 
 } // namespace

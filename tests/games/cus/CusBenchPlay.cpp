@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/cus/CusController.h"
+#include "protocol/tables/Cus.h"
 
 namespace {
 
@@ -27,6 +28,9 @@ void PlayCards(TableSession& table) {
         table.Aim((*lowest)->Position() + engine::Vec(-0.1, 0));
 }
 
-const AddsTablePlay added{{.name = "cus", .game = app::EnumGameType::Cus, .glance = PlayCards}};
+const AddsTablePlay added{{.name = "cus",
+                           .game = app::EnumGameType::Cus,
+                           .roundEnd = &protocol::cus::NewRound,
+                           .glance = PlayCards}};
 
 } // namespace

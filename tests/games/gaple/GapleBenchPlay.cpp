@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/gaple/GapleController.h"
+#include "protocol/tables/Gaple.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ void LayATile(TableSession& table) {
             return table.Aim(card->node);
 }
 
-const AddsTablePlay added{{.name = "gaple", .game = app::EnumGameType::Gaple, .glance = LayATile}};
+const AddsTablePlay added{{.name = "gaple",
+                           .game = app::EnumGameType::Gaple,
+                           .roundEnd = &protocol::gaple::NewRound,
+                           .glance = LayATile}};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/highlow/HighLowController.h"
+#include "protocol/tables/HighLow.h"
 
 namespace {
 
@@ -24,7 +25,10 @@ void PickAnOption(TableSession& table) {
         table.Aim(game.betController->GetRectObject(offered[std::size_t(picks++) % offered.size()]));
 }
 
-const AddsTablePlay added{
-    {.name = "highlow", .game = app::EnumGameType::HighLow, .watchers = 16, .glance = PickAnOption}};
+const AddsTablePlay added{{.name = "highlow",
+                           .game = app::EnumGameType::HighLow,
+                           .roundEnd = &protocol::highlow::Reset,
+                           .watchers = 16,
+                           .glance = PickAnOption}};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/holdem/TexasController.h"
+#include "protocol/tables/Holdem.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ void CheckOrCall(TableSession& table) {
     table.AimAt({"buttonCheck", "buttonCall", "buttonAllIn"});
 }
 
-const AddsTablePlay added{
-    {.name = "texas", .game = app::EnumGameType::Texas, .roundEnd = "cnt", .glance = CheckOrCall}};
+const AddsTablePlay added{{.name = "texas",
+                           .game = app::EnumGameType::Texas,
+                           .roundEnd = &protocol::holdem::Countdown,
+                           .glance = CheckOrCall}};
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "TableSession.h"
 #include "games/qiuqiu/QiuQiuController.h"
+#include "protocol/tables/QiuQiu.h"
 
 namespace {
 
@@ -14,6 +15,9 @@ void CallDown(TableSession& table) {
         table.AimAt({"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"});
 }
 
-const AddsTablePlay added{{.name = "qiuqiu", .game = app::EnumGameType::QiuQiu, .glance = CallDown}};
+const AddsTablePlay added{{.name = "qiuqiu",
+                           .game = app::EnumGameType::QiuQiu,
+                           .roundEnd = &protocol::qiuqiu::NewRound,
+                           .glance = CallDown}};
 
 } // namespace
