@@ -12,6 +12,8 @@ namespace {
 
 using namespace bench;
 using namespace games::bdadu;
+using namespace protocol;
+namespace wire = protocol::bdadu;
 using namespace rules::DiceBet;
 
 constexpr int Rounds = 6;
@@ -31,21 +33,31 @@ public:
     // Rounds in which most places bet, every third a triple.
     void PlayRounds() {
         for (int round = 0; round < Rounds; ++round) {
-            Deliver(Message("res", true), 2);
-            Deliver(Message("turn", 15, 0.0, 0.0), 0.5);
-            Message win("win", true, 0.0);
+            Deliver(protocol::Build<wire::Reset>("new round"_f = true), 2);
+            Deliver(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 0.5);
+            Message win = Begin<wire::Win>(true, "paid"_f = 0.0);
             for (int place = 1; place <= 6 + Watchers; ++place) {
                 const int kind = 1 + (place * 7 + round) % Last;
-                Deliver(Message("bet", true, place, IdOf(place), place, kind, Unit, 39 * Unit), 0.05);
+                Deliver(protocol::Build<wire::Bet>(true, "id"_f = place, "conId"_f = IdOf(place),
+                                                   "place"_f = place, "kind"_f = kind, "stake"_f = Unit,
+                                                   "chips here"_f = 39 * Unit),
+                        0.05);
                 if (place % 4 == 0)
-                    win.Add(place, place, IdOf(place), kind, Unit, 3 * Unit, 41 * Unit);
+                    AddRecord<wire::Win>(win, "place"_f = place, "id"_f = place, "conId"_f = IdOf(place),
+                                         "kind"_f = kind, "stake"_f = Unit, "returned"_f = 3 * Unit,
+                                         "chips here"_f = 41 * Unit);
             }
             Run(2);
             const int face = 1 + round % 6;
-            Deliver(round % 3 == 2 ? Message("roll", true, face, face, face, 0, 1, 2)
-                                   : Message("roll", true, face, 7 - face, 3, 1, 2, 3),
-                    round % 3 == 2 ? 5 : 2);
-            Deliver(Message("lose", 20 * Unit, Small, Big, Triple), 1.5);
+            const bool triple = round % 3 == 2;
+            Deliver(protocol::Build<wire::Roll>(true, "face"_f = face, "face"_f = triple ? face : 7 - face,
+                                                "face"_f = triple ? face : 3, "variant"_f = triple ? 0 : 1,
+                                                "variant"_f = triple ? 1 : 2, "variant"_f = triple ? 2 : 3),
+                    triple ? 5 : 2);
+            Message lose = Begin<wire::Lose>("taken"_f = 20 * Unit);
+            for (const int kind : {Small, Big, Triple})
+                AddRecord<wire::Lose>(lose, "kind"_f = kind);
+            Deliver(lose, 1.5);
             Deliver(win, 12);
         }
     }
