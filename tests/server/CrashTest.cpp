@@ -99,29 +99,26 @@ protected:
     }
 
     // Amid a round, later in it, or as soon as a seat is taken: every kind of table meets the first two.
-    static QString MomentOf(int kill, const TableKind& kind) {
+    static const protocol::MessageSpec& MomentOf(int kill, const TableKind& kind) {
         const int round = kill / int(TableKinds().size());
-        return round == 0 ? kind.dealt : round == 1 ? kind.decided : kind.seated;
+        return *(round == 0 ? kind.dealt : round == 1 ? kind.decided : kind.seated);
     }
 
-    // Until the room sends a message of that type; a seat that is taken must be a gambler's.
-    void PlayUntil(const TableKind& kind, const QString& type) {
+    // Until the room sends a message of that declaration; a seat that is taken must be a gambler's.
+    void PlayUntil(const TableKind& kind, const protocol::MessageSpec& moment) {
         const core::Trackable listener;
         bool heard = false;
-        const auto namesGambler = [this](const protocol::Message& message) {
-            // Any text of any table's message may be a connect id, so this looks at the wire form itself.
-            for (const protocol::Value& value : message.Values())
-                if (const QString* text = std::get_if<QString>(&value);
-                    text && std::ranges::count(gamblers, *text, &TestPlayer::id) > 0)
-                    return true;
-            return false;
+        const auto namesGambler = [this, &kind](const protocol::Message& message) {
+            const protocol::Fields taken(*kind.seated, message);
+            return taken.Has("conId") &&
+                   std::ranges::count(gamblers, taken.String("conId"), &TestPlayer::id) > 0;
         };
         for (const auto& gambler : gamblers)
             bots.emplace_back(*gambler, kind, random).heard.Add(&listener, [&](const auto& message) {
-                heard |= message.Type() == type && (type != kind.seated || namesGambler(message));
+                heard |= support::Is(moment, message) && (&moment != kind.seated || namesGambler(message));
                 NoteShown(kind, message);
             });
-        ASSERT_TRUE(support::WaitFor([&] { return heard; })) << type.toStdString();
+        ASSERT_TRUE(support::WaitFor([&] { return heard; })) << moment.type;
     }
 
     // What a High-Low game last showed of each seat's stack, and whether a turn of theirs is still to be
@@ -255,7 +252,7 @@ TEST_P(Crashes, LoseNoCreditDoubleNoneAndStrandNoChips) {
         PlayUntil(kind, MomentOf(kill, kind));
         // Once a High-Low turn has been shown, the kill comes with nobody leaving, who would settle it
         // anyway.
-        const bool keepsShown = kind.roomType == "HighLow" && MomentOf(kill, kind) == kind.decided;
+        const bool keepsShown = kind.roomType == "HighLow" && &MomentOf(kill, kind) == kind.decided;
         if (random.Chance(0.5) && !keepsShown) {
             bots.front().StandUp();
             NoteLeaver(gamblers.front()->id);

@@ -33,9 +33,9 @@ struct TableKind {
     // What a person who joins is sent first.
     const protocol::MessageSpec* state = nullptr;
     // Heard once a seat is taken, while a round is under way, and later in it, well within a minute.
-    QString seated;
-    QString dealt;
-    QString decided;
+    const protocol::MessageSpec* seated = nullptr;
+    const protocol::MessageSpec* dealt = nullptr;
+    const protocol::MessageSpec* decided = nullptr;
     // Only the players' own chips change hands: the house takes nothing.
     bool zeroSum = false;
     // The game's message that tells of a seat taken, whose first alternative names the seat and its player,

@@ -54,9 +54,9 @@ TableKind Table(EnumGameType game, const char* name, QString roomId, std::vector
             .roomType = core::EnumName(game),
             .seats = std::move(seats),
             .state = &banker::State,
-            .seated = "sit",
-            .dealt = "bcb",
-            .decided = "crd",
+            .seated = &banker::Sat,
+            .dealt = ceme ? &banker::BlindCeme : &banker::BlindQiu,
+            .decided = ceme ? &banker::LastTileCeme : &banker::LastTileQiu,
             .taken = &banker::Sat,
             .rebuyOffer = &banker::RebuyOffer,
             .answers = [ceme] { return std::make_unique<Answers>(ceme); }};

@@ -15,9 +15,9 @@ const AddsTableKind added{{.game = EnumGameType::QiuQiu,
                            .roomType = "4CardN",
                            .seats = {1, 2, 3, 4, 5, 6, 7},
                            .state = &qiuqiu::State,
-                           .seated = "joi",
-                           .dealt = "bli",
-                           .decided = "win",
+                           .seated = &qiuqiu::Joined,
+                           .dealt = &qiuqiu::Blinds,
+                           .decided = &qiuqiu::Win,
                            .zeroSum = true}};
 
 } // namespace
