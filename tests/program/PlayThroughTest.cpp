@@ -6,6 +6,7 @@
 #include "program/ShakyTransport.h"
 #include "program/Targets.h"
 #include "support/GameMoves.h"
+#include "support/Heard.h"
 
 using namespace lobby;
 
@@ -19,7 +20,7 @@ struct PlayThrough : MenuTest {
         network->latency = 0.03;
         network->onSent = [this](const protocol::Message& message) { sent << message.Type(); };
         network->forge = [this](const protocol::Message& message) {
-            roundsBegun += message.Type() == "res" && PIO::userSitNo > 0;
+            roundsBegun += playing && support::Is(*playing->begins, message) && PIO::userSitNo > 0;
             return std::vector{message};
         };
         Restart(network);
@@ -86,6 +87,8 @@ struct PlayThrough : MenuTest {
 
     std::shared_ptr<ShakyTransport> network = std::make_shared<ShakyTransport>(service.Transport());
     QStringList sent;
+    // The game being played, whose rounds are counted.
+    const support::GameMoves* playing = nullptr;
     int roundsBegun = 0;
 };
 
@@ -115,6 +118,8 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
     for (const support::GameMoves& game : games) {
         SCOPED_TRACE(EnumName(game.game).toStdString());
         const bool first = &game == &games.front();
+        ASSERT_TRUE(game.begins) << "no beginning of a round";
+        playing = &game;
         sent.clear();
         if (!first)
             TapAny({"btnMenu"});

@@ -23,6 +23,8 @@ struct GameMoves {
     app::EnumGameType game;
     // What the room sends once the player's chips are in a round.
     const protocol::MessageSpec* dealt = nullptr;
+    // What the room begins each round with.
+    const protocol::MessageSpec* begins = nullptr;
     // What a seated player taps to play: the first of these that can be tapped, time and again.
     QStringList taps;
     // What those taps send over three rounds.

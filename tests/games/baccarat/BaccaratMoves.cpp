@@ -10,6 +10,7 @@ using app::EnumGameType;
 const support::AddsGameMoves added{{
     .game = EnumGameType::Baccarat,
     .dealt = &protocol::baccarat::FirstTiles,
+    .begins = &protocol::baccarat::Reset,
     .taps = {"tap", "toggleChip1"},
     .sends = {{.any = {&protocol::baccarat::PlaceBet}, .least = 2}},
 }};

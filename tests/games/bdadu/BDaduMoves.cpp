@@ -11,6 +11,7 @@ using app::EnumGameType;
 const support::AddsGameMoves added{{
     .game = EnumGameType::BDadu,
     .dealt = &protocol::places::Betting,
+    .begins = &protocol::places::Reset,
     .taps = {"area49", "area50", "area45"},
     .sends = {{.any = {&protocol::bdadu::PlaceBet}, .least = 2}},
     .tutorial = true,

@@ -10,6 +10,7 @@ using app::EnumGameType;
 const support::AddsGameMoves added{{
     .game = EnumGameType::Gaple,
     .dealt = &protocol::gaple::Deal,
+    .begins = &protocol::gaple::NewRound,
     .taps = {"selectTop", "tile"},
     .sends = {{.any = {&protocol::gaple::Lay}, .least = 4}},
     .staked = true,

@@ -10,6 +10,7 @@ using app::EnumGameType;
 const support::AddsGameMoves added{{
     .game = EnumGameType::HighLow,
     .dealt = &protocol::highlow::Blinds,
+    .begins = &protocol::highlow::Reset,
     .taps = {"rect2", "rect6", "rect1", "rect7"},
     .sends = {{.any = {&protocol::highlow::Choose}, .least = 2}},
 }};

@@ -10,6 +10,7 @@ using app::EnumGameType;
 const support::AddsGameMoves added{{
     .game = EnumGameType::QiuQiu,
     .dealt = &protocol::qiuqiu::Deal,
+    .begins = &protocol::qiuqiu::NewRound,
     .taps = {"buttonReady", "buttonCheck", "buttonCall", "buttonAllIn"},
     .sends = {{.any = {&protocol::qiuqiu::Check, &protocol::qiuqiu::Call}, .least = 1}},
     .staked = true,
