@@ -61,10 +61,12 @@ struct PlayThrough : MenuTest {
     }
 
     // Sits down, plays two whole rounds with these moves, and goes back to the menu.
-    void PlayAt(EnumScene table, const QStringList& moves) {
+    void PlayAt(EnumScene table, const QStringList& moves, const QStringList& switches) {
         Reach(table);
         ASSERT_TRUE(TapAny({"buttonSit"}));
         Push("buttonBuy");
+        for (const QString& name : switches)
+            ASSERT_TRUE(TapAny({name})) << name.toStdString();
         roundsBegun = 0;
         for (const double end = clock.Now() + 600; roundsBegun < 3; Advance(0.5)) {
             ASSERT_LT(clock.Now(), end);
@@ -121,6 +123,9 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
         ASSERT_TRUE(game.begins) << "no beginning of a round";
         playing = &game;
         sent.clear();
+        // A VIP's own switches need VIP days, which the menu reads as it opens.
+        if (!game.vipSwitches.empty())
+            service.SetVip(me);
         if (!first)
             TapAny({"btnMenu"});
         ChooseGame(game.game);
@@ -133,7 +138,7 @@ TEST_F(PlayThrough, FromTheFirstStartToARestartWithTheSameBalance) {
             Reach(scene);
             Push("btnExit");
         }
-        ASSERT_NO_FATAL_FAILURE(PlayAt(scene, game.taps));
+        ASSERT_NO_FATAL_FAILURE(PlayAt(scene, game.taps, game.vipSwitches));
         for (const support::Sends& sends : game.sends)
             EXPECT_GE(std::ranges::count_if(sent,
                                             [&sends](const QString& type) {

@@ -27,6 +27,8 @@ struct GameMoves {
     const protocol::MessageSpec* begins = nullptr;
     // What a seated player taps to play: the first of these that can be tapped, time and again.
     QStringList taps;
+    // What a seated VIP switches on once, before those taps; the player is given VIP days for it.
+    QStringList vipSwitches;
     // What those taps send over three rounds.
     std::vector<Sends> sends;
     // Three rounds always move the player's chips: every round takes a stake from each seat.

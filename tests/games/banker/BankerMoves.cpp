@@ -20,8 +20,11 @@ const support::AddsGameMoves ceme{{
     .dealt = &protocol::banker::BlindCeme,
     .begins = &protocol::banker::NewRound,
     .taps = {"btnReady", "btnBet1", "btnCheck"},
-    // Three rounds here may pass without its ready message, so only its bets are counted.
-    .sends = {{.any = {&protocol::banker::PlaceBet}, .least = 2}},
+    // Only a VIP who turns the tiles over by hand is asked to be ready here, and then in every round.
+    .vipSwitches = {"switchPirit"},
+    .sends = {{.any = {&protocol::banker::PlaceBet}, .least = 2},
+              {.any = {&protocol::banker::SlowReveal}, .least = 1},
+              {.any = {&protocol::banker::ReadyCeme}, .least = 1}},
 }};
 
 } // namespace
