@@ -37,7 +37,7 @@ struct LostServer : TableRoomTest, testing::WithParamInterface<support::GameMove
         SignInWith(Funds);
         EnterRoom(GetParam().game);
         TakeSeat();
-        ASSERT_TRUE(PlayUntil("res"));
+        ASSERT_TRUE(PlayUntil(*GetParam().begins));
         ASSERT_TRUE(PlayUntil(*GetParam().dealt));
         ASSERT_LT(service.Chips(me), Funds);
         // The deal is in the air.
@@ -65,7 +65,7 @@ TEST_P(LostServer, ReconnectingGivesATableToPlayOnAndTheStakeBack) {
 
     TakeSeat();
     ASSERT_TRUE(PlayUntil(*GetParam().dealt));
-    ASSERT_TRUE(PlayUntil("res"));
+    ASSERT_TRUE(PlayUntil(*GetParam().begins));
     ExpectSeatsAgree();
 }
 
