@@ -80,6 +80,8 @@ void TableSession::OpenTable() {
 }
 
 void TableSession::FillSeats() {
+    if (!play->roundEnd)
+        throw std::runtime_error("the play names no end of a round");
     RunUntil("the room", [] { return !IsLoading() && TableConnected(); });
     PIO::gameConnection->messageReceived.Add(
         this, [this](const Message& message) { roundsEnded += support::Is(*play->roundEnd, message); });

@@ -33,6 +33,7 @@ struct LostServer : TableRoomTest, testing::WithParamInterface<support::GameMove
     }
 
     void LoseTheServerInARound() {
+        ASSERT_TRUE(GetParam().begins) << "no beginning of a round";
         service.KeepOnDisk();
         SignInWith(Funds);
         EnterRoom(GetParam().game);
