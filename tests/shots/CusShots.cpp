@@ -51,7 +51,8 @@ TEST_F(CusShots, game) {
     ShowToast();
     Shot("cus_3_toast");
     HideToast();
-    ASSERT_TRUE(PlayUntil(wire::Opened, [this] { Play(); }, 600));
+    ASSERT_TRUE(PlayUntil(
+        wire::Opened, [this] { Play(); }, 600));
     Advance(4);
     Shot("cus_4_open");
     ASSERT_TRUE(PlayUntil(wire::Won));
