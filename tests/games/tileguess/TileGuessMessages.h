@@ -32,15 +32,16 @@ inline constexpr MessageSpec RebuyOffer{"reb", ToTable, ""};
 inline constexpr MessageSpec Rebought{
     "rin", ToTable, "i seat, s conId, s name, d amount, d stack before, d stack after, d balance"};
 inline constexpr MessageSpec Refused{"nosit", ToTable, "s reason, d balance?"};
-// Every seat in the round stakes and is shown its first tile.
-inline constexpr MessageSpec Deal{"res", ToTable, "[i seat, i tile, d stake, d stack]"};
+// A round begins; then every seat in it stakes and is shown its first tile.
+inline constexpr MessageSpec NewRound{"res", ToTable, "true"};
+inline constexpr MessageSpec Deal{"deal", ToTable, "[i seat, i tile, d stake, d stack]"};
 inline constexpr MessageSpec Turn{"turn", ToTable, "i seat, f time"};
 // `won` is what the seat gets back: twice its stake, or nothing.
 inline constexpr MessageSpec Picked{"pick", ToTable, "i seat, b higher, i tile, d won, d stack"};
 inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, d experience]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
-inline constexpr std::array All{&Pick,    &State, &Joined, &Left,   &Kicked,     &RebuyOffer, &Rebought,
-                                &Refused, &Deal,  &Turn,   &Picked, &Experience, &Points};
+inline constexpr std::array All{&Pick,    &State,    &Joined, &Left, &Kicked, &RebuyOffer, &Rebought,
+                                &Refused, &NewRound, &Deal,   &Turn, &Picked, &Experience, &Points};
 
 } // namespace tileguess::wire

@@ -14,6 +14,7 @@ using protocol::Fields;
 
 namespace {
 
+constexpr double ClearSeconds = 1.5;
 constexpr double DealSeconds = 2;
 constexpr double TurnSeconds = 8;
 constexpr double AnnounceSeconds = 1.5;
@@ -158,13 +159,17 @@ void Room::CloseTable() {
 void Room::StartRound() {
     if (!NewRound(Unit(), rules::TileSet()))
         return EndRound(PauseSeconds);
-    Message deal = Begin<wire::Deal>();
-    for (const int number : round->Seats())
-        AddRecord<wire::Deal>(deal, "seat"_f = number, "tile"_f = round->FirstOf(number),
-                              "stake"_f = double(round->StakeOf(number)),
-                              "stack"_f = double(round->Stack(number)));
-    Broadcast(deal);
-    ProceedAfter(DealSeconds);
+    Broadcast(Build<wire::NewRound>(true));
+    // A pause for the table to clear away the last round.
+    After(ClearSeconds, [this] {
+        Message deal = Begin<wire::Deal>();
+        for (const int number : round->Seats())
+            AddRecord<wire::Deal>(deal, "seat"_f = number, "tile"_f = round->FirstOf(number),
+                                  "stake"_f = double(round->StakeOf(number)),
+                                  "stack"_f = double(round->Stack(number)));
+        Broadcast(deal);
+        ProceedAfter(DealSeconds);
+    });
 }
 
 void Room::Proceed() {

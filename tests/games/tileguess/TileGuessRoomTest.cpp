@@ -184,10 +184,13 @@ TEST_F(TileGuessAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) 
     SitDown();
     PlayRound();
     DeliverMalformed(heard);
-    ASSERT_TRUE(PlayUntil(wire::Deal, guess));
-    const int before = guesses;
-    ASSERT_TRUE(PlayUntil(wire::Experience, guess));
-    EXPECT_EQ(guesses, before + 1);
+    ASSERT_TRUE(PlayUntil(wire::NewRound));
+    ASSERT_TRUE(PlayUntil(wire::Deal));
+    const support::Heard deal = LastOf(wire::Deal);
+    ASSERT_GT(deal.Records(), 0);
+    for (int at = 0; at < deal.Records(); ++at)
+        EXPECT_EQ(Shown().Tiles(deal.Record(at).Int("seat")).Faces(),
+                  std::vector{deal.Record(at).Int("tile")});
     ExpectTilesAccountedFor(*Shown().deck);
 }
 

@@ -83,6 +83,8 @@ void Table::BuildTable() {
         PopupManager::EPopupToast().Show({}, refusal.String("reason"));
         OwnBalance::Refresh();
     });
+    // Its one value is always true.
+    room->On(wire::NewRound, [this](const Message&) { HandleNewRound(); });
     room->On(wire::Deal, [this](const Message& m) { HandleDeal(m); });
     room->On(wire::Turn, [this](const Message& m) { HandleTurn(m); });
     room->On(wire::Picked, [this](const Message& m) { HandlePicked(m); });
@@ -126,14 +128,20 @@ void Table::HandleState(const Message& message) {
         Lay(sit, first);
         if (second >= 0)
             Lay(sit, second);
+        SetRound(State::Dealt);
     }
     FinishTableState();
 }
 
-void Table::HandleDeal(const Message& message) {
+void Table::HandleNewRound() {
     ClearRound();
-    SetRound(State::Dealt);
+    SetRound(State::Begun);
     dealer->ShowHideText("NEW ROUND", Dealer::Announcement);
+}
+
+void Table::HandleDeal(const Message& message) {
+    if (!EnterRound(State::Dealt))
+        return;
     const Fields deal(wire::Deal, message);
     for (int at = 0; at < deal.Records(); ++at) {
         const Fields record = deal.Record(at);

@@ -53,10 +53,12 @@ public:
     const Ref<PosChip> house = Bind("posTableChip");
 
 private:
-    enum class State { None, Dealt, Closed };
+    // A deal that the room repeats does nothing.
+    enum class State { None, Begun, Dealt, Closed };
 
     void BuildTable() override;
     void HandleState(const Message& message);
+    void HandleNewRound();
     void HandleDeal(const Message& message);
     void HandleTurn(const Message& message);
     void HandlePicked(const Message& message);
