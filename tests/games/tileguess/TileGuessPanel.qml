@@ -27,8 +27,8 @@ Canvas {
         id: guessButtons
 
         height: 64
-        width: 420
-        x: 800
+        width: 376
+        x: 884
         y: 640
 
         Label {
@@ -46,7 +46,7 @@ Canvas {
 
             text: "FEWER"
             variant: "red"
-            width: 200
+            width: 184
         }
         ActionButton {
             id: buttonHigher
@@ -54,7 +54,7 @@ Canvas {
             anchors.right: parent.right
             text: "MORE"
             variant: "green"
-            width: 200
+            width: 184
         }
     }
 }
