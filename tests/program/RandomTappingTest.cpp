@@ -1,5 +1,6 @@
 // An hour of random play in all, over a slow and failing network. ZORVELLA_SEED is added to each seed.
 
+#include "app/model/GameFacts.h"
 #include "app/ui/loading/SingletonLoading.h"
 #include "backend/StaticObject.h"
 #include "core/Log.h"
@@ -8,6 +9,7 @@
 #include "program/ShakyTransport.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
+#include "support/GameTapping.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -34,62 +36,68 @@ constexpr int MostTapsHome = 300;
 struct Outing {
     double seconds;
     QStringList lures;
-    std::optional<EnumGameType> table;
+    const support::GameTapping* table = nullptr;
 };
 
 const QStringList TableLures{"buttonSit", "buttonBuy"};
-// Seated, the player mostly attends to the round, or a turn would seldom be played.
-const QStringList SeatLures{"buttonCheck", "buttonCall",  "buttonRaise",  "buttonReady",   "tile",
-                            "selectTop",   "selectBot",   "buttonClose",  "buttonModal",   "PopupStand",
-                            "tap",         "toggleChip2", "area49",       "area50",        "area45",
-                            "buttonPlay",  "buttonPass",  "labelButton1", "labelButton10", "rect0",
-                            "rect2",       "rect6"};
-const Outing Outings[] = {
-    {40, {}},
-    {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
-    {25, {"GameItem", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck", "btnSend"}},
-    {90, TableLures, EnumGameType::QiuQiu},
-    {90, TableLures, EnumGameType::Gaple},
-    {90, TableLures, EnumGameType::Texas},
-    {90, TableLures, EnumGameType::Baccarat},
-    {90, TableLures, EnumGameType::BDadu},
-    {90, TableLures, EnumGameType::Cus},
-    {45, TableLures, EnumGameType::HighLow},
-    {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}},
-};
+// Seated, the player mostly attends to the round, or a turn would seldom be played: the game's own buttons,
+// and those of the popups that a table opens. At the tables played apart, the chat is left alone.
+const QStringList PopupLures{"buttonClose", "PopupStand"};
+const QStringList ChatLures{"buttonModal"};
 
-// The name that the places at a table go by.
-QString PlaceName(EnumGameType table) {
-    switch (table) {
-    case EnumGameType::Texas: return "Holdem";
-    case EnumGameType::BDadu: return "Bandar Dadu";
-    case EnumGameType::Gaple: return "Gaple";
-    case EnumGameType::Baccarat: return "Baccarat";
-    case EnumGameType::Cus: return "Cus";
-    case EnumGameType::HighLow: return "HighLow";
-    case EnumGameType::BQiu: return "BQiu";
-    case EnumGameType::BCeme: return "BCeme";
-    default: return "QiuQiu";
-    }
+// The games played together, or those played apart, in the order of their outings.
+std::vector<const support::GameTapping*> GamesInTurn(bool apart) {
+    std::vector<const support::GameTapping*> games;
+    for (const support::GameTapping& game : support::AllGameTapping())
+        if (game.apart == apart)
+            games.push_back(&game);
+    std::ranges::stable_sort(games, {}, &support::GameTapping::turn);
+    return games;
+}
+
+// Every game's outing comes between those to the menu, the shop and the chat and that to the settings.
+std::vector<Outing> Outings(bool apart) {
+    std::vector<Outing> outings;
+    if (!apart)
+        outings = {{40, {}},
+                   {35, {"btnShop", "buttonBuy", "btnBuy", "buttonAccept"}},
+                   {25,
+                    {"GameItem", "btnChat", "btnMenu", "buttonAgree", "btnNext", "btnPaste", "btnCheck",
+                     "btnSend"}}};
+    for (const support::GameTapping* game : GamesInTurn(apart))
+        outings.push_back({game->seconds, TableLures, game});
+    if (!apart)
+        outings.push_back(
+            {20, {"btnSetting", "btnLogout", "buttonRight", "btnFacebook", "btnGoogle", "ProfileRow"}});
+    return outings;
+}
+
+QStringList SeatLures(bool apart) {
+    QStringList lures = PopupLures + (apart ? QStringList() : ChatLures);
+    for (const support::GameTapping* game : GamesInTurn(apart))
+        lures += game->seatLures;
+    return lures;
 }
 
 // Whether a place is one that an outing leads to: its table's, or for an outing to no table, any place away
 // from the tables.
 bool LeadsTo(const Outing& outing, const QString& place) {
-    return outing.table ? place.startsWith(PlaceName(*outing.table) + ' ')
+    return outing.table ? place.startsWith(outing.table->place + ' ')
                         : !place.endsWith(" seat") && !place.endsWith(" move");
 }
 
-const std::set<QString> Everywhere{
-    "sign-in",     "menu",          "shop",          "room list",        "lobby chat",
-    "QiuQiu seat", "QiuQiu move",   "Gaple seat",    "Gaple move",       "Holdem seat",
-    "Holdem move", "Baccarat seat", "Baccarat move", "Bandar Dadu seat", "Bandar Dadu move",
-    "Cus seat",    "Cus move",      "HighLow seat",  "lost connection"};
-
-// The banker tables, played by a test of their own so that the paths of the outings above stay as they were.
-const QStringList BankerSeatLures{"btnCheck", "btnBet1", "btnBet2", "btnReady", "buttonClose", "PopupStand"};
-const Outing BankerOutings[] = {{90, TableLures, EnumGameType::BQiu}, {90, TableLures, EnumGameType::BCeme}};
-const std::set<QString> AtTheBankers{"BQiu seat", "BQiu move", "BCeme seat", "BCeme move"};
+// The places away from the tables, and each table's seat and, where it counts them, its move.
+std::set<QString> Everywhere(bool apart) {
+    std::set<QString> places;
+    if (!apart)
+        places = {"sign-in", "menu", "shop", "room list", "lobby chat", "lost connection"};
+    for (const support::GameTapping* game : GamesInTurn(apart)) {
+        places.insert(game->place + " seat");
+        if (!game->moves.isEmpty())
+            places.insert(game->place + " move");
+    }
+    return places;
+}
 
 class RandomTapping : public AppTest, public testing::WithParamInterface<int> {
 protected:
@@ -101,13 +109,8 @@ protected:
         service.KeepOnDisk();
         service.Context().random.Seed(seed);
         network->onSent = [this](const protocol::Message& message) {
-            if (atTheBankers) {
-                if (IsBankerScene() && (message.Type() == "bet" || message.Type() == "bopn"))
-                    reached.insert(BankerName() + " move");
-                return;
-            }
-            if (IsMove(message.Type()))
-                reached.insert(GameName() + " move");
+            if (const support::GameTapping* game = Here(); game && game->moves.contains(message.Type()))
+                reached.insert(game->place + " move");
         };
         guest = &service.SignIn("Budi");
         service.SetChips(guest->id, 1e12);
@@ -122,11 +125,8 @@ protected:
         ChangeFortune();
         for (const double end = clock.Now() + outing.seconds; clock.Now() < end && !HasFailure();) {
             if (outing.table && PIO::IsMenuScene() && random.Chance(0.15))
-                QuickSeat(*outing.table);
-            if (atTheBankers)
-                monkey.Play(InBankerSeat() ? BankerSeatLures : outing.lures);
-            else
-                monkey.Play(Seated() ? SeatLures : outing.lures);
+                QuickSeat(outing.table->game);
+            monkey.Play((apart ? AtASeat() : Seated()) ? seatLures : outing.lures);
             if (Seated() && !PopupManager::Frontmost())
                 Advance(random.Real(0, 2));
             if (random.Chance(0.1))
@@ -156,37 +156,31 @@ protected:
     const int seed = GetParam() + qEnvironmentVariableIntValue("ZORVELLA_SEED");
     core::Random random{std::uint64_t(seed)};
     std::set<QString> reached;
-    bool atTheBankers = false;
+    // Whether this test plays the games that are played apart.
+    bool apart = false;
+    QStringList seatLures = SeatLures(false);
+
+    void PlayApart() {
+        apart = true;
+        seatLures = SeatLures(true);
+    }
 
 private:
-    static inline const QStringList QiuQiuMoves{"bchk", "bcal", "brai", "ball", "bfol"};
-
     static bool Seated() { return PIO::IsGameScene() && PIO::userSitNo > 0; }
-    static bool IsBankerScene() { return PIO::IsBQiuScene() || PIO::IsBCemeScene(); }
-    static QString BankerName() { return PIO::IsBQiuScene() ? "BQiu" : "BCeme"; }
-    // A guest's place at the banker tables is numbered after the seats.
-    static bool InBankerSeat() { return IsBankerScene() && PIO::userSitNo > 0 && PIO::userSitNo < 8; }
-    static bool IsTexasScene() { return PIO::CurrentScene() == EnumScene::SceneTexas; }
-    static bool IsCusScene() { return PIO::CurrentScene() == EnumScene::SceneCus; }
-    static bool IsHighLowScene() { return PIO::CurrentScene() == EnumScene::SceneHighLow; }
-    static QString GameName() {
-        return IsHighLowScene()         ? "HighLow"
-               : PIO::IsBDaduScene()    ? "Bandar Dadu"
-               : PIO::IsGapleScene()    ? "Gaple"
-               : IsTexasScene()         ? "Holdem"
-               : PIO::IsBaccaratScene() ? "Baccarat"
-               : IsCusScene()           ? "Cus"
-                                        : "QiuQiu";
+
+    // The game of this test whose table is on screen, if any.
+    const support::GameTapping* Here() const {
+        for (const support::GameTapping* game : GamesInTurn(apart))
+            if (const app::GameFacts* facts = app::Games::Of(game->game);
+                facts && (PIO::CurrentScene() == facts->scene || PIO::CurrentScene() == facts->premiumScene))
+                return game;
+        return nullptr;
     }
-    static bool IsMove(const QString& type) {
-        if (PIO::IsGapleScene())
-            return type == "turn";
-        // A High-Low player's turn comes too seldom in a short stretch to be asked for.
-        if (IsHighLowScene())
-            return false;
-        return IsTexasScene() || PIO::IsBaccaratScene() || PIO::IsBDaduScene() || IsCusScene()
-                   ? type == "bet"
-                   : QiuQiuMoves.contains(type);
+
+    // At one of this test's tables, in a seat rather than a watcher's place.
+    bool AtASeat() const {
+        const support::GameTapping* game = Here();
+        return game && Seated() && (game->highestSeat == 0 || PIO::userSitNo <= game->highestSeat);
     }
 
     // Changes the scene under whatever is open or moving.
@@ -279,8 +273,7 @@ private:
             {"shop", PopupManager::IsShowing<shop::PopupShop>()},
             {"room list", choices.contains("buttonPlayNow")},
             {"lobby chat", PIO::IsMenuScene() && choices.contains("chatInputEmoji")},
-            {GameName() + " seat", Seated()},
-            {BankerName() + " seat", atTheBankers && InBankerSeat()},
+            {Here() ? Here()->place + " seat" : QString(), AtASeat()},
             {"lost connection", PopupManager::IsShowing<PopupDialog>() && Sees("RECONNECT")}};
         for (const auto& [place, there] : places)
             if (there)
@@ -299,38 +292,42 @@ private:
 
 TEST_P(RandomTapping, GetsEverywhereAndAlwaysFindsTheWayHome) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    const auto goesOn = [this] {
-        return clock.Now() < (reached == Everywhere ? SecondsEach : LongestSeconds) && !HasFailure();
+    const std::vector<Outing> outings = Outings(false);
+    const std::set<QString> everywhere = Everywhere(false);
+    const auto goesOn = [&] {
+        return clock.Now() < (reached == everywhere ? SecondsEach : LongestSeconds) && !HasFailure();
     };
     // Past its share of the hour, a seed that has not been everywhere goes only on the outings that lead to
     // where it has not been, so that a long way round to one table is not left to chance among all the
     // others.
-    const auto worthGoing = [this](const Outing& outing) {
-        return clock.Now() < SecondsEach || std::ranges::any_of(Everywhere, [&](const QString& place) {
+    const auto worthGoing = [&](const Outing& outing) {
+        return clock.Now() < SecondsEach || std::ranges::any_of(everywhere, [&](const QString& place) {
                    return !reached.contains(place) && LeadsTo(outing, place);
                });
     };
     for (std::size_t next = 0; goesOn(); ++next) {
-        const Outing& outing = Outings[next % std::size(Outings)];
+        const Outing& outing = outings[next % outings.size()];
         if (!worthGoing(outing))
             continue;
         Go(outing);
         ExpectWayHome();
     }
     if (!HasFailure()) {
-        EXPECT_THAT(reached, testing::ContainerEq(Everywhere));
+        EXPECT_THAT(reached, testing::ContainerEq(everywhere));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomTapping, testing::Range(0, Seeds));
 
-TEST_P(RandomTapping, PlaysAtTheBankerTablesAndFindsTheWayHome) {
+TEST_P(RandomTapping, PlaysAtTheTablesPlayedApartAndFindsTheWayHome) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    atTheBankers = true;
+    PlayApart();
+    const std::vector<Outing> outings = Outings(true);
+    const std::set<QString> there = Everywhere(true);
     ExpectWayHome();
-    const auto missing = [this] { return !std::ranges::includes(reached, AtTheBankers); };
+    const auto missing = [&] { return !std::ranges::includes(reached, there); };
     for (std::size_t next = 0; missing() && clock.Now() < LongestSeconds && !HasFailure(); ++next) {
-        Go(BankerOutings[next % std::size(BankerOutings)]);
+        Go(outings[next % outings.size()]);
         ExpectWayHome();
     }
     EXPECT_FALSE(missing()) << "reached only " << testing::PrintToString(reached);

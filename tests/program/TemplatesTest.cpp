@@ -1,5 +1,6 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/model/Enums.h"
+#include "app/model/GameFacts.h"
 #include "app/ui/Avatars.h"
 #include "core/Resources.h"
 #include "program/Wiring.h"
@@ -94,8 +95,12 @@ TEST_F(Templates, EveryPictureAndTextWhoseNameIsPutTogetherExists) {
             pictures << QString::asprintf(pattern, number);
     for (const auto emoji : core::EnumValues<app::EnumEmoji>())
         pictures << "gif/" + core::EnumName(emoji) + ".gif";
-    for (const auto game : core::EnumValues<protocol::EnumGameType>())
-        pictures << "games/" + core::EnumName(game);
+    // A level page shows the game's own picture, or where the art has none (a game of the tests') its tile's.
+    for (const auto game : core::EnumValues<protocol::EnumGameType>()) {
+        const QString own = "games/" + core::EnumName(game);
+        const app::GameFacts* facts = app::Games::Of(game);
+        pictures << (facts && !Sprite::Exists(own) ? facts->tilePicture : own);
+    }
     for (const auto channel : core::EnumValues<app::EnumShopChannel>())
         if (channel != app::EnumShopChannel::DEV)
             pictures << "shop/logo_" + core::EnumName(channel);

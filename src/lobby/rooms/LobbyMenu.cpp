@@ -57,7 +57,11 @@ void LobbyMenu::ShowLevel(EnumGameType game) {
             ConfirmRoom(isVip, level, [=] { StaticObject::FindMeRoom(game, level, {}, 0); });
         });
     }
-    scrollLevel->SetProperty("gameType", Games::NameOf(game));
+    const QString name = Games::NameOf(game), picture = "games/" + name;
+    const GameFacts* facts = Games::Of(game);
+    // A game whose art the app does not have shows its tile's picture.
+    scrollLevel->SetProperty("picture", facts && !Sprite::Exists(picture) ? facts->tilePicture : picture);
+    scrollLevel->SetProperty("gameType", name);
     ShowPage(&scrollLevel->node);
 }
 

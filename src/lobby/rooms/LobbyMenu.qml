@@ -16,11 +16,15 @@ Item {
             width: 280
             y: 14
         }
+        // Two rows beside the large tile: a game past the eighth adds a column, and the grid shrinks to keep
+        // within the page.
         Grid {
             id: gameGrid
             columnSpacing: 4
-            columns: 4
+            columns: Math.max(4, Math.ceil(children.length / 2))
             rowSpacing: 6
+            scale: Math.min(1, 912 / Math.max(width, 1))
+            transformOrigin: Item.TopLeft
             x: 288
             y: 16
         }
@@ -29,13 +33,14 @@ Item {
         id: scrollLevel
 
         property string gameType: "Gaple"
+        property string picture: "games/Gaple"
 
         anchors.fill: parent
         anchors.bottomMargin: 6
 
         Picture {
             height: 236
-            source: "games/" + scrollLevel.gameType
+            source: scrollLevel.picture
             width: 220
             x: 18
             y: 24
