@@ -8,6 +8,8 @@
 
 #include "protocol/tables/Common.h"
 
+#include <stdexcept>
+
 namespace service {
 namespace {
 
@@ -23,6 +25,9 @@ TableReach::TableReach(Context& context)
 
 TableRoom::TableRoom(RoomSetup setup, TableStyle tableStyle)
     : SeatedRoom(std::move(setup), std::move(tableStyle)) {
+    // Every round ends by announcing experience and points in the game's own declarations.
+    if (!style.experience || !style.points)
+        throw std::logic_error("a table style names no declaration of its experience or points");
     if (style.rotatingBank)
         bank.emplace();
     if (style.cashier)

@@ -39,7 +39,8 @@ struct TableStyle {
     bool cashier = false;
     int topUpLimit = 1;
 
-    // The game's own declarations of the messages that the shared room sends for it.
+    // The game's own declarations of the messages that the shared room sends for it; a room refuses a style
+    // without experience and points.
     const protocol::MessageSpec* experience = nullptr;
     const protocol::MessageSpec* points = nullptr;
     const protocol::MessageSpec* runningEvent = &protocol::common::RunningEvent;

@@ -11,6 +11,7 @@ const bool linked = tileguess::Registered();
 const support::AddsGameMoves added{{
     .game = tileguess::Game,
     .dealt = &tileguess::wire::Deal,
+    .begins = &tileguess::wire::NewRound,
     .taps = {"buttonHigher", "buttonLower"},
     .sends = {{.any = {&tileguess::wire::Pick}, .least = 2}},
 }};
