@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <map>
+
 namespace app {
 
 namespace {
@@ -18,6 +20,13 @@ constexpr char languageKey[] = "Language";
 constexpr int MiddayHour = 11;
 constexpr int AfternoonHour = 16;
 constexpr int EveningHour = 19;
+
+// What the games have added, for each language. Games add theirs as the program starts, so this is made on
+// its first use.
+std::map<EnumLanguange, QHash<QString, QString>>& AddedTexts() {
+    static std::map<EnumLanguange, QHash<QString, QString>> added;
+    return added;
+}
 } // namespace
 
 QString SingletonLanguange::GetRandomTips() {
@@ -50,21 +59,49 @@ bool SingletonLanguange::InitLanguage(EnumLanguange lang, const QString& file) {
         return false;
     }
 
-    const bool replaces = languageData.has_value();
-    languageData.emplace();
+    Loaded read{.language = lang};
     for (const QJsonValue item : items.toArray()) {
         const QString key = item["key"].toString();
-        if (languageData->contains(key)) {
+        if (read.file.contains(key)) {
             core::LogError() << "The language file holds a key twice:" << key;
             return false;
         }
-        languageData->insert(key, item["value"].toString());
+        read.file.insert(key, item["value"].toString());
     }
-    core::Log() << "Language dictionary contains:" << languageData->size() << "entries";
+    Merge(read);
+    const bool replaces = loaded.has_value();
+    loaded = std::move(read);
+    core::Log() << "Language dictionary contains:" << loaded->texts.size() << "entries";
     platform::Settings::SetString(languageKey, core::EnumName(lang));
     if (replaces)
         changed.Emit();
     return true;
+}
+
+void SingletonLanguange::AddTexts(EnumLanguange lang, const QHash<QString, QString>& texts) {
+    QHash<QString, QString>& added = AddedTexts()[lang];
+    for (const auto& [key, text] : texts.asKeyValueRange()) {
+        if (const auto given = added.constFind(key); given != added.cend()) {
+            if (*given != text)
+                core::LogError() << "Two games give a text for" << key << "in" << core::EnumName(lang);
+            continue;
+        }
+        added.insert(key, text);
+    }
+    if (loaded && loaded->language == lang) {
+        Merge(*loaded);
+        changed.Emit();
+    }
+}
+
+void SingletonLanguange::Merge(Loaded& into) {
+    into.texts = into.file;
+    for (const auto& [key, text] : AddedTexts()[into.language].asKeyValueRange()) {
+        if (into.texts.contains(key))
+            core::LogError() << "A game's text for" << key << "gives way to the language file's";
+        else
+            into.texts.insert(key, text);
+    }
 }
 
 EnumLanguange SingletonLanguange::GetCurrentLanguage() {
@@ -77,7 +114,7 @@ EnumLanguange SingletonLanguange::StoredLanguage() {
 
 void SingletonLanguange::Reset() {
     enumLanguage.reset();
-    languageData.reset();
+    loaded.reset();
 }
 
 QString SingletonLanguange::Translate(const QString& text) {
@@ -86,9 +123,9 @@ QString SingletonLanguange::Translate(const QString& text) {
 }
 
 QString SingletonLanguange::Lookup(const QString& key) {
-    if (!languageData)
+    if (!loaded)
         InitLanguage(GetCurrentLanguage());
-    return languageData ? languageData->value(key) : QString();
+    return loaded ? loaded->texts.value(key) : QString();
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
-// Turns text keys into the player's language, from the files assets/lang_<code>.json.
+// Turns text keys into the player's language, from the files assets/lang_<code>.json and the texts that games
+// add of their own.
 
 #include "app/util/Format.h"
 #include "core/NamedEnum.h"
@@ -42,17 +43,32 @@ public:
     // Indonesian when none is stored.
     static EnumLanguange StoredLanguage();
 
-    // Forgets the loaded texts and the current language.
+    // A game's own texts in one language, which it adds as it registers, before or after that language is
+    // loaded; they join its file's texts now and whenever it is loaded again. A key that the file holds keeps
+    // the file's text, and a key that another game has given keeps the first game's: the later text is
+    // refused and logged.
+    static void AddTexts(EnumLanguange lang, const QHash<QString, QString>& texts);
+
+    // Forgets the loaded texts and the current language. The games' own texts stay.
     static void Reset();
 
-    // After one language has taken the place of another.
+    // After the texts have changed: one language has taken the place of another, or a game's texts have
+    // joined the loaded one.
     static inline core::Signal<> changed;
 
 private:
+    struct Loaded {
+        EnumLanguange language;
+        QHash<QString, QString> file;
+        // The file's with the games' own.
+        QHash<QString, QString> texts;
+    };
+
     static QString Lookup(const QString& key);
+    static void Merge(Loaded& loaded);
 
     static inline std::optional<EnumLanguange> enumLanguage;
-    static inline std::optional<QHash<QString, QString>> languageData;
+    static inline std::optional<Loaded> loaded;
 };
 
 } // namespace app

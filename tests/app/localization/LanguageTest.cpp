@@ -41,6 +41,53 @@ TEST_F(LanguageTest, AFileThatCannotBeReadChangesNoText) {
     EXPECT_EQ(Settings::GetString("Language"), "id");
 }
 
+// A file that holds a key twice is damaged too: the texts loaded before stay whole.
+TEST_F(LanguageTest, AFileWithAKeyTwiceChangesNoText) {
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("good"), R"({"items":[{"key":"Kept","value":"kept"}]})");
+    WriteFile(folder.filePath("twice"),
+              R"({"items":[{"key":"Other","value":"a"},{"key":"Other","value":"b"}]})");
+    ASSERT_TRUE(Language::InitLanguage(EnumLanguange::id, folder.filePath("good")));
+    EXPECT_FALSE(Language::InitLanguage(EnumLanguange::en, folder.filePath("twice")));
+    EXPECT_EQ(Language::Get("Kept"), "kept");
+    EXPECT_EQ(Language::Get("Other"), "");
+}
+
+// A game's texts, added before its language is loaded or after, stay through switches of language; a key
+// that the file holds, or that another game gave first, keeps its text. (What is added here stays for the
+// other tests of this program, so the keys are this test's own.)
+TEST_F(LanguageTest, AGamesOwnTextsJoinTheirLanguageWheneverItIsLoaded) {
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("en"), R"({"items":[{"key":"AddedFileWord","value":"from the file"}]})");
+    WriteFile(folder.filePath("id"), R"({"items":[{"key":"AddedFileWord","value":"dari berkas"}]})");
+    Language::AddTexts(EnumLanguange::en, {{"AddedEarly", "early"}, {"AddedFileWord", "taken"}});
+    Language::AddTexts(EnumLanguange::id, {{"AddedEarly", "awal"}});
+    ASSERT_TRUE(Language::InitLanguage(EnumLanguange::en, folder.filePath("en")));
+
+    int changes = 0;
+    const core::Trackable listener;
+    Language::changed.Add(&listener, [&changes] { ++changes; });
+    Language::AddTexts(EnumLanguange::en, {{"AddedLate", "late {0}"}, {"AddedEarly", "second game's"}});
+    EXPECT_EQ(changes, 1);
+    Language::AddTexts(EnumLanguange::id, {{"AddedLate", "akhir {0}"}});
+    EXPECT_EQ(changes, 1) << "Indonesian is not loaded";
+
+    const auto texts = [] {
+        return QStringList{Language::Get("AddedEarly"), Language::Get("AddedLate", 7),
+                           Language::Get("AddedFileWord")};
+    };
+    EXPECT_EQ(texts(), QStringList({"early", "late 7", "from the file"}));
+    ASSERT_TRUE(Language::InitLanguage(EnumLanguange::id, folder.filePath("id")));
+    EXPECT_EQ(texts(), QStringList({"awal", "akhir 7", "dari berkas"}));
+    ASSERT_TRUE(Language::InitLanguage(EnumLanguange::en, folder.filePath("en")));
+    EXPECT_EQ(texts(), QStringList({"early", "late 7", "from the file"}));
+
+    // A reset forgets the files' texts, not the games'.
+    Language::Reset();
+    ASSERT_TRUE(Language::InitLanguage(EnumLanguange::en, folder.filePath("en")));
+    EXPECT_EQ(Language::Get("AddedEarly"), "early");
+}
+
 TEST_F(LanguageTest, TheGreetingFollowsTheLocalHour) {
     const std::pair<QTime, const char*> cases[] = {{{10, 59}, "Greeting001"},
                                                    {{11, 0}, "Greeting002"},
