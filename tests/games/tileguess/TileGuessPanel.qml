@@ -44,7 +44,7 @@ Canvas {
         ActionButton {
             id: buttonLower
 
-            text: "FEWER"
+            text: qsTrId("TileGuessFewer")
             variant: "red"
             width: 184
         }
@@ -52,7 +52,7 @@ Canvas {
             id: buttonHigher
 
             anchors.right: parent.right
-            text: "MORE"
+            text: qsTrId("TileGuessMore")
             variant: "green"
             width: 184
         }

@@ -3,6 +3,7 @@
 #include "TileGuessRoom.h"
 #include "TileGuessGame.h"
 #include "TileGuessTable.h"
+#include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
 #include "support/TableRoomTest.h"
 #include "table/objects/seats/GameProfile.h"
@@ -10,6 +11,7 @@
 using namespace tileguess;
 using protocol::Fields;
 using Action = tileguess::Round::Action;
+using app::EnumLanguange, app::SingletonLanguange;
 
 namespace {
 
@@ -192,6 +194,48 @@ TEST_F(TileGuessAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) 
         EXPECT_EQ(Shown().Tiles(deal.Record(at).Int("seat")).Faces(),
                   std::vector{deal.Record(at).Int("tile")});
     ExpectTilesAccountedFor(*Shown().deck);
+}
+
+// Its texts come from its own folder: the level page and the table show them in the player's language, and
+// a switch of language at the table keeps them.
+TEST_F(TileGuessAgainstRoom, ItsLevelPageAndTableSpeakThePlayersLanguage) {
+    const auto text = [](const char* key) {
+        const QString found = SingletonLanguange::Get(key);
+        EXPECT_FALSE(found.isEmpty()) << key;
+        return found;
+    };
+    // A player who has been here before, whom the menu greets with nothing.
+    SignInWith(Funds);
+    service.Set(me, "Achievements.init", 1);
+    platform::Settings::SetInt("NoReview" + me, 1);
+    LoadScene(EnumScene::SceneMenu);
+    Settle();
+    const auto items = VisibleItems();
+    const auto tile = std::ranges::find_if(items, [](const QQuickItem* item) {
+        return item->inherits("QQuickAbstractButton") && item->property("gameType") == EnumName(Game);
+    });
+    ASSERT_NE(tile, items.end());
+    Tap(Node::From(*tile));
+    Settle();
+    for (const EnumLanguange language : {EnumLanguange::en, EnumLanguange::id}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        Advance(0.1);
+        EXPECT_TRUE(Sees(text("LobbyAboutTileGuess"))) << EnumName(language);
+        Shot("tileguess-level-" + EnumName(language));
+    }
+
+    EnterRoom(Game);
+    SitDown();
+    ASSERT_TRUE(AdvanceUntil([] { return Shown().panel->IsAsking(); }, 120));
+    const int pips = Round::Pips(Shown().Tiles(PIO::userSitNo).CardList.front()->faceIdx);
+    for (const EnumLanguange language : {EnumLanguange::id, EnumLanguange::en}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        Advance(0.1);
+        EXPECT_EQ(TextOf("guessHint"), SingletonLanguange::Get("TileGuessPips", pips));
+        for (const char* key : {"TileGuessName", "TileGuessRule", "TileGuessMore", "TileGuessFewer"})
+            EXPECT_TRUE(Sees(text(key))) << key << " in " << EnumName(language);
+        Shot("tileguess-table-" + EnumName(language));
+    }
 }
 
 } // namespace

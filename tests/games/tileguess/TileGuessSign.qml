@@ -18,13 +18,13 @@ Canvas {
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.goldLight
             size: 30
-            text: "TILE GUESS"
+            text: qsTrId("TileGuessName")
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.goldLight
             size: Theme.fontSmall
-            text: "More pips or fewer? Equal pips go to the house."
+            text: qsTrId("TileGuessRule")
         }
     }
 }

@@ -29,6 +29,7 @@ int ReadTile(const Fields& fields, std::string_view name) {
 
 void GuessPanel::OnCreated() {
     BindEmojiPicker(*toggleEmoji);
+    SingletonLanguange::changed.Add(this, [this] { ShowHint(); });
     HideSeated();
 }
 
@@ -44,10 +45,15 @@ void GuessPanel::HideSeated() {
 }
 
 void GuessPanel::AskGuess(int pips, std::function<void(bool)> guess) {
-    guessHint->SetText(QString("Your tile has %1 pips").arg(pips));
+    hintPips = pips;
+    ShowHint();
     buttonHigher->onClick.Set(this, [this, guess] { EndGuess(), guess(true); });
     buttonLower->onClick.Set(this, [this, guess] { EndGuess(), guess(false); });
     guessButtons->SetActive(true);
+}
+
+void GuessPanel::ShowHint() {
+    guessHint->SetText(SingletonLanguange::Get("TileGuessPips", hintPips));
 }
 
 void GuessPanel::EndGuess() {
@@ -136,7 +142,7 @@ void Table::HandleState(const Message& message) {
 void Table::HandleNewRound() {
     ClearRound();
     SetRound(State::Begun);
-    dealer->ShowHideText("NEW ROUND", Dealer::Announcement);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic036"), Dealer::Announcement);
 }
 
 void Table::HandleDeal(const Message& message) {
@@ -196,7 +202,7 @@ void Table::HandleClosed() {
     if (!EnterRound(State::Closed))
         return;
     ClearRound();
-    dealer->ShowHideText("WAITING PLAYER", Dealer::Announcement);
+    dealer->ShowHideText(SingletonLanguange::Get("Generic045"), Dealer::Announcement);
     OwnSeat::SetInRound(false);
 }
 

@@ -29,6 +29,8 @@ public:
 
 private:
     void OnCreated() override;
+    // In the language of the moment.
+    void ShowHint();
 
     Ref<Toggle> toggleEmoji = Bind("toggleEmoji");
     Ref<Button> buttonStand = Bind("buttonStand");
@@ -36,6 +38,7 @@ private:
     Ref<Label> guessHint = Bind("guessHint");
     Ref<Button> buttonHigher = Bind("buttonHigher");
     Ref<Button> buttonLower = Bind("buttonLower");
+    int hintPips = 0;
 };
 
 class Table : public TableController, public Single<Table> {
