@@ -82,10 +82,10 @@ TEST_F(BDaduShots, mixedBanner) {
 TEST_F(BDaduShots, tutorial) {
     Open();
     Init();
-    Game().tutorial->Show();
+    Game().Tutorial().Show();
     Advance(0.5);
     Shot("bdadu_8_tutorial");
-    Game().tutorial->GoToState(5);
+    Game().Tutorial().GoToState(5);
     Advance(0.6);
     Shot("bdadu_9_tutorial_number");
 }

@@ -97,7 +97,13 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         betController->AddSit(state.ownInHand, Guard([this] { PlayerStand(); }));
     FinishTableState();
     if (!BDaduTutorial::Seen())
-        tutorial->Show();
+        Tutorial().Show();
+}
+
+BDaduTutorial& BDaduController::Tutorial() {
+    if (!tutorial)
+        tutorial = &Instantiate<BDaduTutorial>(node);
+    return *tutorial;
 }
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {

@@ -24,7 +24,9 @@ public:
     // BDaduController.cpp: who is where.
     void HandleInit(const TableState& state, const std::vector<SeatRecord>& members);
     void PlayerStand() override;
-    void ShowHelp() override { tutorial->Show(); }
+    void ShowHelp() override { Tutorial().Show(); }
+    // Made when it first opens: a player who has closed it once sees it only from the help button.
+    BDaduTutorial& Tutorial();
     void HideBet() override { betController->HideBet(true); }
 
     // BDaduRoundFlow.cpp: the round, whose chips the money draws.
@@ -41,7 +43,6 @@ public:
     const Ref<BetControllerBDadu> betController = Bind("betController");
     const Ref<BDaduJackpot> jackpot = Bind("jackpot");
     const Ref<BDaduWin> winBanner = Bind("winBanner");
-    const Ref<BDaduTutorial> tutorial = Bind("tutorial");
     const Ref<BDaduMoney> money = BindSelf();
 
 private:
@@ -55,6 +56,8 @@ private:
     void StartBetting(int seconds);
     void StopBetCountDown();
     static bool IsWatching() { return PIO::userSitNo > Seats; }
+
+    Ref<BDaduTutorial> tutorial;
 };
 
 } // namespace games::bdadu

@@ -1,6 +1,9 @@
 #include "games/bdadu/BDaduItem.h"
 
 #include "app/util/Util.h"
+#include "games/bdadu/AreaFace.h"
+
+#include <QCoreApplication>
 
 namespace games::bdadu {
 namespace {
@@ -51,15 +54,20 @@ QString OddsOf(int kind) {
     return "1:" + ToText(rules::DiceMultiplier(winning, kind));
 }
 
+// The areas' faces are a type of this folder's own, which the templates know before any board is built.
+void RegisterFaces() {
+    AreaFace::Register();
+}
+
 } // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(RegisterFaces)
 
 void BDaduItem::OnCreated() {
     const Face face = FaceOf(int(kind));
-    caption->SetText(face.caption);
-    for (std::size_t index = 0; index < dice.size(); ++index)
-        dice[index]->SetSprite(index < face.dice.size() ? "dice/dice0" + ToText(face.dice[index])
-                                                        : QString());
-    odds->SetText(OddsOf(int(kind)));
+    SetProperty("caption", face.caption);
+    SetProperty("dice", QVariant::fromValue(QList<int>(face.dice.begin(), face.dice.end())));
+    SetProperty("odds", OddsOf(int(kind)));
     tap->onClick.Set(this, [this] { Touch(); });
     DisableTouch();
     SetLit(0);

@@ -34,9 +34,6 @@ private:
 
     EnumBDaduBet kind = EnumBDaduBet(Property("kind").toInt());
     Ref<Button> tap = BindSelf();
-    Ref<Label> caption = Bind("caption");
-    Ref<Label> odds = Bind("odds");
-    std::vector<Ref<Image>> dice = BindAll<Image>("die");
     std::function<void(int)> onBet;
     Sequence glow;
     bool touchEnabled = false;

@@ -24,13 +24,18 @@ constexpr double BankerCounterLift = -0.2;
 
 void BDaduMoney::Build() {
     stacks.assign(std::size_t(rules::DiceBet::Last) + 1, {});
-    for (const Ref<BDaduItem>& area : board->Areas()) {
-        PosChip& stack = Instantiate<PosChip>(*stackParent);
-        stack.node.SetPosition(area->Position());
-        stacks.at(std::size_t(area->Kind())) = &stack;
-    }
     bankerChips = &Instantiate<PosChip>(*stackParent);
     bankerChips->node.SetPosition(PlacePosition(0));
+}
+
+// Fifty stacks are more than a table builds in one go for a round that may use a few.
+PosChip& BDaduMoney::Area(int kind) {
+    Ref<PosChip>& stack = stacks.at(std::size_t(kind));
+    if (!stack) {
+        stack = &Instantiate<PosChip>(*stackParent);
+        stack->node.SetPosition(board->Area(kind)->Position());
+    }
+    return *stack;
 }
 
 void BDaduMoney::TakeBack(const BDaduData& bet) {
@@ -67,7 +72,7 @@ void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
 void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds) {
     std::vector<Ref<PosChip>> losing;
     for (const EnumBDaduBet kind : kinds)
-        if (Area(int(kind)).Count() > 0)
+        if (HasChips(int(kind)))
             losing.push_back(&Area(int(kind)));
     if (losing.empty())
         return;

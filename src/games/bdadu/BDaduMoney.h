@@ -20,10 +20,11 @@ public:
 
     using Component::Component;
 
-    // Lays a stack on every area and one at the banker's place, once the places stand.
+    // Lays the banker's stack at its place, once the places stand.
     void Build();
 
-    PosChip& Area(int kind) const { return *stacks.at(std::size_t(kind)); }
+    // The stack of an area, laid there when the area first takes chips.
+    PosChip& Area(int kind);
     bool IsPaying() const { return paying.IsRunning(); }
 
     // The own bet, from the chosen chip; another place's, from that place.
@@ -43,6 +44,10 @@ private:
     void ShowOwnPayout(const BDaduData& payout);
     void ShowBankerCounter(double amount);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
+    bool HasChips(int kind) const {
+        const Ref<PosChip>& stack = stacks.at(std::size_t(kind));
+        return stack && stack->Count() > 0;
+    }
 
     Ref<TableBDadu> board = Bind("diceBoard");
     Ref<BetControllerBDadu> betController = Bind("betController");
@@ -51,7 +56,7 @@ private:
     Ref<ChipFlights> chipFlights = BindSelf();
     Ref<SeatRing> seats = BindSelf();
 
-    // Index n is the area of bet kind n; 0 stands for none.
+    // Index n is the area of bet kind n, or null while it has had no chips; 0 stands for none.
     std::vector<Ref<PosChip>> stacks;
     Ref<PosChip> bankerChips;
     RoutineHandle paying;

@@ -84,6 +84,7 @@ void BDaduController::HandleTurn(int seconds) {
             std::min(OwnBalance::Current(), PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax));
     seats->StopTickSound();
     dealer->StopCountDown();
+    board->PrepareDice();
     StartBetting(seconds);
 }
 

@@ -1,70 +1,46 @@
 // One area of the dice board. Its caption, odds and dice come from its kind; `lit` brightens it as it glows.
+// The face is drawn as two pictures, plain and lit, in the colours below.
 import QtQuick
 import engine
 import app.ui.controls
+import games.bdadu.board
 
 TapArea {
     id: root
 
+    property string caption
+    property list<int> dice
     property int kind: 0
     property real lit: 0
+    property string odds
     property bool tall: height > 70
 
     pressedScale: 0.97
 
-    Rectangle {
+    AreaFace {
         anchors.fill: parent
-        border.color: Qt.rgba(0.96, 0.77, 0.32, 0.55 + 0.45 * root.lit)
-        border.width: 1.5
-        // From the board's teal to its light cyan.
-        color: Qt.rgba(0, (86 + 161 * root.lit) / 255, (89 + 166 * root.lit) / 255, (100 + 100 * root.lit) / 255)
+        // From the board's teal to its light cyan, and the captions from white and gold to dark.
+        borderColor: Qt.rgba(0.96, 0.77, 0.32, 0.55)
+        borderWidth: 1.5
+        caption: root.caption
+        captionColor: "white"
+        captionFont.family: Theme.bodyFont
+        captionFont.pixelSize: root.tall ? Theme.fontBody : Theme.fontSmall
+        captionFont.weight: Font.Black
+        color: Qt.rgba(0, 86 / 255, 89 / 255, 100 / 255)
+        dice: root.dice
+        dieSize: root.tall ? 24 : 21
+        lit: root.lit
+        litBorderColor: Qt.rgba(0.96, 0.77, 0.32, 1)
+        litCaptionColor: Qt.tint("white", Qt.rgba(0, 0, 0, 0.8))
+        litColor: Qt.rgba(0, 1, 1, 200 / 255)
+        litOddsColor: Qt.tint(Theme.goldLight, Qt.rgba(0, 0, 0, 0.8))
+        odds: root.odds
+        oddsColor: Theme.goldLight
+        oddsFont.family: Theme.bodyFont
+        oddsFont.pixelSize: Theme.fontSmall - 1
+        oddsFont.weight: Font.Medium
         radius: 7
-    }
-    Column {
-        anchors.centerIn: parent
         spacing: root.tall ? 3 : 1
-
-        Label {
-            id: caption
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            bold: true
-            color: Qt.tint("white", Qt.rgba(0, 0, 0, 0.8 * root.lit))
-            size: root.tall ? Theme.fontBody : Theme.fontSmall
-            visible: text !== ""
-        }
-        Grid {
-            anchors.horizontalCenter: parent.horizontalCenter
-            // Three dice in a narrow area stand two over one.
-            columns: Math.max(1, Math.floor((root.width - 6) / (die0.width + 2)))
-            spacing: 2
-            visible: die0.source !== ""
-
-            Die {
-                id: die0
-
-                anchors.verticalCenter: undefined
-                width: root.tall ? 24 : 21
-            }
-            Die {
-                id: die1
-
-                anchors.verticalCenter: undefined
-                width: die0.width
-            }
-            Die {
-                id: die2
-
-                anchors.verticalCenter: undefined
-                width: die0.width
-            }
-        }
-        Label {
-            id: odds
-
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: Qt.tint(Theme.goldLight, Qt.rgba(0, 0, 0, 0.8 * root.lit))
-            size: Theme.fontSmall - 1
-        }
     }
 }

@@ -354,7 +354,4 @@ Node {
     BDaduWin {
         id: winBanner
     }
-    BDaduTutorial {
-        id: tutorial
-    }
 }

@@ -29,11 +29,18 @@ Vec3 TableBDadu::Squared(Vec3 euler) {
 
 void TableBDadu::OnCreated() {
     diceTotal->SetActive(false);
-    const ClipSet& clips = ClipSet::Load(ClipFile);
-    for (std::size_t index = 0; index < dices.size(); ++index) {
-        dices[index]->clips->SetClips(clips);
+    for (std::size_t index = 0; index < dices.size(); ++index)
         dices[index]->SetShadow(*shadows.at(index));
-    }
+}
+
+// The throws are read once in the process, when the first table needs them, and not while it is built.
+void TableBDadu::PrepareDice() {
+    if (prepared)
+        return;
+    prepared = true;
+    const ClipSet& clips = ClipSet::Load(ClipFile);
+    for (const Ref<DiceCube>& die : dices)
+        die->clips->SetClips(clips);
 }
 
 void TableBDadu::OnStart() {
@@ -57,6 +64,7 @@ void TableBDadu::Roll(const DiceData& roll) {
     isAnimating = true;
     moving.Kill();
     Audio::PlayOneShot(EnumSound::dice);
+    PrepareDice();
     const ClipSet& clips = ClipSet::Load(ClipFile);
     for (std::size_t index = 0; index < dices.size(); ++index)
         if (roll.sides[index] > 0)

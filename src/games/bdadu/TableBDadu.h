@@ -23,6 +23,8 @@ public:
     // The angles that a die settles at: each to the nearest quarter turn, halves to the even one.
     static Vec3 Squared(Vec3 euler);
 
+    // Makes the dice ready to roll; a betting window, the quiet time before a roll, is the moment for it.
+    void PrepareDice();
     void Roll(const DiceData& diceData);
     void GoToStart(double duration = StartSeconds);
     void SetTouch(bool enable, std::function<void(int)> onBet = {});
@@ -56,6 +58,7 @@ private:
     Sequence moving;
     RoutineHandle awaiting;
     bool isAnimating = false;
+    bool prepared = false;
 };
 
 } // namespace games::bdadu

@@ -275,7 +275,7 @@ TEST_F(BDaduTable, TheTutorialPagesOnceATapHoweverOftenItOpens) {
     Open();
     platform::Settings::SetInt(BDaduTutorial::Setting, 0);
     Init();
-    BDaduTutorial& tutorial = *Game().tutorial;
+    BDaduTutorial& tutorial = Game().Tutorial();
     ASSERT_TRUE(tutorial.IsShowing());
     tutorial.Show();
     TapId("btnNext");
