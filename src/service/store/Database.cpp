@@ -97,7 +97,20 @@ QSqlQuery& Database::Run(const char* sql, const QVariantList& values) {
     return query;
 }
 
+void Database::Begin() {
+    settling.Emit();
+    Execute("SAVEPOINT work");
+    ++depth;
+}
+
+void Database::End() {
+    settling.Emit();
+    Execute("RELEASE work");
+    --depth;
+}
+
 void Database::RollBack() {
+    --depth;
     // These may fail, since after some errors SQLite has rolled back by itself.
     QSqlQuery query(QSqlDatabase::database(connection.name));
     query.exec("ROLLBACK TO work");

@@ -31,14 +31,14 @@ public:
     // All of the work or, when it throws, none. Transactions nest.
     template <class Work>
     auto Transaction(Work work) {
-        Execute("SAVEPOINT work");
+        Begin();
         try {
             if constexpr (std::is_void_v<decltype(work())>) {
                 work();
-                Execute("RELEASE work");
+                End();
             } else {
                 auto result = work();
-                Execute("RELEASE work");
+                End();
                 return result;
             }
         } catch (...) {
@@ -47,6 +47,11 @@ public:
         }
     }
 
+    bool InTransaction() const { return depth > 0; }
+
+    // Just before a transaction begins, and before one ends, nested ones too: what was held back to be
+    // written later must be written now, within the transaction that is ending or around the one beginning.
+    core::Signal<> settling;
     core::Signal<> rolledBack;
 
 private:
@@ -61,10 +66,14 @@ private:
 
     static QString CheckSound(const QString& path);
     QSqlQuery& Run(const char* sql, const QVariantList& values);
+    void Begin();
+    void End();
     void RollBack();
 
     Connection connection;
     std::map<const char*, QSqlQuery> statements;
+    // The transactions open, one within the other.
+    int depth = 0;
     // Gone before the connection, which then checkpoints what is left as it closes.
     std::unique_ptr<Checkpoints> checkpoints;
 };
