@@ -1,3 +1,4 @@
+#include "service/Errors.h"
 #include "service/store/Database.h"
 #include "service/store/Records.h"
 #include "support/TestService.h"
@@ -121,6 +122,40 @@ TEST(Database, KeepsItsLogShortUnderWritesThatNeverPause) {
     EXPECT_LT(longestLog, (Checkpoints::LongestLogPages + Checkpoints::LogPages) * PageBytes);
     EXPECT_FALSE(QFile::exists(path + "-wal"));
     EXPECT_EQ(Database(path).Scalar("SELECT count(*) FROM blobs").toInt(), Rows);
+}
+
+// Each kind of value comes back in the kind that it is kept as; an empty result is no row, and a failed
+// statement throws and leaves the next one to run.
+TEST(Database, GivesBackWhatWasBoundInTheKindItIsKeptAs) {
+    Database database({});
+    database.Execute("CREATE TABLE kept (id INTEGER PRIMARY KEY, value)");
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1500, Qt::UTC);
+    const struct {
+        QVariant bound;
+        QVariant read;
+    } cases[] = {
+        {7, qint64(7)},
+        {qint64(1) << 40, qint64(1) << 40},
+        {true, qint64(1)},
+        {2.5, 2.5},
+        {QString("Rp 1.000 \u2713"), QString("Rp 1.000 \u2713")},
+        {QString(), QString("")},
+        {QByteArray("\0\x81", 2), QByteArray("\0\x81", 2)},
+        {when, QString("1970-01-01T00:00:01.500Z")},
+    };
+    for (const auto& [bound, read] : cases) {
+        database.Execute("INSERT OR REPLACE INTO kept VALUES (1, ?)", {bound});
+        const QVariant value = database.Scalar("SELECT value FROM kept WHERE id = 1");
+        EXPECT_EQ(value.metaType(), read.metaType()) << bound.typeName();
+        EXPECT_EQ(value, read) << bound.typeName();
+    }
+    EXPECT_EQ(database.Execute("UPDATE kept SET value = NULL"), 1);
+    EXPECT_TRUE(database.Scalar("SELECT value FROM kept").isNull());
+    EXPECT_TRUE(database.Query("SELECT value FROM kept WHERE id = 2").empty());
+    EXPECT_FALSE(database.Scalar("SELECT value FROM kept WHERE id = ?", {2}).isValid());
+    EXPECT_THROW(database.Execute("INSERT INTO kept VALUES (1, 0)"), ServiceFailure);
+    EXPECT_THROW(database.Execute("SELECT nothing FROM nowhere"), ServiceFailure);
+    EXPECT_EQ(database.Query("SELECT id FROM kept").size(), 1u);
 }
 
 // A transaction writes each record once, as it ends, and yet every save counts in its version; what the
