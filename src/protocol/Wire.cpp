@@ -5,6 +5,7 @@
 #include <QCborStreamReader>
 #include <QCborValue>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -27,23 +28,31 @@ void Require(bool condition, const char* what) {
 }
 
 // Writes CBOR straight into the frame, each item in its shortest head and every container with its count,
-// as a stream writer would, without the device and the call per item that one costs.
+// as a stream writer would, without the device and the call per item that one costs. The bytes go through a
+// cursor into room made ahead, doubled when it runs out, and the frame is cut to what was written at the end.
 class Encoder {
 public:
-    explicit Encoder(QByteArray& bytes) : bytes(bytes) { bytes.reserve(128); }
-
     void operator()(int value) { Integer(value); }
     void operator()(qint64 value) { Tagged(Int64Tag, value); }
     void operator()(float value) { Tagged(FloatTag, static_cast<double>(value)); }
     void operator()(double value) {
-        bytes.append(char(0xfb));
-        Big(std::bit_cast<quint64>(value), 8);
+        char* at = Room(9);
+        *at = char(0xfb);
+        Big(at + 1, std::bit_cast<quint64>(value), 8);
     }
-    void operator()(bool value) { bytes.append(char(value ? 0xf5 : 0xf4)); }
+    void operator()(bool value) { *Room(1) = char(value ? 0xf5 : 0xf4); }
     void operator()(const QString& value) {
-        const QByteArray text = value.toUtf8();
-        Head(TextMajor, quint64(text.size()));
-        bytes.append(text);
+        // Most texts are plain ASCII, whose UTF-8 is one byte a character: those are copied as they are.
+        const QChar* text = value.constData();
+        const qsizetype size = value.size();
+        if (std::all_of(text, text + size, [](QChar unit) { return unit.unicode() < 0x80; })) {
+            Head(TextMajor, quint64(size));
+            std::transform(text, text + size, Room(size), [](QChar unit) { return char(unit.unicode()); });
+            return;
+        }
+        const QByteArray utf8 = value.toUtf8();
+        Head(TextMajor, quint64(utf8.size()));
+        std::copy(utf8.begin(), utf8.end(), Room(utf8.size()));
     }
     void operator()(const QDateTime& value) { Tagged(DateTimeTag, value.toMSecsSinceEpoch()); }
 
@@ -72,6 +81,11 @@ public:
     void operator()(const Reply& reply) { Array(ReplyKind, reply.id, reply.result); }
     void operator()(const Refusal& refusal) { Array(RefusalKind, refusal.id, refusal.code, refusal.message); }
 
+    QByteArray Take() {
+        bytes.truncate(used);
+        return std::move(bytes);
+    }
+
 private:
     enum Major : quint8 {
         UnsignedMajor = 0,
@@ -82,27 +96,36 @@ private:
         TagMajor = 6
     };
 
-    void Big(quint64 value, int size) {
+    static constexpr qsizetype FirstRoom = 128;
+
+    // Where the next `size` bytes go.
+    char* Room(qsizetype size) {
+        if (used + size > bytes.size()) {
+            bytes.resize(std::max({FirstRoom, 2 * bytes.size(), used + size}));
+            base = bytes.data();
+        }
+        return base + std::exchange(used, used + size);
+    }
+    static void Big(char* at, quint64 value, int size) {
         for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
-            bytes.append(char((value >> shift) & 0xff));
+            *at++ = char((value >> shift) & 0xff);
     }
     void Head(Major major, quint64 argument) {
-        const auto first = [&](int low) { bytes.append(char((major << 5) | low)); };
+        const auto first = [&](int low, int size) {
+            char* at = Room(1 + size);
+            *at = char((major << 5) | low);
+            Big(at + 1, argument, size);
+        };
         if (argument < 24)
-            first(int(argument));
-        else if (argument <= 0xff) {
-            first(24);
-            Big(argument, 1);
-        } else if (argument <= 0xffff) {
-            first(25);
-            Big(argument, 2);
-        } else if (argument <= 0xffffffff) {
-            first(26);
-            Big(argument, 4);
-        } else {
-            first(27);
-            Big(argument, 8);
-        }
+            first(int(argument), 0);
+        else if (argument <= 0xff)
+            first(24, 1);
+        else if (argument <= 0xffff)
+            first(25, 2);
+        else if (argument <= 0xffffffff)
+            first(26, 4);
+        else
+            first(27, 8);
     }
     void Integer(qint64 value) {
         if (value >= 0)
@@ -123,7 +146,9 @@ private:
         ((*this)(elements), ...);
     }
 
-    QByteArray& bytes;
+    QByteArray bytes;
+    char* base = nullptr;
+    qsizetype used = 0;
 };
 
 qint64 ReadInt64(const QCborValue& value) {
@@ -213,15 +238,15 @@ QCborValue Parse(const QByteArray& bytes) {
 } // namespace
 
 QByteArray EncodeFrame(const Frame& frame) {
-    QByteArray bytes;
-    std::visit(Encoder(bytes), frame);
-    return bytes;
+    Encoder encoder;
+    std::visit([&](const auto& kind) { encoder(kind); }, frame);
+    return encoder.Take();
 }
 
 QByteArray EncodeObject(const DatabaseObject& object) {
-    QByteArray bytes;
-    Encoder{bytes}(object);
-    return bytes;
+    Encoder encoder;
+    encoder(object);
+    return encoder.Take();
 }
 
 Frame DecodeFrame(const QByteArray& bytes) {

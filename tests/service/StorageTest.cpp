@@ -1,4 +1,6 @@
+#include "service/Errors.h"
 #include "service/store/Database.h"
+#include "service/store/Records.h"
 #include "support/TestService.h"
 
 #include <QDir>
@@ -120,6 +122,99 @@ TEST(Database, KeepsItsLogShortUnderWritesThatNeverPause) {
     EXPECT_LT(longestLog, (Checkpoints::LongestLogPages + Checkpoints::LogPages) * PageBytes);
     EXPECT_FALSE(QFile::exists(path + "-wal"));
     EXPECT_EQ(Database(path).Scalar("SELECT count(*) FROM blobs").toInt(), Rows);
+}
+
+// Each kind of value comes back in the kind that it is kept as; an empty result is no row, and a failed
+// statement throws and leaves the next one to run.
+TEST(Database, GivesBackWhatWasBoundInTheKindItIsKeptAs) {
+    Database database({});
+    database.Execute("CREATE TABLE kept (id INTEGER PRIMARY KEY, value)");
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1500, Qt::UTC);
+    const struct {
+        QVariant bound;
+        QVariant read;
+    } cases[] = {
+        {7, qint64(7)},
+        {qint64(1) << 40, qint64(1) << 40},
+        {true, qint64(1)},
+        {2.5, 2.5},
+        {QString("Rp 1.000 \u2713"), QString("Rp 1.000 \u2713")},
+        {QString(), QString("")},
+        {QByteArray("\0\x81", 2), QByteArray("\0\x81", 2)},
+        {when, QString("1970-01-01T00:00:01.500Z")},
+    };
+    for (const auto& [bound, read] : cases) {
+        database.Execute("INSERT OR REPLACE INTO kept VALUES (1, ?)", {bound});
+        const QVariant value = database.Scalar("SELECT value FROM kept WHERE id = 1");
+        EXPECT_EQ(value.metaType(), read.metaType()) << bound.typeName();
+        EXPECT_EQ(value, read) << bound.typeName();
+    }
+    EXPECT_EQ(database.Execute("UPDATE kept SET value = NULL"), 1);
+    EXPECT_TRUE(database.Scalar("SELECT value FROM kept").isNull());
+    EXPECT_TRUE(database.Query("SELECT value FROM kept WHERE id = 2").empty());
+    EXPECT_FALSE(database.Scalar("SELECT value FROM kept WHERE id = ?", {2}).isValid());
+    EXPECT_THROW(database.Execute("INSERT INTO kept VALUES (1, 0)"), ServiceFailure);
+    EXPECT_THROW(database.Execute("SELECT nothing FROM nowhere"), ServiceFailure);
+    EXPECT_EQ(database.Query("SELECT id FROM kept").size(), 1u);
+}
+
+// A transaction writes each record once, as it ends, and yet every save counts in its version; what the
+// transaction saved is found again even after the cache has let go of it, and is on disk once it ends.
+TEST(Records, WriteWhatATransactionSavedOnceAsItEnds) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("test.sqlite");
+    // More than the cache holds, so that the first of them has left it before the end.
+    constexpr int Many = 3000;
+    {
+        Database database(path);
+        Records records(database);
+        records.Put("players", "ann", {{"Chips", 1.0}});
+        database.Transaction([&] {
+            for (int save = 2; save <= 4; ++save)
+                EXPECT_EQ(records.Put("players", "ann", {{"Chips", double(save)}}).Version(), save);
+            for (int other = 0; other < Many; ++other)
+                records.Put("players", QString::number(other), {{"Chips", double(other)}});
+            const std::optional<DatabaseObject> ann = records.Load("players", "ann");
+            ASSERT_TRUE(ann);
+            EXPECT_EQ(ann->GetDouble("Chips"), 4);
+            EXPECT_EQ(ann->Version(), 4);
+            EXPECT_EQ(records.LoadOrNew("players", "0").Version(), 1);
+            EXPECT_EQ(records.LoadAll("players").size(), Many + 1);
+        });
+    }
+    Database database(path);
+    Records records(database);
+    EXPECT_EQ(records.LoadAll("players").size(), Many + 1);
+    const std::optional<DatabaseObject> ann = records.Load("players", "ann");
+    ASSERT_TRUE(ann);
+    EXPECT_EQ(ann->GetDouble("Chips"), 4);
+    EXPECT_EQ(ann->Version(), 4);
+}
+
+// An inner transaction that fails takes its own saves with it, and leaves those of the one around it.
+TEST(Records, ForgetWhatAFailedTransactionSaved) {
+    Database database({});
+    Records records(database);
+    database.Transaction([&] {
+        records.Put("players", "ann", {{"Chips", 5.0}});
+        EXPECT_THROW(database.Transaction([&] {
+            records.Put("players", "ann", {{"Chips", 6.0}});
+            records.Put("players", "bob", {{"Chips", 7.0}});
+            throw std::runtime_error("no");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(records.LoadOrNew("players", "ann").GetDouble("Chips"), 5);
+        records.Put("players", "cid", {{"Chips", 8.0}});
+    });
+    EXPECT_THROW(database.Transaction([&] {
+        records.Put("players", "cid", {{"Chips", 9.0}});
+        throw std::runtime_error("no");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(database.Scalar("SELECT count(*) FROM records").toInt(), 2);
+    EXPECT_EQ(records.LoadOrNew("players", "ann").Version(), 1);
+    EXPECT_FALSE(records.Load("players", "bob"));
+    EXPECT_EQ(records.LoadOrNew("players", "cid").GetDouble("Chips"), 8);
 }
 
 } // namespace

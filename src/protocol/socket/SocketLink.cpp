@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 constexpr auto PulseInterval = 10s;
 constexpr int MaxSilentPulses = 3;
 constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
+// A link keeps the room of what it last wrote for the next pass, up to this much.
+constexpr qsizetype KeptRoomBytes = 4 * 1024;
 
 // A server's binary message as one final frame, unmasked, as the WebSocket would write it itself.
 void AppendFrame(QByteArray& out, const QByteArray& payload) {
@@ -39,8 +42,12 @@ void AppendFrame(QByteArray& out, const QByteArray& payload) {
         for (int shift = 56; shift >= 0; shift -= 8)
             header[length++] = char(size >> shift);
     }
-    out.append(header, length);
-    out.append(payload);
+    // One growth for both, which doubles the room as it runs out.
+    const qsizetype at = out.size();
+    out.resize(at + length + payload.size());
+    char* to = out.data() + at;
+    std::memcpy(to, header, std::size_t(length));
+    std::memcpy(to + length, payload.constData(), std::size_t(payload.size()));
 }
 
 } // namespace
@@ -149,18 +156,22 @@ void SocketLink::Flush() {
 void SocketLink::WriteOutgoing() {
     if (outgoing.isEmpty())
         return;
-    const QByteArray bytes = std::exchange(outgoing, {});
     // A connection that has ended or is ending takes nothing more, as the WebSocket would take nothing.
-    if (!carrier || carrier->state() != QAbstractSocket::ConnectedState)
-        return;
-    qsizetype written = 0;
-    if (carrier->bytesToWrite() == 0) {
-        const auto sent = ::send(int(carrier->socketDescriptor()), bytes.constData(),
-                                 std::size_t(bytes.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
-        written = std::max<qsizetype>(sent, 0);
+    if (carrier && carrier->state() == QAbstractSocket::ConnectedState) {
+        qsizetype written = 0;
+        if (carrier->bytesToWrite() == 0) {
+            const auto sent = ::send(int(carrier->socketDescriptor()), outgoing.constData(),
+                                     std::size_t(outgoing.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+            written = std::max<qsizetype>(sent, 0);
+        }
+        // The carrier copies what it keeps.
+        if (written < outgoing.size())
+            carrier->write(outgoing.constData() + written, outgoing.size() - written);
     }
-    if (written < bytes.size())
-        carrier->write(bytes.constData() + written, bytes.size() - written);
+    if (outgoing.capacity() > KeptRoomBytes)
+        outgoing = {};
+    else
+        outgoing.resize(0);
 }
 
 void SocketLink::CheckPulse() {

@@ -17,10 +17,12 @@ constexpr double LastToActWorth = 0.04;
 double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int opponents, int trials,
                        core::Random& random) {
     const rules::CardMask known = rules::MaskOf(hole) | rules::MaskOf(board);
-    rules::Cards unseen;
+    const rules::CardMask shown = rules::MaskOf(board);
+    // The unseen cards by their masks, which the trials shuffle as they would the cards.
+    std::vector<rules::CardMask> unseen;
     for (const rules::RMCard& card : rules::CardDeck())
-        if (!(rules::MaskOf(card) & known))
-            unseen.push_back(card);
+        if (const rules::CardMask mask = rules::MaskOf(card); !(mask & known))
+            unseen.push_back(mask);
     const std::size_t missing = std::size_t(HoldemRound::BoardCards) - board.size();
     const std::size_t needed = missing + 2 * std::size_t(opponents);
     if (opponents <= 0 || needed > unseen.size())
@@ -34,16 +36,15 @@ double HoldemWinChance(const rules::Cards& hole, const rules::Cards& board, int 
         // Only the first cards are drawn, each from what is left.
         for (std::size_t i = 0; i < needed; ++i)
             std::swap(unseen[i], unseen[i + std::size_t(draws.Int(0, int(unseen.size() - i) - 1))]);
-        rules::CardMask common = rules::MaskOf(board);
+        rules::CardMask common = shown;
         for (std::size_t i = 0; i < missing; ++i)
-            common |= rules::MaskOf(unseen[i]);
+            common |= unseen[i];
         const rules::PokerStrength own = rules::StrengthOf(common | known);
         int ties = 0;
         bool beaten = false;
         for (int opponent = 0; opponent < opponents && !beaten; ++opponent) {
             const std::size_t first = missing + 2 * std::size_t(opponent);
-            const rules::PokerStrength other =
-                rules::StrengthOf(common | rules::MaskOf(unseen[first]) | rules::MaskOf(unseen[first + 1]));
+            const rules::PokerStrength other = rules::StrengthOf(common | unseen[first] | unseen[first + 1]);
             beaten = other > own;
             ties += other == own ? 1 : 0;
         }

@@ -24,10 +24,17 @@ DatabaseObject Read(const QString& table, const Database::Row& row) {
 Records::Records(Database& database) : database(database), cache(CachedRecords) {
     database.Execute("CREATE TABLE IF NOT EXISTS records (name TEXT NOT NULL, key TEXT NOT NULL, "
                      "version INTEGER NOT NULL, data BLOB NOT NULL, PRIMARY KEY (name, key))");
-    database.rolledBack.Add(this, [this] { cache.clear(); });
+    database.settling.Add(this, [this] { WriteHeld(); });
+    database.rolledBack.Add(this, [this] {
+        held.clear();
+        cache.clear();
+    });
 }
 
 std::optional<DatabaseObject> Records::Load(const QString& table, const QString& key) {
+    // The cache may have let go of a record that is still to be written.
+    if (const auto found = held.find({table, key}); found != held.end())
+        return found->second;
     if (const DatabaseObject* cached = cache.object({table, key}))
         return *cached;
     const auto rows =
@@ -46,6 +53,7 @@ DatabaseObject Records::LoadOrNew(const QString& table, const QString& key) {
 }
 
 std::vector<DatabaseObject> Records::LoadAll(const QString& table) {
+    WriteHeld();
     std::vector<DatabaseObject> records;
     for (const auto& row :
          database.Query("SELECT key, version, data FROM records WHERE name = ? ORDER BY key", {table}))
@@ -55,19 +63,35 @@ std::vector<DatabaseObject> Records::LoadAll(const QString& table) {
 
 DatabaseObject Records::Put(const QString& table, const QString& key, DatabaseObject record) {
     const qint64 version = LoadOrNew(table, key).Version() + 1;
-    database.Execute("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?)",
-                     {table, key, version, protocol::EncodeObject(record)});
     record.MarkStored(table, key, version);
-    cache.insert({table, key}, new DatabaseObject(record));
+    const Address address{table, key};
+    if (database.InTransaction())
+        held.insert_or_assign(address, record);
+    else
+        Write(address, record);
+    cache.insert(address, new DatabaseObject(record));
     return record;
 }
 
+void Records::Write(const Address& address, const DatabaseObject& record) {
+    database.Execute("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?)",
+                     {address.first, address.second, record.Version(), protocol::EncodeObject(record)});
+}
+
+// In the transaction that ends or, when one begins, in the one around it.
+void Records::WriteHeld() {
+    for (auto next = held.begin(); next != held.end(); next = held.erase(next))
+        Write(next->first, next->second);
+}
+
 void Records::Delete(const QString& table, const QString& key) {
+    held.erase({table, key});
     database.Execute("DELETE FROM records WHERE name = ? AND key = ?", {table, key});
     cache.remove({table, key});
 }
 
 void Records::Clear(const QString& table) {
+    std::erase_if(held, [&](const auto& entry) { return entry.first.first == table; });
     database.Execute("DELETE FROM records WHERE name = ?", {table});
     cache.clear();
 }

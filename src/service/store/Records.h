@@ -1,6 +1,8 @@
 #pragma once
 
 // The player database: named tables of database objects, each found by its key and counting its saves.
+// Within a transaction a record is written once, as it stands when the transaction ends, however often it
+// was saved in it: the end of a round saves a player's record for each thing that it counts.
 
 #include "protocol/Operations.h"
 #include "service/store/Database.h"
@@ -32,8 +34,13 @@ public:
 private:
     using Address = std::pair<QString, QString>;
 
+    void Write(const Address& address, const DatabaseObject& record);
+    void WriteHeld();
+
     Database& database;
     QCache<Address, DatabaseObject> cache;
+    // What the open transaction has saved and not yet written, each with its new version.
+    std::map<Address, DatabaseObject> held;
 };
 
 } // namespace service
