@@ -4,6 +4,7 @@
 #include "games/qiuqiu/QiuQiuScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/QiuQiu.h"
+#include "support/ToastCover.h"
 
 using namespace protocol::literals;
 
@@ -252,23 +253,11 @@ TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
         Advance(3);
         PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
         Advance(0.3);
-        ASSERT_TRUE(FindId("toastMessage"));
-        const QQuickItem& message = *FindId("toastMessage");
-        const QPointF middle = message.mapRectToScene(message.boundingRect()).center();
-        const qreal width = message.property("contentWidth").toReal() + 64;
-        const qreal height = message.property("contentHeight").toReal() + 32;
-        const QRectF toast(middle - QPointF(width / 2, height / 2), QSizeF(width, height));
+        const QRectF toast = support::ToastBubble(*this);
+        ASSERT_FALSE(toast.isEmpty());
         // Seats' names and stacks, bets, the pot and the room's line are all text on the felt.
         int texts = 0;
-        for (const QQuickItem* item : VisibleItems()) {
-            const QString text = item->property("text").toString();
-            if (item == &message || text.isEmpty() || item->property("contentWidth").toReal() <= 0)
-                continue;
-            const QRectF box = item->mapRectToScene(item->boundingRect());
-            const qreal shown = std::min(item->property("contentWidth").toReal(), box.width());
-            const QRectF words(box.center().x() - shown / 2,
-                               box.center().y() - item->property("contentHeight").toReal() / 2, shown,
-                               item->property("contentHeight").toReal());
+        for (const auto& [text, words] : support::ShownWords(*this)) {
             ++texts;
             EXPECT_FALSE(toast.intersects(words))
                 << core::EnumName(language).toStdString() << ": " << text.toStdString();
