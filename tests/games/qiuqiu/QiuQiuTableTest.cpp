@@ -177,17 +177,21 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
 }
 
-TEST_F(QiuQiuTable, NoOneDealtInWhileTheRingTurnsIsToldToWaitForTheNextHand) {
-    for (const bool dealt : {false, true}) {
-        ownSit = 2;
-        Open();
-        Game().SetRotateSit(true);
-        Join(2);
-        if (dealt)
-            Blinds({1, 2});
-        Advance(1.5);
-        EXPECT_EQ(Sees("please wait for next hand"), !dealt) << dealt;
-    }
+// Told at once to wait, a player whom the next hand deals in, while the ring turns or just after, no longer
+// is.
+TEST_F(QiuQiuTable, NoOneDealtInIsToldToWaitForTheNextHand) {
+    for (const bool rotates : {true, false})
+        for (const bool dealt : {false, true}) {
+            ownSit = 2;
+            Open();
+            Game().SetRotateSit(rotates);
+            Join(2);
+            Advance(0.3);
+            if (dealt)
+                Blinds({1, 2});
+            Advance(1.2);
+            EXPECT_EQ(Sees("please wait for next hand"), !dealt) << rotates << dealt;
+        }
 }
 
 TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
