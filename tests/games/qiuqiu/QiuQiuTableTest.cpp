@@ -238,7 +238,7 @@ TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
     EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");
 }
 
-TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
+TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountTileAndTheRoomLineInSight) {
     const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
     for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
         ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
@@ -267,5 +267,17 @@ TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
                 << core::EnumName(language).toStdString() << ": " << text.toStdString();
         }
         EXPECT_GT(texts, 20);
+        int tiles = 0;
+        std::vector<const PosCard*> rows{Game().tiles->posTurn.Get()};
+        for (const int sit : all)
+            rows.push_back(Game().ring->At(sit).posCard.Get());
+        for (const PosCard* row : rows)
+            for (const Card* tile : row->CardList) {
+                const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(tile->node).Item();
+                ++tiles;
+                EXPECT_FALSE(toast.intersects(item.mapRectToScene(item.boundingRect())))
+                    << core::EnumName(language).toStdString() << ": tile " << tile->faceIdx;
+            }
+        EXPECT_EQ(tiles, 3 * 7);
     }
 }
