@@ -1,6 +1,8 @@
 // The betting half of a round: the room's messages of the blinds, bets and deals, and each seat's turn with
 // the answer made ahead of it.
 
+#include "app/ui/loading/LoadingBar.h"
+#include "core/Clock.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "protocol/tables/QiuQiu.h"
 #include "table/base/OwnSeat.h"
@@ -12,7 +14,12 @@ using namespace qiuqiu;
 namespace wire = protocol::qiuqiu;
 
 void QiuQiuController::AddBettingHandlers() {
-    room->On(wire::Blinds, [this](const Message& m) { bets->HandleBlind(ReadBlinds(m)); });
+    room->On(wire::Blinds, [this](const Message& m) {
+        bets->HandleBlind(ReadBlinds(m));
+        // A hand that deals in a player just told to wait for the next one takes that word back.
+        if (PIO::userHasTurn && core::Clock::Current().Now() < std::exchange(waitBarUntil, 0))
+            LoadingBar::Get().Hide(true);
+    });
     room->On(wire::Deal, [this](const Message& m) { deals->HandleCard(ReadDealt(m)); });
     room->On(wire::Missed, [this](const Message& m) { deals->HandleFolded(ReadDealt(m)); });
     room->On(wire::Turn, [this](const Message& m) { HandleTurn(ReadTurn(m)); });

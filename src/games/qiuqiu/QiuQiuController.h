@@ -81,6 +81,8 @@ private:
     EnumLayout currentLayout = EnumLayout::simple;
     bool rotateSit = false;
     int dllVersion = 0;
+    // Until when the bar that tells a newly seated player to wait for the next hand shows.
+    double waitBarUntil = 0;
 };
 
 } // namespace games

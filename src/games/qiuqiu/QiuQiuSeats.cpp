@@ -2,6 +2,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
+#include "core/Clock.h"
 #include "games/qiuqiu/QiuQiuController.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/Common.h"
@@ -78,9 +79,11 @@ void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     betController->Show(Guard([this] { HandleStand(true); }));
     const QString greeted = turnsRing ? record.occupant.firstname + " " : QString();
     // Asked again when the ring has turned: the next hand may have dealt the player in meanwhile.
-    const auto welcome = [greeted] {
-        if (!PIO::userHasTurn)
-            LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
+    const auto welcome = [this, greeted] {
+        if (PIO::userHasTurn)
+            return;
+        LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
+        waitBarUntil = core::Clock::Current().Now() + BarSeconds;
     };
     if (rotateSit)
         ring->BringToBottom(record.sit, welcome);

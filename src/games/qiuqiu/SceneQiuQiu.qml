@@ -3,11 +3,12 @@ import QtQuick
 import games.table
 
 RingTable {
-    // Where a toast rests: between the top seats' name plates, under the room's line and over the pot. A long
-    // message shrinks to fit there.
-    property real toastHeight: 62
-    property real toastWidth: 520
-    property real toastY: 212
+    // Where a toast rests: in the middle of the felt, under the pot and between the lower seats' bets, above
+    // the tiles before the player's own seat: the top seats' tiles lie beside the room's line. A long message
+    // shrinks to fit there.
+    property real toastHeight: 60
+    property real toastWidth: 360
+    property real toastY: 346
 
     logoSource: "table/logo_qiuqiu"
 }

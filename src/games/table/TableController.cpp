@@ -50,6 +50,8 @@ void TableController::OnStart() {
     // The scene names the band where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
         PopupToast::Band band{.y = toastY.toDouble()};
+        if (const QVariant x = node.Object().property("toastX"); x.isValid())
+            band.x = x.toDouble();
         if (const QVariant width = node.Object().property("toastWidth"); width.isValid())
             band.width = width.toDouble();
         if (const QVariant height = node.Object().property("toastHeight"); height.isValid())

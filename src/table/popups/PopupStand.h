@@ -11,8 +11,9 @@ public:
     static constexpr auto Template = "table/popups/PopupStand.qml";
     using Component::Component;
 
-    // `key` names the notice, when it is not the usual one. The bar lies along the bottom, or `raised` over
-    // the felt where the seat's hand there plays on while its player sits out.
+    // `key` names the notice, when it is not the usual one. The bar lies along the bottom, or `raised` on the
+    // felt's lower rail where the seat's hand there plays on while its player sits out, above that hand and
+    // below the tiles that the seats open at the round's end.
     void Show(OnCallback onReplay, const QString& key = {}, bool raised = false);
     // The answer to the replay request: true removes the bar, false lets the player try again.
     void HandleAnswer(bool seated);

@@ -4,13 +4,14 @@ import app.ui.controls
 TapArea {
     id: root
 
-    // Over the felt, where the table's own hand along the bottom must stay in sight.
+    // Raised onto the felt's lower rail, between the seats' opened tiles and the table's own hand along the
+    // bottom, both of which must stay in sight.
     property bool raised: false
 
-    height: 76
+    height: raised ? 54 : 76
     width: 620
     x: (Theme.stageWidth - width) / 2
-    y: raised ? 440 : Theme.stageHeight - height - Theme.gap
+    y: raised ? 518 : Theme.stageHeight - height - Theme.gap
 
     Panel {
         anchors.fill: parent

@@ -7,6 +7,7 @@
 
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Gaple.h"
+#include "support/ToastCover.h"
 #include <set>
 
 using namespace protocol::literals;
@@ -240,6 +241,56 @@ TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {
     Advance(5);
     TapText(SingletonLanguange::Get("Generic027"));
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::KeepPlaying>()));
+}
+
+// While the room plays a standing player's tiles out, the bar to sit again hides neither that hand nor, at
+// the round's end, any seat's opened tiles, name or stack.
+TEST_F(GapleTable, TheStandBarLeavesTheHandPlayingOnAndEveryOpenedRowInSight) {
+    StartRound();
+    TapId("buttonStand");
+    Settle();
+    TapText("OK");
+    Settle();
+    Advance(5);
+    QQuickItem* bar = nullptr;
+    for (QQuickItem* item : VisibleItems())
+        if (item->property("text").toString() == SingletonLanguange::Get("Generic027"))
+            bar = item->parentItem();
+    ASSERT_TRUE(bar);
+    const QRectF barRect = bar->mapRectToScene(bar->boundingRect());
+    const auto covered = [&](const PosCard& row) {
+        int hidden = 0;
+        for (const Card* card : row.CardList) {
+            const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(card->node).Item();
+            hidden += barRect.intersects(item.mapRectToScene(item.boundingRect())) ? 1 : 0;
+        }
+        return hidden;
+    };
+    Turn(1, true);
+    ASSERT_EQ(TurnRow().Count(), 3);
+    EXPECT_EQ(covered(TurnRow()), 0);
+
+    // Six tiles a seat, each seat's its own.
+    Message stop =
+        protocol::Begin<wire::Stop>("dead end"_f = true, "seats"_f = "1~3~5~7~", "finisher"_f = 0, "");
+    Message open = protocol::Begin<wire::Open>();
+    int face = 0;
+    for (const int sit : gaple::sitAvailable)
+        for (int tile = 0; tile < 6; ++tile) {
+            protocol::AddRecord<wire::Stop>(stop, "seat"_f = sit, "tile"_f = -1);
+            protocol::AddRecord<wire::Open>(open, "seat"_f = sit, "tile"_f = face++);
+        }
+    Tell(stop, 5);
+    Tell(open, 2);
+    for (const int sit : gaple::sitAvailable) {
+        ASSERT_EQ(Corner(sit).posOpen->Count(), 6) << sit;
+        EXPECT_EQ(covered(*Corner(sit).posOpen), 0) << sit;
+    }
+    for (const auto& [text, words] : support::ShownWords(*this)) {
+        if (text.startsWith('$') || text.contains("Budi")) {
+            EXPECT_FALSE(barRect.intersects(words)) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(GapleTable, ASuspendedAppStandsUpButAnUnfocusedOneDoesNot) {

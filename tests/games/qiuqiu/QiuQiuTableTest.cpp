@@ -4,6 +4,7 @@
 #include "games/qiuqiu/QiuQiuScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/QiuQiu.h"
+#include "support/ToastCover.h"
 
 using namespace protocol::literals;
 
@@ -176,17 +177,21 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
     EXPECT_EQ(PIO::userSitNo, PIO::noSeat);
 }
 
-TEST_F(QiuQiuTable, NoOneDealtInWhileTheRingTurnsIsToldToWaitForTheNextHand) {
-    for (const bool dealt : {false, true}) {
-        ownSit = 2;
-        Open();
-        Game().SetRotateSit(true);
-        Join(2);
-        if (dealt)
-            Blinds({1, 2});
-        Advance(1.5);
-        EXPECT_EQ(Sees("please wait for next hand"), !dealt) << dealt;
-    }
+// Told at once to wait, a player whom the next hand deals in, while the ring turns or just after, no longer
+// is.
+TEST_F(QiuQiuTable, NoOneDealtInIsToldToWaitForTheNextHand) {
+    for (const bool rotates : {true, false})
+        for (const bool dealt : {false, true}) {
+            ownSit = 2;
+            Open();
+            Game().SetRotateSit(rotates);
+            Join(2);
+            Advance(0.3);
+            if (dealt)
+                Blinds({1, 2});
+            Advance(1.2);
+            EXPECT_EQ(Sees("please wait for next hand"), !dealt) << rotates << dealt;
+        }
 }
 
 TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
@@ -233,7 +238,7 @@ TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
     EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");
 }
 
-TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
+TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountTileAndTheRoomLineInSight) {
     const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
     for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
         ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
@@ -252,27 +257,27 @@ TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountAndTheRoomLineInSight) {
         Advance(3);
         PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
         Advance(0.3);
-        ASSERT_TRUE(FindId("toastMessage"));
-        const QQuickItem& message = *FindId("toastMessage");
-        const QPointF middle = message.mapRectToScene(message.boundingRect()).center();
-        const qreal width = message.property("contentWidth").toReal() + 64;
-        const qreal height = message.property("contentHeight").toReal() + 32;
-        const QRectF toast(middle - QPointF(width / 2, height / 2), QSizeF(width, height));
+        const QRectF toast = support::ToastBubble(*this);
+        ASSERT_FALSE(toast.isEmpty());
         // Seats' names and stacks, bets, the pot and the room's line are all text on the felt.
         int texts = 0;
-        for (const QQuickItem* item : VisibleItems()) {
-            const QString text = item->property("text").toString();
-            if (item == &message || text.isEmpty() || item->property("contentWidth").toReal() <= 0)
-                continue;
-            const QRectF box = item->mapRectToScene(item->boundingRect());
-            const qreal shown = std::min(item->property("contentWidth").toReal(), box.width());
-            const QRectF words(box.center().x() - shown / 2,
-                               box.center().y() - item->property("contentHeight").toReal() / 2, shown,
-                               item->property("contentHeight").toReal());
+        for (const auto& [text, words] : support::ShownWords(*this)) {
             ++texts;
             EXPECT_FALSE(toast.intersects(words))
                 << core::EnumName(language).toStdString() << ": " << text.toStdString();
         }
         EXPECT_GT(texts, 20);
+        int tiles = 0;
+        std::vector<const PosCard*> rows{Game().tiles->posTurn.Get()};
+        for (const int sit : all)
+            rows.push_back(Game().ring->At(sit).posCard.Get());
+        for (const PosCard* row : rows)
+            for (const Card* tile : row->CardList) {
+                const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(tile->node).Item();
+                ++tiles;
+                EXPECT_FALSE(toast.intersects(item.mapRectToScene(item.boundingRect())))
+                    << core::EnumName(language).toStdString() << ": tile " << tile->faceIdx;
+            }
+        EXPECT_EQ(tiles, 3 * 7);
     }
 }

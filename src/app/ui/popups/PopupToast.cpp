@@ -19,6 +19,7 @@ void PopupToast::ShowThenHide(const QString& msg, double secToHide, bool isAdmin
     KillOwnTweens();
     SetProperty("admin", isAdmin);
     const Band& band = isAdmin ? Usual : resting;
+    SetProperty("restingX", band.x);
     SetProperty("restingY", band.y);
     SetProperty("restingWidth", band.width);
     SetProperty("restingHeight", band.height);

@@ -6,8 +6,10 @@
 
 namespace app {
 
-// Where the middle of a toast rests, in stage pixels from the top, and the box its words fit in.
+// Where the middle of a toast rests, in stage pixels from the top and from the left, and the box its words
+// fit in.
 struct ToastBand {
+    double x = 640;
     double y = 190;
     double width = 700;
     double height = 120;

@@ -5,13 +5,14 @@ Item {
     id: root
 
     property bool admin: false
+    property real restingX: Theme.stageWidth / 2
     property real restingY: 190
     property real restingWidth: 700
     property real restingHeight: 120
 
     height: admin ? 220 : restingHeight
     width: admin ? 900 : restingWidth
-    x: (Theme.stageWidth - width) / 2
+    x: admin ? (Theme.stageWidth - width) / 2 : restingX - width / 2
     y: restingY - height / 2
 
     // The bubble hugs its text inside the toast's rectangle, so that a few words do not hide the table.
