@@ -63,7 +63,7 @@ TEST_F(TableObjectShots, seats) {
     seats[8]->AddValue(150, "PTS");
     seats[9]->SetValue(-1500, 3, 3, true);
     seats[10]->ShowAchievement("05", "Super", 0);
-    seats[11]->ShowTitle("DOUBLE WIN");
+    seats[11]->playerAchievement->ShowTitle("DOUBLE WIN");
     seats[12]->SetStat(EnumStat::WIN);
     seats[12]->ShowWinEffect(0);
     seats[12]->SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 2, 2'400'000, 0);

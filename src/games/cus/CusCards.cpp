@@ -322,7 +322,7 @@ Routine CusCards::RevealCoroutine(CusCards& table, Open open) {
 }
 
 Routine CusCards::ShowWinnerEffects(int sitNo, double seconds) {
-    seats->Seat(sitNo).ShowTitle("WINNER");
+    seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     if (Node* effect = layout->Seat(sitNo).winnerEffect.Get()) {

@@ -36,7 +36,7 @@ void QiuQiuController::AddSeatHandlers() {
         const auto read = [](const Fields& r) { return std::pair(ReadSeat(r), r.Int("avatar")); };
         for (const auto& [sit, avatar] : Fields(wire::Avatars, m).ReadRecords(read))
             if (seats->Seat(sit).HasPlayer())
-                seats->Seat(sit).SetAvatar(avatar);
+                seats->Seat(sit).playerImage->SetAvatar(avatar);
     });
     room->On(wire::Cleared, [this](const Message& m) {
         for (const int sit :

@@ -11,7 +11,6 @@ namespace table {
 namespace {
 constexpr int LongestName = 10;
 constexpr int GlowingLevel = 9;
-constexpr double ExpRisePixels = 34;
 constexpr double SparkleSeconds = 3;
 constexpr double WinFlightDelay = 0.1;
 constexpr double WinFlightSeconds = 1;
@@ -20,7 +19,12 @@ constexpr double WinFlightSeconds = 1;
 constexpr double WinPanelLane = 46.0 / 128;
 // How long an achievement holds the portrait: its entrance, its stay and its fade.
 constexpr double AchievementSeconds = 4.5;
-constexpr double ClearCheckSeconds = 0.1;
+
+void ShowLevel(Label& text, Image& badge, int level) {
+    constexpr int topBadge = ToInt(EnumLevel::God);
+    text.SetText(level < 0 ? QString() : Levels::LevelToString(level));
+    badge.SetSprite(SpritePooler::GetAchievementSprite(std::clamp(level, 0, topBadge)));
+}
 } // namespace
 
 void Player::OnCreated() {
@@ -42,10 +46,6 @@ void Player::InitSit(int number, const QString& label) {
     OutPlayer();
 }
 
-void Player::SetButtonSit(bool active) {
-    buttonSit->SetActive(sitAvailable && active);
-}
-
 void Player::AddPlayer(const Occupant& occupant) {
     hasPlayer = true;
     conId = occupant.connectId;
@@ -53,18 +53,18 @@ void Player::AddPlayer(const Occupant& occupant) {
     if (!fName.isEmpty() && fName.back().isHighSurrogate())
         fName.chop(1);
 
-    SetButtonSit(false);
+    buttonSit->SetActive(false);
     SetButtonProfile(true);
     SetDealer(false);
     SetDisabled(false);
     SetProperty("own", User::Instance && User::Instance->connectId == conId);
     playerName->SetText(sitLabel->Text() + " " + fName);
     SetInHand(occupant.inHand);
-    ShowLevel(occupant.level);
+    ShowLevel(*playerLevelText, *playerLevelImage, occupant.level);
     playerVip->SetActive(occupant.vip);
     playerImage->Show(conId, occupant.avatar);
     spriteGlow->Glow(occupant.level >= GlowingLevel);
-    CancelFlyUps();
+    gains.Cancel();
     node.SetAlpha(1);
     playerProfile->SetActive(true);
 }
@@ -72,56 +72,21 @@ void Player::AddPlayer(const Occupant& occupant) {
 void Player::OutPlayer() {
     StopTimer();
     SetProperty("winShowing", false);
-    winPanelsUp = 0;
+    gains.ClearPlates();
     hasPlayer = false;
     conId.clear();
     fName.clear();
     playerImage->Clear();
     playerProfile->SetActive(false);
-    SetButtonSit(true);
+    buttonSit->SetActive(sitAvailable);
     SetStat(EnumStat::NONE);
     spriteGlow->Glow(false);
     SetDealer(false);
     // These are drawn apart from the profile, and would otherwise play on over the free seat.
-    CancelFlyUps();
+    gains.Cancel();
     playerEmoji->SetActive(false);
     playerAchievement->SetActive(false);
     winEffect->SetActive(false);
-}
-
-void Player::CancelFlyUps() {
-    playerExp->Cancel();
-    playerScore->Cancel();
-    for (const RoutineHandle& waiting : std::exchange(risesWaiting, {}))
-        waiting.Stop();
-    gainWaiting = {};
-    gainsUntil = gainSpinUntil = achievementUntil = 0;
-}
-
-void Player::KeepWaiting(RoutineHandle waiting) {
-    std::erase_if(risesWaiting, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-    risesWaiting.push_back(std::move(waiting));
-}
-
-Routine Player::RiseInTurn(bool gain, double seconds, std::function<void()> rise) {
-    // Gains share the portrait in their lanes, but spin in one after the other.
-    const auto held = [this, gain] {
-        const double now = Time::Now();
-        return winPanelsUp > 0 || (gain ? now < achievementUntil || now < gainSpinUntil : now < gainsUntil);
-    };
-    while (held())
-        co_await Seconds(ClearCheckSeconds);
-    double& until = gain ? gainsUntil : achievementUntil;
-    until = std::max(until, Time::Now() + seconds);
-    if (gain)
-        gainSpinUntil = Time::Now() + FlyUp::EntranceSeconds;
-    rise();
-}
-
-void Player::ShowLevel(int level) {
-    constexpr int topBadge = ToInt(EnumLevel::God);
-    playerLevelText->SetText(level < 0 ? QString() : Levels::LevelToString(level));
-    playerLevelImage->SetSprite(SpritePooler::GetAchievementSprite(std::clamp(level, 0, topBadge)));
 }
 
 void Player::SetDealer(bool active) {
@@ -187,7 +152,11 @@ void Player::StartTimer(double milliseconds, const TimerOptions& options) {
     countDown->StartCountDown({.onTimerStart = options.onTimerStart,
                                .onTimerTick = options.onTickTimer,
                                .onTimerStop = onStop,
-                               .onTimerShake = [this] { Shake(); },
+                               .onTimerShake =
+                                   [this] {
+                                       Animate().ShakePosition(0.4, 0.3);
+                                       Audio::PlayOneShot(EnumSound::request);
+                                   },
                                .fillImage = true});
 }
 
@@ -196,31 +165,12 @@ void Player::StopTimer() {
         countDown->StopCountDown();
 }
 
-void Player::Shake() {
-    Animate().ShakePosition(0.4, 0.3);
-    Audio::PlayOneShot(EnumSound::request);
-}
-
-void Player::AddValue(double value, const QString& valueType) {
-    const bool experience = FlyUp::IsExperience(valueType);
-    FlyUp& label = experience ? *playerExp : *playerScore;
-    bool& waiting = gainWaiting.at(experience ? 0 : 1);
-    if (waiting || label.IsActive())
-        return;
-    waiting = true;
-    KeepWaiting(
-        Start(RiseInTurn(true, FlyUp::Seconds(valueType), [&label, &waiting, value, valueType, experience] {
-            waiting = false;
-            label.Show(value, valueType, experience ? ExpRisePixels : 0);
-        })));
-}
-
 // The plate shows the whole win from the first chip on, so that whoever looks reads the result and not a
 // count on its way; each chip that lands makes it throb.
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
         SetProperty("winShowing", true);
-        winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * winPanelsUp++));
+        winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * gains.PlateUp()));
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
         winPanel.SetValue(value);
@@ -228,12 +178,9 @@ void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, d
     }
     winPanel.StepValue(0);
     Audio::PlayOneShot(EnumSound::chip);
-    if (idx + 1 == count)
-        HideWinPanel(winPanel, value, inHand);
-}
-
-void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
-    winPanel.SetValue(win);
+    if (idx + 1 < count)
+        return;
+    winPanel.SetValue(value);
     // Not SetInHand, which would drop the amounts of later wins that are on their way too.
     const auto showChips = pendingInHand.Guard([this, inHand] { playerChips->SetValue(inHand); });
     const Vec3 lane = winPanel.Position() - posWinStart->Position();
@@ -243,10 +190,7 @@ void Player::HideWinPanel(WinPanel& winPanel, double win, double inHand) {
         .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
         .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });
     After(WinFlightDelay + WinFlightSeconds, showChips);
-    After(WinFlightDelay + WinFlightSeconds, [this] {
-        winPanelsUp = std::max(0, winPanelsUp - 1);
-        SetProperty("winShowing", winPanelsUp > 0);
-    });
+    After(WinFlightDelay + WinFlightSeconds, [this] { SetProperty("winShowing", gains.PlateDown()); });
 }
 
 void Player::ShowWinEffect(double delay) {
@@ -261,22 +205,18 @@ void Player::ShowEmoji(EnumEmoji enumEmoji) {
 }
 
 void Player::ShowAchievement(const QString& acvId, const QString& acvTitle, double exp) {
-    KeepWaiting(Start(RiseInTurn(false, AchievementSeconds, [this, acvId, acvTitle, exp] {
+    gains.Achievement(AchievementSeconds, [this, acvId, acvTitle, exp] {
         playerAchievement->Show(acvId, acvTitle, Guard([this, exp, earner = conId] {
                                     if (!Holds(earner))
                                         return;
                                     ShowWinEffect(0);
-                                    ShowLevel(Levels::LevelByExp(exp));
+                                    ShowLevel(*playerLevelText, *playerLevelImage, Levels::LevelByExp(exp));
                                 }));
-    })));
+    });
 }
 
 Node& Player::GetPosAdmin(int sitAngle) const {
     return sitAngle >= 0 && sitAngle <= 180 ? *posAdminRight : *posAdminLeft;
-}
-
-void Player::InitValue() {
-    playerValue->SetValue(0, true);
 }
 
 void Player::StepValue(double stepValue, bool formatChip, bool reverse) {

@@ -10,6 +10,7 @@
 #include "table/objects/seats/PlayerAchievement.h"
 #include "table/objects/seats/PlayerEmoji.h"
 #include "table/objects/seats/PlayerPicture.h"
+#include "table/objects/seats/SeatGains.h"
 #include "table/objects/seats/WinPanel.h"
 
 namespace table {
@@ -40,7 +41,6 @@ public:
 
     // Makes it a free seat. The label is the number unless one is given.
     void InitSit(int number, const QString& label = {});
-    void SetButtonSit(bool active);
     void AddPlayer(const Occupant& occupant);
     void OutPlayer();
 
@@ -57,7 +57,6 @@ public:
     EnumStat CurStat() const { return curStat; }
     bool InTimer() const { return inTimer; }
 
-    void SetAvatar(int avatarIdx) { playerImage->SetAvatar(avatarIdx); }
     void SetDealer(bool active);
     void SetDisabled(bool active);
     void SetButtonProfile(bool enable) { playerProfile->SetInteractable(enable && hasPlayer); }
@@ -72,26 +71,22 @@ public:
     // Does nothing on a free seat.
     void StartTimer(double milliseconds, const TimerOptions& options);
     void StopTimer();
-    void Shake();
 
     // "XP" is experience; any other type counts as points. Gains rise side by side, each in its own lane,
     // but wait for a win counter or an achievement over the portrait to go.
-    void AddValue(double value, const QString& valueType);
+    void AddValue(double value, const QString& valueType) { gains.Add(value, valueType); }
     // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its
     // pool. A second win that arrives while one is still up stands above it.
     void SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand);
-    void HideWinPanel(WinPanel& winPanel, double win, double inHand);
     void ShowWinEffect(double delay);
 
     void ShowEmoji(EnumEmoji enumEmoji);
     // Waits for the gains and any earlier achievement to go.
     void ShowAchievement(const QString& acvId, const QString& acvTitle, double exp);
-    void ShowTitle(const QString& title) { playerAchievement->ShowTitle(title); }
     void FadeInOut(double alpha, double duration) { Animate().Fade(alpha, duration); }
     Node& GetPosAdmin(int sitAngle) const;
 
     // The value label.
-    void InitValue();
     void StepValue(double stepValue, bool formatChip, bool reverse);
     void SetValue(double value, double fadeDelay, double fadeDuration, bool formatChip);
 
@@ -100,14 +95,11 @@ public:
     // The ends of chip flights.
     const Ref<PlayerPicture> playerImage = Bind("playerImage");
     const Ref<StepperText> playerChips = Bind("playerChips");
+    // Also shows a title over the portrait.
+    const Ref<PlayerAchievement> playerAchievement = Bind("playerAchievement");
 
 private:
     void OnCreated() override;
-    void ShowLevel(int level);
-    void CancelFlyUps();
-    // Runs `rise` once the portrait is clear of what it must not cover, and holds the portrait for `seconds`.
-    Routine RiseInTurn(bool gain, double seconds, std::function<void()> rise);
-    void KeepWaiting(RoutineHandle waiting);
 
     Ref<Button> buttonSit = Bind("buttonSit");
     Ref<Label> sitLabel = Bind("sitLabel");
@@ -125,20 +117,14 @@ private:
     Ref<Label> playerDealer = Bind("playerDealer");
     Ref<Node> winEffect = Bind("winEffect");
     Ref<PlayerEmoji> playerEmoji = Bind("playerEmoji");
-    Ref<PlayerAchievement> playerAchievement = Bind("playerAchievement");
     Ref<Node> posWinStart = Bind("posWinStart");
     Ref<Node> posWinEnd = Bind("posWinEnd");
     Ref<Node> posAdminLeft = Bind("posAdminLeft");
     Ref<Node> posAdminRight = Bind("posAdminRight");
 
+    SeatGains gains{*this, *playerExp, *playerScore};
+
     int sit = 0;
-    // Until when the gains in flight and the achievement on show hold the portrait, on the game clock.
-    double gainsUntil = 0;
-    double gainSpinUntil = 0;
-    double achievementUntil = 0;
-    int winPanelsUp = 0;
-    std::vector<RoutineHandle> risesWaiting;
-    std::array<bool, 2> gainWaiting{};
     bool sitAvailable = false;
     bool hasPlayer = false;
     bool inTimer = false;

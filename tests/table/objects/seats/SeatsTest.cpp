@@ -208,7 +208,7 @@ TEST_F(Seats, ANewLevelShowsEvenWhenATitleCutsItsBannerShort) {
     seat.AddPlayer({"AI7", "Ann"});
     seat.ShowAchievement("05a", "Promoted", 1e12);
     Advance(0.2);
-    seat.ShowTitle("DOUBLE WIN");
+    seat.playerAchievement->ShowTitle("DOUBLE WIN");
     Advance(1);
     EXPECT_EQ(seat.LevelText(), "God");
     EXPECT_EQ(TextOf("acvTitleText"), "DOUBLE WIN");
