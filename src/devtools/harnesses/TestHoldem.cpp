@@ -44,8 +44,8 @@ void TestHoldem::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_Left) || Input::KeyPressed(Qt::Key_Right)) {
         if (!isRotating) {
             isRotating = true;
-            Game().RotatePlayer(Input::KeyPressed(Qt::Key_Left) ? -TurnSteps : TurnSteps,
-                                [this] { isRotating = false; });
+            Game().ring->Turn(Input::KeyPressed(Qt::Key_Left) ? -TurnSteps : TurnSteps,
+                              [this] { isRotating = false; });
         }
     } else if (Input::KeyPressed(Qt::Key_L)) {
         for (const int angle : backend::PIO::sitAngles)
@@ -66,7 +66,7 @@ void TestHoldem::SeatPlayers(bool seated) {
         if (seated)
             Game().seats->Seat(sit).AddPlayer(HoldemViewDeal::PlainPlayer());
         else
-            Game().RemovePlayer(sit);
+            Game().seats->RemovePlayer(sit);
     }
 }
 
@@ -114,7 +114,7 @@ void TestHoldem::ChipKeys() {
     if (!Input::KeyHeld(Qt::Key_Control))
         return;
     if (Input::KeyPressed(Qt::Key_0)) {
-        Game().ChipReset();
+        Game().chips->ChipReset();
     } else if (Input::KeyPressed(Qt::Key_1)) {
         Blinds();
     } else if (Input::KeyPressed(Qt::Key_2)) {

@@ -22,10 +22,18 @@ constexpr int WinPanels = 7;
 constexpr int VipCards = 10;
 constexpr int FreeDealPieces = 32;
 constexpr double BlindDimSeconds = 0.1;
-constexpr double HandFadeSeconds = 0.2;
 
 bool PlaysAt(int sit) {
     return User::Instance && PIO::userHasTurn && PIO::userSitNo == sit;
+}
+
+int RoomLevel() {
+    return PIO::currentRoom ? PIO::currentRoom->level : 0;
+}
+
+// Of the 28 domino tiles, or 32 pieces at tables that deal faces freely.
+int DeckSize() {
+    return PIO::LastGameType == EnumGameType::QiuQiu ? ::rules::tileCount : FreeDealPieces;
 }
 
 } // namespace
@@ -37,7 +45,7 @@ void RegisterGame(engine::Scenes& scenes) {
 GameController::GameController(Node& node)
     : Component(node), TableHost(static_cast<const Component&>(*this)) {}
 
-int GameController::RotationStep(int angle) {
+int RotationStep(int angle) {
     switch (angle) {
     case 45: return 3;
     case 90: return 2;
@@ -47,10 +55,6 @@ int GameController::RotationStep(int angle) {
     case 315: return -3;
     default: return 0;
     }
-}
-
-int GameController::DeckSize() {
-    return PIO::LastGameType == EnumGameType::QiuQiu ? ::rules::tileCount : FreeDealPieces;
 }
 
 void GameController::OnStart() {
@@ -63,7 +67,9 @@ void GameController::OnStart() {
     LowConnection::Get();
     SetTable();
     tiles->InitCards(DeckSize());
-    InitPlayers();
+    for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
+        seats->Add(sit, *ring->At(sit).posSit);
+    seats->AddHouse(*ring->posRest);
 }
 
 void GameController::SetTable() {
@@ -83,12 +89,6 @@ void GameController::SetLayout() {
     tiles->posTurn->node.SetPosition(betController->PosTurn().Position());
 }
 
-void GameController::InitPlayers() {
-    for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
-        seats->Add(sit, *ring->At(sit).posSit);
-    seats->AddHouse(*ring->posRest);
-}
-
 void GameController::ChangeLayout(EnumLayout targetLayout) {
     if (targetLayout != currentLayout && betController->ChangeLayout(Guard([this] { SetLayout(); })))
         currentLayout = targetLayout;
@@ -105,17 +105,13 @@ void GameController::SendEmoji(EnumEmoji enumEmoji) {
         PIO::Send<protocol::common::SendEmoji>("emoji"_f = enumEmoji);
 }
 
-void GameController::RotatePlayer(int step, OnCallback onComplete) {
-    ring->Turn(step, std::move(onComplete));
-}
-
 void GameController::EnableRotation() {
     if (PIO::userSitNo > 0 && seats->IsSeat(PIO::userSitNo))
-        RotatePlayer(RotationStep(seats->Place(PIO::userSitNo).angle), [this] { ApplyProfileRule(); });
+        ring->Turn(RotationStep(seats->Place(PIO::userSitNo).angle), [this] { ApplyProfileRule(); });
 }
 
 void GameController::DisableRotation() {
-    RotatePlayer(RotationStep(seats->Place(SeatCarousel::BottomSlot).angle), [this] { ApplyProfileRule(); });
+    ring->Turn(RotationStep(seats->Place(SeatCarousel::BottomSlot).angle), [this] { ApplyProfileRule(); });
 }
 
 void GameController::ApplyProfileRule() {
@@ -125,13 +121,6 @@ void GameController::ApplyProfileRule() {
         if (Player& seat = seats->Seat(sit); seat.HasPlayer())
             seat.SetButtonProfile(seats->Place(sit).angle != BottomAngle ||
                                   currentLayout != EnumLayout::simple);
-}
-
-void GameController::SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule) {
-    currentRule = newRule;
-    tableLogo->SetRule(visible, newRule);
-    if (setNextRule)
-        nextRule = newRule;
 }
 
 void GameController::SetSpotLight(int angle, bool visible) {
@@ -159,11 +148,6 @@ void GameController::CardReset(bool newRound) {
     holdem->posTableCard->HideValue();
     betController->ShowHideCombo(false, {});
     tiles->CardReset(newRound);
-}
-
-void GameController::FadeInOutPlayerCard(int sit, bool alpha) {
-    if (PlaysAt(sit))
-        tiles->posTurn->FadeAll(alpha, HandFadeSeconds);
 }
 
 void GameController::DrawBlind(const std::vector<ChipData>& chipDatas, int count) {

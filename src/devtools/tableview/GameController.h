@@ -6,8 +6,8 @@
 // frame.
 //
 // A driver fills the seats through their players, then for each hand calls CardReset, waits for
-// DealInProgress to be 0 before each dealing step of `holdem`, and moves the chips with ChipReset, DrawBlind
-// or DrawChip, RoundChip, RoundSplit and Win.
+// DealInProgress to be 0 before each dealing step of `holdem`, and moves the chips with DrawBlind or
+// DrawChip, RoundChip, RoundSplit and Win, gathering them with the ChipReset of `chips`.
 
 #include "devtools/tableview/HoldemTiles.h"
 #include "games/table/AchievementShow.h"
@@ -22,6 +22,10 @@ namespace devtools::tableview {
 
 void RegisterGame(engine::Scenes& scenes);
 
+// How many seat steps bring the place at `angle` to the bottom, clockwise when positive; 0 for any angle that
+// is no seat's.
+int RotationStep(int angle);
+
 class GameController : public Component,
                        public TableHost,
                        public HandArrangement,
@@ -33,12 +37,6 @@ public:
     static constexpr int BottomAngle = 180;
 
     explicit GameController(Node& node);
-
-    // How many seat steps bring the place at `angle` to the bottom, clockwise when positive; 0 for any angle
-    // that is no seat's.
-    static int RotationStep(int angle);
-    // Of the 28 domino tiles, or 32 pieces at tables that deal faces freely.
-    static int DeckSize();
 
     EnumLayout CurrentLayout() const override { return currentLayout; }
     // Shows "Changing layout" for a second, unless the layout is that one already or is being changed.
@@ -54,16 +52,12 @@ public:
     QStringList GetPlayerIds() const override { return seats->GetPlayerIds(); }
     void StopTickSound() override { seats->StopTickSound(); }
 
-    // Seats. `SeatRing::All` in place of a seat number means every seat from 1 to 7.
-    // Turns the seats by that many places, a quarter second each; with 0 `onComplete` runs at once.
-    void RotatePlayer(int step, OnCallback onComplete = {});
+    // Seats. `SeatRing::All` in place of a seat number means every seat from 1 to 7. `ring` turns them.
     // Brings the player's own seat to the bottom, when they have one.
     void EnableRotation();
     // Brings seat 4 back to the bottom.
     void DisableRotation();
-    void RemovePlayer(int sit) { seats->RemovePlayer(sit); }
     void SetStat(int sitNo, EnumStat stat) { seats->SetStat(sitNo, stat); }
-    void SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule);
     // The spotlight of the place that stands at that angle now; 0 is the dealer's.
     void SetSpotLight(int angle, bool visible);
 
@@ -71,16 +65,10 @@ public:
     // runs for each seat whose timer ends or is stopped.
     void StartTimer(int sitNo, double milliseconds, OnCallback onTimerStop = {});
     void StopTimer(int sitNo);
-    // One notice a seat at a time, every five seconds. Those for no seat count as shown.
-    void ShowUnlockedAchievements(const std::vector<AchievementUnlocked>& unlocked) {
-        achievements->ShowUnlockedAchievements(unlocked);
-    }
 
     // Tiles. The hands' own operations are those of `tiles` and `holdem`.
     // Gathers every tile, the table's too, and for a new round shuffles them.
     void CardReset(bool newRound);
-    // Dims or restores the own hand while the player plays at that seat.
-    void FadeInOutPlayerCard(int sit, bool alpha);
     int DealInProgress() const { return tiles->DealCount(); }
 
     // Chips.
@@ -94,7 +82,6 @@ public:
     }
     // Pays the pot of that round, or its side pot `posIdx` once it has been split.
     void Win(int rnd, int posIdx, int sit, double win, double inhand, EnumStat stat, int count);
-    void ChipReset() { chips->ChipReset(); }
 
     const Ref<SeatRing> seats = BindSelf();
     const Ref<SeatCarousel> ring = BindSelf();
@@ -109,11 +96,8 @@ private:
     void OnStart() override;
     void SetTable();
     void SetLayout();
-    void InitPlayers();
     // On a phone the portrait in front of the simple layout's hand takes no tap.
     void ApplyProfileRule();
-    static bool IsVipRoom() { return PIO::RoomStatus() == EnumRoomStatus::VIP; }
-    static int RoomLevel() { return PIO::currentRoom ? PIO::currentRoom->level : 0; }
 
     Ref<Felt> felt = Bind("felt");
     // Says nothing here; bound so that her bubble starts closed.

@@ -55,20 +55,20 @@ TEST_F(TableView, SeatsStandAtTheirAnglesAndTurnByTheStepTable) {
         EXPECT_EQ(AngleOf(sit), backend::PIO::sitAngles.at(std::size_t(sit)));
     for (const auto& [angle, step] :
          {std::pair{45, 3}, {90, 2}, {135, 1}, {180, 0}, {225, -1}, {270, -2}, {315, -3}, {0, 0}, {30, 0}})
-        EXPECT_EQ(GameController::RotationStep(angle), step) << angle;
+        EXPECT_EQ(devtools::tableview::RotationStep(angle), step) << angle;
 
     bool done = false;
-    View().RotatePlayer(0, [&done] { done = true; });
+    View().ring->Turn(0, [&done] { done = true; });
     EXPECT_TRUE(done) << "no step, no wait";
 
     done = false;
-    View().RotatePlayer(1, [&done] { done = true; });
+    View().ring->Turn(1, [&done] { done = true; });
     Advance(0.3);
     EXPECT_TRUE(done);
     EXPECT_EQ(AngleOf(7), 45) << "past the dealer, never onto its place";
     EXPECT_EQ(AngleOf(3), 180);
 
-    View().RotatePlayer(-8);
+    View().ring->Turn(-8);
     Advance(1);
     EXPECT_TRUE(View().ring->IsTurning()) << "a quarter second a step";
     Advance(1.5);
@@ -101,7 +101,7 @@ TEST_F(TableView, BadgesAndSeatsChangeOnlyWhereThereIsAPlayer) {
     EXPECT_EQ(View().seats->Seat(2).CurStat(), EnumStat::WIN);
     EXPECT_EQ(View().seats->Seat(3).CurStat(), EnumStat::NONE);
     EXPECT_EQ(View().GetPlayerIds(), QStringList{"gpconId"}) << "an empty connect id is left out";
-    View().RemovePlayer(SeatRing::All);
+    View().seats->RemovePlayer(SeatRing::All);
     EXPECT_FALSE(View().seats->Seat(2).HasPlayer());
     EXPECT_FALSE(View().seats->Seat(5).HasPlayer());
 }
@@ -171,7 +171,7 @@ TEST_F(TableView, AResetLandsTheChipsInFlightBeforeItClearsTheTable) {
         View().DrawChip(sit, 100, 4900, 3);
     View().DrawBlind({{.sitNo = 2, .inHand = 4850, .endValue = 50}}, 2);
     Advance(0.1);
-    View().ChipReset();
+    View().chips->ChipReset();
     Advance(2);
     for (int sit = 1; sit <= 7; ++sit) {
         EXPECT_EQ(View().ring->At(sit).posChip->Count(), 0) << "seat " << sit;
@@ -217,10 +217,10 @@ TEST_F(TableView, NoticesForNoSeatCountAsShown) {
         return app::AchievementUnlocked{
             .sit = sit, .conid = "gpconId", .acvid = "01rank1", .acvTitle = "First"};
     };
-    View().ShowUnlockedAchievements({notice(0), notice(8), notice(-1)});
+    View().achievements->ShowUnlockedAchievements({notice(0), notice(8), notice(-1)});
     EXPECT_FALSE(View().achievements->IsShowing());
 
-    View().ShowUnlockedAchievements({notice(9), notice(3), notice(3)});
+    View().achievements->ShowUnlockedAchievements({notice(9), notice(3), notice(3)});
     EXPECT_TRUE(View().achievements->IsShowing());
     Advance(5.1);
     EXPECT_TRUE(View().achievements->IsShowing()) << "the second of seat 3 follows";
