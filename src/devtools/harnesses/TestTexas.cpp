@@ -32,6 +32,14 @@ constexpr int LastAvatar = 78;
 // The friend request and the envelope reach fewer seats than the table has.
 constexpr int LastFriendSeat = 7;
 constexpr int LastEnvelopeTarget = 8;
+games::TexasController& Game() {
+    return *games::TexasController::Instance;
+}
+
+const std::vector<int>& Seats() {
+    return Game().seats->Numbers();
+}
+
 int HighestSeat() {
     return games::holdem::HighestSeat;
 }
@@ -54,6 +62,14 @@ QString HandLine(const QString& prefix, const TexasPlayer& player) {
 // The panel's stand button puts the panel away: there is no seat to leave.
 app::OnCallback StandUp() {
     return [] { games::BetControllerTexas::Instance->RemovePlayer(); };
+}
+
+void FlyEnvelope() {
+    const int from = RandomInt(1, HighestSeat());
+    const int to = RandomInt(1, LastEnvelopeTarget);
+    core::Log() << QString("%1 to %2").arg(from).arg(to);
+    table::EnvelopeSign::Get().MoveToTarget(Game().seats->Place(from).Position(),
+                                            Game().seats->Place(to).Position());
 }
 
 } // namespace
@@ -80,7 +96,7 @@ std::vector<int> TestTexas::Winners() const {
 void TestTexas::PlayerKeys() {
     games::SeatRing& seats = *Game().seats;
     if (Input::KeyPressed(Qt::Key_P)) {
-        if (playerVisible)
+        if (steps.playerVisible)
             RemovePlayers();
         else
             AddPlayer();
@@ -91,10 +107,10 @@ void TestTexas::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_C)) {
         Game().DealerCountdown(CountdownSeconds, "GAME RESET", true);
     } else if (Input::KeyPressed(Qt::Key_T)) {
-        timerVisible = !timerVisible;
-        if (timerVisible)
+        steps.timerVisible = !steps.timerVisible;
+        if (steps.timerVisible)
             seats.StartTimer(games::SeatRing::All, TimerMilliseconds,
-                             Guard([this] { timerVisible = false; }));
+                             Guard([this] { steps.timerVisible = false; }));
         else
             seats.StopTimer(games::SeatRing::All);
     } else if (Input::KeyPressed(Qt::Key_E)) {
@@ -110,14 +126,14 @@ void TestTexas::PlayerKeys() {
 
 void TestTexas::CardKeys() {
     if (Input::KeyPressed(Qt::Key_C)) {
-        switch (state) {
+        switch (steps.card) {
         case 0: ResetCard(); break;
         case 1: DrawPlayerCard(HoleCards, playerTurn); break;
         case 2: DrawTableCard(0, 1); break;
         case 3: DrawTableCard(2, 4); break;
         default: OpenCard(playerTurn); break;
         }
-        state = (state + 1) % 5;
+        steps.card = (steps.card + 1) % 5;
     } else if (Input::KeyPressed(Qt::Key_F)) {
         Game().actions->Fold(RandomInt(1, HighestSeat()));
     }
@@ -154,7 +170,7 @@ void TestTexas::UiKeys() {
 void TestTexas::GameKeys() {
     if (!Input::KeyPressed(Qt::Key_Space))
         return;
-    switch (gamestate) {
+    switch (steps.game) {
     case 0:
         AddPlayer();
         ResetCard();
@@ -167,13 +183,13 @@ void TestTexas::GameKeys() {
     case 5: DrawTableCard(2, 4); break;
     default: OpenCard(true); break;
     }
-    gamestate = (gamestate + 1) % 7;
+    steps.game = (steps.game + 1) % 7;
 }
 
 // The panel as a seated player has it, a turn's buttons, the toggles that answer ahead, and away again.
 void TestTexas::NextPanelStep() {
     games::BetControllerTexas& panel = *Game().betController;
-    switch (uiState) {
+    switch (steps.ui) {
     case 0: panel.AddPlayer(StandUp()); break;
     case 1: panel.ShowBet(PanelOffer); break;
     case 2: panel.HideBet(); break;
@@ -184,13 +200,13 @@ void TestTexas::NextPanelStep() {
     case 4: panel.HideToggle(); break;
     default: panel.RemovePlayer(); break;
     }
-    uiState = (uiState + 1) % 6;
+    steps.ui = (steps.ui + 1) % 6;
 }
 
 // ---- players
 
 void TestTexas::AddPlayer() {
-    if (std::exchange(playerVisible, true))
+    if (std::exchange(steps.playerVisible, true))
         return;
     for (const TexasPlayer& player : texasPlayers)
         if (player.sit > 0)
@@ -204,7 +220,7 @@ void TestTexas::AddPlayer() {
 }
 
 void TestTexas::RemovePlayers() {
-    playerVisible = false;
+    steps.playerVisible = false;
     for (const int sit : Seats())
         Game().seats->RemovePlayer(sit);
 }
@@ -223,14 +239,6 @@ void TestTexas::SendFriendRequest() {
          .username = seat.FName(),
          .avatar = RandomInt(1, LastAvatar),
          .texture = seat.playerImage->GetSprite()});
-}
-
-void TestTexas::FlyEnvelope() {
-    const int from = RandomInt(1, HighestSeat());
-    const int to = RandomInt(1, LastEnvelopeTarget);
-    core::Log() << QString("%1 to %2").arg(from).arg(to);
-    table::EnvelopeSign::Get().MoveToTarget(Game().seats->Place(from).Position(),
-                                            Game().seats->Place(to).Position());
 }
 
 // ---- cards
@@ -346,8 +354,8 @@ void TestTexas::SetWinner() {
 
 void TestTexas::ResetChip() {
     Game().chips->ChipReset();
-    totalGameChips = 0;
-    stackCount = 0;
+    steps.totalGameChips = 0;
+    steps.stack = 0;
 }
 
 // A seat that cannot pay throws its chips all the same, worth nothing.
@@ -360,7 +368,7 @@ void TestTexas::DrawBlind() {
             player.endValue = Blind;
             player.inHand -= Blind;
             player.inGame += Blind;
-            totalGameChips += Blind;
+            steps.totalGameChips += Blind;
         }
         tmpPlayers.push_back(player);
     }
@@ -378,7 +386,7 @@ void TestTexas::Bet(double value, int chipCount, app::EnumSound sound) {
             player.betValue = player.endValue = amount;
         player.inHand -= amount;
         player.inGame += amount;
-        totalGameChips += amount;
+        steps.totalGameChips += amount;
         Game()
             .chips->DrawChip(sit, amount, player.inHand, chipCount)
             .OnStart([sound] { app::Audio::PlayOneShot(sound); })
@@ -390,23 +398,23 @@ void TestTexas::Bet(double value, int chipCount, app::EnumSound sound) {
 }
 
 void TestTexas::RoundTableChip() {
-    if (stackCount < 0 || stackCount >= games::holdem::PotCount)
+    if (steps.stack < 0 || steps.stack >= games::holdem::PotCount)
         return;
-    Game().chips->RoundTableChip({.round = stackCount, .total = totalGameChips});
-    ++stackCount;
+    Game().chips->RoundTableChip({.round = steps.stack, .total = steps.totalGameChips});
+    ++steps.stack;
 }
 
 void TestTexas::SplitTableChip() {
-    if (totalGameChips <= 0) {
+    if (steps.totalGameChips <= 0) {
         core::LogError() << "Total game chips is zero";
         return;
     }
-    if (stackCount < 0 || stackCount >= games::holdem::PotCount)
+    if (steps.stack < 0 || steps.stack >= games::holdem::PotCount)
         return;
     // Halves go to the even neighbour.
-    const double share = std::nearbyint(totalGameChips / 5);
-    Game().chips->SplitTableChip(stackCount, std::vector<double>(SplitShares, share));
-    --stackCount;
+    const double share = std::nearbyint(steps.totalGameChips / 5);
+    Game().chips->SplitTableChip(steps.stack, std::vector<double>(SplitShares, share));
+    --steps.stack;
 }
 
 } // namespace devtools

@@ -15,15 +15,22 @@ public:
     static constexpr int TurnSeat = 5;
     static constexpr int HoleCards = 2;
 
+    // Where the keys have got to.
+    struct Steps {
+        // The next step of Space, of C and of U.
+        int game = 0;
+        int card = 0;
+        int ui = 0;
+        // The pot that the next gathering fills.
+        int stack = 0;
+        double totalGameChips = 0;
+        bool playerVisible = false;
+        bool timerVisible = false;
+    };
+
     TestTexas(engine::Node& node, Flags flags, bool playerTurn = true);
 
-    int GameState() const { return gamestate; }
-    int CardState() const { return state; }
-    int StackCount() const { return stackCount; }
-    int UiState() const { return uiState; }
-    double TotalGameChips() const { return totalGameChips; }
-    bool PlayerVisible() const { return playerVisible; }
-    bool TimerVisible() const { return timerVisible; }
+    const Steps& Progress() const { return steps; }
     const rules::Cards& Deck() const { return cards; }
     const rules::TexasHand& TableDeck() const { return tableDeck; }
     const rules::TexasPlayer& PlayerAt(int sit) const { return texasPlayers.at(std::size_t(sit)); }
@@ -61,26 +68,16 @@ private:
     void SplitTableChip();
     void ShowAchievements();
     void SendFriendRequest();
-    void FlyEnvelope();
-
-    static games::TexasController& Game() { return *games::TexasController::Instance; }
-    const std::vector<int>& Seats() const { return Game().seats->Numbers(); }
 
     std::vector<rules::TexasPlayer> texasPlayers;
     rules::Cards cards;
     std::vector<rules::TexasPlayer> tmpPlayers;
     rules::Cards tmpCards;
     rules::TexasHand tableDeck;
-    double totalGameChips = 0;
-    bool playerVisible = false;
-    bool timerVisible = false;
-    int state = 0;
+    Steps steps;
     std::size_t lastIdx = 0;
     bool playerTurn = true;
-    int stackCount = 0;
-    int uiState = 0;
     int chatCount = 0;
-    int gamestate = 0;
 };
 
 } // namespace devtools

@@ -50,7 +50,7 @@ TEST_F(TexasHarness, SpaceAlonePlaysWholeHandsAgainAndAgain) {
 
         Space();
         EXPECT_EQ(Harness().PlayerAt(1).inHand, 100'000 - 5'000 * (round + 1));
-        EXPECT_EQ(Harness().TotalGameChips(), Seats * 5'000);
+        EXPECT_EQ(Harness().Progress().totalGameChips, Seats * 5'000);
         Space();
         for (int sit = 1; sit <= Seats; ++sit)
             EXPECT_EQ(Row(sit).Count(), 2) << sit;
@@ -60,12 +60,12 @@ TEST_F(TexasHarness, SpaceAlonePlaysWholeHandsAgainAndAgain) {
         EXPECT_EQ(Game().cards->BoardRow().Count(), 2) << "the board comes two, then three";
         Space();
         EXPECT_EQ(Pot(0), Seats * 5'000);
-        EXPECT_EQ(Harness().StackCount(), 1);
+        EXPECT_EQ(Harness().Progress().stack, 1);
         Space();
         EXPECT_EQ(Game().cards->BoardRow().Count(), 5);
         EXPECT_EQ(Game().betController->HandRank()->rankCards.size() > 0, true);
         Space(4);
-        EXPECT_EQ(Harness().GameState(), 0);
+        EXPECT_EQ(Harness().Progress().game, 0);
         EXPECT_FALSE(Harness().Winners().empty()) << "round " << round;
         EXPECT_EQ(Game().cards->DealInProgress, 0);
     }
@@ -73,7 +73,7 @@ TEST_F(TexasHarness, SpaceAlonePlaysWholeHandsAgainAndAgain) {
     // P takes the players away; the next hand seats them again.
     Step(Qt::Key_P, 1);
     EXPECT_FALSE(Game().seats->Seat(4).HasPlayer());
-    EXPECT_FALSE(Harness().PlayerVisible());
+    EXPECT_FALSE(Harness().Progress().playerVisible);
     Space();
     EXPECT_TRUE(Game().seats->Seat(4).Holds("4"));
 }
@@ -97,32 +97,32 @@ TEST_F(TexasHarness, TheBestHandByTheRulesOfPokerWins) {
 TEST_F(TexasHarness, GatherAndSplitKeysActOnlyForTheThreePots) {
     Step(Qt::Key_P, 1);
     Step(Qt::Key_6);
-    EXPECT_EQ(Harness().StackCount(), 0) << "nothing put in, nothing split";
+    EXPECT_EQ(Harness().Progress().stack, 0) << "nothing put in, nothing split";
 
     Step(Qt::Key_2);
     for (const int expected : {1, 2, 3, 3}) {
         Step(Qt::Key_5);
-        EXPECT_EQ(Harness().StackCount(), expected);
+        EXPECT_EQ(Harness().Progress().stack, expected);
     }
     EXPECT_EQ(Pot(2), Seats * 5'000);
     Step(Qt::Key_6);
-    EXPECT_EQ(Harness().StackCount(), 3) << "there is no pot 3 to split";
+    EXPECT_EQ(Harness().Progress().stack, 3) << "there is no pot 3 to split";
 
     Step(Qt::Key_1);
     EXPECT_EQ(Pot(0), 0);
     Step(Qt::Key_2);
     Step(Qt::Key_5);
     Step(Qt::Key_6);
-    EXPECT_EQ(Harness().StackCount(), 0) << "the split takes the index that the gather left";
+    EXPECT_EQ(Harness().Progress().stack, 0) << "the split takes the index that the gather left";
     for (int idx = 0; idx < 4; ++idx)
         EXPECT_EQ(Split(idx), 9'000) << idx;
     Step(Qt::Key_6);
-    EXPECT_EQ(Harness().StackCount(), -1);
+    EXPECT_EQ(Harness().Progress().stack, -1);
     Step(Qt::Key_6);
     Step(Qt::Key_5);
-    EXPECT_EQ(Harness().StackCount(), -1) << "no pot -1 to split or to gather into";
+    EXPECT_EQ(Harness().Progress().stack, -1) << "no pot -1 to split or to gather into";
     Step(Qt::Key_1);
-    EXPECT_EQ(Harness().StackCount(), 0);
+    EXPECT_EQ(Harness().Progress().stack, 0);
 }
 
 TEST_F(TexasHarness, BetsLeaveASeatOnlyWhatItHas) {
@@ -133,18 +133,18 @@ TEST_F(TexasHarness, BetsLeaveASeatOnlyWhatItHas) {
     Step(Qt::Key_4);
     EXPECT_EQ(Harness().PlayerAt(7).inHand, 0);
     EXPECT_EQ(Harness().PlayerAt(7).inGame, 100'000);
-    const double total = Harness().TotalGameChips();
+    const double total = Harness().Progress().totalGameChips;
     EXPECT_EQ(total, Seats * 100'000);
     for (const Qt::Key key : {Qt::Key_3, Qt::Key_4, Qt::Key_2})
         Step(key);
-    EXPECT_EQ(Harness().TotalGameChips(), total) << "nobody has anything left to put in";
+    EXPECT_EQ(Harness().Progress().totalGameChips, total) << "nobody has anything left to put in";
     EXPECT_EQ(Harness().PlayerAt(7).inHand, 0);
 }
 
 TEST_F(TexasHarness, TheCRoundDealsAndOpensWithoutThePlayersSeats) {
     for (int press = 0; press < 5; ++press)
         Step(Qt::Key_C);
-    EXPECT_EQ(Harness().CardState(), 0);
+    EXPECT_EQ(Harness().Progress().card, 0);
     EXPECT_EQ(Game().cards->BoardRow().Count(), 5);
     for (int sit = 1; sit <= Seats; ++sit)
         EXPECT_EQ(Row(sit).Count(), 2) << sit;
@@ -155,11 +155,11 @@ TEST_F(TexasHarness, TheCRoundDealsAndOpensWithoutThePlayersSeats) {
 TEST_F(TexasHarness, TheOtherKeysShowTheirPartsWithoutAWarning) {
     Step(Qt::Key_P, 1);
     Step(Qt::Key_T, 1);
-    EXPECT_TRUE(Harness().TimerVisible());
+    EXPECT_TRUE(Harness().Progress().timerVisible);
     Step(Qt::Key_T, 1);
-    EXPECT_FALSE(Harness().TimerVisible());
+    EXPECT_FALSE(Harness().Progress().timerVisible);
     Step(Qt::Key_T, 11);
-    EXPECT_FALSE(Harness().TimerVisible()) << "the timer ran out";
+    EXPECT_FALSE(Harness().Progress().timerVisible) << "the timer ran out";
 
     Step(Qt::Key_U, 0.5);
     Step(Qt::Key_U, 0.5);
@@ -168,7 +168,7 @@ TEST_F(TexasHarness, TheOtherKeysShowTheirPartsWithoutAWarning) {
     EXPECT_FALSE(Game().betController->node.IsActive()) << "standing up puts the panel away";
     for (int step = 2; step < 6; ++step)
         Step(Qt::Key_U, 0.5);
-    EXPECT_EQ(Harness().UiState(), 0);
+    EXPECT_EQ(Harness().Progress().ui, 0);
     EXPECT_FALSE(Game().betController->node.IsActive());
 
     for (const Qt::Key key : {Qt::Key_A, Qt::Key_E, Qt::Key_Q, Qt::Key_R, Qt::Key_O, Qt::Key_O})
