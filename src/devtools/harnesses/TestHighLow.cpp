@@ -51,6 +51,35 @@ QString IdOf(int sit) {
     return "id" + QString::number(sit);
 }
 
+games::HighLowController& Game() {
+    return *games::HighLowController::Instance;
+}
+
+int RandomBet() {
+    return Offered[std::size_t(RandomInt(0, int(Offered.size()) - 1))];
+}
+
+std::vector<int> GetListRandomBet(int count) {
+    std::vector<int> listBets;
+    while (int(listBets.size()) < count)
+        if (const int option = RandomInt(0, rules::highLowBetCount - 1);
+            !std::ranges::count(listBets, option))
+            listBets.push_back(option);
+    return listBets;
+}
+
+// What a computer seat may choose after that open tile.
+std::vector<int> AvailableBets(int firstTile) {
+    std::vector<int> listBets;
+    for (const EnumHighLowBet option : rules::HighLowOptions(firstTile))
+        listBets.push_back(int(option));
+    return listBets;
+}
+
+void FoldCard() {
+    Game().tiles->FoldToShuffle();
+}
+
 } // namespace
 
 std::array<double, 8> TestHighLow::GetBetValues(double pot) const {
@@ -192,10 +221,6 @@ void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCa
     Game().tiles->DrawOpen(cardDatas, betdata.betSelected, std::move(onCallback), delayCallback);
 }
 
-void TestHighLow::FoldCard() {
-    Game().tiles->FoldToShuffle();
-}
-
 void TestHighLow::DrawBlind() {
     games::highlow::Blinds blinds{.totalBefore = totalInGame};
     for (const int sit : Game().seats->Numbers()) {
@@ -287,26 +312,6 @@ void TestHighLow::ToggleRotation() {
         wheel.RotateToTarget(RandomInt(0, LastSeat), RandomBet());
 }
 
-int TestHighLow::RandomBet() const {
-    return Offered[std::size_t(RandomInt(0, int(Offered.size()) - 1))];
-}
-
-std::vector<int> TestHighLow::GetListRandomBet(int count) const {
-    std::vector<int> listBets;
-    while (int(listBets.size()) < count)
-        if (const int option = RandomInt(0, rules::highLowBetCount - 1);
-            !std::ranges::count(listBets, option))
-            listBets.push_back(option);
-    return listBets;
-}
-
-std::vector<int> TestHighLow::SetAvailableBets() const {
-    std::vector<int> listBets;
-    for (const EnumHighLowBet option : rules::HighLowOptions(tableCards.at(0)))
-        listBets.push_back(int(option));
-    return listBets;
-}
-
 void TestHighLow::SelectBet(int sit, int betSelected) {
     const double value = GetBetValues(totalInGame)[std::size_t(betSelected)];
     const double stake = std::min(value, InHand[sit]);
@@ -365,13 +370,18 @@ Routine TestHighLow::CyclePlayerTurn() {
         awaitingTouch = true;
         // The timer only runs down: the turn waits for a touch however long it takes.
         Game().turns->StartTurn(OwnSeat, TurnMilliseconds, Offered, {values.begin(), values.end()},
-                                InHand[OwnSeat], Guard([this](int option) { OnOwnChoice(option); }));
+                                InHand[OwnSeat], Guard([this](int option) {
+                                    if (!awaitingTouch || curSitTurn != OwnSeat)
+                                        return;
+                                    awaitingTouch = false;
+                                    SelectBet(OwnSeat, option);
+                                }));
         while (awaitingTouch)
             co_await NextFrame();
     } else {
         Game().turns->StartBet(curSitTurn, TurnMilliseconds, Offered);
         co_await Seconds(RandomInt(ShortestThought, LongestThought));
-        const std::vector<int> listBets = SetAvailableBets();
+        const std::vector<int> listBets = AvailableBets(tableCards.at(0));
         SelectBet(curSitTurn, listBets[std::size_t(RandomInt(0, int(listBets.size()) - 1))]);
     }
     const int selectedBet = betdata.betSelected;
@@ -383,13 +393,6 @@ Routine TestHighLow::CyclePlayerTurn() {
         co_await NextFrame();
     Routine end = SetWinOrLose(selectedBet);
     co_await end;
-}
-
-void TestHighLow::OnOwnChoice(int option) {
-    if (!awaitingTouch || curSitTurn != OwnSeat)
-        return;
-    awaitingTouch = false;
-    SelectBet(OwnSeat, option);
 }
 
 Routine TestHighLow::SetWinOrLose(int selectedBet) {

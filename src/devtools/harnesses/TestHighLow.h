@@ -52,8 +52,6 @@ public:
     bool AwaitingTouch() const { return awaitingTouch; }
 
 private:
-    static games::HighLowController& Game() { return *games::HighLowController::Instance; }
-
     bool TableIsThere() const override { return games::HighLowController::Instance != nullptr; }
     void PlayerKeys() override;
     void CardKeys() override;
@@ -66,7 +64,6 @@ private:
     void ToggleGuests();
     void ResetCard();
     void OpenCard(int round, app::OnCallback onCallback, double delayCallback);
-    void FoldCard();
     void DrawBlind();
     void DrawBet();
     void DrawLose(bool insurance);
@@ -78,10 +75,6 @@ private:
     // Another seat than the one of the last option display, or 0 when the draw gives that one again.
     int DrawOtherSeat();
 
-    int RandomBet() const;
-    std::vector<int> GetListRandomBet(int count) const;
-    // What a computer seat may choose after the open tile.
-    std::vector<int> SetAvailableBets() const;
     void SelectBet(int sit, int betSelected);
 
     // The endless game, one turn, and the end of a turn.
@@ -90,7 +83,6 @@ private:
     engine::Routine SetWinOrLose(int selectedBet);
     void SetWin();
     void SetLose(bool insurance);
-    void OnOwnChoice(int option);
 
     bool betVisible = false;
     // The seat of the option displays of the U and T keys and of the S key.
