@@ -36,6 +36,10 @@ QString ConIdOf(int place) {
     return "player" + QString::number(place);
 }
 
+void Announce(const QString& text) {
+    app::PopupManager::EPopupToast().Show({}, text, ToastSeconds);
+}
+
 } // namespace
 
 TestBanker::TestBanker(engine::Node& node, Flags flags, games::banker::Game game)
@@ -117,10 +121,6 @@ void TestBanker::NextPanelStep(bool mixAndSwitch) {
     default: panel.RemovePlayer(); break;
     }
     betState = (betState + 1) % steps;
-}
-
-void TestBanker::Announce(const QString& text) {
-    app::PopupManager::EPopupToast().Show({}, text, ToastSeconds);
 }
 
 void TestBanker::AddPlayer() {

@@ -50,7 +50,6 @@ protected:
     // The action panel's next state, the seated player's buttons in turn; Bandar QiuQiu's mix and switch
     // buttons come between the bet and the ready buttons.
     void NextPanelStep(bool mixAndSwitch);
-    static void Announce(const QString& text);
     // The chip group's first key: every seat of `sits` gets its chips back.
     void RefillChips(bool clearStakes);
 
