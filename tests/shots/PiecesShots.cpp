@@ -1,3 +1,4 @@
+#include "games/cus/CusRow.h"
 #include "games/gaple/GapleSign.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
@@ -5,6 +6,7 @@
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
+using namespace games::cus;
 
 namespace {
 
@@ -106,14 +108,14 @@ TEST_F(PiecesShots, cards) {
     PosCardRm& own = NewRow<PosCardRm>("import games.cus\nCusSeatRow { y: -1.8 }");
     PosCardRm& open = NewRow<PosCardRm>("import games.cus\nCusOpenRow { x: 0.5; y: 0.3 }");
     for (Cardrm* card : Cards(thirteen))
-        closed.DrawPlayerCardCus({}, card, 0.2, 0, false);
+        DealCusCard(closed, {}, card, 0.2, 0, false);
     closed.SetCardCount(true);
     for (Cardrm* card : Cards(thirteen))
-        own.DrawPlayerCardCus({}, card, 0.2, 0, true);
+        DealCusCard(own, {}, card, 0.2, 0, true);
     own.CardList[3]->SetCombo(2, 0.2);
     for (Cardrm* card : Cards(thirteen))
-        open.OpenCardCus({}, card, open.Count(),
-                         {open.Position() + Vec(0.2 * open.Count(), 0), FaceUp, Uniform(0.5)}, 0.2);
+        OpenCusCard(open, {}, card, open.Count(),
+                    {open.Position() + Vec(0.2 * open.Count(), 0), FaceUp, Uniform(0.5)}, 0.2);
     open.SetBackground(true);
     open.SetSummary(true, -65000, 0.13f, 1.5e12, -0.13f, "13 X 5K");
     Advance(3);

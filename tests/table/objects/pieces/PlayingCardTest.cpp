@@ -1,6 +1,8 @@
+#include "games/cus/CusRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 
 using namespace table;
+using namespace games::cus;
 using rules::CardsOf;
 using testing::ElementsAre;
 
@@ -14,7 +16,7 @@ struct PlayingCards : PiecesTest {
             fan.turnEvenTransform.emplace_back(Vec((slot - 5.5) * 40 / 128, 0), FaceUp, fan.node.Scale());
         }
         for (Cardrm* card : Cards(names))
-            fan.DrawPlayerTurn({}, card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.2, 0);
+            FanCusCard(fan, {}, card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.2, 0);
         Land();
         return fan;
     }
@@ -107,8 +109,8 @@ TEST_F(PlayingCards, AFanSortsBySuitRankOrCombinationAndCentresItself) {
     PosCardRm& fan = Fan("2d 9s 3s 9d");
     int sorted = 0;
     const auto expect = [&](rules::EnumCardSort sort, const rules::Cards& combos, const char* order) {
-        fan.SortCards(
-            sort, [&] { ++sorted; }, combos);
+        SortCusFan(
+            fan, sort, [&] { ++sorted; }, combos);
         Land();
         EXPECT_EQ(ValuesOf(fan), CardsOf(order));
         EXPECT_THAT(PixelsOf(fan), ElementsAre(-60, -20, 20, 60));
