@@ -1,4 +1,5 @@
 #include "games/cus/CusRow.h"
+#include "games/gaple/GapleRow.h"
 #include "games/gaple/GapleSign.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
@@ -6,6 +7,7 @@
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
+using namespace games;
 using namespace games::cus;
 
 namespace {
@@ -67,11 +69,11 @@ TEST_F(PiecesShots, tiles) {
     PosCard& turn = NewRow("import games.gaple\nGapleTurnRow { x: -2; y: 0.4; tileWidth: 44 }");
     for (Card* tile : Tiles("13 24 56 00 33"))
         turn.DrawTurn(tile, EnumCardMode::OpenAll);
-    turn.SetTouch(false, true, 3, 5, [](Card&) {});
+    LightFittingTiles(turn, false, true, 3, 5, [](Card&) {});
     turn.ShowHideInfoText(true, SingletonLanguange::Get("Generic028"));
     PosCard& open = NewRow("import games.gaple\nGapleOpenRow { x: 2.5; y: 0.4 }");
     for (Card* tile : Tiles("13 24 56"))
-        open.OpenCardGaple(tile, EnumDirection::Right);
+        OpenGapleTile(open, tile, EnumDirection::Right);
     open.Start(open.posGaple->ShowValue(0));
     open.posGaple->SetText2("3X1.5T");
     Advance(1.6);

@@ -155,7 +155,8 @@ void GameController::StopTimer(int sitNo) {
 
 void GameController::CardReset(bool newRound) {
     SetStat(SeatRing::All, EnumStat::NONE);
-    holdem->posTableCard->RestoreAlpa();
+    holdem->posTableCard->SetEnabled(true);
+    holdem->posTableCard->SetAlpha(true);
     holdem->posTableCard->HideValue();
     betController->ShowHideCombo(false, {});
     tiles->CardReset(newRound);

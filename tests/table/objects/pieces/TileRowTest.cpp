@@ -1,7 +1,9 @@
+#include "games/baccarat/BaccaratRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
+using namespace games;
 using testing::ElementsAre;
 
 namespace {
@@ -86,10 +88,10 @@ TEST_F(TileRow, OpenedHandsReadFromTheLeftOrGrowFromTheirAnchor) {
     PosCard& hand = Opened("00 01 02 03");
     PosCard& reversed = NewRow("OpenRow { tileWidth: 39.024; tiles: 2 }");
     for (Card* tile : Tiles("11 12"))
-        reversed.OpenCardBaccarat(tile, true, EnumOrderLayer::CardTable);
+        OpenBaccaratTile(reversed, tile, true, EnumOrderLayer::CardTable);
     PosCard& dealt = NewRow("TileRow { tileWidth: 39.024 }");
     for (Card* tile : Tiles("11 12"))
-        dealt.DrawCardBaccarat(tile, -1, false);
+        DealBaccaratTile(dealt, tile, -1, false);
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-60, -20, 20, 60));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/03");
