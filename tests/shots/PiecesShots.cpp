@@ -64,7 +64,7 @@ TEST_F(PiecesShots, tiles) {
     ceme.Start(ceme.posValue->OpenValueBCeme(CemeValue{.pair = 9}, 1));
     PosCard& loser = Opened("x: 4; y: 1.9", "16 03 35 44");
     show(loser, {false, None, 0, 6});
-    loser.FadeAll(false, 0.5);
+    FadeRow(loser, false, 0.5);
 
     PosCard& turn = NewRow("import games.gaple\nGapleTurnRow { x: -2; y: 0.4; tileWidth: 44 }");
     for (Card* tile : Tiles("13 24 56 00 33"))

@@ -155,8 +155,8 @@ void GameController::StopTimer(int sitNo) {
 
 void GameController::CardReset(bool newRound) {
     SetStat(SeatRing::All, EnumStat::NONE);
-    holdem->posTableCard->SetEnabled(true);
-    holdem->posTableCard->SetAlpha(true);
+    EnableTiles(*holdem->posTableCard, true);
+    SetRowAlpha(*holdem->posTableCard, true);
     holdem->posTableCard->HideValue();
     betController->ShowHideCombo(false, {});
     tiles->CardReset(newRound);
@@ -164,18 +164,18 @@ void GameController::CardReset(bool newRound) {
 
 void GameController::FadeInOutPlayerCard(int sit, bool alpha) {
     if (PlaysAt(sit))
-        tiles->posTurn->FadeAll(alpha, HandFadeSeconds);
+        FadeRow(*tiles->posTurn, alpha, HandFadeSeconds);
 }
 
 void GameController::DrawBlind(const std::vector<ChipData>& chipDatas, int count) {
     Audio::PlayOneShot(EnumSound::blind);
     const bool dims = User::Instance && PIO::userHasTurn;
     if (dims)
-        tiles->posTurn->FadeAll(false, BlindDimSeconds);
+        FadeRow(*tiles->posTurn, false, BlindDimSeconds);
     Sequence last;
     for (const ChipData& blind : chipDatas)
         last = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, count);
-    const auto restore = [this] { tiles->posTurn->FadeAll(true, BlindDimSeconds); };
+    const auto restore = [this] { FadeRow(*tiles->posTurn, true, BlindDimSeconds); };
     if (dims && last.IsActive())
         last.OnComplete(Guard(restore));
     else if (dims)

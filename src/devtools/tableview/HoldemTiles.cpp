@@ -313,8 +313,8 @@ Routine HoldemTiles::OpenCoroutineHoldem(std::vector<CardData> openDatas, OnCall
 }
 
 void HoldemTiles::RestoreTableCard() {
-    posTableCard->SetEnabled(true);
-    posTableCard->SetAlpha(true);
+    EnableTiles(*posTableCard, true);
+    SetRowAlpha(*posTableCard, true);
     posTableCard->HideValue();
     posTableCard->MoveAllTo(*hands->deck->posShuffleCenter);
     Audio::Play(EnumSound::take);

@@ -26,7 +26,7 @@ void BaccaratTiles::GatherNow() {
     StopAllRoutines();
     running = 0;
     for (const Ref<PosCard>& row : posCards) {
-        row->SetAlpha(true);
+        SetRowAlpha(*row, true);
         row->HideValue();
     }
     deck->CollectAll();
@@ -111,7 +111,7 @@ void BaccaratTiles::Open(const baccarat::Opening& opening) {
 Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
     ++running;
     for (int side = 0; side < 2; ++side) {
-        posCards[std::size_t(RestRow + side)]->SetAlpha(true);
+        SetRowAlpha(*posCards[std::size_t(RestRow + side)], true);
         posCards[std::size_t(RestRow + side)]->HideValue();
         MoveRow(*posCards[std::size_t(RestRow + side)], *posCards[std::size_t(DrawRow + side)], false, false);
     }

@@ -81,7 +81,7 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
     if (posTurn->Empty())
         co_return;
     // Less dim than tiles that are out of play: these are still needed for planning.
-    posTurn->FadeCard(false, UnfitFadeSeconds, UnfitAlpha);
+    FadeTiles(*posTurn, false, UnfitFadeSeconds, UnfitAlpha);
     const bool canPlay =
         LightFittingTiles(*posTurn, turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
     posTurn->ShowHideInfoText(!turn.playerIsStand,

@@ -50,6 +50,15 @@ void ResetBalakAndAlpha(PosCard& row) {
     }
 }
 
+void CloseHandGap(PosCard& row) {
+    if (row.Count() >= LongestHand)
+        return;
+    for (int i = 0; i < row.Count(); ++i) {
+        row.CardList[i]->SetTargetTransform(row.node);
+        row.CardList[i]->TargetTranslate(Vec((row.Count() - 1 - 2 * i) * row.cardHalf, 0));
+    }
+}
+
 Card* RandomTile(const PosCard& row) {
     return row.Empty() ? nullptr : row.CardList[Util::RandomInt(0, row.Count() - 1)].Get();
 }

@@ -10,6 +10,8 @@ namespace games {
 
 // An opened tile, laid out a whole tile apart toward `direction`.
 void OpenGapleTile(PosCard& row, Card* card, EnumDirection direction);
+// Closes the gap that a played tile left in a seat's hand.
+void CloseHandGap(PosCard& row);
 // A tile of the chain, on `slot` turned by `zAngle`.
 void LayChainTile(PosCard& row, Card* card, Placement slot, float zAngle);
 // Lights the tiles that fit the open ends of the chain and dims the rest. False when none fits.

@@ -148,7 +148,7 @@ void GapleTiles::Play(const GapleCardData& move) {
     if (own)
         hands->RestorePlayerTurn(move.enumGapleCard == EnumGapleCard::IsSkipped ? AfterPassSeconds : 0);
     else
-        hands->HandOf(move.sitNo).RepairDrawPosition();
+        CloseHandGap(hands->HandOf(move.sitNo));
 }
 
 void GapleTiles::DrawToTable(Card& card, const GapleCardData& move) {

@@ -6,12 +6,6 @@
 
 namespace table {
 
-namespace {
-
-constexpr float DimValueAlpha = 0.4f;
-
-} // namespace
-
 void PosCard::OnCreated() {
     if (FindById(node.Object(), "valueSpecial"))
         posValue = node.GetOrAdd<PosValue>();
@@ -104,28 +98,6 @@ void PosCard::HideValue() {
 void PosCard::SetSortingLayer(EnumOrderLayer orderLayer) {
     for (Card* card : CardList)
         card->SetSortingLayer(orderLayer);
-}
-
-void PosCard::SetEnabled(bool enabled) {
-    for (Card* card : CardList)
-        card->SetEnabled(enabled);
-}
-
-void PosCard::FadeAll(bool opaque, double duration) {
-    FadeCard(opaque, duration, Card::DimAlpha);
-    if (posValue)
-        posValue->FadeInOut(opaque, duration, DimValueAlpha);
-}
-
-void PosCard::FadeCard(bool opaque, double duration, float maxFade) {
-    for (Card* card : CardList)
-        card->FadeInOut(opaque, duration, maxFade);
-}
-
-void PosCard::SetAlpha(bool opaque) {
-    if (posValue)
-        posValue->SetAlpha(opaque, DimValueAlpha);
-    FadeCard(opaque, 0, Card::DimAlpha);
 }
 
 } // namespace table

@@ -43,8 +43,6 @@ public:
 
     // A seat's hand, centred, up to seven. A negative face leaves the tile's own.
     void DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer);
-    // Closes the gap that a played tile left in a seat's hand.
-    void RepairDrawPosition();
 
     // The player's own hand. These turn the tile over.
     void DrawTurn(Card* card, EnumCardMode cardMode);
@@ -61,11 +59,6 @@ public:
     float HalfStep(const Card& card, float gapShare) const;
 
     void SetSortingLayer(EnumOrderLayer orderLayer);
-    void SetEnabled(bool enabled);
-    // These dim or restore the tiles and the values together.
-    void FadeAll(bool opaque, double duration);
-    void SetAlpha(bool opaque);
-    void FadeCard(bool opaque, double duration, float maxFade);
 
     std::vector<Ref<Card>> CardList;
     // Half the step between tile centres in the last layout.
@@ -96,5 +89,12 @@ private:
     Ref<Label> cardCount = BindOptional("rowCount");
     Ref<Label> infoText = BindOptional("rowInfo");
 };
+
+// Dimming a row. These two dim or restore the tiles and the row's values together.
+void FadeRow(PosCard& row, bool opaque, double duration);
+void SetRowAlpha(PosCard& row, bool opaque);
+// The tiles alone, down to `maxFade`.
+void FadeTiles(PosCard& row, bool opaque, double duration, float maxFade);
+void EnableTiles(PosCard& row, bool enabled);
 
 } // namespace table

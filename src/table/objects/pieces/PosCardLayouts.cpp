@@ -85,15 +85,6 @@ void PosCard::DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer) {
     UpdateCount();
 }
 
-void PosCard::RepairDrawPosition() {
-    if (Count() >= LongestHand)
-        return;
-    for (int i = 0; i < Count(); ++i) {
-        CardList[i]->SetTargetTransform(node);
-        CardList[i]->TargetTranslate(Vec((Count() - 1 - 2 * i) * cardHalf, 0));
-    }
-}
-
 void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
     if (!card)
         return;

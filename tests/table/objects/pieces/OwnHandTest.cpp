@@ -161,7 +161,7 @@ TEST_F(OwnHand, AFoldedHandStaysDownAndItsNoticeAlwaysEnds) {
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-90, -30, 30, 90));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/back");
-    hand.SetAlpha(false);
+    SetRowAlpha(hand, false);
     for (int time = 0; time < 2; ++time) {
         Tap(hand);
         EXPECT_EQ(Values(), "|VIP ONLY|");
