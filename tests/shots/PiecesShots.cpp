@@ -1,6 +1,7 @@
 #include "games/cus/CusRow.h"
 #include "games/gaple/GapleRow.h"
 #include "games/gaple/GapleSign.h"
+#include "games/holdem/HoldemRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
 #include "table/objects/pieces/PosTouch.h"
@@ -89,21 +90,21 @@ TEST_F(PiecesShots, gapleSign) {
 TEST_F(PiecesShots, cards) {
     PosCardRm& board = NewRow<PosCardRm>("CardRow { y: 2 }");
     for (Cardrm* card : Cards("As Td 2c Qh Jh"))
-        board.DrawTableCard(card);
+        LayBoardCard(board, card);
     board.CardList[2]->SetDisabled({}, true, 0.6f, 0.2);
 
     const auto seatAt = [&](const QString& place) -> PosCardRm& {
         PosCardRm& seat = NewRow<PosCardRm>("import games.holdem\nTexasSeatRow {" + place + "}");
         for (Cardrm* card : Cards("2c 2d"))
-            seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
+            DealHoldemCard(seat, card, EnumOrderLayer::CardTable);
         return seat;
     };
     seatAt("x: -4; y: 2");
-    seatAt("x: -3; y: 2").FoldCard();
+    FoldHoldemHand(seatAt("x: -3; y: 2"));
     rules::TexasHand hand;
     hand.cards = rules::CardsOf("Kh Ts");
     hand.rankResult.emplace().rankEnum = rules::EnumHandRank::StraightFlush;
-    seatAt("x: 3.5; y: 2").OpenTurnTexas(hand, Uniform(0.55), true);
+    OpenHoldemHand(seatAt("x: 3.5; y: 2"), hand, Uniform(0.55), true);
 
     constexpr auto thirteen = "3d 4c 5h 6s 7d 8c 9h Ts Jd Qc Kh As 2d";
     PosCardRm& closed = NewRow<PosCardRm>("import games.cus\nCusSeatRow { x: -3; y: 0.6 }");

@@ -26,15 +26,10 @@ public:
     void GetCard(Cardrm* card);
     void MoveAllTo(PosCardRm& pile);
 
-    // Hold'em: a seat's two cards, and the community cards.
-    void DrawPlayerCard(Cardrm* card, EnumOrderLayer sortingLayer);
-    void OpenTurnTexas(const rules::TexasHand& thand, Vec3 endScale, bool showbg);
-    void RestorePlayerCard();
-    void FoldCard();
-    void DrawTableCard(Cardrm* card);
-
     // Takes the card out of its previous row and appends it, leaving its target alone.
     void Append(Cardrm& card);
+    // The width at which the card is drawn once it lies here at that scale, times the row's scale.
+    float CardWidth(const Cardrm& card, Vec3 cardScale) const;
 
     void EnableTouch(const OnTouchCallbackRm& onTouch);
     void UpdateTouchSize();
@@ -60,7 +55,6 @@ public:
 private:
     void OnCreated() override;
 
-    float CardWidth(const Cardrm& card, Vec3 cardScale) const;
     void ShowSum(Label* label, bool active, double sum, float posY, const QString& text);
 
     Ref<Label> handRankText = BindOptional("handRankText");

@@ -1,7 +1,9 @@
 #include "games/cus/CusRow.h"
+#include "games/holdem/HoldemRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 
 using namespace table;
+using namespace games;
 using namespace games::cus;
 using rules::CardsOf;
 using testing::ElementsAre;
@@ -37,7 +39,7 @@ TEST_F(PlayingCards, CommunityCardsAreCentredFaceUpWhateverSizeTheyCameIn) {
     for (Cardrm* card : Cards("As Td 2c 7h 9h"))
         deck.GetCard(card);
     while (!deck.Empty()) {
-        board.DrawTableCard(deck.TopCard());
+        LayBoardCard(board, deck.TopCard());
         Frames(5);
     }
     Advance(3);
@@ -51,11 +53,11 @@ TEST_F(PlayingCards, CommunityCardsAreCentredFaceUpWhateverSizeTheyCameIn) {
 TEST_F(PlayingCards, AHoldemHandOpensWithItsRankAndFoldsFaceDown) {
     PosCardRm& seat = NewRow<PosCardRm>("RankedRow { cardWidth: 46 }");
     for (Cardrm* card : Cards("2c 2d"))
-        seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
+        DealHoldemCard(seat, card, EnumOrderLayer::CardTable);
     rules::TexasHand hand;
     hand.cards = CardsOf("Kh Ks");
     hand.GetResult({});
-    seat.OpenTurnTexas(hand, Uniform(0.55), true);
+    OpenHoldemHand(seat, hand, Uniform(0.55), true);
     Land();
     EXPECT_EQ(PictureOf(seat.TopCard()), "cards/h13");
     EXPECT_GT(PixelsOf(seat)[0], PixelsOf(seat)[1] + 20)
@@ -68,8 +70,8 @@ TEST_F(PlayingCards, AHoldemHandOpensWithItsRankAndFoldsFaceDown) {
     Land();
     EXPECT_NEAR(FindId("rowBackground")->opacity(), 0.9, 1e-3);
 
-    seat.RestorePlayerCard();
-    seat.FoldCard();
+    CloseHoldemHand(seat);
+    FoldHoldemHand(seat);
     Land();
     EXPECT_FALSE(FindId("handRankText") || FindId("rowBackground"));
     EXPECT_THAT(PixelsOf(seat), ElementsAre(0, 0));
