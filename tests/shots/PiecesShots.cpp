@@ -1,10 +1,15 @@
+#include "games/cus/CusRow.h"
+#include "games/gaple/GapleRow.h"
 #include "games/gaple/GapleSign.h"
+#include "games/holdem/HoldemRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
 #include "table/objects/pieces/PosTouch.h"
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
+using namespace games;
+using namespace games::cus;
 
 namespace {
 
@@ -60,16 +65,16 @@ TEST_F(PiecesShots, tiles) {
     ceme.Start(ceme.posValue->OpenValueBCeme(CemeValue{.pair = 9}, 1));
     PosCard& loser = Opened("x: 4; y: 1.9", "16 03 35 44");
     show(loser, {false, None, 0, 6});
-    loser.FadeAll(false, 0.5);
+    FadeRow(loser, false, 0.5);
 
     PosCard& turn = NewRow("import games.gaple\nGapleTurnRow { x: -2; y: 0.4; tileWidth: 44 }");
     for (Card* tile : Tiles("13 24 56 00 33"))
         turn.DrawTurn(tile, EnumCardMode::OpenAll);
-    turn.SetTouch(false, true, 3, 5, [](Card&) {});
+    LightFittingTiles(turn, false, true, 3, 5, [](Card&) {});
     turn.ShowHideInfoText(true, SingletonLanguange::Get("Generic028"));
     PosCard& open = NewRow("import games.gaple\nGapleOpenRow { x: 2.5; y: 0.4 }");
     for (Card* tile : Tiles("13 24 56"))
-        open.OpenCardGaple(tile, EnumDirection::Right);
+        OpenGapleTile(open, tile, EnumDirection::Right);
     open.Start(open.posGaple->ShowValue(0));
     open.posGaple->SetText2("3X1.5T");
     Advance(1.6);
@@ -85,35 +90,35 @@ TEST_F(PiecesShots, gapleSign) {
 TEST_F(PiecesShots, cards) {
     PosCardRm& board = NewRow<PosCardRm>("CardRow { y: 2 }");
     for (Cardrm* card : Cards("As Td 2c Qh Jh"))
-        board.DrawTableCard(card);
+        LayBoardCard(board, card);
     board.CardList[2]->SetDisabled({}, true, 0.6f, 0.2);
 
     const auto seatAt = [&](const QString& place) -> PosCardRm& {
         PosCardRm& seat = NewRow<PosCardRm>("import games.holdem\nTexasSeatRow {" + place + "}");
         for (Cardrm* card : Cards("2c 2d"))
-            seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
+            DealHoldemCard(seat, card, EnumOrderLayer::CardTable);
         return seat;
     };
     seatAt("x: -4; y: 2");
-    seatAt("x: -3; y: 2").FoldCard();
+    FoldHoldemHand(seatAt("x: -3; y: 2"));
     rules::TexasHand hand;
     hand.cards = rules::CardsOf("Kh Ts");
     hand.rankResult.emplace().rankEnum = rules::EnumHandRank::StraightFlush;
-    seatAt("x: 3.5; y: 2").OpenTurnTexas(hand, Uniform(0.55), true);
+    OpenHoldemHand(seatAt("x: 3.5; y: 2"), hand, Uniform(0.55), true);
 
     constexpr auto thirteen = "3d 4c 5h 6s 7d 8c 9h Ts Jd Qc Kh As 2d";
     PosCardRm& closed = NewRow<PosCardRm>("import games.cus\nCusSeatRow { x: -3; y: 0.6 }");
     PosCardRm& own = NewRow<PosCardRm>("import games.cus\nCusSeatRow { y: -1.8 }");
     PosCardRm& open = NewRow<PosCardRm>("import games.cus\nCusOpenRow { x: 0.5; y: 0.3 }");
     for (Cardrm* card : Cards(thirteen))
-        closed.DrawPlayerCardCus({}, card, 0.2, 0, false);
+        DealCusCard(closed, {}, card, 0.2, 0, false);
     closed.SetCardCount(true);
     for (Cardrm* card : Cards(thirteen))
-        own.DrawPlayerCardCus({}, card, 0.2, 0, true);
+        DealCusCard(own, {}, card, 0.2, 0, true);
     own.CardList[3]->SetCombo(2, 0.2);
     for (Cardrm* card : Cards(thirteen))
-        open.OpenCardCus({}, card, open.Count(),
-                         {open.Position() + Vec(0.2 * open.Count(), 0), FaceUp, Uniform(0.5)}, 0.2);
+        OpenCusCard(open, {}, card, open.Count(),
+                    {open.Position() + Vec(0.2 * open.Count(), 0), FaceUp, Uniform(0.5)}, 0.2);
     open.SetBackground(true);
     open.SetSummary(true, -65000, 0.13f, 1.5e12, -0.13f, "13 X 5K");
     Advance(3);

@@ -161,11 +161,11 @@ void TestHoldem::Bet(double value) {
         inGame.at(std::size_t(sit)) += amount;
         const auto onStart = [sound] {
             app::Audio::PlayOneShot(sound);
-            Game().tiles->posTurn->FadeAll(false, HandFadeSeconds);
+            FadeRow(*Game().tiles->posTurn, false, HandFadeSeconds);
         };
         const auto onComplete = [this, sit] {
             Game().seats->Seat(sit).SetInHand(InHand(sit));
-            Game().tiles->posTurn->FadeAll(true, HandFadeSeconds);
+            FadeRow(*Game().tiles->posTurn, true, HandFadeSeconds);
         };
         Game().DrawChip(sit, amount, chips, StakeChips, onStart, Guard(onComplete));
     }

@@ -307,12 +307,12 @@ void TestQiuQiu::Bet(double value, int chipCount, app::EnumSound sound) {
             .OnStart([sit, sound] {
                 app::Audio::PlayOneShot(sound);
                 if (sit == TurnSeat)
-                    Game().tiles->posTurn->FadeAll(false, TurnFadeSeconds);
+                    FadeRow(*Game().tiles->posTurn, false, TurnFadeSeconds);
             })
             .OnComplete([sit, left] {
                 Game().seats->Seat(sit).SetInHand(left);
                 if (sit == TurnSeat)
-                    Game().tiles->posTurn->FadeAll(true, TurnFadeSeconds);
+                    FadeRow(*Game().tiles->posTurn, true, TurnFadeSeconds);
             });
     }
 }

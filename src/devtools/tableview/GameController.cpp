@@ -144,7 +144,8 @@ void GameController::StopTimer(int sitNo) {
 
 void GameController::CardReset(bool newRound) {
     SetStat(SeatRing::All, EnumStat::NONE);
-    holdem->posTableCard->RestoreAlpa();
+    EnableTiles(*holdem->posTableCard, true);
+    SetRowAlpha(*holdem->posTableCard, true);
     holdem->posTableCard->HideValue();
     betController->ShowHideCombo(false, {});
     tiles->CardReset(newRound);
@@ -154,11 +155,11 @@ void GameController::DrawBlind(const std::vector<ChipData>& chipDatas, int count
     Audio::PlayOneShot(EnumSound::blind);
     const bool dims = User::Instance && PIO::userHasTurn;
     if (dims)
-        tiles->posTurn->FadeAll(false, BlindDimSeconds);
+        FadeRow(*tiles->posTurn, false, BlindDimSeconds);
     Sequence last;
     for (const ChipData& blind : chipDatas)
         last = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, count);
-    const auto restore = [this] { tiles->posTurn->FadeAll(true, BlindDimSeconds); };
+    const auto restore = [this] { FadeRow(*tiles->posTurn, true, BlindDimSeconds); };
     if (dims && last.IsActive())
         last.OnComplete(Guard(restore));
     else if (dims)

@@ -1,5 +1,6 @@
 #include "devtools/tableview/HoldemTiles.h"
 
+#include "table/objects/pieces/HandOrder.h"
 #include "table/objects/pieces/PosValue.h"
 #include "table/popups/PopupCombo.h"
 
@@ -37,6 +38,26 @@ void PlaceOver(Card& piece, const Node& over) {
 }
 
 } // namespace
+
+void DrawHoldemTurn(PosCard& row, Card* card) {
+    constexpr float narrowGap = 0.02f;
+    constexpr int withTableTiles = 6;
+    if (!card) {
+        core::LogError() << "card is null";
+        return;
+    }
+    row.Enter(*card, Piece::QuickDamp, narrowGap);
+    card->isHiding = false;
+    const int before = row.Count();
+    if (before < withTableTiles)
+        row.CardList.emplace_back(card);
+    if (before >= QiuTiles && before < withTableTiles)
+        return;
+    const int laidOut = before < QiuTiles ? before : 0;
+    row.Shift(laidOut, row.cardHalf);
+    card->SetSorting(EnumOrderLayer::Default, FirstHandOrder - 1 + row.Count());
+    card->TargetTranslate(Vec(laidOut * row.cardHalf, 0), FaceUp);
+}
 
 Routine HoldemTiles::DrawCard0(std::vector<CardData> cDatas, bool testDrawPlayerCard) {
     return DealRound(std::move(cDatas), testDrawPlayerCard, false);
@@ -89,7 +110,7 @@ Routine HoldemTiles::DealRound(std::vector<CardData> cDatas, bool testDrawPlayer
         copy->faceIdx = tile->faceIdx;
         copy->Idx = tile->Idx;
         PlaceOver(*copy, tile->node);
-        hands->posTurn->DrawTurnHoldem(copy);
+        DrawHoldemTurn(*hands->posTurn, copy);
         co_await Seconds(CardDrawDelay);
     }
     hands->posTouch->EnableTouch();
@@ -101,7 +122,7 @@ Routine HoldemTiles::LiftOwnTiles(int sit) {
     PosCard& row = *hands->ring->At(sit).posCard;
     while (Card* card = row.BottomCard()) {
         card->Idx = hands->posTurn->Count();
-        hands->posTurn->DrawTurnHoldem(card);
+        DrawHoldemTurn(*hands->posTurn, card);
         Audio::PlayOneShot(EnumSound::take);
         co_await Seconds(CardDrawDelay);
     }
@@ -147,7 +168,7 @@ Routine HoldemTiles::ArrangeHand(bool showPanel) {
         for (Card* card : unused)
             hands->deck->posShuffleCenter->AddCard(card);
         for (Card* card : arranged)
-            hand.DrawTurnHoldem(card);
+            DrawHoldemTurn(hand, card);
     }
     co_await Seconds(ArrangedSeconds);
     if (comboIdx >= 0)
@@ -183,7 +204,7 @@ Routine HoldemTiles::DrawPlayerCard(std::vector<CardData> cDatas, bool testDrawP
     PosCard& row = *ring.At(local).posCard;
     while (Card* card = row.BottomCard()) {
         card->Idx = hands->posTurn->Count();
-        hands->posTurn->DrawTurnHoldem(card);
+        DrawHoldemTurn(*hands->posTurn, card);
         Audio::PlayOneShot(EnumSound::take);
         co_await Seconds(CardDrawDelay);
     }
@@ -292,7 +313,8 @@ Routine HoldemTiles::OpenCoroutineHoldem(std::vector<CardData> openDatas, OnCall
 }
 
 void HoldemTiles::RestoreTableCard() {
-    posTableCard->RestoreAlpa();
+    EnableTiles(*posTableCard, true);
+    SetRowAlpha(*posTableCard, true);
     posTableCard->HideValue();
     posTableCard->MoveAllTo(*hands->deck->posShuffleCenter);
     Audio::Play(EnumSound::take);

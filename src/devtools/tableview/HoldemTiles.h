@@ -15,6 +15,9 @@ namespace devtools::tableview {
 
 using namespace games;
 
+// Takes a tile into the own hand of six, the own two and the table's four, with four of them laid out.
+void DrawHoldemTurn(PosCard& row, Card* card);
+
 class HoldemTiles : public Component {
 public:
     using Component::Component;

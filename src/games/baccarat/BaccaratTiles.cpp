@@ -1,4 +1,5 @@
 #include "games/baccarat/BaccaratTiles.h"
+#include "games/baccarat/BaccaratRow.h"
 
 #include "app/localization/SingletonLanguange.h"
 #include "table/objects/pieces/PosValue.h"
@@ -25,7 +26,7 @@ void BaccaratTiles::GatherNow() {
     StopAllRoutines();
     running = 0;
     for (const Ref<PosCard>& row : posCards) {
-        row->SetAlpha(true);
+        SetRowAlpha(*row, true);
         row->HideValue();
     }
     deck->CollectAll();
@@ -56,7 +57,7 @@ Routine BaccaratTiles::DealCoroutine(std::array<int, 2> faces, bool last) {
             card = deck->TopCard();
         if (!card)
             continue;
-        row.DrawCardBaccarat(card, faces[std::size_t(side)], side == 1);
+        DealBaccaratTile(row, card, faces[std::size_t(side)], side == 1);
         Audio::PlayOneShot(EnumSound::card);
         co_await Seconds(CardDrawDelay);
     }
@@ -88,7 +89,7 @@ void BaccaratTiles::OpenSide(int side, int offset, const std::vector<int>& faces
         if (rules::CardUtil::IsBalakCard(faces[k]))
             card->isBalakGaple = true;
         card->faceIdx = faces[k];
-        open.OpenCardBaccarat(card, side == 1 && k == 1, EnumOrderLayer::CardTurn);
+        OpenBaccaratTile(open, card, side == 1 && k == 1, EnumOrderLayer::CardTurn);
     }
     Audio::PlayOneShot(EnumSound::open);
 }
@@ -96,7 +97,7 @@ void BaccaratTiles::OpenSide(int side, int offset, const std::vector<int>& faces
 void BaccaratTiles::MoveRow(PosCard& from, PosCard& to, bool open, bool reverse) {
     while (Card* card = from.BottomCard()) {
         if (open)
-            to.OpenCardBaccarat(card, reverse, EnumOrderLayer::CardTable);
+            OpenBaccaratTile(to, card, reverse, EnumOrderLayer::CardTable);
         else
             to.AddCard(card);
     }
@@ -110,7 +111,7 @@ void BaccaratTiles::Open(const baccarat::Opening& opening) {
 Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
     ++running;
     for (int side = 0; side < 2; ++side) {
-        posCards[std::size_t(RestRow + side)]->SetAlpha(true);
+        SetRowAlpha(*posCards[std::size_t(RestRow + side)], true);
         posCards[std::size_t(RestRow + side)]->HideValue();
         MoveRow(*posCards[std::size_t(RestRow + side)], *posCards[std::size_t(DrawRow + side)], false, false);
     }

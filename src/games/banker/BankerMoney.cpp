@@ -157,9 +157,9 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
     };
     std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
-        layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
         if (seatBanks)
-            layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+            FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
         PosChip& stack = *layout->Rows(hand.sit).posChip;
         while (Chip* chip = stack.TakeTop())
             collected.push_back({chip, &stack, stack.Count() == 0});
@@ -183,7 +183,7 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         });
         jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
             if (index == 0 && Played() == Game::BCeme && opening.banker != House)
-                layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
             if (banker && counter)
                 banker->SetWinPanel(*counter, index, count, opening.won, inHand);
             if (index + 1 == count) {
@@ -201,7 +201,7 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
     if (Player* seat = layout->OccupiedSeat(opening.banker)) {
         seat->SetInHand(inHand);
-        layout->Rows(opening.banker).posOpen->FadeCard(true, FadeSeconds, 0.4f);
+        FadeTiles(*layout->Rows(opening.banker).posOpen, true, FadeSeconds, 0.4f);
     }
     if (count == 0 && IsUser(opening.bankerConId))
         betController->SetInHand(inHand);
@@ -212,7 +212,7 @@ Routine BankerMoney::PlayerReturn(std::vector<OpenHand> draws, OnCallback callba
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
         SendToPlayer(hand, HomeDelay);
-        layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
         seats->SetStat(hand.sit, EnumStat::RETURN);
     }
     co_await Seconds(ReturnDelay);
@@ -238,8 +238,8 @@ Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
                     return;
                 seats->SetStat(hand.sit, EnumStat::NONE);
                 if (opening.banker != House)
-                    layout->Rows(opening.banker).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
-                layout->Rows(hand.sit).posOpen->FadeCard(false, FadeSeconds, DimmedAlpha);
+                    FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
+                FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
                 Audio::PlayOneShot(EnumSound::win);
                 if (Player* banker = layout->OccupiedSeat(opening.banker))
                     banker->SetInHand(hand.dealerInHand);

@@ -53,12 +53,12 @@ Routine BankerTiles::ShuffleCoroutine(bool newShuffle) {
     posTouch->DisableDrag(true);
     for (int place = House; place <= SeatCount(Played()); ++place) {
         layout->Rows(place).posOpen->HideValue();
-        layout->Rows(place).posOpen->SetAlpha(true);
+        SetRowAlpha(*layout->Rows(place).posOpen, true);
     }
     co_await Seconds(GatherSeconds);
     for (const int sitNo : seats->Numbers())
         seats->Seat(sitNo).FadeInOut(1, SeatFadeSeconds);
-    posTurn->SetAlpha(true);
+    SetRowAlpha(*posTurn, true);
     posTurn->HideValue();
     deck->CollectAll();
     co_await Seconds(SettleSeconds);
@@ -136,7 +136,7 @@ Routine BankerTiles::RestorePlayerTurn(int sitNo, OnCallback callback) {
 
 void BankerTiles::FoldPlayerTurn() {
     betController->HideMixSwitch();
-    posTurn->SetAlpha(true);
+    SetRowAlpha(*posTurn, true);
     posTurn->HideValue();
     posTouch->DisableTouch();
     posTouch->DisableDrag(true);
@@ -185,7 +185,7 @@ void BankerTiles::RestoreOpenedCard(int sitNo) {
 
 void BankerTiles::FadeCard(bool opaque) {
     for (int place = House; place <= SeatCount(Played()); ++place)
-        layout->Rows(place).posOpen->FadeAll(opaque, FadeSeconds);
+        FadeRow(*layout->Rows(place).posOpen, opaque, FadeSeconds);
 }
 
 Routine BankerTiles::OpenCoroutine(std::vector<OpenHand> hands, double delay, OnCallback callback) {

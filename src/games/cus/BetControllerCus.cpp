@@ -1,4 +1,5 @@
 #include "games/cus/BetControllerCus.h"
+#include "games/cus/CusRow.h"
 
 #include "app/localization/SingletonLanguange.h"
 #include "games/table/PanelPopups.h"
@@ -403,9 +404,9 @@ void BetControllerCus::SortCard(rules::EnumCardSort targetSort) {
     });
     if (targetSort == rules::EnumCardSort::ByCombo) {
         user->hand.cards = rules::CardUtilRm::Sort(user->hand.cards, targetSort);
-        posTurn->SortCards(targetSort, onSorted, user->hand.cards);
+        SortCusFan(*posTurn, targetSort, onSorted, user->hand.cards);
     } else {
-        posTurn->SortCards(targetSort, onSorted);
+        SortCusFan(*posTurn, targetSort, onSorted);
     }
 }
 

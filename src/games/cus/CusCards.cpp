@@ -2,6 +2,7 @@
 // and the hands opened at the end with their price.
 
 #include "games/cus/CusCards.h"
+#include "games/cus/CusRow.h"
 
 #include "app/util/Util.h"
 
@@ -128,9 +129,8 @@ void CusCards::DrawPlayerCards(const std::vector<CusPlayer>& players, OnCallback
     const Sequence seq = NewSequence();
     for (int card = 0, index = 0; card < CardsEach; ++card)
         for (const CusPlayer& player : players)
-            layout->Seat(player.sit)
-                .posCard->DrawPlayerCardCus(seq, layout->deck->TopCard(), DealSeconds,
-                                            CardDrawDelay * index++, false);
+            DealCusCard(*layout->Seat(player.sit).posCard, seq, layout->deck->TopCard(), DealSeconds,
+                        CardDrawDelay * index++, false);
     seq.OnComplete(Guard([this, dealt] {
         for (const int sitNo : sitAvailable)
             layout->Seat(sitNo).posCard->SetCardCount(true);
@@ -156,8 +156,8 @@ void CusCards::FanHand(CusPlayer& user, OnCallback done) {
     for (int order = 0; order < count && !row.Empty(); ++order) {
         Cardrm* card = row.TopCard();
         card->ShowFrontFace();
-        layout->posTurn->DrawPlayerTurn(seq, card, order, places[Util::GetIndex13(count) + order], FanSeconds,
-                                        CardDrawDelay * order);
+        FanCusCard(*layout->posTurn, seq, card, order, places[Util::GetIndex13(count) + order], FanSeconds,
+                   CardDrawDelay * order);
     }
     seq.OnStart([] { Audio::PlayOneShot(EnumSound::open); }).OnComplete(Guard([this, done] {
         betController->ShowBet();
@@ -181,8 +181,7 @@ void CusCards::DrawPlayerCard(const rules::Cards& cards, OnCallback done, bool o
         card->SetValue(value);
         if (open)
             card->ShowFrontFace();
-        layout->Seat(value.sit).posCard->DrawPlayerCardCus(seq, card, DealSeconds, CardDrawDelay * index++,
-                                                           open);
+        DealCusCard(*layout->Seat(value.sit).posCard, seq, card, DealSeconds, CardDrawDelay * index++, open);
     }
     seq.OnComplete(Guard([this, done, open] {
         for (const int sitNo : sitAvailable)
@@ -242,7 +241,7 @@ void CusCards::PlayCards(CusPlayer& player, std::vector<Cardrm*> cards, OnCallba
                     seats->SetStat(seat, EnumStat::NONE);
             layout->Seat(sitNo).posCard->SetCardCount(!handsOpen);
             if (handsOpen)
-                layout->Seat(sitNo).posCard->LayOpenCus({}, ToTableSeconds);
+                LayOpenCus(*layout->Seat(sitNo).posCard, {}, ToTableSeconds);
             core::Call(done);
         }));
     });
@@ -252,8 +251,8 @@ void CusCards::LayOnTable(int pile, std::vector<Cardrm*> cards, bool disabled, d
                           const Sequence& seq) {
     const int count = int(cards.size());
     for (int index = 0; index < count; ++index)
-        layout->posTableCards[pile]->DrawTableCus(seq, cards[index], index,
-                                                  layout->TableSlot(pile, count, index), disabled, seconds);
+        PlayCusCard(*layout->posTableCards[pile], seq, cards[index], index,
+                    layout->TableSlot(pile, count, index), disabled, seconds);
 }
 
 void CusCards::SetTableRank(EnumHandRankCus handRank) {
@@ -287,7 +286,7 @@ void CusCards::RestoreTurn(PosCardRm& source, PosCardRm& target, double delay, O
     const Sequence seq = NewSequence();
     while (Cardrm* card = source.TopCard()) {
         card->ResetCard(card->idx, true, EnumOrderLayer::CardTable);
-        target.RestorePlayerTurn(seq, card, RestoreSeconds, delay);
+        ReturnCusCard(target, seq, card, RestoreSeconds, delay);
     }
     seq.OnComplete(Guard([this, done] {
         layout->DealInProgress = std::max(0, layout->DealInProgress - 1);
@@ -353,9 +352,8 @@ void CusCards::RevealCard(const CusPlayer& loser, double stakeVal, double loseCu
         const bool two = IsTwo(*card);
         const double dy = twos == 0 ? 0 : two ? TwosRow : OthersRow;
         int& column = two ? twoColumn : otherColumn;
-        open.OpenCardCus(seq, piece, open.Count(),
-                         {open.Position() + Vec(column++ * step, dy), FaceUp, Uniform(OpenScale)},
-                         OpenSeconds);
+        OpenCusCard(open, seq, piece, open.Count(),
+                    {open.Position() + Vec(column++ * step, dy), FaceUp, Uniform(OpenScale)}, OpenSeconds);
     }
     row.SetCardCount(false);
     open.SetProperty("columns", columns);
@@ -378,9 +376,9 @@ void CusCards::OpenWinner(const CusPlayer& winner, double value) {
         if (!card)
             continue;
         open.GetCard(card);
-        open.OpenCardCus(seq, card, columns,
-                         {open.Position() + Vec(columns * ColumnStep, 0), FaceUp, Uniform(OpenScale)},
-                         OpenSeconds);
+        OpenCusCard(open, seq, card, columns,
+                    {open.Position() + Vec(columns * ColumnStep, 0), FaceUp, Uniform(OpenScale)},
+                    OpenSeconds);
         ++columns;
     }
     seq.OnComplete(Guard([&open, value, columns] { open.SetSummary(true, value * columns); }));

@@ -2,6 +2,7 @@
 // has accepted it.
 
 #include "games/cus/CusController.h"
+#include "games/cus/CusRow.h"
 #include "protocol/tables/Cus.h"
 #include "table/popups/PopupStand.h"
 
@@ -23,7 +24,7 @@ void CusController::HandleTurn(const Turn& turn) {
     if (layout->posTurn->Empty() && layout->DealInProgress == 0 && !myPlayer->hand.cards.empty()) {
         PosCardRm& row = *layout->Seat(myPlayer->sit).posCard;
         while (row.Count() < std::ssize(myPlayer->hand.cards) && layout->deck->TopCard())
-            row.DrawPlayerCardCus({}, layout->deck->TopCard(), 0, 0, false);
+            DealCusCard(row, {}, layout->deck->TopCard(), 0, 0, false);
         DrawPlayerTurn();
     }
     myPlayer->firstTurn = turn.leads;

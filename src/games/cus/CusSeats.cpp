@@ -3,6 +3,7 @@
 #include "app/localization/SingletonLanguange.h"
 #include "app/ui/loading/LoadingBar.h"
 #include "games/cus/CusController.h"
+#include "games/cus/CusRow.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
@@ -50,7 +51,7 @@ void CusController::HandleInit(const TableState& state) {
             if (seat.stake > 0)
                 chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3);
             for (int card = 0; card < seat.cardCount; ++card)
-                layout->Seat(seat.sitNo).posCard->DrawPlayerCardCus({}, layout->deck->TopCard(), 0, 0, false);
+                DealCusCard(*layout->Seat(seat.sitNo).posCard, {}, layout->deck->TopCard(), 0, 0, false);
             layout->Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
@@ -62,8 +63,8 @@ void CusController::HandleInit(const TableState& state) {
     if (!state.tableCards.empty()) {
         const int count = int(state.tableCards.size());
         for (int index = 0; index < count; ++index)
-            layout->posTableCards[1]->DrawTableCus({}, layout->deck->Draw(state.tableCards[index]), index,
-                                                   layout->TableSlot(1, count, index), false, 0);
+            PlayCusCard(*layout->posTableCards[1], {}, layout->deck->Draw(state.tableCards[index]), index,
+                        layout->TableSlot(1, count, index), false, 0);
         rules::Cards shown = state.tableCards;
         cards->SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }

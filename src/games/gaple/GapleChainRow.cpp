@@ -1,4 +1,5 @@
 #include "games/gaple/GapleChainRow.h"
+#include "games/gaple/GapleRow.h"
 
 #include <QtMath>
 
@@ -34,7 +35,7 @@ void GapleChainRow::Lay(Card& card, EnumGapleCard place) {
             .push_back({card, place == IsTopTop || place == IsTopBot});
     card.isBalakGaple = IsBalakCard(card.faceIdx);
     card.ResetDamp();
-    row->DrawTableGaple(&card, card.node, 0);
+    LayChainTile(*row, &card, card.node, 0);
 
     // The new tile may have made the chain too long for its size, so every tile is given its place.
     const ChainLayout layout = Layout();
@@ -50,7 +51,7 @@ void GapleChainRow::ClearTo(PosCard& pile) {
     centre = nullptr;
     top.clear();
     bot.clear();
-    row->ResetBalakAndAlpha();
+    ResetBalakAndAlpha(*row);
     row->MoveAllTo(pile);
 }
 

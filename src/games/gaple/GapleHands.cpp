@@ -1,4 +1,5 @@
 #include "games/gaple/GapleHands.h"
+#include "games/gaple/GapleRow.h"
 
 #include "app/util/Util.h"
 #include "table/objects/pieces/CardPooler.h"
@@ -80,9 +81,9 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
     if (posTurn->Empty())
         co_return;
     // Less dim than tiles that are out of play: these are still needed for planning.
-    posTurn->FadeCard(false, UnfitFadeSeconds, UnfitAlpha);
+    FadeTiles(*posTurn, false, UnfitFadeSeconds, UnfitAlpha);
     const bool canPlay =
-        posTurn->SetTouch(turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
+        LightFittingTiles(*posTurn, turn.isFirst, !turn.playerIsStand, turn.topValue, turn.botValue, onTouch);
     posTurn->ShowHideInfoText(!turn.playerIsStand,
                               SingletonLanguange::Get(canPlay ? "Generic028" : "Generic029"));
 }
@@ -90,7 +91,7 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
 Sequence GapleHands::FlyToSelection(Card& card) {
     constexpr double height = 3;
     constexpr double seconds = 0.8;
-    posTurn->ResetTouch(nullptr, true);
+    ResetTileTouch(*posTurn, nullptr, true);
     posTurn->ShowHideInfoText(false);
     Audio::PlayOneShot(EnumSound::take);
     return card.JumpTo(*posSelection, Vec(0, 0, Util::RandomInt(0, 1) ? 180 : -180), height, seconds);
@@ -105,7 +106,7 @@ Routine GapleHands::Lower(double delay) {
     if (delay > 0)
         co_await Seconds(delay);
     posTurn->ShowHideInfoText(false);
-    posTurn->ResetTouch(nullptr, true);
+    ResetTileTouch(*posTurn, nullptr, true);
     // Last first, as they were lifted, which keeps their order on the screen from turn to turn.
     while (Card* card = posTurn->TopCard()) {
         posOwnHand->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardPlayer);
@@ -116,7 +117,7 @@ Routine GapleHands::Lower(double delay) {
 
 Card* GapleHands::TakeTile(int sitNo, int faceIdx) {
     FinishDeal();
-    Card* card = HandOf(sitNo).RandomCard();
+    Card* card = RandomTile(HandOf(sitNo));
     if (IsOwn(sitNo)) {
         ownHandMove.Stop();
         while (Card* waiting = posOwnHand->TopCard())
@@ -144,7 +145,7 @@ void GapleHands::Discard(int sitNo) {
         rows.push_back(posTurn);
     }
     for (PosCard* row : rows) {
-        row->ResetTouch(nullptr, true);
+        ResetTileTouch(*row, nullptr, true);
         row->MoveAllTo(*deck->posShuffleCenter);
     }
 }

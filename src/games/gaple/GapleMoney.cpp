@@ -30,9 +30,9 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
     Player& player = seat.GetPlayer();
     seat.posChip->ResetValue();
     player.SetValue(-value, ValueSeconds, ValueSeconds, true);
-    seat.posOpen->FadeAll(false, RowFadeSeconds);
+    FadeRow(*seat.posOpen, false, RowFadeSeconds);
     Audio::PlayOneShot(EnumSound::win);
-    const auto restoreRow = [&seat] { seat.posOpen->FadeAll(true, RowFadeSeconds); };
+    const auto restoreRow = [&seat] { FadeRow(*seat.posOpen, true, RowFadeSeconds); };
     return flights->Stake(player, *seat.posChip, value, inHand, {.count = count, .onLastChip = restoreRow});
 }
 

@@ -1,4 +1,5 @@
 #include "games/gaple/GapleTiles.h"
+#include "games/gaple/GapleRow.h"
 
 #include "table/objects/pieces/PosGaple.h"
 
@@ -98,7 +99,7 @@ void GapleTiles::BeginTurn(const gaple::Turn& turn, OnChoice onChoice) {
 
 void GapleTiles::EndTurn() {
     chain->ResetSelection();
-    hands->posTurn->ResetTouch(nullptr, true);
+    ResetTileTouch(*hands->posTurn, nullptr, true);
     hands->posTurn->ShowHideInfoText(false);
 }
 
@@ -147,7 +148,7 @@ void GapleTiles::Play(const GapleCardData& move) {
     if (own)
         hands->RestorePlayerTurn(move.enumGapleCard == EnumGapleCard::IsSkipped ? AfterPassSeconds : 0);
     else
-        hands->HandOf(move.sitNo).RepairDrawPosition();
+        CloseHandGap(hands->HandOf(move.sitNo));
 }
 
 void GapleTiles::DrawToTable(Card& card, const GapleCardData& move) {
@@ -222,8 +223,8 @@ Routine GapleTiles::OpenCoroutine(std::vector<GapleCardData> cDatas) {
                 if (Card* card = seat.posFold->BottomCard()) {
                     card->RestoreAlpha();
                     card->faceIdx = face;
-                    seat.posOpen->OpenCardGaple(card, sitNo <= lastSeatOnTheRight ? EnumDirection::Left
-                                                                                  : EnumDirection::Right);
+                    OpenGapleTile(*seat.posOpen, card,
+                                  sitNo <= lastSeatOnTheRight ? EnumDirection::Left : EnumDirection::Right);
                 }
             }
             Audio::PlayOneShot(EnumSound::open);

@@ -87,13 +87,13 @@ Routine HoldemCards::ShuffleCoroutine(bool newRound) {
 
 void HoldemCards::LayBoard(const rules::Cards& board) {
     for (const rules::RMCard& card : board)
-        posTableCard->DrawTableCard(deck->Draw(card));
+        LayBoardCard(*posTableCard, deck->Draw(card));
 }
 
 void HoldemCards::LayHole(int sit) {
     PosCardRm& row = Row(sit);
     while (row.Count() < 2 && deck->TopCard())
-        row.DrawPlayerCard(deck->Draw(), EnumOrderLayer::CardTable);
+        DealHoldemCard(row, deck->Draw(), EnumOrderLayer::CardTable);
 }
 
 void HoldemCards::Deal(const rules::Cards& cards, const std::optional<rules::TexasPlayer>& own,
@@ -111,14 +111,14 @@ Routine HoldemCards::DealCoroutine(rules::Cards cards, std::optional<rules::Texa
     for (const rules::RMCard& card : cards) {
         PosCardRm& row = Row(card.sit);
         if (row.Count() < 2 && deck->TopCard()) {
-            row.DrawPlayerCard(deck->Draw(), EnumOrderLayer::CardTable);
+            DealHoldemCard(row, deck->Draw(), EnumOrderLayer::CardTable);
             Audio::PlayOneShot(EnumSound::card);
         }
         co_await Seconds(CardDrawDelay);
     }
     co_await Seconds(AfterDealSeconds);
     if (own && Row(own->sit).Count() == 2) {
-        Row(own->sit).OpenTurnTexas(own->hand, openScale, false);
+        OpenHoldemHand(Row(own->sit), own->hand, openScale, false);
         Call(onOpened);
         Audio::PlayOneShot(EnumSound::open);
     }
@@ -133,7 +133,7 @@ Routine HoldemCards::BoardCoroutine(rules::Cards cards, OnCallback onDealt) {
     ++DealInProgress;
     for (const rules::RMCard& card : cards) {
         if (posTableCard->Count() < int(BoardSize) && deck->TopCard()) {
-            posTableCard->DrawTableCard(deck->Draw(card));
+            LayBoardCard(*posTableCard, deck->Draw(card));
             Audio::PlayOneShot(EnumSound::card);
         }
         co_await Seconds(CardDrawDelay);
@@ -151,7 +151,7 @@ void HoldemCards::Open(const std::vector<rules::TexasPlayer>& players, int ownSi
 Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, int ownSit, OnCallback onOpened) {
     ++DealInProgress;
     if (ownSit > 0) {
-        Row(ownSit).RestorePlayerCard();
+        CloseHoldemHand(Row(ownSit));
         Audio::PlayOneShot(EnumSound::flip);
         co_await Seconds(OpenSeconds);
     }
@@ -161,7 +161,7 @@ Routine HoldemCards::OpenCoroutine(std::vector<rules::TexasPlayer> players, int 
         while (row.Count() < 2 && deck->TopCard())
             row.GetCard(deck->TopCard());
         if (row.Count() == 2)
-            row.OpenTurnTexas(player.hand, openScale, true);
+            OpenHoldemHand(row, player.hand, openScale, true);
     }
     Audio::PlayOneShot(EnumSound::open);
     co_await Seconds(OpenSeconds);

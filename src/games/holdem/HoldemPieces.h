@@ -4,6 +4,7 @@
 // the pots. Both only draw; every card and amount is given to them.
 
 #include "games/holdem/HoldemMessages.h"
+#include "games/holdem/HoldemRow.h"
 #include "games/table/CardDeck.h"
 #include "games/table/ChipFlights.h"
 #include "table/objects/chips/PosChip.h"
@@ -49,7 +50,7 @@ public:
     void Open(const std::vector<rules::TexasPlayer>& players, int ownSit, OnCallback onOpened = {});
     // Lights the cards of the winners' hands, and greys the others.
     void SetWinner(const std::vector<rules::TexasPlayer>& players, OnCallback onShown);
-    void Fold(int sit) { Row(sit).FoldCard(); }
+    void Fold(int sit) { FoldHoldemHand(Row(sit)); }
 
     // Shuffles and deals under way, which a harness waits for.
     int DealInProgress = 0;

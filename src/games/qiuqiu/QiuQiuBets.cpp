@@ -25,8 +25,8 @@ std::vector<EnumSound> SoundsOf(EnumStat bet) {
 } // namespace
 
 void QiuQiuBets::DimHandDuring(const Sequence& flight, double fadeSeconds) {
-    tiles->posTurn->FadeAll(false, fadeSeconds);
-    flight.OnComplete(Guard([this, fadeSeconds] { tiles->posTurn->FadeAll(true, fadeSeconds); }));
+    FadeRow(*tiles->posTurn, false, fadeSeconds);
+    flight.OnComplete(Guard([this, fadeSeconds] { FadeRow(*tiles->posTurn, true, fadeSeconds); }));
 }
 
 void QiuQiuBets::HandleBlind(const std::vector<ChipData>& blinds) {

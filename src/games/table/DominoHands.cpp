@@ -45,11 +45,11 @@ void DominoHands::CardReset(bool newRound) {
     handSit = 0;
     MoveDealerChip(*posDealerChipRest, ButtonHomeSeconds);
     for (const RingSeat* seat : ring->All()) {
-        seat->posOpen->SetAlpha(true);
+        SetRowAlpha(*seat->posOpen, true);
         seat->posOpen->HideValue();
         seat->posSit->player->SetButtonProfile(true);
     }
-    posTurn->SetAlpha(true);
+    SetRowAlpha(*posTurn, true);
     Disarm();
     deck->CollectAll();
     if (newRound)
@@ -225,7 +225,7 @@ Routine DominoHands::OpenCoroutine(std::vector<CardData> hands) {
 
 void DominoHands::SetWinnerCardAlpha(const std::vector<int>& winnerSits, double seconds) {
     for (int sit = 1; const RingSeat* seat : ring->All())
-        seat->posOpen->FadeAll(std::ranges::count(winnerSits, sit++) > 0, seconds);
+        FadeRow(*seat->posOpen, std::ranges::count(winnerSits, sit++) > 0, seconds);
 }
 
 } // namespace games

@@ -1,6 +1,7 @@
 // The seated player's panel on its own: picking cards, the hints, pass and play.
 
 #include "games/cus/BetControllerCus.h"
+#include "games/cus/CusRow.h"
 #include "rules/Notation.h"
 #include "support/UiTest.h"
 #include "table/base/TableHost.h"
@@ -31,7 +32,7 @@ struct CusPanel : UiTest, table::TableHost {
             Cardrm& card = engine::Instantiate<Cardrm>(Root());
             card.SetValue(value);
             card.selectedColor = Qt::green;
-            fan.DrawPlayerTurn({}, &card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.1, 0);
+            FanCusCard(fan, {}, &card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.1, 0);
         }
         Advance(1);
         panel.ShowBet();

@@ -1,9 +1,11 @@
 // The rows of a Cus seat on their own: the closed cards with their count, and the opened ones with their
 // totals.
 
+#include "games/cus/CusRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 
 using namespace table;
+using namespace games::cus;
 using testing::ElementsAre;
 
 namespace {
@@ -19,10 +21,10 @@ TEST_F(CusRows, ACusSeatCountsItsCardsAndShowsOnlyTotalsThatAreNotZero) {
     PosCardRm& open = NewCusRow("CusOpenRow { y: 1 }");
     const Sequence deal = seat.NewSequence();
     for (Cardrm* card : Cards("3d 9s Kh"))
-        seat.DrawPlayerCardCus(deal, card, 0.2, 0.1 * seat.Count(), false);
+        DealCusCard(seat, deal, card, 0.2, 0.1 * seat.Count(), false);
     Land();
     EXPECT_THAT(PixelsOf(seat), ElementsAre(-90, -77, -64));
-    open.OpenCardCus({}, seat.TopCard(), 0, {open.Position(), FaceUp, Uniform(0.5)}, 0.2);
+    OpenCusCard(open, {}, seat.TopCard(), 0, {open.Position(), FaceUp, Uniform(0.5)}, 0.2);
     open.SetSummary(true, -1500, 0.25f, 0, 0, {}, "0 X 5K");
     Land();
     EXPECT_EQ(TextOf("cardCountText"), "2");

@@ -1,10 +1,12 @@
 // The Gaple rows and sign on their own, with no table around them.
 
+#include "games/gaple/GapleRow.h"
 #include "games/gaple/GapleSign.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosGaple.h"
 
 using namespace table;
+using namespace games;
 using testing::ElementsAre;
 
 namespace {
@@ -18,7 +20,7 @@ struct GapleRows : PiecesTest {
 TEST_F(GapleRows, AnOpenedHandGrowsFromItsAnchorAndCountsItsPips) {
     PosCard& left = NewGapleRow("GapleOpenRow { tileWidth: 39.024 }");
     for (Card* tile : Tiles("11 26 55"))
-        left.OpenCardGaple(tile, EnumDirection::Left);
+        OpenGapleTile(left, tile, EnumDirection::Left);
     left.Start(left.posGaple->ShowValue(0));
     EXPECT_EQ(TextOf("textGaple1"), "20");
     Land();
@@ -32,8 +34,8 @@ TEST_F(GapleRows, OnlyATileThatFitsTheChainReportsATapAndOnlyOnce) {
         hand.DrawTurn(tile, EnumCardMode::OpenAll);
     std::vector<Card*> tapped;
     const auto note = [&](Card& tile) { tapped.push_back(&tile); };
-    EXPECT_FALSE(hand.SetTouch(false, true, 0, 0, note));
-    EXPECT_TRUE(hand.SetTouch(false, true, 3, 5, note));
+    EXPECT_FALSE(LightFittingTiles(hand, false, true, 0, 0, note));
+    EXPECT_TRUE(LightFittingTiles(hand, false, true, 3, 5, note));
     Land();
     for (const int index : {1, 2, 2})
         Tap(tiles[index]);
@@ -41,7 +43,7 @@ TEST_F(GapleRows, OnlyATileThatFitsTheChainReportsATapAndOnlyOnce) {
     EXPECT_FLOAT_EQ(tiles[0]->node.Alpha(), 1);
     EXPECT_FLOAT_EQ(tiles[1]->node.Alpha(), 0.2f);
 
-    hand.ResetTouch(nullptr, true);
+    ResetTileTouch(hand, nullptr, true);
     Tap(tiles[0]);
     EXPECT_EQ(tapped.size(), 1);
     EXPECT_FLOAT_EQ(tiles[1]->node.Alpha(), 1);

@@ -1,25 +1,10 @@
 #include "table/objects/pieces/PosCard.h"
 
 #include "app/util/Sort.h"
-#include "app/util/Util.h"
-#include "rules/GapleMatching.h"
 #include "table/objects/pieces/PosGaple.h"
 #include "table/objects/pieces/PosValue.h"
 
 namespace table {
-
-namespace {
-
-constexpr float DimValueAlpha = 0.4f;
-
-template <class Pick>
-float Outermost(const std::vector<Ref<Card>>& cards, float x, Pick pick) {
-    for (std::size_t i = 0; i < std::min<std::size_t>(cards.size(), QiuTiles); ++i)
-        x = pick(x, cards[i]->TargetTransform().Position().x());
-    return x;
-}
-
-} // namespace
 
 void PosCard::OnCreated() {
     if (FindById(node.Object(), "valueSpecial"))
@@ -35,10 +20,6 @@ std::vector<int> PosCard::Faces() const {
     for (const Card* card : CardList)
         faces.push_back(card->faceIdx);
     return faces;
-}
-
-Card* PosCard::RandomCard() const {
-    return Empty() ? nullptr : CardList[Util::RandomInt(0, Count() - 1)].Get();
 }
 
 Card* PosCard::GetCardByFaceIndex(int faceIdx) const {
@@ -114,69 +95,9 @@ void PosCard::HideValue() {
         posGaple->HideValue();
 }
 
-float PosCard::GetMostLeftPosition() const {
-    return Outermost(CardList, Position().x(), std::ranges::min);
-}
-
-float PosCard::GetMostRightPosition() const {
-    return Outermost(CardList, Position().x(), std::ranges::max);
-}
-
 void PosCard::SetSortingLayer(EnumOrderLayer orderLayer) {
     for (Card* card : CardList)
         card->SetSortingLayer(orderLayer);
-}
-
-void PosCard::SetEnabled(bool enabled) {
-    for (Card* card : CardList)
-        card->SetEnabled(enabled);
-}
-
-void PosCard::ResetBalakAndAlpha() {
-    for (Card* card : CardList) {
-        card->RestoreAlpha();
-        card->isBalakGaple = false;
-    }
-}
-
-void PosCard::FadeAll(bool opaque, double duration) {
-    FadeCard(opaque, duration, Card::DimAlpha);
-    if (posValue)
-        posValue->FadeInOut(opaque, duration, DimValueAlpha);
-}
-
-void PosCard::FadeCard(bool opaque, double duration, float maxFade) {
-    for (Card* card : CardList)
-        card->FadeInOut(opaque, duration, maxFade);
-}
-
-void PosCard::SetAlpha(bool opaque) {
-    if (posValue)
-        posValue->SetAlpha(opaque, DimValueAlpha);
-    FadeCard(opaque, 0, Card::DimAlpha);
-}
-
-void PosCard::RestoreAlpa() {
-    SetEnabled(true);
-    SetAlpha(true);
-}
-
-bool PosCard::SetTouch(bool first, bool canTouch, int topVal, int botVal, const OnTouchCallback& onTouch) {
-    bool anyPlayable = false;
-    for (Card* card : CardList) {
-        const bool playable = first || rules::CardUtil::Fits(card->faceIdx, topVal, botVal);
-        anyPlayable |= playable;
-        card->SetEnabled(playable);
-        card->EnableTouch(playable && canTouch ? onTouch : nullptr);
-    }
-    return anyPlayable;
-}
-
-void PosCard::ResetTouch(Card* card, bool enabled) {
-    for (Card* each : card ? std::vector<Ref<Card>>{card} : CardList) {
-        each->DisableTouch();
-        each->SetEnabled(enabled);
-    }
 }
 
 } // namespace table

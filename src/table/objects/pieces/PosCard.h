@@ -13,8 +13,9 @@ namespace table {
 class PosGaple;
 class PosValue;
 
-// The tiles of a full QiuQiu hand.
+// The tiles of a full QiuQiu hand, and the most that a row lays out side by side.
 inline constexpr int QiuTiles = 4;
+inline constexpr int LongestHand = 7;
 
 // Every operation that takes a tile in takes it out of its previous row, and ignores an absent tile.
 class PosCard : public Component {
@@ -24,10 +25,9 @@ public:
     int Count() const { return static_cast<int>(CardList.size()); }
     bool Empty() const { return CardList.empty(); }
     std::vector<int> Faces() const;
-    // The last tile, the first, any, and the first with that face; null when there is none.
+    // The last tile, the first, and the first with that face; null when there is none.
     Card* TopCard() const { return Empty() ? nullptr : CardList.back().Get(); }
     Card* BottomCard() const { return Empty() ? nullptr : CardList.front().Get(); }
-    Card* RandomCard() const;
     Card* GetCardByFaceIndex(int faceIdx) const;
     void SortByIdx();
     void RemoveCard(Card& card);
@@ -43,46 +43,22 @@ public:
 
     // A seat's hand, centred, up to seven. A negative face leaves the tile's own.
     void DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer);
-    void DrawCardBaccarat(Card* card, int faceIdx, bool reverse);
-    // Closes the gap that a played tile left in a seat's hand.
-    void RepairDrawPosition();
 
     // The player's own hand. These turn the tile over.
     void DrawTurn(Card* card, EnumCardMode cardMode);
-    void DrawTurnHoldem(Card* card);
     void DrawFold(Card* card);
 
     // Opened hands, in a row that is itself turned over.
     void OpenCard(Card* card, EnumOrderLayer orderLayer);
-    void OpenCardBaccarat(Card* card, bool reverse, EnumOrderLayer orderLayer);
-    void OpenCardGaple(Card* card, EnumDirection direction);
-
-    // A tile of the Gaple chain, on `slot` turned by `zAngle`.
-    void DrawTableGaple(Card* card, Placement slot, float zAngle);
 
     void UpdateCount();
     // An empty text keeps the one shown before.
     void ShowHideInfoText(bool visible, const QString& text = {});
     void HideValue();
-    // Among the first four tiles and the row's anchor.
-    float GetMostLeftPosition() const;
-    float GetMostRightPosition() const;
     // Half the step between tiles that lie `gapShare` of their width apart.
     float HalfStep(const Card& card, float gapShare) const;
 
     void SetSortingLayer(EnumOrderLayer orderLayer);
-    void SetEnabled(bool enabled);
-    void ResetBalakAndAlpha();
-    // These dim or restore the tiles and the values together.
-    void FadeAll(bool opaque, double duration);
-    void SetAlpha(bool opaque);
-    void RestoreAlpa();
-    void FadeCard(bool opaque, double duration, float maxFade);
-
-    // Lights the tiles that fit the open ends of a Gaple chain and dims the rest. False when none fits.
-    bool SetTouch(bool first, bool canTouch, int topVal, int botVal, const OnTouchCallback& onTouch);
-    // On that tile, or with none on all.
-    void ResetTouch(Card* card, bool enabled);
 
     std::vector<Ref<Card>> CardList;
     // Half the step between tile centres in the last layout.
@@ -91,20 +67,34 @@ public:
     Ref<PosValue> posValue;
     Ref<PosGaple> posGaple;
 
+    // The steps that the layouts above are made of, for a game's own layouts.
+    // Out of its previous row and parented here; the caller appends it.
+    void Take(Card& card);
+    // Taken, gliding with `damp` onto the anchor, with the steps set for tiles `gapShare` of a width apart.
+    void Enter(Card& card, float damp, float gapShare);
+    // Entered and appended, as a dealt tile or an opened one keeping its index.
+    void EnterDealt(Card& card, int faceIdx, float damp, EnumOrderLayer orderLayer);
+    void EnterOpened(Card& card, EnumOrderLayer orderLayer);
+    // Moves the first `count` tiles along their own x axes, which on a turned tile point the other way.
+    void Shift(int count, float distance);
+    // Keeps a row of up to `limit` centred after a tile has been appended on the side that `step` points to.
+    void Recentre(float step, int limit);
+
 private:
     void OnCreated() override;
 
-    void Take(Card& card);
-    void EnterDealt(Card& card, int faceIdx, float damp, EnumOrderLayer orderLayer);
-    void Enter(Card& card, float damp, float gapShare);
-    void EnterOpened(Card& card, EnumOrderLayer orderLayer);
     void Append(Card& card, int idx, int sortingOrder);
-    void Shift(int count, float distance);
-    void Recentre(float step, int limit);
 
     float gap = 0;
     Ref<Label> cardCount = BindOptional("rowCount");
     Ref<Label> infoText = BindOptional("rowInfo");
 };
+
+// Dimming a row. These two dim or restore the tiles and the row's values together.
+void FadeRow(PosCard& row, bool opaque, double duration);
+void SetRowAlpha(PosCard& row, bool opaque);
+// The tiles alone, down to `maxFade`.
+void FadeTiles(PosCard& row, bool opaque, double duration, float maxFade);
+void EnableTiles(PosCard& row, bool enabled);
 
 } // namespace table

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float UsualGap = 0.025f;
 constexpr float NarrowGap = 0.02f;
-constexpr int LongestHand = 7;
 
 // How the own hand takes its next tile: the shifts of the tiles before it, and its own place.
 struct HandStep {
@@ -55,13 +54,11 @@ void PosCard::Append(Card& card, int idx, int sortingOrder) {
     CardList.emplace_back(card);
 }
 
-// Moves the first `count` tiles along their own x axes, which on a turned tile point the other way.
 void PosCard::Shift(int count, float distance) {
     for (int i = 0; i < count; ++i)
         CardList[i]->TargetTranslate(Vec(distance, 0));
 }
 
-// Keeps a row of up to `limit` centred after a tile has been appended on the side that `step` points to.
 void PosCard::Recentre(float step, int limit) {
     if (Count() > limit)
         return;
@@ -88,22 +85,6 @@ void PosCard::DrawCard(Card* card, int faceIdx, EnumOrderLayer orderLayer) {
     UpdateCount();
 }
 
-void PosCard::DrawCardBaccarat(Card* card, int faceIdx, bool reverse) {
-    if (!card)
-        return;
-    EnterDealt(*card, faceIdx, Piece::SlowDamp, EnumOrderLayer::CardTable);
-    Recentre(reverse ? -cardHalf : cardHalf, 2);
-}
-
-void PosCard::RepairDrawPosition() {
-    if (Count() >= LongestHand)
-        return;
-    for (int i = 0; i < Count(); ++i) {
-        CardList[i]->SetTargetTransform(node);
-        CardList[i]->TargetTranslate(Vec((Count() - 1 - 2 * i) * cardHalf, 0));
-    }
-}
-
 void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
     if (!card)
         return;
@@ -119,25 +100,6 @@ void PosCard::DrawTurn(Card* card, EnumCardMode cardMode) {
     }
     card->SetSortingLayer(EnumOrderLayer::CardTurn);
     card->TargetTranslate(Vec(step ? step->offset : 0, 0), FaceUp);
-}
-
-void PosCard::DrawTurnHoldem(Card* card) {
-    constexpr int withTableTiles = 6;
-    if (!card) {
-        core::LogError() << "card is null";
-        return;
-    }
-    Enter(*card, Piece::QuickDamp, NarrowGap);
-    card->isHiding = false;
-    const int before = Count();
-    if (before < withTableTiles)
-        CardList.emplace_back(card);
-    if (before >= QiuTiles && before < withTableTiles)
-        return;
-    const int laidOut = before < QiuTiles ? before : 0;
-    Shift(laidOut, cardHalf);
-    card->SetSorting(EnumOrderLayer::Default, FirstHandOrder - 1 + Count());
-    card->TargetTranslate(Vec(laidOut * cardHalf, 0), FaceUp);
 }
 
 void PosCard::DrawFold(Card* card) {
@@ -163,22 +125,6 @@ void PosCard::OpenCard(Card* card, EnumOrderLayer orderLayer) {
     Recentre(-cardHalf, QiuTiles);
 }
 
-void PosCard::OpenCardBaccarat(Card* card, bool reverse, EnumOrderLayer orderLayer) {
-    if (!card)
-        return;
-    EnterOpened(*card, orderLayer);
-    Recentre(reverse ? cardHalf : -cardHalf, 2);
-}
-
-void PosCard::OpenCardGaple(Card* card, EnumDirection direction) {
-    if (!card)
-        return;
-    EnterOpened(*card, EnumOrderLayer::CardTurn);
-    const float step = direction == EnumDirection::Right ? -2 * cardHalf : 2 * cardHalf;
-    if (Count() <= LongestHand)
-        card->TargetTranslate(Vec((Count() - 1) * step, 0));
-}
-
 void PosCard::EnterOpened(Card& card, EnumOrderLayer orderLayer) {
     Enter(card, Piece::DefaultDamp, UsualGap);
     card.SetSortingLayer(orderLayer);
@@ -195,16 +141,6 @@ void PosCard::FoldCard(Card* card) {
     }
     HideValue();
     UpdateCount();
-}
-
-void PosCard::DrawTableGaple(Card* card, Placement slot, float zAngle) {
-    if (!card)
-        return;
-    Take(*card);
-    CardList.emplace_back(card);
-    card->SetSorting(EnumOrderLayer::CardTable, Count() + 1);
-    slot.euler += Vec(0, 0, zAngle);
-    card->SetTargetTransform(node, slot);
 }
 
 } // namespace table

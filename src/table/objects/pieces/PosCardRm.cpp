@@ -25,6 +25,12 @@ void PosCardRm::Append(Cardrm& card) {
     CardList.emplace_back(card);
 }
 
+// Its width of the moment would do only for a card that is not on its way from a row of another size.
+float PosCardRm::CardWidth(const Cardrm& card, Vec3 cardScale) const {
+    const float rowInWorld = static_cast<const SceneNode&>(node).WorldScale().x();
+    return card.sprite->Width() * cardScale.x() * rowInWorld * node.Scale().x();
+}
+
 void PosCardRm::AddCard(Cardrm* card) {
     if (!card)
         return;

@@ -3,7 +3,6 @@
 // A place on a card table that holds playing cards in order and lays them out. As in a row of tiles, a card
 // takes its row's scale as its own; CardRow.qml works it out from a card width in pixels.
 
-#include "rules/CardSort.h"
 #include "rules/TexasHand.h"
 #include "table/objects/pieces/Cardrm.h"
 
@@ -27,26 +26,10 @@ public:
     void GetCard(Cardrm* card);
     void MoveAllTo(PosCardRm& pile);
 
-    // Hold'em: a seat's two cards, and the community cards.
-    void DrawPlayerCard(Cardrm* card, EnumOrderLayer sortingLayer);
-    void OpenTurnTexas(const rules::TexasHand& thand, Vec3 endScale, bool showbg);
-    void RestorePlayerCard();
-    void FoldCard();
-    void DrawTableCard(Cardrm* card);
-
-    // Cus: a seat's cards, the player's fan, the table piles and the opened hands.
-    void DrawPlayerCardCus(Sequence seq, Cardrm* card, double duration, double delay, bool open);
-    void RestorePlayerTurn(Sequence seq, Cardrm* card, double duration, double delay);
-    void DrawPlayerTurn(Sequence seq, Cardrm* card, int order, const Placement& target, double duration,
-                        double delay);
-    void DrawTableCus(Sequence seq, Cardrm* card, int order, const Placement& target, bool disabled,
-                      double duration);
-    void OpenCardCus(Sequence seq, Cardrm* card, int order, const Placement& target, double duration);
-    // Closes up a row of cards dealt face up.
-    void LayOpenCus(Sequence seq, double duration);
-    // Sorts the fan and lays it on the slots. ByCombo needs the cards marked with their combinations.
-    void SortCards(rules::EnumCardSort targetSort, OnCallback onSorted,
-                   const rules::Cards& sortedCombos = {});
+    // Takes the card out of its previous row and appends it, leaving its target alone.
+    void Append(Cardrm& card);
+    // The width at which the card is drawn once it lies here at that scale, times the row's scale.
+    float CardWidth(const Cardrm& card, Vec3 cardScale) const;
 
     void EnableTouch(const OnTouchCallbackRm& onTouch);
     void UpdateTouchSize();
@@ -72,13 +55,7 @@ public:
 private:
     void OnCreated() override;
 
-    void Append(Cardrm& card);
-    void AppendCus(Cardrm& card, EnumOrderLayer layer, int order);
-    Placement ClosedCusPlace() const;
-    Placement OpenCusPlace(int slot, int count) const;
-    float CardWidth(const Cardrm& card, Vec3 cardScale) const;
     void ShowSum(Label* label, bool active, double sum, float posY, const QString& text);
-    bool Reorder(rules::EnumCardSort targetSort, const rules::Cards& sortedCombos);
 
     Ref<Label> handRankText = BindOptional("handRankText");
     Ref<Label> cardCountText = BindOptional("cardCountText");

@@ -10,6 +10,16 @@ namespace {
 
 using namespace rules::CardUtil;
 using rules::EnumQiuSpecial;
+
+// Among the first four tiles of the row and its anchor.
+template <class Pick>
+float Outermost(const PosCard& row, Pick pick) {
+    float x = row.Position().x();
+    for (std::size_t i = 0; i < std::min<std::size_t>(row.CardList.size(), QiuTiles); ++i)
+        x = pick(x, row.CardList[i]->TargetTransform().Position().x());
+    return x;
+}
+
 namespace SpecialState = rules::SpecialState;
 
 constexpr double OpenDelay = 0.5;
@@ -62,8 +72,8 @@ int PosValue::TryGetSpecial() const {
 void PosValue::PlaceBesideRow() {
     const float reach = 1.5f * posCard->cardHalf;
     const auto setX = [](Node& label, float x) { label.SetPosition(Vec(x, label.Position().y())); };
-    setX(textLeft->node, posCard->GetMostLeftPosition() - reach);
-    setX(textRight->node, posCard->GetMostRightPosition() + reach);
+    setX(textLeft->node, Outermost(*posCard, std::ranges::min) - reach);
+    setX(textRight->node, Outermost(*posCard, std::ranges::max) + reach);
 }
 
 // A negative value hides its label.

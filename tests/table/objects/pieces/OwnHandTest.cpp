@@ -1,7 +1,9 @@
+#include "devtools/tableview/HoldemTiles.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosTouch.h"
 
 using namespace table;
+using namespace devtools::tableview;
 using rules::TilesOf;
 using testing::ElementsAre;
 using enum EnumCardMode;
@@ -159,7 +161,7 @@ TEST_F(OwnHand, AFoldedHandStaysDownAndItsNoticeAlwaysEnds) {
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-90, -30, 30, 90));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/back");
-    hand.SetAlpha(false);
+    SetRowAlpha(hand, false);
     for (int time = 0; time < 2; ++time) {
         Tap(hand);
         EXPECT_EQ(Values(), "|VIP ONLY|");
@@ -185,7 +187,7 @@ TEST_F(OwnHand, ACemeHandIsRevealedButNeverValued) {
 TEST_F(OwnHand, SixTilesCycleThroughAllTheirPairingsWithFourOnShow) {
     for (Card* tile : Tiles("01 02 34 56 15 26")) {
         tile->Idx = hand.Count();
-        hand.DrawTurnHoldem(tile);
+        DrawHoldemTurn(hand, tile);
     }
     Land();
     touch.InitTouch(17);

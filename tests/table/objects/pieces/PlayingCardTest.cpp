@@ -1,6 +1,10 @@
+#include "games/cus/CusRow.h"
+#include "games/holdem/HoldemRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 
 using namespace table;
+using namespace games;
+using namespace games::cus;
 using rules::CardsOf;
 using testing::ElementsAre;
 
@@ -14,7 +18,7 @@ struct PlayingCards : PiecesTest {
             fan.turnEvenTransform.emplace_back(Vec((slot - 5.5) * 40 / 128, 0), FaceUp, fan.node.Scale());
         }
         for (Cardrm* card : Cards(names))
-            fan.DrawPlayerTurn({}, card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.2, 0);
+            FanCusCard(fan, {}, card, fan.Count(), fan.turnOddTransform[fan.Count()], 0.2, 0);
         Land();
         return fan;
     }
@@ -35,7 +39,7 @@ TEST_F(PlayingCards, CommunityCardsAreCentredFaceUpWhateverSizeTheyCameIn) {
     for (Cardrm* card : Cards("As Td 2c 7h 9h"))
         deck.GetCard(card);
     while (!deck.Empty()) {
-        board.DrawTableCard(deck.TopCard());
+        LayBoardCard(board, deck.TopCard());
         Frames(5);
     }
     Advance(3);
@@ -49,11 +53,11 @@ TEST_F(PlayingCards, CommunityCardsAreCentredFaceUpWhateverSizeTheyCameIn) {
 TEST_F(PlayingCards, AHoldemHandOpensWithItsRankAndFoldsFaceDown) {
     PosCardRm& seat = NewRow<PosCardRm>("RankedRow { cardWidth: 46 }");
     for (Cardrm* card : Cards("2c 2d"))
-        seat.DrawPlayerCard(card, EnumOrderLayer::CardTable);
+        DealHoldemCard(seat, card, EnumOrderLayer::CardTable);
     rules::TexasHand hand;
     hand.cards = CardsOf("Kh Ks");
     hand.GetResult({});
-    seat.OpenTurnTexas(hand, Uniform(0.55), true);
+    OpenHoldemHand(seat, hand, Uniform(0.55), true);
     Land();
     EXPECT_EQ(PictureOf(seat.TopCard()), "cards/h13");
     EXPECT_GT(PixelsOf(seat)[0], PixelsOf(seat)[1] + 20)
@@ -66,8 +70,8 @@ TEST_F(PlayingCards, AHoldemHandOpensWithItsRankAndFoldsFaceDown) {
     Land();
     EXPECT_NEAR(FindId("rowBackground")->opacity(), 0.9, 1e-3);
 
-    seat.RestorePlayerCard();
-    seat.FoldCard();
+    CloseHoldemHand(seat);
+    FoldHoldemHand(seat);
     Land();
     EXPECT_FALSE(FindId("handRankText") || FindId("rowBackground"));
     EXPECT_THAT(PixelsOf(seat), ElementsAre(0, 0));
@@ -107,8 +111,8 @@ TEST_F(PlayingCards, AFanSortsBySuitRankOrCombinationAndCentresItself) {
     PosCardRm& fan = Fan("2d 9s 3s 9d");
     int sorted = 0;
     const auto expect = [&](rules::EnumCardSort sort, const rules::Cards& combos, const char* order) {
-        fan.SortCards(
-            sort, [&] { ++sorted; }, combos);
+        SortCusFan(
+            fan, sort, [&] { ++sorted; }, combos);
         Land();
         EXPECT_EQ(ValuesOf(fan), CardsOf(order));
         EXPECT_THAT(PixelsOf(fan), ElementsAre(-60, -20, 20, 60));

@@ -1,7 +1,10 @@
+#include "games/baccarat/BaccaratRow.h"
+#include "games/gaple/GapleRow.h"
 #include "table/objects/pieces/PiecesTest.h"
 #include "table/objects/pieces/PosValue.h"
 
 using namespace table;
+using namespace games;
 using testing::ElementsAre;
 
 namespace {
@@ -63,7 +66,7 @@ TEST_F(TileRow, DealtTilesLieSideBySideOnATableOfAnyScale) {
         EXPECT_EQ(PictureOf(seat.TopCard()), "tiles/back");
 
         deck.AddCard(seat.GetCardByFaceIndex(3));
-        seat.RepairDrawPosition();
+        CloseHandGap(seat);
         Land();
         EXPECT_THAT(PixelsOf(seat), ElementsAre(2 * h, 0, -2 * h));
     }
@@ -86,10 +89,10 @@ TEST_F(TileRow, OpenedHandsReadFromTheLeftOrGrowFromTheirAnchor) {
     PosCard& hand = Opened("00 01 02 03");
     PosCard& reversed = NewRow("OpenRow { tileWidth: 39.024; tiles: 2 }");
     for (Card* tile : Tiles("11 12"))
-        reversed.OpenCardBaccarat(tile, true, EnumOrderLayer::CardTable);
+        OpenBaccaratTile(reversed, tile, true, EnumOrderLayer::CardTable);
     PosCard& dealt = NewRow("TileRow { tileWidth: 39.024 }");
     for (Card* tile : Tiles("11 12"))
-        dealt.DrawCardBaccarat(tile, -1, false);
+        DealBaccaratTile(dealt, tile, -1, false);
     Land();
     EXPECT_THAT(PixelsOf(hand), ElementsAre(-60, -20, 20, 60));
     EXPECT_EQ(PictureOf(hand.TopCard()), "tiles/03");
@@ -136,9 +139,9 @@ TEST_F(TileRow, AnOpenedHandShowsItsValuesOrItsName) {
 TEST_F(TileRow, AFadeThatIsTakenBackAtOnceLeavesNothingDim) {
     PosCard& hand = Opened("00 01 02 36");
     hand.Start(hand.posValue->OpenValueBQiu({.pair0 = 1, .pair1 = 1}, 0));
-    hand.FadeAll(false, 0.5);
+    FadeRow(hand, false, 0.5);
     Advance(0.2);
-    hand.FadeAll(true, 0.1);
+    FadeRow(hand, true, 0.1);
     Land();
     EXPECT_EQ(FindId("valueLeft")->opacity(), 1);
     EXPECT_EQ(hand.TopCard()->node.Alpha(), 1);
