@@ -20,32 +20,6 @@ Node* Node::From(QObject* object) {
     return qobject_cast<Node*>(object);
 }
 
-void Node::SetLocalPosition(Vec3 position) {
-    if (std::exchange(localPosition, position) != position)
-        OnTransformChanged();
-}
-
-Quat Node::Rotation() const {
-    const Node* parent = Parent();
-    return parent ? parent->Rotation() * localRotation : localRotation;
-}
-
-void Node::SetRotation(const Quat& rotation) {
-    const Node* parent = Parent();
-    SetLocalRotation(parent ? parent->Rotation().conjugated() * rotation : rotation);
-}
-
-void Node::SetLocalRotation(const Quat& rotation) {
-    const Quat unit = rotation.isNull() ? Quat() : rotation.normalized();
-    if (std::exchange(localRotation, unit) != unit)
-        OnTransformChanged();
-}
-
-void Node::SetScale(Vec3 scale) {
-    if (std::exchange(localScale, scale) != scale)
-        OnTransformChanged();
-}
-
 void Node::KillTweens() {
     Engine::Current().Tweens().KillTargeting(*this);
 }

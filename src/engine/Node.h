@@ -1,10 +1,11 @@
 #pragma once
 
-// A place in the scene tree, to which components are attached. World objects (SceneNode) and the QML items
-// inside a canvas (ItemNode) both answer to this interface, so components and tweens treat them alike.
+// A place in the scene tree, to which components are attached, with its transform. World objects (SceneNode)
+// and the QML items inside a canvas (ItemNode) both answer to this interface, so components and tweens treat
+// them alike.
 
 #include "core/Lifetime.h"
-#include "engine/Math.h"
+#include "engine/Transform.h"
 
 #include <QObject>
 
@@ -17,7 +18,7 @@ using core::Ref;
 
 class Component;
 
-class Node : public QObject, public core::Trackable {
+class Node : public QObject, public core::Trackable, public Transform {
     Q_OBJECT
 
 public:
@@ -45,32 +46,6 @@ public:
     // Whether this node and all its ancestors are active.
     virtual bool IsActive() const = 0;
 
-    // In world units. An item's position is that of its centre.
-    virtual Vec3 Position() const = 0;
-    virtual void SetPosition(Vec3 position) = 0;
-    // An item's local position is its offset, in pixels with y up, from where its layout puts it.
-    Vec3 LocalPosition() const { return localPosition; }
-    void SetLocalPosition(Vec3 position);
-    // Moves along the node's own axes.
-    void Translate(Vec3 offset) { SetPosition(Position() + Rotation().rotatedVector(offset)); }
-
-    Quat Rotation() const;
-    void SetRotation(const Quat& rotation);
-    Quat LocalRotation() const { return localRotation; }
-    void SetLocalRotation(const Quat& rotation);
-    Vec3 Euler() const { return ToEuler(Rotation()); }
-    void SetEuler(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
-    Vec3 LocalEuler() const { return ToEuler(localRotation); }
-    void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
-    // Turns about the node's own axes.
-    void Rotate(Vec3 degrees) { SetLocalRotation(localRotation * FromEuler(degrees)); }
-    // The camera looks along +z, so a node whose forward points the other way has been turned over.
-    Vec3 Forward() const { return Rotation().rotatedVector({0, 0, 1}); }
-
-    Vec3 Scale() const { return localScale; }
-    void SetScale(Vec3 scale);
-    void SetScale(double scale) { SetScale(Uniform(scale)); }
-
     // The opacity of the node together with everything under it.
     virtual float Alpha() const = 0;
     virtual void SetAlpha(float alpha) = 0;
@@ -90,7 +65,7 @@ public:
 protected:
     Node();
 
-    virtual void OnTransformChanged() = 0;
+    const Transform* ParentTransform() const final { return Parent(); }
     // Takes the destroyed node out of its parent and off the screen.
     virtual void Detach() = 0;
     // The nearest nodes below this one, without making nodes for items that have none.
@@ -105,9 +80,6 @@ private:
     void RefreshComponents();
     void ExpireTree();
 
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale{1, 1, 1};
     std::vector<std::unique_ptr<Component>> components;
     bool destroying = false;
 };
