@@ -13,8 +13,8 @@ namespace {
 enum Channel { PositionChannel, RotationChannel, ScaleChannel };
 
 struct Access {
-    Vec3 (Node::*get)() const;
-    void (Node::*set)(Vec3);
+    Vec3 (Transform::*get)() const;
+    void (Transform::*set)(Vec3);
 };
 
 constexpr std::array<Access, 3> Channels{{
@@ -48,7 +48,8 @@ Tween Animator::Make(double duration, std::function<Apply(Node&)> begin) const {
     return Tween(tween);
 }
 
-Tween Animator::Vector(Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to, double duration) const {
+Tween Animator::Vector(Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 to,
+                       double duration) const {
     return Make(duration, [=](Node& node) -> Apply {
         return [=, &node, from = (node.*get)()](float progress) { (node.*set)(Mix(from, to, progress)); };
     });

@@ -132,7 +132,8 @@ private:
     using Apply = std::function<void(float progress)>;
     // `begin` reads the start value and returns what moves on from it.
     Tween Make(double duration, std::function<Apply(Node&)> begin) const;
-    Tween Vector(Vec3 (Node::*get)() const, void (Node::*set)(Vec3), Vec3 to, double duration) const;
+    Tween Vector(Vec3 (Transform::*get)() const, void (Transform::*set)(Vec3), Vec3 to,
+                 double duration) const;
     Tween MoveAxis(int axis, double to, double duration) const;
     Tween Wobble(int channel, std::vector<Vec3> swings, double duration) const;
 
