@@ -36,15 +36,7 @@ void GapleController::AddSeatHandlers() {
     room->On(wire::Standing, [this](const Message&) { HandleStand(); });
     room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
     room->On(wire::RebuyOffer, [](const Message&) { ShowRebuy(); });
-    room->On(wire::Refused, [this](const Message& m) {
-        const Fields refusal(wire::Refused, m);
-        const QString text = refusal.String("reason");
-        if (refusal.Has("balance") && User::Instance)
-            User::Instance->chips = Amount(refusal, "balance");
-        seating->HideBuyIn();
-        PopupManager::EPopupToast().Show({}, text);
-        OwnBalance::Refresh();
-    });
+    notices->OnReasonedRefusal(wire::Refused);
     room->onJoining.Add(this, [this] { PutAwayOwnSeat(); });
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &node,
                      Guard([this](Qt::ApplicationState state) { OnApplicationState(state); }));

@@ -2,6 +2,7 @@
 
 #include "games/table/TableNotices.h"
 #include "app/util/DateUtil.h"
+#include "games/table/OwnBalance.h"
 #include "protocol/tables/Common.h"
 #include "table/objects/scenery/Drone.h"
 #include "table/topbar/UIController.h"
@@ -106,6 +107,18 @@ void TableNotices::OnRefusal(const protocol::MessageSpec* spec, const QString& k
         if (hidesRebuy)
             TableSeating::HideRebuy();
         Inform(key);
+    });
+}
+
+void TableNotices::OnReasonedRefusal(const protocol::MessageSpec& spec) {
+    room->On(spec, [this, &spec](const Message& m) {
+        const Fields refusal(spec, m);
+        const QString reason = refusal.String("reason");
+        if (refusal.Has("balance") && User::Instance)
+            User::Instance->chips = Amount(refusal, "balance");
+        seating->HideBuyIn();
+        PopupManager::EPopupToast().Show({}, reason);
+        OwnBalance::Refresh();
     });
 }
 

@@ -23,6 +23,9 @@ public:
     void AddHandlers();
     // A refusal closes the buy-in, and the rebuy offer if asked, and shows the text of `key`.
     void OnRefusal(const protocol::MessageSpec* spec, const QString& key, bool hidesRebuy = false);
+    // A refusal of a buy-in that gives its reason and, where it knows it, the player's balance: closes the
+    // buy-in, takes the balance and shows the reason.
+    void OnReasonedRefusal(const protocol::MessageSpec& spec);
     // "rej", "tex", "ncp", and an "info" that closes nothing: QiuQiu and Gaple.
     void OnDominoRefusals();
     // The game's refusals of a seat, of a VIP table and of too few chips, and an "info" that closes both

@@ -81,14 +81,7 @@ void Table::BuildTable() {
         if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->BuyMin())
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, RebuySeconds);
     });
-    room->On(wire::Refused, [this](const Message& m) {
-        const Fields refusal(wire::Refused, m);
-        if (refusal.Has("balance") && User::Instance)
-            User::Instance->chips = Amount(refusal, "balance");
-        seating->HideBuyIn();
-        PopupManager::EPopupToast().Show({}, refusal.String("reason"));
-        OwnBalance::Refresh();
-    });
+    notices->OnReasonedRefusal(wire::Refused);
     // Its one value is always true.
     room->On(wire::NewRound, [this](const Message&) { HandleNewRound(); });
     room->On(wire::Deal, [this](const Message& m) { HandleDeal(m); });
