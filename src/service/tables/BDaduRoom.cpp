@@ -74,14 +74,7 @@ void BDaduRoom::SendState(Member& member) {
 }
 
 Message BDaduRoom::RefusedMessage(BuyRefusal reason, double) const {
-    switch (reason) {
-    case BuyRefusal::SeatTaken: return Build<wire::Sat>(false, "reason"_f = QString("That seat is taken"));
-    case BuyRefusal::NotVip:
-        return Build<wire::Sat>(false, "reason"_f = QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough:
-        return Build<wire::Sat>(false, "reason"_f = QString("You do not have enough chips"));
-    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
-    }
+    return Build<wire::Sat>(false, "reason"_f = ReasonFor(reason));
 }
 
 void BDaduRoom::AddExperienceRecord(Message& message, const Seat& seat) const {

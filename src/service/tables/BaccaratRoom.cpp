@@ -76,15 +76,7 @@ void BaccaratRoom::SendState(Member& member) {
 }
 
 Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
-    switch (reason) {
-    case BuyRefusal::SeatTaken:
-        return Build<wire::Sat>(false, "reason"_f = QString("That seat has just been taken"));
-    case BuyRefusal::NotVip:
-        return Build<wire::Sat>(false, "reason"_f = QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough:
-        return Build<wire::Sat>(false, "reason"_f = QString("You do not have enough chips"));
-    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
-    }
+    return Build<wire::Sat>(false, "reason"_f = ReasonFor(reason));
 }
 
 void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {

@@ -151,10 +151,10 @@ void BankerRoom::MemberLeft(const Member& member) {
 
 Message BankerRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken: return Build<wire::Sat>(false, "reason"_f = QString("This seat is taken"));
+    case BuyRefusal::SeatTaken: return Build<wire::Sat>(false, "reason"_f = ReasonFor(reason));
     case BuyRefusal::NotVip: return Build<wire::NotVip>();
     case BuyRefusal::NotEnough: return Build<wire::NotEnough>();
-    default: return Build<wire::Bought>(false, "reason"_f = QString("This amount cannot be bought"));
+    default: return Build<wire::Bought>(false, "reason"_f = ReasonFor(reason));
     }
 }
 
@@ -187,11 +187,11 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
         SendTo(seat, Build<wire::Bought>(false, "reason"_f = reason));
     };
     if (seat.inRound)
-        return refuse("Chips can be added between rounds");
+        return refuse(BetweenRounds);
     if (!cashier->MayTopUp(StackOf(seat), amount))
-        return refuse("This amount cannot be bought");
+        return refuse(ReasonFor(BuyRefusal::BadAmount));
     if (amount > Balance(seat.connectId))
-        return refuse("You do not have enough chips");
+        return refuse(ReasonFor(BuyRefusal::NotEnough));
     Rebuy(seat, Chips(amount));
 }
 
@@ -211,9 +211,9 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
     if (message.Form() == wire::AskBankAdding && message.Double("chips added") != 0) {
         const double amount = message.Double("chips added");
         if (seat.inRound)
-            return refuse("Chips can be added between rounds");
+            return refuse(BetweenRounds);
         if (!cashier->MayTopUp(StackOf(seat), amount) || amount > Balance(seat.connectId))
-            return refuse("This amount cannot be bought");
+            return refuse(ReasonFor(BuyRefusal::BadAmount));
         Rebuy(seat, Chips(amount));
     }
     if (StackOf(seat) < BuyDealer(terms))

@@ -74,13 +74,10 @@ Message CusRoom::KickedMessage(const Seat& seat, double balance) const {
 
 Message CusRoom::RefusedMessage(BuyRefusal reason, double) const {
     switch (reason) {
-    case BuyRefusal::SeatTaken:
-        return Build<wire::Joined>(false, "reason"_f = QString("This seat has just been taken"));
+    case BuyRefusal::SeatTaken: return Build<wire::Joined>(false, "reason"_f = ReasonFor(reason));
     case BuyRefusal::NotVip: return Build<wire::NotVip>();
     case BuyRefusal::NotEnough: return Build<wire::NotEnough>();
-    default:
-        return Build<wire::Bought>(false,
-                                   "reason"_f = QString("That is not an amount that this table takes"));
+    default: return Build<wire::Bought>(false, "reason"_f = ReasonFor(reason));
     }
 }
 

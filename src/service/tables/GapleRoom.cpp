@@ -1,4 +1,5 @@
 #include "service/tables/GapleRoom.h"
+#include "service/tables/SeatMessages.h"
 
 namespace service {
 
@@ -87,32 +88,19 @@ Message GapleRoom::JoinedMessage(const Seat& seat) const {
 }
 
 Message GapleRoom::LeftMessage(const Seat& seat, double balance) const {
-    return Build<wire::Left>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                             "stack"_f = double(seat.stack), "balance"_f = balance);
+    return service::LeftWithStack<wire::Left>(seat, balance);
 }
 
 Message GapleRoom::KickedMessage(const Seat& seat, double) const {
-    return Build<wire::Kicked>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                               "stack"_f = double(seat.stack));
+    return service::KickedWithStack<wire::Kicked>(seat);
 }
 
 Message GapleRoom::RefusedMessage(BuyRefusal reason, double balance) const {
-    switch (reason) {
-    case BuyRefusal::SeatTaken: return Build<protocol::common::SeatTaken>();
-    case BuyRefusal::NotVip:
-        return Build<wire::Refused>("reason"_f = QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough:
-        return Build<wire::Refused>("reason"_f = QString("You do not have enough chips"),
-                                    "balance"_f = balance);
-    default: return Build<protocol::common::WrongAmount>(false);
-    }
+    return service::RefusedWithReason<wire::Refused>(reason, balance);
 }
 
 Message GapleRoom::ReboughtMessage(const Seat& seat, Chips amount, double balance) const {
-    return Build<wire::Rebought>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                                 "name"_f = seat.firstname, "amount"_f = double(amount),
-                                 "stack before"_f = double(seat.stack - amount),
-                                 "stack after"_f = double(seat.stack), "balance"_f = balance);
+    return service::ReboughtInFull<wire::Rebought>(seat, amount, balance);
 }
 
 void GapleRoom::AddExperienceRecord(Message& message, const Seat& seat) const {

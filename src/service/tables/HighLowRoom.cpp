@@ -95,7 +95,7 @@ Message HighLowRoom::RefusedMessage(BuyRefusal reason, double) const {
     case BuyRefusal::SeatTaken: return Build<wire::NoSeat>();
     case BuyRefusal::NotVip: return Build<wire::NotVip>();
     case BuyRefusal::NotEnough: return Build<wire::NoChips>();
-    default: return Build<wire::Sat>(false, "reason"_f = QString("That amount cannot be bought in here"));
+    default: return Build<wire::Sat>(false, "reason"_f = ReasonFor(reason));
     }
 }
 

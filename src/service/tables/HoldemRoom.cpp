@@ -90,9 +90,7 @@ Message HoldemRoom::RefusedMessage(BuyRefusal reason, double) const {
     case BuyRefusal::SeatTaken: return Build<wire::SeatTaken>();
     case BuyRefusal::NotVip: return Build<wire::NotVip>();
     case BuyRefusal::NotEnough: return Build<wire::TooFewChips>();
-    default:
-        return Build<wire::Seated>(false,
-                                   "reason"_f = QString("That amount cannot be brought to this table"));
+    default: return Build<wire::Seated>(false, "reason"_f = ReasonFor(reason));
     }
 }
 

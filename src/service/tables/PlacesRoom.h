@@ -47,18 +47,18 @@ protected:
         }
         Seat& seat = this->seats.at(seated->number);
         const double amount = message.Double("amount");
-        const auto refuse = [&](const char* reason) {
-            this->SendTo(seat, Build<protocol::places::Sat>(false, "reason"_f = QString(reason)));
+        const auto refuse = [&](const QString& reason) {
+            this->SendTo(seat, Build<protocol::places::Sat>(false, "reason"_f = reason));
         };
         if (amount < double(this->terms.buyMin) || amount > double(this->terms.buyMax) ||
             !this->cashier->MayTopUp(this->StackOf(seat), amount))
-            return refuse("That amount cannot be bought in here");
+            return refuse(ReasonFor(BuyRefusal::BadAmount));
         if (amount > this->Balance(seat.connectId))
-            return refuse("You do not have enough chips");
+            return refuse(ReasonFor(BuyRefusal::NotEnough));
         if (!seat.inRound)
             return this->Rebuy(seat, Chips(amount));
         if (!this->round || !this->round->AddChips(seat.number, Chips(amount)))
-            return refuse("Chips can be added again once this round is paid");
+            return refuse(AfterThisRound);
         const double balance =
             this->context.stakes.BuyIn(this->Id(), seat.connectId, this->terms.currency, amount);
         this->Broadcast(ReboughtMessage(seat, Chips(amount), balance));

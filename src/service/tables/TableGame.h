@@ -8,9 +8,19 @@
 
 namespace service {
 
+// Why a seat or its chips were refused.
+enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
+
+// The words of a refusal, for the games whose refusal gives one; the app shows them in the player's language
+// (each is a key of the language files). Chips asked for while they must wait for the round's end are told
+// one of the last two.
+QString ReasonFor(BuyRefusal reason);
+inline const QString BetweenRounds = QString("Chips can be added between rounds");
+inline const QString AfterThisRound = QString("Chips can be added again once this round is paid");
+
 class TableGame {
 protected:
-    enum class BuyRefusal { SeatTaken, NotVip, BadAmount, NotEnough };
+    using BuyRefusal = service::BuyRefusal;
 
     ~TableGame() = default;
 

@@ -56,6 +56,16 @@ TableRoom::~TableRoom() {
             context.computers.Left(seat.connectId);
 }
 
+QString ReasonFor(BuyRefusal reason) {
+    switch (reason) {
+    case BuyRefusal::SeatTaken: return QString("That seat has just been taken");
+    case BuyRefusal::NotVip: return QString("This table is for VIP members");
+    case BuyRefusal::NotEnough: return QString("You do not have enough chips");
+    case BuyRefusal::BadAmount: break;
+    }
+    return QString("That amount cannot be bought in here");
+}
+
 Message TableGame::PresenceOf(const Member& member, bool present) const {
     return PresenceMessage(member, present);
 }

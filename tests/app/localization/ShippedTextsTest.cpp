@@ -89,10 +89,10 @@ TEST(ShippedTextsTest, EveryTableRoomsRefusalIsWrittenInBothLanguages) {
     for (const QString& file : folder.entryList({"*.cpp", "*.h"}, QDir::Files))
         rooms += QString::fromUtf8(ReadFile(folder.filePath(file)));
     const std::set<QString> refusals = Captures(sentence, rooms);
-    ASSERT_THAT(refusals, testing::IsSupersetOf({"Chips can be added between rounds",
-                                                 "Chips can be added again once this round is paid",
-                                                 "That amount cannot be brought to this table",
-                                                 "Only an administrator can start an event"}));
+    ASSERT_THAT(refusals,
+                testing::IsSupersetOf(
+                    {"Chips can be added between rounds", "Chips can be added again once this round is paid",
+                     "That amount cannot be bought in here", "Only an administrator can start an event"}));
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
     for (const QString& refusal : refusals)
         EXPECT_NE(SingletonLanguange::Translate(refusal), refusal) << refusal;

@@ -72,10 +72,10 @@ TEST_F(Popups, ANewToastGetsItsOwnFullTime) {
 
 TEST_F(Popups, ARoomsOwnSentenceIsShownInThePlayersLanguage) {
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
-    PopupManager::EPopupToast().Show({}, "That amount cannot be brought to this table");
-    EXPECT_EQ(TextOf("toastMessage"), "Jumlah itu tidak bisa dibawa ke meja ini");
-    PopupManager::EPopupDialog().OKDialog({}, "Information", "This seat has just been taken");
-    EXPECT_EQ(TextOf("message"), "Kursi ini baru saja terisi");
+    PopupManager::EPopupToast().Show({}, "That amount cannot be bought in here");
+    EXPECT_EQ(TextOf("toastMessage"), "Jumlah itu tidak bisa dibeli di sini");
+    PopupManager::EPopupDialog().OKDialog({}, "Information", "That seat has just been taken");
+    EXPECT_EQ(TextOf("message"), "Kursi itu baru saja terisi");
     PopupManager::EPopupToast().Show({}, "Sari left the table");
     EXPECT_EQ(TextOf("toastMessage"), "Sari left the table");
 }

@@ -3,6 +3,7 @@
 #include "protocol/tables/Common.h"
 #include "rules/Tiles.h"
 #include "service/rooms/Rooms.h"
+#include "service/tables/SeatMessages.h"
 
 namespace tileguess {
 
@@ -120,32 +121,19 @@ Message Room::JoinedMessage(const Seat& seat) const {
 }
 
 Message Room::LeftMessage(const Seat& seat, double balance) const {
-    return Build<wire::Left>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                             "stack"_f = double(seat.stack), "balance"_f = balance);
+    return service::LeftWithStack<wire::Left>(seat, balance);
 }
 
 Message Room::KickedMessage(const Seat& seat, double) const {
-    return Build<wire::Kicked>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                               "stack"_f = double(seat.stack));
+    return service::KickedWithStack<wire::Kicked>(seat);
 }
 
 Message Room::RefusedMessage(BuyRefusal reason, double balance) const {
-    switch (reason) {
-    case BuyRefusal::SeatTaken: return Build<protocol::common::SeatTaken>();
-    case BuyRefusal::NotVip:
-        return Build<wire::Refused>("reason"_f = QString("This table is for VIP members"));
-    case BuyRefusal::NotEnough:
-        return Build<wire::Refused>("reason"_f = QString("You do not have enough chips"),
-                                    "balance"_f = balance);
-    default: return Build<protocol::common::WrongAmount>(false);
-    }
+    return service::RefusedWithReason<wire::Refused>(reason, balance);
 }
 
 Message Room::ReboughtMessage(const Seat& seat, Chips amount, double balance) const {
-    return Build<wire::Rebought>("seat"_f = seat.number, "conId"_f = seat.connectId,
-                                 "name"_f = seat.firstname, "amount"_f = double(amount),
-                                 "stack before"_f = double(seat.stack - amount),
-                                 "stack after"_f = double(seat.stack), "balance"_f = balance);
+    return service::ReboughtInFull<wire::Rebought>(seat, amount, balance);
 }
 
 void Room::AddExperienceRecord(Message& message, const Seat& seat) const {
