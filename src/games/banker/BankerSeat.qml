@@ -12,17 +12,20 @@ Node {
     property real seatX: 640
     property real seatY: 560
     property int angle: 0
+    // In a hand: four in Bandar QiuQiu, two in Bandar Ceme.
+    property int tiles: 4
     // How far along the line from the seat to the centre its tiles, its opened hand, its bet and the bank's
     // marker lie, and how far across that line the bet and the marker lie. They depend on where the seat
-    // sits, so that with every seat taken none lies on another place's tiles, hand, plate or bet: the upper
-    // corners, the lower sides, the bottom's middle, and the bottom's inner and outer places.
+    // sits, so that with every seat taken none lies on another place's tiles, hand, plate or bet, nor the
+    // bet or the marker on the seat's own tiles, hand or pair values: the upper corners, the lower sides, the
+    // bottom's middle, and the bottom's inner and outer places.
     readonly property int place: seatY < 320 ? 0 : seatY < 500 ? 1 : seatX === 640 ? 2 : Math.abs(seatX - 640) < 220 ? 3 : 4
     property real cardReach: [0.24, 0.27, 0.27, 0.27, 0.27][place]
     property real openReach: [0.6, 0.3, 0.7, 0.35, 0.3][place]
-    property real stackReach: [0.4, 0.55, 0.35, 0.65, 0.64][place]
-    property real stackAcross: [0.65, 0, 0.4, 0.2, 0.2][place]
-    property real dealerReach: [0.5, 0.3, 0.2, 0.65, 0.4][place]
-    property real dealerAcross: [1, 0.6, 0.9, -0.45, -0.35][place]
+    property real stackReach: [0.4, 0.55, 0.35, 0.71, 0.64][place]
+    property real stackAcross: [0.65, 0, 0.65, 0.2, 0.2][place]
+    property real dealerReach: [0.5, 0.3, 0.2, 0.65, 0.18][place]
+    property real dealerAcross: [1, 0.7, -0.9, -0.45, 0.45][place]
     // The line from the seat to the centre, in world units.
     readonly property real towardX: (640 - seatX) / 128
     readonly property real towardY: (seatY - 320) / 128
@@ -53,6 +56,7 @@ Node {
         id: posOpen
 
         tileWidth: 30
+        tiles: root.tiles
         valueOffset: -(tileWidth + 8)
         x: root.towardX * root.openReach
         y: root.towardY * root.openReach

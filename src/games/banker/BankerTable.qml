@@ -13,7 +13,7 @@ Node {
     id: table
     // Where a toast rests: over the watermark, the one band across the felt that holds no place's tiles,
     // hand or bet amount.
-    property real toastY: 326
+    property real toastY: 311
 
     property bool ceme: false
     property alias logo: tableLogo.source
@@ -38,11 +38,12 @@ Node {
 
             y: 2.18
         }
+        // Raised clear of the lower seats' bets, whose chips may land up to the room's line.
         TableLogo {
             id: tableLogo
 
             logoHeight: 40
-            y: 0.12
+            y: 0.24
         }
         // The house's place: its stack, its hand and the marker's rest.
         Node {
@@ -65,7 +66,7 @@ Node {
             Node {
                 id: posDealer
 
-                x: -0.55
+                x: -0.62
                 y: 0.1
             }
             TileRow {
@@ -129,6 +130,7 @@ Node {
             angle: 45
             seatX: 1150
             seatY: 215
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat2
@@ -136,13 +138,15 @@ Node {
             angle: 90
             seatX: 1150
             seatY: 430
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat3
 
             angle: 135
-            seatX: table.ceme ? 900 : 820
+            seatX: table.ceme ? 925 : 820
             seatY: 555
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat4
@@ -150,13 +154,15 @@ Node {
             angle: table.ceme ? 180 : 225
             seatX: table.ceme ? 640 : 460
             seatY: 555
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat5
 
             angle: table.ceme ? 225 : 270
-            seatX: table.ceme ? 380 : 130
+            seatX: table.ceme ? 355 : 130
             seatY: table.ceme ? 555 : 430
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat6
@@ -164,6 +170,7 @@ Node {
             angle: table.ceme ? 270 : 315
             seatX: 130
             seatY: table.ceme ? 430 : 215
+            tiles: table.ceme ? 2 : 4
         }
         BankerSeat {
             id: seat7
@@ -172,6 +179,7 @@ Node {
             angle: 315
             seatX: 130
             seatY: 215
+            tiles: table.ceme ? 2 : 4
         }
         GuestPlace {
             id: posSit8

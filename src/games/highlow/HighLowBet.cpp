@@ -11,14 +11,6 @@ constexpr std::array TargetAngles{180, 135, 90, 45, 0, 315, 270, 225};
 constexpr double FanDelay = 0.3;
 constexpr double FanTurnSeconds = 30;
 constexpr double TurnSeconds = 0.5;
-// Where a turning fan may reach, in world units: clear of the top bar, the side buttons and guests, and the
-// panel at the bottom. A badge's farthest point is its reach from the pivot plus half its small size.
-constexpr double FanLeft = -4.35;
-constexpr double FanRight = 4.5;
-constexpr double FanTop = 2.33;
-constexpr double FanBottom = -1.875;
-constexpr double FanReachX = 1.2;
-constexpr double FanReachY = 1.08;
 
 } // namespace
 
@@ -30,13 +22,6 @@ void HighLowBet::OnCreated() {
         item->ResetTransform();
         items[std::size_t(option)] = item;
     }
-}
-
-// A seat near the edge of the screen has its fan drawn in towards the table just far enough that, however it
-// turns, no badge lies over the bars and buttons around the felt.
-Vec3 HighLowBet::FanCentre(Vec3 seat) {
-    return Vec(std::clamp(seat.x(), float(FanLeft + FanReachX), float(FanRight - FanReachX)),
-               std::clamp(seat.y(), float(FanBottom + FanReachY), float(FanTop - FanReachY)), seat.z());
 }
 
 int HighLowBet::TargetAngle(int sit) {
@@ -61,14 +46,14 @@ void HighLowBet::ResetRotation(bool animate) {
     Animate().Rotate({}, TurnSeconds).SetEase(Ease::OutBack);
 }
 
-// The fan opens towards the middle of the table, and turns one way for odd seats and the other for even.
-void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets) {
+// The fan opens towards the seat that decides, and turns one way for odd seats and the other for even.
+void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets, Vec3 centre) {
     if (shown)
         return;
     shown = true;
     ResetRotation(false);
     if (posSit)
-        node.SetPosition(FanCentre(posSit->Position()));
+        node.SetPosition(centre);
     for (const Ref<HighLowItem>& item : items) {
         item->ResetTransform();
         item->Hide(false, false);
@@ -82,8 +67,8 @@ void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets) {
     }
     if (!posSit)
         return;
-    const Vec3 toCentre = -node.Position();
-    node.SetLocalEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(-toCentre.x(), toCentre.y()))));
+    const Vec3 toSeat = posSit->Position() - node.Position();
+    node.SetLocalEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(-toSeat.x(), toSeat.y()))));
     const int sit = posSit->player ? posSit->player->Sit() : 0;
     Animate()
         .Rotate(Vec(0, 0, sit % 2 == 1 ? 360 : -360), FanTurnSeconds, Turn::AddLocal)

@@ -18,8 +18,9 @@ public:
 
     using Component::Component;
 
-    // Nothing while a fan is shown already. With no seat the fan stands where the wheel is.
-    void ShowBet(const PosSit* posSit, const std::vector<int>& bets);
+    // Nothing while a fan is shown already. The fan of a seat stands at `centre`; with no seat it stands
+    // where the wheel is, and does not turn.
+    void ShowBet(const PosSit* posSit, const std::vector<int>& bets, Vec3 centre = {});
     void OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectBetItem& onSelectBetItem);
     void HideBet(bool animate, bool reset);
     void ResetRotation(bool animate);
@@ -30,7 +31,6 @@ public:
     // The options whose badges show, by option.
     std::vector<int> ShownOptions() const;
     static int TargetAngle(int sit);
-    static Vec3 FanCentre(Vec3 seat);
 
 private:
     void OnCreated() override;

@@ -8,8 +8,9 @@ namespace games {
 namespace {
 
 constexpr double Duration = 0.3;
-// From the pivot, in world units.
-constexpr double Reach = 0.95;
+// From the pivot, in world units: as near as neighbouring small badges, 45 degrees apart, may stand without
+// touching, so that a whole fan turns within the felt between the places.
+constexpr double Reach = 0.72;
 constexpr double SmallScale = 0.5;
 constexpr double MediumScale = 0.8;
 constexpr double BigScale = 0.95;

@@ -1,6 +1,5 @@
-// One option's badge: its name, and the stake once it is offered or chosen. A fan turns about its seat, often
-// pulled in from the edge of the screen, so its badges pass behind the places' portraits, marks and plates
-// rather than over them.
+// One option's badge: its name, and the stake once it is offered or chosen. Should one pass a place, it goes
+// behind the place's portrait, marks and plate rather than over them.
 import QtQuick
 import engine
 import app.ui.controls
@@ -15,6 +14,8 @@ Node {
         width: 120
 
         Picture {
+            id: optionFace
+
             anchors.fill: parent
             border: 18
             source: "ui/button_violet"

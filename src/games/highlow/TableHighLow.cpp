@@ -23,6 +23,14 @@ EnumSound Announcement(int option) {
 
 } // namespace
 
+void TableHighLow::ShowBet(const PosSit& posSit, const std::vector<int>& bets) {
+    highLowBet->ShowBet(&posSit, bets, FanPosition(posSit));
+}
+
+Vec3 TableHighLow::FanPosition(const PosSit& posSit) const {
+    return (posSit.Position().x() > node.Position().x() ? fanRight : fanLeft)->Position();
+}
+
 void TableHighLow::ShowTurn(const std::vector<int>& bets, const std::vector<double>& values, double inhand,
                             BetControllerHighLow::OnBet onBetHighLow) {
     Audio::PlayOneShot(EnumSound::turn);

@@ -13,7 +13,8 @@ class TableHighLow : public Component {
 public:
     using Component::Component;
 
-    void ShowBet(const PosSit& posSit, const std::vector<int>& bets) { highLowBet->ShowBet(&posSit, bets); }
+    // Another seat decides: the options turn in a fan on the felt on that seat's side of the table.
+    void ShowBet(const PosSit& posSit, const std::vector<int>& bets);
     // The player's own turn: the offered options come up on the panel's slots.
     void ShowTurn(const std::vector<int>& bets, const std::vector<double>& values, double inhand,
                   BetControllerHighLow::OnBet onBetHighLow);
@@ -26,10 +27,14 @@ public:
 
     HighLowBet& Wheel() const { return *highLowBet; }
     Vec3 SelectPosition() const { return posSelect->Position(); }
+    // Where the fan of a seat stands; the seats of the middle take the left.
+    Vec3 FanPosition(const PosSit& posSit) const;
 
 private:
     Ref<HighLowBet> highLowBet = Bind("highLowBet");
     Ref<Node> posSelect = Bind("posSelect");
+    Ref<Node> fanLeft = Bind("fanLeft");
+    Ref<Node> fanRight = Bind("fanRight");
 };
 
 } // namespace games

@@ -8,6 +8,9 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 
+#include <QQmlContext>
+#include <QQuickItem>
+
 using namespace protocol::literals;
 
 using namespace games;
@@ -286,6 +289,121 @@ TEST_F(BankerRound, NoStackOrMarkerLiesOnAnotherPlacesPieces) {
                                     !rect.adjusted(-Margin, -Margin, Margin, Margin).intersects(covered))
                             << (game == banker::Game::BQiu ? "Bandar QiuQiu" : "Bandar Ceme") << ": place "
                             << place << "'s " << what << " on place " << other << "'s " << whose;
+    }
+}
+
+// Where the items with that QML id are drawn, each with its text, in stage pixels; an item of no size stands
+// for what it holds.
+std::vector<std::pair<QString, QRectF>> Drawn(StageTest& stage, const QString& id) {
+    std::vector<std::pair<QString, QRectF>> drawn;
+    for (const QQuickItem* item : stage.VisibleItems()) {
+        const QQmlContext* context = qmlContext(item);
+        if (!context || context->objectForName(id) != item)
+            continue;
+        QRectF box = item->mapRectToScene(item->boundingRect());
+        if (box.isEmpty())
+            for (const QQuickItem* child : item->childItems())
+                if (child->isVisible())
+                    box |= child->mapRectToScene(child->boundingRect());
+        drawn.emplace_back(item->property("text").toString(), box);
+    }
+    return drawn;
+}
+
+std::string Text(const QRectF& box) {
+    return QString("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height()).toStdString();
+}
+
+QRectF DrawnTiles(const PosCard& row) {
+    QRectF box;
+    for (const Ref<Card>& tile : row.CardList) {
+        const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(tile->node).Item();
+        box |= item.mapRectToScene(item.boundingRect());
+    }
+    return box;
+}
+
+// With every seat taken and whichever place banks, no place's bet, its chips wherever they land or its label,
+// nor the bank's marker, lies on that place's own tile row, opened hand or pair values, as they are drawn:
+// the stacks of the lower seats once lay on their own rows, and the pair values of the opened hands at the
+// bottom on their bets' labels.
+TEST_F(BankerRound, APlacesBetLeavesItsOwnTilesAndOpenedHandInSight) {
+    constexpr double Unit = 128, Margin = 2;
+    // Where a bet's chips may land about its stack: the flights' scatter and half a chip.
+    constexpr double ChipReach = (0.2 + 0.25 / 2) * Unit;
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        const int seats = banker::SeatCount(game), size = game == banker::Game::BQiu ? 4 : 2;
+        const std::string table = game == banker::Game::BQiu ? "Bandar QiuQiu" : "Bandar Ceme";
+        std::vector<int> all(seats);
+        std::iota(all.begin(), all.end(), 1);
+        for (int banker = House; banker <= seats; ++banker) {
+            Open(game, all);
+            Game().money->SetDealer(banker, false, false);
+            std::vector<banker::DealtHand> dealt;
+            std::vector<OpenHand> opened;
+            for (int place = House; place <= seats; ++place) {
+                dealt.push_back({.sit = place, .faces = std::vector(std::size_t(size), rules::hiddenTile)});
+                std::vector<int> faces(static_cast<std::size_t>(size));
+                std::iota(faces.begin(), faces.end(), size * place);
+                opened.push_back({.sit = place,
+                                  .isDealer = place == banker,
+                                  .faces = faces,
+                                  .pair0 = place,
+                                  .pair1 = place});
+            }
+            Run(Game().tiles->DrawCoroutine(dealt, 0));
+            ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+            // A stake of its own size at each seat, so that each label says whose it is.
+            for (int sit = 1; sit <= seats; ++sit)
+                if (sit != banker)
+                    Stake(sit, 10'000.0 * sit);
+            Advance(2);
+            std::map<int, QRectF> labels;
+            for (const auto& [text, box] : Drawn(*this, "chipTextValue"))
+                for (int sit = 1; sit <= seats; ++sit)
+                    if (text == Game().layout->Rows(sit).posChip->Text() && !text.isEmpty())
+                        labels[sit] = box;
+            const auto bet = [&](int place) {
+                std::vector<std::pair<std::string, QRectF>> pieces;
+                const engine::Vec3 at = Game().layout->Rows(place).posChip->Position();
+                const QPointF centre(640 + at.x() * Unit, 360 - at.y() * Unit);
+                const double reach = place == banker ? 0.25 / 2 * Unit : ChipReach;
+                pieces.emplace_back(place == banker ? "bank's chip" : "chips",
+                                    QRectF(centre - QPointF(reach, reach), centre + QPointF(reach, reach)));
+                if (labels.contains(place))
+                    pieces.emplace_back("label", labels.at(place));
+                if (place == banker) {
+                    const QQuickItem& marker = Game().money->dealerMarker->Item();
+                    pieces.emplace_back("bank's marker", marker.mapRectToScene(marker.boundingRect()));
+                }
+                return pieces;
+            };
+            const auto expectApart = [&](int place, const std::string& what, const QRectF& shown) {
+                for (const auto& [piece, box] : bet(place))
+                    EXPECT_FALSE(box.adjusted(-Margin, -Margin, Margin, Margin).intersects(shown))
+                        << table << ", the bank at " << banker << ": place " << place << "'s " << piece
+                        << " on its own " << what << ", " << Text(box) << " on " << Text(shown);
+            };
+            for (int place = House; place <= seats; ++place) {
+                ASSERT_EQ(Game().layout->Rows(place).posCard->Count(), size) << table << ", place " << place;
+                expectApart(place, "tile row", DrawnTiles(*Game().layout->Rows(place).posCard));
+            }
+            Run(Game().tiles->OpenCoroutine(opened, 0, {}));
+            ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 60));
+            std::map<int, int> values;
+            for (const QString id : {"valueLeft", "valueRight"})
+                for (const auto& [text, box] : Drawn(*this, id)) {
+                    const int place = text.toInt();
+                    ++values[place];
+                    expectApart(place, "pair value " + text.toStdString(), box);
+                }
+            for (int place = House; place <= seats; ++place) {
+                EXPECT_EQ(values[place], game == banker::Game::BQiu ? 2 : 1) << table << ", place " << place;
+                expectApart(place, "opened hand", DrawnTiles(*Game().layout->Rows(place).posOpen));
+            }
+            for (const auto& [text, box] : Drawn(*this, "bankerBackground"))
+                expectApart(banker, "opened hand's frame", box);
+        }
     }
 }
 

@@ -4,6 +4,9 @@
 #include "games/highlow/HighLowScript.h"
 #include "protocol/tables/HighLow.h"
 
+#include <QQmlContext>
+#include <QQuickItem>
+
 using namespace protocol::literals;
 
 using namespace games;
@@ -14,9 +17,38 @@ namespace wire = protocol::highlow;
 
 namespace {
 
+// The cloth inside the felt's rail, at full size, in pixels.
+constexpr double ClothWidth = 948, ClothHeight = 378;
+
 struct HighLowTable : HighLowScript {
     static PosChip& Pot() { return *Money().posTableChip; }
     static HighLowBet& Wheel() { return Game().tableHighLow->Wheel(); }
+    // The first of that kind of component in the tree under `node`, or null.
+    template <class T>
+    static T* Found(engine::Node& node) {
+        if (T* component = node.Get<T>())
+            return component;
+        for (engine::Node* child : node.Children())
+            if (T* component = Found<T>(*child))
+                return component;
+        return nullptr;
+    }
+    static std::string Text(const QRectF& box) {
+        return QString("%1,%2 %3x%4")
+            .arg(box.x())
+            .arg(box.y())
+            .arg(box.width())
+            .arg(box.height())
+            .toStdString();
+    }
+    // Where every visible item with that QML id is drawn, in stage pixels.
+    std::vector<QRectF> Boxes(const QString& id) {
+        std::vector<QRectF> boxes;
+        for (const QQuickItem* item : VisibleItems())
+            if (const QQmlContext* context = qmlContext(item); context && context->objectForName(id) == item)
+                boxes.push_back(item->mapRectToScene(item->boundingRect()));
+        return boxes;
+    }
 };
 
 } // namespace
@@ -145,25 +177,51 @@ TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) 
     EXPECT_EQ(Wheel().Item(2).StakeText(), "") << "the chosen badge is small again";
 }
 
-// However the fan about another player's seat turns, no badge lies over the top bar, the side buttons and
-// guests, or the panel at the bottom: the seats at the top and sides once pushed badges over the balance and
-// the info button.
-TEST_F(HighLowTable, EveryFanStaysOnTheFeltAsItTurns) {
-    constexpr double Unit = 128, BadgeHalfWidth = 60 * 0.5, BadgeHalfHeight = 32 * 0.5;
-    const QRectF felt(QPointF(70, 60), QPointF(1220, 600));
+// However the fan of a seat that decides turns, every badge lies on the felt and clear of each place's
+// portrait and plate and of the opened tile, as drawn: the fans of the seats by the edges once turned off the
+// felt and under their neighbours' plates and portraits, on a bound that took in everything but the bars.
+TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
+    constexpr double Margin = 2;
+    ownSit = 9;
     Open();
-    State({1, 2, 3, 5, 6, 7});
-    for (int sit : {1, 2, 3, 5, 6, 7}) {
-        Turn(sit, TileOf(1, 4), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2.5);
+    State({1, 2, 3, 4, 5, 6, 7});
+    // The cloth is a stadium within the felt's picture, as its template gives it.
+    const Felt& felt = *Found<Felt>(Root());
+    const QRectF picture = felt.tablePlain->Item().mapRectToScene(felt.tablePlain->Item().boundingRect());
+    const double scale = picture.width() / felt.Property("pictureWidth").toDouble();
+    const double radius = ClothHeight / 2 * scale, straight = (ClothWidth - ClothHeight) / 2 * scale;
+    const auto onCloth = [&](QPointF point) {
+        const QPointF from = point - picture.center();
+        return std::hypot(std::max(std::abs(from.x()) - straight, 0.0), from.y()) <= radius;
+    };
+    for (int sit = 1; sit <= 7; ++sit) {
+        Turn(sit, TileOf(3, 3), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2.5);
         ASSERT_EQ(Wheel().ShownOptions().size(), 7u) << "seat " << sit;
-        for (int second = 0; second < 60; second += 2) {
-            for (int option : Wheel().ShownOptions()) {
-                const Vec3 at = Wheel().Item(option).Position();
-                const QPointF centre(640 + at.x() * Unit, 360 - at.y() * Unit);
-                const QRectF badge(centre - QPointF(BadgeHalfWidth, BadgeHalfHeight),
-                                   centre + QPointF(BadgeHalfWidth, BadgeHalfHeight));
-                EXPECT_TRUE(felt.contains(badge)) << "seat " << sit << ", option " << option << " at "
-                                                  << second << " s: " << badge.x() << "," << badge.y();
+        std::vector<std::pair<std::string, QRectF>> clear;
+        for (const QString id : {"playerProfile", "buttonSit", "plate"})
+            for (const QRectF& box : Boxes(id))
+                clear.emplace_back(id.toStdString(), box);
+        for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList) {
+            const QQuickItem& item = dynamic_cast<const SpriteNode&>(tile->node).Item();
+            clear.emplace_back("opened tile", item.mapRectToScene(item.boundingRect()));
+        }
+        ASSERT_GE(clear.size(), 15u) << "each seat's portrait and plate, and the tile";
+        for (int second = 0; second <= 60; second += 2) {
+            const std::vector<QRectF> badges = Boxes("optionFace");
+            ASSERT_EQ(badges.size(), 7u) << "seat " << sit << " at " << second << " s";
+            for (const QRectF& badge : badges) {
+                const QRectF near = badge.adjusted(-Margin, -Margin, Margin, Margin);
+                EXPECT_EQ(std::ranges::count_if(badges,
+                                                [&](const QRectF& other) { return badge.intersects(other); }),
+                          1)
+                    << "seat " << sit << " at " << second << " s: badges on each other at " << Text(badge);
+                EXPECT_TRUE(onCloth(near.topLeft()) && onCloth(near.topRight()) &&
+                            onCloth(near.bottomLeft()) && onCloth(near.bottomRight()))
+                    << "seat " << sit << " at " << second << " s: a badge off the felt at " << Text(badge);
+                for (const auto& [what, box] : clear)
+                    EXPECT_FALSE(near.intersects(box))
+                        << "seat " << sit << " at " << second << " s: a badge at " << Text(badge) << " on a "
+                        << what << " at " << Text(box);
             }
             Advance(2);
         }
