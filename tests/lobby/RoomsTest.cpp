@@ -1,3 +1,4 @@
+#include "app/model/GameFacts.h"
 #include "app/ui/loading/SingletonLoading.h"
 #include "lobby/MenuTest.h"
 #include "shop/rewards/PopupPremium.h"
@@ -175,4 +176,57 @@ TEST_F(Rooms, AGameWithoutATableSaysSoAndStaysOnTheTiles) {
     ChooseGame(EnumGameType::BDadu);
     EXPECT_TRUE(SeesKey("GameUnavailable"));
     EXPECT_TRUE(FindId("scrollGame"));
+}
+
+// Each game's level page shows that game's picture, whichever page was shown before it: the page as drawn is
+// nearer to the game's own art than to any other game's.
+TEST_F(Rooms, TheLevelPageShowsThePictureOfTheGameChosen) {
+    EnterMenu();
+    std::vector<EnumGameType> games;
+    for (const GameFacts* facts : Games::Tiles())
+        if (facts->game != EnumGameType::QiuQiu)
+            games.push_back(facts->game);
+    ASSERT_GE(games.size(), 8u);
+    // Every game after every other: forth, back, and each after the first game's page.
+    std::vector<EnumGameType> order = games;
+    order.insert(order.end(), games.rbegin(), games.rend());
+    for (const EnumGameType game : games)
+        order.insert(order.end(), {games.front(), game});
+
+    const auto art = [](EnumGameType game) { return "games/" + Games::NameOf(game); };
+    const auto distance = [](const QImage& shown, const QImage& expected) {
+        double sum = 0;
+        int counted = 0;
+        for (int y = 0; y < shown.height(); y += 2)
+            for (int x = 0; x < shown.width(); x += 2) {
+                const QRgb want = expected.pixel(x, y), got = shown.pixel(x, y);
+                if (qAlpha(want) < 255)
+                    continue;
+                sum += std::abs(qRed(want) - qRed(got)) + std::abs(qGreen(want) - qGreen(got)) +
+                       std::abs(qBlue(want) - qBlue(got));
+                ++counted;
+            }
+        return counted ? sum / counted : 1e9;
+    };
+    for (int step = 0; const EnumGameType game : order) {
+        ++step;
+        ChooseGame(game);
+        const QQuickItem* picture = FindId("levelPicture");
+        ASSERT_TRUE(picture);
+        ASSERT_EQ(picture->property("source").toString(), art(game));
+        const QImage shot = Shot("level_page");
+        // The art fills the item's height; the stage is drawn at the layout's size.
+        const QSizeF natural = engine::Sprite(art(game)).NaturalSize();
+        const QSizeF fitted = natural.scaled(picture->size(), Qt::KeepAspectRatio);
+        const QRectF item = picture->mapRectToScene(picture->boundingRect());
+        const QRect painted = QRectF(item.center() - QPointF(fitted.width(), fitted.height()) / 2, fitted)
+                                  .toAlignedRect()
+                                  .adjusted(2, 2, -2, -2);
+        const QImage shown = shot.copy(painted).convertToFormat(QImage::Format_ARGB32);
+        std::map<double, EnumGameType> nearest;
+        for (const EnumGameType other : games)
+            nearest.emplace(distance(shown, engine::Sprite(art(other)).Render(shown.size())), other);
+        EXPECT_EQ(EnumName(nearest.begin()->second), EnumName(game)) << "at step " << step;
+        Push("btnMenu");
+    }
 }

@@ -21,11 +21,10 @@ constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 // How far the button lies from a seat's cards, towards the table's centre.
 constexpr float DealerChipReach = 0.5f;
-// The two seats beside the logo keep the button straight under their cards and a little outwards, off the
-// room's line under the logo.
+// The two seats beside the logo keep the button straight under their cards, off the room's line under the
+// logo and off the name plate of the seat beyond.
 constexpr float DealerChipTopRow = 1.5f;
 constexpr float DealerChipBelow = 0.4f;
-constexpr float DealerChipOutwards = 0.1f;
 
 } // namespace
 
@@ -46,7 +45,7 @@ void HoldemCards::MoveDealerChip(Vec3 to, double seconds) {
 
 Vec3 HoldemCards::DealerChipBeside(Vec3 row) const {
     if (row.y() > DealerChipTopRow)
-        return row + Vec(row.x() < 0 ? -DealerChipOutwards : DealerChipOutwards, -DealerChipBelow, 0);
+        return row + Vec(0, -DealerChipBelow, 0);
     return row + (tableCenter->Position() - row).normalized() * DealerChipReach;
 }
 

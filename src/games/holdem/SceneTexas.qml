@@ -43,17 +43,19 @@ Node {
 
             y: 2.2
         }
+        // On the felt between the two top seats' cards, under the rail; the room's line under it keeps above
+        // the pots.
         TableLogo {
             id: tableLogo
 
-            logoHeight: 46
+            logoHeight: 38
             source: "table/logo_texas"
-            y: 1.38
+            y: 1.2
         }
         // The deck lies where the cards are gathered, under the pots and clear of the logo's countdown, so
         // that restacking it moves nothing across the felt.
         Node {
-            y: 1.04
+            y: 0.9
 
             CardRow {
                 id: posShuffleCenter
@@ -144,7 +146,7 @@ Node {
 
             angle: 30
             bet: Qt.point(800, 240)
-            row: Qt.point(748, 138)
+            row: Qt.point(760, 138)
             seat: Qt.point(850, 138)
         }
         TexasSeat {
@@ -208,7 +210,7 @@ Node {
 
             angle: 330
             bet: Qt.point(480, 240)
-            row: Qt.point(532, 138)
+            row: Qt.point(520, 138)
             seat: Qt.point(430, 138)
         }
     }

@@ -39,6 +39,8 @@ Item {
         anchors.bottomMargin: 6
 
         Picture {
+            id: levelPicture
+
             height: 236
             source: scrollLevel.picture
             width: 220

@@ -184,7 +184,7 @@ TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFi
     EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
 }
 
-TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsOnlyItsOwnPartOfEachPayment) {
+TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsAndShowsOnlyItsOwnPartOfEachPayment) {
     StartRound();
     Tell(protocol::Build<wire::PotWon>("seat"_f = 5, "conId"_f = "AI5", "stack"_f = 9'000.0,
                                        "amount"_f = 1'000.0, "seat"_f = 7, "conId"_f = "AI7",
@@ -204,16 +204,28 @@ TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsOnlyItsOwnPartOfEachP
         "stack before"_f = 9'000.0, "stack after"_f = 8'700.0, "winner"_f = false, "seat"_f = 1,
         "conId"_f = "AI1", "pips"_f = 5, "pips behind"_f = 5, "amount"_f = 100.0, "stack before"_f = 9'000.0,
         "stack after"_f = 8'900.0));
+    // Each part's plate is read on its own: the next one over a seat takes the lane of one that leaves.
     std::set<QString> counted;
     bool partShown = false;
-    for (int step = 0; step < 50; ++step) {
-        Advance(0.2);
-        counted.insert(Seat(5).playerChips->Text());
-        counted.insert(Seat(7).playerChips->Text());
-        partShown = partShown || Sees("$150");
+    int stacked = 0;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        Frames(1);
+        if (frame % 12 == 0) {
+            counted.insert(Seat(5).playerChips->Text());
+            counted.insert(Seat(7).playerChips->Text());
+            partShown = partShown || Sees("$150");
+        }
+        std::vector<QRectF> plates;
+        for (WinPanel* plate : WinPooler::Get().Used())
+            if (const QQuickItem& item = dynamic_cast<engine::Canvas&>(plate->node).Item(); item.isVisible())
+                plates.push_back(item.mapRectToScene(item.boundingRect()));
+        for (std::size_t one = 0; one < plates.size(); ++one)
+            for (std::size_t other = one + 1; other < plates.size(); ++other)
+                stacked += plates[one].intersects(plates[other]);
     }
     EXPECT_THAT(counted, ElementsAre("$9,000", "$9,150", "$9,200"));
     EXPECT_TRUE(partShown);
+    EXPECT_EQ(stacked, 0);
 }
 
 TEST_F(GapleTable, StakePartsAddUpToEachWinnersAmountInWholeChips) {

@@ -2,6 +2,7 @@
 
 #include "app/model/Levels.h"
 #include "app/ui/loading/LoadingBar.h"
+#include "engine/Picture.h"
 #include "games/holdem/HoldemScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Holdem.h"
@@ -292,5 +293,96 @@ TEST_F(HoldemTable, AToastLeavesEveryCardPotBetAndNameInSight) {
                     << in << ": card " << int(card->Value().rank);
             }
         EXPECT_EQ(cards, 5 + 2 * holdem::HighestSeat);
+    }
+}
+
+// The logo lies on the open felt of a full table, in either language: inside the felt's rail, and clear of
+// every seat, card, chip and text on the table, as do the room's line under it and, between hands, the
+// countdown in its place.
+TEST_F(HoldemTable, TheLogoLiesOnTheOpenFeltClearOfEverythingOnIt) {
+    std::vector<int> all(holdem::HighestSeat);
+    std::iota(all.begin(), all.end(), 1);
+    const auto box = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    const auto within = [](const QQuickItem& item, const QQuickItem& ancestor) {
+        for (const QQuickItem* above = &item; above; above = above->parentItem())
+            if (above == &ancestor)
+                return true;
+        return false;
+    };
+    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
+        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+        const std::string in = core::EnumName(language).toStdString();
+        Open();
+        for (const int sit : all)
+            Join(sit, 100'000, "Kartika Sari");
+        Advance(3);
+        Deal(all, 1'000, 99'000);
+        for (const int sit : {1, 3, 9})
+            Tell(protocol::Build<wire::Called>("seat"_f = sit, sit, "conId"_f = IdOf(sit),
+                                               "stack"_f = 97'000.0, "amount"_f = 2'000.0),
+                 0.2);
+        Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 9'000.0, "amount"_f = 4'000.0,
+                                        "amount"_f = 13'000.0),
+             1.5);
+        DealBoard("Qd Jd 2d 9s 4c");
+        Advance(2);
+
+        const auto* logo = qobject_cast<const engine::Picture*>(FindId("logo"));
+        ASSERT_TRUE(logo);
+        const QQuickItem& block = *logo->parentItem();
+        const QSizeF fitted = logo->GetSprite().NaturalSize().scaled(logo->size(), Qt::KeepAspectRatio);
+        const QRectF shown(box(*logo).center() - QPointF(fitted.width(), fitted.height()) / 2, fitted);
+        // The felt's picture is its rail, 1040 by 470 of its 1120 by 550, around 948 by 378 of felt.
+        QRectF table;
+        for (const QQuickItem* item : VisibleItems())
+            if (qobject_cast<const engine::Picture*>(item) && box(*item).width() > 1000 &&
+                box(*item).width() < 1200)
+                table = box(*item);
+        ASSERT_FALSE(table.isEmpty());
+        const QRectF felt(table.center() - QPointF(table.width() * 474 / 1120, table.height() * 189 / 550),
+                          QSizeF(table.width() * 948 / 1120, table.height() * 378 / 550));
+        EXPECT_TRUE(felt.contains(shown))
+            << in << ": the logo at " << shown.top() << ", the felt from " << felt.top();
+
+        // What is printed on the felt, the words of the room's line with it, hides nothing drawn over the
+        // felt.
+        const auto words = [&](const QString& id) {
+            const QQuickItem& text = *FindId(id);
+            // A label tells how much of it its letters fill, a heading its size.
+            const bool label = text.property("contentWidth").isValid();
+            const qreal width = label ? text.property("contentWidth").toReal() : text.implicitWidth();
+            const qreal height = label ? text.property("contentHeight").toReal() : text.implicitHeight();
+            return QRectF(box(text).center() - QPointF(width, height) / 2, QSizeF(width, height));
+        };
+        const auto expectClear = [&](const QRectF& printed, const char* what) {
+            int things = 0;
+            for (const QQuickItem* item : VisibleItems()) {
+                const QRectF rect = box(*item);
+                const bool drawn = qobject_cast<const engine::Picture*>(item) ||
+                                   !item->property("text").toString().isEmpty();
+                // The table itself, the backdrop and whole-stage layers are what the logo is printed on; a
+                // glow fades out well inside its box.
+                if (!drawn || within(*item, block) || rect.width() > 500 || rect.height() > 300 ||
+                    item->opacity() <= 0 || item->property("source").toString().startsWith("effects/"))
+                    continue;
+                ++things;
+                EXPECT_FALSE(printed.intersects(rect))
+                    << in << ": " << what << " under '" << item->property("text").toString().toStdString()
+                    << item->property("source").toString().toStdString() << "' at " << rect.x() << ","
+                    << rect.y() << " " << rect.width() << "x" << rect.height();
+            }
+            EXPECT_GT(things, 100) << in;
+        };
+        ASSERT_TRUE(FindId("infoText"));
+        expectClear(shown, "the logo");
+        expectClear(words("infoText"), "the room's line");
+
+        Tell(protocol::Build<wire::Finish>(), 1);
+        Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 5), 3);
+        ASSERT_TRUE(FindId("tableText"));
+        EXPECT_TRUE(felt.contains(words("tableText")))
+            << in << ": " << TextOf("tableText").toStdString() << " at " << words("tableText").y() << " "
+            << words("tableText").width() << "x" << words("tableText").height();
+        expectClear(words("tableText"), "the countdown");
     }
 }

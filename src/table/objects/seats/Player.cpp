@@ -73,6 +73,7 @@ void Player::OutPlayer() {
     StopTimer();
     SetProperty("winShowing", false);
     gains.ClearPlates();
+    leavingPlates.clear();
     hasPlayer = false;
     conId.clear();
     fName.clear();
@@ -170,7 +171,15 @@ void Player::StopTimer() {
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
         SetProperty("winShowing", true);
-        winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * gains.PlateUp()));
+        const int lane = gains.PlateUp();
+        // A counter leaving this lane, or the one below, would rise through the new one.
+        std::erase_if(leavingPlates, [lane](const LeavingPlate& leaving) {
+            const bool inTheWay = leaving.lane == lane || leaving.lane == lane - 1;
+            if (leaving.panel && inTheWay && Time::Now() < leaving.goneAt)
+                WinPooler::Get().ResetItem(*leaving.panel);
+            return inTheWay || Time::Now() >= leaving.goneAt;
+        });
+        winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * lane));
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
         winPanel.SetValue(value);
@@ -184,8 +193,13 @@ void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, d
     // Not SetInHand, which would drop the amounts of later wins that are on their way too.
     const auto showChips = pendingInHand.Guard([this, inHand] { playerChips->SetValue(inHand); });
     const Vec3 lane = winPanel.Position() - posWinStart->Position();
+    const int laneIndex = qRound(lane.y() / WinPanelLane);
+    gains.PlateLeaves(laneIndex);
+    leavingPlates.push_back({winPanel, laneIndex, Time::Now() + WinFlightDelay + WinFlightSeconds});
+    // Under a counter that still stands it fades where it is.
+    const Vec3 away = gains.LaneHeld(laneIndex + 1) ? winPanel.Position() : posWinEnd->Position() + lane;
     Animate(winPanel)
-        .Move(posWinEnd->Position() + lane, WinFlightSeconds)
+        .Move(away, WinFlightSeconds)
         .SetDelay(WinFlightDelay)
         .OnStart([&winPanel] { winPanel.FadeInOut(0, WinFlightSeconds); })
         .OnComplete([&winPanel] { WinPooler::Get().ResetItem(winPanel); });

@@ -75,8 +75,9 @@ public:
     // "XP" is experience; any other type counts as points. Gains rise side by side, each in its own lane,
     // but wait for a win counter or an achievement over the portrait to go.
     void AddValue(double value, const QString& valueType) { gains.Add(value, valueType); }
-    // Once for each of the `count` chips of a win. The last sends the panel into the seat and back to its
-    // pool. A second win that arrives while one is still up stands above it.
+    // Once for each of the `count` chips of a win. The last sends the panel up and away and back to its pool.
+    // A second win that arrives while one is still up stands above it; one that arrives while another leaves
+    // takes its lane, and the leaving one goes at once.
     void SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand);
     void ShowWinEffect(double delay);
 
@@ -123,6 +124,13 @@ private:
     Ref<Node> posAdminRight = Bind("posAdminRight");
 
     SeatGains gains{*this, *playerExp, *playerScore};
+    // Win counters on their way out: the lane that each has left, and when it will be gone.
+    struct LeavingPlate {
+        Ref<WinPanel> panel;
+        int lane;
+        double goneAt;
+    };
+    std::vector<LeavingPlate> leavingPlates;
 
     int sit = 0;
     bool sitAvailable = false;

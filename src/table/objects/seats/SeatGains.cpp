@@ -12,7 +12,7 @@ Routine RiseInTurn(SeatGains& gains, bool gain, double seconds, std::function<vo
     // Gains share the portrait in their lanes, but spin in one after the other.
     const auto held = [&gains, gain] {
         const double now = Time::Now();
-        return gains.platesUp > 0 ||
+        return gains.platesShown > 0 ||
                (gain ? now < gains.achievementUntil || now < gains.gainSpinUntil : now < gains.gainsUntil);
     };
     while (held())
@@ -22,6 +22,24 @@ Routine RiseInTurn(SeatGains& gains, bool gain, double seconds, std::function<vo
     if (gain)
         gains.gainSpinUntil = Time::Now() + FlyUp::EntranceSeconds;
     rise();
+}
+
+int SeatGains::PlateUp() {
+    ++platesShown;
+    const auto free = std::ranges::find(lanes, false);
+    const auto lane = static_cast<int>(free - lanes.begin());
+    if (free == lanes.end())
+        lanes.push_back(true);
+    else
+        *free = true;
+    return lane;
+}
+
+void SeatGains::PlateLeaves(int lane) {
+    if (LaneHeld(lane))
+        lanes[std::size_t(lane)] = false;
+    while (!lanes.empty() && !lanes.back())
+        lanes.pop_back();
 }
 
 void SeatGains::Add(double value, const QString& valueType) {

@@ -18,14 +18,23 @@ public:
     // Runs `show` once the gains and any earlier achievement have gone, and holds the portrait for `seconds`.
     void Achievement(double seconds, std::function<void()> show);
 
-    // A win counter goes up, and gives its lane: how many stand below it.
-    int PlateUp() { return platesUp++; }
-    // False once none is left up.
-    bool PlateDown() {
-        platesUp = std::max(0, platesUp - 1);
-        return platesUp > 0;
+    // A win counter goes up in the lowest lane that no other holds, and gives that lane: 0 just above the
+    // portrait, 1 above that, and so on.
+    int PlateUp();
+    // Its counter leaves the lane, which the next may take at once.
+    void PlateLeaves(int lane);
+    bool LaneHeld(int lane) const {
+        return lane >= 0 && lane < std::ssize(lanes) && lanes[std::size_t(lane)];
     }
-    void ClearPlates() { platesUp = 0; }
+    // False once none is left up or on its way out.
+    bool PlateDown() {
+        platesShown = std::max(0, platesShown - 1);
+        return platesShown > 0;
+    }
+    void ClearPlates() {
+        lanes.clear();
+        platesShown = 0;
+    }
 
     // Ends what rises and what waits to.
     void Cancel();
@@ -41,7 +50,9 @@ private:
     double gainsUntil = 0;
     double gainSpinUntil = 0;
     double achievementUntil = 0;
-    int platesUp = 0;
+    // The lanes that a standing counter holds, and the counters still in sight, leaving ones too.
+    std::vector<bool> lanes;
+    int platesShown = 0;
     std::vector<RoutineHandle> risesWaiting;
     std::array<bool, 2> gainWaiting{};
 };
