@@ -49,7 +49,9 @@ public:
         noRoom.emplace();
     }
 
-    void Load() {
+    // Out of line, so that a profiler can count the build alone (callgrind's
+    // --toggle-collect=*DiceSession::Load*).
+    [[gnu::noinline]] void Load() {
         const Stopwatch watch;
         Open();
         Init(Watchers);
