@@ -1,9 +1,14 @@
 // The dice table at its most crowded under the software renderer, with all its pieces at once: six seats, 39
 // watchers who all bet, fifty areas with chips, the tumbling dice and a triple's celebration. The figures end
 // in _bdadu_crowd, beside those of the table in ordinary play.
+//
+// As in the table bench, the app is signed in and shows its menu before the table is built and timed, so that
+// the process's first fonts and pictures are paid there; the room's part is then played by a script.
 
 #include "Figures.h"
 #include "games/bdadu/BDaduScript.h"
+#include "support/FakeConnection.h"
+#include "support/TableRoomTest.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -18,12 +23,35 @@ using namespace rules::DiceBet;
 
 constexpr int Rounds = 6;
 constexpr int Watchers = 39;
+constexpr double Funds = 50'000'000;
+constexpr double MenuSeconds = 2;
 
-class DiceSession : public BDaduScript {
+// The whole app as the program wires it, with its service; its table hears the room's part from the script.
+struct ScriptedApp : TableRoomTest, devtools::TableScript<BDaduController> {
+    ScriptedApp() : TableScript([this](double seconds) { Advance(seconds); }) {}
+
+    // For the table: a fresh PIO with no network, as a scripted test has, whose connection keeps what is
+    // sent.
+    std::optional<FakeTable> noRoom;
+};
+
+class DiceSession : public BDaduScriptOn<ScriptedApp> {
 public:
     void TestBody() override {}
 
-    void Load() {
+    // Signed in, on the menu, drawn for a while, as a player comes to a table.
+    void ShowMenu() {
+        service.KeepOnDisk();
+        SignInWith(Funds, true);
+        LoadScene(app::EnumScene::SceneMenu);
+        Run(MenuSeconds);
+        frames.clear();
+        noRoom.emplace();
+    }
+
+    // Out of line, so that a profiler can count the build alone (callgrind's
+    // --toggle-collect=*DiceSession::Load*).
+    [[gnu::noinline]] void Load() {
         const Stopwatch watch;
         Open();
         Init(Watchers);
@@ -90,6 +118,7 @@ int main(int argc, char** argv) try {
     engine::Engine::ConfigureProcess();
     const QGuiApplication application(argc, argv);
     DiceSession session;
+    session.ShowMenu();
     session.Load();
     session.PlayRounds();
     Report("frames_timed_bdadu_crowd", double(session.frames.size()), 0);

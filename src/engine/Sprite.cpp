@@ -2,10 +2,13 @@
 
 #include "core/Resources.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <QtEndian>
 
 namespace engine {
 
@@ -25,6 +28,43 @@ QString Locate(const QString& name) {
     return {};
 }
 
+// The size that the root element gives in whole pixels, read without parsing the drawing; otherwise the
+// renderer's own reading of the whole file.
+QSizeF SvgSize(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        if (reader.readNextStartElement() && reader.name() == u"svg") {
+            bool wide = false, high = false;
+            const int width = reader.attributes().value("width").toInt(&wide);
+            const int height = reader.attributes().value("height").toInt(&high);
+            if (wide && high && width > 0 && height > 0)
+                return QSizeF(width, height);
+        }
+    }
+    return QSvgRenderer(path).defaultSize();
+}
+
+// A PNG file names its size in its first chunk, which comes right after its signature; any other picture is
+// measured by its reader.
+QSizeF PixelSize(const QString& path) {
+    constexpr char Signature[] = "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR";
+    constexpr qsizetype SignatureSize = sizeof(Signature) - 1;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray head = file.read(SignatureSize + 8);
+        if (head.size() == SignatureSize + 8 && head.startsWith(QByteArrayView(Signature, SignatureSize))) {
+            const auto* size = reinterpret_cast<const uchar*>(head.constData() + SignatureSize);
+            const quint32 width = qFromBigEndian<quint32>(size);
+            const quint32 height = qFromBigEndian<quint32>(size + 4);
+            constexpr quint32 Largest = 1U << 30;
+            if (width > 0 && height > 0 && width <= Largest && height <= Largest)
+                return QSizeF(width, height);
+        }
+    }
+    return QImageReader(path).size();
+}
+
 ArtFile Describe(const QString& name) {
     static QHash<QString, ArtFile> known;
     if (const auto found = known.constFind(name); found != known.constEnd())
@@ -34,9 +74,9 @@ ArtFile Describe(const QString& name) {
     if (file.path.isEmpty())
         qWarning("There is no picture named '%s'", qPrintable(name));
     else if (file.path.endsWith(".svg"))
-        file.size = QSvgRenderer(file.path).defaultSize();
+        file.size = SvgSize(file.path);
     else
-        file.size = QImageReader(file.path).size();
+        file.size = PixelSize(file.path);
     return known[name] = file;
 }
 

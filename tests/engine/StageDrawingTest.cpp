@@ -1,9 +1,13 @@
+#include "core/Resources.h"
 #include "engine/ItemNode.h"
 #include "engine/Stage.h"
 #include "support/StageTest.h"
 
+#include <QDirIterator>
+#include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 using namespace engine;
 
@@ -178,4 +182,19 @@ TEST_F(Stages, ALargeTintedPictureScalesEachChannelOfThePlainOne) {
         canvas.Destroy();
         Frames(1);
     }
+}
+
+// A size is read off the first bytes of a file; it must be the one that the whole file gives.
+TEST(Pictures, EachShippedPictureHasTheSizeThatItsReaderReads) {
+    const QString assets = core::AssetPath("");
+    int pictures = 0;
+    for (QDirIterator files(assets, {"*.svg", "*.png"}, QDir::Files, QDirIterator::Subdirectories);
+         files.hasNext();) {
+        const QString path = files.next();
+        const QSizeF read = path.endsWith(".svg") ? QSizeF(QSvgRenderer(path).defaultSize())
+                                                  : QSizeF(QImageReader(path).size());
+        EXPECT_EQ(Sprite(path.mid(assets.size())).NaturalSize(), read) << path.toStdString();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }

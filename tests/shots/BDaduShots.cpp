@@ -74,7 +74,7 @@ TEST_F(BDaduShots, mixedBanner) {
     Init();
     std::vector<BDaduData> bets{
         {EnumBDaduBet::Small, 100}, {EnumBDaduBet::Triple3, 1000}, {EnumBDaduBet::Double2, 300}};
-    Game().winBanner->Show({{1, 2, 2}}, bets);
+    Game().WinBanner().Show({{1, 2, 2}}, bets);
     Advance(1);
     Shot("bdadu_15_banner_mixed");
 }

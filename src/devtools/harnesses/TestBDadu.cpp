@@ -54,7 +54,7 @@ void TestBDadu::TestGame() {
         Game().board->HideGlow();
         AddPlayer();
         Game().money->ChipReset();
-        Game().jackpot->Hide();
+        Game().Jackpot().Hide();
         Game().board->GoToStart(1);
         break;
     case 1:
@@ -143,14 +143,14 @@ void TestBDadu::TestUI() {
         betDatas.clear();
         for (int bet = 0; bet < 3; ++bet)
             betDatas.push_back({.enumBDaduBet = RandomKind(), .betValue = 100});
-        Game().winBanner->Show(diceData, betDatas);
+        Game().WinBanner().Show(diceData, betDatas);
     } else if (KeyPressed(Qt::Key_J)) {
-        if (Game().jackpot->IsShowing()) {
-            Game().jackpot->Hide();
+        if (Game().Jackpot().IsShowing()) {
+            Game().Jackpot().Hide();
         } else {
             const int face = RandomInt(1, 6);
             diceData.sides = {face, face, face};
-            Game().jackpot->Show(diceData, {});
+            Game().Jackpot().Show(diceData, {});
         }
     }
 }

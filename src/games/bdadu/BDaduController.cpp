@@ -29,11 +29,11 @@ void BDaduController::BuildTable() {
     money->Build();
 
     board->onTriple.Add(this, [this](const DiceData& dice) {
-        jackpot->Show(dice, [this, dice] { betController->SetWinLose(dice); });
+        Jackpot().Show(dice, [this, dice] { betController->SetWinLose(dice); });
     });
     board->onSettled.Add(this, [this](const DiceData& dice) { betController->SetWinLose(dice); });
     betController->onWinLose.Add(
-        this, [this](const DiceData& dice, std::vector<BDaduData>& bets) { winBanner->Show(dice, bets); });
+        this, [this](const DiceData& dice, std::vector<BDaduData>& bets) { WinBanner().Show(dice, bets); });
 
     room->Declare(wire::All);
     AddSeatHandlers();
@@ -64,7 +64,8 @@ void BDaduController::AddSeatHandlers() {
 void BDaduController::ClearPlaces() {
     seating->CancelStand();
     money->ChipReset();
-    jackpot->Hide();
+    if (jackpot)
+        jackpot->Hide();
     seats->RemovePlayer(SeatRing::All);
     for (int place = Seats + 1; place <= LastPlace; ++place)
         seating->HideGuest(place);
@@ -104,6 +105,18 @@ BDaduTutorial& BDaduController::Tutorial() {
     if (!tutorial)
         tutorial = &Instantiate<BDaduTutorial>(node);
     return *tutorial;
+}
+
+BDaduJackpot& BDaduController::Jackpot() {
+    if (!jackpot)
+        jackpot = &Instantiate<BDaduJackpot>(node);
+    return *jackpot;
+}
+
+BDaduWin& BDaduController::WinBanner() {
+    if (!winBanner)
+        winBanner = &Instantiate<BDaduWin>(node);
+    return *winBanner;
 }
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {

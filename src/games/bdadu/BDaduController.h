@@ -27,6 +27,10 @@ public:
     void ShowHelp() override { Tutorial().Show(); }
     // Made when it first opens: a player who has closed it once sees it only from the help button.
     BDaduTutorial& Tutorial();
+    // The triple's celebration and the result banner, made when first shown: most rounds roll no triple, and
+    // the banner waits for the end of a round with the player's bets in it.
+    BDaduJackpot& Jackpot();
+    BDaduWin& WinBanner();
     void HideBet() override { betController->HideBet(true); }
 
     // BDaduRoundFlow.cpp: the round, whose chips the money draws.
@@ -41,8 +45,6 @@ public:
 
     const Ref<TableBDadu> board = Bind("diceBoard");
     const Ref<BetControllerBDadu> betController = Bind("betController");
-    const Ref<BDaduJackpot> jackpot = Bind("jackpot");
-    const Ref<BDaduWin> winBanner = Bind("winBanner");
     const Ref<BDaduMoney> money = BindSelf();
 
 private:
@@ -58,6 +60,8 @@ private:
     static bool IsWatching() { return PIO::userSitNo > Seats; }
 
     Ref<BDaduTutorial> tutorial;
+    Ref<BDaduJackpot> jackpot;
+    Ref<BDaduWin> winBanner;
 };
 
 } // namespace games::bdadu

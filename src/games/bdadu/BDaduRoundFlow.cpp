@@ -56,7 +56,8 @@ void BDaduController::HandleReset(bool newRound) {
     betController->ResetBet();
     board->HideGlow();
     money->ChipReset();
-    jackpot->Hide();
+    if (jackpot)
+        jackpot->Hide();
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     if (newRound) {
         room->SendPing();

@@ -348,10 +348,4 @@ Node {
     BetControllerBDadu {
         id: betController
     }
-    BDaduJackpot {
-        id: jackpot
-    }
-    BDaduWin {
-        id: winBanner
-    }
 }

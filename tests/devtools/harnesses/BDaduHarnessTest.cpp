@@ -87,10 +87,10 @@ TEST_F(BDaduHarness, TheSingleKeysShowTheirParts) {
     EXPECT_FALSE(Game().seats->Seat(4).Holds("id4"));
     PressKey(Qt::Key_J);
     Advance(0.5);
-    EXPECT_TRUE(Game().jackpot->IsShowing());
+    EXPECT_TRUE(Game().Jackpot().IsShowing());
     PressKey(Qt::Key_J);
     Advance(1);
-    EXPECT_FALSE(Game().jackpot->IsShowing());
+    EXPECT_FALSE(Game().Jackpot().IsShowing());
     for (const Qt::Key key :
          {Qt::Key_W, Qt::Key_E, Qt::Key_X, Qt::Key_B, Qt::Key_B, Qt::Key_B, Qt::Key_B, Qt::Key_B, Qt::Key_B})
         PressKey(key), Advance(0.5);

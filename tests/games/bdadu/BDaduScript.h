@@ -9,14 +9,16 @@
 
 using namespace protocol::literals;
 
-struct BDaduScript : TableScript<games::bdadu::BDaduController> {
+// On any fixture that has the script's part and lets time pass; a test's own by default.
+template <class Fixture = TableScript<games::bdadu::BDaduController>>
+struct BDaduScriptOn : Fixture {
     static constexpr double Unit = 1'000;
 
-    BDaduScript() { ownSit = 3; }
+    BDaduScriptOn() { this->ownSit = 3; }
 
     void Open(app::EnumRoomStatus status = app::EnumRoomStatus::Free, int level = 0) {
         platform::Settings::SetInt(games::bdadu::BDaduTutorial::Setting, 1);
-        OpenScene("SceneBDadu", devtools::BDaduRoom(status, level));
+        this->OpenScene("SceneBDadu", devtools::BDaduRoom(status, level));
     }
 
     static QString NameOf(int place) {
@@ -27,22 +29,24 @@ struct BDaduScript : TableScript<games::bdadu::BDaduController> {
 
     // The player on the own seat, the other seats full and `guests` spectators from place 7 on.
     void Init(int guests = 8, double inHand = 50 * Unit) {
-        Message state = protocol::Begin<protocol::bdadu::State>(
+        protocol::Message state = protocol::Begin<protocol::bdadu::State>(
             "version"_f = 1500, "own id"_f = 1, "own chips here"_f = inHand, "own balance"_f = 1e6);
         for (int place = 1; place <= 6 + guests; ++place)
             protocol::AddRecord<protocol::bdadu::State>(
-                state, "place"_f = place, "id"_f = place, "avatar"_f = place + 3, "conId"_f = IdOf(place),
-                "name"_f = NameOf(place), "VIP"_f = place % 2 == 0, "level"_f = place % 9,
-                "chips here"_f = place == ownSit ? inHand : 40 * Unit);
+                state, "place"_f = place, "id"_f = place, "avatar"_f = place + 3,
+                "conId"_f = this->IdOf(place), "name"_f = NameOf(place), "VIP"_f = place % 2 == 0,
+                "level"_f = place % 9, "chips here"_f = place == this->ownSit ? inHand : 40 * Unit);
         protocol::bdadu::State.Check(state);
-        Tell(state, 1);
+        this->Tell(state, 1);
     }
 
     void Bet(int place, int kind, double stake, double inHand) {
-        Tell(protocol::Build<protocol::bdadu::Bet>(true, "id"_f = place, "conId"_f = IdOf(place),
-                                                   "place"_f = place, "kind"_f = kind, "stake"_f = stake,
-                                                   "chips here"_f = inHand),
-             0.1);
+        this->Tell(protocol::Build<protocol::bdadu::Bet>(true, "id"_f = place, "conId"_f = this->IdOf(place),
+                                                         "place"_f = place, "kind"_f = kind,
+                                                         "stake"_f = stake, "chips here"_f = inHand),
+                   0.1);
     }
-    void TapArea(int kind) { Tap(Game().board->Area(kind)->node); }
+    void TapArea(int kind) { this->Tap(this->Game().board->Area(kind)->node); }
 };
+
+using BDaduScript = BDaduScriptOn<>;

@@ -243,31 +243,31 @@ TEST_F(BDaduTable, TheBannerSaysWinWhenAnyBetWon) {
          {"DOUBLE2 WIN $3.3K", "SINGLE4 WIN $500"}},
     };
     for (auto [bets, dice, verdict, lines] : cases) {
-        Game().winBanner->Show(dice, bets);
+        Game().WinBanner().Show(dice, bets);
         Advance(0.7);
-        EXPECT_EQ(Game().winBanner->Verdict(), verdict);
+        EXPECT_EQ(Game().WinBanner().Verdict(), verdict);
         QStringList shown = TextsOf("betWin");
         shown.removeAll("");
         EXPECT_EQ(shown, lines);
         Advance(3.5);
-        EXPECT_FALSE(Game().winBanner->IsShowing());
+        EXPECT_FALSE(Game().WinBanner().IsShowing());
     }
 }
 
 TEST_F(BDaduTable, AnEarlyHideEndsTheCelebrationWithNoBannerAndNoChipOut) {
     Open();
     bool bannerAsked = false;
-    Game().jackpot->Show({{6, 6, 6}}, [&] { bannerAsked = true; });
+    Game().Jackpot().Show({{6, 6, 6}}, [&] { bannerAsked = true; });
     Advance(1);
-    EXPECT_GT(Game().jackpot->ChipsOut(), 0);
-    Game().jackpot->Hide();
+    EXPECT_GT(Game().Jackpot().ChipsOut(), 0);
+    Game().Jackpot().Hide();
     Advance(3);
     EXPECT_FALSE(bannerAsked);
-    EXPECT_EQ(Game().jackpot->ChipsOut(), 0);
-    Game().jackpot->Show({{6, 6, 6}}, [&] { bannerAsked = true; });
+    EXPECT_EQ(Game().Jackpot().ChipsOut(), 0);
+    Game().Jackpot().Show({{6, 6, 6}}, [&] { bannerAsked = true; });
     Advance(3.1);
     EXPECT_TRUE(bannerAsked);
-    EXPECT_FALSE(Game().jackpot->IsShowing());
+    EXPECT_FALSE(Game().Jackpot().IsShowing());
 }
 
 TEST_F(BDaduTable, TheTutorialPagesOnceATapHoweverOftenItOpens) {

@@ -6,11 +6,14 @@
 namespace table {
 
 void GuestItem::SetPlayer(int sit, int avatar, const QString& conId) {
-    winValue->Hide();
-    playerExp->Cancel();
-    playerScore->Cancel();
+    order = sit;
+    if (texts) {
+        texts->winValue->Hide();
+        texts->playerExp->Cancel();
+        texts->playerScore->Cancel();
+        texts->canvas->SetSortingOrder(sit);
+    }
     figure->SetSortingOrder(sit);
-    texts->SetSortingOrder(sit);
     pictureSprite->Show(conId, avatar);
     const bool downloads = avatar == 0 && conId.startsWith("fb");
     if (!downloads && pictureSprite->GetSprite() == Avatars::UserDefaultImage)
@@ -23,17 +26,30 @@ void GuestItem::RemovePlayer() {
     SetActive(false);
 }
 
+GuestTexts& GuestItem::Texts() {
+    if (!texts) {
+        texts = &Instantiate<GuestTexts>(node);
+        texts->SetProperty("size", Property("size"));
+        texts->canvas->SetSortingOrder(order);
+    }
+    return *texts;
+}
+
 void GuestItem::SetValue(double value) {
     if (value == 0)
         return;
+    const Ref<StepperText>& winValue = Texts().winValue;
     winValue->SetGradient(value < 0);
     winValue->SetText(Util::FormatChip(value));
-    Pop(*this, winValue, 0.2).OnComplete([this] { winValue->Hide(3, 3); });
+    Pop(*this, winValue, 0.2).OnComplete([winValue] {
+        if (winValue)
+            winValue->Hide(3, 3);
+    });
 }
 
 void GuestItem::AddValue(double value, const QString& valueType) {
     const bool experience = FlyUp::IsExperience(valueType);
-    if ((experience ? playerExp : playerScore)->Show(value, valueType))
+    if ((experience ? Texts().playerExp : Texts().playerScore)->Show(value, valueType))
         Audio::Play(experience ? EnumSound::blip : EnumSound::blop);
 }
 

@@ -8,6 +8,18 @@
 
 namespace table {
 
+// What rises over a guest, made the first time that something does: a crowded room's guests may never win.
+class GuestTexts : public Component {
+public:
+    static constexpr auto Template = "table/objects/seats/GuestTexts.qml";
+    using Component::Component;
+
+    const Ref<Canvas> canvas = BindSelf();
+    const Ref<StepperText> winValue = Bind("winValue");
+    const Ref<FlyUp> playerExp = Bind("playerExp");
+    const Ref<FlyUp> playerScore = Bind("playerScore");
+};
+
 class GuestItem : public Component {
 public:
     using Component::Component;
@@ -22,12 +34,11 @@ public:
 
 private:
     void OnCreated() override { SetActive(false); }
+    GuestTexts& Texts();
 
     Ref<Canvas> figure = Bind("figure");
-    Ref<Canvas> texts = Bind("texts");
-    Ref<StepperText> winValue = Bind("winValue");
-    Ref<FlyUp> playerExp = Bind("playerExp");
-    Ref<FlyUp> playerScore = Bind("playerScore");
+    Ref<GuestTexts> texts;
+    int order = 0;
 };
 
 } // namespace table

@@ -1,4 +1,4 @@
-// A player who is in the room without a seat.
+// A player who is in the room without a seat. What rises over them is GuestTexts.qml, made when it first does.
 import QtQuick
 import engine
 import app.ui.controls
@@ -21,33 +21,6 @@ Node {
 
             ring: "silver"
             width: root.size
-        }
-    }
-    Canvas {
-        id: texts
-
-        height: root.size
-        sortingLayer: Layer.Effect
-        width: root.size
-
-        FlyUp {
-            id: winValue
-
-            size: Theme.fontSmall + 1
-        }
-        FlyUp {
-            id: playerExp
-
-            anchors.verticalCenterOffset: -17
-            gradient: "yellowToGreen"
-            size: Theme.fontSmall
-        }
-        FlyUp {
-            id: playerScore
-
-            anchors.verticalCenterOffset: 17
-            gradient: "yellowToOrange"
-            size: Theme.fontSmall
         }
     }
 }

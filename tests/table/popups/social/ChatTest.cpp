@@ -148,15 +148,21 @@ TEST_F(TableChat, LinesThatFollowUnmutingOnTheTickerSurviveOpeningThePanel) {
     EXPECT_EQ(TextsOf("messageText"), (QStringList{"kept", "kept"}));
 }
 
-TEST_F(TableChat, ListsEachTableIdOnce) {
+// Those who came before the panel first opened too.
+TEST_F(TableChat, ListsEachTableIdOnceInTheOrderOfArrival) {
+    chat->AddUser(3, "Eko", 6, "fb4");
+    chat->AddUser(4, "Fajar", 7, "fb5");
+    chat->AddUser(3, "Again", 6, "fb4");
+    chat->RemoveUser(4);
     Choose("toggleChat");
+    EXPECT_EQ(TextsOf("userNameText"), QStringList{"Eko"});
     chat->AddUser(1, "Bob", 3, "fb1");
     chat->AddUser(1, "Again", 3, "fb1");
     chat->AddUser(2, "Cici", 4, "fb2");
     chat->RemoveUser(9);
     chat->RemoveUser(1);
     chat->AddUser(1, "Dodi", 5, "fb3");
-    EXPECT_EQ(TextsOf("userNameText"), (QStringList{"Cici", "Dodi"}));
+    EXPECT_EQ(TextsOf("userNameText"), (QStringList{"Eko", "Cici", "Dodi"}));
 }
 
 TEST_F(TableChat, TheTickerKeepsALineForTwentySeconds) {

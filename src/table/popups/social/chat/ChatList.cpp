@@ -47,23 +47,35 @@ void UserOnlineItem::Set(const QString& username, int avatar, const QString& con
 }
 
 bool UserOnlineList::AddUser(int tableId, const QString& username, int avatar, const QString& conId) {
-    if (rows.contains(tableId))
+    if (HasUser(tableId))
         return false;
-    UserOnlineItem& row = pool.GetPooledItem();
-    row.Set(username, avatar, conId);
-    row.SetActive(true);
-    rows[tableId] = row;
+    present.push_back({tableId, username, avatar, conId, {}});
+    if (node.IsActive())
+        MakeRows();
     return true;
 }
 
+void UserOnlineList::MakeRows() {
+    for (Present& person : present)
+        if (!person.row) {
+            person.row = pool.GetPooledItem();
+            person.row->Set(person.username, person.avatar, person.conId);
+            person.row->SetActive(true);
+        }
+}
+
 void UserOnlineList::RemoveUser(int tableId) {
-    if (const auto removed = rows.extract(tableId))
-        pool.ResetItem(*removed.mapped());
+    const auto person = Find(tableId);
+    if (person == present.end())
+        return;
+    if (person->row)
+        pool.ResetItem(*person->row);
+    present.erase(person);
 }
 
 void UserOnlineList::Clear() {
     pool.ResetAll();
-    rows.clear();
+    present.clear();
 }
 
 } // namespace table

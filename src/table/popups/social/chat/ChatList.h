@@ -7,7 +7,6 @@
 #include "table/popups/social/Social.h"
 
 #include <deque>
-#include <map>
 
 namespace table {
 
@@ -57,7 +56,8 @@ private:
     Ref<Label> userNameText = Bind("userNameText");
 };
 
-// One row for each id that the room has given out.
+// One row for each id that the room has given out, in the order of arrival. The rows are made when the list
+// is first seen: a crowded room names many people, whom the list may never show.
 class UserOnlineList : public ScrollView {
 public:
     using ScrollView::ScrollView;
@@ -65,12 +65,26 @@ public:
     // False when that id is listed already.
     bool AddUser(int tableId, const QString& username, int avatar, const QString& conId);
     void RemoveUser(int tableId);
-    bool HasUser(int tableId) const { return rows.contains(tableId); }
+    bool HasUser(int tableId) const { return Find(tableId) != present.end(); }
     void Clear();
 
 private:
+    struct Present {
+        int tableId;
+        QString username;
+        int avatar;
+        QString conId;
+        Ref<UserOnlineItem> row;
+    };
+
+    void OnEnabled() override { MakeRows(); }
+    void MakeRows();
+    std::vector<Present>::const_iterator Find(int tableId) const {
+        return std::ranges::find(present, tableId, &Present::tableId);
+    }
+
     Pool<UserOnlineItem> pool{content, "userOnlineItem_"};
-    std::map<int, Ref<UserOnlineItem>> rows;
+    std::vector<Present> present;
 };
 
 } // namespace table

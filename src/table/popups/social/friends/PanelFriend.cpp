@@ -77,7 +77,6 @@ void OnJoinFriend(const Friend& entry) {
 } // namespace
 
 void PanelFriend::OnCreated() {
-    pool.InitPooler(PooledRows);
     buttonInvite->onClick.Set(this, ShareInvite);
     buttonRefresh->onClick.Set(this, [this] { LoadFriends(true); });
     toggleBlockRequest->onValueChanged.Set(this, [this](bool isOn) { ToggleRequestChange(isOn); });
@@ -118,6 +117,9 @@ void PanelFriend::SetRefreshCountdown() {
 void PanelFriend::UpdateFriendItems() {
     const User& user = *User::Instance;
     loadingCircle->Hide();
+    // Made the first time that there is somebody to list, and not with every table.
+    if (pool.Size() == 0 && !user.friends.empty())
+        pool.InitPooler(PooledRows);
     pool.ResetAll();
     int number = 0;
     for (const Friend& entry : user.friends) {
