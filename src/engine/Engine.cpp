@@ -63,7 +63,17 @@ void Engine::ConfigureProcess() {
 #endif
 }
 
-Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {
+namespace {
+
+// One spelling of each file's address, or Qt would compile it once for each.
+QUrl TemplateUrl(const QString& path) {
+    return QUrl::fromLocalFile(QDir(QDir(core::TemplatePath("")).canonicalPath()).absoluteFilePath(path));
+}
+
+} // namespace
+
+Engine::Engine(const QString& firstTemplate)
+    : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {
     if (current)
         throw std::logic_error("there is an engine already");
     current = this;
@@ -71,6 +81,10 @@ Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFr
 
     qml = std::make_unique<QQmlEngine>();
     qml->addImportPath(QDir(core::TemplatePath("")).canonicalPath());
+    // Its imports are most of the work, and the loading thread does them whether it is asked now or later.
+    if (!firstTemplate.isEmpty())
+        early = {firstTemplate, std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(firstTemplate),
+                                                                QQmlComponent::Asynchronous)};
     scheduler = std::make_unique<Scheduler>();
     tweens = std::make_unique<TweenRunner>();
     stage = std::make_unique<Stage>();
@@ -108,9 +122,10 @@ void Engine::Quit() {
 QQmlComponent& Engine::Template(const QString& path) {
     std::unique_ptr<QQmlComponent>& component = templates[path];
     if (!component) {
-        // One spelling of each file's address, or Qt would compile it once for each.
-        const QString file = QDir(QDir(core::TemplatePath("")).canonicalPath()).absoluteFilePath(path);
-        component = std::make_unique<QQmlComponent>(qml.get(), QUrl::fromLocalFile(file));
+        // Waits for the compiling that the early start began, if it is this file.
+        component = std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(path));
+        if (early.first == path)
+            early = {};
     }
     if (!component->isReady())
         throw std::logic_error(component->errorString().toStdString());

@@ -30,7 +30,9 @@ public:
     // Call before the application object is made.
     static void ConfigureProcess();
 
-    Engine();
+    // The template of the first scene, if given, is compiled from now on on Qt's loading thread, while the
+    // stage and the rest of the program are made, rather than in the first scene's load, which waits for it.
+    explicit Engine(const QString& firstTemplate = {});
     ~Engine() override;
 
     static Engine& Current();
@@ -92,6 +94,8 @@ private:
 
     std::unique_ptr<QQmlEngine> qml;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates;
+    // The first scene's template as it compiles, until Template makes its own of it.
+    std::pair<QString, std::unique_ptr<QQmlComponent>> early;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
     std::unique_ptr<Stage> stage;

@@ -4,8 +4,11 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <future>
 
 namespace engine {
 
@@ -25,6 +28,45 @@ QString Locate(const QString& name) {
     return {};
 }
 
+// A PNG is read by Qt's own reader at once. Left to find the reader itself, Qt first asks every installed
+// format whether it takes the file, which loads all of their libraries: milliseconds that the first frame would wait for.
+void NameFormat(QImageReader& reader, const QString& path) {
+    if (path.endsWith(".png")) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+}
+
+QImage Read(const QString& path) {
+    QImageReader reader(path);
+    NameFormat(reader, path);
+    QImage image = reader.read();
+    if (!image.isNull())
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+// Pictures being read on threads of their own, by path, until the first Render of each takes it.
+struct Ahead {
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> pictures;
+};
+
+Ahead& Pending() {
+    static Ahead ahead;
+    return ahead;
+}
+
+QImage ReadOrTake(const QString& path) {
+    std::shared_future<QImage> pending;
+    {
+        Ahead& ahead = Pending();
+        const QMutexLocker lock(&ahead.mutex);
+        pending = ahead.pictures.take(path);
+    }
+    return pending.valid() ? pending.get() : Read(path);
+}
+
 ArtFile Describe(const QString& name) {
     static QHash<QString, ArtFile> known;
     if (const auto found = known.constFind(name); found != known.constEnd())
@@ -35,12 +77,25 @@ ArtFile Describe(const QString& name) {
         qWarning("There is no picture named '%s'", qPrintable(name));
     else if (file.path.endsWith(".svg"))
         file.size = QSvgRenderer(file.path).defaultSize();
-    else
-        file.size = QImageReader(file.path).size();
+    else {
+        QImageReader reader(file.path);
+        NameFormat(reader, file.path);
+        file.size = reader.size();
+    }
     return known[name] = file;
 }
 
 } // namespace
+
+void Sprite::ReadAhead(const QStringList& names) {
+    for (const QString& name : names)
+        if (const QString path = Describe(name).path; !path.isEmpty() && !path.endsWith(".svg")) {
+            Ahead& ahead = Pending();
+            const QMutexLocker lock(&ahead.mutex);
+            if (!ahead.pictures.contains(path))
+                ahead.pictures.insert(path, std::async(std::launch::async, Read, path).share());
+        }
+}
 
 bool Sprite::Exists(const QString& name) {
     return !Locate(name).isEmpty();
@@ -63,7 +118,7 @@ QImage Sprite::Render(QSize size) const {
         QSvgRenderer(path).render(&painter);
         return image;
     }
-    QImage image = path.isEmpty() ? pixels : QImage(path);
+    QImage image = path.isEmpty() ? pixels : ReadOrTake(path);
     if (image.isNull())
         return {};
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
