@@ -81,10 +81,8 @@ Engine::Engine(const QString& firstTemplate)
 
     qml = std::make_unique<QQmlEngine>();
     qml->addImportPath(QDir(core::TemplatePath("")).canonicalPath());
-    // Its imports are most of the work, and the loading thread does them whether it is asked now or later.
     if (!firstTemplate.isEmpty())
-        early = {firstTemplate, std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(firstTemplate),
-                                                                QQmlComponent::Asynchronous)};
+        CompileAhead(firstTemplate);
     scheduler = std::make_unique<Scheduler>();
     tweens = std::make_unique<TweenRunner>();
     stage = std::make_unique<Stage>();
@@ -122,14 +120,19 @@ void Engine::Quit() {
 QQmlComponent& Engine::Template(const QString& path) {
     std::unique_ptr<QQmlComponent>& component = templates[path];
     if (!component) {
-        // Waits for the compiling that the early start began, if it is this file.
+        // Waits for what is left of compiling it ahead, if that began.
         component = std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(path));
-        if (early.first == path)
-            early = {};
+        ahead.erase(path);
     }
     if (!component->isReady())
         throw std::logic_error(component->errorString().toStdString());
     return *component;
+}
+
+void Engine::CompileAhead(const QString& path) {
+    if (!templates.contains(path) && !ahead.contains(path))
+        ahead[path] =
+            std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(path), QQmlComponent::Asynchronous);
 }
 
 QQmlContext* Engine::RootContext() {

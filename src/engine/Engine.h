@@ -60,6 +60,9 @@ public:
     TweenRunner& Tweens() { return *tweens; }
     Pointer& GetPointer() { return *pointer; }
     QQmlComponent& Template(const QString& path);
+    // Starts compiling a template on Qt's loading thread, which does its imports whether it is asked now or
+    // at its first use; that use then waits only for what is left. Harmless for one compiled already.
+    void CompileAhead(const QString& path);
     QQmlContext* RootContext();
 
     struct FrameTime {
@@ -94,8 +97,8 @@ private:
 
     std::unique_ptr<QQmlEngine> qml;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates;
-    // The first scene's template as it compiles, until Template makes its own of it.
-    std::pair<QString, std::unique_ptr<QQmlComponent>> early;
+    // Templates as they compile ahead, until Template makes its own of each.
+    std::map<QString, std::unique_ptr<QQmlComponent>> ahead;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
     std::unique_ptr<Stage> stage;
