@@ -77,7 +77,6 @@ void OnJoinFriend(const Friend& entry) {
 } // namespace
 
 void PanelFriend::OnCreated() {
-    pool.InitPooler(PooledRows);
     buttonInvite->onClick.Set(this, ShareInvite);
     buttonRefresh->onClick.Set(this, [this] { LoadFriends(true); });
     toggleBlockRequest->onValueChanged.Set(this, [this](bool isOn) { ToggleRequestChange(isOn); });
@@ -119,6 +118,9 @@ void PanelFriend::UpdateFriendItems() {
     const User& user = *User::Instance;
     loadingCircle->Hide();
     pool.ResetAll();
+    // The rows are made with the first friends, not with the panel, which every table builds hidden.
+    if (pool.Size() == 0 && !user.friends.empty())
+        pool.InitPooler(PooledRows);
     int number = 0;
     for (const Friend& entry : user.friends) {
         const bool isRequest = entry.owner <= 0 && !entry.Is(EnumFriendStatus::accepted);
