@@ -2,11 +2,13 @@
 
 #include "core/Resources.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 #include <future>
 
@@ -29,7 +31,8 @@ QString Locate(const QString& name) {
 }
 
 // A PNG is read by Qt's own reader at once. Left to find the reader itself, Qt first asks every installed
-// format whether it takes the file, which loads all of their libraries: milliseconds that the first frame would wait for.
+// format whether it takes the file, which loads all of their libraries: milliseconds that the first frame
+// would wait for.
 void NameFormat(QImageReader& reader, const QString& path) {
     if (path.endsWith(".png")) {
         reader.setFormat("png");
@@ -67,6 +70,31 @@ QImage ReadOrTake(const QString& path) {
     return pending.valid() ? pending.get() : Read(path);
 }
 
+// The size that an SVG file's root gives in whole pixels, read without parsing the drawing, which costs the
+// first visit to a table of domino tiles several milliseconds; empty where the root gives it otherwise, in
+// other units or as a fraction, which the renderer converts.
+QSizeF DeclaredSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.name() != u"svg")
+        return {};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const auto pixels = [&attributes](QLatin1StringView name) {
+        QStringView value = attributes.value(name).trimmed();
+        if (value.endsWith(u"px"))
+            value.chop(2);
+        bool whole = false;
+        const int number = value.toInt(&whole);
+        return whole && number > 0 ? number : 0;
+    };
+    const int width = pixels(QLatin1StringView("width")), height = pixels(QLatin1StringView("height"));
+    return width > 0 && height > 0 ? QSizeF(width, height) : QSizeF();
+}
+
 ArtFile Describe(const QString& name) {
     static QHash<QString, ArtFile> known;
     if (const auto found = known.constFind(name); found != known.constEnd())
@@ -75,9 +103,11 @@ ArtFile Describe(const QString& name) {
     ArtFile file{Locate(name)};
     if (file.path.isEmpty())
         qWarning("There is no picture named '%s'", qPrintable(name));
-    else if (file.path.endsWith(".svg"))
-        file.size = QSvgRenderer(file.path).defaultSize();
-    else {
+    else if (file.path.endsWith(".svg")) {
+        file.size = DeclaredSize(file.path);
+        if (file.size.isEmpty())
+            file.size = QSvgRenderer(file.path).defaultSize();
+    } else {
         QImageReader reader(file.path);
         NameFormat(reader, file.path);
         file.size = reader.size();

@@ -1,9 +1,13 @@
+#include "core/Resources.h"
 #include "engine/ItemNode.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "support/StageTest.h"
 
+#include <QDirIterator>
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSvgRenderer>
 
 using namespace engine;
 
@@ -111,6 +115,20 @@ TEST(OpeningWindow, KeepsTheLayoutsShapeWithinTheScreen) {
                                               {QSize(1366, 728), QSize(1208, 680)},
                                               {QSize(10, 10), QSize(1280, 720)}})
         EXPECT_EQ(OpeningWindowSize(available), expected) << available.width() << "x" << available.height();
+}
+
+// The size is read from the file's root rather than from the parsed drawing; it must be the renderer's.
+TEST(Sprites, EveryShippedDrawingHasTheSizeThatItsRendererGives) {
+    const QDir assets(core::AssetPath(""));
+    int drawings = 0;
+    for (QDirIterator found(assets.path(), {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);
+         found.hasNext(); ++drawings) {
+        const QString path = found.next();
+        EXPECT_EQ(Sprite(assets.relativeFilePath(path)).NaturalSize(),
+                  QSizeF(QSvgRenderer(path).defaultSize()))
+            << qPrintable(path);
+    }
+    EXPECT_GT(drawings, 100);
 }
 
 // The software rasteriser's fast blit of a mirrored scale can write past the window's last row, so a mirrored
