@@ -24,6 +24,7 @@ int main(int argc, char** argv) try {
     QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("zorvella");
     engine::ChooseRenderer();
+    program::ReadSplashAhead(options);
     core::SystemClock clock;
     platform::DeferredSoundOutput sound("libzorvella_sound.so");
     platform::DesktopNotices notices(core::AssetPath("art/brand/icon.png"));

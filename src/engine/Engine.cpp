@@ -63,7 +63,17 @@ void Engine::ConfigureProcess() {
 #endif
 }
 
-Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {
+namespace {
+
+// One spelling of each file's address, or Qt would compile it once for each.
+QUrl TemplateUrl(const QString& path) {
+    return QUrl::fromLocalFile(QDir(QDir(core::TemplatePath("")).canonicalPath()).absoluteFilePath(path));
+}
+
+} // namespace
+
+Engine::Engine(const QString& firstTemplate)
+    : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFrameAt) {
     if (current)
         throw std::logic_error("there is an engine already");
     current = this;
@@ -71,6 +81,8 @@ Engine::Engine() : lastFrameAt(core::Clock::Current().Now()), nextFrameAt(lastFr
 
     qml = std::make_unique<QQmlEngine>();
     qml->addImportPath(QDir(core::TemplatePath("")).canonicalPath());
+    if (!firstTemplate.isEmpty())
+        CompileAhead(firstTemplate);
     scheduler = std::make_unique<Scheduler>();
     tweens = std::make_unique<TweenRunner>();
     stage = std::make_unique<Stage>();
@@ -108,13 +120,19 @@ void Engine::Quit() {
 QQmlComponent& Engine::Template(const QString& path) {
     std::unique_ptr<QQmlComponent>& component = templates[path];
     if (!component) {
-        // One spelling of each file's address, or Qt would compile it once for each.
-        const QString file = QDir(QDir(core::TemplatePath("")).canonicalPath()).absoluteFilePath(path);
-        component = std::make_unique<QQmlComponent>(qml.get(), QUrl::fromLocalFile(file));
+        // Waits for what is left of compiling it ahead, if that began.
+        component = std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(path));
+        ahead.erase(path);
     }
     if (!component->isReady())
         throw std::logic_error(component->errorString().toStdString());
     return *component;
+}
+
+void Engine::CompileAhead(const QString& path) {
+    if (!templates.contains(path) && !ahead.contains(path))
+        ahead[path] =
+            std::make_unique<QQmlComponent>(qml.get(), TemplateUrl(path), QQmlComponent::Asynchronous);
 }
 
 QQmlContext* Engine::RootContext() {

@@ -30,7 +30,9 @@ public:
     // Call before the application object is made.
     static void ConfigureProcess();
 
-    Engine();
+    // The template of the first scene, if given, is compiled from now on on Qt's loading thread, while the
+    // stage and the rest of the program are made, rather than in the first scene's load, which waits for it.
+    explicit Engine(const QString& firstTemplate = {});
     ~Engine() override;
 
     static Engine& Current();
@@ -58,6 +60,9 @@ public:
     TweenRunner& Tweens() { return *tweens; }
     Pointer& GetPointer() { return *pointer; }
     QQmlComponent& Template(const QString& path);
+    // Starts compiling a template on Qt's loading thread, which does its imports whether it is asked now or
+    // at its first use; that use then waits only for what is left. Harmless for one compiled already.
+    void CompileAhead(const QString& path);
     QQmlContext* RootContext();
 
     struct FrameTime {
@@ -92,6 +97,8 @@ private:
 
     std::unique_ptr<QQmlEngine> qml;
     std::map<QString, std::unique_ptr<QQmlComponent>> templates;
+    // Templates as they compile ahead, until Template makes its own of each.
+    std::map<QString, std::unique_ptr<QQmlComponent>> ahead;
     std::unique_ptr<Scheduler> scheduler;
     std::unique_ptr<TweenRunner> tweens;
     std::unique_ptr<Stage> stage;

@@ -11,6 +11,11 @@ void Scenes::Register(const QString& name, const QString& path, std::function<vo
     known.insert(name, {path, std::move(build)});
 }
 
+void Scenes::CompileAhead(const QString& name) {
+    if (const auto found = known.constFind(name); found != known.constEnd())
+        Engine::Current().CompileAhead(found->path);
+}
+
 std::shared_ptr<SceneLoad> Scenes::LoadAsync(const QString& name) {
     if (!Has(name))
         throw std::logic_error("no scene is named " + name.toStdString());

@@ -33,6 +33,8 @@ public:
     void Register(const QString& name, const QString& path) {
         Register(name, path, [path](Node& root) { Instantiate<Controller>(root, path); });
     }
+    // Starts compiling the scene's template in the background, for a load that is to come.
+    void CompileAhead(const QString& name);
     bool Has(const QString& name) const { return known.contains(name); }
     // As if the scene had never been registered, as for a game whose table is not built.
     void Forget(const QString& name) { known.remove(name); }

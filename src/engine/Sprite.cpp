@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QtEndian>
+
+#include <future>
 
 namespace engine {
 
@@ -28,21 +31,69 @@ QString Locate(const QString& name) {
     return {};
 }
 
-// The size that the root element gives in whole pixels, read without parsing the drawing; otherwise the
-// renderer's own reading of the whole file.
-QSizeF SvgSize(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QXmlStreamReader reader(&file);
-        if (reader.readNextStartElement() && reader.name() == u"svg") {
-            bool wide = false, high = false;
-            const int width = reader.attributes().value("width").toInt(&wide);
-            const int height = reader.attributes().value("height").toInt(&high);
-            if (wide && high && width > 0 && height > 0)
-                return QSizeF(width, height);
-        }
+// A PNG is read by Qt's own reader at once. Left to find the reader itself, Qt first asks every installed
+// format whether it takes the file, which loads all of their libraries: milliseconds that the first frame
+// would wait for.
+void NameFormat(QImageReader& reader, const QString& path) {
+    if (path.endsWith(".png")) {
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
     }
-    return QSvgRenderer(path).defaultSize();
+}
+
+QImage Read(const QString& path) {
+    QImageReader reader(path);
+    NameFormat(reader, path);
+    QImage image = reader.read();
+    if (!image.isNull())
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return image;
+}
+
+// Pictures being read on threads of their own, by path, until the first Render of each takes it.
+struct Ahead {
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> pictures;
+};
+
+Ahead& Pending() {
+    static Ahead ahead;
+    return ahead;
+}
+
+QImage ReadOrTake(const QString& path) {
+    std::shared_future<QImage> pending;
+    {
+        Ahead& ahead = Pending();
+        const QMutexLocker lock(&ahead.mutex);
+        pending = ahead.pictures.take(path);
+    }
+    return pending.valid() ? pending.get() : Read(path);
+}
+
+// The size that an SVG file's root gives in whole pixels, read without parsing the drawing, which costs the
+// first visit to a table of domino tiles several milliseconds; empty where the root gives it otherwise, in
+// other units or as a fraction, which the renderer converts.
+QSizeF DeclaredSize(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd() && !xml.isStartElement())
+        xml.readNext();
+    if (xml.name() != u"svg")
+        return {};
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const auto pixels = [&attributes](QLatin1StringView name) {
+        QStringView value = attributes.value(name).trimmed();
+        if (value.endsWith(u"px"))
+            value.chop(2);
+        bool whole = false;
+        const int number = value.toInt(&whole);
+        return whole && number > 0 ? number : 0;
+    };
+    const int width = pixels(QLatin1StringView("width")), height = pixels(QLatin1StringView("height"));
+    return width > 0 && height > 0 ? QSizeF(width, height) : QSizeF();
 }
 
 // A PNG file names its size in its first chunk, which comes right after its signature; any other picture is
@@ -62,7 +113,9 @@ QSizeF PixelSize(const QString& path) {
                 return QSizeF(width, height);
         }
     }
-    return QImageReader(path).size();
+    QImageReader reader(path);
+    NameFormat(reader, path);
+    return reader.size();
 }
 
 ArtFile Describe(const QString& name) {
@@ -73,14 +126,27 @@ ArtFile Describe(const QString& name) {
     ArtFile file{Locate(name)};
     if (file.path.isEmpty())
         qWarning("There is no picture named '%s'", qPrintable(name));
-    else if (file.path.endsWith(".svg"))
-        file.size = SvgSize(file.path);
-    else
+    else if (file.path.endsWith(".svg")) {
+        file.size = DeclaredSize(file.path);
+        if (file.size.isEmpty())
+            file.size = QSvgRenderer(file.path).defaultSize();
+    } else {
         file.size = PixelSize(file.path);
+    }
     return known[name] = file;
 }
 
 } // namespace
+
+void Sprite::ReadAhead(const QStringList& names) {
+    for (const QString& name : names)
+        if (const QString path = Describe(name).path; !path.isEmpty() && !path.endsWith(".svg")) {
+            Ahead& ahead = Pending();
+            const QMutexLocker lock(&ahead.mutex);
+            if (!ahead.pictures.contains(path))
+                ahead.pictures.insert(path, std::async(std::launch::async, Read, path).share());
+        }
+}
 
 bool Sprite::Exists(const QString& name) {
     return !Locate(name).isEmpty();
@@ -103,7 +169,7 @@ QImage Sprite::Render(QSize size) const {
         QSvgRenderer(path).render(&painter);
         return image;
     }
-    QImage image = path.isEmpty() ? pixels : QImage(path);
+    QImage image = path.isEmpty() ? pixels : ReadOrTake(path);
     if (image.isNull())
         return {};
     image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);

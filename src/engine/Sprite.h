@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace engine {
 
@@ -16,6 +17,9 @@ public:
     Sprite(QImage pixels) : pixels(std::move(pixels)) {}
 
     static bool Exists(const QString& name);
+    // Starts reading these shipped pictures, each on a thread of its own, so that the first Render of
+    // each, on the main thread, finds it read. Meant for what the first frame shows.
+    static void ReadAhead(const QStringList& names);
 
     bool IsEmpty() const { return name.isEmpty() && pixels.isNull(); }
     explicit operator bool() const { return !IsEmpty(); }

@@ -1,9 +1,11 @@
 #include "program/Program.h"
 
+#include "app/start/SplashController.h"
 #include "app/ui/controls/Controls.h"
 #include "devtools/admin/AdminTools.h"
 #include "devtools/harnesses/Harnesses.h"
 #include "engine/Scenes.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "platform/net/SocketTransport.h"
 #include "program/Wiring.h"
@@ -34,8 +36,15 @@ std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, proto
 
 } // namespace
 
+void ReadSplashAhead(const Options& options) {
+    // Its largest pictures: reading them takes longer than anything else that its first frame waits for.
+    if (options.harness.isEmpty())
+        engine::Sprite::ReadAhead({"brand/logo", "effects/glow"});
+}
+
 Program::Program(const Options& options, platform::SoundOutput& sound)
-    : options(options), settings(options.dataFolder + "/settings.json"), audio(sound) {
+    : options(options), settings(options.dataFolder + "/settings.json"), audio(sound),
+      engine(options.harness.isEmpty() ? QString(app::SplashController::Template) : QString()) {
     // A harness or the developer's tools may reach the services at once.
     if (!options.harness.isEmpty() || options.developer)
         StartServices();

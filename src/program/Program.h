@@ -12,6 +12,10 @@
 
 namespace program {
 
+// Starts reading the pictures of the splash, if the program opens on it, while the window system and the
+// templates are set up. Call once the application object exists.
+void ReadSplashAhead(const Options& options);
+
 class Program {
 public:
     Program(const Options& options, platform::SoundOutput& sound);

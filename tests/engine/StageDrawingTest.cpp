@@ -1,5 +1,6 @@
 #include "core/Resources.h"
 #include "engine/ItemNode.h"
+#include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "support/StageTest.h"
 

@@ -51,6 +51,8 @@ void SingletonLoading::AddPercent(bool finish, const QString& text) {
 }
 
 void SingletonLoading::LoadScene(EnumScene enumScene, const QString& text, OnCallback onLoaded) {
+    // The overlay takes a while to cover the screen, and compiling needs none of it.
+    SceneManager().CompileAhead(EnumName(enumScene));
     LoadEvent(text, [enumScene, onLoaded] {
         const auto load = SceneManager().LoadAsync(EnumName(enumScene));
         load->allowSceneActivation = true;
