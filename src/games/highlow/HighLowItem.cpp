@@ -8,9 +8,9 @@ namespace games {
 namespace {
 
 constexpr double Duration = 0.3;
-// From the pivot, in world units: as near as neighbouring small badges, 45 degrees apart, may stand without
-// touching, so that a whole fan turns within the felt between the places.
-constexpr double Reach = 0.72;
+// From the pivot, in world units: far enough that neighbouring small badges, 45 degrees apart, stay about
+// four pixels apart at any turn, and near enough that a whole fan turns within the felt between the places.
+constexpr double Reach = 0.76;
 constexpr double SmallScale = 0.5;
 constexpr double MediumScale = 0.8;
 constexpr double BigScale = 0.95;

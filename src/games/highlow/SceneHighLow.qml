@@ -250,49 +250,50 @@ Node {
             x: 0.62
             y: 2.45
         }
+        // The tiles are shuffled, drawn and folded up beside the pot, above where the fans of the seats turn.
         TileRow {
             id: posShuffleCenter
 
             tileWidth: 26
-            x: -1.0
-            y: 0.8
+            x: -1.3
+            y: 1.5
         }
         TileRow {
             id: posShufflePick
 
             tileWidth: 26
-            x: -1.0
-            y: 0.8
+            x: -1.3
+            y: 1.5
         }
         TileRow {
             id: posShuffleLeft
 
             rotation: 12
             tileWidth: 26
-            x: -1.4
-            y: 0.8
+            x: -1.7
+            y: 1.5
         }
         TileRow {
             id: posShuffleRight
 
             rotation: -12
             tileWidth: 26
-            x: -0.6
-            y: 0.8
+            x: -0.9
+            y: 1.5
         }
         TileRow {
             id: posShuffleNew
 
             tileWidth: 26
-            x: -1.0
-            y: 0.8
+            x: -1.3
+            y: 1.5
         }
         TileRow {
             id: posShuffleFold
 
             tileWidth: 26
-            x: -1.55
-            y: 0.8
+            x: -1.85
+            y: 1.5
         }
         TileRow {
             id: posOpenCenter

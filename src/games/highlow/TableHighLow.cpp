@@ -27,8 +27,9 @@ void TableHighLow::ShowBet(const PosSit& posSit, const std::vector<int>& bets) {
     highLowBet->ShowBet(&posSit, bets, FanPosition(posSit));
 }
 
+// Across the table from the seat, away from the marker on the seat's own chip spot.
 Vec3 TableHighLow::FanPosition(const PosSit& posSit) const {
-    return (posSit.Position().x() > node.Position().x() ? fanRight : fanLeft)->Position();
+    return (posSit.Position().x() < node.Position().x() ? fanRight : fanLeft)->Position();
 }
 
 void TableHighLow::ShowTurn(const std::vector<int>& bets, const std::vector<double>& values, double inhand,

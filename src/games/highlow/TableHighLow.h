@@ -13,7 +13,7 @@ class TableHighLow : public Component {
 public:
     using Component::Component;
 
-    // Another seat decides: the options turn in a fan on the felt on that seat's side of the table.
+    // Another seat decides: the options turn in a fan on the felt, on the other side of the opened tiles.
     void ShowBet(const PosSit& posSit, const std::vector<int>& bets);
     // The player's own turn: the offered options come up on the panel's slots.
     void ShowTurn(const std::vector<int>& bets, const std::vector<double>& values, double inhand,
@@ -27,7 +27,7 @@ public:
 
     HighLowBet& Wheel() const { return *highLowBet; }
     Vec3 SelectPosition() const { return posSelect->Position(); }
-    // Where the fan of a seat stands; the seats of the middle take the left.
+    // Where the fan of a seat stands: the seats on the left have it on the right, the others on the left.
     Vec3 FanPosition(const PosSit& posSit) const;
 
 private:

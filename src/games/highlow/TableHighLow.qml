@@ -1,6 +1,6 @@
-// The wheel, the point where a chosen option comes to rest, and where the wheel stands while a seat on either
-// side decides: on the felt beside the opened tiles, where a turning fan passes over no place's portrait or
-// plate and leaves the felt nowhere.
+// The wheel, the point where a chosen option comes to rest, and where the wheel stands while a seat decides: on
+// the felt to either side of the opened tiles, below the piles and the pot and above the room's line, where a
+// turning fan passes over no place's portrait or plate and leaves the felt nowhere.
 import QtQuick
 import engine
 
@@ -17,13 +17,13 @@ Node {
     Node {
         id: fanLeft
 
-        x: -1.36
-        y: 0.23
+        x: -1.5
+        y: 0.21
     }
     Node {
         id: fanRight
 
-        x: 1.36
-        y: 0.23
+        x: 1.5
+        y: 0.21
     }
 }

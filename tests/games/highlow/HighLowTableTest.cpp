@@ -33,6 +33,18 @@ struct HighLowTable : HighLowScript {
                 return component;
         return nullptr;
     }
+    static engine::Node* Named(engine::Node& node, const QString& name) {
+        if (node.Name() == name)
+            return &node;
+        for (engine::Node* child : node.Children())
+            if (engine::Node* found = Named(*child, name))
+                return found;
+        return nullptr;
+    }
+    static QRectF Drawn(const engine::Node& node) {
+        const QQuickItem& item = dynamic_cast<const SpriteNode&>(node).Item();
+        return item.mapRectToScene(item.boundingRect());
+    }
     static std::string Text(const QRectF& box) {
         return QString("%1,%2 %3x%4")
             .arg(box.x())
@@ -177,11 +189,14 @@ TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) 
     EXPECT_EQ(Wheel().Item(2).StakeText(), "") << "the chosen badge is small again";
 }
 
-// However the fan of a seat that decides turns, every badge lies on the felt and clear of each place's
-// portrait and plate and of the opened tile, as drawn: the fans of the seats by the edges once turned off the
-// felt and under their neighbours' plates and portraits, on a bound that took in everything but the bars.
+// However the fan of a seat that decides turns, every badge lies on the felt, a few pixels from its
+// neighbours, and clear of each place's portrait and plate, the opened tile, the drawing and folded piles,
+// the turn's marker and the room's line, as drawn: the fans of the seats by the edges once turned off the
+// felt and under their neighbours' plates and portraits, and then over the piles, the marker and the table's
+// number.
 TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
-    constexpr double Margin = 2;
+    // Pixels a world unit, at full size.
+    constexpr double Margin = 2, Unit = 128;
     ownSit = 9;
     Open();
     State({1, 2, 3, 4, 5, 6, 7});
@@ -201,20 +216,45 @@ TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
         for (const QString id : {"playerProfile", "buttonSit", "plate"})
             for (const QRectF& box : Boxes(id))
                 clear.emplace_back(id.toStdString(), box);
-        for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList) {
-            const QQuickItem& item = dynamic_cast<const SpriteNode&>(tile->node).Item();
-            clear.emplace_back("opened tile", item.mapRectToScene(item.boundingRect()));
-        }
-        ASSERT_GE(clear.size(), 15u) << "each seat's portrait and plate, and the tile";
+        for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList)
+            clear.emplace_back("opened tile", Drawn(tile->node));
+        // The tiles are drawn from the first pile; the folded ones lie on the second, the same size.
+        QRectF pile;
+        for (const Ref<Card>& tile : Game().tiles->posShuffleNew->CardList)
+            pile |= Drawn(tile->node);
+        ASSERT_FALSE(pile.isEmpty()) << "seat " << sit;
+        clear.emplace_back("drawing pile", pile);
+        const Vec3 toFolded =
+            Game().tiles->posShuffleFold->Position() - Game().tiles->posShuffleNew->Position();
+        clear.emplace_back("folded pile", pile.translated(toFolded.x() * Unit, -toFolded.y() * Unit));
+        const engine::Node* marker = Named(Root(), "chip_dealer");
+        ASSERT_TRUE(marker);
+        clear.emplace_back("turn's marker", Drawn(*marker));
+        for (const QQuickItem* item : VisibleItems())
+            if (const QQmlContext* context = qmlContext(item);
+                context && context->objectForName("infoText") == item) {
+                // The line as printed, not the width it may take.
+                const QRectF box = item->mapRectToScene(item->boundingRect());
+                const QSizeF text(item->property("contentWidth").toDouble() * box.width() / item->width(),
+                                  item->property("contentHeight").toDouble() * box.height() / item->height());
+                clear.emplace_back("room's line",
+                                   QRectF(box.center() - QPointF(text.width(), text.height()) / 2, text));
+            }
+        ASSERT_GE(clear.size(), 19u)
+            << "each seat's portrait and plate, the tile, the piles, marker and line";
         for (int second = 0; second <= 60; second += 2) {
             const std::vector<QRectF> badges = Boxes("optionFace");
             ASSERT_EQ(badges.size(), 7u) << "seat " << sit << " at " << second << " s";
             for (const QRectF& badge : badges) {
                 const QRectF near = badge.adjusted(-Margin, -Margin, Margin, Margin);
                 EXPECT_EQ(std::ranges::count_if(badges,
-                                                [&](const QRectF& other) { return badge.intersects(other); }),
+                                                [&](const QRectF& other) {
+                                                    return near.intersects(
+                                                        other.adjusted(-Margin, -Margin, Margin, Margin));
+                                                }),
                           1)
-                    << "seat " << sit << " at " << second << " s: badges on each other at " << Text(badge);
+                    << "seat " << sit << " at " << second << " s: badges nearly on each other at "
+                    << Text(badge);
                 EXPECT_TRUE(onCloth(near.topLeft()) && onCloth(near.topRight()) &&
                             onCloth(near.bottomLeft()) && onCloth(near.bottomRight()))
                     << "seat " << sit << " at " << second << " s: a badge off the felt at " << Text(badge);
