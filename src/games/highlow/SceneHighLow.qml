@@ -40,7 +40,7 @@ Node {
         Node {
             id: posDealerHome
 
-            x: -0.62
+            x: 0.62
             y: 1.5
         }
         PosChip {
@@ -250,50 +250,51 @@ Node {
             x: 0.62
             y: 2.45
         }
-        // The tiles are shuffled, drawn and folded up beside the pot, above where the fans of the seats turn.
+        // The tiles are shuffled, drawn and folded up on the pot's left, between the first seat's chips and the pot
+        // and above where the fans of the seats turn; the turn's marker rests on the pot's right.
         TileRow {
             id: posShuffleCenter
 
             tileWidth: 26
-            x: -1.3
-            y: 1.5
+            x: -0.85
+            y: 1.54
         }
         TileRow {
             id: posShufflePick
 
             tileWidth: 26
-            x: -1.3
-            y: 1.5
+            x: -0.85
+            y: 1.54
         }
         TileRow {
             id: posShuffleLeft
 
             rotation: 12
             tileWidth: 26
-            x: -1.7
-            y: 1.5
+            x: -1.15
+            y: 1.54
         }
         TileRow {
             id: posShuffleRight
 
             rotation: -12
             tileWidth: 26
-            x: -0.9
-            y: 1.5
+            x: -0.55
+            y: 1.54
         }
         TileRow {
             id: posShuffleNew
 
             tileWidth: 26
-            x: -1.3
-            y: 1.5
+            x: -0.85
+            y: 1.54
         }
         TileRow {
             id: posShuffleFold
 
             tileWidth: 26
-            x: -1.85
-            y: 1.5
+            x: -1.2
+            y: 1.54
         }
         TileRow {
             id: posOpenCenter
