@@ -22,10 +22,13 @@ Node {
     readonly property int place: seatY < 320 ? 0 : seatY < 500 ? 1 : seatX === 640 ? 2 : Math.abs(seatX - 640) < 220 ? 3 : 4
     property real cardReach: [0.24, 0.27, 0.27, 0.27, 0.27][place]
     property real openReach: [0.6, 0.3, 0.7, 0.35, 0.3][place]
+    // How far the bottom's side places draw their opened hand in towards the middle, in world units, so that
+    // the hand's name below it clears the seat's own portrait.
+    property real openInward: [0, 0, 0, 0.24, 0.1][place]
     property real stackReach: [0.4, 0.55, 0.35, 0.71, 0.64][place]
     property real stackAcross: [0.65, 0, 0.65, 0.2, 0.2][place]
-    property real dealerReach: [0.5, 0.3, 0.2, 0.65, 0.18][place]
-    property real dealerAcross: [1, 0.7, -0.9, -0.45, 0.45][place]
+    property real dealerReach: [0.5, 0.3, 0.2, 0.8, 0.18][place]
+    property real dealerAcross: [1, 0.7, -0.9, -0.3, 0.45][place]
     // The line from the seat to the centre, in world units.
     readonly property real towardX: (640 - seatX) / 128
     readonly property real towardY: (seatY - 320) / 128
@@ -58,7 +61,7 @@ Node {
         tileWidth: 30
         tiles: root.tiles
         valueOffset: -(tileWidth + 8)
-        x: root.towardX * root.openReach
+        x: root.towardX * root.openReach + Math.sign(root.towardX) * root.openInward
         y: root.towardY * root.openReach
     }
     PosChip {

@@ -326,9 +326,12 @@ QRectF DrawnTiles(const PosCard& row) {
 // With every seat taken and whichever place banks, no place's bet, its chips wherever they land or its label,
 // nor the bank's marker, lies on that place's own tile row, opened hand or pair values, as they are drawn:
 // the stacks of the lower seats once lay on their own rows, and the pair values of the opened hands at the
-// bottom on their bets' labels.
+// bottom on their bets' labels. Nor does a hand's name lie on a portrait or plate: the lower seats' names
+// once covered the tops of their own portraits.
 TEST_F(BankerRound, APlacesBetLeavesItsOwnTilesAndOpenedHandInSight) {
     constexpr double Unit = 128, Margin = 2;
+    // Every other hand has a name in place of its values, each place in turn as the bank moves round.
+    const auto Named = [](int place, int banker) { return (place + banker) % 2 == 1; };
     // Where a bet's chips may land about its stack: the flights' scatter and half a chip.
     constexpr double ChipReach = (0.2 + 0.25 / 2) * Unit;
     for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
@@ -349,7 +352,10 @@ TEST_F(BankerRound, APlacesBetLeavesItsOwnTilesAndOpenedHandInSight) {
                                   .isDealer = place == banker,
                                   .faces = faces,
                                   .pair0 = place,
-                                  .pair1 = place});
+                                  .pair1 = place,
+                                  .special = Named(place, banker) ? rules::EnumQiuSpecial::Twin
+                                                                  : rules::EnumQiuSpecial::None,
+                                  .twin = Named(place, banker)});
             }
             Run(Game().tiles->DrawCoroutine(dealt, 0));
             ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
@@ -398,11 +404,31 @@ TEST_F(BankerRound, APlacesBetLeavesItsOwnTilesAndOpenedHandInSight) {
                     expectApart(place, "pair value " + text.toStdString(), box);
                 }
             for (int place = House; place <= seats; ++place) {
-                EXPECT_EQ(values[place], game == banker::Game::BQiu ? 2 : 1) << table << ", place " << place;
+                EXPECT_EQ(values[place], Named(place, banker)         ? 0
+                                         : game == banker::Game::BQiu ? 2
+                                                                      : 1)
+                    << table << ", place " << place;
                 expectApart(place, "opened hand", DrawnTiles(*Game().layout->Rows(place).posOpen));
             }
             for (const auto& [text, box] : Drawn(*this, "bankerBackground"))
                 expectApart(banker, "opened hand's frame", box);
+            // Each hand's name lies on no portrait or plate, its own among them.
+            std::vector<std::pair<std::string, QRectF>> places;
+            for (const QString id : {"playerProfile", "plate"})
+                for (const auto& [text, box] : Drawn(*this, id))
+                    places.emplace_back(id.toStdString(), box);
+            ASSERT_GE(places.size(), 2u * std::size_t(seats)) << table;
+            int names = 0;
+            for (const auto& [text, name] : Drawn(*this, "valueSpecial")) {
+                ++names;
+                for (const auto& [what, box] : places)
+                    EXPECT_FALSE(name.adjusted(-Margin, -Margin, Margin, Margin).intersects(box))
+                        << table << ", the bank at " << banker << ": the hand's name " << text.toStdString()
+                        << " at " << Text(name) << " on a " << what << " at " << Text(box);
+            }
+            EXPECT_EQ(names, std::ranges::count_if(std::views::iota(House, seats + 1),
+                                                   [&](int place) { return Named(place, banker); }))
+                << table << ", the bank at " << banker;
         }
     }
 }
