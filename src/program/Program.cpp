@@ -37,9 +37,8 @@ std::shared_ptr<protocol::Transport> MakeTransport(const Options& options, proto
 } // namespace
 
 void ReadSplashAhead(const Options& options) {
-    // Its largest pictures: reading them takes longer than anything else that its first frame waits for.
     if (options.harness.isEmpty())
-        engine::Sprite::ReadAhead({"brand/logo", "effects/glow"});
+        engine::Sprite::ReadAhead(app::SplashController::FirstPictures);
 }
 
 Program::Program(const Options& options, platform::SoundOutput& sound)
