@@ -41,13 +41,17 @@ void NameFormat(QImageReader& reader, const QString& path) {
     }
 }
 
-QImage Read(const QString& path) {
-    QImageReader reader(path);
-    NameFormat(reader, path);
-    QImage image = reader.read();
+// In the form that the renderer draws fastest.
+QImage Drawable(QImage image) {
     if (!image.isNull())
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
+}
+
+QImage Read(const QString& path) {
+    QImageReader reader(path);
+    NameFormat(reader, path);
+    return Drawable(reader.read());
 }
 
 // Pictures being read on threads of their own, by path, until the first Render of each takes it.
@@ -169,10 +173,9 @@ QImage Sprite::Render(QSize size) const {
         QSvgRenderer(path).render(&painter);
         return image;
     }
-    QImage image = path.isEmpty() ? pixels : ReadOrTake(path);
+    const QImage image = path.isEmpty() ? Drawable(pixels) : ReadOrTake(path);
     if (image.isNull())
         return {};
-    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
