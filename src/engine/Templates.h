@@ -44,6 +44,15 @@ T& Instantiate(NodeRef parent) {
     return Instantiate<T>(parent, T::Template);
 }
 
+// The T in `made`, built from its template under `parent` the first time that it is asked for: for a piece
+// that a scene may never show.
+template <class T>
+T& InstantiateOnce(Ref<T>& made, NodeRef parent) {
+    if (!made)
+        made = &Instantiate<T>(parent);
+    return *made;
+}
+
 // A component with no template, on a new empty world object.
 template <class T, class... Args>
 T& Spawn(NodeRef parent, Args&&... args) {

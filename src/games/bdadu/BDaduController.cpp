@@ -102,21 +102,15 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
 }
 
 BDaduTutorial& BDaduController::Tutorial() {
-    if (!tutorial)
-        tutorial = &Instantiate<BDaduTutorial>(node);
-    return *tutorial;
+    return InstantiateOnce(tutorial, node);
 }
 
 BDaduJackpot& BDaduController::Jackpot() {
-    if (!jackpot)
-        jackpot = &Instantiate<BDaduJackpot>(node);
-    return *jackpot;
+    return InstantiateOnce(jackpot, node);
 }
 
 BDaduWin& BDaduController::WinBanner() {
-    if (!winBanner)
-        winBanner = &Instantiate<BDaduWin>(node);
-    return *winBanner;
+    return InstantiateOnce(winBanner, node);
 }
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
