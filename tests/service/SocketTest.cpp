@@ -6,8 +6,13 @@
 
 #include "protocol/tables/Common.h"
 #include <QCoreApplication>
+#include <QDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace service {
 namespace {
@@ -81,6 +86,29 @@ TEST_F(Sockets, ClosesOnlyTheConnectionThatMisbehaves) {
         seat->Ask<protocol::common::Say>(protocol::common::Chat, "text"_f = "still here").String("text"),
         "still here");
     EXPECT_TRUE(ann.Post("messages/get", {{"padding", QString(1'000'000, 'x')}}).Succeeded());
+}
+
+// The sockets of this process that the kernel ends once their peer has gone quiet: Qt's own requests ask for
+// the probes alone.
+int WatchedSockets() {
+    int watched = 0;
+    for (const QString& name :
+         QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        unsigned timeout = 0;
+        socklen_t size = sizeof timeout;
+        if (getsockopt(name.toInt(), IPPROTO_TCP, TCP_USER_TIMEOUT, &timeout, &size) == 0 && timeout != 0)
+            ++watched;
+    }
+    return watched;
+}
+
+// A peer that vanishes is found out at both ends, the app's as well as the server's.
+TEST_F(Sockets, HasTheKernelWatchOverBothEndsOfALink) {
+    TestPlayer ann = Connect(server.Url(), "Ann");
+    const int before = WatchedSockets();
+    const auto rewards = ann.JoinRewardRoom();
+    rewards->Next(protocol::rewards::Login);
+    EXPECT_EQ(WatchedSockets() - before, 2);
 }
 
 TEST_F(Sockets, EndsALinkThatIsStillConnectingWithoutAWarning) {

@@ -1,35 +1,43 @@
 #include "protocol/socket/SocketLink.h"
 
+#include "protocol/Wire.h"
+
 #include <QAbstractEventDispatcher>
 #include <QTcpSocket>
 #include <QWebSocket>
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 namespace protocol {
 namespace {
 
-using namespace std::chrono_literals;
-
 // A peer that vanishes without a word must not hold a seat for ever, nor one that stops reading fill the
-// memory.
-constexpr auto PulseInterval = 10s;
-constexpr int MaxSilentPulses = 3;
+// memory. The kernel looks after the first: a connection silent for a while is probed, and one whose probes
+// or data go unanswered ends with an error, some 40 seconds after the peer was last heard of. Probing there
+// costs neither end a wake-up, where a ping of the WebSocket's own would wake both, and thousands of
+// connections sit idle beside the play: a player's requests have a connection of their own.
+constexpr int SilentSecondsBeforeProbe = 20;
+constexpr int SecondsBetweenProbes = 5;
+constexpr int UnansweredProbes = 4;
+constexpr unsigned UnacknowledgedMilliseconds = 40'000;
 constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
 // A link keeps the room of what it last wrote for the next pass, up to this much.
 constexpr qsizetype KeptRoomBytes = 4 * 1024;
 
-// A server's binary message as one final frame, unmasked, as the WebSocket would write it itself.
-void AppendFrame(QByteArray& out, const QByteArray& payload) {
-    constexpr char FinalBinary = char(0x82);
+constexpr char FinalBinary = char(0x82);
+constexpr char FinalPong = char(0x8A);
+
+// A server's message as one final frame, unmasked, as the WebSocket would write it itself.
+void AppendFrame(QByteArray& out, const QByteArray& payload, char kind = FinalBinary) {
     constexpr int ShortestLong = 126, LongerLength = 127;
     const auto size = quint64(payload.size());
-    char header[10] = {FinalBinary};
+    char header[10] = {kind};
     int length = 1;
     if (size < ShortestLong)
         header[length++] = char(size);
@@ -50,6 +58,19 @@ void AppendFrame(QByteArray& out, const QByteArray& payload) {
     std::memcpy(to + length, payload.constData(), std::size_t(payload.size()));
 }
 
+// Asks the kernel to probe a silent connection and to end one whose peer has gone. A socket that takes
+// none of it is still served, as a connection that vanished would then be only when written to.
+void WatchOver(qintptr descriptor) {
+    const auto set = [descriptor](int level, int option, auto value) {
+        setsockopt(int(descriptor), level, option, &value, sizeof value);
+    };
+    set(SOL_SOCKET, SO_KEEPALIVE, 1);
+    set(IPPROTO_TCP, TCP_KEEPIDLE, SilentSecondsBeforeProbe);
+    set(IPPROTO_TCP, TCP_KEEPINTVL, SecondsBetweenProbes);
+    set(IPPROTO_TCP, TCP_KEEPCNT, UnansweredProbes);
+    set(IPPROTO_TCP, TCP_USER_TIMEOUT, UnacknowledgedMilliseconds);
+}
+
 } // namespace
 
 void AllowManySockets() {
@@ -63,25 +84,29 @@ thread_local std::vector<SocketLink*> SocketLink::pending;
 
 SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webSocket), carrier(carrier) {
     socket->setParent(nullptr);
+    if (carrier) {
+        WatchOver(carrier->socketDescriptor());
+        // The frames are read from the carrier here, as they are written to it: the WebSocket would parse
+        // each one again in a pass of its own and hand it on through signals.
+        frames.emplace(protocol::MaxFrameBytes);
+        QObject::disconnect(carrier, &QIODevice::readyRead, socket, nullptr);
+        QObject::connect(carrier, &QIODevice::readyRead, &context, [this] { ReadFrames(); });
+    }
     QObject::connect(socket, &QWebSocket::connected, &context, [this] {
+        // The WebSocket keeps the connection beneath it to itself, as its child.
+        if (const auto* beneath = socket->findChild<QAbstractSocket*>())
+            WatchOver(beneath->socketDescriptor());
         for (const QByteArray& frame : std::exchange(unsent, {}))
             Send(frame);
     });
     QObject::connect(socket, &QWebSocket::binaryMessageReceived, &context, [this](const QByteArray& frame) {
-        silentPulses = 0;
         if (!lost)
             received.Emit(frame);
     });
-    QObject::connect(socket, &QWebSocket::pong, &context, [this] { silentPulses = 0; });
-    // Whatever arrives shows the peer to be there, its own pings too, which the WebSocket answers unseen.
-    if (carrier)
-        QObject::connect(carrier, &QTcpSocket::readyRead, &context, [this] { silentPulses = 0; });
     QObject::connect(socket, &QWebSocket::textMessageReceived, &context, [this] { Lose(); });
     QObject::connect(socket, &QWebSocket::disconnected, &context, [this] { Lose(); });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context,
                      [this] { Lose(); });
-    pulse.callOnTimeout(&context, [this] { CheckPulse(); });
-    pulse.start(PulseInterval);
 }
 
 SocketLink::~SocketLink() {
@@ -174,22 +199,32 @@ void SocketLink::WriteOutgoing() {
         outgoing.resize(0);
 }
 
-void SocketLink::CheckPulse() {
-    // A peer heard from since the last check is asked nothing: with thousands of connections the pings
-    // would cost as much as the play. An app asks after a silent server one pulse sooner than the server
-    // asks after a silent app, so that a quiet connection carries the app's ping and its answer, not a ping
-    // each way.
-    const int pingAfter = carrier ? MaxSilentPulses : MaxSilentPulses - 1;
-    if (++silentPulses > MaxSilentPulses)
-        Lose();
-    else if (silentPulses >= pingAfter && socket->state() == QAbstractSocket::ConnectedState)
-        socket->ping();
+void SocketLink::ReadFrames() {
+    frames->ReadFrom(*carrier);
+    // A message may end this link.
+    const core::LifeToken self = Token();
+    while (auto frame = frames->Next()) {
+        switch (frame->kind) {
+        case FrameReader::Kind::Message:
+            if (!lost)
+                received.Emit(frame->payload);
+            if (!self.Alive())
+                return;
+            break;
+        case FrameReader::Kind::Ping:
+            if (!lost) {
+                AppendFrame(outgoing, frame->payload, FinalPong);
+                FlushSoon();
+            }
+            break;
+        default: return Lose();
+        }
+    }
 }
 
 void SocketLink::Lose() {
     if (std::exchange(lost, true))
         return;
-    pulse.stop();
     QMetaObject::invokeMethod(socket, Guard([this] { closed.Emit(); }), Qt::QueuedConnection);
 }
 

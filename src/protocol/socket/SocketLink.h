@@ -3,10 +3,10 @@
 // A link over a WebSocket, for either end of it.
 
 #include "protocol/Transport.h"
+#include "protocol/socket/FrameReader.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 class QTcpSocket;
 class QWebSocket;
@@ -24,14 +24,15 @@ class SocketLink final : public Link {
 public:
     // Takes over a socket that is connected, or is about to be opened. A server's link may be given the
     // connection beneath the WebSocket, `carrier`: its frames are then written to that straight away, all
-    // of one pass in one go, which costs a fraction of what the WebSocket's own writing does.
+    // of one pass in one go, and read from it as they arrive, which costs a fraction of what the
+    // WebSocket's own writing and reading do. The WebSocket still makes and ends the connection.
     explicit SocketLink(QWebSocket* socket, QTcpSocket* carrier = nullptr);
     ~SocketLink() override;
 
     void Send(const QByteArray& frame) override;
 
 private:
-    void CheckPulse();
+    void ReadFrames();
     void FlushSoon();
     static void FlushPending();
     void Flush();
@@ -45,12 +46,12 @@ private:
     QByteArray outgoing;
     // Ends the connections to the socket's signals.
     QObject context;
-    QTimer pulse;
     QByteArrayList unsent;
+    // What arrives on the carrier, when there is one.
+    std::optional<FrameReader> frames;
     // This thread's links that have written since the loop last waited, which one call flushes. A link that
     // goes in the meantime leaves an empty place.
     static thread_local std::vector<SocketLink*> pending;
-    int silentPulses = 0;
     bool flushing = false;
     bool lost = false;
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+// The frames that a WebSocket's app end writes to the server, read as they arrive, in pieces of any size.
+// The app masks every frame, and a message may come in several; a frame that breaks the protocol, a text
+// message or one larger than the server takes are faults, after which nothing more is read.
+
+#include <QByteArray>
+
+#include <optional>
+
+class QIODevice;
+
+namespace protocol {
+
+class FrameReader {
+public:
+    explicit FrameReader(qsizetype maxMessageBytes) : maxMessageBytes(maxMessageBytes) {}
+
+    enum class Kind { Message, Ping, Close, Fault };
+    struct Frame {
+        Kind kind;
+        QByteArray payload;
+    };
+
+    void Append(QByteArrayView bytes);
+    // Appends whatever the device has ready.
+    void ReadFrom(QIODevice& device);
+    // The next binary message or control frame that has arrived whole, the answers to pings among them;
+    // nothing while the rest of it is still to come.
+    std::optional<Frame> Next();
+
+private:
+    std::optional<Frame> Fail();
+
+    qsizetype maxMessageBytes;
+    // What has arrived, of which the first `consumed` bytes have been read.
+    QByteArray arrived;
+    qsizetype consumed = 0;
+    // The frames of a message that is still to be finished.
+    std::optional<QByteArray> message;
+    // After a fault or the peer's closing frame, nothing more is read.
+    bool ended = false;
+};
+
+} // namespace protocol
