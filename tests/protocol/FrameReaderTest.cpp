@@ -11,10 +11,10 @@ using Heard = std::vector<std::pair<Kind, QByteArray>>;
 
 constexpr qsizetype Limit = 1000;
 
-enum Opcode : char { Continuation = 0x0, Text = 0x1, Binary = 0x2, Close = 0x8, Ping = 0x9, Pong = 0xA };
+using namespace frame;
 
 // A frame as an app writes it: masked, with the shortest length that fits, or the longest form when asked.
-QByteArray Frame(char opcode, const QByteArray& payload, bool final = true, bool longest = false) {
+QByteArray Frame(unsigned char opcode, const QByteArray& payload, bool final = true, bool longest = false) {
     const char mask[4] = {0x37, char(0xFA), 0x21, 0x3D};
     QByteArray frame(1, char((final ? 0x80 : 0) | opcode));
     const auto size = quint64(payload.size());

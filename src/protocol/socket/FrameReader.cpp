@@ -7,22 +7,13 @@
 namespace protocol {
 namespace {
 
-enum Opcode : unsigned char {
-    Continuation = 0x0,
-    Text = 0x1,
-    Binary = 0x2,
-    Close = 0x8,
-    Ping = 0x9,
-    Pong = 0xA,
-};
+using namespace frame;
 
-constexpr unsigned char Final = 0x80;
 constexpr unsigned char Reserved = 0x70;
 constexpr unsigned char OpcodeBits = 0x0F;
 constexpr unsigned char ControlBit = 0x08;
 constexpr unsigned char Masked = 0x80;
 constexpr unsigned char LengthBits = 0x7F;
-constexpr int ShortestLong = 126, LongerLength = 127;
 constexpr qsizetype MaskBytes = 4;
 constexpr quint64 LongestControl = 125;
 

@@ -12,6 +12,22 @@ class QIODevice;
 
 namespace protocol {
 
+// What the first two bytes of a WebSocket frame say: its kind, whether it ends its message, and how its
+// length is given.
+namespace frame {
+enum Opcode : unsigned char {
+    Continuation = 0x0,
+    Text = 0x1,
+    Binary = 0x2,
+    Close = 0x8,
+    Ping = 0x9,
+    Pong = 0xA,
+};
+inline constexpr unsigned char Final = 0x80;
+// A length of these says that the next two bytes, or the next eight, give the length.
+inline constexpr unsigned char ShortestLong = 126, LongerLength = 127;
+} // namespace frame
+
 class FrameReader {
 public:
     explicit FrameReader(qsizetype maxMessageBytes) : maxMessageBytes(maxMessageBytes) {}

@@ -30,23 +30,19 @@ constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
 // A link keeps the room of what it last wrote for the next pass, up to this much.
 constexpr qsizetype KeptRoomBytes = 4 * 1024;
 
-constexpr char FinalBinary = char(0x82);
-constexpr char FinalPong = char(0x8A);
-
 // A server's message as one final frame, unmasked, as the WebSocket would write it itself.
-void AppendFrame(QByteArray& out, const QByteArray& payload, char kind = FinalBinary) {
-    constexpr int ShortestLong = 126, LongerLength = 127;
+void AppendFrame(QByteArray& out, const QByteArray& payload, frame::Opcode kind = frame::Binary) {
     const auto size = quint64(payload.size());
-    char header[10] = {kind};
+    char header[10] = {char(frame::Final | kind)};
     int length = 1;
-    if (size < ShortestLong)
+    if (size < frame::ShortestLong)
         header[length++] = char(size);
     else if (size <= 0xFFFF) {
-        header[length++] = char(ShortestLong);
+        header[length++] = char(frame::ShortestLong);
         for (int shift = 8; shift >= 0; shift -= 8)
             header[length++] = char(size >> shift);
     } else {
-        header[length++] = char(LongerLength);
+        header[length++] = char(frame::LongerLength);
         for (int shift = 56; shift >= 0; shift -= 8)
             header[length++] = char(size >> shift);
     }
@@ -203,17 +199,17 @@ void SocketLink::ReadFrames() {
     frames->ReadFrom(*carrier);
     // A message may end this link.
     const core::LifeToken self = Token();
-    while (auto frame = frames->Next()) {
-        switch (frame->kind) {
+    while (auto arrived = frames->Next()) {
+        switch (arrived->kind) {
         case FrameReader::Kind::Message:
             if (!lost)
-                received.Emit(frame->payload);
+                received.Emit(arrived->payload);
             if (!self.Alive())
                 return;
             break;
         case FrameReader::Kind::Ping:
             if (!lost) {
-                AppendFrame(outgoing, frame->payload, FinalPong);
+                AppendFrame(outgoing, arrived->payload, frame::Pong);
                 FlushSoon();
             }
             break;
