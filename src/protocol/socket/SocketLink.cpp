@@ -87,19 +87,22 @@ SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webS
         frames.emplace(protocol::MaxFrameBytes);
         QObject::disconnect(carrier, &QIODevice::readyRead, socket, nullptr);
         QObject::connect(carrier, &QIODevice::readyRead, &context, [this] { ReadFrames(); });
+    } else {
+        // The app's end, which the WebSocket connects and reads.
+        QObject::connect(socket, &QWebSocket::connected, &context, [this] {
+            // The WebSocket keeps the connection beneath it to itself, as its child.
+            if (const auto* beneath = socket->findChild<QAbstractSocket*>())
+                WatchOver(beneath->socketDescriptor());
+            for (const QByteArray& frame : std::exchange(unsent, {}))
+                Send(frame);
+        });
+        QObject::connect(socket, &QWebSocket::binaryMessageReceived, &context,
+                         [this](const QByteArray& frame) {
+                             if (!lost)
+                                 received.Emit(frame);
+                         });
+        QObject::connect(socket, &QWebSocket::textMessageReceived, &context, [this] { Lose(); });
     }
-    QObject::connect(socket, &QWebSocket::connected, &context, [this] {
-        // The WebSocket keeps the connection beneath it to itself, as its child.
-        if (const auto* beneath = socket->findChild<QAbstractSocket*>())
-            WatchOver(beneath->socketDescriptor());
-        for (const QByteArray& frame : std::exchange(unsent, {}))
-            Send(frame);
-    });
-    QObject::connect(socket, &QWebSocket::binaryMessageReceived, &context, [this](const QByteArray& frame) {
-        if (!lost)
-            received.Emit(frame);
-    });
-    QObject::connect(socket, &QWebSocket::textMessageReceived, &context, [this] { Lose(); });
     QObject::connect(socket, &QWebSocket::disconnected, &context, [this] { Lose(); });
     QObject::connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), &context,
                      [this] { Lose(); });
