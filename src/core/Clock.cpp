@@ -42,7 +42,7 @@ void Clock::RunNext() {
         timer.action();
 }
 
-SystemClock::SystemClock() {
+SystemClock::SystemClock(double slackSeconds) : slack(slackSeconds) {
     elapsed.start();
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
@@ -62,10 +62,14 @@ void SystemClock::OnScheduleChanged() {
     // when something falls due before the time it is already set for.
     constexpr double LongestSleepSeconds = 3600;
     const auto due = NextDue();
-    if (!due || (wakeUp.isActive() && armedFor <= *due))
+    if (!due)
         return;
     const double now = Now();
-    const double sleep = std::clamp(*due - now, 0.0, LongestSleepSeconds);
+    // What is posted to run at once never waits for a boundary.
+    const double wanted = slack > 0 && *due > now ? std::ceil(*due / slack) * slack : *due;
+    if (wakeUp.isActive() && armedFor <= wanted)
+        return;
+    const double sleep = std::clamp(wanted - now, 0.0, LongestSleepSeconds);
     wakeUp.start(static_cast<int>(std::ceil(sleep * 1000)));
     armedFor = now + sleep;
 }

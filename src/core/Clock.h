@@ -54,7 +54,9 @@ private:
 // Wall time, run by Qt's event loop.
 class SystemClock final : public Clock {
 public:
-    SystemClock();
+    // With `slackSeconds`, the actions are run as the first of them falls due on a boundary of that many
+    // seconds, so that those that fall near each other run in one wake-up of the loop, late by at most that.
+    explicit SystemClock(double slackSeconds = 0);
 
     double Now() const override;
     QDateTime UtcNow() const override;
@@ -64,6 +66,7 @@ private:
     void RunDue();
 
     QElapsedTimer elapsed;
+    double slack;
     QTimer wakeUp;
     // The due time the wake-up is armed for: it stays armed while that is no later than the first due.
     double armedFor = 0;

@@ -32,9 +32,16 @@ void QuitOnSignals(QCoreApplication& application) {
     QObject::connect(notifier, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
 }
 
+// The rooms' timed steps run on ticks of this length: those of all the tables whose pauses end within one
+// tick are served in one wake-up of the loop, and what they send leaves in one pass, which wakes the loop
+// and the players' ends far less often than a wake-up for each. A pause lasts a few tenths of a second at
+// the least, and a step that comes up to a tick late goes unseen. What a player sends is still answered at
+// once.
+constexpr double WakeUpSlackSeconds = 0.05;
+
 int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port, service::ServiceMode mode) {
     try {
-        const core::SystemClock clock;
+        const core::SystemClock clock(WakeUpSlackSeconds);
         service::SocketServer server(address, port);
         service::Service service(dataFolder, mode);
         server.Serve(&service);

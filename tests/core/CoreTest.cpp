@@ -55,6 +55,30 @@ TEST(Clock, SystemClockWakesForWhatFallsDueBeforeOrAfterItsNextWakeUp) {
     EXPECT_THAT(order, ElementsAre(1, 2, 2, 3));
 }
 
+TEST(Clock, SystemClockWithSlackRunsWhatFallsDueNearTogetherInOneWakeUp) {
+    SystemClock clock(0.05);
+    Trackable owner;
+    QEventLoop loop;
+    std::vector<double> ran;
+    double posted = 0;
+    clock.After(5, &owner, [&] { loop.exit(1); });
+    clock.After(0.002, &owner, [&] {
+        ran.push_back(clock.Now());
+        clock.Post(&owner, [&] {
+            posted = clock.Now();
+            loop.exit(0);
+        });
+    });
+    clock.After(0.03, &owner, [&] { ran.push_back(clock.Now()); });
+    EXPECT_EQ(loop.exec(), 0);
+    ASSERT_EQ(ran.size(), 2u);
+    // The first waited for the second, on the boundary after both, and neither ran early.
+    EXPECT_GE(ran[0], 0.03);
+    EXPECT_LT(ran[1] - ran[0], 0.005);
+    // What is posted runs at once, not on the next boundary.
+    EXPECT_LT(posted - ran[0], 0.025);
+}
+
 TEST(Lifetime, ReferencesAndGuardsEndWithTheirObject) {
     auto object = std::make_unique<Trackable>();
     const Ref<Trackable> ref = object.get();
