@@ -42,7 +42,8 @@ void Clock::RunNext() {
         timer.action();
 }
 
-SystemClock::SystemClock(double slackSeconds) : slack(slackSeconds) {
+SystemClock::SystemClock(double slackSeconds, double longestRunSeconds)
+    : slack(slackSeconds), longestRun(longestRunSeconds) {
     elapsed.start();
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
@@ -77,8 +78,13 @@ void SystemClock::OnScheduleChanged() {
 void SystemClock::RunDue() {
     // What is posted from here waits for the next turn, so that input and sockets are never starved.
     const double now = Now();
-    while (NextDue() && *NextDue() <= now)
+    const double stop = now + longestRun;
+    while (NextDue() && *NextDue() <= now) {
         RunNext();
+        // What is still due then arms the wake-up for at once, behind what the loop has waiting.
+        if (Now() > stop)
+            break;
+    }
     OnScheduleChanged();
 }
 

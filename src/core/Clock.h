@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -56,7 +57,10 @@ class SystemClock final : public Clock {
 public:
     // With `slackSeconds`, the actions are run as the first of them falls due on a boundary of that many
     // seconds, so that those that fall near each other run in one wake-up of the loop, late by at most that.
-    explicit SystemClock(double slackSeconds = 0);
+    // Those due together run for at most `longestRunSeconds` before the loop serves its other work, and then
+    // go on.
+    explicit SystemClock(double slackSeconds = 0,
+                         double longestRunSeconds = std::numeric_limits<double>::infinity());
 
     double Now() const override;
     QDateTime UtcNow() const override;
@@ -67,6 +71,7 @@ private:
 
     QElapsedTimer elapsed;
     double slack;
+    double longestRun;
     QTimer wakeUp;
     // The due time the wake-up is armed for: it stays armed while that is no later than the first due.
     double armedFor = 0;

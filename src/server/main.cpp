@@ -37,11 +37,13 @@ void QuitOnSignals(QCoreApplication& application) {
 // and the players' ends far less often than a wake-up for each. A pause lasts a few tenths of a second at
 // the least, and a step that comes up to a tick late goes unseen. What a player sends is still answered at
 // once.
-constexpr double WakeUpSlackSeconds = 0.05;
+constexpr double TickSeconds = 0.02;
+// When thousands of tables share a tick, its steps give way to the players' messages every millisecond.
+constexpr double LongestStepsSeconds = 0.001;
 
 int Serve(const QString& dataFolder, const QHostAddress& address, quint16 port, service::ServiceMode mode) {
     try {
-        const core::SystemClock clock(WakeUpSlackSeconds);
+        const core::SystemClock clock(TickSeconds, LongestStepsSeconds);
         service::SocketServer server(address, port);
         service::Service service(dataFolder, mode);
         server.Serve(&service);

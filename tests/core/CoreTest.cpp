@@ -79,6 +79,26 @@ TEST(Clock, SystemClockWithSlackRunsWhatFallsDueNearTogetherInOneWakeUp) {
     EXPECT_LT(posted - ran[0], 0.025);
 }
 
+TEST(Clock, SystemClockGivesWayToTheLoopOnceItHasRunLongEnough) {
+    SystemClock clock(0, 0.001);
+    Trackable owner;
+    QEventLoop loop;
+    std::vector<int> order;
+    clock.After(0.002, &owner, [&] {
+        order.push_back(1);
+        QMetaObject::invokeMethod(
+            &loop, [&] { order.push_back(2); }, Qt::QueuedConnection);
+        for (const double until = clock.Now() + 0.002; clock.Now() < until;) {
+        }
+    });
+    clock.After(0.002, &owner, [&] {
+        order.push_back(3);
+        loop.exit(0);
+    });
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_THAT(order, ElementsAre(1, 2, 3));
+}
+
 TEST(Lifetime, ReferencesAndGuardsEndWithTheirObject) {
     auto object = std::make_unique<Trackable>();
     const Ref<Trackable> ref = object.get();
