@@ -42,6 +42,10 @@ Tween Tween::SetLoops(int count, Loop kind) const {
     });
 }
 
+Tween Tween::SetSteps(double perSecond) const {
+    return With([&](TweenState& tween) { tween.stepsPerSecond = std::max(perSecond, 0.0); });
+}
+
 Tween Tween::OnStart(std::function<void()> callback) const {
     return With([&](TweenState& tween) { tween.onStart = std::move(callback); });
 }

@@ -25,6 +25,10 @@ using Ease = QEasingCurve::Type;
 enum class Loop { Restart, Yoyo };
 inline constexpr int Forever = -1;
 
+// Steps a second for slow ambient motion (see SetSteps): at this rate a fade over seconds changes by a few
+// hundredths a step, and a badge that travels twenty pixels a second moves one.
+inline constexpr double AmbientSteps = 20;
+
 enum class Turn {
     Shortest, // to the angles, the short way on each axis
     Full,     // to the angles, keeping whole turns
@@ -57,6 +61,10 @@ public:
     Tween SetDelay(double seconds) const;
     // There and back is two loops. A sequence always restarts.
     Tween SetLoops(int count, Loop kind = Loop::Restart) const;
+    // For slow ambient motion: the tween shows its value only at the points of a grid of game time, this many
+    // a second, and at its end. Drawn so it looks the same, and tweens stepped alike change in the same
+    // frames, so that the frames between draw nothing.
+    Tween SetSteps(double perSecond) const;
     Tween OnStart(std::function<void()> callback) const;
     Tween OnUpdate(std::function<void()> callback) const;
     Tween OnComplete(std::function<void()> callback) const;

@@ -1,5 +1,7 @@
 #include "engine/TweenState.h"
 
+#include "engine/Time.h"
+
 #include <cmath>
 
 namespace engine {
@@ -52,8 +54,17 @@ void TweenState::Seek(double time) {
         }
         OnNextLoop();
     }
-    Show(std::max(0.0, time - duration * loopsDone));
+    Show(Stepped(std::max(0.0, time - duration * loopsDone)));
     Fire(onUpdate);
+}
+
+// The grid is one of game time, not of the tween's own, so that tweens that started in different frames step
+// together.
+double TweenState::Stepped(double time) const {
+    if (stepsPerSecond <= 0)
+        return time;
+    const double now = Time::Now();
+    return std::max(0.0, time - std::max(0.0, now - Time::StepAtOrBefore(now, stepsPerSecond)));
 }
 
 void TweenState::Show(double time) {

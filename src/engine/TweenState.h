@@ -40,6 +40,8 @@ public:
     double delay = 0;
     double position = 0;
     int loops = 1;
+    // Zero shows the tween at every frame.
+    double stepsPerSecond = 0;
     bool yoyo = false;
     bool paused = false;
     bool nested = false;
@@ -53,6 +55,8 @@ protected:
 private:
     // Takes a copy, since a callback may replace itself. False when the tween has ended meanwhile.
     bool Fire(std::function<void()> callback);
+    // For a stepped tween, the time into the loop at the last point of its grid.
+    double Stepped(double time) const;
 
     core::LifeToken ownerToken;
     Apply apply;

@@ -79,3 +79,20 @@ TEST_F(Tweens, TurnTheShortWayUnlessToldToKeepWholeTurns) {
         Advance(1);
     }
 }
+
+TEST_F(Tweens, SteppedOnesChangeOnlyOnTheirGridTogetherAndEndWhereTheyGo) {
+    SceneNode& other = Root().AddChild();
+    owner.Animate(node).MoveX(4, 1).SetEase(Ease::Linear).SetSteps(10);
+    Frames(1);
+    owner.Animate(other).MoveX(4, 1).SetEase(Ease::Linear).SetSteps(10);
+    int changing = 0;
+    for (int frame = 0; frame < 70; ++frame) {
+        const Vec3 before = node.Position();
+        const Vec3 otherBefore = other.Position();
+        Frames(1);
+        changing += node.Position() != before || other.Position() != otherBefore;
+    }
+    EXPECT_LE(changing, 12) << "ten steps a second, the two in the same frames, and each its end";
+    EXPECT_EQ(node.Position().x(), 4);
+    EXPECT_EQ(other.Position().x(), 4);
+}
