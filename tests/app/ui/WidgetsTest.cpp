@@ -39,6 +39,27 @@ TEST_F(Widgets, ASecondsCountdownFillsWarnsTwiceAndHidesItsRing) {
     EXPECT_FALSE(ring.IsActive());
 }
 
+TEST_F(Widgets, ARingDrainsOnTheAmbientStepsBesideItsWholeSeconds) {
+    CountDown& countDown = Build("Picture { width: 100 }").Add<CountDown>();
+    const Image& ring = *countDown.node.Get<Image>();
+    countDown.InitSecond(10);
+    countDown.StartCountDown({});
+    int steps = 0;
+    int between = 0;
+    for (double fill = ring.Fill(); countDown.IsCounting();) {
+        Frames(1);
+        if (std::exchange(fill, ring.Fill()) == fill)
+            continue;
+        ++steps;
+        const double now = engine::Time::Now();
+        between += std::abs(now - engine::Time::StepAtOrBefore(now, AmbientSteps)) > 1e-6;
+    }
+    // A rim of 314 pixels drains over ten seconds, faster than the ambient steps come.
+    EXPECT_GT(steps, 150);
+    EXPECT_LE(steps, 10 * int(AmbientSteps) + 10);
+    EXPECT_LE(between, 10) << "only the whole seconds fall between the steps";
+}
+
 TEST_F(Widgets, TabsShowOnePageAndCannotBeSwitchedOff) {
     const auto nodes = Build(R"(Column {
         Row { Tab { text: "One"; checked: true } Tab { text: "Two" } }

@@ -124,8 +124,9 @@ Routine CountDown::CountSeconds(bool tickSound, bool fillImage) {
     if (tickSound)
         Audio::PlayOneShot(EnumSound::blop);
 
-    // A ring drains one pixel of its rim at a time, which looks the same as draining at every frame, and the
-    // loop rests in between.
+    // A ring drains a pixel or so of its rim at a time, on the grid of ambient steps, which looks the same as
+    // draining at every frame: it changes in the frames in which other slow motion does, and the loop rests
+    // in between.
     double rim = 0;
     // Held weakly: either may go with its seat while the time runs.
     const std::array<Ref<Image>, 2> images{parts.timerImage, fillImage ? lentImage : Ref<Image>()};
@@ -152,11 +153,14 @@ Routine CountDown::CountSeconds(bool tickSound, bool fillImage) {
                 Call(OnCallback(onTimerShake));
             Call(OnCallback(onTimerTick));
         }
-        // To the next pixel of the rim or the next whole second, whichever comes first.
-        const double wait =
-            fillStep > 0
-                ? std::min({UntilMultiple(remaining, fillStep), UntilMultiple(remaining, 1), remaining})
-                : 0;
+        // To the ambient step that follows the next pixel of the rim, or to the next whole second, whichever
+        // comes first.
+        double wait = 0;
+        if (fillStep > 0) {
+            const double now = Time::Now();
+            const double pixel = Time::StepAtOrAfter(now + UntilMultiple(remaining, fillStep), AmbientSteps);
+            wait = std::min({pixel - now, UntilMultiple(remaining, 1), remaining});
+        }
         co_await Seconds(wait);
     }
     StopCountDown();
