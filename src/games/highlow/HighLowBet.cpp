@@ -70,11 +70,13 @@ void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets, Vec
     const Vec3 toSeat = posSit->Position() - node.Position();
     node.SetLocalEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(-toSeat.x(), toSeat.y()))));
     const int sit = posSit->player ? posSit->player->Sit() : 0;
+    // Its badges, a hundred pixels out, travel about twenty pixels a second: an ambient step moves them one.
     Animate()
         .Rotate(Vec(0, 0, sit % 2 == 1 ? 360 : -360), FanTurnSeconds, Turn::AddLocal)
         .SetDelay(FanDelay)
         .SetEase(Ease::Linear)
-        .SetLoops(2, Loop::Yoyo);
+        .SetLoops(2, Loop::Yoyo)
+        .SetSteps(AmbientSteps);
 }
 
 void HighLowBet::OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectBetItem& onSelectBetItem) {

@@ -5,6 +5,12 @@
 
 namespace table {
 
+namespace {
+// A fade as long as this steps: its steepest change over an ambient step is at most four hundredths, which
+// does not show.
+constexpr double SteppedFadeSeconds = 2.5;
+} // namespace
+
 QString StepperText::Written(double value, bool formatChip) const {
     return Util::FormatAmount(value, formatChip, symbol);
 }
@@ -57,7 +63,11 @@ void StepperText::Hide(double fadeDelay, double fadeDuration) {
     if (fadeDelay <= 0)
         SetActive(false);
     else
-        fade = Animate().Fade(0, fadeDuration).SetDelay(fadeDelay).OnComplete([this] { SetActive(false); });
+        fade = Animate()
+                   .Fade(0, fadeDuration)
+                   .SetDelay(fadeDelay)
+                   .SetSteps(fadeDuration >= SteppedFadeSeconds ? AmbientSteps : 0)
+                   .OnComplete([this] { SetActive(false); });
 }
 
 void StepperText::SetValue(const QDateTime& value) {

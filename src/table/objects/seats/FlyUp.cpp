@@ -21,12 +21,14 @@ bool FlyUp::Show(double value, const QString& valueType, double rise) {
     SetActive(true);
 
     const double leaving = EntranceSeconds + (IsExperience(valueType) ? 1 : 2);
+    // The slow way out, a fade and a sink of a pixel or so an ambient step, steps; the lively entrance does
+    // not.
     flight = NewSequence()
                  .Append(Animate().Scale(1, 0.2).SetEase(Ease::OutBack))
                  .Join(Animate().LocalMove(Vec(0, rise), EntranceSeconds).SetEase(Ease::OutBack))
                  .Join(Animate().Rotate({0, 0, 360}, EntranceSeconds, Turn::Full))
-                 .Insert(leaving, Animate().LocalMove({}, FadeSeconds))
-                 .Insert(leaving + 0.5, Animate().Fade(0, FadeSeconds))
+                 .Insert(leaving, Animate().LocalMove({}, FadeSeconds).SetSteps(AmbientSteps))
+                 .Insert(leaving + 0.5, Animate().Fade(0, FadeSeconds).SetSteps(AmbientSteps))
                  .AppendCallback([this] { SetActive(false); });
     return true;
 }
