@@ -4,8 +4,10 @@ namespace table {
 
 namespace {
 
-// Far below a pixel, yet above the noise of single-precision world positions.
-constexpr float ArrivedSquared = 1e-8f;
+// A tenth of a pixel, in world units, squared; for a turn or a scale it is less at a piece's corners. The
+// rest of a glide would redraw the piece for some twenty frames with no change that an eye could see.
+constexpr float ArrivedReach = 0.1f / PixelsPerUnit;
+constexpr float ArrivedSquared = ArrivedReach * ArrivedReach;
 
 void Place(Node& node, const Placement& place) {
     node.SetPosition(place.position);
