@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Installs the build in the given folder, opens the installed program in a real X window, and goes from the first
-# start to the menu with the pointer and the keyboard. Run it under xvfb-run with a screen larger than 1280x720, where
-# the window opens at its layout size in the corner.
+# start to the menu with the pointer and the keyboard, on an X server of its own with a screen larger than 1280x720,
+# where the window opens at its layout size in the corner.
 set -euo pipefail
 scratch=$(mktemp -d)
-trap 'kill "${app:-}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+trap 'kill "${app:-}" "${xserver:-}" 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch
 log=$scratch/log
+touch "$log"
 
 fail() { echo "$1"; cat "$log"; exit 1; }
+
+# The server picks a free display itself and names it once it takes connections, so that tests and other X
+# servers that start at the same moment never race it for one.
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xserver.log" &
+xserver=$!
+until [ -s "$scratch/display" ]; do
+    kill -0 "$xserver" 2>/dev/null || { cat "$scratch/xserver.log"; fail "The X server did not start"; }
+    sleep 0.1
+done
+export DISPLAY=:$(head -n 1 "$scratch/display")
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1; }
 
 # Repeats the step until the file holds the text, since a tap that comes too early is lost.
