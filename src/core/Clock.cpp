@@ -42,8 +42,8 @@ void Clock::RunNext() {
         timer.action();
 }
 
-SystemClock::SystemClock(double slackSeconds, double longestRunSeconds)
-    : slack(slackSeconds), longestRun(longestRunSeconds) {
+SystemClock::SystemClock(double tickSeconds, double longestRunSeconds)
+    : tick(tickSeconds), longestRun(longestRunSeconds) {
     elapsed.start();
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
@@ -67,7 +67,7 @@ void SystemClock::OnScheduleChanged() {
         return;
     const double now = Now();
     // What is posted to run at once never waits for a boundary.
-    const double wanted = slack > 0 && *due > now ? std::ceil(*due / slack) * slack : *due;
+    const double wanted = tick > 0 && *due > now ? std::ceil(*due / tick) * tick : *due;
     if (wakeUp.isActive() && armedFor <= wanted)
         return;
     const double sleep = std::clamp(wanted - now, 0.0, LongestSleepSeconds);
@@ -78,11 +78,13 @@ void SystemClock::OnScheduleChanged() {
 void SystemClock::RunDue() {
     // What is posted from here waits for the next turn, so that input and sockets are never starved.
     const double now = Now();
+    // Read after each action only where the run has a limit.
+    const bool limited = std::isfinite(longestRun);
     const double stop = now + longestRun;
     while (NextDue() && *NextDue() <= now) {
         RunNext();
         // What is still due then arms the wake-up for at once, behind what the loop has waiting.
-        if (Now() > stop)
+        if (limited && Now() > stop)
             break;
     }
     OnScheduleChanged();

@@ -55,11 +55,11 @@ private:
 // Wall time, run by Qt's event loop.
 class SystemClock final : public Clock {
 public:
-    // With `slackSeconds`, the actions are run as the first of them falls due on a boundary of that many
-    // seconds, so that those that fall near each other run in one wake-up of the loop, late by at most that.
-    // Those due together run for at most `longestRunSeconds` before the loop serves its other work, and then
-    // go on.
-    explicit SystemClock(double slackSeconds = 0,
+    // With `tickSeconds`, the actions are run as the first of them falls due on a tick, a boundary of that
+    // many seconds, so that those that fall near each other run in one wake-up of the loop, late by at most
+    // a tick. Those due together run for at most `longestRunSeconds` before the loop serves its other work,
+    // and then go on.
+    explicit SystemClock(double tickSeconds = 0,
                          double longestRunSeconds = std::numeric_limits<double>::infinity());
 
     double Now() const override;
@@ -70,7 +70,7 @@ private:
     void RunDue();
 
     QElapsedTimer elapsed;
-    double slack;
+    double tick;
     double longestRun;
     QTimer wakeUp;
     // The due time the wake-up is armed for: it stays armed while that is no later than the first due.

@@ -55,7 +55,7 @@ TEST(Clock, SystemClockWakesForWhatFallsDueBeforeOrAfterItsNextWakeUp) {
     EXPECT_THAT(order, ElementsAre(1, 2, 2, 3));
 }
 
-TEST(Clock, SystemClockWithSlackRunsWhatFallsDueNearTogetherInOneWakeUp) {
+TEST(Clock, SystemClockWithTicksRunsWhatFallsDueNearTogetherInOneWakeUp) {
     SystemClock clock(0.05);
     Trackable owner;
     QEventLoop loop;
