@@ -24,20 +24,23 @@ Clock& Clock::Current() {
 }
 
 void Clock::After(double seconds, const Trackable* owner, std::function<void()> action) {
-    const auto timer =
-        timers.emplace(Now() + std::max(0.0, seconds), Timer{owner->Token(), std::move(action)});
-    if (timer == timers.begin())
+    const std::uint64_t order = given++;
+    timers.push_back({Now() + std::max(0.0, seconds), order, owner->Token(), std::move(action)});
+    std::ranges::push_heap(timers, RunsLater);
+    if (timers.front().order == order)
         OnScheduleChanged();
 }
 
 std::optional<double> Clock::NextDue() const {
     if (timers.empty())
         return std::nullopt;
-    return timers.begin()->first;
+    return timers.front().due;
 }
 
 void Clock::RunNext() {
-    const Timer timer = std::move(timers.extract(timers.begin()).mapped());
+    std::ranges::pop_heap(timers, RunsLater);
+    const Timer timer = std::move(timers.back());
+    timers.pop_back();
     if (timer.owner.Alive())
         timer.action();
 }

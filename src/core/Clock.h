@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <map>
 #include <optional>
+#include <vector>
 
 namespace core {
 
@@ -42,13 +42,23 @@ protected:
 
 private:
     struct Timer {
+        double due;
+        // Of those due together, the one given first runs first.
+        std::uint64_t order;
         LifeToken owner;
         std::function<void()> action;
     };
+    // For a heap with the first due on top.
+    static bool RunsLater(const Timer& one, const Timer& other) {
+        return one.due != other.due ? one.due > other.due : one.order > other.order;
+    }
 
     virtual void OnScheduleChanged() {}
 
-    std::multimap<double, Timer> timers;
+    // A heap: thousands of tables keep a timer or two each, and a heap takes and gives them in one block
+    // of memory, where a tree would allocate and rebalance for each.
+    std::vector<Timer> timers;
+    std::uint64_t given = 0;
     Clock* previous;
 };
 

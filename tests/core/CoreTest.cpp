@@ -25,6 +25,25 @@ TEST(Clock, RunsActionsInTimeOrderThenInTheOrderGiven) {
     EXPECT_FALSE(clock.AdvanceUntil([] { return false; }, 3));
 }
 
+TEST(Clock, ManyActionsDueTogetherRunInTheOrderGivenAmongOthers) {
+    SteppedClock clock;
+    Trackable owner;
+    std::vector<int> order;
+    // Given out of time order, with those due together spread through the list.
+    for (int index = 0; index < 30; ++index)
+        clock.After(index % 3 == 0 ? 5.0 - index / 10.0 : 2.0, &owner,
+                    [&order, index] { order.push_back(index); });
+    clock.Advance(10);
+    std::vector<int> together, others;
+    for (int index = 0; index < 30; ++index)
+        (index % 3 == 0 ? others : together).push_back(index);
+    ASSERT_EQ(order.size(), 30u);
+    EXPECT_EQ(std::vector(order.begin(), order.begin() + 20), together);
+    // The others by their times, the latest given first.
+    std::ranges::reverse(others);
+    EXPECT_EQ(std::vector(order.begin() + 20, order.end()), others);
+}
+
 TEST(Clock, SystemClockWakesTheEventLoopAndSkipsDroppedActions) {
     SystemClock clock;
     Trackable owner;

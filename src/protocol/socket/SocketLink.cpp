@@ -81,7 +81,9 @@ thread_local std::vector<SocketLink*> SocketLink::pending;
 SocketLink::SocketLink(QWebSocket* webSocket, QTcpSocket* carrier) : socket(webSocket), carrier(carrier) {
     socket->setParent(nullptr);
     if (carrier) {
-        WatchOver(carrier->socketDescriptor());
+        descriptor = int(carrier->socketDescriptor());
+        largestFrame = socket->outgoingFrameSize();
+        WatchOver(descriptor);
         // The frames are read from the carrier here, as they are written to it: the WebSocket would parse
         // each one again in a pass of its own and hand it on through signals.
         frames.emplace(protocol::MaxFrameBytes);
@@ -126,22 +128,32 @@ SocketLink::~SocketLink() {
 void SocketLink::Send(const QByteArray& frame) {
     if (lost)
         return;
-    if (socket->state() != QAbstractSocket::ConnectedState)
+    // A server's end is connected from the start, and lost as soon as it is not.
+    if (!carrier && socket->state() != QAbstractSocket::ConnectedState)
         unsent << frame;
     else if (Backlog() > MaxBacklogBytes)
         Lose();
-    else if (carrier && quint64(frame.size()) <= socket->outgoingFrameSize()) {
+    else if (carrier && quint64(frame.size()) <= largestFrame) {
         AppendFrame(outgoing, frame);
         FlushSoon();
     } else {
         WriteOutgoing();
         socket->sendBinaryMessage(frame);
+        carrierHolds = true;
         FlushSoon();
     }
 }
 
-qint64 SocketLink::Backlog() const {
-    return (carrier ? carrier->bytesToWrite() : socket->bytesToWrite()) + outgoing.size();
+qint64 SocketLink::Backlog() {
+    if (!carrier)
+        return socket->bytesToWrite();
+    return (CarrierHolds() ? carrier->bytesToWrite() : 0) + outgoing.size();
+}
+
+bool SocketLink::CarrierHolds() {
+    if (carrierHolds && carrier->bytesToWrite() == 0)
+        carrierHolds = false;
+    return carrierHolds;
 }
 
 // Once the work in hand is done, and before the loop waits, writes what it sent in one go: a member often
@@ -170,7 +182,7 @@ void SocketLink::FlushPending() {
 void SocketLink::Flush() {
     flushing = false;
     WriteOutgoing();
-    if (!carrier || carrier->bytesToWrite() > 0)
+    if (!carrier || CarrierHolds())
         socket->flush();
 }
 
@@ -183,14 +195,16 @@ void SocketLink::WriteOutgoing() {
     // A connection that has ended or is ending takes nothing more, as the WebSocket would take nothing.
     if (carrier && carrier->state() == QAbstractSocket::ConnectedState) {
         qsizetype written = 0;
-        if (carrier->bytesToWrite() == 0) {
-            const auto sent = ::send(int(carrier->socketDescriptor()), outgoing.constData(),
-                                     std::size_t(outgoing.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (!CarrierHolds()) {
+            const auto sent = ::send(descriptor, outgoing.constData(), std::size_t(outgoing.size()),
+                                     MSG_NOSIGNAL | MSG_DONTWAIT);
             written = std::max<qsizetype>(sent, 0);
         }
         // The carrier copies what it keeps.
-        if (written < outgoing.size())
+        if (written < outgoing.size()) {
             carrier->write(outgoing.constData() + written, outgoing.size() - written);
+            carrierHolds = true;
+        }
     }
     if (outgoing.capacity() > KeptRoomBytes)
         outgoing = {};

@@ -37,11 +37,19 @@ private:
     static void FlushPending();
     void Flush();
     void WriteOutgoing();
-    qint64 Backlog() const;
+    qint64 Backlog();
+    bool CarrierHolds();
     void Lose();
 
     QWebSocket* socket;
     QPointer<QTcpSocket> carrier;
+    // The carrier's, while it is connected.
+    int descriptor = -1;
+    // The largest frame that goes to the carrier as it is; the WebSocket splits larger ones.
+    quint64 largestFrame = 0;
+    // Whether the carrier may still hold bytes to write, as it does the answer to the upgrade when it comes:
+    // most passes hand the kernel all that they send.
+    bool carrierHolds = true;
     // Whole frames for the carrier, not yet written.
     QByteArray outgoing;
     // Ends the connections to the socket's signals.
