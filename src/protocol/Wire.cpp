@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace protocol {
 namespace {
@@ -228,6 +230,151 @@ Message ReadMessage(const QCborArray& frame) {
     return message;
 }
 
+// Reads the frame of a plain message straight from its bytes, the way the encoder writes them, with no
+// reader object and no tree of values on the way: the service reads one for each move that a player makes.
+// Anything else, and whatever a message does not plainly hold (pieces of unstated length, texts beyond ASCII,
+// half-size floats, numbers beyond an int's or a qint64's range), is left to the reading of the whole value,
+// which refuses it or reads it as it always has.
+class PlainMessageReader {
+public:
+    explicit PlainMessageReader(const QByteArray& bytes)
+        : at(reinterpret_cast<const quint8*>(bytes.constData())), end(at + bytes.size()) {}
+
+    std::optional<Message> Read() {
+        quint64 count = 0, kind = 0;
+        if (!Head(ArrayMajor, count) || count < 2 || !Head(UnsignedMajor, kind) || kind != MessageKind)
+            return std::nullopt;
+        std::optional<QString> type = Text();
+        if (!type)
+            return std::nullopt;
+        Message message(std::move(*type));
+        message.Values().reserve(std::size_t(std::min<quint64>(count - 2, quint64(end - at))));
+        for (quint64 index = 2; index < count; ++index)
+            if (!Value(message))
+                return std::nullopt;
+        if (at != end)
+            return std::nullopt;
+        return message;
+    }
+
+private:
+    enum Major : quint8 {
+        UnsignedMajor,
+        NegativeMajor,
+        BytesMajor,
+        TextMajor,
+        ArrayMajor,
+        MapMajor,
+        TagMajor,
+        SimpleMajor
+    };
+    static constexpr quint8 False = 20, True = 21, Single = 26, Double = 27;
+
+    // The next head, which must be of this major type with a stated argument.
+    bool Head(Major major, quint64& argument) {
+        if (at == end || *at >> 5 != major)
+            return false;
+        return Argument(argument);
+    }
+    bool Argument(quint64& argument) {
+        const quint8 low = *at++ & 0x1f;
+        if (low < 24) {
+            argument = low;
+            return true;
+        }
+        if (low > 27)
+            return false;
+        const int size = 1 << (low - 24);
+        if (end - at < size)
+            return false;
+        argument = 0;
+        for (int byte = 0; byte < size; ++byte)
+            argument = argument << 8 | *at++;
+        return true;
+    }
+    std::optional<QString> Text() {
+        quint64 size = 0;
+        if (!Head(TextMajor, size) || size > quint64(end - at))
+            return std::nullopt;
+        const auto* const first = at;
+        at += size;
+        if (!std::all_of(first, at, [](quint8 byte) { return byte < 0x80; }))
+            return std::nullopt;
+        return QString::fromLatin1(reinterpret_cast<const char*>(first), qsizetype(size));
+    }
+    // An integer that is no further than `bound` from zero.
+    std::optional<qint64> Integer(quint64 bound) {
+        if (at == end)
+            return std::nullopt;
+        const bool negative = *at >> 5 == NegativeMajor;
+        quint64 argument = 0;
+        if (!Head(negative ? NegativeMajor : UnsignedMajor, argument) || argument >= bound)
+            return std::nullopt;
+        return negative ? -1 - qint64(argument) : qint64(argument);
+    }
+    std::optional<double> Real(quint8 low) {
+        quint64 bits = 0;
+        if (at == end || *at != quint8(SimpleMajor << 5 | low) || !Argument(bits))
+            return std::nullopt;
+        return low == Double ? std::bit_cast<double>(bits) : double(std::bit_cast<float>(quint32(bits)));
+    }
+    bool Value(Message& message) {
+        if (at == end)
+            return false;
+        const quint8 low = *at & 0x1f;
+        switch (*at >> 5) {
+        case UnsignedMajor:
+        case NegativeMajor: {
+            const auto value = Integer(quint64(std::numeric_limits<int>::max()));
+            if (value)
+                message.Add(int(*value));
+            return value.has_value();
+        }
+        case TextMajor: {
+            const auto text = Text();
+            if (text)
+                message.Add(*text);
+            return text.has_value();
+        }
+        case TagMajor: {
+            quint64 tag = 0;
+            if (!Head(TagMajor, tag))
+                return false;
+            if (tag == quint64(FloatTag)) {
+                const auto value = Real(Double);
+                if (value)
+                    message.Add(static_cast<float>(*value));
+                return value.has_value();
+            }
+            if (tag == quint64(Int64Tag)) {
+                const auto value = Integer(quint64(std::numeric_limits<qint64>::max()));
+                if (value)
+                    message.Add(*value);
+                return value.has_value();
+            }
+            return false;
+        }
+        case SimpleMajor:
+            if (low == False || low == True) {
+                ++at;
+                message.Add(low == True);
+                return true;
+            }
+            if (low == Single || low == Double) {
+                const auto value = Real(low);
+                if (value)
+                    message.Add(*value);
+                return value.has_value();
+            }
+            return false;
+        default: return false;
+        }
+    }
+
+    const quint8* at;
+    const quint8* end;
+};
+
 QCborValue Parse(const QByteArray& bytes) {
     QCborStreamReader reader(bytes);
     const QCborValue value = QCborValue::fromCbor(reader);
@@ -250,6 +397,8 @@ QByteArray EncodeObject(const DatabaseObject& object) {
 }
 
 Frame DecodeFrame(const QByteArray& bytes) {
+    if (std::optional<Message> message = PlainMessageReader(bytes).Read())
+        return std::move(*message);
     const QCborArray frame = Parse(bytes).toArray();
     switch (ReadInt(frame[0])) {
     case MessageKind: return ReadMessage(frame);

@@ -115,21 +115,60 @@ TEST(Wire, RefusesWhatIsNotAWholeSoundFrame) {
         EXPECT_THROW(DecodeFrame(bytes), MalformedMessage) << bytes.toHex().left(40).toStdString();
 }
 
-TEST(Wire, SurvivesDamagedFrames) {
-    const QByteArray sound =
-        EncodeFrame(Request{1, "save", "s", {{"a.b", DatabaseArray{1.5, "x", qint64(2)}}}});
-    core::Random random(1);
-    int refused = 0;
-    for (int round = 0; round < 5000; ++round) {
-        QByteArray bytes = sound;
-        bytes[random.Int(0, static_cast<int>(bytes.size()) - 1)] = static_cast<char>(random.Int(0, 255));
-        try {
-            DecodeFrame(bytes);
-        } catch (const MalformedMessage&) {
-            ++refused;
-        }
+TEST(Wire, ReadsAMessageInAnySoundCborAndRefusesTheRest) {
+    const auto frame = [](const QCborValue& value, QCborValue::EncodingOptions options = {}) {
+        return QCborValue(QCborArray{0, "m", value}).toCbor(options);
+    };
+    const auto tagged = [](quint64 tag, const QCborValue& value) { return QCborValue(QCborTag(tag), value); };
+    const std::vector<std::pair<QByteArray, QString>> cases{
+        {frame(std::numeric_limits<int>::min()), "m(-2147483648)"},
+        {frame(qint64(std::numeric_limits<int>::max()) + 1), ""},
+        {frame(tagged(40001, std::numeric_limits<qint64>::min())), "m(-9223372036854775808L)"},
+        {frame(tagged(40001, "x")), ""},
+        {frame(tagged(40002, 2.5)), "m(2.5f)"},
+        {frame(tagged(40002, 2.5), QCborValue::UseFloat), "m(2.5f)"},
+        {frame(1.5, QCborValue::UseFloat), "m(1.5d)"},
+        {frame(1.5, QCborValue::UseFloat16), "m(1.5d)"},
+        {frame(QString::fromUtf8("caf\u00e9")), QString::fromUtf8("m(\"caf\u00e9\")")},
+        {frame(QCborArray{1}), ""},
+        {frame(QCborValue(nullptr)), ""},
+        {frame(tagged(7, 1)), ""},
+        // A text in pieces, a list of unstated length, and one shorter than it says.
+        {QByteArray::fromHex("8300616d7f61616162ff"), R"(m("ab"))"},
+        {QByteArray::fromHex("9f00616d01ff"), "m(1)"},
+        {QByteArray::fromHex("8500616d01"), ""},
+    };
+    for (const auto& [bytes, expected] : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        if (expected.isEmpty())
+            EXPECT_THROW(DecodeFrame(bytes), MalformedMessage);
+        else
+            EXPECT_EQ(std::get<Message>(DecodeFrame(bytes)).ToString(), expected);
     }
-    EXPECT_GT(refused, 2500);
+}
+
+TEST(Wire, SurvivesDamagedFrames) {
+    const QByteArray message =
+        EncodeFrame(Message("mix", 300, qint64(-70000), 2.5f, 1e300, "seventy", false));
+    for (qsizetype size = 0; size < message.size(); ++size)
+        EXPECT_THROW(DecodeFrame(message.left(size)), MalformedMessage) << size;
+
+    core::Random random(1);
+    const QByteArray request =
+        EncodeFrame(Request{1, "save", "s", {{"a.b", DatabaseArray{1.5, "x", qint64(2)}}}});
+    for (const auto& [sound, leastRefused] : {std::pair{request, 2500}, std::pair{message, 1500}}) {
+        int refused = 0;
+        for (int round = 0; round < 5000; ++round) {
+            QByteArray bytes = sound;
+            bytes[random.Int(0, static_cast<int>(bytes.size()) - 1)] = static_cast<char>(random.Int(0, 255));
+            try {
+                DecodeFrame(bytes);
+            } catch (const MalformedMessage&) {
+                ++refused;
+            }
+        }
+        EXPECT_GT(refused, leastRefused);
+    }
 }
 
 } // namespace
