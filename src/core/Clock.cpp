@@ -31,7 +31,12 @@ void Clock::After(double seconds, const Trackable* owner, std::function<void()> 
         OnScheduleChanged();
 }
 
-std::optional<double> Clock::NextDue() const {
+std::optional<double> Clock::NextDue() {
+    // An action whose owner has gone goes as it comes to the top, so that nothing waits or wakes for it.
+    while (!timers.empty() && !timers.front().owner.Alive()) {
+        std::ranges::pop_heap(timers, RunsLater);
+        timers.pop_back();
+    }
     if (timers.empty())
         return std::nullopt;
     return timers.front().due;

@@ -37,7 +37,8 @@ public:
     void Post(const Trackable* owner, std::function<void()> action) { After(0, owner, std::move(action)); }
 
 protected:
-    std::optional<double> NextDue() const;
+    // Drops the actions at the top whose owners have gone.
+    std::optional<double> NextDue();
     void RunNext();
 
 private:
