@@ -2,6 +2,7 @@
 #include "core/Signal.h"
 #include "support/Printers.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
 
 using namespace core;
@@ -72,6 +73,22 @@ TEST(Clock, SystemClockWakesForWhatFallsDueBeforeOrAfterItsNextWakeUp) {
     clock.After(0.02, &owner, [&] { order.push_back(2); });
     EXPECT_EQ(loop.exec(), 0);
     EXPECT_THAT(order, ElementsAre(1, 2, 2, 3));
+}
+
+TEST(Clock, SystemClockSleepsThroughAnActionWhoseOwnerHasGone) {
+    SystemClock clock;
+    Trackable owner;
+    auto gone = std::make_unique<Trackable>();
+    QEventLoop loop;
+    std::vector<double> wakes;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &loop,
+                     [&] { wakes.push_back(clock.Now()); });
+    clock.After(0.02, &owner, [] {});
+    clock.After(0.06, gone.get(), [] { FAIL(); });
+    clock.After(0.15, &owner, [&] { loop.exit(0); });
+    gone.reset();
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_TRUE(std::ranges::none_of(wakes, [](double at) { return at > 0.04 && at < 0.12; }));
 }
 
 TEST(Clock, SystemClockWithTicksRunsWhatFallsDueNearTogetherInOneWakeUp) {
