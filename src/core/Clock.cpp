@@ -1,8 +1,11 @@
 #include "core/Clock.h"
 
+#include <QAbstractEventDispatcher>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace core {
@@ -56,6 +59,12 @@ SystemClock::SystemClock(double tickSeconds, double longestRunSeconds)
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
     wakeUp.callOnTimeout([this] { RunDue(); });
+    // The loop is awake anyway: what is due by the time it would wait again runs then, with no wake-up of
+    // its own, after what woke the loop has been answered.
+    if (tick > 0)
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance())
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &wakeUp,
+                             [this] { RunDueOnWaking(); });
 }
 
 double SystemClock::Now() const {
@@ -67,16 +76,26 @@ QDateTime SystemClock::UtcNow() const {
 }
 
 void SystemClock::OnScheduleChanged() {
+    Arm(false);
+}
+
+void SystemClock::Arm(bool mayPutOff) {
     // Restarting the timer costs more than an early wake-up that finds nothing due, so it is moved only
-    // when something falls due before the time it is already set for.
+    // when something falls due before the time it is already set for, or when what it was set for has
+    // run while the loop was awake for something else.
     constexpr double LongestSleepSeconds = 3600;
     const auto due = NextDue();
-    if (!due)
+    if (!due) {
+        if (mayPutOff)
+            wakeUp.stop();
         return;
+    }
     const double now = Now();
     // What is posted to run at once never waits for a boundary.
     const double wanted = tick > 0 && *due > now ? std::ceil(*due / tick) * tick : *due;
-    if (wakeUp.isActive() && armedFor <= wanted)
+    // Within a microsecond: set for the same tick.
+    constexpr double SameTimeSeconds = 1e-6;
+    if (wakeUp.isActive() && armedFor <= wanted && !(mayPutOff && armedFor < wanted - SameTimeSeconds))
         return;
     const double sleep = std::clamp(wanted - now, 0.0, LongestSleepSeconds);
     wakeUp.start(static_cast<int>(std::ceil(sleep * 1000)));
@@ -96,6 +115,19 @@ void SystemClock::RunDue() {
             break;
     }
     OnScheduleChanged();
+}
+
+void SystemClock::RunDueOnWaking() {
+    // Not when the wake-up is about to fire anyway.
+    if (!wakeUp.isActive())
+        return;
+    const double now = Now();
+    if (now >= armedFor)
+        return;
+    if (const auto due = NextDue(); due && *due <= now)
+        RunDue();
+    // What the wake-up was set for has run, or has gone with its owner.
+    Arm(true);
 }
 
 SteppedClock::SteppedClock(QDateTime start) : start(std::move(start)) {}

@@ -68,8 +68,9 @@ class SystemClock final : public Clock {
 public:
     // With `tickSeconds`, the actions are run as the first of them falls due on a tick, a boundary of that
     // many seconds, so that those that fall near each other run in one wake-up of the loop, late by at most
-    // a tick. Those due together run for at most `longestRunSeconds` before the loop serves its other work,
-    // and then go on.
+    // a tick. An action that is already due when the loop wakes for something else runs then, without
+    // waiting for its tick. Those due together run for at most `longestRunSeconds` before the loop serves
+    // its other work, and then go on.
     explicit SystemClock(double tickSeconds = 0,
                          double longestRunSeconds = std::numeric_limits<double>::infinity());
 
@@ -79,6 +80,9 @@ public:
 private:
     void OnScheduleChanged() override;
     void RunDue();
+    void RunDueOnWaking();
+    // Sets the wake-up for the first action due, or for at once; `mayPutOff` also lets it move later.
+    void Arm(bool mayPutOff);
 
     QElapsedTimer elapsed;
     double tick;

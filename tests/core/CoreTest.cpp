@@ -115,6 +115,24 @@ TEST(Clock, SystemClockWithTicksRunsWhatFallsDueNearTogetherInOneWakeUp) {
     EXPECT_LT(posted - ran[0], 0.025);
 }
 
+TEST(Clock, SystemClockWithTicksRunsWhatIsDueWhenTheLoopWakesForSomethingElse) {
+    SystemClock clock(0.5);
+    Trackable owner;
+    QEventLoop loop;
+    double ran = 0;
+    clock.After(5, &owner, [&] { loop.exit(1); });
+    clock.After(0.01, &owner, [&] {
+        ran = clock.Now();
+        loop.exit(0);
+    });
+    // Before the action is due, and after.
+    QTimer::singleShot(2, [] {});
+    QTimer::singleShot(40, [] {});
+    EXPECT_EQ(loop.exec(), 0);
+    EXPECT_GE(ran, 0.01);
+    EXPECT_LT(ran, 0.2);
+}
+
 TEST(Clock, SystemClockGivesWayToTheLoopOnceItHasRunLongEnough) {
     SystemClock clock(0, 0.001);
     Trackable owner;
