@@ -24,6 +24,23 @@ constexpr auto DateTimeTag = QCborTag(40003);
 
 enum Kind { MessageKind, RequestKind, ReplyKind, RefusalKind };
 
+// CBOR's major types, the top three bits of an item's first byte, and the simple values among its low bits.
+enum Major : quint8 {
+    UnsignedMajor,
+    NegativeMajor,
+    BytesMajor,
+    TextMajor,
+    ArrayMajor,
+    MapMajor,
+    TagMajor,
+    SimpleMajor
+};
+constexpr quint8 FalseSimple = 20, TrueSimple = 21, SingleSimple = 26, DoubleSimple = 27;
+
+constexpr char FirstByte(Major major, quint8 low) {
+    return char(major << 5 | low);
+}
+
 void Require(bool condition, const char* what) {
     if (!condition)
         throw MalformedMessage(QString("unreadable %1").arg(what));
@@ -39,10 +56,10 @@ public:
     void operator()(float value) { Tagged(FloatTag, static_cast<double>(value)); }
     void operator()(double value) {
         char* at = Room(9);
-        *at = char(0xfb);
+        *at = FirstByte(SimpleMajor, DoubleSimple);
         Big(at + 1, std::bit_cast<quint64>(value), 8);
     }
-    void operator()(bool value) { *Room(1) = char(value ? 0xf5 : 0xf4); }
+    void operator()(bool value) { *Room(1) = FirstByte(SimpleMajor, value ? TrueSimple : FalseSimple); }
     void operator()(const QString& value) {
         // Most texts are plain ASCII, whose UTF-8 is one byte a character: those are copied as they are.
         const QChar* text = value.constData();
@@ -89,15 +106,6 @@ public:
     }
 
 private:
-    enum Major : quint8 {
-        UnsignedMajor = 0,
-        NegativeMajor = 1,
-        TextMajor = 3,
-        ArrayMajor = 4,
-        MapMajor = 5,
-        TagMajor = 6
-    };
-
     static constexpr qsizetype FirstRoom = 128;
 
     // Where the next `size` bytes go.
@@ -115,7 +123,7 @@ private:
     void Head(Major major, quint64 argument) {
         const auto first = [&](int low, int size) {
             char* at = Room(1 + size);
-            *at = char((major << 5) | low);
+            *at = FirstByte(major, quint8(low));
             Big(at + 1, argument, size);
         };
         if (argument < 24)
@@ -258,18 +266,6 @@ public:
     }
 
 private:
-    enum Major : quint8 {
-        UnsignedMajor,
-        NegativeMajor,
-        BytesMajor,
-        TextMajor,
-        ArrayMajor,
-        MapMajor,
-        TagMajor,
-        SimpleMajor
-    };
-    static constexpr quint8 False = 20, True = 21, Single = 26, Double = 27;
-
     // The next head, which must be of this major type with a stated argument.
     bool Head(Major major, quint64& argument) {
         if (at == end || *at >> 5 != major)
@@ -314,9 +310,10 @@ private:
     }
     std::optional<double> Real(quint8 low) {
         quint64 bits = 0;
-        if (at == end || *at != quint8(SimpleMajor << 5 | low) || !Argument(bits))
+        if (at == end || *at != quint8(FirstByte(SimpleMajor, low)) || !Argument(bits))
             return std::nullopt;
-        return low == Double ? std::bit_cast<double>(bits) : double(std::bit_cast<float>(quint32(bits)));
+        return low == DoubleSimple ? std::bit_cast<double>(bits)
+                                   : double(std::bit_cast<float>(quint32(bits)));
     }
     bool Value(Message& message) {
         if (at == end)
@@ -341,7 +338,7 @@ private:
             if (!Head(TagMajor, tag))
                 return false;
             if (tag == quint64(FloatTag)) {
-                const auto value = Real(Double);
+                const auto value = Real(DoubleSimple);
                 if (value)
                     message.Add(static_cast<float>(*value));
                 return value.has_value();
@@ -355,12 +352,12 @@ private:
             return false;
         }
         case SimpleMajor:
-            if (low == False || low == True) {
+            if (low == FalseSimple || low == TrueSimple) {
                 ++at;
-                message.Add(low == True);
+                message.Add(low == TrueSimple);
                 return true;
             }
-            if (low == Single || low == Double) {
+            if (low == SingleSimple || low == DoubleSimple) {
                 const auto value = Real(low);
                 if (value)
                     message.Add(*value);
