@@ -102,19 +102,19 @@ void SystemClock::Arm(bool mayPutOff) {
     armedFor = now + sleep;
 }
 
-void SystemClock::RunDue() {
+void SystemClock::RunDue(bool mayPutOff) {
     // What is posted from here waits for the next turn, so that input and sockets are never starved.
     const double now = Now();
     // Read after each action only where the run has a limit.
     const bool limited = std::isfinite(longestRun);
     const double stop = now + longestRun;
-    while (NextDue() && *NextDue() <= now) {
+    for (auto due = NextDue(); due && *due <= now; due = NextDue()) {
         RunNext();
         // What is still due then arms the wake-up for at once, behind what the loop has waiting.
         if (limited && Now() > stop)
             break;
     }
-    OnScheduleChanged();
+    Arm(mayPutOff);
 }
 
 void SystemClock::RunDueOnWaking() {
@@ -124,10 +124,11 @@ void SystemClock::RunDueOnWaking() {
     const double now = Now();
     if (now >= armedFor)
         return;
-    if (const auto due = NextDue(); due && *due <= now)
-        RunDue();
     // What the wake-up was set for has run, or has gone with its owner.
-    Arm(true);
+    if (const auto due = NextDue(); due && *due <= now)
+        RunDue(true);
+    else
+        Arm(true);
 }
 
 SteppedClock::SteppedClock(QDateTime start) : start(std::move(start)) {}

@@ -79,7 +79,8 @@ public:
 
 private:
     void OnScheduleChanged() override;
-    void RunDue();
+    // Runs what is due, then sets the wake-up as `Arm` does.
+    void RunDue(bool mayPutOff = false);
     void RunDueOnWaking();
     // Sets the wake-up for the first action due, or for at once; `mayPutOff` also lets it move later.
     void Arm(bool mayPutOff);
