@@ -24,8 +24,9 @@ TableStyle BDaduStyle() {
 
 BDaduRoom::BDaduRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BDaduStyle()) {
     // Whoever has no place to bet from, since every one is taken, is refused.
-    OnPlaced(
+    OnPlacedAction(
         wire::PlaceBet, [this](Seat& place, const Fields& message) { Bet(place, message); },
+        [this](Seat& place, const Fields&) { SendTo(place, Build<wire::Bet>(false)); },
         [](Member& member, const Fields&) { member.Send(Build<wire::Bet>(false)); });
     On(wire::Buy, [this](Member& member, const Fields& message) {
         const auto free =

@@ -30,8 +30,9 @@ TableStyle BaccaratStyle() {
 
 BaccaratRoom::BaccaratRoom(RoomSetup setup) : PlacesRoom(std::move(setup), BaccaratStyle()) {
     houseBank = terms.buyMax * HouseBuyIns;
-    OnPlaced(
+    OnPlacedAction(
         wire::PlaceBet, [this](Seat& place, const Fields& message) { Bet(place, message); },
+        [this](Seat& place, const Fields& message) { RefuseBet(place, message); },
         [this](Member& member, const Fields& message) { RefuseBet(member, message); });
     OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
     On(wire::Buy,

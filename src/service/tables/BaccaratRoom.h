@@ -36,6 +36,7 @@ private:
     void Proceed() override;
     void Bet(Seat& place, const protocol::Fields& message);
     // For a member who has no place to bet from, since every one is taken.
+    void RefuseBet(const Seat& place, const protocol::Fields& message);
     void RefuseBet(Member& member, const protocol::Fields& message);
     double Announce(Seat& place, const Action& action, Chips paid) override;
     void Open();

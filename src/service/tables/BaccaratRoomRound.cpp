@@ -66,13 +66,18 @@ void BaccaratRoom::Proceed() {
 void BaccaratRoom::Bet(Seat& place, const protocol::Fields& message) {
     const int area = message.Int("area", 1, rules::baccaratAreaCount);
     const double amount = message.Double("stake");
-    const std::size_t before = round ? round->Bets().size() : 0;
-    if (round && IsWindowOpen() && IsWholeChips(amount) && !context.accounts.IsAdmin(place.connectId))
+    const std::size_t before = round->Bets().size();
+    if (IsWholeChips(amount) && !context.accounts.IsAdmin(place.connectId))
         Submit(place, {BaccaratArea(area), Chips(amount)});
-    if (!round || round->Bets().size() == before)
-        SendTo(place, Build<wire::Bet>("accepted"_f = false, "id"_f = place.id, "conId"_f = place.connectId,
-                                       "place"_f = place.number, "area"_f = area, "stake"_f = amount,
-                                       "chips here"_f = double(StackOf(place))));
+    if (round->Bets().size() == before)
+        RefuseBet(place, message);
+}
+
+void BaccaratRoom::RefuseBet(const Seat& place, const protocol::Fields& message) {
+    SendTo(place, Build<wire::Bet>(
+                      "accepted"_f = false, "id"_f = place.id, "conId"_f = place.connectId,
+                      "place"_f = place.number, "area"_f = message.Int("area", 1, rules::baccaratAreaCount),
+                      "stake"_f = message.Double("stake"), "chips here"_f = double(StackOf(place))));
 }
 
 void BaccaratRoom::RefuseBet(Member& member, const protocol::Fields& message) {

@@ -74,8 +74,10 @@ BankerRoom::BankerRoom(RoomSetup setup, BankerGame game)
     if (game == BankerGame::BCeme)
         OnSeated(wire::SlowReveal,
                  [this](Seat& seat, const Fields& message) { SetPirit(seat, message.Bool("on")); });
-    OnSeated(wire::PlaceBet, [this](Seat& seat, const Fields& message) { Bet(seat, message.Int("choice")); });
-    OnSeated(game == BankerGame::BQiu ? wire::ReadyQiu : wire::ReadyCeme,
+    OnAction(
+        wire::PlaceBet, [this](Seat& seat, const Fields& message) { Bet(seat, message.Int("choice")); },
+        [this](Seat& seat, const Fields&) { RefuseBet(seat); });
+    OnAction(game == BankerGame::BQiu ? wire::ReadyQiu : wire::ReadyCeme,
              [this](Seat& seat, const Fields& message) { Ready(seat, message); });
 }
 

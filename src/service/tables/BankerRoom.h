@@ -69,6 +69,7 @@ private:
     void Proceed() override;
     void AskSeats(double delay, double seconds);
     void Bet(Seat& seat, int choice);
+    void RefuseBet(const Seat& seat);
     void Ready(Seat& seat, const protocol::Fields& message);
     double Announce(Seat& seat, const Action& action, Chips paid) override;
     void DealLast();

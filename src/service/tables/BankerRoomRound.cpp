@@ -67,9 +67,13 @@ void BankerRoom::Bet(Seat& seat, int choice) {
     const auto legal = round->LegalActions(seat.number);
     const bool offered = std::ranges::any_of(
         legal, [&](const Action& action) { return action.kind == Action::Bet && action.choice == choice; });
-    if (!IsAwaited(seat) || !offered)
-        return SendTo(seat, Build<wire::Bet>(false, "stack"_f = double(StackOf(seat))));
+    if (!offered)
+        return RefuseBet(seat);
     Submit(seat, {Action::Bet, choice});
+}
+
+void BankerRoom::RefuseBet(const Seat& seat) {
+    SendTo(seat, Build<wire::Bet>(false, "stack"_f = double(StackOf(seat))));
 }
 
 // Bandar QiuQiu's split must be the seat's own four tiles; until it is, the time runs and then the best split

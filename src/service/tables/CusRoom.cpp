@@ -25,7 +25,7 @@ TableStyle CusStyle() {
 } // namespace
 
 CusRoom::CusRoom(RoomSetup setup) : GameRoom(std::move(setup), CusStyle()) {
-    OnSeated(wire::Play, [this](Seat& seat, const Fields& message) { Play(seat, message); });
+    OnAction(wire::Play, [this](Seat& seat, const Fields& message) { Play(seat, message); });
     OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
     On(wire::KeepPlaying, [this](Member& member, const Fields&) { Resume(member); });
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });

@@ -10,6 +10,36 @@
 
 namespace service {
 
+// The running round of a room, or its last one. Unlike a bare optional it cannot be read before the room's
+// first round: that throws, and closes the one room (whose stakes go home) instead of reading what is not
+// there and stopping the service with every table in it.
+template <class R>
+class LastRound {
+public:
+    explicit operator bool() const { return round.has_value(); }
+    R* operator->() { return &Get(); }
+    const R* operator->() const { return &Get(); }
+    R& operator*() { return Get(); }
+    const R& operator*() const { return Get(); }
+    // Whether a round has begun and has not finished.
+    bool Running() const { return round && !round->Finished(); }
+
+    template <class... Args>
+    R& emplace(Args&&... args) {
+        return round.emplace(std::forward<Args>(args)...);
+    }
+
+private:
+    R& Get() { return const_cast<R&>(std::as_const(*this).Get()); }
+    const R& Get() const {
+        if (!round)
+            throw std::logic_error("a table read its round before its first");
+        return *round;
+    }
+
+    std::optional<R> round;
+};
+
 template <Round R>
 class GameRoom : public TableRoom {
 protected:
@@ -72,6 +102,19 @@ protected:
     bool IsAwaited(const Seat& seat) const { return turns.contains(seat.number); }
     bool IsWindowOpen() const { return window.has_value(); }
 
+    // The handler of a seat's action in the round. It runs only while the round awaits that seat, or, at an
+    // open betting window, a guest who may still enter it: so no message, whatever it is and whenever it
+    // comes (before the table's first round, between rounds, as one ends), reaches a round that is not
+    // running. Where the table expects an answer, `refuse` gives it to the rest.
+    void OnAction(const protocol::MessageSpec& spec, SeatHandler act, SeatHandler refuse = {}) {
+        OnSeated(spec, InTurn(std::move(act), std::move(refuse)));
+    }
+    // The same for a table where guests bet, with the answer to a member who has no place.
+    void OnPlacedAction(const protocol::MessageSpec& spec, SeatHandler act, SeatHandler refuse,
+                        MemberHandler unplaced) {
+        OnPlaced(spec, InTurn(std::move(act), std::move(refuse)), std::move(unplaced));
+    }
+
     // Does nothing out of turn, or for an action that the rules do not allow.
     void Submit(Seat& seat, const Action& action) {
         if (seat.guest && !seat.inRound && !EnterGuest(seat))
@@ -97,10 +140,24 @@ protected:
     }
 
     // The running round, or the last one.
-    std::optional<R> round;
+    LastRound<R> round;
 
 private:
     static constexpr double LeavePauseSeconds = 0.8;
+
+    bool MayAct(const Seat& seat) const {
+        return round.Running() && (IsAwaited(seat) || (window && seat.guest && !seat.inRound));
+    }
+
+    SeatHandler InTurn(SeatHandler act, SeatHandler refuse) {
+        return [this, act = std::move(act), refuse = std::move(refuse)](Seat& seat,
+                                                                        const protocol::Fields& message) {
+            if (MayAct(seat))
+                act(seat, message);
+            else if (refuse)
+                refuse(seat, message);
+        };
+    }
 
     void ActFor(int number) {
         if (Seat* seat = PlayerAt(number))

@@ -25,7 +25,7 @@ TableStyle GapleStyle() {
 } // namespace
 
 GapleRoom::GapleRoom(RoomSetup setup) : GameRoom(std::move(setup), GapleStyle()) {
-    OnSeated(wire::Lay, [this](Seat& seat, const Fields& message) { Lay(seat, message); });
+    OnAction(wire::Lay, [this](Seat& seat, const Fields& message) { Lay(seat, message); });
     OnSeated(protocol::common::Stand, [this](Seat& seat, const Fields&) { Stand(seat); });
     On(wire::KeepPlaying, [this](Member& member, const Fields&) { Resume(member); });
 }

@@ -27,7 +27,7 @@ TableStyle HighLowStyle() {
 } // namespace
 
 HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowStyle()) {
-    OnSeated(wire::Choose, [this](Seat& seat, const Fields& message) { Choose(seat, message); });
+    OnAction(wire::Choose, [this](Seat& seat, const Fields& message) { Choose(seat, message); });
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
     On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });
 }

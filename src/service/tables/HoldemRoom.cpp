@@ -25,7 +25,7 @@ TableStyle HoldemStyle() {
 
 HoldemRoom::HoldemRoom(RoomSetup setup)
     : GameRoom(std::move(setup), HoldemStyle()), dealerPicture(context.random.Int(1, DealerPictures)) {
-    OnSeated(wire::Bet, [this](Seat& seat, const Fields& message) { Bet(seat, message); });
+    OnAction(wire::Bet, [this](Seat& seat, const Fields& message) { Bet(seat, message); });
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
 }
 

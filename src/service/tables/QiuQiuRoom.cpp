@@ -46,10 +46,10 @@ QiuQiuRoom::QiuQiuRoom(RoomSetup setup)
                                                                                {&wire::AllIn, Action::AllIn},
                                                                                {&wire::Fold, Action::Fold}};
     for (const auto& [spec, kind] : plainBets)
-        OnSeated(*spec, [this, kind](Seat& seat, const Fields&) { Submit(seat, {kind}); });
-    OnSeated(wire::Raise,
+        OnAction(*spec, [this, kind](Seat& seat, const Fields&) { Submit(seat, {kind}); });
+    OnAction(wire::Raise,
              [this](Seat& seat, const Fields& message) { Raise(seat, message.Double("raise")); });
-    OnSeated(wire::Arrange, [this](Seat& seat, const Fields& message) {
+    OnAction(wire::Arrange, [this](Seat& seat, const Fields& message) {
         Action arrange{.kind = Action::Arrange};
         std::ranges::copy(message.Ints("tile"), arrange.tiles.begin());
         Submit(seat, arrange);

@@ -27,12 +27,11 @@ constexpr int TileState = 0;
 } // namespace
 
 // The panel's slider reaches from below the smallest raise up to the whole stack, whatever there is to call.
+// The amount is whole chips, as at every table.
 void QiuQiuRoom::Raise(Seat& seat, double amount) {
-    if (!IsAwaited(seat))
-        return;
     const BetOptions options = round->OptionsOf(seat.number);
     const Chips stack = StackOf(seat);
-    if (!options.canRaise || !(amount >= 0 && amount <= double(stack)))
+    if (!options.canRaise || !IsWholeChips(amount) || amount > double(stack))
         return;
     const Chips raise = std::max(Chips(amount), options.minRaise);
     Submit(seat, {options.toCall + raise < stack ? Action::Raise : Action::AllIn, raise});

@@ -95,7 +95,7 @@ Room::Room(service::RoomSetup setup)
                                   .fewestPlayers = 1,
                                   .experience = &wire::Experience,
                                   .points = &wire::Points}) {
-    OnSeated(wire::Pick, [this](Seat& seat, const Fields& message) {
+    OnAction(wire::Pick, [this](Seat& seat, const Fields& message) {
         Submit(seat, message.Bool("higher") ? Action::Higher : Action::Lower);
     });
 }

@@ -250,7 +250,7 @@ BankRoom::BankRoom(RoomSetup setup)
         seat.asksForBank = message.Bool("asks");
         SendTo(seat, Build(BankAsked, seat.asksForBank));
     });
-    OnSeated(Stake, [this](Seat& seat, const Fields& message) {
+    OnAction(Stake, [this](Seat& seat, const Fields& message) {
         Submit(seat, message.Int("units", 1, BankRound::MaxUnits));
     });
 }
@@ -283,12 +283,12 @@ DiceRoom::DiceRoom(RoomSetup setup)
                                    .guestPlaces = {8, 12},
                                    .experience = &Experience,
                                    .points = &Points}) {
-    OnPlaced(
+    OnPlacedAction(
         DiceStake,
         [this](Seat& place, const Fields& message) {
             Submit(place, {message.Int("face", 0, 6), message.Int("units", 0, 2)});
         },
-        [](Member& member, const Fields&) { member.Send(Build(NoPlace)); });
+        {}, [](Member& member, const Fields&) { member.Send(Build(NoPlace)); });
 }
 
 void DiceRoom::StartRound() {
@@ -316,7 +316,7 @@ GuessRoom::GuessRoom(RoomSetup setup)
                                    .fewestPlayers = 1,
                                    .experience = &Experience,
                                    .points = &Points}) {
-    OnSeated(Pick, [this](Seat& seat, const Fields& message) {
+    OnAction(Pick, [this](Seat& seat, const Fields& message) {
         Submit(seat, GuessRound::Action(message.Int("higher", 0, 1)));
     });
 }
