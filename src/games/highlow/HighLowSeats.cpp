@@ -46,11 +46,12 @@ void HighLowController::AddSeatHandlers() {
                                .left = &wire::Left,
                                .toppedUp = &wire::Rebought,
                                .cashedOut = &wire::CashedOut});
-    room->On(wire::RebuyOffer, [](const Message& m) {
+    // Left unanswered, the offer stands the player up as the stand button does.
+    room->On(wire::RebuyOffer, [this](const Message& m) {
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom,
                                                  Fields(wire::RebuyOffer, m).Int("seconds", 1, 3600) - 1,
-                                                 [] { PIO::Send<protocol::common::Stand>(); });
+                                                 Guard([this] { StandCallback(false); }), true);
     });
 }
 

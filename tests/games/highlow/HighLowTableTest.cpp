@@ -2,7 +2,9 @@
 
 #include "app/model/Levels.h"
 #include "games/highlow/HighLowScript.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
+#include "table/popups/PopupRebuy.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -267,4 +269,20 @@ TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
         }
         Wheel().HideBet(false, true);
     }
+}
+
+// An offer to buy again that runs out unanswered stands the player up, as the stand button would.
+TEST_F(HighLowTable, ARebuyOfferLeftUnansweredStandsThePlayerUp) {
+    Open();
+    State({});
+    Sit(ownSit);
+    Sent();
+    Tell(protocol::Build<wire::RebuyOffer>("seconds"_f = 5));
+    EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
+    Advance(5);
+    EXPECT_FALSE(PopupManager::IsShowing<PopupRebuy>());
+    std::vector<QString> types;
+    for (const protocol::Message& sent : Sent())
+        types.push_back(sent.Type());
+    EXPECT_THAT(types, testing::Contains(protocol::common::Stand.Type()));
 }
