@@ -32,9 +32,11 @@ QString Text(const char* key) {
 } // namespace
 
 BaccaratController::BaccaratController(Node& node)
-    : TableController(
-          node,
-          {.scene = EnumScene::SceneBaccarat, .chips = 100, .winPanels = 8, .logsUnknownTypes = false}) {}
+    : TableController(node, {.scene = EnumScene::SceneBaccarat,
+                             .chips = 100,
+                             .winPanels = 7,
+                             .vipCards = 10,
+                             .logsUnknownTypes = false}) {}
 
 void BaccaratController::BuildTable() {
     tiles->deck->InitCards();

@@ -16,7 +16,7 @@ using namespace banker;
 BankerController::BankerController(Node& node, Game game)
     : TableController(node, {.scene = game == Game::BQiu ? EnumScene::SceneBQiu : EnumScene::SceneBCeme,
                              .chips = 120,
-                             .winPanels = 8}),
+                             .winPanels = game == Game::BQiu ? 7 : 8}),
       game(game) {}
 
 void BankerController::BuildTable() {

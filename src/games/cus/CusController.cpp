@@ -7,7 +7,7 @@
 namespace games::cus {
 
 CusController::CusController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneCus, .chips = 100, .winPanels = 4}) {}
+    : TableController(node, {.scene = EnumScene::SceneCus, .chips = 100, .winPanels = 5}) {}
 
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);

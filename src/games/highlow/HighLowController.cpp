@@ -25,7 +25,8 @@ QString Text(const QString& key) {
 } // namespace
 
 HighLowController::HighLowController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneHighLow, .chips = 120, .winPanels = 8}) {}
+    : TableController(node,
+                      {.scene = EnumScene::SceneHighLow, .chips = 120, .winPanels = 8, .vipCards = 10}) {}
 
 void HighLowController::BuildTable() {
     room->Declare(protocol::highlow::All);
