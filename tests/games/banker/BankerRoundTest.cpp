@@ -101,6 +101,39 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
     }
 }
 
+// The opened hands sweep to the pick pile with a sound of their own as the next round gathers the tiles; a
+// gathering with nothing opened is silent.
+TEST_F(BankerRound, OpenedHandsSweepOffWithASound) {
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        Open(game, {1, 2});
+        const auto sweeps = [this] { return std::exchange(sound.played, {}).count("whoosin"); };
+        const auto gather = [this] {
+            Tell(protocol::Build<wire::NewRound>("new round"_f = true), 0.1);
+            ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        };
+        gather();
+        EXPECT_EQ(sweeps(), 0) << "the first gathering";
+
+        std::vector<banker::DealtHand> dealt;
+        std::vector<OpenHand> opened;
+        for (const int sit : {1, 2}) {
+            dealt.push_back({.sit = sit, .faces = {rules::hiddenTile, rules::hiddenTile}});
+            opened.push_back({.sit = sit, .faces = {2 * sit, 2 * sit + 1}, .pair0 = sit, .pair1 = sit});
+        }
+        Run(Game().tiles->DrawCoroutine(dealt, 0));
+        ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        EXPECT_EQ(sweeps(), 0) << "a deal that leaves the hands in their rows";
+        Run(Game().tiles->OpenCoroutine(opened, 0, {}));
+        ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        ASSERT_FALSE(Game().layout->Rows(1).posOpen->Empty());
+        sweeps();
+        gather();
+        EXPECT_EQ(sweeps(), 1) << "after an opening";
+        gather();
+        EXPECT_EQ(sweeps(), 0) << "once the opened rows are bare";
+    }
+}
+
 // Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second
 // after the one before, and the bank settles once the last is paid.
 TEST_F(BankerRound, WinnersArePaidASecondApart) {
