@@ -162,6 +162,38 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
     EXPECT_EQ(ChipsShown(1), Chips(opening.bankerAfter));
 }
 
+// A winner's stack goes home chip by chip, each counted in on the seat, and the win shows there as the last
+// chip lands, not as the first sets off.
+TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        Open(game, {1, 2});
+        Stake(2, 4000);
+        Advance(3);
+        const OpenHand hand = Winner(2, 4000, 6000);
+        const QString staked = Seat(2).ValueText();
+        Run(Game().money->PlayerWin({.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .paid = 6000},
+                                    {hand}));
+        sound.played.clear();
+        constexpr double Step = 0.02;
+        // The seat's counter ticks as each chip lands.
+        double shown = -1, firstLanded = -1, lastLanded = -1;
+        for (double time = Step; time < 12; time += Step) {
+            const qsizetype landed = sound.played.count("chip");
+            Advance(Step);
+            if (sound.played.count("chip") > landed) {
+                lastLanded = time;
+                if (firstLanded < 0)
+                    firstLanded = time;
+            }
+            if (shown < 0 && Seat(2).ValueText() != staked)
+                shown = time;
+        }
+        ASSERT_LT(firstLanded, lastLanded) << "no stack came home";
+        EXPECT_DOUBLE_EQ(shown, lastLanded) << "the first chip home landed at " << firstLanded << " s";
+        EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(hand.winValue, true));
+    }
+}
+
 // The losers' chips fly to the banker's seat, which counts them in on a win panel as they land.
 TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     Open();
