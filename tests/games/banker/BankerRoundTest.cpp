@@ -114,11 +114,14 @@ TEST_F(BankerRound, OpenedHandsSweepOffWithASound) {
         gather();
         EXPECT_EQ(sweeps(), 0) << "the first gathering";
 
+        const std::size_t size = game == banker::Game::BQiu ? 4 : 2;
         std::vector<banker::DealtHand> dealt;
         std::vector<OpenHand> opened;
         for (const int sit : {1, 2}) {
-            dealt.push_back({.sit = sit, .faces = {rules::hiddenTile, rules::hiddenTile}});
-            opened.push_back({.sit = sit, .faces = {2 * sit, 2 * sit + 1}, .pair0 = sit, .pair1 = sit});
+            dealt.push_back({.sit = sit, .faces = std::vector(size, rules::hiddenTile)});
+            std::vector<int> faces(size);
+            std::iota(faces.begin(), faces.end(), int(size) * sit);
+            opened.push_back({.sit = sit, .faces = faces, .pair0 = sit, .pair1 = sit});
         }
         Run(Game().tiles->DrawCoroutine(dealt, 0));
         ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
