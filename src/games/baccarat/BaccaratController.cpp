@@ -18,6 +18,9 @@ constexpr double BubbleSeconds = 2;
 constexpr int FirstSeat = 1;
 constexpr int LastSeat = 7;
 constexpr double DealerSignSeconds = 2;
+// One whole turn on the way, and a swell to this size and back.
+constexpr double DealerSignTurn = 360;
+constexpr double DealerSignSwell = 1.2;
 // How far from a seat towards the middle of the felt its dealer sign sits.
 constexpr double DealerSignInset = 0.3;
 
@@ -101,6 +104,7 @@ void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
                             ? posDealerSign->Position()
                             : Lerp(seats->Place(sitNo).Position(), tableCenter->Position(), DealerSignInset);
     // A move cut short by this one leaves the sign upright and at its size.
+    dealerSignMove.Kill();
     dealerSign->KillTweens();
     dealerSign->SetScale(1);
     dealerSign->SetLocalEuler({});
@@ -109,12 +113,22 @@ void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
         dealerSign->SetPosition(target);
         return;
     }
-    Audio::PlayOneShot(EnumSound::whoos2);
-    Animate(dealerSign).Move(target, DealerSignSeconds).SetEase(Ease::InOutQuad);
-    Animate(dealerSign).Rotate(Vec(0, 0, 720), DealerSignSeconds, Turn::AddLocal).SetEase(Ease::InOutQuad);
-    Animate(dealerSign).PunchScale(Uniform(0.35), DealerSignSeconds, 2).OnComplete([this, sitNo] {
+    const auto atRest = [this] { dealerSign->SetScale(1); };
+    dealerSignMove = NewSequence()
+                         .Append(Animate(dealerSign).Move(target, DealerSignSeconds).SetEase(Ease::InOutBack))
+                         .Join(Animate(dealerSign)
+                                   .Rotate(Vec(0, 0, DealerSignTurn), DealerSignSeconds, Turn::AddLocal)
+                                   .SetEase(Ease::InOutBack))
+                         .Join(Animate(dealerSign)
+                                   .Scale(DealerSignSwell, DealerSignSeconds / 2)
+                                   .SetLoops(2, Loop::Yoyo)
+                                   .OnStart(atRest)
+                                   .OnComplete(atRest));
+    dealerSignMove.OnStart([this, sitNo] {
+        dealerSign->SetLocalEuler({});
         dealer->ShowHideText(sitNo == HousePlace ? "I AM DEALER" : "PLAYER " + ToText(sitNo) + " DEALER",
                              Dealer::Announcement);
+        Audio::PlayOneShot(EnumSound::whoos);
     });
 }
 

@@ -36,7 +36,7 @@ public:
     // No list puts every glow out.
     void SetTableGlow(const std::vector<EnumBaccaratBet>& list);
     // Shows or hides the dealer sign, and takes it to a place: the house's or a seat's. Animated, it spins
-    // its way there and the dealer names the new dealer when it lands.
+    // its way there and the dealer names the new dealer as it sets off.
     void SetDealer(bool active, int sitNo, bool animate);
     // The place that the dealer sign stands at, or is on its way to.
     int DealerSit() const { return dealerSit; }
@@ -74,6 +74,7 @@ private:
     std::vector<EnumBaccaratBet> tmpLose;
     std::vector<EnumBaccaratBet> tmpWin;
     int dealerSit = baccarat::HousePlace;
+    Sequence dealerSignMove;
 };
 
 } // namespace games

@@ -285,11 +285,17 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
             layout->ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
         }
         const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
-        chipFlights->Pay(*layout->Rows(hand.sit).posChip, *seat, hand.endValue, hand.inHand, stat, 1);
+        PosChip& stack = *layout->Rows(hand.sit).posChip;
+        // The win shows as the last chip lands, unless that chip was also the first.
+        const bool showWin = hand.winValue > 0 && stack.Count() > 1;
+        const Sequence home = chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, stat, 1);
+        if (showWin)
+            home.OnComplete([seat = Ref<Player>(seat), winner = seat->ConId(), won = hand.winValue] {
+                if (seat && seat->Holds(winner))
+                    seat->SetValue(won, 3, 3, true);
+            });
         if (IsUser(hand.conId))
             After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
-        if (hand.winValue > 0)
-            seat->SetValue(hand.winValue, 3, 3, true);
     }));
 }
 

@@ -51,13 +51,19 @@ Routine BankerTiles::ShuffleCoroutine(bool newShuffle) {
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     posTouch->DisableTouch();
     posTouch->DisableDrag(true);
+    bool opened = false;
     for (int place = House; place <= SeatCount(Played()); ++place) {
-        layout->Rows(place).posOpen->HideValue();
-        SetRowAlpha(*layout->Rows(place).posOpen, true);
+        PosCard& open = *layout->Rows(place).posOpen;
+        opened = opened || !open.Empty();
+        open.HideValue();
+        SetRowAlpha(open, true);
     }
     co_await Seconds(GatherSeconds);
     for (const int sitNo : seats->Numbers())
         seats->Seat(sitNo).FadeInOut(1, SeatFadeSeconds);
+    // The opened hands sweep off the table together.
+    if (opened)
+        Audio::PlayOneShot(EnumSound::whoosin);
     SetRowAlpha(*posTurn, true);
     posTurn->HideValue();
     deck->CollectAll();

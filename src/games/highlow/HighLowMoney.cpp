@@ -1,7 +1,9 @@
 #include "games/highlow/HighLowMoney.h"
 
+#include "core/Random.h"
 #include "table/objects/chips/ChipPooler.h"
 
+#include <array>
 #include <cmath>
 
 namespace games {
@@ -24,6 +26,10 @@ constexpr double AfterSign = 0.5;
 constexpr double MarkerSeconds = 1;
 constexpr double MarkerHomeSeconds = 1.5;
 constexpr double InsuranceSeconds = 5;
+// How the chips of a split hop to their sides, and how far from the spots they land.
+constexpr double SplitHeight = 0.5;
+constexpr double SplitReachX = 0.2;
+constexpr double SplitReachY = 0.1;
 
 // Halves to even, as the share of a pot's chips that a win takes.
 int ShareOfChips(double win, double pot, int count) {
@@ -208,13 +214,44 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
     });
 }
 
+// The pot's own chips leave it one by one, every other one to the house, each side counting its chips from
+// 0 so that both fill at the same pace.
 void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVal, double inHand) {
     flights->Finish();
-    std::vector<Ref<PosChip>> sides{posChips[std::size_t(sit)], posChips[0]};
-    flights->Spread(*posTableChip, {splitVal, splitVal}, sides).OnComplete([=, this] {
+    PosChip& pot = *posTableChip;
+    const int count = pot.Count() > 0 ? pot.Count() : ChipsOnPot;
+    const std::array<PosChip*, 2> sides{&Spot(sit), &Spot(0)};
+    const std::array<int, 2> shares{(count + 1) / 2, count / 2};
+    const Sequence flight = flights->NewFlight();
+    for (int index = 0; index < count; ++index) {
+        PosChip& side = *sides[std::size_t(index % 2)];
+        const int share = shares[std::size_t(index % 2)];
+        const int number = index / 2;
+        Chip* top = pot.TakeTop();
+        Chip& chip = top ? *top : flights->NewChip(pot.Position());
+        chip.Idx = number;
+        core::Random& random = core::Random::Shared();
+        const double x = random.Real(-SplitReachX, SplitReachX);
+        const Vec3 offset = Vec(x, random.Real(-SplitReachY, SplitReachY));
+        const Tween jump = Animate(chip).Jump(side.Position() + offset, SplitHeight, 1, MoveSeconds);
+        jump.OnStart([&chip, &pot, number] {
+            chip.SetActive(true);
+            if (number > 0)
+                return;
+            Audio::PlayOneShot(EnumSound::collect2);
+            pot.ResetValue();
+        });
+        jump.OnComplete([&chip, &side, offset, splitVal, share, number] {
+            chip.node.SetPosition(side.Position() + offset);
+            side.AddChip(chip, splitVal, share, false, true);
+            if (number + 1 == share)
+                side.SetValue(splitVal);
+        });
+        flight.Insert(ChipRound * number, jump)
+            .Join(Animate(chip).Rotate(RandomTurn(), MoveSeconds, Turn::AddLocal));
+    }
+    flight.OnComplete([=, this] {
         posTableChip->ClearStack(true);
-        for (PosChip* side : {&Spot(sit), &Spot(0)})
-            side->SetValue(splitVal);
         After(BeforeSending, [=, this] {
             SendToWinner(sit, conId, splitVal, splitVal, inHand);
             // The house's share is its own.

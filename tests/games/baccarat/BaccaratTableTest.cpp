@@ -119,6 +119,46 @@ TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
 }
 
 // The history once opened over its own button, so that only a tap on the felt closed it again.
+// The dealer sign swings out past where it starts and past where it stops, turning once round on its way in
+// step with the move, and swells and settles back; the dealer names the new dealer as it sets off.
+TEST_F(BaccaratTable, TheDealerSignTurnsOnceRoundAsItSwingsToItsPlace) {
+    engine::Node& sign = *Game().dealerSign;
+    const engine::Vec3 from = sign.Position();
+    sound.played.clear();
+    Game().SetDealer(true, 3, true);
+    Advance(0.05);
+    EXPECT_EQ(sound.played, QStringList{"whoos"});
+    EXPECT_EQ(TextOf("dealerText"), "PLAYER 3 DEALER");
+
+    struct Sample {
+        engine::Vec3 position;
+        double degrees, scale;
+    };
+    std::vector<Sample> samples;
+    for (double time = 0; time < 2.5; time += 0.02) {
+        const engine::Vec3 x = sign.LocalRotation().rotatedVector({1, 0, 0});
+        samples.push_back({sign.Position(), qRadiansToDegrees(std::atan2(x.y(), x.x())), sign.Scale().x()});
+        Advance(0.02);
+    }
+    const engine::Vec3 to = sign.Position();
+    ASSERT_GT(from.distanceToPoint(to), 1);
+    double least = 1, most = 0, widest = 1, offTurn = 0;
+    for (const auto& [position, degrees, scale] : samples) {
+        const double progress =
+            engine::Vec3::dotProduct(position - from, to - from) / (to - from).lengthSquared();
+        least = std::min(least, progress);
+        most = std::max(most, progress);
+        widest = std::max(widest, scale);
+        // As far round as along: one turn over the whole way.
+        offTurn = std::max(offTurn, std::abs(std::remainder(degrees - 360 * progress, 360)));
+    }
+    EXPECT_LT(offTurn, 1) << "degrees off one turn in step with the move";
+    EXPECT_LT(least, -0.05) << "it swings back before it sets off";
+    EXPECT_GT(most, 1.05) << "and past its place before it stops";
+    EXPECT_NEAR(widest, 1.2, 0.02);
+    EXPECT_FLOAT_EQ(sign.Scale().x(), 1);
+}
+
 TEST_F(BaccaratTable, TheHistorysButtonOpensAndClosesIt) {
     games::PanelScore& history = *Game().panelScore;
     Tap(history.buttonRoomInfo);

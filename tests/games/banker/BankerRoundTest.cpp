@@ -101,6 +101,42 @@ TEST_F(BankerRound, TheCountdownRunsInTheDealersBubble) {
     }
 }
 
+// The opened hands sweep to the pick pile with a sound of their own as the next round gathers the tiles; a
+// gathering with nothing opened is silent.
+TEST_F(BankerRound, OpenedHandsSweepOffWithASound) {
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        Open(game, {1, 2});
+        const auto sweeps = [this] { return std::exchange(sound.played, {}).count("whoosin"); };
+        const auto gather = [this] {
+            Tell(protocol::Build<wire::NewRound>("new round"_f = true), 0.1);
+            ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        };
+        gather();
+        EXPECT_EQ(sweeps(), 0) << "the first gathering";
+
+        const std::size_t size = game == banker::Game::BQiu ? 4 : 2;
+        std::vector<banker::DealtHand> dealt;
+        std::vector<OpenHand> opened;
+        for (const int sit : {1, 2}) {
+            dealt.push_back({.sit = sit, .faces = std::vector(size, rules::hiddenTile)});
+            std::vector<int> faces(size);
+            std::iota(faces.begin(), faces.end(), int(size) * sit);
+            opened.push_back({.sit = sit, .faces = faces, .pair0 = sit, .pair1 = sit});
+        }
+        Run(Game().tiles->DrawCoroutine(dealt, 0));
+        ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        EXPECT_EQ(sweeps(), 0) << "a deal that leaves the hands in their rows";
+        Run(Game().tiles->OpenCoroutine(opened, 0, {}));
+        ASSERT_TRUE(AdvanceUntil([] { return Game().tiles->DealInProgress() == 0; }, 30));
+        ASSERT_FALSE(Game().layout->Rows(1).posOpen->Empty());
+        sweeps();
+        gather();
+        EXPECT_EQ(sweeps(), 1) << "after an opening";
+        gather();
+        EXPECT_EQ(sweeps(), 0) << "once the opened rows are bare";
+    }
+}
+
 // Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second
 // after the one before, and the bank settles once the last is paid.
 TEST_F(BankerRound, WinnersArePaidASecondApart) {
@@ -127,6 +163,38 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
     for (const OpenHand& hand : winners)
         EXPECT_EQ(ChipsShown(hand.sit), Chips(hand.inHand)) << "seat " << hand.sit;
     EXPECT_EQ(ChipsShown(1), Chips(opening.bankerAfter));
+}
+
+// A winner's stack goes home chip by chip, each counted in on the seat, and the win shows there as the last
+// chip lands, not as the first sets off.
+TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        Open(game, {1, 2});
+        Stake(2, 4000);
+        Advance(3);
+        const OpenHand hand = Winner(2, 4000, 6000);
+        const QString staked = Seat(2).ValueText();
+        Run(Game().money->PlayerWin({.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .paid = 6000},
+                                    {hand}));
+        sound.played.clear();
+        constexpr double Step = 0.02;
+        // The seat's counter ticks as each chip lands.
+        double shown = -1, firstLanded = -1, lastLanded = -1;
+        for (double time = Step; time < 12; time += Step) {
+            const qsizetype landed = sound.played.count("chip");
+            Advance(Step);
+            if (sound.played.count("chip") > landed) {
+                lastLanded = time;
+                if (firstLanded < 0)
+                    firstLanded = time;
+            }
+            if (shown < 0 && Seat(2).ValueText() != staked)
+                shown = time;
+        }
+        ASSERT_LT(firstLanded, lastLanded) << "no stack came home";
+        EXPECT_DOUBLE_EQ(shown, lastLanded) << "the first chip home landed at " << firstLanded << " s";
+        EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(hand.winValue, true));
+    }
 }
 
 // The losers' chips fly to the banker's seat, which counts them in on a win panel as they land.

@@ -4,6 +4,7 @@
 #include "games/highlow/HighLowScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
+#include "table/objects/chips/ChipPooler.h"
 #include "table/popups/PopupRebuy.h"
 
 #include <QQmlContext>
@@ -133,6 +134,45 @@ TEST_F(HighLowTable, AfterASplitTheHouseShowsItsOwnShare) {
          8);
     EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000");
     EXPECT_EQ(Money().House().playerChips->Text(), "$30,000");
+}
+
+// A split sends the pot's own chips every other one to the house, the first to the seat, and an empty pot
+// twenty new ones.
+TEST_F(HighLowTable, ASplitDealsThePotsChipsAlternatelyToTheSeatAndTheHouse) {
+    struct Case {
+        int onPot;
+        int seat, house;
+    };
+    for (const auto& [onPot, seatChips, houseChips] : {Case{7, 4, 3}, Case{1, 1, 0}, Case{0, 10, 10}}) {
+        Open();
+        State({4}, 0);
+        // The pot's chips from the bottom up.
+        std::vector<Chip*> laid;
+        for (int index = 0; index < onPot; ++index) {
+            Chip& chip = ChipPooler::Get().GetPooledChip(EnumRoomStatus::Free);
+            chip.Idx = index;
+            chip.SetActive(true);
+            Pot().AddChip(chip, 60'000, onPot);
+            laid.push_back(&chip);
+        }
+        // Every chip is down, and none has left for its seat yet.
+        Tell(protocol::Build<wire::Split>("seat"_f = 4, "id"_f = 4, "conId"_f = IdOf(4),
+                                          "stack"_f = 330'000.0, "share"_f = 30'000.0,
+                                          "house's share"_f = 30'000.0),
+             0.9);
+        const std::string pot = std::to_string(onPot) + " on the pot";
+        EXPECT_EQ(Money().Spot(4).Count(), seatChips) << pot;
+        EXPECT_EQ(Money().Spot(0).Count(), houseChips) << pot;
+        EXPECT_EQ(Pot().Count(), 0) << pot;
+        for (int taken = 0; taken < onPot; ++taken)
+            EXPECT_EQ(laid[std::size_t(onPot - 1 - taken)]->node.Parent(),
+                      &Money().Spot(taken % 2 ? 0 : 4).node)
+                << pot << ", chip " << taken << " off the top";
+        EXPECT_EQ(Money().Spot(4).CurrentValue(), 30'000) << pot;
+        EXPECT_EQ(Money().Spot(0).CurrentValue(), houseChips > 0 ? 30'000 : 0) << pot;
+        Advance(8);
+        EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000") << pot;
+    }
 }
 
 TEST_F(HighLowTable, TheFirstTapLocksEveryOptionSoOneTurnSendsOneChoice) {
