@@ -257,26 +257,33 @@ protected:
 
     // Every case from the seat and from the watcher.
     void SendEverything(const char* moment) {
-        for (const auto& [guest, role] : {std::pair{&ann, Role::Seated}, std::pair{&wes, Role::Watching}}) {
-            if (role == Role::Seated && !IsSeated(*guest))
-                TakeSeat(*guest);
-            for (const Message& message : cases) {
-                SendOne(*guest, role, message, moment);
-                if (HasFatalFailure())
-                    return;
-            }
+        SendAll(ann, Role::Seated, moment);
+        SendAll(wes, Role::Watching, moment);
+    }
+
+    void SendAll(const Guest& guest, Role role, const char* moment) {
+        if (role == Role::Seated && !IsSeated(guest))
+            TakeSeat(guest);
+        for (const Message& message : cases) {
+            SendOne(guest, role, message, moment);
+            if (HasFatalFailure())
+                return;
         }
     }
 
     // The case, then a ping; whoever was stood up sits again, and a watcher who was seated stands.
     void SendOne(const Guest& guest, Role role, const Message& message, const char* moment) {
-        const double chips = AllChips();
+        const double chips = AllChips(), own = service.Chips(guest.Id());
         guest->connection->Send(message);
         Settle();
         const std::string sent =
             Shown(message) + (role == Role::Seated ? " from a seat " : " from a watcher ") + moment;
         ASSERT_TRUE(Table()) << "the room closed after " << sent;
         EXPECT_TRUE(Table()->FindMember(guest.Id())) << "the member is gone after " << sent;
+        // No case is a bet that a room takes from a watcher, which alone would bring chips from the account.
+        if (role == Role::Watching) {
+            EXPECT_EQ(service.Chips(guest.Id()), own) << "the watcher's chips moved after " << sent;
+        }
         const std::size_t pongs = guest->All(common::Pong).size();
         guest->Send<common::Ping>();
         Settle();
@@ -306,6 +313,11 @@ TEST_P(HostileMessages, NoneStopsTheServiceOrMovesAChip) {
 
     ASSERT_NO_FATAL_FAILURE(ReachTurn(false));
     SendEverything("mid-round");
+    // And from a seat taken while the round runs, which waits for the next.
+    ASSERT_TRUE(TakeSeat(wes));
+    ASSERT_NO_FATAL_FAILURE(SendAll(wes, Role::Seated, "mid-round, waiting for the next"));
+    wes->Send<common::Stand>();
+    Settle();
 
     ASSERT_NO_FATAL_FAILURE(Reach(game.end));
     endSeen = seen;
