@@ -115,13 +115,23 @@ protected:
         OnPlaced(spec, InTurn(std::move(act), std::move(refuse)), std::move(unplaced));
     }
 
-    // Does nothing out of turn, or for an action that the rules do not allow.
+    // Does nothing out of turn, or for an action that the rules do not allow. A guest enters the round with
+    // its first action that the round takes, and only then brings its chips: a refused one moves none.
     void Submit(Seat& seat, const Action& action) {
-        if (seat.guest && !seat.inRound && !EnterGuest(seat))
+        const bool entering = seat.guest && !seat.inRound;
+        const Chips brought = entering ? EnterGuest(seat) : 0;
+        if (entering && brought <= 0)
             return;
-        const Chips before = StackOf(seat);
-        if (!IsAwaited(seat) || !round->Apply(seat.number, action))
+        const Chips before = entering ? brought : StackOf(seat);
+        if (!IsAwaited(seat) || !round->Apply(seat.number, action)) {
+            if (entering) {
+                round->Leave(seat.number);
+                turns.erase(seat.number);
+            }
             return;
+        }
+        if (entering)
+            guestPlaces->BringIn(seat, brought);
         const double seconds = Announce(seat, action, before - StackOf(seat));
         if (window) {
             // A place in the window acts until the round has no more for it.
@@ -178,17 +188,18 @@ private:
     // Then a window waits for its deadline, whoever is done.
     bool GuestsBet() const { return GuestRound<R> && style.guestPlaces.first > 0; }
 
-    bool EnterGuest(Seat& guest) {
+    // Gives the guest its place in the round and its turn in the window, and the stake that it is to bring;
+    // 0, with nothing changed, where it may not enter.
+    Chips EnterGuest(Seat& guest) {
         if constexpr (GuestRound<R>) {
             const Chips stake = guestPlaces->Stake(guest);
             if (!window || stake <= 0 || !guestPlaces->MayBet(guest) || HasChipsHeld(guest.connectId) ||
                 !round->Enter({guest.number, stake, guest.vip}))
-                return false;
-            guestPlaces->BringIn(guest, stake);
+                return 0;
             turns[guest.number];
-            return true;
+            return stake;
         } else {
-            return false;
+            return 0;
         }
     }
 
