@@ -9,6 +9,11 @@
 
 namespace rules {
 
+// A table's prices follow from its smallest buy-in: a stake of a tenth of it for each card left, and ten
+// stakes for each two.
+inline constexpr int CusStakesPerBuyIn = 10;
+inline constexpr int CusStakesPerTwo = 10;
+
 inline int CountTwos(std::span<const RMCard> cards) {
     return int(std::ranges::count(cards, EnumCardRank::Two, &RMCard::rank));
 }

@@ -1,6 +1,7 @@
 #include "core/Random.h"
 #include "games/baccarat/PopupBuyBaccarat.h"
 #include "games/banker/PopupBandar.h"
+#include "games/bdadu/PopupBuyBDadu.h"
 #include "protocol/tables/Common.h"
 #include "shots/Backdrops.h"
 #include "support/TablePopupTest.h"
@@ -77,6 +78,16 @@ TEST_P(TablePopupShots, buying) {
     Get<PopupBandar>().ShowCash(3 * base);
     TakeAlone("banker_cash_out_in_round");
     PIO::userHasTurn = false;
+    // A seat near the table's limit is offered only the room that it has left, and a full one is told so.
+    EnterRoom(EnumGameType::BDadu, base, "VIP");
+    user.chips = 20 * base;
+    Get<games::bdadu::PopupBuyBDadu>().ShowTopUp(0, 8 * base);
+    TakeAlone("top_up_near_limit");
+    EnterRoom(EnumGameType::BDadu, base, "VIP");
+    Get<games::bdadu::PopupBuyBDadu>().ShowTopUp(0, 10 * base);
+    TakeAlone("top_up_full");
+    EnterRoom(EnumGameType::QiuQiu, base, "VIP").level = ToInt(EnumLevel::Intermediate);
+    user.chips = 3.7 * base;
     Get<PopupRebuy>().Show(PIO::currentRoom, 9, [] {});
     TakeAlone("rebuy", 3);
     Get<PopupBuyShop>().Show(GetParam() == EnumLanguange::id ? EnumItemType::Vip : EnumItemType::Chip, {});

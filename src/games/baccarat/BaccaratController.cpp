@@ -197,7 +197,7 @@ void BaccaratController::HandleBet(const BetAnswer& answer) {
         const EnumBaccaratBet refused = betController->RefuseBet(bet.playerInHand);
         if (refused != EnumBaccaratBet::betNone)
             money->TakeBack(refused, stake);
-        ShowRefusedBet(stake, bet.playerInHand, [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); });
+        ShowRefusedBet(stake, bet.playerInHand, Guard([this] { betController->OfferChips(); }));
         return;
     }
     if (IsUser(bet.conId)) {

@@ -44,7 +44,7 @@ void BetControllerBaccarat::OnCreated() {
     BindEmojiPicker(*toggleEmoji);
     chipGroup->OnChange.Add(
         this, [this](Toggle& toggle) { OnToggleChipChanges(static_cast<ToggleChipItem&>(toggle)); });
-    btnBuy->onClick.Set(this, [] { PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0); });
+    btnBuy->onClick.Set(this, [this] { OfferChips(); });
     // A watcher brings chips to each round and takes them home after it, so only a seat has any to cash out.
     btnMin->onClick.Set(this, [this] {
         if (seated && inHand > 0)
@@ -54,6 +54,13 @@ void BetControllerBaccarat::OnCreated() {
     playerBet->SetText({});
     InitToggle(false);
     ResetBet();
+}
+
+void BetControllerBaccarat::OfferChips() const {
+    if (seated)
+        PopupManager::Get<PopupBuyBaccarat>().ShowTopUp(0, inHand);
+    else
+        PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
 }
 
 void BetControllerBaccarat::AddPlayer(bool isVip, double ih, const std::vector<double>& bets) {
@@ -143,7 +150,7 @@ void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
         if (!User::Instance || !PIO::currentRoom)
             return;
         if (User::Instance->chips >= PIO::currentRoom->BuyIn(EnumGameType::Baccarat))
-            PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
+            OfferChips();
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
                                                    [] { TableHost::Get<TableMenu>().OnHomeClicked(); });

@@ -22,6 +22,8 @@ public:
     // The room's state has come, whether the player sits or not.
     void AddPlayer(bool isVip, double ih, const std::vector<double>& listBet);
     void AddSit(bool isDealer, double inHand, OnCallback standCallback);
+    // A seat tops up, and a watcher takes a seat, from the same popup.
+    void OfferChips() const;
     void RemoveSit();
     void SetInHand(double inHand, bool cashOut);
     void SetButtonStand(bool visible, OnCallback standCallback = {});

@@ -135,7 +135,7 @@ void BDaduController::HandleRefusedBet() {
             money->TakeBack(bet);
             stake = bet.betValue;
         }
-    ShowRefusedBet(stake, betController->RoomInHand(), [] { PopupManager::Get<PopupBuyBDadu>().ShowBuy(0); });
+    ShowRefusedBet(stake, betController->RoomInHand(), Guard([this] { betController->OfferChips(); }));
 }
 
 void BDaduController::HandleRoll(const DiceData& dice) {

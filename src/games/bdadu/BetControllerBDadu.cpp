@@ -33,7 +33,7 @@ void BetControllerBDadu::OnStart() {
 void BetControllerBDadu::AddPlayer(bool isVip, double ih, const std::vector<double>& values) {
     if (values.size() == toggleChips.size())
         betValues = values;
-    btnBuy->onClick.Set(this, [] { PopupManager::Get<PopupBuyBDadu>().ShowBuy(0); });
+    btnBuy->onClick.Set(this, [this] { OfferChips(); });
     btnMin->onClick.Set(this, [this] {
         if (inHand > 0)
             PopupManager::Get<PopupBuyBDadu>().ShowCashOut(inHand);
@@ -53,15 +53,24 @@ void BetControllerBDadu::RemovePlayer() {
 // Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
 void BetControllerBDadu::AddSit(double value, OnCallback standCallback) {
     SetInHand(value);
+    seated = true;
     btnStand->onClick.Set(this, std::move(standCallback));
     btnStand->SetActive(true);
     btnMin->SetActive(true);
 }
 
 void BetControllerBDadu::RemoveSit() {
+    seated = false;
     btnStand->onClick.Clear();
     btnStand->SetActive(false);
     btnMin->SetActive(false);
+}
+
+void BetControllerBDadu::OfferChips() const {
+    if (seated)
+        PopupManager::Get<PopupBuyBDadu>().ShowTopUp(0, inHand);
+    else
+        PopupManager::Get<PopupBuyBDadu>().ShowBuy(0);
 }
 
 void BetControllerBDadu::InitToggle(bool isVip) {
@@ -129,9 +138,8 @@ void BetControllerBDadu::AddBetItem(int kind, const OnBetBDadu& onBet) {
         // Without a room and a player there is nothing to buy into.
         if (!PIO::currentRoom || !User::Instance)
             return;
-        // A seat tops up, and a spectator takes a seat, from the same popup.
         if (OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
-            PopupManager::Get<PopupBuyBDadu>().ShowBuy(0);
+            OfferChips();
         else
             PopupManager::Get<PopupBuyShop>().Show(EnumItemType::Chip,
                                                    [] { TableHost::Get<TableMenu>().OnHomeClicked(); });

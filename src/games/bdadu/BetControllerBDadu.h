@@ -26,6 +26,8 @@ public:
     void RemovePlayer();
     void AddSit(double inHand, OnCallback standCallback);
     void RemoveSit();
+    // A seat tops up, and a watcher takes a seat, from the same popup.
+    void OfferChips() const;
     // Opens the board for a round's bets; with no callback they are only listed.
     void ShowBet(OnBetBDadu onBetBDadu);
     void HideBet(bool hideBetPanel);
@@ -78,6 +80,7 @@ private:
     std::vector<BDaduData> bets;
     double betValue = 0;
     double inHand = 0;
+    bool seated = false;
     double roomInHand = 0;
     // The last this many of `bets` went to the room and have no answer yet.
     int unanswered = 0;

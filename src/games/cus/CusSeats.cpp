@@ -2,11 +2,13 @@
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
 #include "games/cus/CusController.h"
 #include "games/cus/CusRow.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
+#include "rules/CusSettlement.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupStand.h"
 #include "table/topbar/UIController.h"
@@ -124,8 +126,24 @@ void CusController::PlayerStand(bool confirm) {
 void CusController::PlayerLeft() {
     if (!IsSeated())
         return UIController::BackToLobby();
-    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
-                                          Guard([this] { TableController::PlayerLeft(); }));
+    const auto leave = Guard([this] { TableController::PlayerLeft(); });
+    if (const double cost = LeavingCost(); cost > 0)
+        return ConfirmLeaving(cost, leave);
+    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, leave);
+}
+
+double CusController::LeavingCost() const {
+    if (!myPlayer || !IsSeated() || !PIO::userHasTurn || !PIO::currentRoom)
+        return 0;
+    const double stake = PIO::currentRoom->Limits(EnumGameType::Cus).buyMin / rules::CusStakesPerBuyIn;
+    return rules::CusLoss<double>({}, myPlayer->hand.cards, stake, stake * rules::CusStakesPerTwo, ownStack);
+}
+
+// Leaving the table in a hand costs what losing it would, which the usual words for a stake given up would
+// not tell. A stand waits for the hand's end, and costs no more than playing it out.
+void CusController::ConfirmLeaving(double cost, OnCallback leave) {
+    PopupManager::EPopupDialog().OKCancelFormat("CusLeaveCost", {Util::FormatNumber(cost)}, "Confirmation",
+                                                std::move(leave));
 }
 
 void CusController::HandleStand() {

@@ -1,6 +1,7 @@
 #include "service/tables/BankerRoom.h"
 
 #include "protocol/tables/Banker.h"
+#include "rules/TopUp.h"
 
 #include <cmath>
 
@@ -25,8 +26,7 @@ TableStyle BankerStyle(BankerGame game) {
             .company = 3,
             .rotatingBank = true,
             .cashier = true,
-            // A bank must be able to cover the bets.
-            .topUpLimit = BetsToBank,
+            .topUpLimit = rules::BankerTopUpBuyIns,
             .experience = &wire::Experience,
             .points = &wire::Points};
 }
@@ -190,10 +190,8 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
     };
     if (seat.inRound)
         return refuse(BetweenRounds);
-    if (!cashier->MayTopUp(StackOf(seat), amount))
-        return refuse(ReasonFor(BuyRefusal::BadAmount));
-    if (amount > Balance(seat.connectId))
-        return refuse(ReasonFor(BuyRefusal::NotEnough));
+    if (const auto refusal = cashier->TopUpRefusal(StackOf(seat), amount, Balance(seat.connectId), false))
+        return refuse(*refusal);
     Rebuy(seat, Chips(amount));
 }
 

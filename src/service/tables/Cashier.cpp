@@ -1,5 +1,7 @@
 #include "service/tables/Cashier.h"
 
+#include "rules/TopUp.h"
+
 #include <cmath>
 
 namespace service {
@@ -8,7 +10,20 @@ Cashier::Cashier(const TableReach& context, const Room& table, const TableTerms&
     : context(context), table(table), terms(terms), topUpLimit(topUpLimit) {}
 
 bool Cashier::MayTopUp(Chips stack, double amount) const {
-    return IsWholeChips(amount) && double(stack) + amount <= double(terms.buyMax * topUpLimit);
+    return IsWholeChips(amount) &&
+           amount <= rules::LargestTopUp(double(stack), double(terms.buyMax), topUpLimit);
+}
+
+std::optional<QString> Cashier::TopUpRefusal(Chips stack, double amount, double balance,
+                                             bool oneBuyIn) const {
+    if (!IsWholeChips(amount) ||
+        (oneBuyIn && (amount < double(terms.buyMin) || amount > double(terms.buyMax))))
+        return QString("Top-up refused: that amount cannot be added here");
+    if (!MayTopUp(stack, amount))
+        return QString("Top-up refused: your seat would hold more chips than this table allows");
+    if (amount > balance)
+        return QString("Top-up refused: you do not have enough chips");
+    return std::nullopt;
 }
 
 bool Cashier::CashOutSome(Seat& seat, double amount) {

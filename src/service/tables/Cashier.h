@@ -7,6 +7,8 @@
 #include "service/tables/TableReach.h"
 #include "service/tables/TableTerms.h"
 
+#include <optional>
+
 namespace service {
 
 class Cashier {
@@ -17,6 +19,10 @@ public:
     // between rounds: a whole number of chips that keeps the seat within the table's top-up limit, in
     // largest buy-ins.
     bool MayTopUp(Chips stack, double amount) const;
+    // Why a seated player may not bring this amount more from a balance of `balance`, in the words that the
+    // player is shown, which say that the top-up was refused; none where it may. Where `oneBuyIn`, the
+    // amount is also one that a buy-in could be.
+    std::optional<QString> TopUpRefusal(Chips stack, double amount, double balance, bool oneBuyIn) const;
     // Takes part of a seat's stack home: a whole amount, between rounds, and never all of it, which standing
     // up takes. False, with nothing done, for any other.
     bool CashOutSome(Seat& seat, double amount);

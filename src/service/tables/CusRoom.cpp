@@ -1,6 +1,7 @@
 #include "service/tables/CusRoom.h"
 
 #include "protocol/tables/Cus.h"
+#include "rules/CusSettlement.h"
 
 namespace service {
 namespace {
@@ -8,8 +9,6 @@ namespace {
 namespace wire = protocol::cus;
 
 constexpr int BlindsPerBuyIn = 5;
-constexpr int StakesPerBuyIn = 10;
-constexpr int StakesPerTwo = 10;
 constexpr int DealerFigure = 0;
 constexpr int RebuySeconds = 10;
 
@@ -32,8 +31,9 @@ CusRoom::CusRoom(RoomSetup setup) : GameRoom(std::move(setup), CusStyle()) {
 }
 
 CusStakes CusRoom::Stakes() const {
-    const Chips stake = terms.buyMin / StakesPerBuyIn;
-    return {.blind = terms.buyMin / BlindsPerBuyIn, .stake = stake, .loseValue = stake * StakesPerTwo};
+    const Chips stake = terms.buyMin / rules::CusStakesPerBuyIn;
+    return {
+        .blind = terms.buyMin / BlindsPerBuyIn, .stake = stake, .loseValue = stake * rules::CusStakesPerTwo};
 }
 
 // Whoever has just come has no seat, so of every hand they see only how many cards it holds.

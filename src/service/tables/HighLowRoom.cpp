@@ -30,6 +30,7 @@ HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowSt
     OnAction(wire::Choose, [this](Seat& seat, const Fields& message) { Choose(seat, message); });
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
     On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });
+    On(protocol::common::Buy, [this](Member& member, const Fields& message) { TopUp(member, message); });
 }
 
 HighLowStakes HighLowRoom::Stakes() const {
@@ -134,6 +135,23 @@ void HighLowRoom::CashOutPart(Member& member, const protocol::Fields& message) {
     Broadcast(Build<wire::CashedOut>(true, "seat"_f = seat.number, "conId"_f = seat.connectId,
                                      "stack"_f = double(seat.stack), "amount"_f = message.Double("amount"),
                                      "balance"_f = context.accounts.Balance(seat.connectId, terms.currency)));
+}
+
+// A seated player's buy brings more chips to the seat, between games only.
+void HighLowRoom::TopUp(Member& member, const protocol::Fields& message) {
+    const Seat* found = SeatOf(member.connectId);
+    if (!found)
+        return Buy(member, message);
+    Seat& seat = seats.at(found->number);
+    const double amount = message.Double("amount");
+    const auto refuse = [&](const QString& reason) {
+        member.Send(Build<wire::Rebought>(false, "reason"_f = reason));
+    };
+    if (seat.inRound)
+        return refuse(BetweenRounds);
+    if (const auto refusal = cashier->TopUpRefusal(StackOf(seat), amount, Balance(seat.connectId), true))
+        return refuse(*refusal);
+    Rebuy(seat, Chips(amount));
 }
 
 void RegisterHighLowRoom(Rooms& rooms) {

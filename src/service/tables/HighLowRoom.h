@@ -38,6 +38,7 @@ private:
     void MemberLeft(const Member& member) override;
     Chips PotShown() const;
     void CashOutPart(Member& member, const protocol::Fields& message);
+    void TopUp(Member& member, const protocol::Fields& message);
 
     // HighLowRoomRound.cpp: a game, from the countdown to the pot's end.
     void StartRound() override;

@@ -50,11 +50,9 @@ protected:
         const auto refuse = [&](const QString& reason) {
             this->SendTo(seat, Build<protocol::places::Sat>(false, "reason"_f = reason));
         };
-        if (amount < double(this->terms.buyMin) || amount > double(this->terms.buyMax) ||
-            !this->cashier->MayTopUp(this->StackOf(seat), amount))
-            return refuse(ReasonFor(BuyRefusal::BadAmount));
-        if (amount > this->Balance(seat.connectId))
-            return refuse(ReasonFor(BuyRefusal::NotEnough));
+        if (const auto refusal =
+                this->cashier->TopUpRefusal(this->StackOf(seat), amount, this->Balance(seat.connectId), true))
+            return refuse(*refusal);
         if (!seat.inRound)
             return this->Rebuy(seat, Chips(amount));
         if (!this->round || !this->round->AddChips(seat.number, Chips(amount)))

@@ -4,6 +4,7 @@
 
 #include "protocol/TableNumbering.h"
 #include "protocol/tables/Common.h"
+#include "rules/TopUp.h"
 #include "service/games/Round.h"
 #include "service/players/Levels.h"
 #include "service/rooms/Room.h"
@@ -37,7 +38,7 @@ struct TableStyle {
     // Seated players may top up their chips on the table, to at most topUpLimit largest buy-ins, and take
     // part of them home (see Cashier).
     bool cashier = false;
-    int topUpLimit = 1;
+    int topUpLimit = rules::TopUpBuyIns;
 
     // The game's own declarations of the messages that the shared room sends for it; a room refuses a style
     // without experience and points.

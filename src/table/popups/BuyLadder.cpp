@@ -16,4 +16,9 @@ std::optional<int> BuyLadder::HighestCovered(double balance) const {
     return covered > 0 ? std::optional(static_cast<int>(covered) - 1) : std::nullopt;
 }
 
+void BuyLadder::CapAt(double most) {
+    std::erase_if(listValues, [most](double rung) { return rung > most; });
+    buyMax = std::min(buyMax, most);
+}
+
 } // namespace table

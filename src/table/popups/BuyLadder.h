@@ -15,6 +15,8 @@ struct BuyLadder {
 
     int Top() const { return static_cast<int>(listValues.size()) - 1; }
     std::optional<int> HighestCovered(double balance) const;
+    // Keeps only the rungs up to `most`, which becomes the upper limit where it is lower.
+    void CapAt(double most);
 
     double buyMin = 0;
     double buyMax = 0;

@@ -30,6 +30,9 @@ public:
 
     // `sit` is sent on as it is: 0 or -1 when a seated player tops up.
     void ShowBuy(int sit);
+    // A seated player's top-up offers only what the room takes for a seat that holds `stack`, and says so
+    // in place of opening where that is nothing.
+    void ShowTopUp(int sit, double stack);
     // `chips` stands in for the player's balance in test mode.
     void ShowCashOut(double inhand, bool testMode = false, double chips = 0);
 
@@ -64,6 +67,8 @@ protected:
 
     // Logs what is missing.
     static bool HasRoomAndUser();
+    // Opens the buy-in for the current room, its rungs up to `most` where given.
+    void OfferBuyIn(int sit, std::optional<double> most);
     // Opens on `rung`, or else on the highest that the balance covers. Ignored while showing, and for an
     // empty ladder.
     bool Present(Offer next, std::optional<int> rung = {});

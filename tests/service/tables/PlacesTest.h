@@ -31,7 +31,8 @@ protected:
             if (accepted)
                 sari.NextOwn(places::Rebought);
             else
-                EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);
+                EXPECT_EQ(sari->Next(places::Sat).String("reason"),
+                          "Top-up refused: your seat would hold more chips than this table allows");
         }
         sari->Next(places::Reset);
         sari->Send<places::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);

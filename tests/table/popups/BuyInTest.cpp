@@ -100,6 +100,49 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
     }
 }
 
+// A seat that tops up is offered only what its room takes, and the highest of that which the balance covers.
+// The window used to offer a whole buy-in to a seat that had room for less, which the room then refused.
+TEST_F(BuyIn, ATopUpOffersOnlyWhatTheRoomTakesForTheSeat) {
+    struct Case {
+        PopupBuy& (*popup)();
+        EnumGameType game;
+        int sit;
+        double stack;
+        const char* preselected;
+        const char* most;
+    };
+    user.chips = 1e6;
+    for (const Case& c : std::vector<Case>{
+             {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 0, 8000, "2,000", "2K"},
+             {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0, 8500, "1,000", "1.5K"},
+             {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1, 1000, "9,000", "9K"},
+             {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1, 78'000, "2,000", "2K"},
+             {&PopupBuy::Get<PopupBandar>, EnumGameType::BQiu, -1, 1000, "4,000", "4K"}}) {
+        SCOPED_TRACE(EnumName(c.game));
+        EnterRoom(c.game, 1000);
+        PopupBuy& popup = c.popup();
+        popup.ShowTopUp(c.sit, c.stack);
+        Settle();
+        EXPECT_EQ(TextOf("chipInput"), c.preselected);
+        EXPECT_EQ(TextOf("maxValueText"), c.most);
+        SlideToTop();
+        EXPECT_EQ(TextOf("chipInput"), c.preselected) << "nothing above it is offered";
+        Choose("buttonBuy");
+        const Messages sent = connection->TakeSent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(std::get<double>(sent.front().Values().at(1)),
+                  QString(c.preselected).remove(',').toDouble());
+        popup.Hide(false);
+    }
+
+    // A seat that holds the most already is told so, and no window opens.
+    EnterRoom(EnumGameType::HighLow, 1000);
+    Get<PopupBuyHighLow>().ShowTopUp(-1, 9500);
+    Settle();
+    EXPECT_FALSE(Get<PopupBuyHighLow>().IsShowing());
+    EXPECT_TRUE(Sees("Your seat already holds as many chips as this table allows (10,000)."));
+}
+
 TEST_F(BuyIn, APremiumRoomIsBoughtIntoWithGolds) {
     EnterRoom(EnumGameType::QiuQiu, 10, "Premium");
     user.golds = 35;
