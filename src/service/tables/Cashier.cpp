@@ -1,7 +1,5 @@
 #include "service/tables/Cashier.h"
 
-#include <cmath>
-
 namespace service {
 
 Cashier::Cashier(const TableReach& context, const Room& table, const TableTerms& terms, int topUpLimit)
@@ -12,7 +10,7 @@ bool Cashier::MayTopUp(Chips stack, double amount) const {
 }
 
 bool Cashier::CashOutSome(Seat& seat, double amount) {
-    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
+    if (seat.inRound || !IsWholeChips(amount) || amount >= double(seat.stack))
         return false;
     context.database.Transaction([&] {
         context.stakes.CashOut(table.Id(), seat.connectId, double(seat.stack));

@@ -2,7 +2,6 @@
 
 #include "service/tables/TableRoom.h"
 
-#include <cmath>
 #include <ranges>
 
 namespace service {
@@ -32,7 +31,7 @@ void TableRoom::Buy(Member& member, const protocol::Fields& message) {
         return refuse(BuyRefusal::SeatTaken);
     if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
         return refuse(BuyRefusal::NotVip);
-    if (amount != std::floor(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))
+    if (!IsWholeChips(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))
         return refuse(BuyRefusal::BadAmount);
     if (amount > balance)
         return refuse(BuyRefusal::NotEnough);
