@@ -170,6 +170,23 @@ TEST_F(BaccaratRoomTest, ACashOutOfAnyOtherAmountThanWholeChipsBelowTheStackChan
     EXPECT_EQ(service.Chips(sari.Id()), Wealth - BuyIn);
 }
 
+TEST_F(BaccaratRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
+    constexpr auto Area = rules::BaccaratArea::Player;
+    ExpectALeaversBetsToBeSettledAsIfTheSeatStayed(
+        [](const Guest& leaver) {
+            leaver->Send<wire::PlaceBet>("area"_f = int(Area), "stake"_f = 2 * Chip);
+            EXPECT_TRUE(Accepted(leaver.NextOwn(wire::Bet)));
+            return 2 * Chip;
+        },
+        [](const Guest& watcher) {
+            const Heard open = watcher->Next(wire::Open);
+            const rules::BaccaratDeal deal{{open.Int("player's first"), open.Int("player's second")},
+                                           {open.Int("banker's first"), open.Int("banker's second")}};
+            return double(rules::BaccaratReturn(rules::JudgeBaccarat(deal), Area, Chips(2 * Chip),
+                                                rules::baccaratTableOdds));
+        });
+}
+
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
     ExpectTopUpsStopAtTheLargestBuyIn();
 }
