@@ -87,14 +87,20 @@ void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds)
     Audio::PlayOneShot(EnumSound::collect);
 }
 
-// New chips from the banker to each winning area, an area a second, and then every winner is paid in turn.
-void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& payouts) {
-    if (payouts.empty())
+// New chips from the banker to each winning area, an area a second, and then every winner is paid in turn,
+// area by area in the order in which the areas are first listed, whatever the order of the list: an area's
+// last winner, who takes what is left on it, is the one that no winner of that area follows.
+void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) {
+    if (listed.empty())
         return;
     std::vector<int> kinds;
-    for (const BDaduData& payout : payouts)
+    for (const BDaduData& payout : listed)
         if (!std::ranges::count(kinds, int(payout.enumBDaduBet)))
             kinds.push_back(int(payout.enumBDaduBet));
+    std::vector<BDaduData> payouts = listed;
+    std::ranges::stable_sort(payouts, {}, [&](const BDaduData& payout) {
+        return std::ranges::find(kinds, int(payout.enumBDaduBet)) - kinds.begin();
+    });
     for (std::size_t group = 0; group < kinds.size(); ++group) {
         PosChip& area = Area(kinds[group]);
         double won = 0;

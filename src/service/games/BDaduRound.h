@@ -83,7 +83,8 @@ public:
     Action DefaultAction(int) const { return {}; }
     // A guest joins the betting with its stack, before the dice are seen.
     bool Enter(Entrant guest);
-    // Before the dice are seen, the place takes its bets back with it.
+    // Before the dice are seen, the place takes its bets back with it. (A room keeps a leaver's place in the
+    // round instead, and settles its bets.)
     Chips Leave(int place);
     Chips Stack(int place) const;
     // Chips that a place brings to the table while the round runs, until it is settled. False, with nothing

@@ -72,7 +72,8 @@ public:
     std::vector<Action> LegalActions(int place) const;
     bool Apply(int place, const Action& action);
     Action DefaultAction(int) const { return {}; }
-    // While the window is open a bet comes back to its place, which can have learnt nothing from it.
+    // While the window is open a bet comes back to its place, which can have learnt nothing from it. (A room
+    // keeps a leaver's place in the round instead, and settles its bet.)
     Chips Leave(int place);
     Chips Stack(int place) const;
     // Chips that a place brings to the table while the round runs, until it is settled. False, with nothing

@@ -250,7 +250,7 @@ void BankerRoom::CashOut(Seat& seat, double amount) {
     };
     if (seat.inRound)
         return refuse(round->Banker() == seat.number ? CashRefusal::IsDealer : CashRefusal::InTurn);
-    if (!IsWholeChips(amount) || seat.stack - Chips(amount) < SmallestStack())
+    if (!IsWholeChips(amount) || Chips(amount) > seat.stack - SmallestStack())
         return refuse(CashRefusal::InvalidValue);
     context.database.Transaction([&] {
         seat.stack -= Chips(amount);

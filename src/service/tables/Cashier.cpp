@@ -2,8 +2,6 @@
 
 #include "rules/TopUp.h"
 
-#include <cmath>
-
 namespace service {
 
 Cashier::Cashier(const TableReach& context, const Room& table, const TableTerms& terms, int topUpLimit)
@@ -27,7 +25,7 @@ std::optional<QString> Cashier::TopUpRefusal(Chips stack, double amount, double 
 }
 
 bool Cashier::CashOutSome(Seat& seat, double amount) {
-    if (seat.inRound || amount != std::floor(amount) || amount <= 0 || amount >= double(seat.stack))
+    if (seat.inRound || !IsWholeChips(amount) || amount >= double(seat.stack))
         return false;
     context.database.Transaction([&] {
         context.stakes.CashOut(table.Id(), seat.connectId, double(seat.stack));

@@ -220,18 +220,27 @@ private:
     Chips StackInRound(int seat) const final { return round->Stack(seat); }
 
     Chips ChipsInPlay() const final { return round->Finished() ? 0 : round->ChipsOffStacks(); }
-    Chips LeaveRound(int seat) final {
-        const Chips stack = round->Leave(seat);
+    // A round against the house decides every bet at once, whoever is there to see it: so a leaver's place
+    // stays in it as a seat that stays would, done betting, and its chips go home once the round is decided.
+    // From any other round the seat leaves now, and takes along what the round gives it.
+    Departure LeaveRound(int seat) final {
+        Departure departure{.held = true};
+        if (!GuestRound<R> || round->Finished()) {
+            departure.taken = round->Leave(seat);
+            departure.held = round->Stack(seat) > 0;
+        } else if (std::ranges::count(round->ToAct(), seat)) {
+            round->Apply(seat, round->DefaultAction(seat));
+        }
         const std::vector<int> toAct = round->ToAct();
         const auto ended =
             std::erase_if(turns, [&](const auto& turn) { return !std::ranges::count(toAct, turn.first); });
         if (ended == 0 || !turns.empty())
-            return stack;
+            return departure;
         if (!window)
             ProceedAfter(LeavePauseSeconds);
         else if (!GuestsBet())
             After(LeavePauseSeconds, window->Owner(), [this] { CloseWindow(); });
-        return stack;
+        return departure;
     }
 
     // The timers of the open turns, by place.

@@ -2,8 +2,8 @@
 
 // The places of the members without a seat, at a table where they bet too. Each member is given a place the
 // first time that it is asked for and keeps it until they leave the room, whether or not they sit down in
-// between. A guest brings chips from their account into the round with their first bet, and takes them home
-// when it ends.
+// between, or while the round still holds bets of theirs, until it ends. A guest brings chips from their
+// account into the round with their first bet, and takes them home when it ends.
 
 #include "service/tables/Seat.h"
 #include "service/tables/TableReach.h"

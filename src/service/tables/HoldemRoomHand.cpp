@@ -107,7 +107,7 @@ void HoldemRoom::Bet(Seat& seat, const protocol::Fields& message) {
     if (chosen != HoldemAction::Raise)
         return Submit(seat, {chosen});
     const double amount = message.Double("raise");
-    if (!(amount >= 0 && amount <= double(StackOf(seat)) && amount == std::floor(amount)))
+    if (!IsWholeChips(amount) || amount > double(StackOf(seat)))
         return;
     Submit(seat, {HoldemAction::Raise, Chips(amount)});
 }

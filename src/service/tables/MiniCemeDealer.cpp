@@ -23,7 +23,8 @@ QString MiniCemeDealer::Objection(const QString& player, double stake) const {
         return "you have a seat at the table";
     if (!dealtTo.contains(player))
         return "no tiles have been dealt";
-    if (!(stake >= double(terms.buyMin / SmallestStakesPerBuyIn) && stake <= double(terms.buyMax)))
+    if (!IsWholeChips(stake) || stake < double(terms.buyMin / SmallestStakesPerBuyIn) ||
+        stake > double(terms.buyMax))
         return "it is outside this table's limits";
     if (stake > context.accounts.Balance(player))
         return "you do not have enough chips";

@@ -18,6 +18,14 @@ QString ReasonFor(BuyRefusal reason);
 inline const QString BetweenRounds = QString("Chips can be added between rounds");
 inline const QString AfterThisRound = QString("Chips can be added again once this round is paid");
 
+// What a seat that leaves a running round takes along at once, and whether the round holds chips of its still
+// (a bank, bets not yet decided): those are settled as if the seat had stayed, and go home when it is
+// decided.
+struct Departure {
+    Chips taken = 0;
+    bool held = false;
+};
+
 class TableGame {
 protected:
     using BuyRefusal = service::BuyRefusal;
@@ -46,7 +54,7 @@ protected:
     virtual ProgressKeys Keys() const = 0;
     // For a seat that is in the round.
     virtual Chips StackInRound(int seat) const = 0;
-    virtual Chips LeaveRound(int seat) = 0;
+    virtual Departure LeaveRound(int seat) = 0;
     // Those of the running round that are in no stack.
     virtual Chips ChipsInPlay() const = 0;
 };

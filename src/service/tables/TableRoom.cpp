@@ -82,11 +82,13 @@ void TableRoom::OnJoined(Member& member) {
 void TableRoom::OnLeft(Member& member) {
     if (const Seat* seat = SeatOf(member.connectId))
         StandUp(seats.at(seat->number));
-    // A guest's chips in the round go home.
+    // A guest's chips go home, at once or, with bets still to be decided, once the round is; till then the
+    // place is nobody else's.
     if (Seat* guest = guestPlaces ? guestPlaces->Of(member.connectId) : nullptr) {
         if (guest->inRound)
             CashOut(*guest);
-        guestPlaces->Remove(guest->number);
+        if (!held.contains(guest->number))
+            guestPlaces->Remove(guest->number);
     }
     Broadcast(PresenceOf(member, false));
     MemberLeft(member);

@@ -53,9 +53,14 @@ protected:
     std::optional<BankRotation> bank;
     std::optional<Cashier> cashier;
 
-    // Players who have left while the round still holds chips of theirs, as a banker's bank: by place. Their
-    // stake stays on disk until the round is decided, and then goes home.
-    std::map<int, QString> held;
+    // Players who have left while the round still holds chips of theirs, as a banker's bank or bets not yet
+    // decided: by place, with their stack as the round dealt it. Their stake stays on disk until the round is
+    // decided, and then goes home.
+    struct Held {
+        QString player;
+        Chips dealt = 0;
+    };
+    std::map<int, Held> held;
 
     int totalPlayers = 0;
     int totalRounds = 0;

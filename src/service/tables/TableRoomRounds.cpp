@@ -89,11 +89,11 @@ void TableRoom::Conclude(Chips pot) {
                     guest.stack = StackInRound(number);
                     stacks[guest.connectId] = double(guest.stack);
                 }
-        for (const auto& [number, player] : held)
-            stacks[player] = double(StackInRound(number));
+        for (const auto& [number, leaver] : held)
+            stacks[leaver.player] = double(StackInRound(number));
         context.stakes.Settle(Id(), stacks);
-        for (const auto& [number, player] : std::exchange(held, {}))
-            context.stakes.CashOut(Id(), player);
+        for (const auto& [number, leaver] : std::exchange(held, {}))
+            context.stakes.CashOut(Id(), leaver.player);
     });
     ++totalRounds;
     highestPot = std::max(highestPot, pot);
@@ -102,8 +102,11 @@ void TableRoom::Conclude(Chips pot) {
 
 void TableRoom::EndRound(double pauseSeconds) {
     AnnounceAwards();
-    if (guestPlaces)
+    if (guestPlaces) {
         guestPlaces->SendHome();
+        std::erase_if(guestPlaces->All(),
+                      [this](const auto& place) { return !FindMember(place.second.connectId); });
+    }
     for (const int number : style.seats)
         if (Seat* seat = PlayerAt(number))
             ReviewSeat(*seat);

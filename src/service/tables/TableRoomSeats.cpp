@@ -2,7 +2,6 @@
 
 #include "service/tables/TableRoom.h"
 
-#include <cmath>
 #include <ranges>
 
 namespace service {
@@ -32,7 +31,7 @@ void TableRoom::Buy(Member& member, const protocol::Fields& message) {
         return refuse(BuyRefusal::SeatTaken);
     if (terms.NeedsVip() && !context.accounts.IsVip(member.connectId))
         return refuse(BuyRefusal::NotVip);
-    if (amount != std::floor(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))
+    if (!IsWholeChips(amount) || amount < double(terms.buyMin) || amount > double(terms.buyMax))
         return refuse(BuyRefusal::BadAmount);
     if (amount > balance)
         return refuse(BuyRefusal::NotEnough);
@@ -108,12 +107,15 @@ void TableRoom::KickOut(Seat& seat) {
 double TableRoom::CashOut(Seat& seat) {
     context.database.Transaction([&] {
         if (std::exchange(seat.inRound, false)) {
-            seat.stack = LeaveRound(seat.number);
-            if (StackInRound(seat.number) > 0)
-                held[seat.number] = seat.connectId;
+            const Chips dealt = seat.stack;
+            const Departure departure = LeaveRound(seat.number);
+            seat.stack = departure.taken;
+            if (departure.held)
+                held[seat.number] = {seat.connectId, dealt};
             RestateStakes();
         }
-        if (const auto kept = held.find(seat.number); kept != held.end() && kept->second == seat.connectId)
+        if (const auto kept = held.find(seat.number);
+            kept != held.end() && kept->second.player == seat.connectId)
             context.accounts.Credit(seat.connectId, terms.currency, double(seat.stack));
         else
             context.stakes.CashOut(Id(), seat.connectId, double(seat.stack));
@@ -122,7 +124,7 @@ double TableRoom::CashOut(Seat& seat) {
 }
 
 bool TableRoom::HasChipsHeld(const QString& player) const {
-    return std::ranges::count(held | std::views::values, player) > 0;
+    return std::ranges::count(held | std::views::values, player, &Held::player) > 0;
 }
 
 // A leaver takes more or less than their stake, so the others' must change with it, in case the round never
@@ -132,17 +134,18 @@ void TableRoom::RestateStakes() {
     std::map<QString, double> stakes;
     // What stored steps put in play is settled already.
     Chips inPlay = std::max<Chips>(ChipsInPlay() - storedInPlay, 0);
+    const auto restate = [&](const QString& player, int number, Chips dealt) {
+        const Chips stack = StackInRound(number);
+        const Chips refund = std::clamp<Chips>(dealt - stack, 0, inPlay);
+        stakes[player] = double(stack + refund);
+        inPlay -= refund;
+    };
     for (const Seats* places : {&TakenSeats(), &Guests()})
-        for (const auto& [number, seat] : *places) {
-            if (!seat.inRound)
-                continue;
-            const Chips stack = StackInRound(number);
-            const Chips refund = std::clamp<Chips>(seat.stack - stack, 0, inPlay);
-            stakes[seat.connectId] = double(stack + refund);
-            inPlay -= refund;
-        }
-    for (const auto& [number, player] : held)
-        stakes[player] = double(StackInRound(number));
+        for (const auto& [number, seat] : *places)
+            if (seat.inRound)
+                restate(seat.connectId, number, seat.stack);
+    for (const auto& [number, leaver] : held)
+        restate(leaver.player, number, leaver.dealt);
     for (std::size_t index = 0; auto& [player, stake] : stakes)
         stake += double(ShareOf(inPlay, index++, stakes.size()));
     context.stakes.Settle(Id(), stakes);

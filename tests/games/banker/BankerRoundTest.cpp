@@ -313,6 +313,34 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
     EXPECT_TRUE(staysUp("Generic049"));
 }
 
+// A bet on top of the blind: the dealer says the bet and the seat shows it spent, and the stack's label shows
+// the whole stake, the blind in it once.
+TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
+    Open(banker::Game::BQiu, {2, 4});
+    constexpr double Blind = 1000, Bet = 5000;
+    protocol::Message blind = protocol::Begin<wire::BlindQiu>(
+        "banker"_f = 0, "banker's id"_f = 0, "banker's conId"_f = QString(), "time"_f = 10'000.0f,
+        "blind"_f = Blind, "bet"_f = Blind, "bet"_f = 2 * Blind, "bet"_f = Bet, "bet"_f = 10 * Blind,
+        "buy dealer"_f = 2'000'000.0);
+    for (const int sit : {2, 4})
+        protocol::AddRecord<wire::BlindQiu>(
+            blind, "seat"_f = sit, "id"_f = sit, "conId"_f = "id" + QString::number(sit),
+            "stack"_f = InHand - Blind, "blind paid"_f = Blind, "all-in"_f = false, "tile"_f = sit,
+            "tile"_f = sit + 7, "tile"_f = sit + 14);
+    Tell(blind, 2);
+    ASSERT_EQ(Game().layout->StackAt(2), Blind);
+
+    Tell(protocol::Build<wire::Bet>(true, "seat"_f = 2, "id"_f = 2, "conId"_f = "id2",
+                                    "stack"_f = InHand - Blind - Bet, "amount"_f = Bet,
+                                    "stake"_f = Blind + Bet, "all-in"_f = false, "check"_f = false),
+         0.1);
+    EXPECT_EQ(TextOf("dealerText"), Game().layout->NameAt(2) + " " + app::Util::FormatChip(Bet));
+    EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(-Bet, true));
+    Advance(2);
+    EXPECT_EQ(Game().layout->StackAt(2), Blind + Bet);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind + Bet, true));
+}
+
 // With every seat taken, no place's bet stack, nor the bank's marker where it stands for that place, lies on
 // another place's tiles, opened hand, plate or stack, nor the marker on its own place's stack: the lower
 // seats' stacks once lay on their neighbours' hands, and the marker of a side seat on the card row above it.

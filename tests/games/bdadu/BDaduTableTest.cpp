@@ -186,6 +186,43 @@ TEST_F(BDaduTable, EachWinnerButTheLastTakesFiveChipsAndTheLabelDropsByEachWin) 
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
+// The winners of two areas, listed out of area order: each area's first winner still takes five of its chips
+// and leaves the rest to the last, where it once took them all for want of a neighbour of its own area.
+TEST_F(BDaduTable, WinnersListedOutOfAreaOrderArePaidAreaByArea) {
+    constexpr int SingleFour = Single1 + 3;
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(2, SingleFour, Unit, 39 * Unit);
+    Bet(8, Big, 2 * Unit, 38 * Unit);
+    Advance(1);
+    RollFourFiveSix();
+    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+    Tell(protocol::Build<wire::Win>(
+             true, "paid"_f = 4 * Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "kind"_f = Big,
+             "stake"_f = Unit, "returned"_f = 2 * Unit, "chips here"_f = 41 * Unit, "place"_f = 2, "id"_f = 2,
+             "conId"_f = IdOf(2), "kind"_f = SingleFour, "stake"_f = Unit, "returned"_f = 2 * Unit,
+             "chips here"_f = 41 * Unit, "place"_f = 8, "id"_f = 8, "conId"_f = IdOf(8), "kind"_f = Big,
+             "stake"_f = 2 * Unit, "returned"_f = 4 * Unit, "chips here"_f = 42 * Unit),
+         0);
+    PosChip& big = Game().money->Area(Big);
+    int most = 0;
+    std::vector<int> afterMost;
+    for (double waited = 0; waited < 15; waited += 0.05) {
+        Advance(0.05);
+        if (big.Count() > most) {
+            most = big.Count();
+            afterMost.clear();
+        } else if (big.Count() < most && (afterMost.empty() || afterMost.back() != big.Count())) {
+            afterMost.push_back(big.Count());
+        }
+    }
+    EXPECT_EQ(most, 11) << "the area's chips with at least five from the banker";
+    EXPECT_THAT(afterMost, testing::ElementsAre(most - 5, 0)) << "five for the first, the rest for the last";
+    EXPECT_EQ(Game().money->Area(SingleFour).Count(), 0);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+}
+
 // The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.
 TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
     Open();

@@ -204,7 +204,13 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     EXPECT_EQ(NextBetOf(vip, vip.Id()).Int("place"), 7);
     vip->connection->Disconnect();
 
+    // The place is free again once the bets left on it are decided.
+    const Guest early = Enter("Eko");
+    early->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+    EXPECT_NE(NextBetOf(early, early.Id()).Int("place"), 7);
+    NextRound(early);
     const Guest newcomer = Enter("Nina");
+    newcomer->Next(wire::Betting);
     newcomer->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
     EXPECT_EQ(NextBetOf(newcomer, newcomer.Id()).Int("place"), 7);
     newcomer->Send<wire::PlaceBet>("kind"_f = Single1, "stake"_f = Unit);
@@ -215,6 +221,21 @@ TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
             bets, [&](const Heard& bet) { return Accepted(bet) && bet.String("conId") == newcomer.Id(); }),
         1);
     EXPECT_EQ(Refusals(newcomer), 1);
+}
+
+TEST_F(BDaduRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
+    ExpectALeaversBetsToBeSettledAsIfTheSeatStayed(
+        [](const Guest& leaver) {
+            leaver->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+            EXPECT_TRUE(Accepted(AnswerTo(leaver)));
+            return Unit;
+        },
+        [](const Guest& watcher) {
+            const std::vector<int> faces = watcher->Next(wire::Roll).Ints("face");
+            const rules::DiceRoll roll{{faces.at(0), faces.at(1), faces.at(2)}};
+            return rules::DiceBetWins(roll, Big) ? Unit + double(rules::DicePayout(roll, Big, Chips(Unit)))
+                                                 : 0;
+        });
 }
 
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {

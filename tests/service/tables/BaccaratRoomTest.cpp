@@ -154,6 +154,39 @@ TEST_F(BaccaratRoomTest, TheBoardsBuyTopsUpASeatedPlayer) {
     EXPECT_NE(budi.NextOwn(wire::Sat).Int("seat"), seat) << "a watcher is given a free seat";
 }
 
+// Between rounds a seat takes whole chips home, less than it has; any other amount moves nothing.
+TEST_F(BaccaratRoomTest, ACashOutOfAnyOtherAmountThanWholeChipsBelowTheStackChangesNothing) {
+    const Guest sari = Enter("Sari");
+    SitDown(sari, 3, 2 * BuyIn);
+    const double twoTo63 = std::ldexp(1.0, 63);
+    for (const double amount : {0.0, -BuyIn, 0.5, BuyIn + 0.5, 2 * BuyIn, twoTo63, -twoTo63, 1e300}) {
+        sari->Send<wire::CashOut>("amount"_f = amount);
+        const Heard answer = sari->Next(wire::CashedOut);
+        EXPECT_EQ(answer.Form(), 1) << amount;
+        EXPECT_EQ(answer.Double("stack"), 2 * BuyIn) << amount;
+    }
+    sari->Send<wire::CashOut>("amount"_f = BuyIn);
+    EXPECT_EQ(sari.NextOwn(wire::CashedOut).Double("stack"), BuyIn);
+    EXPECT_EQ(service.Chips(sari.Id()), Wealth - BuyIn);
+}
+
+TEST_F(BaccaratRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
+    constexpr auto Area = rules::BaccaratArea::Player;
+    ExpectALeaversBetsToBeSettledAsIfTheSeatStayed(
+        [](const Guest& leaver) {
+            leaver->Send<wire::PlaceBet>("area"_f = int(Area), "stake"_f = 2 * Chip);
+            EXPECT_TRUE(Accepted(leaver.NextOwn(wire::Bet)));
+            return 2 * Chip;
+        },
+        [](const Guest& watcher) {
+            const Heard open = watcher->Next(wire::Open);
+            const rules::BaccaratDeal deal{{open.Int("player's first"), open.Int("player's second")},
+                                           {open.Int("banker's first"), open.Int("banker's second")}};
+            return double(rules::BaccaratReturn(rules::JudgeBaccarat(deal), Area, Chips(2 * Chip),
+                                                rules::baccaratTableOdds));
+        });
+}
+
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
     ExpectTopUpsStopAtTheLargestBuyIn();
 }

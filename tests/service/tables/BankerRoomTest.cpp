@@ -379,6 +379,34 @@ TEST_F(BankerRoomTest, OnlyAVipWithChipsEnoughTakesTheBankAndThenSeesItsTiles) {
     EXPECT_EQ(bob->Next(wire::CashedOut).Int("error"), 5);
 }
 
+// Between rounds a seat takes part of its chips home, keeping the blind on the table, or brings more. An
+// amount that is no whole number of chips, or more than that allows, is refused with nothing moved, however
+// far beyond the stack it lies.
+TEST_F(BankerRoomTest, ACashOutOfAnyOtherAmountThanWholeChipsAboveTheBlindChangesNothing) {
+    Use(BQiuFree);
+    const Guest ann = Enter("Ann");
+    Sit(ann, 1, 4 * BuyIn);
+    constexpr int InvalidValue = 7;
+    const double twoTo63 = std::ldexp(1.0, 63);
+    for (const double amount : {0.0, -BuyIn, 0.5, BuyIn + 0.5, 4 * BuyIn - Blind + 1, 4 * BuyIn, -twoTo63,
+                                twoTo63, std::nextafter(twoTo63, 0.0), 1e300}) {
+        ann->Send<wire::CashOut>("amount"_f = amount);
+        const Heard answer = ann->Next(wire::CashedOut);
+        EXPECT_EQ(answer.Int("error"), InvalidValue) << amount;
+        EXPECT_EQ(answer.Double("stack"), 4 * BuyIn) << amount;
+    }
+    for (const double amount : {BuyIn + 0.5, twoTo63}) {
+        ann->Send<protocol::common::Buy>("seat"_f = -1, "amount"_f = amount);
+        EXPECT_EQ(ann->Next(wire::Bought).Form(), 1) << amount;
+    }
+    ann->connection->Send(Message(wire::CashOut.Type(), std::nan("")));
+    ann->Send<wire::CashOut>("amount"_f = 4 * BuyIn - Blind);
+    const Heard done = ann.NextOwn(wire::CashedOut);
+    EXPECT_EQ(done.Double("stack"), Blind);
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - Blind);
+    EXPECT_EQ(context.stakes.Amount(roomId, ann.Id()), Blind);
+}
+
 // A banker who has seen its tiles and leaves takes nothing home until the hands have been settled against
 // its bank, and then what the bank holds.
 TEST_F(BankerRoomTest, ABankerWhoLeavesAfterTheDealLeavesItsBankUntilTheRoundIsSettled) {

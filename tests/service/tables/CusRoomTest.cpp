@@ -114,31 +114,34 @@ class CusRoomTest : public TableTest {
 protected:
     CusRoomTest() { UseTable("227051", "Cus"); }
 
-    static int SitCus(const Guest& guest, int seat) {
-        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = BuyIn, "name"_f = QString(),
+    static int SitCus(const Guest& guest, int seat, double amount = BuyIn) {
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = amount, "name"_f = QString(),
                                            "last name"_f = QString());
         return guest.NextOwn(wire::Joined).Int("seat");
     }
 };
 
 // Closing the link in a game, or coming into the room again, costs what staying would: the blind, and as a
-// loser the cards held, up to the whole stack.
+// loser the cards held, up to the whole stack. The stack is the largest buy-in, so that what the cards cost
+// is below it, and a two priced as another card, or the other way round, would cost another amount.
 TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
     const CusStakes stakes{.blind = Chips(BuyIn / 5), .stake = Chips(BuyIn / 10), .loseValue = Chips(BuyIn)};
+    constexpr double Stack = 4 * BuyIn;
     for (const bool rejoins : {false, true}) {
         SCOPED_TRACE(rejoins);
         support::TestPlayer& player = service.SignIn(rejoins ? "Ann" : "Bea");
         service.SetChips(player.id, Wealth);
         std::optional<Guest> leaver = Enter(player);
-        SitCus(*leaver, 1);
+        SitCus(*leaver, 1, Stack);
         const Cards hand = CardsIn(leaver->NextOwn(wire::Hand));
         if (rejoins)
             leaver = Enter(player);
         else
             (*leaver)->connection->Disconnect();
         Settle();
-        const Chips owed =
-            rules::CusLoss<Chips>({}, hand, stakes.stake, stakes.loseValue, Chips(BuyIn) - stakes.blind);
+        const Chips cap = Chips(Stack) - stakes.blind;
+        const Chips owed = rules::CusLoss<Chips>({}, hand, stakes.stake, stakes.loseValue, cap);
+        ASSERT_LT(owed, cap) << "the hand costs less than the stack";
         EXPECT_EQ(service.Chips(player.id), Wealth - double(stakes.blind + owed));
     }
 }

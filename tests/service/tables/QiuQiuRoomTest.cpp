@@ -164,7 +164,8 @@ TEST_F(QiuQiuRoomTest, ImpossibleBetsChangeNothingAndTheSlidersEndsAreUnderstood
     ASSERT_TRUE(turn.Bool("raise"));
 
     const std::size_t before = ann->messages.size();
-    for (const double amount : {-1.0, stack + 1, 1e300})
+    // Whole chips only: a fraction is no raise, rather than one cut down to the chip below.
+    for (const double amount : {-1.0, stack + 1, 1e300, 1000.5, 0.5})
         ann->Send<wire::Raise>("raise"_f = amount);
     ann->connection->Send(Message(wire::Raise.Type(), QString("all")));
     ann->Send<wire::Arrange>("tile"_f = 0, "tile"_f = 1, "tile"_f = 2, "tile"_f = 3);
@@ -307,8 +308,8 @@ TEST_F(QiuQiuRoomTest, MiniCemeSettlesEachDealOnce) {
     EXPECT_EQ(
         ann->Ask<common::AskMiniGame>(common::MiniGameTiles),
         protocol::Build<common::MiniGameTiles>("tile"_f = -1, "tile"_f = -1, "tile"_f = -1, "tile"_f = -1));
-    for (const double stake : {-1e4, 9'999.0, 4 * BuyIn + 1})
-        EXPECT_EQ(play(stake).Form(), Refused);
+    for (const double stake : {-1e4, 9'999.0, 4 * BuyIn + 1, 1e4 + 0.5})
+        EXPECT_EQ(play(stake).Form(), Refused) << stake;
 
     const Heard result = play(1e4);
     const std::vector<int> tiles = result.Ints("player's tile");

@@ -146,10 +146,10 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
     EXPECT_EQ(service.Chips(gus.Id()), Wealth - 4 * BuyIn);
     EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 4 * BuyIn);
 
-    // A guest who goes before the throw takes the bets along.
+    // A guest who goes before the throw leaves the bets to be settled, and its chips go home after it.
     hal->connection->Disconnect();
     Settle();
-    EXPECT_EQ(service.Chips(hal.Id()), Wealth);
+    EXPECT_EQ(service.Chips(hal.Id()), Wealth - 4 * BuyIn);
 
     // Nor can a guest take a seat while their chips are on the table.
     gus->Send<protocol::common::Buy>("seat"_f = 2, "amount"_f = BuyIn);
@@ -166,6 +166,8 @@ TEST_F(RoundShapesTest, GuestsBetWithChipsFromTheirAccountAndTakeThemHome) {
               3);
     EXPECT_EQ(service.Chips(gus.Id()), Wealth + won);
     EXPECT_EQ(context.stakes.Amount(roomId, gus.Id()), 0);
+    EXPECT_EQ(service.Chips(hal.Id()), Wealth + (face == 6 ? 2 * Unit * 5 : -2 * Unit));
+    EXPECT_EQ(context.stakes.Amount(roomId, hal.Id()), 0);
     EXPECT_EQ(AllChips(), start);
 }
 

@@ -2,11 +2,16 @@
 #include "protocol/tables/Gaple.h"
 #include "protocol/tables/QiuQiu.h"
 #include "service/Text.h"
+#include "service/tables/TableTerms.h"
 #include "service/tables/TableTest.h"
 #include "support/MessageForms.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <iomanip>
+#include <limits>
 
 using namespace protocol::literals;
 
@@ -61,6 +66,38 @@ TEST_F(TableRoomTest, NobodyOpensAListedTableOnOtherTerms) {
     const auto odd = eve.Join("011001", "4CardN", {{"Level", "3"}});
     EXPECT_THAT(context.rooms.List({}, {}),
                 testing::ElementsAre(context.rooms.Find("10001"), context.rooms.Find("13052")));
+}
+
+// Only what converts to chips exactly, and with room to add to it, is an amount: a double holds every whole
+// number up to 2^53, and converting 2^63 or more to 64 bits is undefined.
+TEST(IsWholeChips, TakesWholePositiveAmountsBelowItsLimitAndNothingElse) {
+    constexpr double Limit = 1e15;
+    const double twoTo53 = std::ldexp(1.0, 53), twoTo63 = std::ldexp(1.0, 63);
+    const std::pair<double, bool> cases[] = {
+        {1, true},
+        {1000, true},
+        {Limit - 1, true},
+        {0, false},
+        {-0.0, false},
+        {-1, false},
+        {0.5, false},
+        {1000.5, false},
+        {Limit - 0.5, false},
+        {Limit, false},
+        {Limit + 1, false},
+        {twoTo53, false},
+        {twoTo53 + 2, false},
+        {twoTo63, false},
+        {-twoTo63, false},
+        {std::nextafter(twoTo63, 0.0), false},
+        {std::numeric_limits<double>::max(), false},
+        {std::numeric_limits<double>::denorm_min(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+    };
+    for (const auto& [amount, whole] : cases)
+        EXPECT_EQ(IsWholeChips(amount), whole) << std::setprecision(17) << amount;
 }
 
 TEST_F(TableRoomTest, AnAmountThatIsNoNumberChangesNothing) {
