@@ -127,9 +127,12 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
 
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
     OpenBetting();
+    // The count is a number alone: its caption is the panel's own, in the player's language.
+    EXPECT_EQ(TextOf("betCount"), "1");
     TapArea(Small);
     TapArea(Big);
     EXPECT_EQ(Game().betController->Bets().size(), 1u);
+    EXPECT_EQ(TextOf("betCount"), "0");
     EXPECT_FALSE(Game().board->Area(Single1)->TouchEnabled());
 
     // Without a room there is nothing to buy into, and nothing is read of it.
