@@ -54,6 +54,7 @@ Canvas {
             delegate: Text {
                 color: modelData.colour
                 font.family: "monospace"
+                // Some twenty lines of the log at once, in a window laid out for a screen 720 high.
                 font.pixelSize: 18
                 text: modelData.text
                 width: ListView.view.width

@@ -90,14 +90,16 @@ void BDaduController::HandleTurn(int seconds) {
 }
 
 void BDaduController::StartBetting(int seconds) {
+    // The betting window ticks with the looped clip; only the waiting count pops at each second.
     const auto onStart = Guard([this] {
         Audio::PlayOneShot(EnumSound::turn);
+        seats->audioSource.PlayTick(EnumTick::tick);
         betController->ShowBet([this](int kind, double value, Vec3 from) {
             PIO::Send<wire::PlaceBet>("kind"_f = kind, "stake"_f = value);
             money->DrawBet(from, kind, value, BDaduMoney::OwnBetChips);
         });
     });
-    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic032"), true, onStart, Guard([this] {
+    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic032"), false, onStart, Guard([this] {
                                betController->ResetBet();
                                StopBetCountDown();
                                dealer->ShowHideText(SingletonLanguange::Get("Generic033"), TextSeconds);

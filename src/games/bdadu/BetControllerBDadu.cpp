@@ -199,7 +199,7 @@ void BetControllerBDadu::ShowStrip() {
 }
 
 void BetControllerBDadu::ShowBetsLeft() {
-    betCount->SetText(Format("BETS LEFT {0}", std::max(0, BetsLeft())));
+    betCount->SetText(ToText(std::max(0, BetsLeft())));
 }
 
 void BetControllerBDadu::SetInHand(double value) {

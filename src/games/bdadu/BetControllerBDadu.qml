@@ -117,12 +117,22 @@ Canvas {
             x: 880
             y: 650
 
-            Label {
-                id: betCount
+            Row {
+                spacing: 6
 
-                bold: true
-                color: Theme.text
-                size: Theme.fontSmall
+                Label {
+                    bold: true
+                    color: Theme.text
+                    size: Theme.fontSmall
+                    text: qsTrId("BetsLeftCaption")
+                }
+                Label {
+                    id: betCount
+
+                    bold: true
+                    color: Theme.text
+                    size: Theme.fontSmall
+                }
             }
             GradientLabel {
                 id: winValue

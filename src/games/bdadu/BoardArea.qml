@@ -33,6 +33,7 @@ TapArea {
         lit: root.lit
         litBorderColor: Qt.rgba(0.96, 0.77, 0.32, 1)
         litCaptionColor: Qt.tint("white", Qt.rgba(0, 0, 0, 0.8))
+        // Bright and nearly opaque, so that the darkened captions of a lit area still read.
         litColor: Qt.rgba(0, 1, 1, 200 / 255)
         litOddsColor: Qt.tint(Theme.goldLight, Qt.rgba(0, 0, 0, 0.8))
         odds: root.odds

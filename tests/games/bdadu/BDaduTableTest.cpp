@@ -85,6 +85,24 @@ TEST_F(BDaduTable, ARollLightsTheAreasThatItPays) {
     EXPECT_TRUE(Lit().empty());
 }
 
+// The waiting count pops at each second; the betting window ticks with the looped clip alone, until the roll.
+TEST_F(BDaduTable, TheBettingWindowTicksAndTheWaitingCountPops) {
+    Open();
+    Init();
+    sound.played.clear();
+    Tell(protocol::Build<wire::Countdown>("seconds"_f = 5), 3);
+    EXPECT_GE(sound.played.count("blop"), 3);
+    EXPECT_TRUE(sound.looping.isEmpty());
+
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 2);
+    sound.played.clear();
+    Tell(protocol::Build<wire::Betting>("seconds"_f = 15, 0.0, 0.0), 3);
+    EXPECT_EQ(sound.played.count("blop"), 0);
+    EXPECT_EQ(sound.looping, QStringList{"tick"});
+    RollFourFiveSix();
+    EXPECT_TRUE(sound.looping.isEmpty());
+}
+
 TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     OpenBetting();
     const double before = Game().betController->InHand();
@@ -109,9 +127,12 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
 
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
     OpenBetting();
+    // The count is a number alone: its caption is the panel's own, in the player's language.
+    EXPECT_EQ(TextOf("betCount"), "1");
     TapArea(Small);
     TapArea(Big);
     EXPECT_EQ(Game().betController->Bets().size(), 1u);
+    EXPECT_EQ(TextOf("betCount"), "0");
     EXPECT_FALSE(Game().board->Area(Single1)->TouchEnabled());
 
     // Without a room there is nothing to buy into, and nothing is read of it.

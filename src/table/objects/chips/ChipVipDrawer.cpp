@@ -20,6 +20,10 @@ constexpr int FlightOrder = 1000;
 constexpr int MostVipCards = 30;
 constexpr double MenuChipScale = 1.6;
 constexpr double LandedCardScale = 0.3;
+// The cards burst about the prize and stay on the screen, which is under six units high: a wider burst
+// throws some past its top and bottom edges.
+constexpr double VipBurst = 1.5;
+constexpr double VipBurstHeight = 0.8;
 
 // The first chip writes the start value, the last the exact end value, and the others step between them.
 void Count(const ChipVipDrawer::End& end, int index, int count, double step) {
@@ -59,6 +63,7 @@ void ChipVipDrawer::DrawChipFromToObject(EnumRoomStatus status, double value, in
     for (int index = 0; index < chipCount; ++index) {
         Chip& chip = ChipPooler::Get().GetPooledChip(status);
         chip.inRewardFlight = true;
+        // Over the popups and the side game, whose panel some of these flights leave from.
         chip.SetSortingLayer(EnumOrderLayer::Default);
         chip.SetSortingOrder(FlightOrder + index);
         chip.node.SetPosition(from);
@@ -108,7 +113,10 @@ void ChipVipDrawer::DrawProfileVip(int days, NodeRef startObject, NodeRef endObj
             Audio::PlayOneShot(EnumSound::blind);
         };
         const double start = DrawDelay * index;
-        vipFlight.Insert(start, Animate(card).Jump(from + Scatter(1.5), 0.8, 1, DrawDuration).OnStart(show))
+        vipFlight
+            .Insert(
+                start,
+                Animate(card).Jump(from + Scatter(VipBurst), VipBurstHeight, 1, DrawDuration).OnStart(show))
             .Insert(start + DrawDuration, Animate(card).Scale(LandedCardScale, StackDuration))
             .Join(Animate(card).Move(to, StackDuration).SetEase(Ease::InOutBack).OnComplete(land));
     }

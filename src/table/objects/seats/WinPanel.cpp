@@ -28,9 +28,8 @@ void WinPanel::SetColor(EnumColor enumColor) {
 }
 
 void WinPanel::FadeInOut(double alpha, double duration) {
-    // The amount stays readable for most of its way.
     if (IsActive())
-        Animate().Fade(alpha, duration).SetEase(Ease::InCubic);
+        Animate().Fade(alpha, duration).SetEase(Ease::Linear);
 }
 
 } // namespace table

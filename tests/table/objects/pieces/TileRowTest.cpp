@@ -146,3 +146,13 @@ TEST_F(TileRow, AFadeThatIsTakenBackAtOnceLeavesNothingDim) {
     EXPECT_EQ(FindId("valueLeft")->opacity(), 1);
     EXPECT_EQ(hand.TopCard()->node.Alpha(), 1);
 }
+
+// A second dimming while the first runs lets it finish: stopping it would leave the tile half dim.
+TEST_F(TileRow, ADimAskedForAgainStillEndsDim) {
+    Card& tile = *Tiles("01").front();
+    tile.SetEnabled(false);
+    Advance(0.2);
+    tile.SetEnabled(false);
+    Land();
+    EXPECT_FLOAT_EQ(tile.node.Alpha(), Card::DimAlpha);
+}

@@ -146,6 +146,24 @@ TEST_F(Seats, AWinShowsItsWholeAmountFromTheFirstChipAndLeavesThePlateClear) {
     EXPECT_GT(panel.Position().y(), seat.Position().y());
 }
 
+// A plate fades at an even pace, and one that is not shown keeps its alpha.
+TEST_F(Seats, AWinPlateFadesEvenlyOnlyWhileShown) {
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    panel.SetActive(false);
+    panel.FadeInOut(0, 1);
+    Advance(0.5);
+    EXPECT_EQ(panel.node.Alpha(), 1);
+
+    panel.SetActive(true);
+    panel.FadeInOut(0, 1);
+    for (const double left : {0.75, 0.5, 0.25}) {
+        Advance(0.25);
+        EXPECT_NEAR(panel.node.Alpha(), left, 0.05);
+    }
+    Advance(0.3);
+    EXPECT_EQ(panel.node.Alpha(), 0);
+}
+
 TEST_F(Seats, AWinShowsItsChipsOnArrivalUnlessNewerOnesWereSet) {
     seat.AddPlayer({"AI7", "Ann", 100});
     seat.SetWinPanel(WinPooler::Get().GetPooledItem(), 0, 1, 400, 500);
