@@ -53,7 +53,7 @@ inline constexpr MessageSpec ToLobby{"lob", ToTable, ""};
 inline constexpr MessageSpec RoomFull{"ful", ToTable, ""};
 inline constexpr MessageSpec SameAccount{"sam", ToTable, ""};
 inline constexpr MessageSpec Drone{"drn", ToTable, "s text"};
-inline constexpr MessageSpec AdminChat{"adminfo", ToTable, "s text"};
+inline constexpr MessageSpec AdminChat{"adminfo", ToTable, "s text?"};
 inline constexpr MessageSpec MiniGameTiles{"mcrd", ToTable, "i tile, i tile, i tile, i tile"};
 inline constexpr MessageSpec MiniGame{
     "ceme", ToTable,
