@@ -165,6 +165,7 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&holdem::Countdown, Message("cnt", false, "GO")},
         {&holdem::Countdown, Message("cnt", false)},
         {&common::AdminChat, Message("adminfo")},
+        {&common::WrongAmount, Message("tex", true)},
         {&highlow::CashedOut, Message("cash", false, 5.0)},
         {&banker::RebuyOffer, Message("reb", 10)},
     };

@@ -134,7 +134,7 @@ Message QiuQiuRoom::KickedMessage(const Seat& seat, double balance) const {
 Message QiuQiuRoom::RefusedMessage(BuyRefusal reason, double) const {
     return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip
                ? Build<protocol::common::SeatTaken>()
-               : Build<protocol::common::WrongAmount>(false);
+               : Build<protocol::common::WrongAmount>("allowed"_f = false);
 }
 
 Message QiuQiuRoom::RebuyOfferMessage(const Seat& seat) const {
