@@ -150,6 +150,29 @@ TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
         }
 }
 
+// The forms that end before a value which a table takes as none when it is left off. Each table's tests show
+// what it does with them where that shows.
+TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
+    const std::vector<std::pair<const MessageSpec*, Message>> shortForms{
+        {&qiuqiu::Time, Message("tim", 5.0)},
+        {&qiuqiu::Joined, Message("joi", 1, "a", "b", "", 5.0, false, 0, 1, true)},
+        {&qiuqiu::Left, Message("lef", 1, "a", "b")},
+        {&qiuqiu::NewRound, Message("res")},
+        {&qiuqiu::NewRound, Message("res", true)},
+        {&qiuqiu::NewRound, Message("res", true, 2)},
+        {&qiuqiu::NewRound, Message("res", true, 2, 1, 0)},
+        {&gaple::NewRound, Message("res", false)},
+        {&holdem::Countdown, Message("cnt", false, "GO")},
+        {&holdem::Countdown, Message("cnt", false)},
+        {&common::AdminChat, Message("adminfo")},
+        {&common::WrongAmount, Message("tex", true)},
+        {&highlow::CashedOut, Message("cash", false, 5.0)},
+        {&banker::RebuyOffer, Message("reb", 10)},
+    };
+    for (const auto& [spec, message] : shortForms)
+        EXPECT_TRUE(spec->Fits(message)) << message << " against " << spec->layout.Text();
+}
+
 // The document has a section for each group, with a table of what the app sends and one of what the room
 // sends; a row names the types in its first cell and gives their layout in the second.
 TEST(MessageSpec, TheProtocolDocumentListsEveryDeclarationAsItStands) {

@@ -22,7 +22,7 @@ struct GapleShots : GapleScript {
     void PlayRound(const QString& name, double unit, const QStringList& names) {
         const auto shot = [&](const char* phase) { Shot(name + "_" + phase); };
         SeatAll(889 * unit, names);
-        Tell(protocol::Build<wire::NewRound>(true), 2.2);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true), 2.2);
         Antes(864 * unit, 25 * unit, 1.6);
         shot("1_antes");
         Advance(2);
@@ -115,7 +115,7 @@ TEST_F(GapleShots, chains) {
     Open();
     SeatAll(88'900, names);
     for (const int first : {14, 0}) {
-        Tell(protocol::Build<wire::NewRound>(true), 2.2);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true), 2.2);
         Antes();
         Deal(std::vector(7, -1));
         const auto lay = [&](int index, GapleEnd end) {

@@ -126,7 +126,7 @@ TEST_F(HoldemShots, between) {
     Tell(protocol::Build<wire::Waiting>(), 2);
     Shot("holdem_waiting");
     Join(2, 100'000, "Wayan");
-    Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 5), 1.5);
+    Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 5), 1.5);
     Shot("holdem_countdown");
     Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 2.6);
     Deal({2, 5, 8}, 1'000, 99'000, "Qs Qh");

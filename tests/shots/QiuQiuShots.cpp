@@ -25,8 +25,9 @@ struct QiuQiuShots : QiuQiuScript {
         for (const int sit : all)
             Join(sit, 889 * unit, names[sit - 1]);
         Advance(4);
-        Tell(protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = EnumBetRule::NoRule,
-                                             "admin's seat"_f = 6, "conId"_f = IdOf(6), "name"_f = names[5]),
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 1,
+                                             "rule"_f = EnumBetRule::NoRule, "admin's seat"_f = 6,
+                                             "conId"_f = IdOf(6), "name"_f = names[5]),
              1.3);
         shot("1_shuffle");
         Advance(0.7);

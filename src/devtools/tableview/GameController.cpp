@@ -22,6 +22,7 @@ constexpr int WinPanels = 7;
 constexpr int VipCards = 10;
 constexpr int FreeDealPieces = 32;
 constexpr double BlindDimSeconds = 0.1;
+constexpr double HandFadeSeconds = 0.2;
 
 bool PlaysAt(int sit) {
     return User::Instance && PIO::userHasTurn && PIO::userSitNo == sit;
@@ -123,6 +124,13 @@ void GameController::ApplyProfileRule() {
                                   currentLayout != EnumLayout::simple);
 }
 
+void GameController::SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule) {
+    currentRule = newRule;
+    tableLogo->SetRule(visible, newRule);
+    if (setNextRule)
+        nextRule = newRule;
+}
+
 void GameController::SetSpotLight(int angle, bool visible) {
     for (const int sit : seats->Numbers())
         if (seats->Place(sit).angle == angle)
@@ -149,6 +157,11 @@ void GameController::CardReset(bool newRound) {
     holdem->posTableCard->HideValue();
     betController->ShowHideCombo(false, {});
     tiles->CardReset(newRound);
+}
+
+void GameController::FadeInOutPlayerCard(int sit, bool alpha) {
+    if (PlaysAt(sit))
+        FadeRow(*tiles->posTurn, alpha, HandFadeSeconds);
 }
 
 void GameController::DrawBlind(const std::vector<ChipData>& chipDatas, int count) {

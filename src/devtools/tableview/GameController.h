@@ -58,6 +58,8 @@ public:
     // Brings seat 4 back to the bottom.
     void DisableRotation();
     void SetStat(int sitNo, EnumStat stat) { seats->SetStat(sitNo, stat); }
+    // The rule in force, shown on the logo, and with `setNextRule` the next round's too.
+    void SetCurrentRule(bool visible, EnumBetRule newRule, bool setNextRule);
     // The spotlight of the place that stands at that angle now; 0 is the dealer's.
     void SetSpotLight(int angle, bool visible);
 
@@ -69,6 +71,8 @@ public:
     // Tiles. The hands' own operations are those of `tiles` and `holdem`.
     // Gathers every tile, the table's too, and for a new round shuffles them.
     void CardReset(bool newRound);
+    // Dims the own hand, or brings it back, while the player plays at that seat; otherwise nothing.
+    void FadeInOutPlayerCard(int sit, bool alpha);
     int DealInProgress() const { return tiles->DealCount(); }
 
     // Chips.

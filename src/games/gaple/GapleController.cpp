@@ -31,8 +31,9 @@ void GapleController::BuildTable() {
 }
 
 void GapleController::AddRoundHandlers() {
-    // Its one value is always true.
-    room->On(protocol::gaple::NewRound, [this](const Message&) { HandleReset(true); });
+    room->On(protocol::gaple::NewRound, [this](const Message& m) {
+        HandleReset(Fields(protocol::gaple::NewRound, m).Bool("new round"));
+    });
     room->On(protocol::common::Waiting, [this](const Message&) { HandleWait(); });
     room->On(protocol::gaple::Gathered, [this](const Message&) { HandleCount(); });
     room->On(protocol::gaple::Antes, [this](const Message& m) { HandlePot(ReadPot(m)); });

@@ -51,9 +51,10 @@ void TexasController::BuildTable() {
 void TexasController::AddHandHandlers() {
     room->On(protocol::holdem::Countdown, [this](const Message& m) {
         const Fields count(protocol::holdem::Countdown, m);
-        const bool start = count.Bool("start");
-        const double seconds = start && count.Has("seconds") ? CheckedAmount(count.Int("seconds")) : 0;
-        HandleCount(start, seconds, start && count.Has("caption") ? count.String("caption") : QString());
+        if (count.Form() != 0)
+            return dealer->StopCountDown(count.Has("text") ? count.String("text") : QString());
+        HandleCount(CheckedAmount(count.Int("seconds")),
+                    count.Has("caption") ? count.String("caption") : QString());
     });
     room->On(protocol::holdem::Closed, [this](const Message&) {
         if (EnterRound(EnumTexasState::Closed))
@@ -69,9 +70,7 @@ void TexasController::AddHandHandlers() {
     room->On(protocol::holdem::Deal, [this](const Message& m) { HandleBlindNCard(ReadDeal(*seats, m)); });
 }
 
-void TexasController::HandleCount(bool start, double seconds, const QString& caption) {
-    if (!start)
-        return dealer->StopCountDown();
+void TexasController::HandleCount(double seconds, const QString& caption) {
     if (!EnterRound(EnumTexasState::Count))
         return;
     DealerCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption, true);

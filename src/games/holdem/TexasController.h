@@ -28,7 +28,7 @@ public:
     void PlayerLeft() override;
 
     // TexasController.cpp: the hand's start.
-    void HandleCount(bool start, double seconds, const QString& caption);
+    void HandleCount(double seconds, const QString& caption);
     void HandleReset(bool newRound, bool waiting = false);
     void HandleBlindNCard(const holdem::Deal& deal);
     // The dealer says "GAME RESET" and the table's logo counts down with `text`.

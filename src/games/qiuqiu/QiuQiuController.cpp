@@ -76,14 +76,13 @@ void QiuQiuController::PrepareToJoin() {
 void QiuQiuController::HandleTime(const Message& m) {
     const Fields time(protocol::qiuqiu::Time, m);
     const double serverTime = time.Double("time");
-    const int version = time.Int("version");
     const std::vector<PlayerData> members = time.ReadRecords([](const Fields& r) {
         return PlayerData{.tableId = r.Int("id"), .firstname = r.String("name"), .avatar = -1};
     });
 
     PIO::Send<protocol::qiuqiu::EchoTime>("time"_f = serverTime);
-    {
-        dllVersion = version;
+    if (time.Has("version")) {
+        dllVersion = time.Int("version");
         ShowServerVersion(dllVersion);
         core::Log() << "Server dll version" << dllVersion;
     }

@@ -44,7 +44,7 @@ std::vector<SeatState> ReadTableState(const SeatRing& seats, const Message& m) {
 
 std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
     const Fields f(wire::NewRound, m);
-    if (f.Form() != 2)
+    if (!f.Has("rule"))
         return {};
     try {
         const auto rule = EnumFromInt<EnumBetRule>(f.Int("rule"));
@@ -63,7 +63,8 @@ std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
 }
 
 bool IsNewRound(const Message& m) {
-    return Fields(wire::NewRound, m).Form() > 0;
+    const Fields f(wire::NewRound, m);
+    return f.Has("new round") && f.Bool("new round");
 }
 
 std::optional<RuleChange> ReadRuleChange(const Message& m) {

@@ -18,6 +18,15 @@ bool Declares(const protocol::Layout& layout, std::string_view name) {
     return layout.IndexOf(name) >= 0;
 }
 
+// Whether that alternative of the layout has a value of the name, whether or not a message carries it.
+bool FormDeclares(const protocol::Layout& layout, int formIndex, std::string_view name) {
+    const protocol::Layout::Form& form = layout.FormAt(formIndex);
+    for (int field = 0; field < form.head + form.record + form.tail; ++field)
+        if (layout.FieldAt(form, field).name == name)
+            return true;
+    return false;
+}
+
 } // namespace
 
 SeatFields::SeatFields(const protocol::MessageSpec& spec) : spec(spec) {
@@ -71,8 +80,9 @@ Refusal SeatFields::ReadRefusal(const Message& m) const {
         refusal.error = f.Int("error");
     if (const std::string_view stack = ownAnswer ? inHand : "stack"; f.Has(stack))
         refusal.inHand = Amount(f, stack);
-    if (!ownAnswer && f.Has("in a game"))
-        refusal.shown = f.Bool("in a game");
+    // A refusal that may say whether the player is in a game and leaves that off needs no word either.
+    if (!ownAnswer && FormDeclares(spec.layout, f.Form(), "in a game"))
+        refusal.shown = f.Has("in a game") && f.Bool("in a game");
     if (!ownAnswer && f.Has("reason"))
         refusal.reason = f.String("reason");
     if (f.Has("conId"))

@@ -124,7 +124,9 @@ void TableNotices::OnReasonedRefusal(const protocol::MessageSpec& spec) {
 
 void TableNotices::OnDominoRefusals() {
     OnRefusal(&wire::SeatTaken, "Alert005");
-    room->On(wire::WrongAmount, [this](const Message&) {
+    room->On(wire::WrongAmount, [this](const Message& m) {
+        if (Fields(wire::WrongAmount, m).Bool("allowed"))
+            return;
         seating->HideBuyIn();
         Inform("Alert023");
     });

@@ -31,9 +31,10 @@ void TableSocial::Build() {
         PopupChatMobile::Instance->AddChat(f.String("name"), f.String("text"));
     });
     room->On(wire::AdminChat, [this](const Message& m) {
-        if (!PIO::isMobile)
+        const Fields f(wire::AdminChat, m);
+        if (!PIO::isMobile || !f.Has("text"))
             return;
-        const QString text = Fields(wire::AdminChat, m).String("text");
+        const QString text = f.String("text");
         TableNotices::HandleDrone(text);
         PopupChatMobile::Instance->AddAdminChat(text, "Admin");
     });

@@ -37,7 +37,8 @@ inline constexpr MessageSpec Stood{
     "or false, i error"};
 inline constexpr MessageSpec Bought{"buy", ToTable,
                                     "true, i seat, s conId, d stack, d balance; or false, s reason?"};
-inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds, i seat"};
+// The table reads only the seconds.
+inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds, i seat?"};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NotEnough{"nochip", ToTable, ""};
 inline constexpr MessageSpec Bank{"dealer", ToTable,

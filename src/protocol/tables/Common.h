@@ -36,7 +36,8 @@ inline constexpr MessageSpec Achievements{
 inline constexpr MessageSpec Waiting{"wai", ToTable, ""};
 inline constexpr MessageSpec NoChips{"ncp", ToTable, ""};
 inline constexpr MessageSpec SeatTaken{"rej", ToTable, ""};
-inline constexpr MessageSpec WrongAmount{"tex", ToTable, "false"};
+// True changes nothing.
+inline constexpr MessageSpec WrongAmount{"tex", ToTable, "b allowed"};
 inline constexpr MessageSpec Chat{"cht", ToTable, "s name, s text"};
 inline constexpr MessageSpec Spam{"spm", ToTable, ""};
 inline constexpr MessageSpec Emoji{"emo", ToTable, "i seat, i emoji"};
@@ -53,7 +54,7 @@ inline constexpr MessageSpec ToLobby{"lob", ToTable, ""};
 inline constexpr MessageSpec RoomFull{"ful", ToTable, ""};
 inline constexpr MessageSpec SameAccount{"sam", ToTable, ""};
 inline constexpr MessageSpec Drone{"drn", ToTable, "s text"};
-inline constexpr MessageSpec AdminChat{"adminfo", ToTable, "s text"};
+inline constexpr MessageSpec AdminChat{"adminfo", ToTable, "s text?"};
 inline constexpr MessageSpec MiniGameTiles{"mcrd", ToTable, "i tile, i tile, i tile, i tile"};
 inline constexpr MessageSpec MiniGame{
     "ceme", ToTable,

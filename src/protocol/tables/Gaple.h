@@ -27,7 +27,8 @@ inline constexpr MessageSpec Rebought{
 inline constexpr MessageSpec Refused{"nosit", ToTable, "s reason, d balance?"};
 inline constexpr MessageSpec Standing{"stnd", ToTable, ""};
 inline constexpr MessageSpec Playing{"play", ToTable, "b seated"};
-inline constexpr MessageSpec NewRound{"res", ToTable, "true"};
+// False when the table closes.
+inline constexpr MessageSpec NewRound{"res", ToTable, "b new round"};
 inline constexpr MessageSpec Antes{"pot", ToTable,
                                    "[i seat, i id, s conId, d stack, d ante less the fee, d ante]"};
 inline constexpr MessageSpec Deal{"add", ToTable, "[i seat, i tile]"};

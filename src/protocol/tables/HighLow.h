@@ -34,7 +34,7 @@ inline constexpr MessageSpec Rebought{"buy", ToTable,
                                       "true, i seat, s conId, d stack, d balance; or false, s reason?"};
 inline constexpr MessageSpec CashedOut{"cash", ToTable,
                                        "true, i seat, s conId, d stack, d amount, d balance; "
-                                       "or false, d stack, b in a game, d"};
+                                       "or false, d stack, b in a game?, d"};
 inline constexpr MessageSpec Closed{"cls", ToTable, ""};
 inline constexpr MessageSpec Waiting{"wpl", ToTable, ""};
 inline constexpr MessageSpec Reset{"res", ToTable, "b game over?"};

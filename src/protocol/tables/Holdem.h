@@ -32,7 +32,7 @@ inline constexpr MessageSpec TooFewChips{"nochip", ToTable, ""};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds"};
 inline constexpr MessageSpec AskAgain{"tim", ToTable, ""};
 inline constexpr MessageSpec RunningEvent{"evi", ToTable, "true, s name, s end"};
-inline constexpr MessageSpec Countdown{"cnt", ToTable, "b start, i seconds?, s caption?"};
+inline constexpr MessageSpec Countdown{"cnt", ToTable, "true, i seconds, s caption?; or false, s text?"};
 inline constexpr MessageSpec Closed{"cls", ToTable, ""};
 inline constexpr MessageSpec Waiting{"wpl", ToTable, ""};
 inline constexpr MessageSpec NewHand{"res", ToTable, "b new hand"};

@@ -17,20 +17,22 @@ inline constexpr MessageSpec ChooseRule{"rule", ToRoom, "i rule"};
 inline constexpr MessageSpec EchoTime{"tim", ToRoom, "d time"};
 
 // What the room sends.
-inline constexpr MessageSpec Time{"tim", ToTable, "d time, i version, [i id, s name]"};
+inline constexpr MessageSpec Time{"tim", ToTable, "d time, i version?, [i id, s name]"};
 inline constexpr MessageSpec State{
     "ini", ToTable, "[i seat, s conId, s name, s last name, d stack, d bet, b computer, i VIP, i level]"};
 inline constexpr MessageSpec Avatars{"avt", ToTable, "[i seat, i avatar]"};
 inline constexpr MessageSpec Joined{
     "joi", ToTable,
-    "i seat, s conId, s name, s last name, d stack, b computer, i VIP, i level, b in the round, i avatar"};
-inline constexpr MessageSpec Left{"lef", ToTable, "i seat, s conId, s name, d balance"};
+    "i seat, s conId, s name, s last name, d stack, b computer, i VIP, i level, b in the round, i avatar?"};
+inline constexpr MessageSpec Left{"lef", ToTable, "i seat, s conId, s name, d balance?"};
 inline constexpr MessageSpec Kicked{"kic", ToTable, "i seat, s conId, b offer a buy-in, s name"};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds, i seat"};
 inline constexpr MessageSpec Rebought{"rin", ToTable, "i seat, s conId, s name, d stack, d amount"};
 inline constexpr MessageSpec Rule{"rule", ToTable, "true, s conId, s name, i next rule; or false"};
-inline constexpr MessageSpec NewRound{
-    "res", ToTable, "false; or true, i round; or true, i round, i rule, i admin's seat, s conId, s name"};
+// A new round, or with false or no value the table closes. The rule and the admin come in VIP and premium
+// rooms; the admin's conId and name only when there is an admin (a seat above 0).
+inline constexpr MessageSpec NewRound{"res", ToTable,
+                                      "b new round?, i round?, i rule?, i admin's seat, s conId?, s name"};
 inline constexpr MessageSpec Blinds{"bli", ToTable, "[i seat, s conId, d stack, d blind]"};
 inline constexpr MessageSpec Pot{"rnd", ToTable, "i pot, [d amount]"};
 inline constexpr MessageSpec Deal{"add", ToTable, "[i place in the hand, s conId, i seat, i tile, i state]"};

@@ -38,7 +38,7 @@ int FaceFor(int viewer, int owner, int tile) {
 } // namespace
 
 void GapleRoom::StartRound() {
-    Broadcast(Build<wire::NewRound>(true));
+    Broadcast(Build<wire::NewRound>("new round"_f = true));
     After(ShuffleSeconds, [this] { TakeAntes(); });
 }
 

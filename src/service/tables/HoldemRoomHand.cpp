@@ -48,7 +48,7 @@ const QString HiddenCards = QString::fromStdString(EncodeCard(rules::Cards(2)));
 } // namespace
 
 void HoldemRoom::StartRound() {
-    Broadcast(Build<wire::Countdown>("start"_f = true, "seconds"_f = CountdownSeconds));
+    Broadcast(Build<wire::Countdown>(true, "seconds"_f = CountdownSeconds));
     After(CountdownSeconds, [this] {
         Broadcast(Build<wire::NewHand>("new hand"_f = true));
         After(ShuffleSeconds, [this] { Deal(); });

@@ -134,7 +134,7 @@ Message QiuQiuRoom::KickedMessage(const Seat& seat, double balance) const {
 Message QiuQiuRoom::RefusedMessage(BuyRefusal reason, double) const {
     return reason == BuyRefusal::SeatTaken || reason == BuyRefusal::NotVip
                ? Build<protocol::common::SeatTaken>()
-               : Build<protocol::common::WrongAmount>(false);
+               : Build<protocol::common::WrongAmount>("allowed"_f = false);
 }
 
 Message QiuQiuRoom::RebuyOfferMessage(const Seat& seat) const {
@@ -156,7 +156,7 @@ void QiuQiuRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
 void QiuQiuRoom::CloseTable() {
     adminArrival = 0;
     SetNextRule(houseRule);
-    Broadcast(Build<wire::NewRound>(false));
+    Broadcast(Build<wire::NewRound>("new round"_f = false));
     Broadcast(Build<protocol::common::Waiting>());
 }
 
@@ -180,13 +180,13 @@ Message QiuQiuRoom::NewRoundMessage() {
 
     const int round = totalRounds + 1;
     if (admin)
-        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule,
+        return Build<wire::NewRound>("new round"_f = true, "round"_f = round, "rule"_f = rule,
                                      "admin's seat"_f = admin->number, "conId"_f = admin->connectId,
                                      "name"_f = admin->firstname);
     if (terms.NeedsVip())
-        return Build<wire::NewRound>(true, "round"_f = round, "rule"_f = rule, "admin's seat"_f = 0,
-                                     "conId"_f = QString(), "name"_f = QString());
-    return Build<wire::NewRound>(true, "round"_f = round);
+        return Build<wire::NewRound>("new round"_f = true, "round"_f = round, "rule"_f = rule,
+                                     "admin's seat"_f = 0, "conId"_f = QString(), "name"_f = QString());
+    return Build<wire::NewRound>("new round"_f = true, "round"_f = round);
 }
 
 void QiuQiuRoom::ChangeRule(Member& member, const protocol::Fields& message) {

@@ -36,7 +36,7 @@ Message RefusedWithReason(BuyRefusal reason, double balance) {
         return protocol::Build<Refused>("reason"_f = ReasonFor(reason), "balance"_f = balance);
     case BuyRefusal::BadAmount: break;
     }
-    return protocol::Build<protocol::common::WrongAmount>(false);
+    return protocol::Build<protocol::common::WrongAmount>("allowed"_f = false);
 }
 
 template <const protocol::MessageSpec& Rebought>

@@ -106,6 +106,44 @@ TEST_F(TableView, BadgesAndSeatsChangeOnlyWhereThereIsAPlayer) {
     EXPECT_FALSE(View().seats->Seat(5).HasPlayer());
 }
 
+TEST_F(TableView, TheRuleInForceShowsOnTheLogoAndTheNextFollowsOnlyWhenAsked) {
+    using app::EnumBetRule;
+    View().SetCurrentRule(true, EnumBetRule::AllInFold, false);
+    EXPECT_EQ(View().CurrentRule(), EnumBetRule::AllInFold);
+    EXPECT_EQ(View().NextRule(), EnumBetRule::NoRule);
+    ASSERT_TRUE(FindId("action0"));
+    EXPECT_FALSE(FindId("action0")->property("allowed").toBool());
+    EXPECT_TRUE(FindId("action3")->property("allowed").toBool());
+
+    View().SetCurrentRule(true, EnumBetRule::AllInOnly, true);
+    EXPECT_EQ(View().NextRule(), EnumBetRule::AllInOnly);
+    EXPECT_FALSE(FindId("action3")->property("allowed").toBool());
+    View().SetCurrentRule(false, EnumBetRule::NoRule, true);
+    EXPECT_FALSE(FindId("action0")) << "the logo shows no rule";
+    EXPECT_EQ(View().NextRule(), EnumBetRule::NoRule);
+}
+
+TEST_F(TableView, TheOwnHandDimsOnlyWhileThePlayerPlaysAtThatSeat) {
+    DealBoth();
+    const table::Card& tile = *View().tiles->posTurn->TopCard();
+    const auto fade = [this](int sit, bool alpha) {
+        View().FadeInOutPlayerCard(sit, alpha);
+        Advance(0.3);
+    };
+    fade(4, false);
+    EXPECT_EQ(tile.node.Alpha(), 1) << "no one signed in";
+
+    app::User::Create(app::EnumLoginType::gp, "1", "Sari");
+    backend::PIO::userSitNo = 4;
+    backend::PIO::userHasTurn = true;
+    fade(3, false);
+    EXPECT_EQ(tile.node.Alpha(), 1) << "another seat";
+    fade(4, false);
+    EXPECT_LT(tile.node.Alpha(), 1);
+    fade(4, true);
+    EXPECT_EQ(tile.node.Alpha(), 1);
+}
+
 TEST_F(TableView, ADeckHasThirtyTwoPiecesAwayFromQiuQiu) {
     EXPECT_EQ(View().tiles->deck->CardList.size(), 32u);
     EXPECT_EQ(View().tiles->deck->CardList.back()->node.Name(), "card31");

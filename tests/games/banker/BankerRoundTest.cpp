@@ -7,6 +7,7 @@
 #include "protocol/tables/Banker.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
+#include "table/popups/PopupRebuy.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -135,6 +136,15 @@ TEST_F(BankerRound, OpenedHandsSweepOffWithASound) {
         gather();
         EXPECT_EQ(sweeps(), 0) << "once the opened rows are bare";
     }
+}
+
+// The table reads only the seconds of a rebuy offer, so a room may send them alone.
+TEST_F(BankerRound, ARebuyOfferOfSecondsAloneIsOpened) {
+    Open();
+    protocol::Message offer = protocol::Build<wire::RebuyOffer>("seconds"_f = 10, "seat"_f = 3);
+    offer.Values().pop_back();
+    Tell(offer, 0.5);
+    EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
 }
 
 // Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second

@@ -106,6 +106,24 @@ TEST_F(GapleTable, TheOwnTileWaitsOnlyForItsFlightAndKeepsItsPlaceInTheOrder) {
     EXPECT_THAT(Game().tiles->hands->HandOf(1).Faces(), ElementsAre(TileOf(0, 0)));
 }
 
+TEST_F(GapleTable, ATableThatClosesGathersTheTilesAndForgetsTheLatency) {
+    StartRound();
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true), 2);
+    EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Ping>()));
+    Tell(protocol::Build<common::Pong>());
+    Deal({TileOf(2, 5), TileOf(0, 0), TileOf(5, 6)});
+    ASSERT_TRUE(Sees(" sec"));
+
+    Tell(protocol::Build<wire::NewRound>("new round"_f = false), 2.5);
+    EXPECT_TRUE(Sees("TABLE CLOSED"));
+    EXPECT_FALSE(Sees(" sec"));
+    EXPECT_TRUE(TurnRow().Empty());
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), rules::tileCount);
+    EXPECT_THAT(Sent(), IsEmpty());
+    Advance(1);
+    EXPECT_FALSE(Sees("TABLE CLOSED")) << "three seconds";
+}
+
 TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
     StartRound();
     for (const auto& [sit, face, slot] :

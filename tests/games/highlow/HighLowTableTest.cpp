@@ -92,6 +92,23 @@ TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     EXPECT_EQ(Seat(2).playerImage->CurAvatar(), 33);
 }
 
+// A refused cash-out may tell only the stack; only one that says the player is in a game explains itself.
+TEST_F(HighLowTable, ARefusedCashOutTellsTheStackAndExplainsOnlyWhenItSaysSo) {
+    Open();
+    State({ownSit});
+    for (const int count : {2, 4}) {
+        SCOPED_TRACE(count);
+        Message refused =
+            protocol::Build<wire::CashedOut>(false, "stack"_f = 250'000.0 + count, "in a game"_f = true, 0.0);
+        refused.Values().resize(std::size_t(count));
+        Tell(refused, 0.5);
+        EXPECT_EQ(Game().betController->InHand(), 250'000 + count);
+        EXPECT_EQ(Sees(SingletonLanguange::Get("Alert047")), count == 4);
+        PopupManager::EPopupDialog().Hide();
+        Advance(0.5);
+    }
+}
+
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
     Open();
     State({1, 2}, 0, 300'000, {{1, 1'000}});

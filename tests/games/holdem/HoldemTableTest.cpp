@@ -120,7 +120,7 @@ TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
         Deal({2, 5, 7, 9}, 1'000, 99'000);
         DealBoard("Ah 7d 2s");
         Advance(2);
-        Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 5), 0.05);
+        Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 5), 0.05);
         ASSERT_TRUE(FindId("tableText"));
         const QQuickItem& text = *FindId("tableText");
         EXPECT_TRUE(text.property("text").toString().startsWith(SingletonLanguange::Get("Generic035")));
@@ -213,7 +213,7 @@ TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     Deal({2, 5, 7, 9}, 1'000, 99'000, "Ad Kd");
     DealBoard("Qd Jd 2d");
     EXPECT_EQ(TextOf("handRankText"), "Flush");
-    Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 3), 1);
+    Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 3), 1);
     EXPECT_FALSE(FindId("handRankText"));
     Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 2.6);
     Deal({2, 5, 7, 9}, 1'000, 98'000, "7c 2h");
@@ -378,7 +378,7 @@ TEST_F(HoldemTable, TheLogoLiesOnTheOpenFeltClearOfEverythingOnIt) {
         expectClear(words("infoText"), "the room's line");
 
         Tell(protocol::Build<wire::Finish>(), 1);
-        Tell(protocol::Build<wire::Countdown>("start"_f = true, "seconds"_f = 5), 3);
+        Tell(protocol::Build<wire::Countdown>(true, "seconds"_f = 5), 3);
         ASSERT_TRUE(FindId("tableText"));
         EXPECT_TRUE(felt.contains(words("tableText")))
             << in << ": " << TextOf("tableText").toStdString() << " at " << words("tableText").y() << " "

@@ -236,6 +236,21 @@ TEST_F(QiuQiuRoom, AnIdFromAnEarlierTableDoesNotGiveThePlayerAnothersExperience)
     EXPECT_EQ(User::Instance->exp, before);
 }
 
+// A room that does not tell the balance after a leave has the table read it anew.
+TEST_F(QiuQiuRoom, ALeaveThatTellsNoBalanceReadsTheBalanceAnew) {
+    Enter();
+    SitDown();
+    const int sit = PIO::userSitNo;
+    User::Instance->chips = 1;
+    Message left =
+        protocol::Build<wire::Left>("seat"_f = sit, "conId"_f = me, "name"_f = "Ann", "balance"_f = 0.0);
+    left.Values().pop_back();
+    Deliver(left);
+    ASSERT_TRUE(AdvanceUntil([] { return PIO::userSitNo < 0; }, 2));
+    EXPECT_FALSE(Game().seats->Seat(sit).HasPlayer());
+    EXPECT_TRUE(AdvanceUntil([this] { return User::Instance->chips == service.Chips(me); }, 2));
+}
+
 TEST_F(QiuQiuRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter(EnumRoomStatus::VIP);
     SitDown();

@@ -50,7 +50,7 @@ TEST_F(QiuQiuTable, AChoiceMadeAheadAnswersTheTurn) {
 
 TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns) {
     StartHand();
-    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2), 2);
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 2), 2);
     Tell(protocol::Build<common::Pong>());
     EXPECT_TRUE(Sees(" sec"));
     Turn(2, 0);
@@ -61,7 +61,7 @@ TEST_F(QiuQiuTable, TheSeatsTimerIsShortenedByTheLatencyAndTicksOnlyWhileItRuns)
     EXPECT_THAT(sound.looping, IsEmpty());
     EXPECT_EQ(Seat(2).CurStat(), EnumStat::CHECK);
 
-    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2), 11);
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 2), 11);
     Tell(protocol::Build<common::Pong>());
     EXPECT_EQ(Game().room->Latency(), 0);
 }
@@ -212,8 +212,9 @@ TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
 TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
     StartHand(EnumRoomStatus::VIP);
     for (int time = 0; time < 2; ++time) {
-        Tell(protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = EnumBetRule::AllInFold,
-                                             "admin's seat"_f = 2, "conId"_f = "gp1", "name"_f = "Sari"),
+        Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 1,
+                                             "rule"_f = EnumBetRule::AllInFold, "admin's seat"_f = 2,
+                                             "conId"_f = "gp1", "name"_f = "Sari"),
              1.2);
         EXPECT_TRUE(FindId("buttonAdmin"));
         EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
@@ -223,9 +224,73 @@ TEST_F(QiuQiuTable, AnAdminGetsBadgeAndButtonBackAfterTheTableHasClosed) {
         Tell(protocol::Build<wire::Rule>(true, "conId"_f = "gp1", "name"_f = "Sari",
                                          "next rule"_f = EnumBetRule::AllInOnly));
         EXPECT_EQ(Game().NextRule(), EnumBetRule::AllInOnly);
-        Tell(protocol::Build<wire::NewRound>(false), 1.2);
+        Tell(protocol::Build<wire::NewRound>("new round"_f = false), 1.2);
         EXPECT_FALSE(FindId("buttonAdmin"));
         EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
+    }
+}
+
+// A room may end these messages early; the table reads what there is and takes the rest as none.
+TEST_F(QiuQiuTable, EachShortFormThatARoomMaySendIsReadWithItsDefaults) {
+    const auto cut = [](Message message, int count) {
+        message.Values().resize(std::size_t(count));
+        return message;
+    };
+    StartHand(EnumRoomStatus::VIP);
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 1,
+                                         "rule"_f = EnumBetRule::AllInFold, "admin's seat"_f = 0,
+                                         "conId"_f = "", "name"_f = ""),
+         1.2);
+    Sent();
+    const Message closes = cut(protocol::Build<wire::NewRound>("new round"_f = false), 0);
+    const Message opens = cut(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 2), 1);
+    const Message ruled = cut(protocol::Build<wire::NewRound>(
+                                  "new round"_f = true, "round"_f = 2, "rule"_f = EnumBetRule::AllInOnly,
+                                  "admin's seat"_f = 0, "conId"_f = "", "name"_f = ""),
+                              4);
+    const Message time = cut(protocol::Build<wire::Time>("time"_f = 5.0, "version"_f = 1500), 1);
+    const Message joins =
+        cut(protocol::Build<wire::Joined>(
+                "seat"_f = 5, "conId"_f = "AI5", "name"_f = "Dewi", "last name"_f = "", "stack"_f = 800.0,
+                "computer"_f = false, "VIP"_f = 0, "level"_f = 3, "in the round"_f = false, "avatar"_f = 7),
+            9);
+    struct Case {
+        const char* what;
+        Message message;
+        std::function<void()> expect;
+    };
+    const std::vector<Case> cases{
+        {"res with no value closes the table", closes,
+         [this] {
+             EXPECT_TRUE(Sees("TABLE CLOSED"));
+             EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
+             EXPECT_THAT(Sent(), IsEmpty());
+         }},
+        {"res true alone starts a round and keeps the rule", opens,
+         [this] {
+             EXPECT_TRUE(Sees("NEW ROUND"));
+             EXPECT_EQ(Game().CurrentRule(), EnumBetRule::NoRule);
+             EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Ping>()));
+         }},
+        {"res with no admin sets the rule", ruled,
+         [this] {
+             EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInOnly);
+             EXPECT_FALSE(FindId("buttonAdmin"));
+             Sent();
+         }},
+        {"tim with no version is echoed", time,
+         [this] { EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::EchoTime>("time"_f = 5.0))); }},
+        {"joi with no avatar seats the player with avatar 0", joins,
+         [] {
+             EXPECT_TRUE(Seat(5).Holds("AI5"));
+             // Avatar 0 is the account's own picture, which a computer player lacks.
+             EXPECT_LE(Seat(5).playerImage->CurAvatar(), 0);
+         }},
+    };
+    for (const auto& [what, message, expect] : cases) {
+        SCOPED_TRACE(what);
+        Tell(message, 0.5);
+        expect();
     }
 }
 

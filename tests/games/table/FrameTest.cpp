@@ -66,12 +66,18 @@ TEST_F(Frame, TheGateTurnsAwayTheSeatedAndAtSomeTablesBeginners) {
 
 TEST_F(Frame, RefusalsAndForcedLeavesShowTheirText) {
     Open();
-    for (const auto& [message, key] : {std::pair{protocol::Build<common::SeatTaken>(), "Alert005"},
-                                       {protocol::Build<common::WrongAmount>(false), "Alert023"}}) {
+    for (const auto& [message, key] :
+         {std::pair{protocol::Build<common::SeatTaken>(), "Alert005"},
+          {protocol::Build<common::WrongAmount>("allowed"_f = false), "Alert023"}}) {
         PopupManager::Get<PopupBuyIn>().ShowBuy(1);
         Tell(message, 0.5);
         EXPECT_TRUE(SeesText(key) && !FindId("buttonBuy")) << key;
     }
+    PopupManager::EPopupDialog().Hide();
+    PopupManager::Get<PopupBuyIn>().ShowBuy(1);
+    Advance(0.5);
+    Tell(protocol::Build<common::WrongAmount>("allowed"_f = true), 0.5);
+    EXPECT_TRUE(FindId("buttonBuy") && !SeesText("Alert023")) << "an amount allowed changes nothing";
     Tell(protocol::Build<common::Suspended>("done"_f = false, "name"_f = "Bob", "end"_f = "Monday"));
     EXPECT_TRUE(Sees("Failed, Bob already suspended until Monday"));
     Tell(protocol::Build<common::RoomFull>());

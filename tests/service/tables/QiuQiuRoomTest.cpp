@@ -263,8 +263,8 @@ TEST_F(QiuQiuRoomTest, OnlyTheRoomAdminSetsTheRuleAndItHoldsFromTheNextRound) {
     Sit(bob, 5, BuyInBase(5));
 
     EXPECT_EQ(ann->Next(wire::NewRound),
-              protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = 0, "admin's seat"_f = 4,
-                                              "conId"_f = ann.Id(), "name"_f = "Ann"));
+              protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 1, "rule"_f = 0,
+                                              "admin's seat"_f = 4, "conId"_f = ann.Id(), "name"_f = "Ann"));
     EXPECT_EQ(bob->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 2), protocol::Build<wire::Rule>(false));
     EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 2),
               protocol::Build<wire::Rule>(true, "conId"_f = ann.Id(), "name"_f = "Ann", "next rule"_f = 2));
@@ -286,8 +286,9 @@ TEST_F(QiuQiuRoomTest, APremiumRoomPlaysForGoldsUnderItsListedRule) {
     service.SetGolds(ann.Id(), 1500);
     Sit(ann, 4, 1000);
     EXPECT_EQ(ann->Next(wire::NewRound),
-              protocol::Build<wire::NewRound>(true, "round"_f = 1, "rule"_f = 1, "admin's seat"_f = 0,
-                                              "conId"_f = QString(), "name"_f = QString()));
+              protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 1, "rule"_f = 1,
+                                              "admin's seat"_f = 0, "conId"_f = QString(),
+                                              "name"_f = QString()));
     EXPECT_EQ(ann->Ask<wire::ChooseRule>(wire::Rule, "rule"_f = 0), protocol::Build<wire::Rule>(false));
     ann->Next(wire::Blinds);
     ann->Send<common::Stand>();

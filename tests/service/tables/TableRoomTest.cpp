@@ -26,7 +26,7 @@ TEST_F(TableRoomTest, ARefusedBuyInCostsNothing) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
     for (const double amount : {-BuyIn, BuyIn - 1, BuyIn + 0.5, 4 * BuyIn + 1}) {
         ann->connection->Send(protocol::Message(common::Buy.Type(), 4, amount));
-        EXPECT_EQ(ann->Next(common::WrongAmount), protocol::Build<common::WrongAmount>(false));
+        EXPECT_EQ(ann->Next(common::WrongAmount), protocol::Build<common::WrongAmount>("allowed"_f = false));
     }
     Sit(ann, 4);
     for (const auto& [guest, seat] : {std::pair(&ann, 5), {&bob, 4}, {&bob, 0}, {&bob, 8}}) {
