@@ -25,6 +25,16 @@ struct QiuQiuTable : QiuQiuScript {
         Blinds({1, 2, 3});
         Sent();
     }
+
+    // The farthest that a chip of the stack lies from its centre, on either axis. Takes the chips off.
+    static double Reach(PosChip& stack) {
+        double reach = 0;
+        while (const Chip* chip = stack.TakeTop()) {
+            const Vec3 offset = chip->node.Position() - stack.Position();
+            reach = std::max({reach, double(std::abs(offset.x())), double(std::abs(offset.y()))});
+        }
+        return reach;
+    }
 };
 
 } // namespace
@@ -117,6 +127,26 @@ TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
     EXPECT_EQ(Seat(3).CurStat(), EnumStat::SPLIT);
     EXPECT_EQ(Seat(3).playerChips->Text(), "$10,051");
     EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
+}
+
+// The bets gathered lie wide across the pot, and the shares of a spread pot close on their places.
+TEST_F(QiuQiuTable, PotsLieWideAndTheirSharesClose) {
+    StartHand();
+    for (const int sit : {1, 2, 3})
+        Tell(protocol::Build<wire::Called>("seat"_f = sit, "stack"_f = 9'800.0, "amount"_f = 100.0,
+                                           "name"_f = "Budi"));
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 300.0, "amount"_f = 200.0, "amount"_f = 100.0),
+         1.5);
+    const PotChips& chips = *Game().chips;
+    const double potReach = Reach(*chips.posTables[0]);
+    EXPECT_GT(potReach, 0.3);
+    EXPECT_LE(potReach, 0.65);
+    Tell(protocol::Build<wire::Spread>("pot"_f = 0), 2);
+    double shareReach = 0;
+    for (int share = 0; share < 3; ++share)
+        shareReach = std::max(shareReach, Reach(*chips.posSplits[std::size_t(share)]));
+    EXPECT_GT(shareReach, 0.08);
+    EXPECT_LE(shareReach, 0.1);
 }
 
 TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
