@@ -70,7 +70,10 @@ void QiuQiuController::PrepareToJoin() {
     PIO::LastRoomStatus = PIO::RoomStatus();
     Settings::DeleteKey(IgnoreLevelSetting);
     betController->Hide();
-    // After a lost connection the table still shows the round that it was cut off from.
+    // After a lost connection the table still shows the round that it was cut off from, and what was chosen
+    // ahead for it.
+    betController->ResetToggle();
+    seats->StopTimer(SeatRing::All);
     ClearRound(false);
     if (roomAdmin->AdminSit() > 0)
         roomAdmin->ForgetAdmin();

@@ -149,6 +149,21 @@ TEST_F(QiuQiuTable, PotsLieWideAndTheirSharesClose) {
     EXPECT_LE(shareReach, 0.1);
 }
 
+// A new round leaves the seats' timers to run out and the answer chosen ahead to the deal; a table that
+// closes stops the timers.
+TEST_F(QiuQiuTable, OnlyAClosingTableStopsTheTimersAndNoResetUndoesAChoiceMadeAhead) {
+    StartHand();
+    Turn(1, 50);
+    TapId("toggleCallAny");
+    ASSERT_TRUE(PIO::userCallAny);
+    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2));
+    EXPECT_TRUE(Seat(1).InTimer());
+    EXPECT_FALSE(FindId("toggleCallAny"));
+    Tell(protocol::Build<wire::NewRound>(false));
+    EXPECT_FALSE(Seat(1).InTimer());
+    EXPECT_TRUE(PIO::userCallAny);
+}
+
 TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
     for (const bool vip : {false, true}) {
         StartHand();
