@@ -113,10 +113,7 @@ Routine DominoHands::DrawPlayerTurn(int sitNo) {
 }
 
 void DominoHands::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {
-    if (deck->posShuffleCenter->Count() < std::ssize(missed))
-        core::LogError() << "The deck is short of the tiles for a folded hand";
-    else
-        pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
+    pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
 }
 
 Routine DominoHands::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {

@@ -164,6 +164,20 @@ TEST_F(QiuQiuTable, OnlyAClosingTableStopsTheTimersAndNoResetUndoesAChoiceMadeAh
     EXPECT_TRUE(PIO::userCallAny);
 }
 
+// A deck with no tile left for the one that a folded hand missed still shows the player the hand.
+TEST_F(QiuQiuTable, AFoldedHandIsShownWhenTheDeckHasNoTileLeftForIt) {
+    StartHand();
+    Deal({1, 2, 3}, {3, 9, 20});
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"), 1);
+    PosCard& deck = *Game().tiles->deck->posShuffleCenter;
+    while (Card* tile = deck.TopCard())
+        Game().ring->At(5).posCard->AddCard(tile);
+    Tell(protocol::Build<wire::Missed>("pot"_f = 2, "conId"_f = IdOf(ownSit), "seat"_f = ownSit,
+                                       "tile"_f = -1, "state"_f = 0),
+         3);
+    EXPECT_EQ(Game().tiles->posTurn->Count(), 3);
+}
+
 TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
     for (const bool vip : {false, true}) {
         StartHand();
