@@ -164,6 +164,21 @@ TEST_F(QiuQiuTable, OnlyAClosingTableStopsTheTimersAndNoResetUndoesAChoiceMadeAh
     EXPECT_TRUE(PIO::userCallAny);
 }
 
+// The player's own fold while tiles are still being dealt takes the hand off the table all the same.
+TEST_F(QiuQiuTable, AHandGivenUpDuringADealLeavesThePlayersHands) {
+    StartHand();
+    Deal({1, 2, 3}, {3, 9, 20});
+    ASSERT_EQ(Game().tiles->posTurn->Count(), 3);
+    Message fourth = protocol::Begin<wire::Deal>();
+    for (const int sit : {1, 2, 3})
+        protocol::AddRecord<wire::Deal>(fourth, "place in the hand"_f = 3, "conId"_f = IdOf(sit),
+                                        "seat"_f = sit, "tile"_f = sit == ownSit ? 21 : -1, "state"_f = 0);
+    Tell(fourth, 0.1);
+    ASSERT_TRUE(Game().tiles->DealInProgress());
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"), 3);
+    EXPECT_TRUE(Game().tiles->posTurn->Empty());
+}
+
 // A deck with no tile left for the one that a folded hand missed still shows the player the hand.
 TEST_F(QiuQiuTable, AFoldedHandIsShownWhenTheDeckHasNoTileLeftForIt) {
     StartHand();
@@ -220,6 +235,7 @@ TEST_F(QiuQiuTable, ATurnSurvivesAChangeOfLayout) {
     Advance(3);
     EXPECT_EQ(TextOf("raiseValueText"), "RAISE $550");
     EXPECT_EQ(TextOf("secondsLeft"), "12");
+    EXPECT_FALSE(Sees("Tap an empty seat"));
     TapId("buttonCall");
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::Call>()));
 }
