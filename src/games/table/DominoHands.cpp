@@ -8,7 +8,6 @@ namespace games {
 namespace {
 constexpr double CardDropDelay = 0.05;
 constexpr double CardDrawDelay = 0.2;
-constexpr double CardOpenDelay = 0.5;
 constexpr double CardFoldDelay = 0.01;
 // For gliding tiles to come to rest.
 constexpr double SettleSeconds = 0.5;
@@ -216,7 +215,7 @@ Routine DominoHands::OpenCoroutine(std::vector<CardData> hands) {
         }
         Audio::PlayOneShot(EnumSound::open);
         Start(target.posValue->ShowOpenValue(hand, true));
-        co_await Seconds(CardOpenDelay);
+        co_await Seconds(cardOpenDelay);
     }
 }
 

@@ -74,6 +74,8 @@ public:
     Routine OpenCoroutine(std::vector<CardData> hands);
 
     const Ref<SeatCarousel> ring = BindSelf();
+    // After each hand that is opened, before the next.
+    double cardOpenDelay = 0.5;
 
 private:
     Ref<Node> posDealerChipRest = Bind("posDealerChipRest");
