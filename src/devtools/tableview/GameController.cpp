@@ -23,6 +23,8 @@ constexpr int VipCards = 10;
 constexpr int FreeDealPieces = 32;
 constexpr double BlindDimSeconds = 0.1;
 constexpr double HandFadeSeconds = 0.2;
+// The view lingers a little longer on each opened hand than the tables do.
+constexpr double CardOpenDelay = 0.6;
 
 bool PlaysAt(int sit) {
     return User::Instance && PIO::userHasTurn && PIO::userSitNo == sit;
@@ -68,6 +70,7 @@ void GameController::OnStart() {
     LowConnection::Get();
     SetTable();
     tiles->InitCards(DeckSize());
+    tiles->cardOpenDelay = CardOpenDelay;
     for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);
     seats->AddHouse(*ring->posRest);

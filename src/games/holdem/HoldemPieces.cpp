@@ -14,7 +14,6 @@ constexpr double BoardRestSeconds = 1;
 constexpr double OpenSeconds = 1;
 constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
-constexpr int FoundPotChips = 5;
 // A pot takes the chips of every seat, and shows more of them than a seat's bet.
 constexpr int PotMaxChip = 20;
 constexpr double DealerChipHomeSeconds = 2;
@@ -217,14 +216,14 @@ void HoldemChips::InitRoundChips(int round, double endValue, int count) {
 void HoldemChips::RoundTableChip(const RoundStack& stack) {
     std::ranges::copy(stack.values, std::back_inserter(roundValues.at(std::size_t(stack.round))));
     PosChip& pot = *posTableChips.at(std::size_t(stack.round));
+    // With no bets to gather nothing moves, and the pot keeps what it showed.
+    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue()).IsActive())
+        return;
     // The first pot makes room for the second, and goes back to the middle for the third.
     if (stack.round > 0) {
         Node& aside = *posTableTransforms.at(stack.round == 1 ? 2 : 0);
         Animate(posTableChips.front()).Move(aside.Position(), DimSeconds + 0.1);
     }
-    const double added = stack.total - pot.CurrentValue();
-    if (!flights->Gather(Bets(), pot, added).IsActive() && pot.Count() == 0 && stack.total > 0)
-        InitRoundChips(stack.round, stack.total, FoundPotChips);
 }
 
 void HoldemChips::SplitTableChip(int round) {

@@ -16,6 +16,8 @@ using platform::Settings;
 namespace {
 // Older servers tell neither the connect id nor the avatar of a member.
 constexpr int LastAnonymousVersion = 1488;
+// The pots lie spread across the middle of the felt.
+constexpr double PotReach = 0.65;
 } // namespace
 
 QiuQiuController::QiuQiuController(Node& node)
@@ -28,6 +30,7 @@ void QiuQiuController::BuildTable() {
                                                                                   : EnumLayout::simple;
     rotateSit = Settings::GetInt(RotateSitSetting) == 1;
     chipFlights->defaultStatus = Scene().premium ? EnumRoomStatus::Premium : EnumRoomStatus::Free;
+    chips->potReach = PotReach;
     felt->Lay(currentLayout);
     tiles->InitCards();
     for (int sit = 1; sit <= qiuqiu::SeatCount; ++sit)
@@ -67,7 +70,10 @@ void QiuQiuController::PrepareToJoin() {
     PIO::LastRoomStatus = PIO::RoomStatus();
     Settings::DeleteKey(IgnoreLevelSetting);
     betController->Hide();
-    // After a lost connection the table still shows the round that it was cut off from.
+    // After a lost connection the table still shows the round that it was cut off from, and what was chosen
+    // ahead for it.
+    betController->ResetToggle();
+    seats->StopTimer(SeatRing::All);
     ClearRound(false);
     if (roomAdmin->AdminSit() > 0)
         roomAdmin->ForgetAdmin();

@@ -49,6 +49,7 @@ void QiuQiuController::HandleReset(bool newRound, const std::optional<RoundAdmin
             roomAdmin->NameAdmin(*admin);
     } else {
         PingData::Get().Set(0);
+        seats->StopTimer(SeatRing::All);
         if (HasRules()) {
             roomAdmin->ForgetAdmin();
             roomAdmin->SetCurrentRule(EnumBetRule::NoRule, true);
@@ -61,8 +62,6 @@ void QiuQiuController::ClearRound(bool newRound) {
     betController->HideReady();
     betController->HideBet();
     betController->HideToggle();
-    betController->ResetToggle();
-    seats->StopTimer(SeatRing::All);
     chips->ChipReset();
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     tiles->CardReset(newRound);

@@ -10,12 +10,10 @@ constexpr double GatherDelay = 0.025;
 constexpr double MoveSeconds = 0.5;
 constexpr double PaySeconds = 1;
 constexpr double HopHeight = 0.2;
-// How far to either side of a pot's centre its chips lie.
-constexpr double PotReach = 0.3;
 // How far chips scatter: as a pot bursts, as a win rises, on a share's stack, and when laid with no flight.
 constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
-constexpr double ShareReach = 0.08;
+constexpr double ShareReach = 0.1;
 constexpr double LaidReach = 0.06;
 constexpr double WinEffectDelay = 0.1;
 // The house's plate: how far it rises, how long, and after how long.
@@ -90,7 +88,8 @@ Sequence ChipFlights::Stake(Player& seat, PosChip& stack, double value, double i
     return Throw(seat.Position(), stack, value, toss);
 }
 
-Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value) {
+Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
+                             double reach) {
     Finish();
     std::vector<Chip*> chips;
     for (PosChip* stack : stacks) {
@@ -105,7 +104,7 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
     const int count = static_cast<int>(chips.size());
     for (int index = 0; Chip * chip : chips) {
         chip->Idx = index;
-        const Vec3 offset = Vec(core::Random::Shared().Real(-PotReach, PotReach), 0);
+        const Vec3 offset = Vec(core::Random::Shared().Real(-reach, reach), 0);
         const Tween move = Animate(chip).Move(pot.Position() + offset, MoveSeconds);
         LandAfter(move, *chip, pot, offset, value, count);
         flight.Insert(GatherDelay * index++, move);

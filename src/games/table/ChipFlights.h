@@ -15,6 +15,8 @@ public:
     // Between the chips of one batch.
     static constexpr double ChipDelay = 0.1;
     static constexpr int ChipsPerShare = 5;
+    // How far to either side of a pot's centre the chips gathered into it lie.
+    static constexpr double PotReach = 0.3;
 
     struct Toss {
         int count = 3;
@@ -40,8 +42,10 @@ public:
     Sequence Throw(Vec3 from, PosChip& stack, double value, const Toss& toss);
     // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
     Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
-    // Every chip of the stacks goes into the pot, whose value grows by `value`. No chips, no flight.
-    Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value);
+    // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
+    // either side of it. No chips, no flight.
+    Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
+                    double reach = PotReach);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
                     int chipsPerShare = ChipsPerShare);

@@ -8,7 +8,6 @@ namespace games {
 namespace {
 constexpr double CardDropDelay = 0.05;
 constexpr double CardDrawDelay = 0.2;
-constexpr double CardOpenDelay = 0.5;
 constexpr double CardFoldDelay = 0.01;
 // For gliding tiles to come to rest.
 constexpr double SettleSeconds = 0.5;
@@ -113,10 +112,7 @@ Routine DominoHands::DrawPlayerTurn(int sitNo) {
 }
 
 void DominoHands::DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces) {
-    if (deck->posShuffleCenter->Count() < std::ssize(missed))
-        core::LogError() << "The deck is short of the tiles for a folded hand";
-    else
-        pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
+    pickingUp = Start(DrawMissed(missed, ownSit, seesFaces));
 }
 
 Routine DominoHands::DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces) {
@@ -219,7 +215,7 @@ Routine DominoHands::OpenCoroutine(std::vector<CardData> hands) {
         }
         Audio::PlayOneShot(EnumSound::open);
         Start(target.posValue->ShowOpenValue(hand, true));
-        co_await Seconds(CardOpenDelay);
+        co_await Seconds(cardOpenDelay);
     }
 }
 

@@ -40,7 +40,8 @@ public:
     void Deal(const std::vector<CardData>& dealt, int ownSit);
     // The same all at once, for a spectator who came in after the deal.
     void Lay(const std::vector<CardData>& dealt);
-    // The tiles that a player who has folded would have had; a face shows only when `seesFaces`.
+    // The tiles that a player who has folded would have had, as many as the deck still holds; a face shows
+    // only when `seesFaces`. The player's seat's tiles then go on to the hand.
     void DrawFoldedCard(const std::vector<CardData>& missed, int ownSit, bool seesFaces);
     // The seat's tiles become a face-down pile; with `foldUser` those of the hand too.
     void Fold(int sitNo, bool foldUser);
@@ -73,6 +74,8 @@ public:
     Routine OpenCoroutine(std::vector<CardData> hands);
 
     const Ref<SeatCarousel> ring = BindSelf();
+    // After each hand that is opened, before the next.
+    double cardOpenDelay = 0.5;
 
 private:
     Ref<Node> posDealerChipRest = Bind("posDealerChipRest");

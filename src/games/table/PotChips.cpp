@@ -38,7 +38,7 @@ void PotChips::RoundChip(int round, const std::vector<double>& values) {
     std::ranges::copy(values, std::back_inserter(roundValues.at(round)));
     const double value = std::reduce(values.begin(), values.end());
     // With no bets to gather, the pot is one that was made before the player came in.
-    if (!flights->Gather(Bets(), *posTables.at(round), value).IsActive() && value > 0)
+    if (!flights->Gather(Bets(), *posTables.at(round), value, potReach).IsActive() && value > 0)
         InitRoundChips(round, value, FoundPotChips);
 }
 

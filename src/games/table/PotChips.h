@@ -34,6 +34,9 @@ public:
     // Lands every chip that is still on its way first, so that none comes down after the table is clear.
     void ChipReset();
 
+    // How far to either side of a pot's centre the bets gathered into it lie.
+    double potReach = ChipFlights::PotReach;
+
     const std::vector<Ref<PosChip>> posTables = BindAll<PosChip>("posTable");
     const std::vector<Ref<PosChip>> posSplits = BindAll<PosChip>("posSplit");
 

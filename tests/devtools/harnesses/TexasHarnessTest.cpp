@@ -104,7 +104,8 @@ TEST_F(TexasHarness, GatherAndSplitKeysActOnlyForTheThreePots) {
         Step(Qt::Key_5);
         EXPECT_EQ(Harness().Progress().stack, expected);
     }
-    EXPECT_EQ(Pot(2), Seats * 5'000);
+    EXPECT_EQ(Pot(0), Seats * 5'000);
+    EXPECT_EQ(Pot(2), 0) << "the first gather left no bet for the later pots";
     Step(Qt::Key_6);
     EXPECT_EQ(Harness().Progress().stack, 3) << "there is no pot 3 to split";
 

@@ -154,6 +154,16 @@ TEST_F(QiuQiuTableView, ADeckHasTwentyEightTilesAtQiuQiu) {
     EXPECT_EQ(View().tiles->deck->CardList.front()->node.Name(), "card00");
 }
 
+// The view's showdown pauses longer after each hand than the tables' own.
+TEST_F(QiuQiuTableView, EachOpenedHandIsGivenItsPauseBeforeTheNext) {
+    View().tiles->Open({{.sit = 1, .cards = {0, 1, 2, 3}}, {.sit = 2, .cards = {4, 5, 6, 7}}});
+    Advance(0.75);
+    EXPECT_EQ(View().ring->At(1).posOpen->Count(), 4);
+    EXPECT_TRUE(View().ring->At(2).posOpen->Empty());
+    Advance(0.1);
+    EXPECT_EQ(View().ring->At(2).posOpen->Count(), 2);
+}
+
 TEST_F(TableView, TheDealCounterRisesForEachDealAndFallsWhenItEndsOrIsStopped) {
     View().CardReset(true);
     EXPECT_EQ(View().DealInProgress(), 1);

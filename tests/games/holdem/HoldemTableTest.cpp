@@ -182,6 +182,19 @@ TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
 }
 
+// A betting round that ends with no bet gathers nothing, and moves no pot aside for the next.
+TEST_F(HoldemTable, ARoundWithNoBetsLeavesThePotsAsTheyLie) {
+    SeatFour();
+    const Vec3 middle = Game().chips->Pot(0).Position();
+    for (const int pot : {0, 1})
+        Tell(protocol::Build<wire::Pot>("pot"_f = pot, "amount"_f = 4'000.0), 1);
+    for (const int pot : {0, 1}) {
+        EXPECT_EQ(Game().chips->Pot(pot).Count(), 0) << pot;
+        EXPECT_EQ(Game().chips->Pot(pot).CurrentValue(), 0) << pot;
+    }
+    EXPECT_EQ(Game().chips->Pot(0).Position(), middle);
+}
+
 // Side pots beyond the table's stacks used to lie on the first stack and be paid from the last.
 TEST_F(HoldemTable, SidePotsBeyondTheStacksLieOnTheLastWhichPaysThem) {
     SeatFour();

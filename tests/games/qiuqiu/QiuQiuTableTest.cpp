@@ -25,6 +25,16 @@ struct QiuQiuTable : QiuQiuScript {
         Blinds({1, 2, 3});
         Sent();
     }
+
+    // The farthest that a chip of the stack lies from its centre, on either axis. Takes the chips off.
+    static double Reach(PosChip& stack) {
+        double reach = 0;
+        while (const Chip* chip = stack.TakeTop()) {
+            const Vec3 offset = chip->node.Position() - stack.Position();
+            reach = std::max({reach, double(std::abs(offset.x())), double(std::abs(offset.y()))});
+        }
+        return reach;
+    }
 };
 
 } // namespace
@@ -119,6 +129,70 @@ TEST_F(QiuQiuTable, ASpreadPotPaysFromItsSharesAndTheOthersFromThemselves) {
     EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
 }
 
+// The bets gathered lie wide across the pot, and the shares of a spread pot close on their places.
+TEST_F(QiuQiuTable, PotsLieWideAndTheirSharesClose) {
+    StartHand();
+    for (const int sit : {1, 2, 3})
+        Tell(protocol::Build<wire::Called>("seat"_f = sit, "stack"_f = 9'800.0, "amount"_f = 100.0,
+                                           "name"_f = "Budi"));
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 300.0, "amount"_f = 200.0, "amount"_f = 100.0),
+         1.5);
+    const PotChips& chips = *Game().chips;
+    const double potReach = Reach(*chips.posTables[0]);
+    EXPECT_GT(potReach, 0.3);
+    EXPECT_LE(potReach, 0.65);
+    Tell(protocol::Build<wire::Spread>("pot"_f = 0), 2);
+    double shareReach = 0;
+    for (int share = 0; share < 3; ++share)
+        shareReach = std::max(shareReach, Reach(*chips.posSplits[std::size_t(share)]));
+    EXPECT_GT(shareReach, 0.08);
+    EXPECT_LE(shareReach, 0.1);
+}
+
+// A new round leaves the seats' timers to run out and the answer chosen ahead to the deal; a table that
+// closes stops the timers.
+TEST_F(QiuQiuTable, OnlyAClosingTableStopsTheTimersAndNoResetUndoesAChoiceMadeAhead) {
+    StartHand();
+    Turn(1, 50);
+    TapId("toggleCallAny");
+    ASSERT_TRUE(PIO::userCallAny);
+    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2));
+    EXPECT_TRUE(Seat(1).InTimer());
+    EXPECT_FALSE(FindId("toggleCallAny"));
+    Tell(protocol::Build<wire::NewRound>(false));
+    EXPECT_FALSE(Seat(1).InTimer());
+    EXPECT_TRUE(PIO::userCallAny);
+}
+
+// The player's own fold while tiles are still being dealt takes the hand off the table all the same.
+TEST_F(QiuQiuTable, AHandGivenUpDuringADealLeavesThePlayersHands) {
+    StartHand();
+    Deal({1, 2, 3}, {3, 9, 20});
+    ASSERT_EQ(Game().tiles->posTurn->Count(), 3);
+    Message fourth = protocol::Begin<wire::Deal>();
+    for (const int sit : {1, 2, 3})
+        protocol::AddRecord<wire::Deal>(fourth, "place in the hand"_f = 3, "conId"_f = IdOf(sit),
+                                        "seat"_f = sit, "tile"_f = sit == ownSit ? 21 : -1, "state"_f = 0);
+    Tell(fourth, 0.1);
+    ASSERT_TRUE(Game().tiles->DealInProgress());
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"), 3);
+    EXPECT_TRUE(Game().tiles->posTurn->Empty());
+}
+
+// A deck with no tile left for the one that a folded hand missed still shows the player the hand.
+TEST_F(QiuQiuTable, AFoldedHandIsShownWhenTheDeckHasNoTileLeftForIt) {
+    StartHand();
+    Deal({1, 2, 3}, {3, 9, 20});
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"), 1);
+    PosCard& deck = *Game().tiles->deck->posShuffleCenter;
+    while (Card* tile = deck.TopCard())
+        Game().ring->At(5).posCard->AddCard(tile);
+    Tell(protocol::Build<wire::Missed>("pot"_f = 2, "conId"_f = IdOf(ownSit), "seat"_f = ownSit,
+                                       "tile"_f = -1, "state"_f = 0),
+         3);
+    EXPECT_EQ(Game().tiles->posTurn->Count(), 3);
+}
+
 TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
     for (const bool vip : {false, true}) {
         StartHand();
@@ -161,6 +235,7 @@ TEST_F(QiuQiuTable, ATurnSurvivesAChangeOfLayout) {
     Advance(3);
     EXPECT_EQ(TextOf("raiseValueText"), "RAISE $550");
     EXPECT_EQ(TextOf("secondsLeft"), "12");
+    EXPECT_FALSE(Sees("Tap an empty seat"));
     TapId("buttonCall");
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::Call>()));
 }
