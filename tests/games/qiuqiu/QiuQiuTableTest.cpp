@@ -156,10 +156,10 @@ TEST_F(QiuQiuTable, OnlyAClosingTableStopsTheTimersAndNoResetUndoesAChoiceMadeAh
     Turn(1, 50);
     TapId("toggleCallAny");
     ASSERT_TRUE(PIO::userCallAny);
-    Tell(protocol::Build<wire::NewRound>(true, "round"_f = 2));
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 2));
     EXPECT_TRUE(Seat(1).InTimer());
     EXPECT_FALSE(FindId("toggleCallAny"));
-    Tell(protocol::Build<wire::NewRound>(false));
+    Tell(protocol::Build<wire::NewRound>("new round"_f = false));
     EXPECT_FALSE(Seat(1).InTimer());
     EXPECT_TRUE(PIO::userCallAny);
 }
