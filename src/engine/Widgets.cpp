@@ -79,7 +79,10 @@ void Slider::SetRange(double from, double to, double step) {
 }
 
 InputField::InputField(Node& node) : Label(node) {
-    Listen("textChanged()", [this](const QString&) { ApplyFilter(); });
+    Listen("textChanged()", [this](const QString&) {
+        ApplyFilter();
+        NoteLength();
+    });
     Forward("text", onValueChanged);
     if (node.Object().metaObject()->indexOfSignal("accepted()") >= 0)
         Listen("accepted()", [this](const QString&) { onSubmit.Emit(); });
@@ -93,6 +96,18 @@ void InputField::ApplyFilter() {
     const int cursor = Property("cursorPosition").toInt();
     SetTextSilently(text);
     SetProperty("cursorPosition", std::max<int>(0, cursor - refused));
+}
+
+void InputField::NoteLength() {
+    // A text area has no largest length.
+    static constexpr auto LargestLength = "maximumLength";
+    if (node.Object().metaObject()->indexOfProperty(LargestLength) < 0)
+        return;
+    const qsizetype length = Text().size();
+    const int largest = Property(LargestLength).toInt();
+    if (largest > 0 && length >= largest && lastLength < largest)
+        onFull.Emit();
+    lastLength = length;
 }
 
 void InputField::Focus() {

@@ -88,8 +88,12 @@ public:
     void Focus();
     // Typed or pasted characters that the filter refuses are left out.
     void SetFilter(std::function<bool(QChar)> accepts) { filter = std::move(accepts); }
+    void SetMaxLength(int length) { SetProperty("maximumLength", length); }
 
     core::Signal<const QString&> onValueChanged;
+    // The text has just reached the field's largest length, so that whatever was typed or pasted beyond it
+    // has been left out.
+    core::Signal<> onFull;
     // Enter, in a single-line field.
     core::Signal<> onSubmit;
 
@@ -97,8 +101,10 @@ private:
     // A hidden item would go on taking the keys.
     void OnDisabled() override { SetProperty("focus", false); }
     void ApplyFilter();
+    void NoteLength();
 
     std::function<bool(QChar)> filter;
+    qsizetype lastLength = 0;
 };
 
 class Dropdown : public Widget {

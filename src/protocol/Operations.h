@@ -9,6 +9,8 @@ namespace protocol {
 
 // Of a profile's name, in UTF-16 units.
 inline constexpr int MaxNameLength = 24;
+// Of a line of chat, in UTF-16 units.
+inline constexpr int MaxChatLength = 200;
 
 namespace operation {
 inline const QString Authenticate = "authenticate";

@@ -1,10 +1,15 @@
+#include "app/model/GameFacts.h"
+#include "app/ui/effects/CityBackground.h"
 #include "app/ui/popups/PopupManager.h"
+#include "lobby/rooms/LobbyMenu.h"
 #include "shop/notices/PopupTutorial.h"
 #include "shop/rewards/PopupBonus.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
 
+#include <QLoggingCategory>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -18,6 +23,55 @@ constexpr int MostFramesASecond = 6;
 constexpr int MostCoveredFramesASecond = 2;
 constexpr double WatchedSeconds = 4;
 
+// Qt's software renderer tells, in a category of its own, how the region that each piece of the window must
+// paint grows or shrinks as it works out a frame. This sums the pixels that the pieces paint while it lives:
+// what a frame costs grows with the changed area times the pieces stacked over it.
+class PaintedPixels {
+public:
+    PaintedPixels() {
+        current = this;
+        QLoggingCategory::setFilterRules(QString(Category) + ".debug=true");
+        previous = qInstallMessageHandler(&Heard);
+    }
+    ~PaintedPixels() {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString(Category) + ".debug=false");
+        current = nullptr;
+    }
+    PaintedPixels(const PaintedPixels&) = delete;
+    PaintedPixels& operator=(const PaintedPixels&) = delete;
+
+    double pixels = 0;
+
+private:
+    static constexpr auto Category = "qt.scenegraph.softwarecontext.renderable";
+
+    // A region of several rectangles gives its bounds first, and then the rectangles.
+    static double Area(QStringView region) {
+        static const QRegularExpression rectangle(R"(\((\d+),(\d+) (\d+)x(\d+)\))");
+        const qsizetype rectangles = region.indexOf(u"- [");
+        double area = 0;
+        for (const QRegularExpressionMatch& match :
+             rectangle.globalMatch(region.sliced(std::max<qsizetype>(rectangles, 0))))
+            area += match.captured(3).toDouble() * match.captured(4).toDouble();
+        return area;
+    }
+
+    static void Heard(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (!current || !context.category || std::strcmp(context.category, Category) != 0)
+            return current && current->previous ? current->previous(type, context, text) : void();
+        const qsizetype before = text.indexOf("old dirtyRegion");
+        const qsizetype after = text.indexOf("new dirtyRegion", before);
+        if (before < 0 || after < 0)
+            return;
+        current->pixels +=
+            Area(QStringView(text).sliced(after)) - Area(QStringView(text).sliced(before, after - before));
+    }
+
+    static inline PaintedPixels* current = nullptr;
+    QtMessageHandler previous = nullptr;
+};
+
 class Idle : public AppTest {
 protected:
     // The frames that the window draws while the screen is left alone, with the clock stepped at 60 frames a
@@ -26,9 +80,12 @@ protected:
     struct Frames {
         int drawn = 0;
         int run = 0;
+        // What the pieces of the window painted, summed over the frames drawn.
+        double pixels = 0;
     };
     Frames FramesOver(double seconds) {
         Frames frames;
+        const PaintedPixels painted;
         const QMetaObject::Connection counting =
             QObject::connect(&Window(), &QQuickWindow::afterRendering, [&] { ++frames.drawn; });
         const std::uint64_t firstRun = engine::Time::Frame();
@@ -38,6 +95,7 @@ protected:
         }
         QObject::disconnect(counting);
         frames.run = int(engine::Time::Frame() - firstRun);
+        frames.pixels = painted.pixels;
         return frames;
     }
 
@@ -53,13 +111,14 @@ protected:
         ASSERT_FALSE(FindId("tapInfoText"));
     }
 
-    void ExpectAtRest() {
+    Frames ExpectAtRest() {
         Advance(5);
         const Frames frames = FramesOver(WatchedSeconds);
         EXPECT_LE(frames.drawn, MostFramesASecond * WatchedSeconds);
         EXPECT_LE(frames.run, MostFramesASecond * WatchedSeconds);
         // Something must still be drawn, or the count would not show a screen that never stops.
         EXPECT_GT(frames.drawn, 0);
+        return frames;
     }
 
     void ExpectStillWhileCovered() {
@@ -85,12 +144,25 @@ TEST_F(Idle, TheProfileChoiceHoldsTheSignInStill) {
     ExpectStillWhileCovered();
 }
 
-// The gift bursts and its lights turn while the chips fly, and then the window waits for its tap.
-TEST_F(Idle, TheDaysGiftWaitingIsAStillPicture) {
+// The gift bursts and its lights turn while the chips fly; then the window waits for its tap, and only its
+// rays turn on, in their few steps a second, until it closes.
+TEST_F(Idle, TheDaysGiftWaitingTurnsOnlyItsRays) {
     SignIn();
     LoadScene(app::EnumScene::SceneMenu);
     ASSERT_TRUE(AdvanceUntil([&] { return FindId("tapInfoText") != nullptr; }, 10));
-    ExpectStillWhileCovered();
+    engine::Node& outer = *engine::Node::From(FindId("bglight0"));
+    engine::Node& inner = *engine::Node::From(FindId("bglight1"));
+    const float outerAngle = outer.LocalEuler().z(), innerAngle = inner.LocalEuler().z();
+    ExpectAtRest();
+    EXPECT_NE(outer.LocalEuler().z(), outerAngle);
+    EXPECT_NE(inner.LocalEuler().z(), innerAngle);
+
+    TapId("tapInfoText");
+    Advance(1);
+    ASSERT_FALSE(FindId("tapInfoText"));
+    const float closedAt = outer.LocalEuler().z();
+    Advance(2);
+    EXPECT_EQ(outer.LocalEuler().z(), closedAt);
 }
 
 TEST_F(Idle, TheMenuDrawsOnlyTheBackdropsStepsAndNothingMovesUnderItsWindows) {
@@ -117,6 +189,21 @@ TEST_F(Idle, TheMenuDrawsOnlyTheBackdropsStepsAndNothingMovesUnderItsWindows) {
     expectStillUnder(
         "the tour", [] { app::PopupManager::Get<shop::PopupTutorial>().Show(); },
         [] { app::PopupManager::Get<shop::PopupTutorial>().Hide(); });
+}
+
+// A room list stands over the same city as the game tiles, and costs no more to draw than they do: the city's
+// slow changes of colour repaint the whole window, and what stands in front is painted again with it.
+TEST_F(Idle, TheRoomListsPaintNoMoreThanTheMenu) {
+    OpenMenu();
+    // Over a whole turn of the city's colour, since its steps come in runs.
+    const double menu =
+        FramesOver(app::CityBackground::CycleSeconds).pixels / app::CityBackground::CycleSeconds;
+    ASSERT_GT(menu, 0);
+    for (const app::GameFacts* game : app::Games::Tiles()) {
+        SCOPED_TRACE(game->name.toStdString());
+        lobby::LobbyMenu::Instance->onGameSelect.Emit(game->game);
+        EXPECT_LE(ExpectAtRest().pixels / WatchedSeconds, menu);
+    }
 }
 
 TEST_F(Idle, TablesBetweenRoundsDrawOnlyTheirSteps) {

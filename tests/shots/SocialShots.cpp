@@ -57,7 +57,7 @@ TEST_P(SocialShots, chat) {
         ++seat;
         chat.AddUser(seat, name, seat * 5, {});
     }
-    chat.AddChat("Sari", "Good luck, everyone!");
+    chat.AddChat("Sari", QString::fromUtf8("Good luck, everyone! \U0001F600\U0001F44D \u2764\uFE0F"));
     Advance(130);
     chat.AddChat("<b>Dewi</b>", "<h1>all in?</h1>");
     chat.AddChat("Bayu", QString(70, 'W'));

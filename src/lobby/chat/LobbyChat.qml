@@ -28,7 +28,6 @@ Item {
         }
         TextField {
             id: chatInputEmoji
-            maximumLength: 200
             placeholderText: qsTrId("LobbyChatHint")
             width: 444
             x: 280

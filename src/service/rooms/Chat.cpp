@@ -12,8 +12,6 @@ using namespace protocol::literals;
 
 namespace wire = protocol::common;
 
-constexpr int MaxChatLength = 200;
-
 } // namespace
 
 Message PresenceMessage(const Member& member, bool present) {
@@ -22,7 +20,7 @@ Message PresenceMessage(const Member& member, bool present) {
 }
 
 void RelayChat(const Room& room, Member& member, const protocol::Fields& message, ChatPace pace) {
-    const QString text = CleanLine(message.String("text"), MaxChatLength);
+    const QString text = CleanLine(message.String("text"), protocol::MaxChatLength);
     if (text.isEmpty())
         return;
     if (pace == ChatPace::Free || member.TakeChatTurn())

@@ -114,7 +114,7 @@ void BankerRoom::SendState(Member& member) {
     member.Send(state);
 }
 
-Message BankerRoom::PresenceOf(const Member& member, bool present) const {
+std::optional<Message> BankerRoom::PresenceOf(const Member& member, bool present) const {
     const int place = places.Of(member.connectId);
     if (present)
         return Build<wire::Entered>("place left"_f = 0, "place"_f = place, "id"_f = member.Id(),

@@ -50,7 +50,7 @@ private:
     Message RebuyOfferMessage(const Seat& seat) const override;
     Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const override;
     void AddExperienceRecord(Message& message, const Seat& seat) const override;
-    Message PresenceOf(const Member& member, bool present) const override;
+    std::optional<Message> PresenceOf(const Member& member, bool present) const override;
     void MemberLeft(const Member& member) override;
     void CloseTable() override;
     Chips SmallestStack() const override;

@@ -59,7 +59,7 @@ void HoldemRoom::SendState(Member& member) {
     member.Send(state);
 }
 
-Message HoldemRoom::PresenceOf(const Member& member, bool present) const {
+std::optional<Message> HoldemRoom::PresenceOf(const Member& member, bool present) const {
     if (present)
         return Build<wire::Entered>(0, 0, "id"_f = member.Id(), "conId"_f = member.connectId,
                                     "name"_f = member.firstname, "avatar"_f = member.avatar);

@@ -20,7 +20,7 @@ public:
 private:
     // HoldemRoom.cpp: the table's state and its seats.
     void SendState(Member& member) override;
-    Message PresenceOf(const Member& member, bool present) const override;
+    std::optional<Message> PresenceOf(const Member& member, bool present) const override;
     Message JoinedMessage(const Seat& seat) const override;
     Message LeftMessage(const Seat& seat, double balance) const override;
     Message KickedMessage(const Seat& seat, double balance) const override;

@@ -41,8 +41,9 @@ protected:
     virtual Message RebuyOfferMessage(const Seat& seat) const = 0;
     virtual Message ReboughtMessage(const Seat& seat, Chips amount, double balance) const = 0;
     virtual void AddExperienceRecord(Message& message, const Seat& seat) const = 0;
-    // How a member's coming and going is told; most games use the lobby's message.
-    virtual Message PresenceOf(const Member& member, bool present) const;
+    // How a member's coming and going is told at this game's table, where that is not the lobby's message;
+    // every table tells it in the lobby's message too.
+    virtual std::optional<Message> PresenceOf(const Member& member, bool present) const;
     // After a member has left, their seat, if any, has been given up, and the others have been told.
     virtual void MemberLeft(const Member&) {}
 

@@ -1,12 +1,12 @@
-// A warm glow and two fans of rays that turn against each other behind a prize. Held `still`, it is a
-// picture that costs no drawing until it moves again.
+// A warm glow and two fans of rays behind a prize, which `shop::LightShow` turns for as long as it is shown,
+// and sparkles that burst from it until they are put out.
 import QtQuick
 import engine
 
 Item {
     id: root
 
-    property bool still: false
+    property bool sparkling: true
 
     height: width
     width: 720
@@ -45,28 +45,11 @@ Item {
         endScale: 0.2
         lifetime: 1.2
         rate: 9
-        running: !root.still
+        running: root.sparkling
         size: 34
         sources: ["effects/sparkle"]
         speed: 30
         spin: 90
         tints: ["#ffffff", "#ffe9a3"]
-    }
-
-    // Ambient motion, six steps a second: the outer fan turns once in 50 s, the inner one back in 20 s. Only
-    // pauses run between the steps, so nothing ticks and nothing is drawn until the next one.
-    SequentialAnimation {
-        loops: Animation.Infinite
-        running: root.visible && !root.still
-
-        PauseAnimation {
-            duration: 1000 / 6
-        }
-        ScriptAction {
-            script: {
-                bglight0.rotation = (bglight0.rotation + 1.2) % 360;
-                bglight1.rotation = (bglight1.rotation - 3) % 360;
-            }
-        }
     }
 }

@@ -2,7 +2,7 @@
 
 // Announces the gift of premium golds, or explains the premium rooms.
 
-#include "shop/Shop.h"
+#include "shop/rewards/LightShow.h"
 
 namespace shop {
 
@@ -36,6 +36,7 @@ private:
     Ref<Node> modalBonus = Bind("modalBonus");
     Ref<Node> modalInfo = Bind("modalInfo");
     Ref<Button> buttonClaim = Bind("buttonClaim");
+    Ref<LightShow> lights = Bind("lights");
 };
 
 } // namespace shop

@@ -27,6 +27,8 @@ Item {
             anchors.fill: parent
 
             LightShow {
+                id: lights
+
                 anchors.centerIn: crown
             }
             Ribbon {

@@ -122,10 +122,10 @@ void PopupReward::ShowContent() {
         WaitForTap();
 }
 
-// Nothing moves while the window waits, and the lights stay as they were, one still picture.
+// While the window waits, only the rays turn on, in their few steps a second.
 void PopupReward::WaitForTap() {
     tapInfoText->SetActive(true);
-    lights->Object().setProperty("still", true);
+    lights->SetProperty("sparkling", false);
 }
 
 void PopupReward::ShowChips() {
@@ -208,7 +208,7 @@ void PopupReward::ModalClicked() {
 }
 
 void PopupReward::SetEffect(bool on) {
-    lights->Object().setProperty("still", false);
+    lights->SetProperty("sparkling", true);
     lights->SetActive(on);
     // Hiding the particles first makes them burst anew.
     effect->SetActive(false);

@@ -6,6 +6,7 @@
 #include "app/model/RewardData.h"
 #include "app/ui/loading/LoadingCircle.h"
 #include "shop/Shop.h"
+#include "shop/rewards/LightShow.h"
 
 namespace shop {
 
@@ -46,7 +47,7 @@ private:
     Ref<Node> background = Bind("background");
     Ref<Node> progressCircle = Bind("progressCircle");
     Ref<LoadingProgress> progress = Bind("progress");
-    Ref<Node> lights = Bind("lights");
+    Ref<LightShow> lights = Bind("lights");
     Ref<Node> effect = Bind("effect");
     Ref<Label> windowTitle = Bind("windowTitle");
     Ref<Label> ribbon = Bind("ribbon");

@@ -251,7 +251,11 @@ TEST_F(TableRoomTest, AfterACrashChipsComeBackAsTheLastRoundLeftThem) {
 
 TEST_F(TableRoomTest, ChatIsLimitedAndEmojiNeedASeat) {
     const Guest ann = Enter("Ann"), bob = Enter("Bob");
+    // Who comes in hears of everybody there, itself included, and the others hear of it.
+    EXPECT_EQ(ann->Next(common::Presence).String("conId"), ann.Id());
     EXPECT_EQ(ann->Next(common::Presence).String("conId"), bob.Id());
+    EXPECT_EQ(bob->Next(common::Presence).String("conId"), ann.Id());
+    EXPECT_EQ(bob->Next(common::Presence).String("conId"), bob.Id());
     ann->Send<common::Say>("text"_f = "hello");
     ann->Send<common::Say>("text"_f = "again");
     ann->Next(common::Spam);

@@ -2,10 +2,15 @@
 
 #include "table/popups/LiveTableTest.h"
 #include "app/util/Util.h"
+#include "protocol/Operations.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/QiuQiu.h"
 #include "table/objects/seats/GameProfile.h"
 #include "table/popups/social/friends/FriendRules.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <gmock/gmock.h>
 
 using namespace protocol::literals;
 
@@ -37,6 +42,50 @@ TEST_F(LiveTableTest, ChatGoesBothWaysOnceItsRulesAreAccepted) {
                                   protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = "good luck"));
     }));
     EXPECT_TRUE(AwaitText("good luck"));
+}
+
+// Every character of a line is drawn by some font, emoji and symbols too, in the panel and on the ticker.
+TEST_F(LiveTableTest, AnEmojiInALineIsDrawn) {
+    const QString line = QString::fromUtf8("gg \U0001F44D\U0001F600 \u2764\uFE0F \U0001F0CF");
+    Enter();
+    bob = Visit("Bob", Funds);
+    bob->Send<common::Say>("text"_f = line);
+    ASSERT_TRUE(AwaitText(line));
+    Choose("toggleChat");
+    Choose("buttonAgree");
+    int labels = 0;
+    for (QQuickItem* item : VisibleItems()) {
+        if (!item->inherits("QQuickText") || item->property("text").toString() != line)
+            continue;
+        ++labels;
+        QTextLayout layout(line, item->property("font").value<QFont>());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            EXPECT_THAT(run.glyphIndexes(), testing::Not(testing::Contains(0)))
+                << run.rawFont().familyName().toStdString();
+    }
+    EXPECT_EQ(labels, 2);
+}
+
+// A line holds at most as much as the room passes on, and the player is told when the field is full.
+TEST_F(LiveTableTest, ALongLineStopsAtTheRoomsLengthAndSaysSo) {
+    Enter();
+    bob = Visit("Bob", Funds);
+    Choose("toggleChat");
+    Choose("buttonAgree");
+    const QString full = SingletonLanguange::Get("ChatLineFull", QString::number(protocol::MaxChatLength));
+    FindId("chatInputEmoji")->setProperty("text", QString(protocol::MaxChatLength - 1, 'a'));
+    EXPECT_FALSE(Sees(full));
+    Type("bcd");
+    EXPECT_TRUE(Sees(full));
+    PressKey(Qt::Key_Return);
+    const QString sent = QString(protocol::MaxChatLength - 1, 'a') + 'b';
+    ASSERT_TRUE(wait([&] {
+        return std::ranges::count(bob->messages,
+                                  protocol::Build<common::Chat>("name"_f = "Ann", "text"_f = sent));
+    }));
 }
 
 TEST_F(LiveTableTest, ARequestFromTheSeatMenuBecomesAFriendship) {

@@ -28,15 +28,13 @@ void CityBackground::FollowCover() {
 }
 
 Routine CityBackground::BlendColor() {
-    constexpr double restSeconds = 5;
-    constexpr double blendSeconds = 10;
     // The whole screen is redrawn at each change, and a tint this faint changes by an imperceptible step.
     constexpr int steps = 6;
     for (;;) {
-        co_await Seconds(restSeconds);
+        co_await Seconds(RestSeconds);
         for (int step = 1; step <= 2 * steps; ++step) {
             glow->SetAlpha(1 - static_cast<float>(std::abs(step - steps)) / steps);
-            co_await Seconds(blendSeconds / steps);
+            co_await Seconds(BlendSeconds / steps);
         }
     }
 }

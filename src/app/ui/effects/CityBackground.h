@@ -11,6 +11,11 @@ class CityBackground : public Component {
 public:
     using Component::Component;
 
+    // A rest, and then the colour warms and cools again.
+    static constexpr double RestSeconds = 5;
+    static constexpr double BlendSeconds = 10;
+    static constexpr double CycleSeconds = RestSeconds + 2 * BlendSeconds;
+
 private:
     void OnEnabled() override;
     void OnDisabled() override;

@@ -73,7 +73,6 @@ Canvas {
             }
             TextField {
                 id: chatInputEmoji
-                maximumLength: 200
                 placeholderText: qsTrId("SocialChatHint")
                 width: 446
                 x: 16
