@@ -157,16 +157,14 @@ Chips BankerRound::Leave(int seat) {
     if (!Find(seat))
         return 0;
     Player& player = At(seat);
-    if (!Finished()) {
-        player.live = false;
-        if (phase == Phase::Betting || phase == Phase::Ready)
-            if (ToAct().empty())
-                phase = phase == Phase::Betting ? Phase::LastDeal : Phase::Opening;
-        // The bank stands behind every bet until the hands are settled against its tiles.
-        if (seat == banker)
-            return 0;
-    }
-    return std::exchange(player.stack, 0);
+    if (Finished())
+        return std::exchange(player.stack, 0);
+    // A check changes nothing, and the opening splits at its best every hand that nobody split.
+    player.live = false;
+    if (phase == Phase::Betting || phase == Phase::Ready)
+        if (ToAct().empty())
+            phase = phase == Phase::Betting ? Phase::LastDeal : Phase::Opening;
+    return 0;
 }
 
 void BankerRound::Advance() {
@@ -192,8 +190,6 @@ void BankerRound::Deal() {
 }
 
 rules::BankerResult BankerRound::ResultOf(const Player& player) const {
-    if (!player.live)
-        return {};
     const rules::QiuHand& bank = TilesOf(banker);
     if (stakes.game == BankerGame::BQiu)
         return rules::BQiuResult(player.tiles, BestPairCombo(bank));
@@ -209,7 +205,6 @@ void BankerRound::Settle() {
             if (!player.hasActed)
                 player.tiles = BestPairCombo(player.tiles);
     }
-    // A leaver's stake is lost to the banker.
     std::vector<Player*> claimants;
     std::vector<rules::BankClaim> claims;
     for (Player& player : players)

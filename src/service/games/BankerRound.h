@@ -70,7 +70,7 @@ public:
         Chips stack = 0;
         Chips stake = 0;
         rules::QiuHand tiles{}; // All from the start, whether or not they have been dealt yet.
-        bool live = true;       // Has not left.
+        bool live = true;       // Has not left; a leaver's hand is settled all the same.
         bool hasActed = false;  // In this phase.
     };
 
@@ -93,8 +93,9 @@ public:
     std::vector<Action> LegalActions(int seat) const;
     bool Apply(int seat, const Action& action);
     Action DefaultAction(int seat) const;
-    // A player's stake stays, lost. A banker's stack stays as the bank, and is settled with its tiles; the
-    // banker takes nothing until the round has finished.
+    // The seat's hand stays, to be settled as if it had stayed: a player's stake against the bank, with no
+    // bet beyond the blind if it had yet to bet and its best split if it had yet to split, and a banker's
+    // stack as the bank. Nothing is asked of it any more, and it takes nothing until the round has finished.
     Chips Leave(int seat);
     Chips Stack(int seat) const;
     // Stakes, and what the house has won less what it has paid.

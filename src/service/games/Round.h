@@ -61,7 +61,10 @@ concept Round = requires(R round, const R seen, int seat, typename R::Action act
 };
 
 // A round in which one place holds the bank and plays against every other: the house, or a seat that the room
-// chose (see BankRotation). The room passes the banker's place to the round's constructor.
+// chose (see BankRotation). The room passes the banker's place to the round's constructor. Every hand is
+// settled against the bank whoever is there to see it: a seat that leaves while the round runs leaves its
+// hand and all its chips in it, is asked nothing more, and Leave gives it nothing until the round has
+// finished.
 template <class R>
 concept BankedRound = Round<R> && requires(const R seen) {
     { seen.Banker() } -> std::same_as<int>;

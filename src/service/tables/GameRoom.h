@@ -220,16 +220,21 @@ private:
     Chips StackInRound(int seat) const final { return round->Stack(seat); }
 
     Chips ChipsInPlay() const final { return round->Finished() ? 0 : round->ChipsOffStacks(); }
-    // A round against the house decides every bet at once, whoever is there to see it: so a leaver's place
-    // stays in it as a seat that stays would, done betting, and its chips go home once the round is decided.
-    // From any other round the seat leaves now, and takes along what the round gives it.
+    // A round against the house or a bank decides every hand at once, whoever is there to see it: so a
+    // leaver's place stays in it as a seat that stays would, with the default for what it had yet to do, and
+    // its chips go home once the round is decided. A banked round, which would ask the hand again in its
+    // later steps, is told that the seat has gone. From any other round the seat leaves now, and takes along
+    // what the round gives it.
     Departure LeaveRound(int seat) final {
         Departure departure{.held = true};
-        if (!GuestRound<R> || round->Finished()) {
+        if (!(GuestRound<R> || BankedRound<R>) || round->Finished()) {
             departure.taken = round->Leave(seat);
             departure.held = round->Stack(seat) > 0;
-        } else if (std::ranges::count(round->ToAct(), seat)) {
-            round->Apply(seat, round->DefaultAction(seat));
+        } else {
+            if (std::ranges::count(round->ToAct(), seat))
+                round->Apply(seat, round->DefaultAction(seat));
+            if constexpr (BankedRound<R>)
+                departure.taken = round->Leave(seat);
         }
         const std::vector<int> toAct = round->ToAct();
         const auto ended =

@@ -120,25 +120,33 @@ TEST(BankerRound, BetsAreOfferedAsTheStackAllowsAndNothingElseIsTaken) {
     EXPECT_TRUE(round.Apply(1, Split("03 12 00 45")));
 }
 
-// A banker who has seen its tiles cannot take its bank home before the hands are settled against them.
-TEST(BankerRound, ABankerThatLeavesLeavesItsBankInTheRoundUntilItIsSettled) {
+// Whoever leaves, the banker who has seen its tiles too, leaves its hand to be settled as if it had stayed,
+// and takes nothing home before the hands are settled.
+TEST(BankerRound, ALeaversHandIsSettledAsIfItStayedWithTheDefaultsForWhatItHadYetToDo) {
     BankerRound round(QiuStakes(), std::vector<Entrant>{{1, 1000}, {2, 1000}, {3, 500}}, QiuDeck, 3);
     Deal(round);
     ASSERT_TRUE(round.Apply(1, {Kind::Bet, 2}));
     EXPECT_EQ(round.Leave(3), 0);
     EXPECT_EQ(round.Banker(), 3);
     EXPECT_EQ(round.Stack(3), 500);
-    EXPECT_EQ(round.Leave(2), 990);
+    // Before its bet: it checks.
+    EXPECT_EQ(round.Leave(2), 0);
+    EXPECT_EQ(round.Stack(2), 990);
     Deal(round);
     EXPECT_THAT(round.ToAct(), ElementsAre(1));
-    ASSERT_TRUE(round.Apply(1, round.DefaultAction(1)));
+    // Before its split: its best.
+    EXPECT_EQ(round.Leave(1), 0);
+    EXPECT_TRUE(round.ToAct().empty());
     Deal(round);
-    // The leaver's hand is the bank's: 9 and 7 against 9 and 6.
+    ASSERT_TRUE(round.Finished());
+    // The banker's hand, 9 and 7, takes 210 from 9 and 6 and pays 10 to 9 and 8.
     EXPECT_EQ(round.Hands().back().tiles, rules::ToQiuHand(TilesOf("26 01 34 55")));
-    EXPECT_EQ(round.Stack(1), 790);
-    EXPECT_EQ(round.Stack(3), 500 + 220);
+    EXPECT_EQ(round.Hands()[0].tiles, rules::ToQiuHand(TilesOf("45 00 12 03")));
+    EXPECT_EQ(round.Hands()[1].tiles, rules::ToQiuHand(TilesOf("13 05 06 02")));
+    EXPECT_THAT(StacksAfter(round), ElementsAre(790, 1010, 700));
     EXPECT_EQ(round.ChipsOffStacks(), 0);
-    EXPECT_EQ(round.Leave(3), 720);
+    EXPECT_EQ(round.Leave(3), 700);
+    EXPECT_EQ(round.Leave(2), 1010);
 }
 
 TEST(BankerRound, CemeOpensAHandByHandOnlyForPiritSeats) {

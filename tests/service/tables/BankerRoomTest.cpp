@@ -458,5 +458,116 @@ TEST_F(BankerRoomTest, PiritIsForVipsAndGivesTheirSeatAReadyPhase) {
     EXPECT_TRUE(bob->All(wire::Ready).size() <= 1u);
 }
 
+// Whoever leaves a round at either table, standing up or losing the link.
+class BankerLeaverTest : public BankerRoomTest, public testing::WithParamInterface<TableKind> {
+protected:
+    BankerLeaverTest() {
+        // Never so poor that the house funds them, which would make chips.
+        for (const QString& computer : ComputerPlayers::Ids())
+            service.SetChips(computer, 1e9);
+        Use(GetParam());
+    }
+
+    bool Ceme() const { return IsCeme(GetParam()); }
+    const MessageSpec& Blinds() const { return Ceme() ? wire::BlindCeme : wire::BlindQiu; }
+    const MessageSpec& Opening() const { return Ceme() ? wire::OpenCeme : wire::OpenQiu; }
+
+    // Sits down and waits for a round that deals the guest in, and gives the guest's tiles of it.
+    std::vector<int> SitForARound(const Guest& guest) {
+        Sit(guest, 3);
+        for (;;)
+            if (std::vector<int> faces = OwnFaces(guest, guest->Next(Blinds()), Ceme(), false);
+                !faces.empty())
+                return faces;
+    }
+
+    // What the players and the computer players hold, at the table and off it.
+    double AllChips(const QStringList& players) {
+        double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble();
+        for (const QString& player : players + ComputerPlayers::Ids())
+            total += service.Chips(player);
+        return total;
+    }
+};
+
+// The leaver goes all in, so that nothing of its stack is left to show that its hand is still in the round,
+// and leaves once it holds all its tiles, before its split.
+TEST_P(BankerLeaverTest, ALeaversHandIsSettledAgainstTheBankAsIfTheSeatStayed) {
+    QString leaver;
+    std::vector<int> tiles;
+    double before = 0;
+    const auto sit = [&](const Guest& guest) {
+        leaver = guest.Id();
+        tiles = SitForARound(guest);
+    };
+    const auto bet = [&](const Guest& guest) {
+        before = AllChips({leaver});
+        // Once the tiles have been dealt.
+        clock.Advance(8);
+        guest->Send<wire::PlaceBet>("choice"_f = BankerAction::AllIn);
+        Heard placed = guest->Next(wire::Bet);
+        while (placed.Form() != 0 || placed.String("conId") != leaver)
+            placed = guest->Next(wire::Bet);
+        EXPECT_TRUE(placed.Bool("all-in"));
+        EXPECT_EQ(placed.Double("stack"), 0);
+        const Message last = guest->Next(Ceme() ? wire::LastTileCeme : wire::LastTileQiu);
+        for (const auto& hand : LastCards::Read(last, Ceme(), false).hands)
+            if (hand.connectId == leaver)
+                tiles =
+                    Ceme() ? hand.faces : std::vector<int>{tiles[0], tiles[1], tiles[2], hand.faces.at(0)};
+        return placed.Double("stake");
+    };
+    const auto decided = [&](const Guest& watcher) {
+        const Heard open = watcher->Next(Opening());
+        EXPECT_EQ(open.Int("banker"), BankerRound::House);
+        const std::vector<int> bank = open.Record(open.Records() - 1).Ints("tile");
+        using namespace rules::CardUtil;
+        const rules::BankerResult result =
+            Ceme() ? rules::BCemeResult(rules::CemeHandOf(tiles.at(0), tiles.at(1)),
+                                        rules::CemeHandOf(bank.at(0), bank.at(1)), BankerRound::CemeMultiples)
+                   : rules::BQiuResult(BestPairCombo(rules::ToQiuHand(tiles)),
+                                       BestPairCombo(rules::ToQiuHand(bank)));
+        // A seat that stands up leaves once the round has ended.
+        const auto gone = [&] {
+            return std::ranges::count(watcher->All(wire::Stood), leaver,
+                                      [](const Heard& stood) { return stood.String("conId"); }) +
+                       std::ranges::count(watcher->All(wire::Left), leaver,
+                                          [](const Heard& left) { return left.String("conId"); }) >
+                   0;
+        };
+        while (!gone())
+            watcher->Next(wire::Stood);
+        EXPECT_EQ(AllChips({leaver}) + open.Double("won") - open.Double("paid"), before)
+            << "no chip is made or lost";
+        return double(rules::SettleBank(-1, {{Chips(BuyIn), result}}).returned.at(0));
+    };
+    ExpectALeaverToBeSettledAsIfTheSeatStayed(sit, bet, decided);
+}
+
+// What is stored while a round runs is what a crash would leave: once a player has left it, at any step, each
+// stake is still what the round dealt it, and the leaver's is its buy-in.
+TEST_P(BankerLeaverTest, ARoundThatIsCutShortAfterALeaverMakesAndLosesNoChips) {
+    const Guest watcher = Enter("Wati");
+    core::Random random(1);
+    QStringList people;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const Guest leaver = Enter(QString("Leaver%1").arg(attempt));
+        people << leaver.Id();
+        SitForARound(leaver);
+        const std::size_t opened = leaver->All(Opening()).size();
+        const double before = AllChips(people);
+        clock.Advance(random.Real(0, 30));
+        leaver->connection->Disconnect();
+        Settle();
+        if (leaver->All(Opening()).size() == opened) {
+            EXPECT_EQ(AllChips(people), before) << attempt;
+            EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), BuyIn) << attempt;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, BankerLeaverTest, testing::Values(BQiuFree, BCemeFree),
+                         [](const auto& info) { return std::string(info.param.type); });
+
 } // namespace
 } // namespace service

@@ -6,8 +6,6 @@
 #include "service/players/Levels.h"
 #include "service/tables/TableTest.h"
 
-#include <functional>
-
 using namespace protocol::literals;
 
 namespace service {
@@ -42,32 +40,14 @@ protected:
         EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
     }
 
-    // Whoever stands up, or loses the link, while their bets are on the board leaves them there: they are
-    // decided as if the seat had stayed, and what they come to goes home with the round, never the stake at
-    // once. `bet` places the leaver's bets and gives what they cost; `decided` waits, on another who watches,
-    // for the round to be decided and gives what those bets returned.
-    void ExpectALeaversBetsToBeSettledAsIfTheSeatStayed(const std::function<double(const Guest&)>& bet,
-                                                        const std::function<double(const Guest&)>& decided) {
-        const Guest watcher = Enter("Wati");
-        for (const bool linkLost : {false, true}) {
-            SCOPED_TRACE(linkLost ? "the link is lost" : "the seat stands up");
-            const Guest leaver = Enter(linkLost ? "Dewi" : "Citra");
+    // The shared rule for those who leave a round (see TableTest), with bets on the board.
+    void ExpectALeaversBetsToBeSettledAsIfTheSeatStayed(const LeaverStep& bet, const LeaverStep& decided) {
+        const auto sit = [](const Guest& leaver) {
             leaver->Send<places::Buy>("seat"_f = 3, "amount"_f = BuyIn, "board"_f = 1);
             leaver.NextOwn(places::Sat);
             leaver->Next(places::Betting);
-            const double staked = bet(leaver);
-            if (linkLost)
-                leaver->connection->Disconnect();
-            else
-                leaver->Send<protocol::common::Stand>();
-            Settle();
-            EXPECT_EQ(service.Chips(leaver.Id()), Wealth - BuyIn) << "no bet comes back before it is decided";
-            EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), BuyIn)
-                << "a round cut short undoes the bets";
-            const double returned = decided(watcher);
-            EXPECT_EQ(service.Chips(leaver.Id()), Wealth - staked + returned);
-            EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), 0);
-        }
+        };
+        ExpectALeaverToBeSettledAsIfTheSeatStayed(sit, bet, decided);
     }
 
     // A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.

@@ -56,14 +56,10 @@ bool BankRound::Apply(int seat, int units) {
     return true;
 }
 
-// Before the deal nothing is decided, so a leaver takes its stake along.
+// A leaver leaves its stake, or its bank, to the deal, which settles it as if the seat had stayed.
 Chips BankRound::Leave(int seat) {
-    if (!present.erase(seat))
+    if (!present.erase(seat) || !dealt)
         return 0;
-    if (!dealt && stakes.contains(seat)) {
-        stacks[seat] += stakes[seat];
-        stakes.erase(seat);
-    }
     return std::exchange(stacks[seat], 0);
 }
 
@@ -74,13 +70,6 @@ Chips BankRound::ChipsOffStacks() const {
 void BankRound::Advance() {
     dealt = true;
     const bool houseBanks = banker == HousePlace;
-    // A banker who has left pays nobody: the stakes go back.
-    if (!houseBanks && !present.contains(banker)) {
-        for (const auto& [seat, stake] : stakes)
-            stacks[seat] += stake;
-        stakes.clear();
-        return;
-    }
     std::map<int, Chips> winners;
     Chips lost = 0;
     for (const auto& [seat, stake] : stakes)

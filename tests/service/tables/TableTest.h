@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 using namespace protocol::literals;
 
 namespace service {
@@ -56,6 +58,36 @@ protected:
         guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = amount, "name"_f = QString(),
                                            "last name"_f = QString());
         return guest.NextOwn(joined).Int("seat");
+    }
+
+    // A step of a leaver's round, which gives an amount.
+    using LeaverStep = std::function<double(const Guest&)>;
+
+    // Whoever stands up, or loses the link, while chips of theirs are in a round that decides every hand at
+    // once, whoever is there to see it, leaves them there: they are decided as if the seat had stayed, and
+    // what they come to goes home with the round, never the stake at once. `sit` seats the leaver with one
+    // buy-in and waits until it may bet; `bet` places its bets and gives what they cost; `decided` waits, on
+    // another who watches, for the round to be decided and gives what those bets returned.
+    void ExpectALeaverToBeSettledAsIfTheSeatStayed(const std::function<void(const Guest&)>& sit,
+                                                   const LeaverStep& bet, const LeaverStep& decided) {
+        const Guest watcher = Enter("Wati");
+        for (const bool linkLost : {false, true}) {
+            SCOPED_TRACE(linkLost ? "the link is lost" : "the seat stands up");
+            const Guest leaver = Enter(linkLost ? "Dewi" : "Citra");
+            sit(leaver);
+            const double staked = bet(leaver);
+            if (linkLost)
+                leaver->connection->Disconnect();
+            else
+                leaver->Send<protocol::common::Stand>();
+            Settle();
+            EXPECT_EQ(service.Chips(leaver.Id()), Wealth - BuyIn) << "no bet comes back before it is decided";
+            EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), BuyIn)
+                << "a round cut short undoes the bets";
+            const double returned = decided(watcher);
+            EXPECT_EQ(service.Chips(leaver.Id()), Wealth - staked + returned);
+            EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), 0);
+        }
     }
 
     void UseTable(const QString& id, const QString& type, int level = 0) {
