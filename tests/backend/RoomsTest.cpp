@@ -1,6 +1,7 @@
 #include "backend/BackendTest.h"
 
 #include "app/ui/loading/SingletonLoading.h"
+#include "backend/LeaderboardData.h"
 #include "backend/RoomNumbering.h"
 #include "backend/ShopVault.h"
 #include "backend/StaticObject.h"
@@ -239,14 +240,20 @@ TEST_F(Rooms, AGameWithNoTableSceneStaysInTheMenu) {
     EXPECT_FALSE(PIO::currentRoom);
 }
 
-TEST_F(Rooms, SigningOutLeavesTheCatalogueAndNothingOfThePlayer) {
+TEST_F(Rooms, SigningOutLeavesTheCatalogueAndTheLastGameButNothingOfThePlayer) {
     const auto connection = std::make_shared<FakeConnection>();
     PIO::gameConnection = connection;
     PIO::currentRoom = Find(Cus, "227051");
+    PIO::LastGameType = Cus;
+    PIO::LevelLast = 4;
     PIO::userSitNo = 3;
     PIO::FirstAppRun = false;
     PIO::Vault().codaInventories.emplace_back();
+    platform::Settings::SetInt(LeaderboardData::oldRankKey, 20);
     PIO::LogOut();
+    EXPECT_EQ(std::pair(PIO::LastGameType, PIO::LevelLast), std::pair(Cus, 4))
+        << "what the menu goes back to";
+    EXPECT_FALSE(platform::Settings::HasKey(LeaderboardData::oldRankKey));
     PIO::Send<protocol::cus::AskState>();
     EXPECT_TRUE(connection->sent.empty());
     EXPECT_FALSE(PIO::currentRoom);
