@@ -167,16 +167,13 @@ void PIO::EndRefusedSession() {
 
 void PIO::ForgetPlayer() {
     current<SessionState>.reset();
-    StaticObject::Reset();
     currentRoom.reset();
     firstLoadObject.reset();
     userSitNo = noSeat;
     userIsDealer = userHasAllIn = userHasTurn = userHasFolded = false;
     userCheckOrFold = userCallAny = userAllIn = false;
+    // The player's own choices.
     selectedCardMode = app::EnumCardMode::OpenAll;
-    LastGameType = app::EnumGameType::QiuQiu;
-    LastRoomStatus = app::EnumRoomStatus::Free;
-    LevelLast = 0;
     HideEmpty = HideFull = false;
     FirstAppRun = true;
     InventoryLoaded = InDevelopmentServer = false;
@@ -185,6 +182,10 @@ void PIO::ForgetPlayer() {
 void PIO::ForgetEverything() {
     ForgetPlayer();
     current<RunState>.reset();
+    StaticObject::Reset();
+    LastGameType = app::EnumGameType::QiuQiu;
+    LastRoomStatus = app::EnumRoomStatus::Free;
+    LevelLast = 0;
     gameConnection.reset();
     client.reset();
     network = nullptr;

@@ -56,7 +56,8 @@ public:
     // Authenticates app::User and prepares the room catalogue. The token is empty for a Play Games player.
     static void UserLogin(const QString& accessToken, app::OnCallback onSuccess, app::OnFailed onFailed,
                           app::OnCallbackLoading onProgress = {});
-    // Leaves nothing of the player behind; answers still on their way are dropped.
+    // Leaves nothing of the player behind, and drops the answers still on their way. What the menu goes
+    // back to and the quick seat's ranking stay for the next player.
     static void LogOut();
     // The service no longer takes the session: back to the sign-in, as after signing out.
     static void EndRefusedSession();
@@ -117,7 +118,7 @@ public:
     static inline bool userAllIn = false;
     static inline app::EnumCardMode selectedCardMode = app::EnumCardMode::OpenAll;
 
-    // What the menu goes back to.
+    // What the menu goes back to, which outlives a sign-out.
     static inline app::EnumGameType LastGameType = app::EnumGameType::QiuQiu;
     static inline app::EnumRoomStatus LastRoomStatus = app::EnumRoomStatus::Free;
     static inline int LevelLast = 0;

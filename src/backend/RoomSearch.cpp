@@ -2,6 +2,7 @@
 
 #include "app/model/GameFacts.h"
 #include "core/Clock.h"
+#include "core/Log.h"
 
 namespace backend {
 namespace {
@@ -10,8 +11,7 @@ using namespace app;
 
 enum Band { Negative = 1000, Full = 2000, Empty = 3000, PartlyFilled = 4000 };
 
-Band BandOf(const Room& room, int capacity) {
-    const int online = room.online.toInt();
+Band BandOf(int online, int capacity) {
     return online < 0 ? Negative : online == 0 ? Empty : online < capacity ? PartlyFilled : Full;
 }
 
@@ -20,43 +20,53 @@ Band BandOf(const Room& room, int capacity) {
 RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, const QString& lastRoom,
                          int delayFetch) {
     const QDateTime now = core::UtcNow();
-    const auto left = std::ranges::find(rooms, lastRoom, &Room::roomid);
-    const bool premium = left != rooms.end() && (*left)->IsPremiumRoom();
-    if (searchResult.empty() || game != lastGame || level != lastLevel || premium != lastPremium ||
+    if (searchResult.empty() || game != lastGame || level != lastLevel ||
         now >= lastFetchTime.addSecs(delayFetch)) {
         lastGame = game;
         lastLevel = level;
-        lastPremium = premium;
         lastFetchTime = now;
         lastSelected = 0;
-        Rank(rooms);
+        if (!Rank(rooms))
+            return nullptr;
     } else {
         ++lastSelected;
     }
-    // The room being left has a player in it, so it usually ranks first.
-    if (lastSelected < std::ssize(searchResult) && searchResult[lastSelected]->roomid == lastRoom)
-        ++lastSelected;
+    if (searchResult.empty())
+        return nullptr;
     if (lastSelected >= std::ssize(searchResult)) {
         lastSelected = 0;
         return nullptr;
     }
-    return searchResult[lastSelected];
+    const RoomPtr& candidate = searchResult[lastSelected];
+    return candidate->roomid == lastRoom ? nullptr : candidate;
 }
 
-void RoomSearch::Rank(const RoomList& rooms) {
-    searchResult = rooms;
-    std::erase_if(searchResult, [this](const RoomPtr& room) {
-        return room->level != lastLevel || room->IsPremiumRoom() != lastPremium;
+bool RoomSearch::Rank(const RoomList& rooms) {
+    RoomList ordered = rooms;
+    std::ranges::stable_sort(ordered, [](const RoomPtr& left, const RoomPtr& right) {
+        return std::tie(left->level, left->roomid) < std::tie(right->level, right->roomid);
     });
-    std::ranges::stable_sort(searchResult, {}, &Room::roomid);
     const GameFacts* facts = Games::Of(lastGame);
     const int capacity = facts ? facts->capacity : GameFacts{}.capacity;
     std::map<Band, int> counters;
-    for (const RoomPtr& room : searchResult) {
-        const Band band = BandOf(*room, capacity);
+    searchResult.clear();
+    for (const RoomPtr& room : ordered) {
+        room->sort = 0;
+        bool counted = false;
+        const int online = room->online.toShort(&counted);
+        if (!counted) {
+            core::LogError() << "Room" << room->roomid << "gives no count of players:" << room->online;
+            searchResult.clear();
+            return false;
+        }
+        if (room->level != lastLevel)
+            continue;
+        const Band band = BandOf(online, capacity);
         room->sort = band + counters[band]++;
+        searchResult.push_back(room);
     }
     std::ranges::stable_sort(searchResult, std::greater(), &Room::sort);
+    return true;
 }
 
 } // namespace backend

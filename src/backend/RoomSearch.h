@@ -10,19 +10,20 @@ namespace backend {
 
 class RoomSearch {
 public:
-    // Passes over the room with the id `lastRoom`; null when the candidates are used up. The ranking is kept
-    // for `delayFetch` seconds. Rooms played for golds are offered only to a player who is leaving one.
+    // Null when the candidates are used up, when the one whose turn it is has the id `lastRoom`, or when a
+    // room's count of players is not a number. The ranking is kept for `delayFetch` seconds, so that the
+    // next search offers the room after the one refused.
     app::RoomPtr Next(const RoomList& rooms, app::EnumGameType game, int level, const QString& lastRoom,
                       int delayFetch);
 
 private:
-    void Rank(const RoomList& rooms);
+    // False, with no candidates, when a room of the game cannot be ranked.
+    bool Rank(const RoomList& rooms);
 
     RoomList searchResult;
     QDateTime lastFetchTime = app::DateUtil::MinDate();
     app::EnumGameType lastGame = app::EnumGameType::QiuQiu;
     int lastLevel = 0;
-    bool lastPremium = false;
     int lastSelected = -1;
 };
 

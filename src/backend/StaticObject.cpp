@@ -13,15 +13,16 @@ namespace backend {
 using namespace app;
 
 void StaticObject::FindMeRoom(EnumGameType game, int targetLevel, const QString& lastRoom, int delayFetch) {
-    const auto offerLevel = [=](const QString& key, int level) -> PopupDialog::Choice {
-        if (!EnumFromInt<EnumLevel>(level))
+    const auto offerLevel = [=](const QString& key, int stat) -> PopupDialog::Choice {
+        if (!EnumFromInt<EnumLevel>(targetLevel + stat))
             return {};
-        return {SingletonLanguange::Get(key), [=] { FindMeRoom(game, level, lastRoom, delayFetch); }};
+        return {SingletonLanguange::Get(key),
+                [=] { NaikTurunLevel(stat, game, targetLevel, lastRoom, delayFetch); }};
     };
     const auto onFailed = [=](const QString&, int) {
         PopupManager::EPopupDialog().GenericDialog(
-            "Alert053", "Information", {}, offerLevel("TURUNLEVEL", targetLevel - 1),
-            {SingletonLanguange::Get("Generic006"), {}}, offerLevel("NAIKLEVEL", targetLevel + 1));
+            "Alert053", "Information", {}, offerLevel("TURUNLEVEL", -1),
+            {SingletonLanguange::Get("Generic006"), {}}, offerLevel("NAIKLEVEL", 1));
     };
     GetMeRoom(game, targetLevel, onFailed, lastRoom, delayFetch);
 }
@@ -49,6 +50,12 @@ void StaticObject::GetMeRoom(EnumGameType game, int targetLevel, OnFailed onFail
         else
             searchRoom();
     });
+}
+
+void StaticObject::NaikTurunLevel(int stat, EnumGameType game, int targetLevel, const QString& lastRoom,
+                                  int delayFetch) {
+    if (stat != 0)
+        FindMeRoom(game, targetLevel + (stat < 0 ? -1 : 1), lastRoom, delayFetch);
 }
 
 bool StaticObject::NeedsRefresh(EnumGameType game) {

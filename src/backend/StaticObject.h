@@ -18,6 +18,10 @@ public:
     // The same with the caller's own handling of that failure.
     static void GetMeRoom(app::EnumGameType game, int targetLevel, app::OnFailed onFailed,
                           const QString& lastRoom = {}, int delayFetch = defaultDelayFetch);
+    // Quick seat one level below `targetLevel` for a negative `stat`, one above it for a positive one, and
+    // nothing for 0: what the offer of another level runs.
+    static void NaikTurunLevel(int stat, app::EnumGameType game, int targetLevel, const QString& lastRoom,
+                               int delayFetch);
     // Makes the room current and loads its table scene. A game that has no scene gives a dialog instead.
     static void JoinRoom(app::RoomPtr room, bool joinSearch = false);
 

@@ -1,6 +1,7 @@
 #include "backend/BackendTest.h"
 
 #include "app/ui/loading/SingletonLoading.h"
+#include "backend/LeaderboardData.h"
 #include "backend/RoomNumbering.h"
 #include "backend/ShopVault.h"
 #include "backend/StaticObject.h"
@@ -130,19 +131,32 @@ TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
     };
     EXPECT_EQ(offers(6, 60), "adbc-d");
     clock.SkipDate(61);
-    EXPECT_EQ(offers(4, 60, "a"), "dbc-");
+    EXPECT_EQ(offers(4, 60, "a"), "-dbc") << "the room being left is refused in its turn";
     EXPECT_EQ(offers(2, 0), "aa");
+    rooms.push_back(std::make_shared<Room>(Room{.roomid = "e", .level = 4, .online = "many"}));
+    EXPECT_EQ(offers(2, 0), "--") << "a count of players that is not a number, at any level";
 }
 
-TEST_F(Rooms, ASearchKeepsToChipsUnlessARoomForGoldsIsBeingLeft) {
-    PIO::Catalogue().Merge(QiuQiu,
-                           {{"10001", "QQP", {{"Online", "3"}}}, {"11001", "4CardN", {{"Online", "7"}}}});
-    const auto offer = [](const QString& left) {
-        return RoomSearch().Next(StaticObject::GetBaseRoom(QiuQiu), QiuQiu, 0, left, 0)->roomid;
-    };
-    EXPECT_EQ(offer({}), "21001");
-    EXPECT_EQ(offer("21001"), "11001");
-    EXPECT_EQ(offer("10001"), "10002") << "opened although a room for chips is empty";
+TEST_F(Rooms, QuickSeatOffersRoomsForGoldsTooAndOpensTheirTable) {
+    RegisterBlank(EnumScene::SceneQiuQiuPremium);
+    service.Context().rooms.Register<EchoRoom>("QQP");
+    const auto bob = service.SignIn("Bob").Join(
+        "10001", "QQP", {{"Game", "QiuQiu"}, {"Level", "0"}, {"Status", "Premium"}, {"Rule", "NoRule"}});
+    StaticObject::FindMeRoom(QiuQiu, 0);
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneQiuQiuPremium));
+    EXPECT_EQ(PIO::currentRoom->roomid, "10001");
+}
+
+TEST_F(Rooms, AnotherLevelIsOneBelowOrOneAbove) {
+    StaticObject::NaikTurunLevel(0, Cus, 1, {}, 0);
+    Advance(1);
+    EXPECT_FALSE(PIO::currentRoom);
+    for (const auto& [stat, level] : {std::pair(-5, 0), {1, 2}}) {
+        StaticObject::NaikTurunLevel(stat, Cus, 1, {}, 0);
+        ASSERT_TRUE(AwaitScene(EnumScene::SceneCus));
+        EXPECT_EQ(PIO::LevelLast, level);
+        LoadScene(EnumScene::SceneMenu);
+    }
 }
 
 TEST_F(Rooms, QuickSeatJoinsTheRoomWhereOthersPlay) {
@@ -226,14 +240,20 @@ TEST_F(Rooms, AGameWithNoTableSceneStaysInTheMenu) {
     EXPECT_FALSE(PIO::currentRoom);
 }
 
-TEST_F(Rooms, SigningOutLeavesTheCatalogueAndNothingOfThePlayer) {
+TEST_F(Rooms, SigningOutLeavesTheCatalogueAndTheLastGameButNothingOfThePlayer) {
     const auto connection = std::make_shared<FakeConnection>();
     PIO::gameConnection = connection;
     PIO::currentRoom = Find(Cus, "227051");
+    PIO::LastGameType = Cus;
+    PIO::LevelLast = 4;
     PIO::userSitNo = 3;
     PIO::FirstAppRun = false;
     PIO::Vault().codaInventories.emplace_back();
+    platform::Settings::SetInt(LeaderboardData::oldRankKey, 20);
     PIO::LogOut();
+    EXPECT_EQ(std::pair(PIO::LastGameType, PIO::LevelLast), std::pair(Cus, 4))
+        << "what the menu goes back to";
+    EXPECT_FALSE(platform::Settings::HasKey(LeaderboardData::oldRankKey));
     PIO::Send<protocol::cus::AskState>();
     EXPECT_TRUE(connection->sent.empty());
     EXPECT_FALSE(PIO::currentRoom);

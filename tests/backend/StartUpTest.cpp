@@ -148,7 +148,7 @@ TEST_P(EitherProvider, BackingOutOfTheChooserOffersTheButtonsAgain) {
     Choose(GetParam());
     Advance(1);
     PressKey(Qt::Key_Escape);
-    ExpectWayBack("Login cancelled");
+    ExpectWayBack(GetParam() == QString("btnFacebook") ? "Login cancelled" : "Google authenticate failed");
 }
 
 TEST_F(StartUp, ARefusalByTheGameServiceOffersTheButtonsAgain) {

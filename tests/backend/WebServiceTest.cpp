@@ -106,6 +106,11 @@ TEST_F(WebService, TheInventoryAnswersOnceWhenBothPartsHaveEnded) {
     EXPECT_EQ(vault.codaInventories.at(0).Item().itemVal, "500");
     vault.RemoveCodaInventory("a");
     EXPECT_EQ(vault.codaInventories.size(), 1u);
+
+    web->answers["POST /orders"] = {200, "[]"};
+    vault.LoadInventory("orders", me, true, false, Ok(), Failed());
+    EXPECT_EQ(Heard(), "ok") << "no orders";
+    EXPECT_TRUE(vault.codaInventories.empty());
 }
 
 TEST_F(WebService, ProductsAreNamedAndSortedAndFaultyOnesSkipped) {

@@ -119,11 +119,10 @@ void SingletonAuth::GooglePlayGamesSignIn() {
     SignOutCloud();
     if (PlayGames().LocalUser())
         return CreateGoogleUser("Connecting PlayGames");
-    PlayGames().Authenticate(Guard([this](const ProviderResult& result) {
+    PlayGames().Authenticate(Guard([this](const ProviderResult&) {
+        // Backing out of the games service's own sign-in counts as a failed one.
         if (PlayGames().LocalUser())
             CreateGoogleUser("Loading PlayGames user");
-        else if (result.cancelled)
-            listener.OnLoginCancelled();
         else
             listener.OnLoginFailed("Google authenticate failed");
     }));
