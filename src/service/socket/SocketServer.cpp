@@ -1,5 +1,6 @@
 #include "service/socket/SocketServer.h"
 
+#include "core/Clock.h"
 #include "protocol/Wire.h"
 #include "protocol/socket/SocketLink.h"
 #include "service/Errors.h"
@@ -19,13 +20,46 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto IdleLimit = 60s;
+constexpr double IdleLimitSeconds = 60;
 constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
 constexpr int ListenBacklog = 1024;
 
 const QByteArray GameRequestLine = "GET " + protocol::GamePath.toLatin1() + ' ';
 // Counts the bytes of the request that a socket is receiving.
 constexpr const char* ReceivedProperty = "received";
+
+// Ends its socket's connection once a deadline passes. The socket owns it, and the connections made in its
+// context go with it.
+class Deadline final : public QObject {
+public:
+    Deadline(QTcpSocket* socket, double seconds) : QObject(socket), socket(socket) { Extend(seconds); }
+
+    // Sets the deadline this long from now. A request's every read moves it later, which sets no timer: the
+    // one that is set looks again when it falls due.
+    void Extend(double seconds) {
+        due = core::Clock::Current().Now() + seconds;
+        if (due < watchedFor) {
+            watch.DropAll();
+            Watch();
+        }
+    }
+
+private:
+    void Watch() {
+        core::Clock& clock = core::Clock::Current();
+        watchedFor = due;
+        clock.After(due - clock.Now(), &watch.Owner(), [this] {
+            if (core::Clock::Current().Now() < due)
+                return Watch();
+            socket->deleteLater();
+        });
+    }
+
+    QTcpSocket* socket;
+    double due = 0;
+    double watchedFor = std::numeric_limits<double>::infinity();
+    core::CallbackScope watch;
+};
 
 class HttpServer final : public QAbstractHttpServer {
 public:
@@ -80,43 +114,43 @@ private:
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // The timer also stands for the watch over the socket: deleting it ends these connections.
-        auto* idle = new QTimer(socket);
-        idle->callOnTimeout(socket, &QObject::deleteLater);
-        idle->start(IdleLimit);
-        connect(socket, &QTcpSocket::disconnected, idle, [socket] { socket->deleteLater(); });
-        connect(socket, &QTcpSocket::readyRead, idle, [this, socket, idle] { Route(socket, idle); });
+        auto* deadline = new Deadline(socket, IdleLimitSeconds);
+        connect(socket, &QTcpSocket::disconnected, deadline, [socket] { socket->deleteLater(); });
+        connect(socket, &QTcpSocket::readyRead, deadline,
+                [this, socket, deadline] { Route(socket, deadline); });
     }
 
-    void Route(QTcpSocket* socket, QTimer* idle) {
+    void Route(QTcpSocket* socket, Deadline* deadline) {
         const QByteArray start = socket->peek(GameRequestLine.size());
         if (start.size() < GameRequestLine.size())
             return;
+        disconnect(socket, &QTcpSocket::readyRead, deadline, nullptr);
         if (start == GameRequestLine) {
-            delete idle;
+            // The WebSocket reads the rest of the handshake; its link takes over the watch once it stands.
+            deadline->Extend(protocol::UnfinishedLimitSeconds);
             const FarEnd farEnd{socket->peerAddress().toString(), socket->peerPort()};
-            upgrading[farEnd] = socket;
+            upgrading[farEnd] = {socket, deadline};
             connect(socket, &QObject::destroyed, this, [this, farEnd, socket] {
                 if (const auto found = upgrading.find(farEnd);
-                    found != upgrading.end() && found->second == socket)
+                    found != upgrading.end() && found->second.socket == socket)
                     upgrading.erase(found);
             });
             socket->setParent(&webSockets);
             webSockets.handleConnection(socket);
             return;
         }
-        disconnect(socket, &QTcpSocket::readyRead, idle, nullptr);
-        connect(socket, &QTcpSocket::readyRead, idle, [socket, idle] { LimitRequest(socket, idle); });
+        connect(socket, &QTcpSocket::readyRead, deadline,
+                [socket, deadline] { LimitRequest(socket, deadline); });
         addPendingConnection(socket);
         // What was peeked at is still unread, and would not be announced a second time.
         QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
     }
 
     // Qt's HTTP server would take in a request of any size.
-    static void LimitRequest(QTcpSocket* socket, QTimer* idle) {
+    static void LimitRequest(QTcpSocket* socket, Deadline* deadline) {
         const qint64 received = socket->property(ReceivedProperty).toLongLong() + socket->bytesAvailable();
         socket->setProperty(ReceivedProperty, received);
-        idle->start();
+        deadline->Extend(IdleLimitSeconds);
         if (received > MaxRequestBytes)
             socket->abort();
     }
@@ -127,8 +161,11 @@ private:
             socket->setMaxAllowedIncomingMessageSize(protocol::MaxFrameBytes);
             QTcpSocket* carrier = nullptr;
             if (const auto found = upgrading.find({socket->peerAddress().toString(), socket->peerPort()});
-                found != upgrading.end())
-                carrier = upgrading.extract(found).mapped();
+                found != upgrading.end()) {
+                const Upgrading upgraded = upgrading.extract(found).mapped();
+                carrier = upgraded.socket;
+                delete upgraded.deadline;
+            }
             auto link = std::make_unique<protocol::SocketLink>(socket, carrier);
             if (host)
                 host->Accept(std::move(link));
@@ -137,7 +174,11 @@ private:
 
     // The connections being upgraded to WebSockets, by their far end, for their links to write to.
     using FarEnd = std::pair<QString, quint16>;
-    std::map<FarEnd, QTcpSocket*> upgrading;
+    struct Upgrading {
+        QTcpSocket* socket;
+        Deadline* deadline;
+    };
+    std::map<FarEnd, Upgrading> upgrading;
 
     QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
     HttpServer http{host};
