@@ -1,3 +1,4 @@
+#include "core/Log.h"
 #include "platform/net/SocketTransport.h"
 #include "protocol/Wire.h"
 #include "service/socket/SocketServer.h"
@@ -370,6 +371,84 @@ TEST_F(HostileSockets, LetsGoOfAPeerThatStallsMidway) {
     Serve();
     EXPECT_FALSE(idle.Ended());
     EXPECT_EQ(keeper.links.size(), 1u);
+}
+
+// Holds every descriptor that the process may open but those asked for, by lowering its limit, for as long
+// as it lasts.
+class DescriptorsInUse {
+public:
+    explicit DescriptorsInUse(int free) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        rlimit lowered = before;
+        lowered.rlim_cur = rlim_t(Highest() + 1 + free + FillersAtLeast);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int filler; (filler = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            fillers.push_back(filler);
+        for (int index = 0; index < free; ++index)
+            Free();
+    }
+    DescriptorsInUse(const DescriptorsInUse&) = delete;
+    DescriptorsInUse& operator=(const DescriptorsInUse&) = delete;
+    ~DescriptorsInUse() {
+        for (const int filler : fillers)
+            ::close(filler);
+        setrlimit(RLIMIT_NOFILE, &before);
+    }
+
+    void Free() {
+        ::close(fillers.back());
+        fillers.pop_back();
+    }
+
+private:
+    static constexpr int FillersAtLeast = 4;
+
+    static int Highest() {
+        int highest = 0;
+        for (const QString& name :
+             QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            highest = std::max(highest, name.toInt());
+        return highest;
+    }
+
+    rlimit before{};
+    std::vector<int> fillers;
+};
+
+// With no descriptor free the server stops taking connections, rather than trying again at once for as long
+// as one waits, says so once, and takes them again once a descriptor is free.
+TEST_F(HostileSockets, WaitsForAFreeDescriptorWithoutSpinning) {
+    static int said = 0;
+    core::SetLogEnabled(true);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            said += text.contains("Cannot accept connections");
+        });
+    // Qt's own accepting went wrong only once it had met a moment when no connection waited.
+    RawPeer first(Port());
+    ASSERT_TRUE(first.Handshake());
+    std::optional<RawPeer> waiting;
+    int wakeUps = 0;
+    {
+        DescriptorsInUse full(1);
+        waiting.emplace(Port());
+        const QObject counting;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting,
+                         [&] { ++wakeUps; });
+        for (int tries = 0; tries < 3; ++tries) {
+            WaitFor([] { return false; }, 0.1);
+            clock.Advance(1);
+        }
+        full.Free();
+        clock.Advance(1);
+        EXPECT_TRUE(waiting->Handshake());
+    }
+    // The loop wakes for the wait's own timer, twice a tenth of a second.
+    EXPECT_LT(wakeUps, 30);
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(keeper.links.size(), 2u);
+    qInstallMessageHandler(previous);
+    core::SetLogEnabled(false);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "service/socket/SocketServer.h"
 
 #include "core/Clock.h"
+#include "core/Log.h"
 #include "protocol/Wire.h"
 #include "protocol/socket/SocketLink.h"
 #include "service/Errors.h"
@@ -9,11 +10,18 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace service {
 namespace {
@@ -23,6 +31,9 @@ using namespace std::chrono_literals;
 constexpr double IdleLimitSeconds = 60;
 constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
 constexpr int ListenBacklog = 1024;
+// How long the server waits to accept again when it could not, as when it had no descriptor free for a
+// connection. Those that come in the meantime wait in the listening queue.
+constexpr double AcceptRetrySeconds = 0.5;
 
 const QByteArray GameRequestLine = "GET " + protocol::GamePath.toLatin1() + ' ';
 // Counts the bytes of the request that a socket is receiving.
@@ -105,11 +116,59 @@ public:
         // owner.
         http.bind(this);
         setParent(nullptr);
+        // Qt keeps the first error that its listening socket meets, so that once no connection was waiting it
+        // reads a lack of descriptors as that, and tries again at once, for as long as the connection waits.
+        // This server takes its connections itself, through a descriptor of its own for the same socket,
+        // which a dispatcher watches apart from the one that Qt keeps switched off.
+        pauseAccepting();
+        accepting = fcntl(int(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (accepting < 0)
+            throw ServiceFailure("Cannot accept connections: no file descriptor is free.");
+        waiting.emplace(accepting, QSocketNotifier::Read);
+        QObject::connect(&*waiting, &QSocketNotifier::activated, this, [this] { AcceptWaiting(); });
+    }
+
+    ~Listener() override {
+        // The dispatcher lets go of a descriptor before it closes.
+        waiting.reset();
+        ::close(accepting);
     }
 
     core::Ref<protocol::Host> host;
 
+    // Qt takes connections again, itself, once one is taken off its list.
+    QTcpSocket* nextPendingConnection() override {
+        QTcpSocket* next = QTcpServer::nextPendingConnection();
+        pauseAccepting();
+        return next;
+    }
+
 private:
+    void AcceptWaiting() {
+        for (;;) {
+            if (const int descriptor = accept4(accepting, nullptr, nullptr, SOCK_CLOEXEC); descriptor >= 0) {
+                incomingConnection(descriptor);
+                continue;
+            }
+            switch (errno) {
+            case EINTR:
+            case ECONNABORTED: continue;
+            // All that waited has been taken.
+            case EAGAIN: failing = false; return;
+            // Out of descriptors or memory, above all, when trying again at once would fail again at once.
+            default: return TryAgainLater();
+            }
+        }
+    }
+
+    void TryAgainLater() {
+        waiting->setEnabled(false);
+        if (!std::exchange(failing, true))
+            core::LogError().nospace()
+                << "Cannot accept connections (" << std::strerror(errno) << "): trying again shortly";
+        core::Clock::Current().After(AcceptRetrySeconds, &retry, [this] { waiting->setEnabled(true); });
+    }
+
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
@@ -180,6 +239,12 @@ private:
     };
     std::map<FarEnd, Upgrading> upgrading;
 
+    // The listening socket's own descriptor for accepting, and its watch.
+    int accepting = -1;
+    std::optional<QSocketNotifier> waiting;
+    // Whether accepting has failed since it last took all that waited, and the owner of the next try.
+    bool failing = false;
+    core::Trackable retry;
     QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
     HttpServer http{host};
 };
