@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -261,6 +262,8 @@ public:
         }
     }
 
+    int Descriptor() const { return descriptor; }
+
     QByteArray heard;
 
 private:
@@ -427,6 +430,12 @@ TEST_F(HostileSockets, WaitsForAFreeDescriptorWithoutSpinning) {
     // Qt's own accepting went wrong only once it had met a moment when no connection waited.
     RawPeer first(Port());
     ASSERT_TRUE(first.Handshake());
+    // The undefined-behaviour sanitizer looks at the type of an object the first time that a call is made on
+    // one of that type, through a pipe, and with every descriptor in use it has none: the calls that the
+    // server makes on a notifier and on the log once it cannot accept are made here first.
+    QSocketNotifier(first.Descriptor(), QSocketNotifier::Read).setEnabled(false);
+    QString ignored;
+    QDebug(&ignored).nospace() << "text" << 1;
     std::optional<RawPeer> waiting;
     int wakeUps = 0;
     {
@@ -439,7 +448,9 @@ TEST_F(HostileSockets, WaitsForAFreeDescriptorWithoutSpinning) {
             WaitFor([] { return false; }, 0.1);
             clock.Advance(1);
         }
-        full.Free();
+        // One for the connection, and two for the sanitizer's pipe.
+        for (int freed = 0; freed < 3; ++freed)
+            full.Free();
         clock.Advance(1);
         EXPECT_TRUE(waiting->Handshake());
     }

@@ -13,20 +13,18 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace service {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr double IdleLimitSeconds = 60;
 constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
