@@ -1,5 +1,6 @@
 #include "protocol/socket/FrameReader.h"
 #include "support/Printers.h"
+#include "support/WebSocketFrames.h"
 
 #include <QBuffer>
 
@@ -13,23 +14,8 @@ constexpr qsizetype Limit = 1000;
 
 using namespace frame;
 
-// A frame as an app writes it: masked, with the shortest length that fits, or the longest form when asked.
 QByteArray Frame(unsigned char opcode, const QByteArray& payload, bool final = true, bool longest = false) {
-    const char mask[4] = {0x37, char(0xFA), 0x21, 0x3D};
-    QByteArray frame(1, char((final ? 0x80 : 0) | opcode));
-    const auto size = quint64(payload.size());
-    if (size < 126 && !longest)
-        frame += char(0x80 | size);
-    else {
-        const int bytes = size <= 0xFFFF && !longest ? 2 : 8;
-        frame += char(0x80 | (bytes == 2 ? 126 : 127));
-        for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
-            frame += char(size >> shift);
-    }
-    frame.append(mask, 4);
-    for (qsizetype index = 0; index < payload.size(); ++index)
-        frame += char(payload[index] ^ mask[index % 4]);
-    return frame;
+    return support::MaskedFrame(opcode, payload, final, longest);
 }
 
 std::vector<FrameReader::Frame> ReadAll(FrameReader& reader) {
@@ -56,9 +42,16 @@ Heard Read(const QByteArray& bytes) {
 }
 
 TEST(FrameReader, ReadsMessagesWholeHoweverTheyArrive) {
-    const QByteArray medium(300, 'm');
-    EXPECT_EQ(Read(Frame(Binary, "hello") + Frame(Binary, medium) + Frame(Binary, "")),
-              (Heard{{Kind::Message, "hello"}, {Kind::Message, medium}, {Kind::Message, ""}}));
+    // Either side of the first longer length, where two more bytes give it, and the longest ping.
+    const QByteArray medium(300, 'm'), shortest(125, 's'), longer(126, 'l');
+    EXPECT_EQ(Read(Frame(Binary, "hello") + Frame(Binary, medium) + Frame(Binary, "") +
+                   Frame(Binary, shortest) + Frame(Binary, longer) + Frame(Ping, shortest)),
+              (Heard{{Kind::Message, "hello"},
+                     {Kind::Message, medium},
+                     {Kind::Message, ""},
+                     {Kind::Message, shortest},
+                     {Kind::Message, longer},
+                     {Kind::Ping, shortest}}));
     // A message in three frames, with a ping and a pong between them: the ping is answered at once.
     EXPECT_EQ(Read(Frame(Binary, "ab", false) + Frame(Ping, "are you there") +
                    Frame(Continuation, "cd", false) + Frame(Pong, "") + Frame(Continuation, "ef") +

@@ -147,6 +147,34 @@ TEST(Wire, ReadsAMessageInAnySoundCborAndRefusesTheRest) {
     }
 }
 
+// A negative number's head counts down from -1, so each length of head and each end of a range is a place
+// where the plain reader could be one off. Each value is read as our writer writes it and as a general writer
+// does; one past the end of its range is refused, not wrapped round.
+TEST(Wire, ReadsNegativeIntegersAtEveryLengthOfHead) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    constexpr qint64 LeastLong = std::numeric_limits<qint64>::min();
+    std::vector<Message> messages;
+    for (const int value : {-1, -24, -25, -256, -257, -65536, -65537, Least + 1, Least})
+        messages.emplace_back("m", value);
+    for (const qint64 value :
+         {qint64(-1), -qint64(0x100000000), -qint64(0x100000001), LeastLong + 1, LeastLong})
+        messages.emplace_back("m", value);
+    for (const Message& message : messages) {
+        SCOPED_TRACE(message.ToString().toStdString());
+        EXPECT_EQ(OverTheWire(message).ToString(), message.ToString());
+        const QCborValue value = std::holds_alternative<int>(message.Values()[0])
+                                     ? QCborValue(std::get<int>(message.Values()[0]))
+                                     : QCborValue(QCborTag(40001), std::get<qint64>(message.Values()[0]));
+        EXPECT_EQ(std::get<Message>(DecodeFrame(QCborValue(QCborArray{0, "m", value}).toCbor())).ToString(),
+                  message.ToString());
+    }
+    // An int one below the least, and a tagged number one below the least that a qint64 holds, which a
+    // general writer cannot write.
+    for (const QByteArray& bytes : {QCborValue(QCborArray{0, "m", qint64(Least) - 1}).toCbor(),
+                                    QByteArray::fromHex("8300616dd99c413b8000000000000000")})
+        EXPECT_THROW(DecodeFrame(bytes), MalformedMessage) << bytes.toHex().toStdString();
+}
+
 TEST(Wire, SurvivesDamagedFrames) {
     const QByteArray message =
         EncodeFrame(Message("mix", 300, qint64(-70000), 2.5f, 1e300, "seventy", false));

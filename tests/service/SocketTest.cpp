@@ -1,18 +1,27 @@
+#include "core/Log.h"
 #include "platform/net/SocketTransport.h"
 #include "protocol/Wire.h"
 #include "service/socket/SocketServer.h"
 #include "support/ServerProcess.h"
 #include "support/TestService.h"
+#include "support/WebSocketFrames.h"
 
+#include "protocol/socket/SocketLink.h"
 #include "protocol/tables/Common.h"
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace service {
 namespace {
@@ -155,6 +164,7 @@ private:
 // takes at once: all arrive whole, in order, before the link closes.
 TEST(SocketServer, DeliversWhatItSendsInOrderAndWholeBeforeItCloses) {
     support::SocketSweeper sweeper;
+    const core::SystemClock clock;
     std::vector<QByteArray> frames{"a", QByteArray(200, 'b'), QByteArray(70'000, 'c'),
                                    QByteArray(600'000, 'd'), "e"};
     for (int index = 0; index < 1000; ++index)
@@ -173,6 +183,283 @@ TEST(SocketServer, DeliversWhatItSendsInOrderAndWholeBeforeItCloses) {
     ASSERT_EQ(heard.size(), frames.size());
     for (std::size_t index = 0; index < frames.size(); ++index)
         ASSERT_EQ(heard[index], frames[index]) << index;
+}
+
+// Frames of either side of the first longer length, where two more bytes give it, and of the next one, go
+// both ways whole: the app's writer to the server's reader, and the server's writer to the app's reader.
+TEST(SocketServer, EchoesFramesAtEveryLengthMark) {
+    support::SocketSweeper sweeper;
+    const core::SystemClock clock;
+    struct Echo final : protocol::Host {
+        void Accept(std::unique_ptr<protocol::Link> accepted) override {
+            link = std::move(accepted);
+            link->received.Add(this, [this](const QByteArray& frame) { link->Send(frame); });
+        }
+        protocol::HttpResponse Handle(const protocol::HttpRequest&) override { return {404}; }
+        std::unique_ptr<protocol::Link> link;
+    } echo;
+    SocketServer server{QHostAddress::LocalHost, 0};
+    server.Serve(&echo);
+
+    const auto link = platform::SocketTransport(server.Url()).OpenLink();
+    std::vector<QByteArray> sent, heard;
+    link->received.Add(link.get(), [&](const QByteArray& frame) { heard.push_back(frame); });
+    for (const int size : {0, 1, 125, 126, 127, 0xFFFF, 0x10000}) {
+        sent.push_back(QByteArray(size, char('a' + sent.size())));
+        link->Send(sent.back());
+    }
+    ASSERT_TRUE(WaitFor([&] { return heard.size() >= sent.size(); }));
+    for (std::size_t index = 0; index < sent.size(); ++index)
+        EXPECT_EQ(heard[index], sent[index]) << sent[index].size();
+}
+
+// A peer that speaks to the server by hand, as a hostile client would, through a plain socket.
+class RawPeer {
+public:
+    // A receive buffer set small keeps the kernel from taking in much on the peer's behalf.
+    explicit RawPeer(quint16 port, int receiveBuffer = 0) : descriptor(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (receiveBuffer > 0)
+            setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        // The kernel completes the connection whether or not the server has taken it yet.
+        EXPECT_EQ(::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        fcntl(descriptor, F_SETFL, O_NONBLOCK);
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+    ~RawPeer() { ::close(descriptor); }
+
+    // What the kernel takes of these bytes now.
+    qsizetype Write(QByteArrayView bytes) {
+        return std::max<qsizetype>(::send(descriptor, bytes.data(), std::size_t(bytes.size()), MSG_NOSIGNAL),
+                                   0);
+    }
+    bool WriteAll(QByteArrayView bytes) {
+        return WaitFor([&] {
+            bytes = bytes.sliced(Write(bytes));
+            return bytes.isEmpty();
+        });
+    }
+    static QByteArray RequestLine() { return "GET /game HTTP/1.1\r\n"; }
+    bool Handshake() {
+        return WriteAll(RequestLine() + "Host: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                        "Sec-WebSocket-Version: 13\r\n\r\n") &&
+               WaitFor([&] { return Ended() || heard.contains("\r\n\r\n"); }) &&
+               heard.startsWith("HTTP/1.1 101");
+    }
+    // Reads what has come; true once the server has ended the connection.
+    bool Ended() {
+        char bytes[4096];
+        for (;;) {
+            const ssize_t read = ::recv(descriptor, bytes, sizeof bytes, 0);
+            if (read <= 0)
+                return read == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+            heard.append(bytes, read);
+        }
+    }
+
+    int Descriptor() const { return descriptor; }
+
+    QByteArray heard;
+
+private:
+    int descriptor;
+};
+
+// A host that keeps every link that it is given, until the link closes.
+class Keeper final : public protocol::Host {
+public:
+    void Accept(std::unique_ptr<protocol::Link> link) override {
+        protocol::Link* accepted = link.get();
+        accepted->closed.Add(this, [this, accepted] {
+            std::erase_if(links, [accepted](const auto& kept) { return kept.get() == accepted; });
+            ++closed;
+        });
+        links.push_back(std::move(link));
+    }
+    protocol::HttpResponse Handle(const protocol::HttpRequest&) override { return {404}; }
+
+    std::vector<std::unique_ptr<protocol::Link>> links;
+    int closed = 0;
+};
+
+// A server on stepped time, and what it serves.
+class HostileSockets : public testing::Test {
+protected:
+    HostileSockets() { server.Serve(&keeper); }
+
+    quint16 Port() const { return quint16(server.Url().port()); }
+    // Lets the server answer whatever has come, in a few passes of the loop.
+    static void Serve() {
+        for (int pass = 0; pass < 10; ++pass) {
+            const support::SocketSweeper sweeper;
+            QCoreApplication::processEvents();
+        }
+    }
+
+    support::SocketSweeper sweeper;
+    core::SteppedClock clock;
+    Keeper keeper;
+    SocketServer server{QHostAddress::LocalHost, 0};
+};
+
+qint64 KernelLimit(const char* file) {
+    QFile limits(QString("/proc/sys/net/ipv4/") + file);
+    return limits.open(QIODevice::ReadOnly) ? limits.readAll().simplified().split(' ').value(2).toLongLong()
+                                            : 0;
+}
+
+// Pongs are held to the same cap as every other frame that a link writes.
+TEST_F(HostileSockets, LetsGoOfAPeerThatPingsAndNeverReads) {
+    RawPeer peer(Port(), 4096);
+    ASSERT_TRUE(peer.Handshake());
+    ASSERT_TRUE(WaitFor([&] { return keeper.links.size() == 1; }));
+    const QByteArray pings = support::MaskedFrame(protocol::frame::Ping, QByteArray(125, 'p')).repeated(500);
+    // What the server may have taken in before it lets go: pongs up to the link's cap, and on the way what
+    // the kernel buffers, for the pongs and for the pings still to be read.
+    constexpr qint64 Cap = 8 * 1024 * 1024;
+    const qint64 buffered = 2 * (KernelLimit("tcp_wmem") + KernelLimit("tcp_rmem"));
+    qint64 sent = 0;
+    QByteArrayView rest;
+    EXPECT_TRUE(WaitFor([&] {
+        for (int write = 0; write < 100 && sent <= Cap + buffered; ++write) {
+            if (rest.isEmpty())
+                rest = pings;
+            const qsizetype taken = peer.Write(rest);
+            if (taken == 0)
+                break;
+            sent += taken;
+            rest = rest.sliced(taken);
+        }
+        return keeper.closed == 1 || sent > Cap + buffered;
+    }));
+    EXPECT_EQ(keeper.closed, 1) << sent;
+}
+
+// A peer that stops in its handshake or inside a frame is let go once it has stalled for long enough; one
+// that idles between whole frames stays.
+TEST_F(HostileSockets, LetsGoOfAPeerThatStallsMidway) {
+    const QByteArray frame = support::MaskedFrame(protocol::frame::Binary, "stalled");
+    const std::pair<const char*, QByteArray> stalls[] = {
+        {"after the request line", RawPeer::RequestLine()},
+        {"inside the handshake", RawPeer::RequestLine() + "Host: local"},
+        {"inside a frame's header", frame.first(1)},
+        {"inside a frame", frame.chopped(1)},
+        {"inside a second frame", frame + frame.first(4)},
+    };
+    for (const auto& [name, bytes] : stalls) {
+        SCOPED_TRACE(name);
+        RawPeer peer(Port());
+        if (!bytes.startsWith("GET")) {
+            ASSERT_TRUE(peer.Handshake());
+        }
+        ASSERT_TRUE(peer.WriteAll(bytes));
+        Serve();
+        clock.Advance(protocol::UnfinishedLimitSeconds - 1);
+        Serve();
+        EXPECT_FALSE(peer.Ended());
+        clock.Advance(1.5);
+        EXPECT_TRUE(WaitFor([&] { return peer.Ended(); }));
+    }
+
+    RawPeer idle(Port());
+    ASSERT_TRUE(idle.Handshake());
+    ASSERT_TRUE(idle.WriteAll(frame));
+    Serve();
+    clock.Advance(10 * protocol::UnfinishedLimitSeconds);
+    Serve();
+    EXPECT_FALSE(idle.Ended());
+    EXPECT_EQ(keeper.links.size(), 1u);
+}
+
+// Holds every descriptor that the process may open but those asked for, by lowering its limit, for as long
+// as it lasts.
+class DescriptorsInUse {
+public:
+    explicit DescriptorsInUse(int free) {
+        getrlimit(RLIMIT_NOFILE, &before);
+        rlimit lowered = before;
+        lowered.rlim_cur = rlim_t(Highest() + 1 + free + FillersAtLeast);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int filler; (filler = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            fillers.push_back(filler);
+        for (int index = 0; index < free; ++index)
+            Free();
+    }
+    DescriptorsInUse(const DescriptorsInUse&) = delete;
+    DescriptorsInUse& operator=(const DescriptorsInUse&) = delete;
+    ~DescriptorsInUse() {
+        for (const int filler : fillers)
+            ::close(filler);
+        setrlimit(RLIMIT_NOFILE, &before);
+    }
+
+    void Free() {
+        ::close(fillers.back());
+        fillers.pop_back();
+    }
+
+private:
+    static constexpr int FillersAtLeast = 4;
+
+    static int Highest() {
+        int highest = 0;
+        for (const QString& name :
+             QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            highest = std::max(highest, name.toInt());
+        return highest;
+    }
+
+    rlimit before{};
+    std::vector<int> fillers;
+};
+
+// With no descriptor free the server stops taking connections, rather than trying again at once for as long
+// as one waits, says so once, and takes them again once a descriptor is free.
+TEST_F(HostileSockets, WaitsForAFreeDescriptorWithoutSpinning) {
+    static int said = 0;
+    core::SetLogEnabled(true);
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            said += text.contains("Cannot accept connections");
+        });
+    // Qt's own accepting went wrong only once it had met a moment when no connection waited.
+    RawPeer first(Port());
+    ASSERT_TRUE(first.Handshake());
+    // The undefined-behaviour sanitizer looks at the type of an object the first time that a call is made on
+    // one of that type, through a pipe, and with every descriptor in use it has none: the calls that the
+    // server makes on a notifier and on the log once it cannot accept are made here first.
+    QSocketNotifier(first.Descriptor(), QSocketNotifier::Read).setEnabled(false);
+    QString ignored;
+    QDebug(&ignored).nospace() << "text" << 1;
+    std::optional<RawPeer> waiting;
+    int wakeUps = 0;
+    {
+        DescriptorsInUse full(1);
+        waiting.emplace(Port());
+        const QObject counting;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, &counting,
+                         [&] { ++wakeUps; });
+        for (int tries = 0; tries < 3; ++tries) {
+            WaitFor([] { return false; }, 0.1);
+            clock.Advance(1);
+        }
+        // One for the connection, and two for the sanitizer's pipe.
+        for (int freed = 0; freed < 3; ++freed)
+            full.Free();
+        clock.Advance(1);
+        EXPECT_TRUE(waiting->Handshake());
+    }
+    // The loop wakes for the wait's own timer, twice a tenth of a second.
+    EXPECT_LT(wakeUps, 30);
+    EXPECT_EQ(said, 1);
+    EXPECT_EQ(keeper.links.size(), 2u);
+    qInstallMessageHandler(previous);
+    core::SetLogEnabled(false);
 }
 
 } // namespace

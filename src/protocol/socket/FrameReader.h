@@ -44,6 +44,8 @@ public:
     // The next binary message or control frame that has arrived whole, the answers to pings among them;
     // nothing while the rest of it is still to come.
     std::optional<Frame> Next();
+    // Whether part of a frame has arrived, once Next has read all that it could.
+    bool Unfinished() const { return !ended && arrived.size() > consumed; }
 
 private:
     std::optional<Frame> Fail();

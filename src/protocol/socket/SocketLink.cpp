@@ -1,5 +1,6 @@
 #include "protocol/socket/SocketLink.h"
 
+#include "core/Clock.h"
 #include "protocol/Wire.h"
 
 #include <QAbstractEventDispatcher>
@@ -27,6 +28,8 @@ constexpr int SecondsBetweenProbes = 5;
 constexpr int UnansweredProbes = 4;
 constexpr unsigned UnacknowledgedMilliseconds = 40'000;
 constexpr qint64 MaxBacklogBytes = 8 * 1024 * 1024;
+// A server's closing frame: its header and the code for a normal close.
+constexpr qint64 CloseFrameBytes = 4;
 // A link keeps the room of what it last wrote for the next pass, up to this much.
 constexpr qsizetype KeptRoomBytes = 4 * 1024;
 
@@ -116,8 +119,9 @@ SocketLink::~SocketLink() {
         std::ranges::replace(pending, this, nullptr);
     // What was sent goes before the closing frame.
     WriteOutgoing();
-    // Closing writes a frame, which Qt warns of while the connection is still being made.
-    if (socket->state() == QAbstractSocket::ConnectedState)
+    // Closing writes a frame, which Qt warns of while the connection is still being made, and which a peer
+    // that has stopped reading gets no more than any other.
+    if (socket->state() == QAbstractSocket::ConnectedState && Admits(CloseFrameBytes))
         socket->close();
     else
         socket->abort();
@@ -126,22 +130,31 @@ SocketLink::~SocketLink() {
 }
 
 void SocketLink::Send(const QByteArray& frame) {
+    Queue(frame, frame::Binary);
+}
+
+void SocketLink::Queue(const QByteArray& payload, frame::Opcode kind) {
     if (lost)
         return;
     // A server's end is connected from the start, and lost as soon as it is not.
     if (!carrier && socket->state() != QAbstractSocket::ConnectedState)
-        unsent << frame;
-    else if (Backlog() > MaxBacklogBytes)
+        unsent << payload;
+    else if (!Admits(payload.size()))
         Lose();
-    else if (carrier && quint64(frame.size()) <= largestFrame) {
-        AppendFrame(outgoing, frame);
+    else if (carrier && quint64(payload.size()) <= largestFrame) {
+        AppendFrame(outgoing, payload, kind);
         FlushSoon();
     } else {
         WriteOutgoing();
-        socket->sendBinaryMessage(frame);
+        socket->sendBinaryMessage(payload);
         carrierHolds = true;
         FlushSoon();
     }
+}
+
+// The frame's header is left out: the cap is far above any one frame's.
+bool SocketLink::Admits(qint64 bytes) {
+    return Backlog() + bytes <= MaxBacklogBytes;
 }
 
 qint64 SocketLink::Backlog() {
@@ -216,7 +229,9 @@ void SocketLink::ReadFrames() {
     frames->ReadFrom(*carrier);
     // A message may end this link.
     const core::LifeToken self = Token();
+    bool progressed = false;
     while (auto arrived = frames->Next()) {
+        progressed = true;
         switch (arrived->kind) {
         case FrameReader::Kind::Message:
             if (!lost)
@@ -224,15 +239,38 @@ void SocketLink::ReadFrames() {
             if (!self.Alive())
                 return;
             break;
-        case FrameReader::Kind::Ping:
-            if (!lost) {
-                AppendFrame(outgoing, arrived->payload, frame::Pong);
-                FlushSoon();
-            }
-            break;
+        case FrameReader::Kind::Ping: Queue(arrived->payload, frame::Pong); break;
         default: return Lose();
         }
     }
+    WatchUnfinished(progressed);
+}
+
+// Most reads end on a frame's end; one that ends inside a frame that began in an earlier read costs nothing.
+void SocketLink::WatchUnfinished(bool progressed) {
+    if (!frames->Unfinished()) {
+        unfinishedSince.reset();
+        return;
+    }
+    if (unfinishedSince && !progressed)
+        return;
+    core::Clock& clock = core::Clock::Current();
+    unfinishedSince = clock.Now();
+    // A watch already set looks again when it falls due, rather than one more for each frame.
+    if (!std::exchange(unfinishedWatched, true))
+        clock.After(UnfinishedLimitSeconds, this, [this] { CheckUnfinished(); });
+}
+
+void SocketLink::CheckUnfinished() {
+    unfinishedWatched = false;
+    if (!unfinishedSince || lost)
+        return;
+    const double left = *unfinishedSince + UnfinishedLimitSeconds - core::Clock::Current().Now();
+    if (left > 0) {
+        unfinishedWatched = true;
+        core::Clock::Current().After(left, this, [this] { CheckUnfinished(); });
+    } else
+        Lose();
 }
 
 void SocketLink::Lose() {

@@ -17,6 +17,11 @@ inline constexpr int DefaultPort = 8184;
 // Where a server takes WebSocket connections.
 inline const QString GamePath = "/game";
 
+// A real app sends its whole handshake at once and each frame in moments: a peer that has not finished the
+// one or the other this long after it began is let go, as one that stalls on purpose would hold its socket
+// for good.
+inline constexpr double UnfinishedLimitSeconds = 30;
+
 // Lifts the process's limit on open files as far as it may. The usual 1,024 last for some 300 apps.
 void AllowManySockets();
 
@@ -32,7 +37,14 @@ public:
     void Send(const QByteArray& frame) override;
 
 private:
+    // Every frame that this link writes goes through here, so that a peer that stops reading holds no more
+    // than the one cap however it makes the link write.
+    void Queue(const QByteArray& payload, frame::Opcode kind);
+    bool Admits(qint64 bytes);
     void ReadFrames();
+    // Lets the peer go once a frame that it began stays unfinished for too long.
+    void WatchUnfinished(bool progressed);
+    void CheckUnfinished();
     void FlushSoon();
     static void FlushPending();
     void Flush();
@@ -62,6 +74,9 @@ private:
     static thread_local std::vector<SocketLink*> pending;
     bool flushing = false;
     bool lost = false;
+    // When the frame that has partly arrived began to, and whether the clock will look at it again.
+    std::optional<double> unfinishedSince;
+    bool unfinishedWatched = false;
 };
 
 } // namespace protocol

@@ -1,5 +1,7 @@
 #include "service/socket/SocketServer.h"
 
+#include "core/Clock.h"
+#include "core/Log.h"
 #include "protocol/Wire.h"
 #include "protocol/socket/SocketLink.h"
 #include "service/Errors.h"
@@ -8,24 +10,65 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QMetaEnum>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace service {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto IdleLimit = 60s;
+constexpr double IdleLimitSeconds = 60;
 constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
 constexpr int ListenBacklog = 1024;
+// How long the server waits to accept again when it could not, as when it had no descriptor free for a
+// connection. Those that come in the meantime wait in the listening queue.
+constexpr double AcceptRetrySeconds = 0.5;
 
 const QByteArray GameRequestLine = "GET " + protocol::GamePath.toLatin1() + ' ';
 // Counts the bytes of the request that a socket is receiving.
 constexpr const char* ReceivedProperty = "received";
+
+// Ends its socket's connection once a deadline passes. The socket owns it, and the connections made in its
+// context go with it.
+class Deadline final : public QObject {
+public:
+    Deadline(QTcpSocket* socket, double seconds) : QObject(socket), socket(socket) { Extend(seconds); }
+
+    // Sets the deadline this long from now. A request's every read moves it later, which sets no timer: the
+    // one that is set looks again when it falls due.
+    void Extend(double seconds) {
+        due = core::Clock::Current().Now() + seconds;
+        if (due < watchedFor) {
+            watch.DropAll();
+            Watch();
+        }
+    }
+
+private:
+    void Watch() {
+        core::Clock& clock = core::Clock::Current();
+        watchedFor = due;
+        clock.After(due - clock.Now(), &watch.Owner(), [this] {
+            if (core::Clock::Current().Now() < due)
+                return Watch();
+            socket->deleteLater();
+        });
+    }
+
+    QTcpSocket* socket;
+    double due = 0;
+    double watchedFor = std::numeric_limits<double>::infinity();
+    core::CallbackScope watch;
+};
 
 class HttpServer final : public QAbstractHttpServer {
 public:
@@ -71,52 +114,100 @@ public:
         // owner.
         http.bind(this);
         setParent(nullptr);
+        // Qt keeps the first error that its listening socket meets, so that once no connection was waiting it
+        // reads a lack of descriptors as that, and tries again at once, for as long as the connection waits.
+        // This server takes its connections itself, through a descriptor of its own for the same socket,
+        // which a dispatcher watches apart from the one that Qt keeps switched off.
+        pauseAccepting();
+        accepting = fcntl(int(socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        if (accepting < 0)
+            throw ServiceFailure("Cannot accept connections: no file descriptor is free.");
+        waiting.emplace(accepting, QSocketNotifier::Read);
+        QObject::connect(&*waiting, &QSocketNotifier::activated, this, [this] { AcceptWaiting(); });
+    }
+
+    ~Listener() override {
+        // The dispatcher lets go of a descriptor before it closes.
+        waiting.reset();
+        ::close(accepting);
     }
 
     core::Ref<protocol::Host> host;
 
+    // Qt takes connections again, itself, once one is taken off its list.
+    QTcpSocket* nextPendingConnection() override {
+        QTcpSocket* next = QTcpServer::nextPendingConnection();
+        pauseAccepting();
+        return next;
+    }
+
 private:
+    void AcceptWaiting() {
+        for (;;) {
+            if (const int descriptor = accept4(accepting, nullptr, nullptr, SOCK_CLOEXEC); descriptor >= 0) {
+                incomingConnection(descriptor);
+                continue;
+            }
+            switch (errno) {
+            case EINTR:
+            case ECONNABORTED: continue;
+            // All that waited has been taken.
+            case EAGAIN: failing = false; return;
+            // Out of descriptors or memory, above all, when trying again at once would fail again at once.
+            default: return TryAgainLater();
+            }
+        }
+    }
+
+    void TryAgainLater() {
+        waiting->setEnabled(false);
+        if (!std::exchange(failing, true))
+            core::LogError().nospace()
+                << "Cannot accept connections (" << std::strerror(errno) << "): trying again shortly";
+        core::Clock::Current().After(AcceptRetrySeconds, &retry, [this] { waiting->setEnabled(true); });
+    }
+
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-        // The timer also stands for the watch over the socket: deleting it ends these connections.
-        auto* idle = new QTimer(socket);
-        idle->callOnTimeout(socket, &QObject::deleteLater);
-        idle->start(IdleLimit);
-        connect(socket, &QTcpSocket::disconnected, idle, [socket] { socket->deleteLater(); });
-        connect(socket, &QTcpSocket::readyRead, idle, [this, socket, idle] { Route(socket, idle); });
+        auto* deadline = new Deadline(socket, IdleLimitSeconds);
+        connect(socket, &QTcpSocket::disconnected, deadline, [socket] { socket->deleteLater(); });
+        connect(socket, &QTcpSocket::readyRead, deadline,
+                [this, socket, deadline] { Route(socket, deadline); });
     }
 
-    void Route(QTcpSocket* socket, QTimer* idle) {
+    void Route(QTcpSocket* socket, Deadline* deadline) {
         const QByteArray start = socket->peek(GameRequestLine.size());
         if (start.size() < GameRequestLine.size())
             return;
+        disconnect(socket, &QTcpSocket::readyRead, deadline, nullptr);
         if (start == GameRequestLine) {
-            delete idle;
+            // The WebSocket reads the rest of the handshake; its link takes over the watch once it stands.
+            deadline->Extend(protocol::UnfinishedLimitSeconds);
             const FarEnd farEnd{socket->peerAddress().toString(), socket->peerPort()};
-            upgrading[farEnd] = socket;
+            upgrading[farEnd] = {socket, deadline};
             connect(socket, &QObject::destroyed, this, [this, farEnd, socket] {
                 if (const auto found = upgrading.find(farEnd);
-                    found != upgrading.end() && found->second == socket)
+                    found != upgrading.end() && found->second.socket == socket)
                     upgrading.erase(found);
             });
             socket->setParent(&webSockets);
             webSockets.handleConnection(socket);
             return;
         }
-        disconnect(socket, &QTcpSocket::readyRead, idle, nullptr);
-        connect(socket, &QTcpSocket::readyRead, idle, [socket, idle] { LimitRequest(socket, idle); });
+        connect(socket, &QTcpSocket::readyRead, deadline,
+                [socket, deadline] { LimitRequest(socket, deadline); });
         addPendingConnection(socket);
         // What was peeked at is still unread, and would not be announced a second time.
         QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
     }
 
     // Qt's HTTP server would take in a request of any size.
-    static void LimitRequest(QTcpSocket* socket, QTimer* idle) {
+    static void LimitRequest(QTcpSocket* socket, Deadline* deadline) {
         const qint64 received = socket->property(ReceivedProperty).toLongLong() + socket->bytesAvailable();
         socket->setProperty(ReceivedProperty, received);
-        idle->start();
+        deadline->Extend(IdleLimitSeconds);
         if (received > MaxRequestBytes)
             socket->abort();
     }
@@ -127,8 +218,11 @@ private:
             socket->setMaxAllowedIncomingMessageSize(protocol::MaxFrameBytes);
             QTcpSocket* carrier = nullptr;
             if (const auto found = upgrading.find({socket->peerAddress().toString(), socket->peerPort()});
-                found != upgrading.end())
-                carrier = upgrading.extract(found).mapped();
+                found != upgrading.end()) {
+                const Upgrading upgraded = upgrading.extract(found).mapped();
+                carrier = upgraded.socket;
+                delete upgraded.deadline;
+            }
             auto link = std::make_unique<protocol::SocketLink>(socket, carrier);
             if (host)
                 host->Accept(std::move(link));
@@ -137,8 +231,18 @@ private:
 
     // The connections being upgraded to WebSockets, by their far end, for their links to write to.
     using FarEnd = std::pair<QString, quint16>;
-    std::map<FarEnd, QTcpSocket*> upgrading;
+    struct Upgrading {
+        QTcpSocket* socket;
+        Deadline* deadline;
+    };
+    std::map<FarEnd, Upgrading> upgrading;
 
+    // The listening socket's own descriptor for accepting, and its watch.
+    int accepting = -1;
+    std::optional<QSocketNotifier> waiting;
+    // Whether accepting has failed since it last took all that waited, and the owner of the next try.
+    bool failing = false;
+    core::Trackable retry;
     QWebSocketServer webSockets{"zorvella", QWebSocketServer::NonSecureMode};
     HttpServer http{host};
 };
