@@ -177,7 +177,14 @@ TEST_F(LiveTableTest, TheDrawersChoicesReachTheTable) {
     EXPECT_TRUE(TableHost::Get<QiuQiuOptions>().RotateSit());
     Choose("buttonClose");
 
+    // The room that the player sits in ranks first, so the first search is refused with the level offer, and
+    // the next one, within the search's delay, takes the next room.
     const QString left = PIO::currentRoom->roomid;
+    Choose("buttonHome");
+    Choose("btnChange");
+    EXPECT_TRUE(wait([&] { return SeesText("Alert053"); }));
+    TapText(SingletonLanguange::Get("Generic006"));
+    Settle();
     Choose("buttonHome");
     Choose("btnChange");
     EXPECT_TRUE(wait([&] { return TableConnected() && PIO::currentRoom->roomid != left; }));
