@@ -139,3 +139,20 @@ TEST_F(HoldemShots, between) {
     Advance(0.5);
     Shot("holdem_stand");
 }
+
+// A table drawn from the room's state in the middle of a hand: the button by the seat dealt first.
+TEST_F(HoldemShots, joined) {
+    Open();
+    using wire::State;
+    Message state = protocol::Begin<State>(
+        "version"_f = 1500, "dealer picture"_f = 2, "own id"_f = 10, "balance"_f = 500'000.0,
+        "board"_f = QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf("Qd Jd 2d 9s"))),
+        "pot"_f = 12'000.0, "pot"_f = 0.0, "pot"_f = 0.0);
+    for (const int sit : {3, 4, 6, 7, 8, 9, 1, 2})
+        protocol::AddRecord<State>(state, "seat"_f = sit, "id"_f = sit, "avatar"_f = sit,
+                                   "conId"_f = IdOf(sit), "name"_f = names[std::size_t(sit - 1)],
+                                   "VIP"_f = false, "level"_f = 2, "stack"_f = 97'000.0, "bet"_f = 0.0,
+                                   "cards"_f = 2);
+    Tell(state, 3);
+    Shot("holdem_joined");
+}

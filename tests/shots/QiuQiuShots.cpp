@@ -111,3 +111,20 @@ TEST_F(QiuQiuShots, premium) {
     Open(EnumRoomStatus::Premium);
     PlayRound("qiuqiu_premium", 2, names);
 }
+
+// A player who sits down while a hand is played is told to wait for the next, at the foot of the window,
+// while the dealer's bubble tells of the hand.
+TEST_F(QiuQiuShots, welcome) {
+    for (const EnumLanguange language : {EnumLanguange::en, EnumLanguange::id}) {
+        SingletonLanguange::InitLanguage(language);
+        Open();
+        for (const int sit : {1, 3, 5, 6})
+            Join(sit, 10'000, names[sit - 1]);
+        Blinds({1, 3, 5, 6});
+        Join(ownSit, 10'000, names[ownSit - 1]);
+        Tell(protocol::Build<wire::Called>("seat"_f = 1, "stack"_f = 9'800.0, "amount"_f = 100.0,
+                                           "name"_f = names[0]),
+             0.6);
+        Shot("qiuqiu_welcome_" + core::EnumName(language));
+    }
+}

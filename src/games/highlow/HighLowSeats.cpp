@@ -85,6 +85,10 @@ void HighLowController::HandleInit(const TableState& state) {
     for (const int sit : seats->Numbers())
         if (!listed.contains(sit))
             seats->Seat(sit).OutPlayer();
+    // A room that no longer seats the player, as after a lost connection, leaves them watching: the panel
+    // shows no stack of a seat that they had.
+    if (!IsSeat(PIO::userSitNo))
+        betController->RemoveSit();
     SetOwnChips(state.chips);
     FinishTableState();
 }

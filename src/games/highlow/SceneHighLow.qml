@@ -29,10 +29,12 @@ Node {
 
             y: 2.26
         }
-        // Below the pot, the tiles and the open display, which take the upper half of the felt.
+        // Below the pot, the tiles and the open display, which take the upper half of the felt. The room's line
+        // keeps between the fans that turn to either side of it, in as many lines as it needs.
         TableLogo {
             id: tableLogo
 
+            lineWidth: 150
             logoHeight: 40
             source: "table/logo_highlow"
             y: -0.25

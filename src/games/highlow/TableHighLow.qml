@@ -1,6 +1,6 @@
 // The wheel, the point where a chosen option comes to rest, and where the wheel stands while a seat decides: on
-// the felt to either side of the opened tiles, below the piles and the pot and above the room's line, where a
-// turning fan passes over no place's portrait or plate and leaves the felt nowhere.
+// the felt to either side of the opened tiles and the room's line, below the piles and the pot, where a turning
+// fan passes over no place's portrait or plate and leaves the felt nowhere.
 import QtQuick
 import engine
 
@@ -17,13 +17,13 @@ Node {
     Node {
         id: fanLeft
 
-        x: -1.5
-        y: 0.21
+        x: -1.61
+        y: 0.22
     }
     Node {
         id: fanRight
 
-        x: 1.5
-        y: 0.21
+        x: 1.61
+        y: 0.22
     }
 }

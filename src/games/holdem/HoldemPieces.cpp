@@ -18,12 +18,6 @@ constexpr float DimmedAlpha = 0.3f;
 constexpr int PotMaxChip = 20;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
-// How far the button lies from a seat's cards, towards the table's centre.
-constexpr float DealerChipReach = 0.5f;
-// The two seats beside the logo keep the button straight under their cards, off the room's line under the
-// logo and off the name plate of the seat beyond.
-constexpr float DealerChipTopRow = 1.5f;
-constexpr float DealerChipBelow = 0.4f;
 
 } // namespace
 
@@ -42,10 +36,11 @@ void HoldemCards::MoveDealerChip(Vec3 to, double seconds) {
     Animate(chipDealer).Move(to, seconds);
 }
 
-Vec3 HoldemCards::DealerChipBeside(Vec3 row) const {
-    if (row.y() > DealerChipTopRow)
-        return row + Vec(0, -DealerChipBelow, 0);
-    return row + (tableCenter->Position() - row).normalized() * DealerChipReach;
+void HoldemCards::PutDealerChip(int sit) {
+    if (!chipDealer)
+        return;
+    chipDealer->node.KillTweens();
+    chipDealer->node.SetPosition(DealerChipPlace(sit));
 }
 
 void HoldemCards::CollectAll() {
@@ -104,7 +99,7 @@ Routine HoldemCards::DealCoroutine(rules::Cards cards, std::optional<rules::Texa
                                    OnCallback onOpened) {
     ++DealInProgress;
     if (!cards.empty()) {
-        MoveDealerChip(DealerChipBeside(Row(cards.front().sit).Position()), DealerChipSeconds);
+        MoveDealerChip(DealerChipPlace(cards.front().sit), DealerChipSeconds);
     }
     for (const rules::RMCard& card : cards) {
         PosCardRm& row = Row(card.sit);

@@ -19,6 +19,7 @@ public:
     const Ref<PosSit> posSit = Bind("posSit");
     const Ref<PosChip> posChip = Bind("posChip");
     const Ref<PosCardRm> posCard = Bind("posCard");
+    const Ref<Node> posDealer = Bind("posDealer");
 
 private:
     void OnCreated() override { posSit->angle = Property("angle").toInt(); }
@@ -55,6 +56,8 @@ public:
     // Shuffles and deals under way, which a harness waits for.
     int DealInProgress = 0;
     const Chip* DealerChip() const { return chipDealer.Get(); }
+    // With no flight, as for a hand under way that the table is drawn into: the button by that seat.
+    void PutDealerChip(int sit);
     // The scale of an opened hand's cards within their row.
     Vec3 openScale = Uniform(0.4);
 
@@ -66,7 +69,7 @@ private:
     void Restore(PosCardRm& row);
 
     void MoveDealerChip(Vec3 to, double seconds);
-    Vec3 DealerChipBeside(Vec3 row) const;
+    Vec3 DealerChipPlace(int sit) const { return texasSeats.at(std::size_t(sit - 1))->posDealer->Position(); }
 
     const Ref<CardDeck> deck = BindSelf();
     Ref<PosCardRm> posTableCard = Bind("posTableCard");

@@ -146,6 +146,7 @@ Node {
 
             angle: 30
             bet: Qt.point(800, 240)
+            button: Qt.point(718, 130)
             row: Qt.point(760, 138)
             seat: Qt.point(850, 138)
         }
@@ -154,6 +155,7 @@ Node {
 
             angle: 70
             bet: Qt.point(950, 260)
+            button: Qt.point(952, 190)
             row: Qt.point(995, 190)
             seat: Qt.point(1095, 190)
         }
@@ -162,6 +164,7 @@ Node {
 
             angle: 110
             bet: Qt.point(990, 355)
+            button: Qt.point(1062, 322)
             row: Qt.point(1050, 375)
             seat: Qt.point(1160, 375)
         }
@@ -170,6 +173,7 @@ Node {
 
             angle: 145
             bet: Qt.point(880, 420)
+            button: Qt.point(930, 346)
             row: Qt.point(975, 400)
             seat: Qt.point(975, 500)
         }
@@ -178,6 +182,7 @@ Node {
 
             angle: 180
             bet: Qt.point(515, 450)
+            button: Qt.point(712, 418)
             row: Qt.point(640, 418)
             seat: Qt.point(640, 510)
         }
@@ -186,6 +191,7 @@ Node {
 
             angle: 215
             bet: Qt.point(400, 420)
+            button: Qt.point(350, 346)
             row: Qt.point(305, 400)
             seat: Qt.point(305, 500)
         }
@@ -194,6 +200,7 @@ Node {
 
             angle: 250
             bet: Qt.point(290, 355)
+            button: Qt.point(232, 322)
             row: Qt.point(230, 375)
             seat: Qt.point(120, 375)
         }
@@ -202,6 +209,7 @@ Node {
 
             angle: 290
             bet: Qt.point(330, 260)
+            button: Qt.point(354, 160)
             row: Qt.point(285, 190)
             seat: Qt.point(185, 190)
         }
@@ -210,6 +218,7 @@ Node {
 
             angle: 330
             bet: Qt.point(480, 240)
+            button: Qt.point(587, 130)
             row: Qt.point(520, 138)
             seat: Qt.point(430, 138)
         }

@@ -12,6 +12,9 @@ Node {
     property point seat
     property point row
     property point bet
+    // Where the dealer's button rests while this seat is the first dealt: beside its cards, clear of every
+    // card, bet and name of a full table and of the room's line, however long.
+    property point button
     // Degrees clockwise around the table, from the dealer.
     property int angle: 0
 
@@ -34,6 +37,12 @@ Node {
 
         x: root.wx(root.bet.x)
         y: root.wy(root.bet.y)
+    }
+    Node {
+        id: posDealer
+
+        x: root.wx(root.button.x)
+        y: root.wy(root.button.y)
     }
     TexasSeatRow {
         id: posCard

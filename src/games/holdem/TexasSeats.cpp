@@ -76,14 +76,20 @@ void TexasController::HandleInit(const TableState& state) {
     // A room that no longer seats the player, as after the service has restarted, leaves them watching.
     if (!seats->IsSeat(PIO::userSitNo))
         betController->RemovePlayer();
+    int firstDealt = 0;
     for (const StateSeat& record : state.seats) {
         if (!seats->IsSeat(record.sitNo))
             continue;
         if (record.bet > 0)
             chips->InitPlayerChips(record.sitNo, record.bet, RestoredBetChips);
-        if (record.holdsCards)
+        if (record.holdsCards) {
             cards->LayHole(record.sitNo);
+            firstDealt = firstDealt > 0 ? firstDealt : record.sitNo;
+        }
     }
+    // The button leaves the middle of the felt, where the board lies, for the seat that the deal began at.
+    if (firstDealt > 0)
+        cards->PutDealerChip(firstDealt);
     if (User::Instance)
         User::Instance->chips = state.chips;
     FinishTableState();

@@ -82,7 +82,9 @@ void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     const auto welcome = [this, greeted] {
         if (PIO::userHasTurn)
             return;
-        LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
+        // At the foot of the window, clear of the dealer's bubble, which goes on telling of the hand played.
+        LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds,
+                               LoadingBar::Edge::bottom);
         waitBarUntil = core::Clock::Current().Now() + BarSeconds;
     };
     if (rotateSit)

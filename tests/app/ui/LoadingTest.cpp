@@ -60,3 +60,23 @@ TEST_F(Loading, TheStatusBarKeepsATextThatArrivesWhileItSlidesOut) {
     Advance(5);
     EXPECT_TRUE(Sees("second"));
 }
+
+// A bar rests at the edge that it came in from, and one shown while another slides out comes in from its own:
+// a text for the top that arrives while a bar leaves the foot does not rise from there.
+TEST_F(Loading, TheStatusBarRestsAtTheEdgeItWasShownAt) {
+    LoadingBar& bar = LoadingBar::Get();
+    const auto middle = [this] {
+        const QQuickItem& shown = *FindId("bar");
+        return shown.mapRectToScene(shown.boundingRect()).center().y();
+    };
+    bar.Show("low", {}, {}, 1, LoadingBar::Edge::bottom);
+    Advance(0.9);
+    EXPECT_GT(middle(), 600);
+    Advance(0.8);
+    bar.Show("high");
+    Frames(1);
+    EXPECT_LT(middle(), 0) << "comes in from above";
+    Advance(1);
+    EXPECT_NEAR(middle(), 30, 1);
+    EXPECT_TRUE(Sees("high"));
+}

@@ -123,3 +123,25 @@ TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
     potShown = false;
     PlayGame();
 }
+
+// A lost connection joins again in the same scene; the room has stood the player up meanwhile, and neither
+// the seat nor the panel shows the seat's stack and buttons to one who now only watches, as the panel once
+// did.
+TEST_F(HighLowAgainstRoom, AfterALostConnectionTheWatchersPanelShowsNoSeat) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(PlayUntil(wire::Turn));
+    const QString stack = "$" + Util::FormatNumber(Game().betController->InHand(), 0);
+    ASSERT_NE(Game().betController->InHand(), 0);
+    const int had = PIO::userSitNo;
+    PIO::gameConnection->Disconnect();
+    ASSERT_TRUE(AwaitText("RECONNECT"));
+    Settle();
+    TapText("RECONNECT");
+    ASSERT_TRUE(AdvanceUntil([] { return TableConnected() && PIO::userSitNo >= 8; }));
+    Advance(1);
+    EXPECT_NE(Game().seats->Seat(had).ConId(), me);
+    EXPECT_EQ(Game().betController->InHand(), 0);
+    EXPECT_FALSE(Sees(stack)) << stack.toStdString();
+    EXPECT_FALSE(FindId("btnBuy"));
+}

@@ -252,7 +252,7 @@ TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) 
 // neighbours, and clear of each place's portrait and plate, the opened tile, the drawing and folded piles,
 // the turn's marker and the room's line, as drawn: the fans of the seats by the edges once turned off the
 // felt and under their neighbours' plates and portraits, and then over the piles, the marker and the table's
-// number.
+// number; and a fan of five put its last badge over the end of the room's line.
 TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
     // Pixels a world unit, at full size.
     constexpr double Margin = 2, Unit = 128;
@@ -268,64 +268,69 @@ TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
         const QPointF from = point - picture.center();
         return std::hypot(std::max(std::abs(from.x()) - straight, 0.0), from.y()) <= radius;
     };
-    for (int sit = 1; sit <= 7; ++sit) {
-        Turn(sit, TileOf(3, 3), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 2.5);
-        ASSERT_EQ(Wheel().ShownOptions().size(), 7u) << "seat " << sit;
-        std::vector<std::pair<std::string, QRectF>> clear;
-        for (const QString id : {"playerProfile", "buttonSit", "plate"})
-            for (const QRectF& box : Boxes(id))
-                clear.emplace_back(id.toStdString(), box);
-        for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList)
-            clear.emplace_back("opened tile", Drawn(tile->node));
-        // The tiles are drawn from the first pile; the folded ones lie on the second, the same size.
-        QRectF pile;
-        for (const Ref<Card>& tile : Game().tiles->posShuffleNew->CardList)
-            pile |= Drawn(tile->node);
-        ASSERT_FALSE(pile.isEmpty()) << "seat " << sit;
-        clear.emplace_back("drawing pile", pile);
-        const Vec3 toFolded =
-            Game().tiles->posShuffleFold->Position() - Game().tiles->posShuffleNew->Position();
-        clear.emplace_back("folded pile", pile.translated(toFolded.x() * Unit, -toFolded.y() * Unit));
-        const engine::Node* marker = Named(Root(), "chip_dealer");
-        ASSERT_TRUE(marker);
-        clear.emplace_back("turn's marker", Drawn(*marker));
-        for (const QQuickItem* item : VisibleItems())
-            if (const QQmlContext* context = qmlContext(item);
-                context && context->objectForName("infoText") == item) {
-                // The line as printed, not the width it may take.
-                const QRectF box = item->mapRectToScene(item->boundingRect());
-                const QSizeF text(item->property("contentWidth").toDouble() * box.width() / item->width(),
-                                  item->property("contentHeight").toDouble() * box.height() / item->height());
-                clear.emplace_back("room's line",
-                                   QRectF(box.center() - QPointF(text.width(), text.height()) / 2, text));
+    // Fans of every size, under the room's line as the script names it and as long as a listed room's runs.
+    struct Case {
+        const char* offered;
+        QString line;
+    };
+    for (const auto& [offered, line] :
+         {Case{"0~1~2~3~5~6~7~", {}}, Case{"0~1~2~6~7~", {}}, Case{"0~4~", {}}, Case{"2~", {}},
+          Case{"0~1~2~3~5~6~7~", "HighLow Sentosa Intermediate Free 2270999"}})
+        for (int sit = 1; sit <= 7; ++sit) {
+            if (!line.isEmpty())
+                Found<TableLogo>(Root())->SetInfoText(line);
+            Turn(sit, TileOf(3, 3), offered, "5~6~7~8~0~8~7~9~", 295'000, 2.5);
+            const std::size_t count = QString(offered).count('~');
+            ASSERT_EQ(Wheel().ShownOptions().size(), count) << "seat " << sit;
+            std::vector<std::pair<std::string, QRectF>> clear;
+            for (const QString id : {"playerProfile", "buttonSit", "plate"})
+                for (const QRectF& box : Boxes(id))
+                    clear.emplace_back(id.toStdString(), box);
+            for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList)
+                clear.emplace_back("opened tile", Drawn(tile->node));
+            // The tiles are drawn from the first pile; the folded ones lie on the second, the same size.
+            QRectF pile;
+            for (const Ref<Card>& tile : Game().tiles->posShuffleNew->CardList)
+                pile |= Drawn(tile->node);
+            ASSERT_FALSE(pile.isEmpty()) << "seat " << sit;
+            clear.emplace_back("drawing pile", pile);
+            const Vec3 toFolded =
+                Game().tiles->posShuffleFold->Position() - Game().tiles->posShuffleNew->Position();
+            clear.emplace_back("folded pile", pile.translated(toFolded.x() * Unit, -toFolded.y() * Unit));
+            const engine::Node* marker = Named(Root(), "chip_dealer");
+            ASSERT_TRUE(marker);
+            clear.emplace_back("turn's marker", Drawn(*marker));
+            // A text's bounding rectangle is the line as printed, not the width that it may take.
+            for (const QRectF& box : Boxes("infoText"))
+                clear.emplace_back("room's line", box);
+            ASSERT_GE(clear.size(), 19u)
+                << "each seat's portrait and plate, the tile, the piles, marker and line";
+            for (int second = 0; second <= 60; second += 2) {
+                const std::vector<QRectF> badges = Boxes("optionFace");
+                ASSERT_EQ(badges.size(), count) << "seat " << sit << " at " << second << " s";
+                for (const QRectF& badge : badges) {
+                    const QRectF near = badge.adjusted(-Margin, -Margin, Margin, Margin);
+                    EXPECT_EQ(std::ranges::count_if(badges,
+                                                    [&](const QRectF& other) {
+                                                        return near.intersects(
+                                                            other.adjusted(-Margin, -Margin, Margin, Margin));
+                                                    }),
+                              1)
+                        << "seat " << sit << " at " << second << " s: badges nearly on each other at "
+                        << Text(badge);
+                    EXPECT_TRUE(onCloth(near.topLeft()) && onCloth(near.topRight()) &&
+                                onCloth(near.bottomLeft()) && onCloth(near.bottomRight()))
+                        << "seat " << sit << " at " << second << " s: a badge off the felt at "
+                        << Text(badge);
+                    for (const auto& [what, box] : clear)
+                        EXPECT_FALSE(near.intersects(box))
+                            << "seat " << sit << " at " << second << " s: a badge at " << Text(badge)
+                            << " on a " << what << " at " << Text(box);
+                }
+                Advance(2);
             }
-        ASSERT_GE(clear.size(), 19u)
-            << "each seat's portrait and plate, the tile, the piles, marker and line";
-        for (int second = 0; second <= 60; second += 2) {
-            const std::vector<QRectF> badges = Boxes("optionFace");
-            ASSERT_EQ(badges.size(), 7u) << "seat " << sit << " at " << second << " s";
-            for (const QRectF& badge : badges) {
-                const QRectF near = badge.adjusted(-Margin, -Margin, Margin, Margin);
-                EXPECT_EQ(std::ranges::count_if(badges,
-                                                [&](const QRectF& other) {
-                                                    return near.intersects(
-                                                        other.adjusted(-Margin, -Margin, Margin, Margin));
-                                                }),
-                          1)
-                    << "seat " << sit << " at " << second << " s: badges nearly on each other at "
-                    << Text(badge);
-                EXPECT_TRUE(onCloth(near.topLeft()) && onCloth(near.topRight()) &&
-                            onCloth(near.bottomLeft()) && onCloth(near.bottomRight()))
-                    << "seat " << sit << " at " << second << " s: a badge off the felt at " << Text(badge);
-                for (const auto& [what, box] : clear)
-                    EXPECT_FALSE(near.intersects(box))
-                        << "seat " << sit << " at " << second << " s: a badge at " << Text(badge) << " on a "
-                        << what << " at " << Text(box);
-            }
-            Advance(2);
+            Wheel().HideBet(false, true);
         }
-        Wheel().HideBet(false, true);
-    }
 }
 
 // An offer to buy again that runs out unanswered stands the player up, as the stand button would.

@@ -399,3 +399,52 @@ TEST_F(HoldemTable, TheLogoLiesOnTheOpenFeltClearOfEverythingOnIt) {
         expectClear(words("tableText"), "the countdown");
     }
 }
+
+// The button rests beside the cards of the first seat dealt, whichever seat that is, and covers none of the
+// community cards nor any seat's at a full table: after a deal, and in a table drawn from its state in the
+// middle of a hand, where it once stayed at the middle of the felt, on the third community card.
+TEST_F(HoldemTable, TheDealersButtonCoversNoCard) {
+    const auto box = [](const engine::Node& node) {
+        const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(node).Item();
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const std::string board = "Qd Jd 2d 9s 4c";
+    for (const bool fromState : {false, true})
+        for (int first = 1; first <= holdem::HighestSeat; ++first) {
+            std::vector<int> order;
+            for (int next = 0; next < holdem::HighestSeat; ++next)
+                order.push_back((first - 1 + next) % holdem::HighestSeat + 1);
+            Open();
+            if (fromState) {
+                using wire::State;
+                Message state = protocol::Begin<State>(
+                    "version"_f = 1500, "dealer picture"_f = 2, "own id"_f = 1, "balance"_f = 5.0,
+                    "board"_f = QString::fromStdString(rules::CardUtilRm::EncodeCard(rules::CardsOf(board))),
+                    "pot"_f = 2'000.0, "pot"_f = 0.0, "pot"_f = 0.0);
+                for (const int sit : order)
+                    protocol::AddRecord<State>(state, "seat"_f = sit, "id"_f = sit, "avatar"_f = sit,
+                                               "conId"_f = IdOf(sit), "name"_f = "Budi", "VIP"_f = false,
+                                               "level"_f = 2, "stack"_f = 99'000.0, "bet"_f = 0.0,
+                                               "cards"_f = 2);
+                Tell(state, 3);
+            } else {
+                for (const int sit : order)
+                    Join(sit);
+                Advance(3);
+                Deal(order, 1'000, 99'000);
+                DealBoard(board);
+                Advance(2);
+            }
+            std::vector<const PosCardRm*> rows{&Game().cards->BoardRow()};
+            for (const int sit : order)
+                rows.push_back(&Row(sit));
+            ASSERT_EQ(CardsOnTable() - Game().cards->Deck().posShuffleCenter->Count(),
+                      5 + 2 * holdem::HighestSeat);
+            const QRectF button = box(Game().cards->DealerChip()->node);
+            for (const PosCardRm* row : rows)
+                for (const Cardrm* card : row->CardList)
+                    EXPECT_FALSE(button.intersects(box(card->node)))
+                        << (fromState ? "from the state" : "dealt") << ", first seat " << first
+                        << ": a card at " << box(card->node).x() << "," << box(card->node).y();
+        }
+}

@@ -253,7 +253,7 @@ TEST_F(QiuQiuTable, StandingUpIsSentUnderAnyBarAndEndsByItselfWithNoAnswer) {
 }
 
 // Told at once to wait, a player whom the next hand deals in, while the ring turns or just after, no longer
-// is.
+// is; one who sits down in the hand under way is never told.
 TEST_F(QiuQiuTable, NoOneDealtInIsToldToWaitForTheNextHand) {
     for (const bool rotates : {true, false})
         for (const bool dealt : {false, true}) {
@@ -267,6 +267,13 @@ TEST_F(QiuQiuTable, NoOneDealtInIsToldToWaitForTheNextHand) {
             Advance(1.2);
             EXPECT_EQ(Sees("please wait for next hand"), !dealt) << rotates << dealt;
         }
+    // Nor is one who sits down in the hand that is played, as a player who comes back to it does.
+    Open();
+    Tell(protocol::Build<wire::Joined>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Budi",
+                                       "last name"_f = "", "stack"_f = 10'000.0, "computer"_f = false,
+                                       "VIP"_f = 0, "level"_f = 1, "in the round"_f = true, "avatar"_f = 12),
+         1.5);
+    EXPECT_FALSE(Sees("please wait for next hand"));
 }
 
 TEST_F(QiuQiuTable, APremiumTableCountsGolds) {
@@ -420,4 +427,41 @@ TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountTileAndTheRoomLineInSight) {
             }
         EXPECT_EQ(tiles, 3 * 7);
     }
+}
+
+// The word to wait for the next hand, to a player who sits down while a hand is played, leaves the dealer's
+// bubble clear, which tells of the arrival and then of the hand, in either language and whether or not the
+// ring turns.
+TEST_F(QiuQiuTable, TheWordToWaitLeavesTheDealersBubbleInSight) {
+    const auto box = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
+    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id})
+        for (const bool rotates : {false, true}) {
+            ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
+            // Seat 4 lies at the foot of the ring already; seat 2 turns to it.
+            ownSit = rotates ? 2 : 4;
+            Open();
+            Game().SetRotateSit(rotates);
+            Join(1);
+            Join(3);
+            Blinds({1, 3});
+            Join(ownSit);
+            int both = 0;
+            for (int frame = 0; frame < 150; ++frame) {
+                if (frame == 60)
+                    Tell(protocol::Build<wire::Called>("seat"_f = 1, "stack"_f = 9'800.0, "amount"_f = 100.0,
+                                                       "name"_f = "Budi"));
+                Frames(1);
+                const QQuickItem* bar = FindId("bar");
+                const QQuickItem* said = FindId("dealerText");
+                if (!bar || !bar->isVisible() || !Sees("please wait for next hand"))
+                    continue;
+                if (!said || !said->isVisible() || said->property("text").toString().isEmpty())
+                    continue;
+                ++both;
+                EXPECT_FALSE(box(*bar).intersects(box(*said->parentItem())))
+                    << core::EnumName(language).toStdString() << (rotates ? ", turning" : "") << ", frame "
+                    << frame << ": " << said->property("text").toString().toStdString();
+            }
+            EXPECT_GT(both, 30) << "the bar and the bubble show together";
+        }
 }

@@ -6,21 +6,24 @@ LoadingBar& LoadingBar::Get() {
     return Instance ? *Instance : Instantiate<LoadingBar>(SceneManager().Root());
 }
 
-void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback,
-                      double hideInSecond) {
+void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback, double hideInSecond,
+                      Edge edge) {
     loadingText->SetText(KeyOrText(key, text));
     // A bar on its way out comes back, or it would take the new text with it.
     if (IsActive() && !leaving)
         return;
+    const bool comesBack = leaving && edge == shownAt;
     if (leaving)
         FinishHiding();
-    else
-        bar->SetPosition(hidePos->Position());
+    shownAt = edge;
+    if (!comesBack)
+        bar->SetPosition(HidePos().Position());
     SetActive(true);
-    Slide(*showPos, EnumSound::whoosin, [this, onShowCallback, hideInSecond] {
-        Call(onShowCallback);
-        HideAfter(hideInSecond);
-    });
+    Slide(edge == Edge::bottom ? *lowShowPos : *showPos, EnumSound::whoosin,
+          [this, onShowCallback, hideInSecond] {
+              Call(onShowCallback);
+              HideAfter(hideInSecond);
+          });
 }
 
 void LoadingBar::SetText(const QString& text, const OnCallback& onShowCallback, double hideInSecond) {
@@ -41,7 +44,7 @@ void LoadingBar::Hide(bool animate, OnCallback onHideCallback) {
     if (!animate)
         FinishHiding();
     else if (!std::exchange(leaving, true))
-        Slide(*hidePos, EnumSound::whoosout, [this] { FinishHiding(); });
+        Slide(HidePos(), EnumSound::whoosout, [this] { FinishHiding(); });
 }
 
 void LoadingBar::FinishHiding() {

@@ -12,6 +12,8 @@ Canvas {
     property alias logoHeight: logo.height
     // The room's line above the logo rather than below it.
     property bool lineFirst: false
+    // How wide the room's line may run; narrower than the logo's place, a longer line takes more lines.
+    property real lineWidth: width
 
     height: logo.height + 70
     sortingLayer: Layer.Background
@@ -40,9 +42,12 @@ Canvas {
         bold: true
         centered: true
         color: "#b0ffffff"
-        height: 20
+        height: Math.max(20, implicitHeight)
+        maximumLineCount: 3
         size: Theme.fontTiny
-        width: root.width
+        width: root.lineWidth
+        wrap: width < root.width
+        x: (root.width - width) / 2
         y: root.lineFirst ? 0 : logo.height
     }
     RuleItem {
