@@ -142,9 +142,12 @@ void TableRoomTest::ExpectTilesAccountedFor(const TileDeck& deck) {
     EXPECT_EQ(inRows, 28);
 }
 
-void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed) {
+void TableRoomTest::DeliverMalformed(const std::vector<Message>& wellFormed,
+                                     const protocol::MessageSpec* rebuyOffer) {
     namespace common = protocol::common;
-    const QStringList away{common::ToLobby.Type(), common::RoomFull.Type(), common::SameAccount.Type()};
+    QStringList away{common::ToLobby.Type(), common::RoomFull.Type(), common::SameAccount.Type()};
+    if (rebuyOffer)
+        away.append(rebuyOffer->Type());
     RoomLink& room = *Table().room;
     for (const QString& type : room.Types()) {
         if (away.contains(type))

@@ -53,8 +53,10 @@ public:
     // Each of the 28 tiles lies in exactly one row, and knows which.
     static void ExpectTilesAccountedFor(const games::TileDeck& deck);
     // Delivers messages of every type that the table knows, cut short and with values of every wrong kind,
-    // from those heard and from the type's declaration; all but those that send the player from the table.
-    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed);
+    // from those heard and from the type's declaration; all but those that send the player from the table,
+    // and at a table where an offer to buy again stands the player up once it runs out, that one as well.
+    void DeliverMalformed(const std::vector<protocol::Message>& wellFormed,
+                          const protocol::MessageSpec* rebuyOffer = nullptr);
 
     // The player's connect id.
     QString me;

@@ -110,7 +110,7 @@ TEST_F(HighLowAgainstRoom, MalformedMessagesAreDroppedAlone) {
     Enter();
     SitDown();
     ASSERT_TRUE(PlayUntil(wire::Opened));
-    DeliverMalformed(heard);
+    DeliverMalformed(heard, &wire::RebuyOffer);
     ExpectTilesAccountedFor(*Game().tiles->deck);
     // Some of those fit, and drew another table; the room's state draws this one again.
     PIO::Send<wire::AskState>();
