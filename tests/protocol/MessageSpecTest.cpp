@@ -150,8 +150,9 @@ TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
         }
 }
 
-// The forms that end before a value which a table takes as none when it is left off. Each table's tests show
-// what it does with them where that shows.
+// The forms that end before a value which a table takes as none when it is left off, and the others that a
+// room may send where ours sends less or nothing. Each table's tests show what it does with them where that
+// shows.
 TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
     const std::vector<std::pair<const MessageSpec*, Message>> shortForms{
         {&qiuqiu::Time, Message("tim", 5.0)},
@@ -168,6 +169,7 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&common::WrongAmount, Message("tex", true)},
         {&highlow::CashedOut, Message("cash", false, 5.0)},
         {&banker::RebuyOffer, Message("reb", 10)},
+        {&qiuqiu::Missed, Message("fld", 1, "a", 2, 20, 0, 1, "a", 2, 27, 0)},
     };
     for (const auto& [spec, message] : shortForms)
         EXPECT_TRUE(spec->Fits(message)) << message << " against " << spec->layout.Text();
