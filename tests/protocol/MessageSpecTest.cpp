@@ -163,6 +163,7 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&qiuqiu::NewRound, Message("res", true, 2)},
         {&qiuqiu::NewRound, Message("res", true, 2, 1, 0)},
         {&gaple::NewRound, Message("res", false)},
+        {&gaple::Playing, Message("play")},
         {&holdem::Countdown, Message("cnt", false, "GO")},
         {&holdem::Countdown, Message("cnt", false)},
         {&common::AdminChat, Message("adminfo")},
