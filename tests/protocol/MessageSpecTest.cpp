@@ -171,6 +171,7 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&highlow::CashedOut, Message("cash", false, 5.0)},
         {&banker::RebuyOffer, Message("reb", 10)},
         {&qiuqiu::Missed, Message("fld", 1, "a", 2, 20, 0, 1, "a", 2, 27, 0)},
+        {&banker::NoSeat, Message("nosit")},
         {&cus::Entered, Message("entr", 0, 0, 7, "fb7", "Wati", 4)},
     };
     for (const auto& [spec, message] : shortForms)
