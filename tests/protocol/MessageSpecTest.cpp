@@ -173,6 +173,7 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&qiuqiu::Missed, Message("fld", 1, "a", 2, 20, 0, 1, "a", 2, 27, 0)},
         {&banker::NoSeat, Message("nosit")},
         {&cus::Entered, Message("entr", 0, 0, 7, "fb7", "Wati", 4)},
+        {&baccarat::Experience, Message("exp", 3, "a", 50.0, 9, "b", 40.0)},
     };
     for (const auto& [spec, message] : shortForms)
         EXPECT_TRUE(spec->Fits(message)) << message << " against " << spec->layout.Text();
