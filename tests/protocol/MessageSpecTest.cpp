@@ -150,8 +150,9 @@ TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
         }
 }
 
-// The forms that end before a value which a table takes as none when it is left off. Each table's tests show
-// what it does with them where that shows.
+// The forms that end before a value which a table takes as none when it is left off, and the others that a
+// room may send where ours sends less or nothing. Each table's tests show what it does with them where that
+// shows.
 TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
     const std::vector<std::pair<const MessageSpec*, Message>> shortForms{
         {&qiuqiu::Time, Message("tim", 5.0)},
@@ -162,12 +163,17 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&qiuqiu::NewRound, Message("res", true, 2)},
         {&qiuqiu::NewRound, Message("res", true, 2, 1, 0)},
         {&gaple::NewRound, Message("res", false)},
+        {&gaple::Playing, Message("play")},
         {&holdem::Countdown, Message("cnt", false, "GO")},
         {&holdem::Countdown, Message("cnt", false)},
         {&common::AdminChat, Message("adminfo")},
         {&common::WrongAmount, Message("tex", true)},
         {&highlow::CashedOut, Message("cash", false, 5.0)},
         {&banker::RebuyOffer, Message("reb", 10)},
+        {&qiuqiu::Missed, Message("fld", 1, "a", 2, 20, 0, 1, "a", 2, 27, 0)},
+        {&banker::NoSeat, Message("nosit")},
+        {&cus::Entered, Message("entr", 0, 0, 7, "fb7", "Wati", 4)},
+        {&baccarat::Experience, Message("exp", 3, "a", 50.0, 9, "b", 40.0)},
     };
     for (const auto& [spec, message] : shortForms)
         EXPECT_TRUE(spec->Fits(message)) << message << " against " << spec->layout.Text();

@@ -53,7 +53,7 @@ struct GapleShots : GapleScript {
         Advance(2);
         Tell(protocol::Build<wire::Standing>(), 0.5);
         shot("5_sitting_out");
-        Tell(protocol::Build<wire::KeepPlaying>(), 0.5);
+        Tell(protocol::Build<wire::Playing>(), 0.5);
 
         const std::map<int, std::vector<int>> left{
             {1, {TileOf(1, 4), TileOf(5, 6), TileOf(0, 4), TileOf(1, 1), TileOf(3, 4)}},

@@ -71,7 +71,8 @@ void BankerController::AddSeatHandlers() {
             PIO::currentRoom, std::max(0, Fields(wire::RebuyOffer, m).Int("seconds", 0, 600) - 1),
             Guard([this] { PlayerStand(); }), true);
     });
-    notices->OnBuyRefusals({.notVip = &wire::NotVip, .notEnough = &wire::NotEnough});
+    notices->OnBuyRefusals(
+        {.seatTaken = &wire::NoSeat, .notVip = &wire::NotVip, .notEnough = &wire::NotEnough});
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
         OwnSeat::SetDealer(false);

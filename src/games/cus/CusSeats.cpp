@@ -33,6 +33,7 @@ void CusController::AddSeatHandlers() {
     seating->AddPlaceMessages({.sat = &wire::Joined, .toppedUp = &wire::Bought});
     room->On(wire::Standing, [this](const Message&) { HandleStand(); });
     room->On(wire::Playing, [](const Message&) { HideStandPopup(); });
+    social->OnEntered(wire::Entered);
     // Departures are the frame's seat flow, with the hooks below.
     seating->AddSeatMessages({.left = &wire::Left, .kicked = &wire::Kicked});
 }

@@ -24,13 +24,7 @@ void TexasController::AddSeatHandlers() {
     // The seat flow is the frame's; a refusal comes in the same message.
     seating->AddPlaceMessages(
         {.sat = &wire::Seated, .stood = &wire::Stood, .left = &wire::Left, .toppedUp = &wire::Rebought});
-    room->On(wire::Entered, [this](const Message& m) {
-        const Fields entry(wire::Entered, m);
-        social->SetOnline(true, {.tableId = entry.Int("id"),
-                                 .firstname = entry.String("name"),
-                                 .conId = entry.String("conId"),
-                                 .avatar = entry.Int("avatar")});
-    });
+    social->OnEntered(wire::Entered);
     room->On(wire::RebuyOffer, [this](const Message& m) {
         const int seconds = Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX);
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,

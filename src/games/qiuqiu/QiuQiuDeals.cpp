@@ -26,7 +26,7 @@ void QiuQiuDeals::HandleCard(const std::vector<CardData>& dealt) {
 }
 
 void QiuQiuDeals::HandleFolded(const std::vector<CardData>& missed) {
-    if (!IsSeated() || PIO::userHasTurn)
+    if (missed.empty() || !IsSeated() || PIO::userHasTurn)
         return;
     tiles->DrawFoldedCard(missed, OwnSit(missed), User::Instance && User::Instance->IsVip());
     OwnSeat::SetFolded(true);

@@ -88,7 +88,7 @@ std::vector<ChipData> ReadBlinds(const Message& m) {
 
 std::vector<CardData> ReadDealt(const Message& m) {
     if (m.Type() == wire::Missed.Type())
-        return {ReadTile(Fields(wire::Missed, m))};
+        return Fields(wire::Missed, m).ReadRecords(ReadTile);
     const Fields f(wire::Deal, m);
     if (f.Records() == 0)
         throw MalformedMessage("no tile is dealt");

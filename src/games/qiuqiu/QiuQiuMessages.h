@@ -80,7 +80,7 @@ bool IsNewRound(const Message& m);
 std::optional<RuleChange> ReadRuleChange(const Message& m);
 
 std::vector<ChipData> ReadBlinds(const Message& m);
-// The tiles of an "add" or a "fld": at least one.
+// The tiles of an "add", at least one, or of a "fld", which may have none.
 std::vector<CardData> ReadDealt(const Message& m);
 SeatTurn ReadTurn(const Message& m);
 Bet ReadBet(const Message& m, EnumStat stat);

@@ -16,6 +16,8 @@ public:
     void Build();
     // A member of the room comes or goes. With a connect id, a friend's online state follows.
     void SetOnline(bool online, const PlayerData& member);
+    // A game's own message of a member's coming in, with the id, name, conId and avatar.
+    void OnEntered(const protocol::MessageSpec& spec);
     void ReloadFriends();
     // The room names everybody present to one who joins, but not those who left in the meantime.
     void ForgetMembers();

@@ -32,7 +32,7 @@ inline constexpr MessageSpec Lose{"lose", ToTable, "i dealer's place, d bank, d 
 inline constexpr MessageSpec Win{"win", ToTable,
                                  "true, i dealer's place, d bank, d paid, [i place, i id, s conId, i area, "
                                  "d stake, d returned, d chips here]; or false"};
-inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, d experience]"};
+inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
 
 inline constexpr std::array All{&AskState,  &AskForState, &PlaceBet,  &Buy,        &CashOut,    &State,
                                 &Entered,   &Left,        &Sat,       &Stood,      &RebuyOffer, &Rebought,

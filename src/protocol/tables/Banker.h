@@ -41,6 +41,8 @@ inline constexpr MessageSpec Bought{"buy", ToTable,
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds, i seat?"};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NotEnough{"nochip", ToTable, ""};
+// The seat is taken. This room refuses with "sit" false instead.
+inline constexpr MessageSpec NoSeat{"nosit", ToTable, ""};
 inline constexpr MessageSpec Bank{"dealer", ToTable,
                                   "true, true, d stack, i seat, d balance; or true, false; or false, b asks, "
                                   "s reason"};
@@ -91,10 +93,11 @@ inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d exp
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
 // Both games' messages but those in which they differ.
-inline constexpr std::array Shared{
-    &AskState, &PlaceBet,  &AskBank,  &CashOut,    &SlowReveal, &KeepPlaying, &State, &Entered,    &Left,
-    &Sat,      &Stood,     &Bought,   &RebuyOffer, &NotVip,     &NotEnough,   &Bank,  &CashedOut,  &RevealSet,
-    &Playing,  &Countdown, &NewRound, &Closed,     &Finished,   &Bet,         &Ready, &Experience, &Points};
+inline constexpr std::array Shared{&AskState,   &PlaceBet, &AskBank,    &CashOut,  &SlowReveal, &KeepPlaying,
+                                   &State,      &Entered,  &Left,       &Sat,      &Stood,      &Bought,
+                                   &RebuyOffer, &NotVip,   &NotEnough,  &NoSeat,   &Bank,       &CashedOut,
+                                   &RevealSet,  &Playing,  &Countdown,  &NewRound, &Closed,     &Finished,
+                                   &Bet,        &Ready,    &Experience, &Points};
 inline constexpr std::array QiuOnly{&ReadyQiu, &BlindQiu, &LastTileQiu, &OpenQiu};
 inline constexpr std::array CemeOnly{&ReadyCeme, &BlindCeme, &LastTileCeme, &OpenCeme};
 

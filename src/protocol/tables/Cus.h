@@ -25,6 +25,8 @@ inline constexpr MessageSpec Bought{"buy", ToTable,
 // The table id comes before the seat here.
 inline constexpr MessageSpec Left{"lef", ToTable, "i id, i seat, s conId, d stack, d balance"};
 inline constexpr MessageSpec Kicked{"kic", ToTable, "i seat, s conId, d stack, d balance"};
+// A member comes in. The table reads the id, the name, the conId and the avatar.
+inline constexpr MessageSpec Entered{"entr", ToTable, "i, i, i id, s conId, s name, i avatar"};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds"};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NotEnough{"nochip", ToTable, ""};
@@ -55,9 +57,10 @@ inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, d experience]"
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
 inline constexpr std::array All{
-    &Play,       &KeepPlaying, &AskState,  &State,      &Joined,   &Bought,  &Left,    &Kicked,
-    &RebuyOffer, &NotVip,      &NotEnough, &NoSeat,     &Standing, &Playing, &Closed,  &WaitingForPlayers,
-    &NewRound,   &Count,       &Blinds,    &Hand,       &Turn,     &Move,    &Cleared, &TimersOff,
-    &Opened,     &Won,         &Finished,  &Experience, &Points};
+    &Play,       &KeepPlaying, &AskState,          &State,     &Joined,    &Bought, &Left,
+    &Kicked,     &Entered,     &RebuyOffer,        &NotVip,    &NotEnough, &NoSeat, &Standing,
+    &Playing,    &Closed,      &WaitingForPlayers, &NewRound,  &Count,     &Blinds, &Hand,
+    &Turn,       &Move,        &Cleared,           &TimersOff, &Opened,    &Won,    &Finished,
+    &Experience, &Points};
 
 } // namespace protocol::cus

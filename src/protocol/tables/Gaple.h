@@ -26,7 +26,8 @@ inline constexpr MessageSpec Rebought{
     "rin", ToTable, "i seat, s conId, s name, d amount, d stack before, d stack after, d balance"};
 inline constexpr MessageSpec Refused{"nosit", ToTable, "s reason, d balance?"};
 inline constexpr MessageSpec Standing{"stnd", ToTable, ""};
-inline constexpr MessageSpec Playing{"play", ToTable, "b seated"};
+// The table reads nothing of it.
+inline constexpr MessageSpec Playing{"play", ToTable, "b seated?"};
 // False when the table closes.
 inline constexpr MessageSpec NewRound{"res", ToTable, "b new round"};
 inline constexpr MessageSpec Antes{"pot", ToTable,

@@ -81,7 +81,8 @@ Message BaccaratRoom::RefusedMessage(BuyRefusal reason, double) const {
 }
 
 void BaccaratRoom::AddExperienceRecord(Message& message, const Seat& seat) const {
-    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "experience"_f = seat.award.experience);
+    AddRecord<wire::Experience>(message, "seat"_f = seat.number, "conId"_f = seat.connectId,
+                                "experience"_f = seat.award.experience);
 }
 
 void BaccaratRoom::Stand(Seat& seat) {

@@ -52,6 +52,15 @@ TEST_F(BaccaratTable, ABetTakesTheStakeOnceAndFliesToItsArea) {
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer9).CurrentValue(), 20'000);
 }
 
+// Each record tells a place, its player's conId and the experience, which flies up from a seat or a watcher.
+TEST_F(BaccaratTable, TheExperienceGainedRisesFromEachPlaceThatGainedIt) {
+    Tell(protocol::Build<wire::Experience>("seat"_f = 3, "conId"_f = IdOf(3), "experience"_f = 50.0,
+                                           "seat"_f = 9, "conId"_f = "g9", "experience"_f = 40.0),
+         0.5);
+    EXPECT_TRUE(Sees("+50XP"));
+    EXPECT_TRUE(Sees("+40XP"));
+}
+
 // A refused bet used to stay deducted, and to show a win or a loss later.
 TEST_F(BaccaratTable, ARefusedBetGivesTheStakeBackAndCountsForNothing) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);

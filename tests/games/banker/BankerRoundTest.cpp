@@ -4,6 +4,7 @@
 #include "devtools/scripts/BankerTables.h"
 #include "devtools/scripts/TableScript.h"
 #include "games/banker/BankerController.h"
+#include "games/banker/PopupBandar.h"
 #include "protocol/tables/Banker.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
@@ -145,6 +146,25 @@ TEST_F(BankerRound, ARebuyOfferOfSecondsAloneIsOpened) {
     offer.Values().pop_back();
     Tell(offer, 0.5);
     EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
+}
+
+// A seat refused, in the room's own refusal or in a "sit" false, closes the bank's buy-in and says why.
+TEST_F(BankerRound, ARefusedSeatClosesTheBuyInAndSaysWhy) {
+    Open(banker::Game::BQiu, {1, 2});
+    const std::vector<std::pair<protocol::Message, QString>> refusals{
+        {protocol::Build<wire::NoSeat>(), SingletonLanguange::Get("Alert005")},
+        {protocol::Build<wire::Sat>(false, "reason"_f = "That seat is taken"), "That seat is taken"}};
+    for (const auto& [refusal, text] : refusals) {
+        SCOPED_TRACE(refusal.Type().toStdString());
+        PopupManager::Get<PopupBandar>().ShowBuy(3);
+        Advance(0.5);
+        ASSERT_TRUE(PopupManager::IsShowing<PopupBandar>());
+        Tell(refusal, 0.5);
+        EXPECT_FALSE(PopupManager::IsShowing<PopupBandar>());
+        EXPECT_TRUE(Sees(text));
+        PopupManager::EPopupDialog().Hide();
+        Advance(0.5);
+    }
 }
 
 // Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second

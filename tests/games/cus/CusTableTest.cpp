@@ -74,6 +74,17 @@ struct CusTable : TableScript<CusController> {
 
 } // namespace
 
+// The room's own message of a member's coming in puts them on the chat's list of those present.
+TEST_F(CusTable, AMemberWhoComesInIsListedInTheChat) {
+    Open();
+    Tell(protocol::Build<wire::Entered>(0, 0, "id"_f = 7, "conId"_f = "fb7", "name"_f = "Wati",
+                                        "avatar"_f = 4),
+         0.5);
+    TapId("toggleChat");
+    Settle();
+    EXPECT_TRUE(TextsOf("userNameText").contains("Wati"));
+}
+
 // A second state used to lay its hands and piles over those of the first.
 TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     Open();

@@ -273,6 +273,19 @@ TEST_F(GapleTable, StandingUpIsSentUnderAnyBarAndOffersTheWayBackWithNoAnswer) {
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::KeepPlaying>()));
 }
 
+// The room's answer to the way back closes the bar to sit again, whether it tells the seat or nothing.
+TEST_F(GapleTable, TheRoomsPlayClosesTheStandBarWithOrWithoutAValue) {
+    StartRound();
+    for (const Message& play :
+         {protocol::Build<wire::Playing>(), protocol::Build<wire::Playing>("seated"_f = true)}) {
+        SCOPED_TRACE(play.Count());
+        Tell(protocol::Build<wire::Standing>(), 0.5);
+        ASSERT_TRUE(SeesText("Generic027"));
+        Tell(play, 1);
+        EXPECT_FALSE(SeesText("Generic027"));
+    }
+}
+
 // While the room plays a standing player's tiles out, the bar to sit again hides neither that hand nor, at
 // the round's end, any seat's opened tiles, name or stack.
 TEST_F(GapleTable, TheStandBarLeavesTheHandPlayingOnAndEveryOpenedRowInSight) {

@@ -210,6 +210,23 @@ TEST_F(QiuQiuTable, OnlyAVipSeesTheTileThatAFoldedHandMissed) {
     }
 }
 
+// A hand given up after two tiles missed two, which come in one message, a record each; one with no record
+// draws nothing.
+TEST_F(QiuQiuTable, AFoldedHandIsShownEveryTileThatItMissed) {
+    StartHand();
+    User::Instance->AddDate(1);
+    Deal({1, 2, 3}, {3, 9});
+    Tell(protocol::Build<wire::Folded>("seat"_f = ownSit, "conId"_f = IdOf(ownSit), "name"_f = "Sari"), 1);
+    Tell(protocol::Begin<wire::Missed>(), 2);
+    EXPECT_TRUE(Game().tiles->posTurn->Empty());
+    Message missed = protocol::Begin<wire::Missed>();
+    for (const int face : {20, 27})
+        protocol::AddRecord<wire::Missed>(missed, "pot"_f = 1, "conId"_f = IdOf(ownSit), "seat"_f = ownSit,
+                                          "tile"_f = face, "state"_f = 0);
+    Tell(missed, 4);
+    EXPECT_THAT(Game().tiles->posTurn->Faces(), testing::UnorderedElementsAre(3, 9, 20, 27));
+}
+
 TEST_F(QiuQiuTable, TheRingTurnsTheOwnSeatToTheBottomAndBack) {
     Open();
     const Vec3 bottom = Seat(4).Position();

@@ -57,8 +57,9 @@ protected:
             }
         } else if (const auto missed = As(wire::Missed, message)) {
             EXPECT_TRUE(person.vip);
-            EXPECT_GE(missed->Int("tile"), 0);
-            missedTiles.insert(missed->Int("tile"));
+            ASSERT_EQ(missed->Records(), 1) << message;
+            EXPECT_GE(missed->Record(0).Int("tile"), 0);
+            missedTiles.insert(missed->Record(0).Int("tile"));
         } else if (const auto turn = As(wire::Turn, message); turn && turn->String("conId") == guest.Id()) {
             Answer(guest, turn->Double("stack"));
             if (random.Chance(0.8))
