@@ -9,6 +9,7 @@ PopupBandar::PopupBandar(Node& node)
     : PopupBuy(node, {.vipNotice = VipNotice::Never,
                       .cancelWhileWaiting = true,
                       .betweenRoundsOnly = true,
+                      .firstRungWhenUncovered = true,
                       .closeEase = Ease::InOutBack}) {
     OnClick(buttonNextD, [this] { HandleNextDealer(); });
     OnClick(buttonCancelD, [this] { Hide(); });

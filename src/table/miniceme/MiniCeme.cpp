@@ -193,6 +193,7 @@ void MiniCeme::PlayStake() {
     result.reset();
     isOpening = false;
     PIO::Send<protocol::common::PlayMiniGame>("stake"_f = betValue);
+    // The tiles turn once the result has come, which may bring their faces.
     After(AnswerPatience, waiting.Guard([this] { SetWinnerResult(); }));
 }
 

@@ -87,6 +87,7 @@ bool PopupBuy::Present(Offer next, std::optional<int> rung) {
         return false;
     offer = std::move(next);
     const bool cashOut = offer.mode == Mode::CashOut;
+    const int earlier = static_cast<int>(std::lround(slider->Value()));
     const QString action = cashOut ? "CASH OUT" : "BUY IN";
     header->SetText(offer.mode == Mode::Dealer ? "DEALER BUY IN" : action);
     buttonBuy->SetText(action);
@@ -104,7 +105,8 @@ bool PopupBuy::Present(Offer next, std::optional<int> rung) {
     SetWaiting(false);
 
     slider->SetRange(0, offer.ladder.Top(), 1);
-    slider->SetValueSilently(rung.value_or(offer.ladder.HighestCovered(offer.balance).value_or(0)));
+    const int uncovered = options.firstRungWhenUncovered ? 0 : std::clamp(earlier, 0, offer.ladder.Top());
+    slider->SetValueSilently(rung.value_or(offer.ladder.HighestCovered(offer.balance).value_or(uncovered)));
     SliderValueChanged();
     OnPresented(offer.mode);
     Open();
@@ -135,8 +137,9 @@ void PopupBuy::HandleBuy() {
         return Hide([key = RefusalKey()] { PopupManager::EPopupDialog().OKDialog(key, "Information"); });
 
     SetWaiting(true);
-    // The answer never comes when the connection has been lost.
-    After(PatienceSeconds, [this] { SetWaiting(false); });
+    // A request sent with no connection, or on one that died without a word, is never answered and brings no
+    // dialog: the window may then be closed, though this opening sends nothing more.
+    patience = After(PatienceSeconds, [this] { buttonCancel->SetInteractable(true); });
     switch (offer.mode) {
     case Mode::BuyIn: return SendBuy(offer.sit, buyVal);
     case Mode::Dealer: return PIO::Send<protocol::banker::AskBank>(true, "chips added"_f = buyVal);
@@ -148,6 +151,7 @@ void PopupBuy::HandleBuy() {
 }
 
 void PopupBuy::SetWaiting(bool waiting) {
+    patience.Stop();
     buttonBuy->SetInteractable(!waiting);
     slider->SetInteractable(!waiting);
     buttonCancel->SetInteractable(!waiting || options.cancelWhileWaiting);

@@ -49,6 +49,8 @@ protected:
         bool takesGolds = false;
         // Whether a seat's chips change only between rounds, which the popup then says while a round runs.
         bool betweenRoundsOnly = false;
+        // Where the balance covers no rung the slider starts on the first, or else stays where it was left.
+        bool firstRungWhenUncovered = false;
         Ease closeEase = Ease::InBack;
     };
 
@@ -110,6 +112,7 @@ private:
     Options options;
     Offer offer;
     double buyVal = 0;
+    RoutineHandle patience;
 };
 
 } // namespace table

@@ -96,6 +96,49 @@ TEST_F(BuyIn, EachTableSendsItsOwnRequestOnceAndWaits) {
         popup.Dismiss();
         Settle();
         EXPECT_EQ(popup.IsShowing(), !c.canCancel);
+        if (popup.IsShowing()) {
+            // An answer that is slow to come is still the answer to the only request.
+            Advance(30);
+            Choose("buttonBuy");
+            EXPECT_THAT(connection->TakeSent(), IsEmpty());
+            EXPECT_TRUE(FindId("progress"));
+            EXPECT_TRUE(Usable("buttonCancel")) << "a link that dies without a word leaves a way out";
+        }
+        popup.Hide(false);
+    }
+}
+
+// The buy-in windows leave the slider where it was when the balance covers nothing; the banker window starts
+// on the first rung.
+TEST_F(BuyIn, ABalanceThatCoversNoRungLeavesTheSliderWhereItWas) {
+    struct Case {
+        PopupBuy& (*popup)();
+        EnumGameType game;
+        double stack;
+        const char* shown;
+    };
+    for (const Case& c :
+         std::vector<Case>{{&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 0, "4,000"},
+                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 8000, "2,000"},
+                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, 0, "1,000"}}) {
+        SCOPED_TRACE(EnumName(c.game));
+        EnterRoom(c.game, 1000);
+        PopupBuy& popup = c.popup();
+        user.chips = 1e6;
+        popup.ShowBuy(1);
+        Settle();
+        SlideToTop();
+        popup.Hide(false);
+
+        user.chips = 500;
+        if (c.stack > 0)
+            popup.ShowTopUp(0, c.stack);
+        else
+            popup.ShowBuy(1);
+        Settle();
+        EXPECT_EQ(TextOf("chipInput"), c.shown);
+        EXPECT_TRUE(SeesText("Alert016"));
+        EXPECT_FALSE(Usable("buttonBuy"));
         popup.Hide(false);
     }
 }

@@ -128,7 +128,8 @@ void PanelBet::HideReady() {
 void PanelBet::ShowToggle(bool canCheck, bool canCall, bool canFold, bool canAllIn) {
     if (togglePanel->IsShowing())
         return;
-    // The toggles take the place of the buttons.
+    // In both layouts the toggles take the place of the turn and ready buttons, which would otherwise lie
+    // under them, still bound, while another player acts.
     HideBet();
     HideReady();
     togglePanel->ShowToggle(canCheck, canCall, canFold, canAllIn);

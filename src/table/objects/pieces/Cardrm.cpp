@@ -91,6 +91,8 @@ void Cardrm::SetSelected(Sequence seq, bool animate, OnCallback callback) {
     }));
 }
 
+// A new tint replaces the running one rather than adding to it: at a split pot each winner greys the shared
+// cards that it does not use, and a card that neither uses would otherwise end darker than the rest.
 void Cardrm::Tint(const Sequence& seq, QColor color, double duration) {
     tint.Kill();
     tint = Animate().Color(color, duration);

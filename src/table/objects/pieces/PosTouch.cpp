@@ -251,6 +251,7 @@ void PosTouch::ChangeCombo(int targetIdx) {
         !rules::CardUtil::ArrangeCardByCombo(targetIdx, Cards(), read))
         return;
     DisableTouch();
+    // The tiles beyond the four on show lie in the middle of the row, under them.
     for (int i = 0; i < posCard->Count(); ++i)
         Cards()[i]->SetSorting(EnumOrderLayer::Default, firstOrder + (i < QiuTiles ? i + 2 : i - QiuTiles));
     currentComboIdx = targetIdx;

@@ -123,6 +123,7 @@ void Player::SetStat(EnumStat stat, const QString& txt, const QString& reverseTe
     const bool named = stat != EnumStat::NONE && stat != EnumStat::CUSTOM;
     playerStat->SetProperty("stat", EnumName(stat));
     playerStat->SetText(stat == EnumStat::NONE ? QString() : named && txt.isEmpty() ? EnumName(stat) : txt);
+    // A badge with nothing to say stays hidden: a Gaple loser shows only its value label beside it.
     playerStat->SetActive(!playerStat->Text().isEmpty());
     if (stat != EnumStat::NONE)
         Pop(*this, playerStat, 0.1, 1.2);
@@ -166,8 +167,7 @@ void Player::StopTimer() {
         countDown->StopCountDown();
 }
 
-// The plate shows the whole win from the first chip on, so that whoever looks reads the result and not a
-// count on its way; each chip that lands makes it throb.
+// The plate counts up by an even share with each chip that lands, and shows the whole win with the last.
 void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, double inHand) {
     if (idx == 0) {
         SetProperty("winShowing", true);
@@ -182,10 +182,10 @@ void Player::SetWinPanel(WinPanel& winPanel, int idx, int count, double value, d
         winPanel.node.SetPosition(posWinStart->Position() + Vec(0, WinPanelLane * lane));
         winPanel.RestoreAlpha();
         winPanel.SetSymbol("$");
-        winPanel.SetValue(value);
+        winPanel.SetValue(0);
         winPanel.SetActive(true);
     }
-    winPanel.StepValue(0);
+    winPanel.StepValue(value / count);
     Audio::PlayOneShot(EnumSound::chip);
     if (idx + 1 < count)
         return;

@@ -134,14 +134,14 @@ TEST_F(Seats, AFlyUpDropsOnlyOthersOfItsKind) {
     EXPECT_EQ(TextOf("playerExp"), "+7XP");
 }
 
-TEST_F(Seats, AWinShowsItsWholeAmountFromTheFirstChipAndLeavesThePlateClear) {
+TEST_F(Seats, AWinCountsUpChipByChipAndLeavesThePlateClear) {
     seat.AddPlayer({"AI7", "Ann", 100});
     WinPanel& panel = WinPooler::Get().GetPooledItem();
-    for (int chip = 0; chip < 3; ++chip) {
+    const std::array<QString, 4> shown{"$18,000", "$36,000", "$54,000", "$72,000"};
+    for (int chip = 0; chip < 4; ++chip) {
         seat.SetWinPanel(panel, chip, 4, 72'000, 72'100);
-        EXPECT_EQ(TextOf("amount"), "$72,000");
+        EXPECT_EQ(TextOf("amount"), shown[chip]);
     }
-    seat.SetWinPanel(panel, 3, 4, 72'000, 72'100);
     Advance(0.6);
     EXPECT_GT(panel.Position().y(), seat.Position().y());
 }

@@ -25,6 +25,8 @@ struct FriendsPanel : SocialTest {
         return id;
     }
 
+    bool Usable(const QString& id) { return FindId(id) && FindId(id)->isEnabled(); }
+
     Ref<PanelFriend> panel;
 };
 
@@ -199,6 +201,24 @@ TEST_F(FriendsPanel, RefreshingWaitsTenMinutesAfterTheLastCheck) {
     Advance(10);
     Choose("buttonRefresh");
     EXPECT_EQ(TextOf("badgerRequest"), "1");
+}
+
+// The button used to come back at once, from the check before the reload, so that reloads could pile up.
+TEST_F(FriendsPanel, ARefreshOnItsWayCannotBeAskedForAgain) {
+    EnterTable();
+    Open();
+    for (const bool reachable : {true, false}) {
+        if (!reachable)
+            service.Stop();
+        ASSERT_TRUE(Usable("buttonRefresh"));
+        // As the button does; a tap's frames would already bring the answer.
+        panel->LoadFriends(true);
+        EXPECT_FALSE(Usable("buttonRefresh"));
+        Rest();
+        EXPECT_FALSE(Sees("refreshing ..."));
+        EXPECT_TRUE(Usable("buttonRefresh"))
+            << "with no friend online checked, the wait ends with the reload";
+    }
 }
 
 TEST_F(SidePanel, ClosesOnATapBesideIt) {

@@ -94,14 +94,26 @@ void PanelFriend::LoadFriends(bool refresh) {
     buttonRefresh->SetActive(loginValid && !PIO::IsMenuScene());
     if (!loginValid)
         return;
-    SetRefreshCountdown();
-    if (!refresh)
+    if (!refresh) {
+        SetRefreshCountdown();
         return UpdateFriendItems();
+    }
 
+    // The countdown starts again from the check that this reload makes, and until then the button waits.
+    reloading = true;
+    buttonRefresh->SetInteractable(false);
     infoTextFriend->SetActive(false);
     infoTextRequest->SetActive(false);
     loadingCircle->Show("refreshing ...", true);
-    PIO::Friends().LoadFriends(true, Guard([this] { LoadFriends(false); }), ReportFailure());
+    PIO::Friends().LoadFriends(true, Guard([this] {
+                                   reloading = false;
+                                   LoadFriends(false);
+                               }),
+                               Guard([this](const QString& reason, int error) {
+                                   reloading = false;
+                                   SetRefreshCountdown();
+                                   FriendRequestFailed(reason, error);
+                               }));
 }
 
 void PanelFriend::SetRefreshCountdown() {
@@ -109,7 +121,7 @@ void PanelFriend::SetRefreshCountdown() {
         return;
     countDown->StartCountDown(PIO::Friends().lastFriendOnlineCheck.addSecs(RefreshIntervalSeconds),
                               {.onTimerStart = [this] { buttonRefresh->SetInteractable(false); },
-                               .onTimerStop = [this] { buttonRefresh->SetInteractable(true); },
+                               .onTimerStop = [this] { buttonRefresh->SetInteractable(!reloading); },
                                .donetext = " ",
                                .showTimes = true});
 }

@@ -58,6 +58,7 @@ private:
     Ref<Badger> badgerOnline = Bind("badgerOnline");
     Ref<Badger> badgerRequest = Bind("badgerRequest");
     Pool<FriendItem> pool{scrollFriend->content, "friendItem_"};
+    bool reloading = false;
 };
 
 } // namespace table
