@@ -22,6 +22,9 @@ constexpr int MostFramesASecond = 6;
 // each frame drawn would compose the whole window again over what changed beneath it.
 constexpr int MostCoveredFramesASecond = 2;
 constexpr double WatchedSeconds = 4;
+// The waiting gift's turning rays repaint only the square that each fan fills, and whatever is stacked there:
+// at most this many times the window's area a second, summed over the pieces painted.
+constexpr double MostRaysWindowsASecond = 12;
 
 // Qt's software renderer tells, in a category of its own, how the region that each piece of the window must
 // paint grows or shrinks as it works out a frame. This sums the pixels that the pieces paint while it lives:
@@ -153,7 +156,10 @@ TEST_F(Idle, TheDaysGiftWaitingTurnsOnlyItsRays) {
     engine::Node& outer = *engine::Node::From(FindId("bglight0"));
     engine::Node& inner = *engine::Node::From(FindId("bglight1"));
     const float outerAngle = outer.LocalEuler().z(), innerAngle = inner.LocalEuler().z();
-    ExpectAtRest();
+    const Frames waiting = ExpectAtRest();
+    const double windowPixels =
+        Window().width() * Window().height() * Window().devicePixelRatio() * Window().devicePixelRatio();
+    EXPECT_LE(waiting.pixels / WatchedSeconds / windowPixels, MostRaysWindowsASecond);
     EXPECT_NE(outer.LocalEuler().z(), outerAngle);
     EXPECT_NE(inner.LocalEuler().z(), innerAngle);
 

@@ -17,20 +17,33 @@ Item {
         source: "effects/glow"
         tint: "#b0a23cff"
     }
-    Picture {
-        id: bglight0
-
+    // The rays lie within the circle that fits their square, so each fan is clipped to its square unturned:
+    // the software renderer then repaints only that square at each step, and not the larger square that holds
+    // the turned one, which is up to twice its area.
+    Item {
         anchors.fill: parent
-        source: "effects/rays"
-        tint: "#d0ffc247"
-    }
-    Picture {
-        id: bglight1
+        clip: true
 
+        Picture {
+            id: bglight0
+
+            anchors.fill: parent
+            source: "effects/rays"
+            tint: "#d0ffc247"
+        }
+    }
+    Item {
         anchors.fill: parent
         anchors.margins: 0.14 * parent.width
-        source: "effects/rays"
-        tint: "#90fff1c2"
+        clip: true
+
+        Picture {
+            id: bglight1
+
+            anchors.fill: parent
+            source: "effects/rays"
+            tint: "#90fff1c2"
+        }
     }
     Picture {
         anchors.fill: parent
