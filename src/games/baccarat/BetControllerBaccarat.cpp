@@ -57,10 +57,7 @@ void BetControllerBaccarat::OnCreated() {
 }
 
 void BetControllerBaccarat::OfferChips() const {
-    if (seated)
-        PopupManager::Get<PopupBuyBaccarat>().ShowTopUp(0, inHand);
-    else
-        PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
+    PopupManager::Get<PopupBuyBaccarat>().OfferChips(seated, inHand);
 }
 
 void BetControllerBaccarat::AddPlayer(bool isVip, double ih, const std::vector<double>& bets) {

@@ -67,10 +67,7 @@ void BetControllerBDadu::RemoveSit() {
 }
 
 void BetControllerBDadu::OfferChips() const {
-    if (seated)
-        PopupManager::Get<PopupBuyBDadu>().ShowTopUp(0, inHand);
-    else
-        PopupManager::Get<PopupBuyBDadu>().ShowBuy(0);
+    PopupManager::Get<PopupBuyBDadu>().OfferChips(seated, inHand);
 }
 
 void BetControllerBDadu::InitToggle(bool isVip) {

@@ -33,6 +33,8 @@ public:
     // A seated player's top-up offers only what the room takes for a seat that holds `stack`, and says so
     // in place of opening where that is nothing.
     void ShowTopUp(int sit, double stack);
+    // What a betting board's buy button offers: a seat its top-up, and a watcher its buy-in.
+    void OfferChips(bool seated, double stack) { seated ? ShowTopUp(0, stack) : ShowBuy(0); }
     // `chips` stands in for the player's balance in test mode.
     void ShowCashOut(double inhand, bool testMode = false, double chips = 0);
 
