@@ -4,6 +4,7 @@
 
 #include "app/model/Enums.h"
 #include "app/ui/SpritePooler.h"
+#include "core/Log.h"
 
 #include <algorithm>
 
@@ -26,10 +27,15 @@ inline engine::Sprite ChannelLogo(app::EnumShopChannel channel) {
     return app::SpritePooler::GetShopSprite("logo_" + app::EnumName(channel));
 }
 
-// By a web-checkout record's payment type; the provider's own logo when that names no channel.
+// By a web-checkout record's payment type; the provider's own logo when that is no number.
 inline engine::Sprite PaymentLogo(const QString& paymentType) {
-    const engine::Sprite logo = ChannelLogo(static_cast<app::EnumShopChannel>(paymentType.toInt()));
-    return logo ? logo : "shop/logo_coda";
+    bool read = false;
+    const int channel = paymentType.toInt(&read);
+    if (read)
+        return ChannelLogo(static_cast<app::EnumShopChannel>(channel));
+    if (!paymentType.isEmpty())
+        core::LogError() << "Unreadable payment type" << paymentType;
+    return "shop/logo_coda";
 }
 
 } // namespace shop

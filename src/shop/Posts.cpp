@@ -14,7 +14,15 @@ QString PlatformCode() {
         return "and";
     if (Device::IsWeb())
         return "web";
-    return Device::IsEditor() ? "editor" : "unknown";
+    if (Device::IsEditor())
+        return "editor";
+#if defined(Q_OS_WIN)
+    return Device::IsDesktop() ? "win" : "unknown";
+#elif defined(Q_OS_MACOS)
+    return Device::IsDesktop() ? "mac" : "unknown";
+#else
+    return "unknown";
+#endif
 }
 
 QString CheckoutPath(const QString& live, const QString& sandboxName) {
@@ -30,15 +38,16 @@ QString HistoryPath(const QString& root) {
     return root + "/" + QUrl::toPercentEncoding(user ? user->connectId : "noid") + "/1";
 }
 
-void Report(const QString& path, const platform::TextMap& fields, const app::OnCallback& onEnded) {
+void Report(const QString& path, const platform::TextMap& fields, const app::OnCallback& onEnded,
+            const QString& failure) {
     backend::Http::PostGetData(
         path, PurchaseTimeout, false, fields,
         [onEnded](const QString& reply) {
             core::Log() << "Post data success :" << reply;
             core::Call(onEnded);
         },
-        [onEnded](const QString& reason, int) {
-            core::LogError() << "Post data failed" << reason;
+        [onEnded, failure](const QString& reason, int) {
+            core::LogError() << failure << reason;
             core::Call(onEnded);
         });
 }

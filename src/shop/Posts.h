@@ -5,6 +5,7 @@
 #include "app/util/JsonHelper.h"
 #include "app/util/Util.h"
 #include "backend/Http.h"
+#include "core/Log.h"
 
 namespace shop {
 
@@ -20,8 +21,9 @@ QString InventoryPath();
 // The signed-in player's first page under a history's path.
 QString HistoryPath(const QString& root);
 
-// A failure of the post is only logged.
-void Report(const QString& path, const platform::TextMap& fields, const app::OnCallback& onEnded = {});
+// A failure of the post is only logged, after `failure`.
+void Report(const QString& path, const platform::TextMap& fields, const app::OnCallback& onEnded = {},
+            const QString& failure = "Post data failed");
 
 // Loads a history. One that cannot be had or read is logged and empty.
 template <class Record>
@@ -32,7 +34,10 @@ void LoadRecords(const QString& root, const app::OnSuccess<std::vector<Record>>&
             onEnded(
                 app::JsonHelper::FromJson<Record>(app::Util::FixJson(reply)).value_or(std::vector<Record>()));
         },
-        [onEnded](const QString&, int) { onEnded({}); });
+        [onEnded](const QString& reason, int) {
+            core::LogError() << reason;
+            onEnded({});
+        });
 }
 
 } // namespace shop

@@ -96,7 +96,8 @@ TEST_F(Arrival, AReviewIsAskedAfterAnHourUntilItIsDeclined) {
     EXPECT_FALSE(asksOnArrival());
 }
 
-TEST_F(Arrival, AReviewIsNotAskedAgainOnceARatingWasSent) {
+// Only a decline stops the question: a rating sent through the store asks again on a later arrival.
+TEST_F(Arrival, ARatingSentStillAsksAgainOnALaterArrival) {
     const auto asksOnArrival = [this] {
         EnterMenu();
         return PopupManager::IsShowing<shop::PopupReview>();
@@ -112,5 +113,5 @@ TEST_F(Arrival, AReviewIsNotAskedAgainOnceARatingWasSent) {
     TapId("stars");
     TapId("buttonAccept");
     Settle();
-    EXPECT_FALSE(asksOnArrival());
+    EXPECT_TRUE(asksOnArrival());
 }

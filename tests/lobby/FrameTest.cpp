@@ -34,7 +34,7 @@ struct Reminders : MenuTest, platform::NoticeDisplay {
 
 } // namespace
 
-TEST_F(Reminders, EachClaimReplacesTheLastReminderShownOrNot) {
+TEST_F(Reminders, AClaimReplacesAPendingReminderAndOnlyRemovesOneAlreadyShown) {
     SignInRegular();
     service.Set(me, "Misc.LastBonus", core::UtcNow().addDays(-1));
     EnterMenu();
@@ -45,16 +45,23 @@ TEST_F(Reminders, EachClaimReplacesTheLastReminderShownOrNot) {
     EXPECT_FALSE(FindId("badgerBonus"));
     Push("buttonClose");
 
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(TextOf("freeChipsTimer"), "AVAILABLE");
-        ClaimFreeChips();
-        EXPECT_EQ(TextOf("chipValue"), Util::FormatNumber(service.Chips(me)));
-        EXPECT_TRUE(TextOf("freeChipsTimer").startsWith("01:59:"));
-        LeaveFor(1.99);
-        EXPECT_THAT(showing, IsEmpty());
-        LeaveFor(0.02);
-        EXPECT_THAT(showing, ElementsAre("Free chips available"));
+    // The free chips take the place of the pending login-bonus reminder.
+    EXPECT_EQ(TextOf("freeChipsTimer"), "AVAILABLE");
+    ClaimFreeChips();
+    EXPECT_EQ(TextOf("chipValue"), Util::FormatNumber(service.Chips(me)));
+    EXPECT_TRUE(TextOf("freeChipsTimer").startsWith("01:59:"));
+    LeaveFor(1.99);
+    EXPECT_THAT(showing, IsEmpty());
+    LeaveFor(0.02);
+    EXPECT_THAT(showing, ElementsAre("Free chips available"));
+
+    // A claim after the reminder was shown removes it and schedules nothing; the next claim schedules again.
+    for (const bool schedules : {false, true}) {
         EnterMenu();
+        ClaimFreeChips();
+        EXPECT_THAT(showing, IsEmpty());
+        LeaveFor(2.01);
+        EXPECT_EQ(showing.size(), schedules ? 1 : 0) << (schedules ? "the second claim" : "the first claim");
     }
 }
 

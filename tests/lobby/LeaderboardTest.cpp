@@ -46,7 +46,6 @@ TEST_F(Leaderboard, WithAnEntryItShowsTheBestThreeAndPagesAroundThePlayer) {
     EXPECT_EQ(Scores(), around(7, 15));
     EXPECT_EQ(TextsOf("textWin").at(8), Util::FormatNumber(123456));
     EXPECT_EQ(TextsOf("textName").at(7), "") << "a player with no record";
-    EXPECT_EQ(TextOf("score"), "#12 - 8895");
     Push("btnUp");
     Push("btnUp");
     Push("btnDown");

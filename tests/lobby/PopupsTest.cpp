@@ -5,6 +5,7 @@
 
 using namespace lobby;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Popups = MenuTest;
 
 namespace {
@@ -105,7 +106,7 @@ TEST_F(Popups, TheInboxMarksWhatIsNewAndNeverLowersTheMark) {
         EXPECT_EQ(TextOf("senderText") + TextOf("createdText"), "") << "the row was used before";
         EXPECT_FALSE(FindId("linkText"));
     });
-    read({}, [this] { EXPECT_TRUE(SeesKey("LobbyInboxEmpty")); });
+    read({}, [this] { EXPECT_THAT(TextsOf("messageText"), IsEmpty()); });
     EXPECT_EQ(Settings::GetInt("lastmessage"), 9);
 }
 

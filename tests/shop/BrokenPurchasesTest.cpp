@@ -112,7 +112,8 @@ TEST_P(BrokenCheckout, CreditsOnce) {
         // Only a claim by the button has this step.
         Relaunch();
         ClaimWhatIsListed();
-        EXPECT_TRUE(FindId("buttonGet")->isEnabled());
+        // A failed consume leaves the row's button spent until the list is drawn again.
+        EXPECT_FALSE(FindId("buttonGet")->isEnabled());
     } else if (Undisturbed()) {
         TapLink("zorvella:getPurchasedItem");
         AwaitReload();

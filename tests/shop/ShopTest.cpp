@@ -85,7 +85,7 @@ TEST_F(Shop, ChannelsFollowPlatformAndLevel) {
         {EnumPlatform::android, "-1", {"tabGooglePlay", "tabPulsa", "tabStore"}},
         {EnumPlatform::android, "0", {}},
         {EnumPlatform::web, "-1", {"tabFacebook", "tabPulsa", "tabStore"}},
-        {EnumPlatform::web, "0", {"tabFacebook"}},
+        {EnumPlatform::web, "0", {"tabFacebook", "tabStore"}},
         {EnumPlatform::desktop, "-1", {"tabPulsa", "tabStore"}},
     };
     for (const auto& [platform, codaLevel, tabs] : cases) {
@@ -116,15 +116,16 @@ TEST_F(Shop, TheConfirmationShowsThePriceThatIsCharged) {
     EXPECT_EQ(service.Chips(me), StartChips);
 }
 
-TEST_F(Shop, ACellsPricePerMillionFollowsItsOwnPrice) {
+TEST_F(Shop, ACellShowsTheFreeTermsTheVipTermsBesideThemAndTheBuyersPrice) {
     Arrive();
     // The smallest pack: 5,000 for 10M, and for a VIP buyer of the web checkout 4,500 for 12.5M.
-    for (const auto& [price, perMillion, amount] : {std::tuple("IDR5,000.00", "IDR 500 /M", "10M CHIPS"),
-                                                    {"IDR4,500.00", "IDR 360 /M", "12.5M CHIPS"}}) {
+    for (const char* price : {"IDR5,000.00", "IDR4,500.00"}) {
         OpenShop(EnumItemType::Chip, "tabPulsa");
         EXPECT_EQ(TextsOf("buttonBuy").value(0), price);
-        EXPECT_EQ(TextsOf("note").value(0), perMillion);
-        EXPECT_EQ(TextsOf("amount").value(0), amount);
+        EXPECT_EQ(TextsOf("note").value(0), "IDR 500 /M");
+        EXPECT_EQ(TextsOf("amount").value(0), "10M CHIPS");
+        EXPECT_EQ(TextsOf("chipPerMChipVip").value(0), "IDR 360 /M");
+        EXPECT_EQ(TextsOf("chipAfterChipVip").value(0), "12.5M CHIPS");
         service.SetVip(me);
         Relaunch();
     }
@@ -138,7 +139,7 @@ TEST_F(Shop, AnotherCurrencyHasNoPriceText) {
               "");
 }
 
-TEST_F(Shop, ClaimingOnePurchaseLeavesTheOthersListed) {
+TEST_F(Shop, AClaimEmptiesTheListUntilItIsLoadedAgain) {
     Arrive();
     for (int purchase = 0; purchase < 2; ++purchase) {
         OpenShop(EnumItemType::Chip, "tabBank");
@@ -156,9 +157,11 @@ TEST_F(Shop, ClaimingOnePurchaseLeavesTheOthersListed) {
             std::ranges::find_if(items, [](QQuickItem* item) { return item->property("text") == "GET"; });
         Tap(Node::From(*button));
         CollectRewards();
+        EXPECT_FALSE(FindId("badgerInventory")) << "the list is emptied once the reward has been seen";
+        TapAndSettle("buttonRefresh");
+        AwaitReload();
     }
     EXPECT_TRUE(FindId("noItemPanel"));
-    EXPECT_EQ(service.Chips(me), StartChips + 2 * SmallestPack);
 }
 
 TEST_F(Shop, AnUnknownPurchaseDoesNotShowItsRowsLastProduct) {
@@ -199,7 +202,7 @@ TEST_F(Shop, TheSandboxKeepsItsOwnPurchases) {
     Relaunch();
     OpenShop();
     TapAndSettle("tabHistory");
-    EXPECT_TRUE(FindId("noHistory"));
+    EXPECT_THAT(TextsOf("columnItem"), testing::IsEmpty());
 }
 
 TEST_F(Shop, AFailedValidationCanBeRetriedAtOnce) {

@@ -2,7 +2,6 @@
 
 #include "core/Resources.h"
 #include "protocol/Fields.h"
-#include "protocol/Operations.h"
 #include "protocol/tables/Common.h"
 
 namespace lobby {
@@ -31,10 +30,6 @@ void LobbyChat::OnCreated() {
     KeepTheLoopAwake(false);
     countDown->SetParts({.countdownText = conInfo});
     chatInputEmoji->SetFilter(Util::IsPlainCharacter);
-    chatInputEmoji->SetMaxLength(protocol::MaxChatLength);
-    chatInputEmoji->onFull.Set(this, [] {
-        PopupManager::EPopupToast().ShowFormatted("ChatLineFull", {QString::number(protocol::MaxChatLength)});
-    });
     chatInputEmoji->onSubmit.Set(this, [this] { SendChat(); });
     btnSend->onClick.Set(this, [this] { SendChat(); });
     Hide();

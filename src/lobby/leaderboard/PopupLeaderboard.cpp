@@ -29,8 +29,8 @@ void PopupLeaderboard::OnCreated() {
     // A game's tabs stand in the order of its groups.
     const auto bindBoards = [this](CustomToggleGroup& tabs, EnumLeaderGroupId first) {
         tabs.Init();
-        tabs.OnChange.Set(this, [this, &tabs, first](Toggle& tab) {
-            LoadBoard(EnumLeaderGroupId(ToInt(first) + tabs.ActiveIndex()), tab.Text());
+        tabs.OnChange.Set(this, [this, &tabs, first](Toggle&) {
+            LoadBoard(EnumLeaderGroupId(ToInt(first) + tabs.ActiveIndex()));
         });
     };
     bindBoards(*toggleGroupQiuQiu, EnumLeaderGroupId::qiuqiu);
@@ -45,8 +45,6 @@ void PopupLeaderboard::Show() {
     if (IsShowing())
         return;
     Open();
-    if (User::Instance)
-        ownCard->SetPlayer(*User::Instance);
     SetPeriod();
     ChooseFirst(*toggleGroupTop);
 }
@@ -76,16 +74,14 @@ void PopupLeaderboard::TabTopChange() {
     ChooseFirst(toggleQiuQiu->IsOn() ? *toggleGroupQiuQiu : *toggleGroupBaccarat);
 }
 
-void PopupLeaderboard::LoadBoard(EnumLeaderGroupId group, const QString& name) {
+void PopupLeaderboard::LoadBoard(EnumLeaderGroupId group) {
     currentGroupId = group;
     answers.DropAll();
     rows.ResetAll();
     scrollCurrent->ScrollToTop();
     topSection->SetActive(false);
-    ownCard->SetValue(name, group, {});
     SetLoading(true);
-    const auto onEntry = [this, name](const std::optional<backend::LeaderboardEntry>& entry) {
-        ownCard->SetValue(name, currentGroupId, entry);
+    const auto onEntry = [this](const std::optional<backend::LeaderboardEntry>& entry) {
         UpdateContent(entry.has_value());
     };
     PIO::Leaderboards().GetMyEntry(group, answers.Guard(Guard(onEntry)));
@@ -114,7 +110,6 @@ void PopupLeaderboard::OnUpClick() {
             if (std::cmp_less(item.entry.rank, firstRank))
                 AddRow(*scrollCurrent->content, item, Highlight::None).node.SetAsFirstSibling();
     };
-    scrollCurrent->ScrollToTop();
     if (!ranked)
         return;
     SetLoading(true);
@@ -125,7 +120,6 @@ void PopupLeaderboard::OnDownClick() {
     backend::LeaderboardData& ld = PIO::Leaderboards();
     const auto append = ListAnswer([this, lastRank = ld.GetLastCurrentRank(currentGroupId)](
                                        const Rows& items) { Append(items, lastRank); });
-    scrollCurrent->ScrollToBottom();
     SetLoading(true);
     if (ranked)
         ld.Next(currentGroupId, PageSize, append);
@@ -142,21 +136,15 @@ backend::OnGetLeaderboardDataItems PopupLeaderboard::ListAnswer(std::function<vo
 }
 
 void PopupLeaderboard::Append(const Rows& items, int afterRank) {
-    // The player's own row, or else the first new one.
-    RowRankItem* focus = nullptr;
     for (const auto& item : items) {
         if (std::cmp_less_equal(item.entry.rank, afterRank))
             continue;
         const bool best = !ranked && item.entry.rank <= BestCount;
-        RowRankItem& row = AddRow(*scrollCurrent->content, item,
-                                  IsOwn(item) ? Highlight::Own
-                                  : best      ? Highlight::Best
-                                              : Highlight::None);
-        if (!focus || IsOwn(item))
-            focus = &row;
+        AddRow(*scrollCurrent->content, item,
+               IsOwn(item) ? Highlight::Own
+               : best      ? Highlight::Best
+                           : Highlight::None);
     }
-    if (focus)
-        scrollCurrent->ScrollTo(*focus);
 }
 
 RowRankItem& PopupLeaderboard::AddRow(Node& holder, const backend::LeaderboardDataItem& item,
@@ -173,7 +161,6 @@ void PopupLeaderboard::SetLoading(bool isLoading) {
     toggleGroupTop->SetInteractable(!isLoading);
     toggleGroupQiuQiu->SetInteractable(!isLoading);
     loadingProgress->SetActive(isLoading);
-    textEmpty->SetActive(!isLoading && rows.Used().empty());
 }
 
 } // namespace lobby

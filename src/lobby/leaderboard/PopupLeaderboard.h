@@ -6,7 +6,7 @@
 #include "app/ui/loading/LoadingCircle.h"
 #include "app/ui/widgets/CountDown.h"
 #include "app/ui/widgets/CustomToggleGroup.h"
-#include "lobby/leaderboard/LeaderboardItem.h"
+#include "lobby/leaderboard/RowRankItem.h"
 
 namespace lobby {
 
@@ -26,7 +26,7 @@ private:
     void SetPeriod();
 
     void TabTopChange();
-    void LoadBoard(EnumLeaderGroupId group, const QString& name);
+    void LoadBoard(EnumLeaderGroupId group);
     void UpdateContent(bool hasEntry);
     void OnUpClick();
     void OnDownClick();
@@ -47,9 +47,7 @@ private:
     Ref<Node> boardPanels = Bind("boardPanels");
     Ref<Node> infoPanel = Bind("infoPanel");
     Ref<Node> topSection = Bind("topSection");
-    Ref<Node> textEmpty = Bind("textEmpty");
     Ref<ScrollView> scrollCurrent = Bind("scrollCurrent");
-    Ref<LeaderboardItem> ownCard = Bind("ownCard");
     Ref<LoadingProgress> loadingProgress = Bind("loadingProgress");
     Ref<Button> btnUp = Bind("btnUp");
     Ref<Button> btnDown = Bind("btnDown");

@@ -126,10 +126,6 @@ PopupFrame {
                 text: "Six"
             }
         }
-        LeaderboardItem {
-            id: ownCard
-            anchors.bottom: parent.bottom
-        }
         Well {
             height: parent.height
             width: 880
@@ -190,14 +186,6 @@ PopupFrame {
                 anchors.rightMargin: 2
                 anchors.topMargin: topSection.visible ? topSection.height + 44 : 32
                 spacing: 3
-            }
-            Label {
-                id: textEmpty
-                anchors.fill: parent
-                centered: true
-                color: Theme.textMuted
-                text: qsTrId("LobbyBoardEmpty")
-                visible: false
             }
             LoadingProgress {
                 id: loadingProgress

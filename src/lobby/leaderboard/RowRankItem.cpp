@@ -20,7 +20,6 @@ QString ScoreText(EnumLeaderGroupId group, qint64 score) {
 void RowRankItem::SetItem(EnumLeaderGroupId group, const backend::LeaderboardDataItem& item,
                           Highlight highlight) {
     SetProperty("highlight", EnumName(highlight));
-    SetProperty("rank", item.entry.rank);
     textRank->SetText("#" + ToText(item.entry.rank));
     textScore->SetText(ScoreText(group, item.entry.score));
     if (item.data)

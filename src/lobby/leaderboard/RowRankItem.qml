@@ -5,10 +5,8 @@ import app.ui.controls
 RowBackground {
     id: root
 
-    property int rank
     // The name of a Highlight.
     property string highlight
-    readonly property bool hasMedal: highlight === "Best" && rank >= 1 && rank <= 3
 
     component Cell: Label {
         centered: true
@@ -38,24 +36,16 @@ RowBackground {
             }
         }
     }
-    Picture {
-        height: 50
-        source: root.hasMedal ? "medals/" + root.rank : ""
-        width: 50
-        x: 12
-        y: 2
-    }
     Cell {
         id: textRank
         bold: true
         size: Theme.fontBody + 1
-        visible: !root.hasMedal
         width: 66
         x: 4
     }
     Avatar {
         id: portrait
-        ring: root.lit || root.hasMedal ? "gold" : "violet"
+        ring: root.lit || root.highlight === "Best" ? "gold" : "violet"
         width: 48
         x: 72
         y: 3

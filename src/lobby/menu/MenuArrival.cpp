@@ -36,7 +36,7 @@ OnFailed LogFailure(const QString& text) {
 }
 
 void InitializeBilling() {
-    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing successfully initialized ..."; },
+    shop::SingletonBilling::Get().Initialize([] { core::Log() << "Billing succesfully initialized ..."; },
                                              LogFailure("Billing not initialized: "));
 }
 
@@ -88,8 +88,10 @@ void MenuController::ShowMenu() {
 }
 
 void MenuController::LoadInventory() {
-    if (PIO::InventoryLoaded)
+    if (PIO::InventoryLoaded) {
+        core::Log() << "Inventory loaded";
         return;
+    }
     const auto onLoaded = [] {
         core::Log() << "Inventory loaded";
         PIO::InventoryLoaded = true;
@@ -171,13 +173,11 @@ void MenuController::CheckReview() {
     const QString declinedKey = "NoReview" + User::Instance->connectId;
     if (Settings::GetInt(declinedKey) > 0 || core::UtcNow() < User::Instance->loginTime + PlayBeforeReview)
         return;
-    // A player who has sent a rating is not asked again, as one who declined is not.
-    const auto decline = [declinedKey] { Settings::SetInt(declinedKey, 1); };
-    PopupManager::Get<shop::PopupReview>().Show([decline](int result) {
+    PopupManager::Get<shop::PopupReview>().Show([declinedKey](int result) {
         if (result == shop::PopupReview::Review)
-            PopupManager::Get<shop::ReviewSheet>().Show(decline);
+            PopupManager::Get<shop::ReviewSheet>().Show();
         else if (result == shop::PopupReview::Ignore)
-            decline();
+            Settings::SetInt(declinedKey, 1);
     });
 }
 

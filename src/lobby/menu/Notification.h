@@ -8,9 +8,15 @@ namespace lobby::Notification {
 
 inline constexpr int notificationId = 1000;
 
-// Takes the place of the last reminder, shown or not. Does nothing on a device without notifications.
+// Takes the place of a pending reminder. One that has already been shown is only removed, and the next claim
+// schedules anew. Does nothing on a device without notifications.
 inline void SendNotification(const QDateTime& time, const QString& title, const QString& description) {
-    if (platform::LocalNotifications* device = platform::LocalNotifications::Instance)
+    platform::LocalNotifications* device = platform::LocalNotifications::Instance;
+    if (!device)
+        return;
+    if (device->StateOf(notificationId) == platform::LocalNotifications::State::Delivered)
+        device->Cancel(notificationId);
+    else
         device->Schedule(notificationId, time, {.channel = "zvchannel", .title = title, .text = description});
 }
 

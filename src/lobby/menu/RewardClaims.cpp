@@ -27,7 +27,7 @@ backend::OnReward RewardClaims::ShowReward(const QString& title, OnCallback onHi
 OnFailed RewardClaims::ShowFailure(OnCallback then) {
     return Guard([then](const QString& reason, int) {
         Window().Hide();
-        PopupManager::EPopupDialog().OKDialog(reason.isEmpty() ? "Alert004" : "", "INFORMATION", reason);
+        PopupManager::EPopupDialog().OKDialog({}, "INFORMATION", reason);
         Call(then);
     });
 }

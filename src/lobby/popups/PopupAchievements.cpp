@@ -33,10 +33,13 @@ table::OnClaim PopupAchievements::OnClaimAchievement() {
 }
 
 void PopupAchievements::UpdateItem(const QString& acvId) {
-    if (const AchievementObject* achievement = OwnAchievements()->GetAchievement(acvId))
-        achievementItems->UpdateItem(*achievement, OnClaimAchievement());
+    const AchievementObject* achievement = OwnAchievements()->GetAchievement(acvId);
+    if (!achievement)
+        core::LogError() << "achievement object " + acvId + " is null";
+    else if (!achievement->GetUnrewardedProgressOrLast())
+        core::LogError() << acvId + " achievement progress unrewarded or last is null";
     else
-        core::LogError() << "achievement object" << acvId << "is null";
+        achievementItems->UpdateItem(*achievement, OnClaimAchievement());
 }
 
 } // namespace lobby

@@ -26,15 +26,19 @@ void PopupMessage::Show() {
         row.SetValue(message, message.id > inbox.LastMessageRead());
     }
     newestListed = inbox.GetLastMessageId();
-    emptyNote->SetActive(inbox.messages.empty());
     scrollRect->ScrollToTop();
 }
 
-void PopupMessage::OnClosed() {
+void PopupMessage::OnClosing() {
     backend::Inbox& inbox = PIO::Messages();
+    // Never lowered: an inbox that failed to load lists nothing, and taking its highest id, 0, as the mark
+    // would show every message read before as new again.
     inbox.SetLastMessageRead(std::max(inbox.LastMessageRead(), newestListed));
     if (ProfileBar::Instance)
         ProfileBar::Instance->RefreshBadger(ProfileBar::Badge::Message);
+}
+
+void PopupMessage::OnClosed() {
     messageItems.ResetAll();
 }
 

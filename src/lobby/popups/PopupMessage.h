@@ -31,10 +31,10 @@ public:
     void Show();
 
 private:
+    void OnClosing() override;
     void OnClosed() override;
 
     Ref<ScrollView> scrollRect = Bind("scrollRect");
-    Ref<Node> emptyNote = Bind("emptyNote");
     Pool<MessageItem> messageItems{node, "messageItem_"};
     int newestListed = 0;
 };

@@ -19,7 +19,7 @@ namespace {
 constexpr int AmountSteps = 10;
 
 void Inform(const QString& text) {
-    PopupManager::EPopupDialog().OKDialog(text.isEmpty() ? "Alert004" : "", "Information", text);
+    PopupManager::EPopupDialog().OKDialog({}, "Information", text);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ void PopupSendChips::OnCreated() {
     });
     OnClick(btnPaste, [this] {
         if (const QString text = QGuiApplication::clipboard()->text(); !text.isEmpty())
-            targetInput->SetText(text.trimmed());
+            targetInput->SetText(text);
     });
     OnClick(btnCheck, [this] { OnCheck(); });
     OnClick(btnBack, [this] { ShowStep(contentCheck); });
@@ -108,7 +108,7 @@ void PopupSendChips::AddLimit(const Sprite& badge, const QString& name, double l
 }
 
 void PopupSendChips::OnCheck() {
-    const QString id = targetInput->Text().trimmed();
+    const QString id = targetInput->Text();
     if (id.isEmpty())
         return Inform("User id tujuan harus diisi");
     if (id == User::Instance->connectId)
@@ -146,6 +146,8 @@ void PopupSendChips::ValidateBuyValue() {
 
 void PopupSendChips::OnSend() {
     const double value = SendValue();
+    if (value == 0)
+        return Inform("Invalid value");
     if (value > User::Instance->chips)
         return Inform("Chips tidak cukup");
     PopupManager::EPopupDialog().OKCancel({}, "Confirmation",

@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 #include <map>
+#include <set>
 
 namespace platform {
 
@@ -29,19 +30,24 @@ public:
 
 class LocalNotifications : public core::Trackable {
 public:
+    enum class State { None, Scheduled, Delivered };
+
     // Null on a device that shows no notices.
     static inline core::Ref<LocalNotifications> Instance;
 
     explicit LocalNotifications(NoticeDisplay& display) : display(display) { Instance = this; }
 
+    State StateOf(int id) const;
     // Takes the place of the notice with that id, whether it is still pending or has been shown.
     void Schedule(int id, const QDateTime& time, const Notice& notice);
+    // Takes back a pending notice, or removes a shown one.
     void Cancel(int id);
 
 private:
     NoticeDisplay& display;
-    // The owners of the timers.
+    // The owners of the timers; a timer that has fired stays until the id is scheduled or cancelled again.
     std::map<int, core::Trackable> scheduled;
+    std::set<int> delivered;
 };
 
 } // namespace platform

@@ -15,6 +15,7 @@ struct GooglePurchaseData {
         const QJsonDocument payload = read(read(receipt)["Payload"].toString());
         const QString record = payload["json"].toString();
         if (!read(record).isObject()) {
+            // The receipt itself stays out of the log: it carries the purchase's token, which redeems it.
             core::LogError() << "Could not parse receipt";
             return {};
         }

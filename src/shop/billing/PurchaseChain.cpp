@@ -50,7 +50,10 @@ void PurchaseChain::ServerValidatePurchase() {
         else
             OnConfirmPurchaseFailed("Unable to purchase, invalid receipt", false);
     };
-    const auto onFailed = [this](const QString& reason, int) { OnConfirmPurchaseFailed(reason, true); };
+    const auto onFailed = [this](const QString& reason, int) {
+        core::LogError() << "Post data failed " + reason;
+        OnConfirmPurchaseFailed(reason, true);
+    };
     backend::Http::PostGetData(App::Config().gpverifyurl, PurchaseTimeout, false, fields, Guard(onReply),
                                Guard(onFailed));
 }

@@ -110,8 +110,10 @@ SingletonBilling::Handling SingletonBilling::ProcessPurchase(const platform::Sto
 }
 
 void SingletonBilling::OnPurchaseCancelled(const QString& productId) {
-    core::Log() << Format("Purchase failed - Product: '{0}', Purchase failure reason: UserCancelled",
-                          productId);
+    core::Log() << Format(
+        "Purchase failed - Product: '{0}', Purchase failure reason: UserCancelled, Purchase "
+        "failure details: {1}",
+        productId, "The buyer cancelled the purchase.");
 }
 
 void SingletonBilling::OnPurchaseFailed(const QString&, platform::PurchaseFailure reason) {
@@ -126,6 +128,9 @@ void SingletonBilling::OnDeferredPurchase(const QString& productId) {
                                                {"OK"});
 }
 
+// One purchase at a time, and only while no reward or dialog shows: two chains at once would share the one
+// reward window and the one dialog, and a second chain's dialog would take the place of the first's Retry,
+// leaving that purchase uncredited.
 void SingletonBilling::OnFrame() {
     FollowSignIn();
     if (chain || waiting.empty() || PopupManager::IsShowing<PopupReward>() ||

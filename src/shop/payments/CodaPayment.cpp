@@ -19,6 +19,19 @@ namespace {
 
 const QString ClaimTrouble = "Unable to get item, check your network and retry";
 
+EnumShopChannel PaidThrough(const Coda& coda) {
+    const QString payType = coda.Item().payType;
+    if (payType.isEmpty())
+        return EnumShopChannel::TLK;
+    bool read = false;
+    const int channel = payType.toInt(&read);
+    if (!read) {
+        core::Log() << "Unreadable payType" << payType;
+        return EnumShopChannel::TLK;
+    }
+    return EnumShopChannel(channel);
+}
+
 QString CheckoutName(const ShopItemData& item) {
     const QString chips = Util::FormatNumber(NetValue(item)) + " Chips";
     switch (item.BaseType) {
@@ -34,6 +47,7 @@ QString CheckoutName(const ShopItemData& item) {
 
 void CodaPayment::CodaCheckout(EnumShopChannel channel, const ShopItemData& item) {
     core::Log() << "Coda Checkout";
+    shop.HideContent();
     shop.SetLoading(true, "CONNECTING TO CODAPAY");
     const platform::TextMap fields{{"app", "1"},
                                    {"sandbox", PIO::sandbox ? "1" : "0"},
@@ -110,15 +124,16 @@ void CodaPayment::CodaItemConsume(const Coda& coda) {
     const QString path = CheckoutPath(App::Config().codaitemconsumeurl, "itemconsume");
     shop.SetLoading(true, "claiming item ...");
     core::Log() << "Consume" << path << coda.id;
+    // A refused or failed consume leaves the row as it is, its button spent, until the list is drawn again.
     const auto onReply = [this, coda](const QString& reply) {
         if (reply.trimmed() == "0")
             Credit(coda);
         else
-            ClaimFailed(reply.trimmed());
+            shop.OKDialog(reply.trimmed());
     };
     backend::Http::PostGetData(path, PurchaseTimeout, false,
                                {{"key", coda.id}, {"encrypted", coda.signature}}, Guard(onReply),
-                               Guard([this](const QString&, int) { ClaimFailed(ClaimTrouble); }));
+                               Guard([this](const QString&, int) { shop.OKDialog(ClaimTrouble); }));
 }
 
 void CodaPayment::Credit(const Coda& coda) {
@@ -143,8 +158,9 @@ void CodaPayment::CodaItemFinish(const Coda& coda, const RewardData& reward) {
                                    {"gafter", ToText(reward.goldAfter)},
                                    {"appver", core::Version()}};
     PIO::Vault().RemoveCodaInventory(coda.id);
-    Report(CheckoutPath(App::Config().codaitemfinishurl, "itemfinish"), fields,
-           Guard([this, coda, reward] { shop.GetRewards(coda.Item().purchaseTime, reward); }));
+    Report(CheckoutPath(App::Config().codaitemfinishurl, "itemfinish"), fields, Guard([this, coda, reward] {
+               shop.GetRewards(PaidThrough(coda), coda.Item().purchaseTime, reward);
+           }));
 }
 
 void CodaPayment::ClaimFailed(const QString& message) {

@@ -79,22 +79,23 @@ void FacebookPayment::PayVaultItemConsume(const VaultItem& item) {
 
 void FacebookPayment::OnClaimed(const VaultItem& item, const RewardData& reward) {
     const User& user = *User::Instance;
-    Report(App::Config().fbposturl, {{"fbid", user.connectId},
-                                     {"fbfirstname", user.firstname},
-                                     {"fblastname", user.lastname},
-                                     {"usermail", user.email},
-                                     {"itemkey", item.itemKey},
-                                     {"cbefore", ToText(reward.chipBefore)},
-                                     {"cafter", ToText(reward.chipAfter)},
-                                     {"dvalue", ToText(reward.vipValue)},
-                                     {"vbefore", reward.vipBefore},
-                                     {"vafter", reward.vipAfter},
-                                     {"gbefore", ToText(reward.goldBefore)},
-                                     {"gafter", ToText(reward.goldAfter)},
-                                     {"appver", core::Version()}});
-    std::erase_if(PIO::Vault().payVaultInventories,
-                  [&](const VaultItem& listed) { return listed.id == item.id; });
-    shop.GetRewards(DateUtil::Print(item.purchaseDate), reward);
+    Report(App::Config().fbposturl,
+           {{"fbid", user.connectId},
+            {"fbfirstname", user.firstname},
+            {"fblastname", user.lastname},
+            {"usermail", user.email},
+            {"itemkey", item.itemKey},
+            {"cbefore", ToText(reward.chipBefore)},
+            {"cafter", ToText(reward.chipAfter)},
+            {"dvalue", ToText(reward.vipValue)},
+            {"vbefore", reward.vipBefore},
+            {"vafter", reward.vipAfter},
+            {"gbefore", ToText(reward.goldBefore)},
+            {"gafter", ToText(reward.goldAfter)},
+            {"appver", core::Version()}},
+           {}, "post failed");
+    PIO::Vault().payVaultInventories.clear();
+    shop.GetRewards(EnumShopChannel::FBC, DateUtil::Print(item.purchaseDate), reward);
 }
 
 } // namespace shop

@@ -2,6 +2,7 @@
 
 // What the ways of paying need of the shop's window.
 
+#include "app/model/Enums.h"
 #include "app/model/RewardData.h"
 #include "app/util/Generic.h"
 
@@ -30,8 +31,12 @@ public:
 
     // Redraws the unclaimed purchases, with their buttons usable.
     virtual void UpdateListInventories() = 0;
-    // The common end of a claim.
-    virtual void GetRewards(const QString& purchaseDate, const app::RewardData& reward) = 0;
+    // Hides the pages while a checkout opens.
+    virtual void HideContent() = 0;
+    // The common end of a claim. Once the reward has been seen, the channel's list of unclaimed purchases is
+    // emptied until the next reload.
+    virtual void GetRewards(app::EnumShopChannel channel, const QString& purchaseDate,
+                            const app::RewardData& reward) = 0;
     // The checkout page has closed, paid or not.
     virtual void OnCheckoutEnded(const QString& txnId) = 0;
     // A payment has put an item into the vault.

@@ -37,13 +37,22 @@ QString VipChange(const QString& before, const QString& after) {
                                                                        : ChangeText(before, after);
 }
 
+// A price that is no number is logged and counts as 0.
+double TryConvert(const QString& value) {
+    bool read = false;
+    const double number = value.toDouble(&read);
+    if (!read)
+        core::LogError() << "Unreadable price" << value;
+    return read ? number : 0;
+}
+
 CombinedHistoryData Begin(const QJsonObject& json, const char* priceKey, const char* nameKey) {
     const QString text = Text(json, "created");
     const QDateTime created = Util::TryParseExactDate(text, {}, "dd-MM-yyyy HH:mm:ss");
     return {.created = created,
             .date = text + "\n" + (created.isValid() ? DateUtil::GetPrettyDate(created) : QString()),
             .item =
-                "IDR " + Util::FormatNumber(Text(json, priceKey).toDouble()) + "\n" + Text(json, nameKey)};
+                "IDR " + Util::FormatNumber(TryConvert(Text(json, priceKey))) + "\n" + Text(json, nameKey)};
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #pragma once
 
-// A history's list on a HistoryPage template: busy while it loads, then its rows or a notice that it has
-// none.
+// A history's list on a HistoryPage template: busy while it loads, then its rows.
 
 #include "app/ui/loading/LoadingCircle.h"
 #include "shop/Shop.h"
@@ -23,7 +22,6 @@ protected:
             return false;
         loading.DropAll();
         rows.ResetAll();
-        noHistory->SetActive(false);
         progressCircle->Show();
         return true;
     }
@@ -37,17 +35,12 @@ protected:
             row.SetActive(true);
         }
         scrollRectHistory->ScrollToTop();
-        noHistory->SetActive(records.empty());
-        // A failed load looks the same as an empty history.
-        if (records.empty())
-            Invalidate();
     }
 
     core::CallbackScope loading;
 
 private:
     Ref<ScrollView> scrollRectHistory = Bind("scrollRectHistory");
-    Ref<Node> noHistory = Bind("noHistory");
     Ref<LoadingProgress> progressCircle = Bind("progressCircle");
     Pool<Row> rows{node, "history_"};
     bool loaded = false;

@@ -7,13 +7,15 @@ namespace shop {
 
 void PurchasedPage::Redraw() {
     const backend::ShopVault& vault = backend::PIO::Vault();
+    core::Log() << "Update list inventories";
     Clear();
     for (const backend::Coda& coda : vault.codaInventories)
         AddRow().SeValueCoda(coda, [this, coda] { onClaimCoda.Emit(coda); });
     for (const platform::VaultItem& item : vault.payVaultInventories)
         AddRow().SeValuePayVault(item, [this, item] { onClaimVaultItem.Emit(item); });
     noItemPanel->SetActive(rows.Used().empty());
-    core::Log() << "Coda" << vault.codaInventories.size() << "PayVault" << vault.payVaultInventories.size();
+    core::Log() << "Coda " + QString::number(vault.codaInventories.size());
+    core::Log() << "PayVault " + QString::number(vault.payVaultInventories.size());
 }
 
 void PurchasedPage::Clear() {

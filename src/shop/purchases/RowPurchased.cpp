@@ -40,10 +40,14 @@ void RowPurchased::SeValuePayVault(const platform::VaultItem& item, const OnCall
     SetClaim(onClaim);
 }
 
+// A row names the chips that its claim credits: a web-checkout order's own amount, or the buyer's amount of
+// the pack. Naming every pack by its VIP amount would promise a player without VIP chips that never come.
 void RowPurchased::SetProduct(const QString& itemKey, std::optional<double> amount) {
     const ShopItemData* product = backend::PIO::Vault().GetShopItemData(itemKey);
     itemName->SetText(product ? NameOf(*product, amount.value_or(NetValue(*product))) : QString());
-    itemImage->SetSprite(product ? GoodsView::PictureOf(*product, false) : Sprite());
+    // Golds are drawn as the smallest heap here, whichever pack was bought.
+    const bool golds = product && product->BaseType == EnumItemType::Gold;
+    itemImage->SetSprite(golds ? GoldHeap(0) : product ? GoodsView::PictureOf(*product, false) : Sprite());
 }
 
 void RowPurchased::SetClaim(const OnCallback& onClaim) {

@@ -7,19 +7,12 @@ ReviewSheet::ReviewSheet(Node& node) : Popup(node, QuietClose) {
     for (Node* star : stars->Children())
         if (star->Object().inherits("QQuickAbstractButton"))
             OnClick(&star->GetOrAdd<Button>(), [this, rating = ++count] { Rate(rating); });
-    OnClick(buttonAccept, [this] {
-        Hide(true, [sent = std::exchange(sent, {})] {
-            PopupManager::EPopupToast().Show("ReviewThanks");
-            if (sent)
-                sent();
-        });
-    });
+    OnClick(buttonAccept, [this] { Hide(true, [] { PopupManager::EPopupToast().Show("ReviewThanks"); }); });
 }
 
-void ReviewSheet::Show(OnCallback onSent) {
+void ReviewSheet::Show() {
     if (IsShowing())
         return;
-    sent = std::move(onSent);
     Rate(0);
     Open();
 }

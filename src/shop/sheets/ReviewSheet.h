@@ -13,13 +13,10 @@ public:
 
     explicit ReviewSheet(Node& node);
 
-    // `onSent` runs once a rating has been submitted, not when the sheet is dismissed.
-    void Show(OnCallback onSent = {});
+    void Show();
 
 private:
     void Rate(int rating);
-
-    OnCallback sent;
 
     Ref<Node> stars = Bind("stars");
     Ref<Button> buttonAccept = Bind("buttonAccept");

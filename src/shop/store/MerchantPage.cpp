@@ -33,7 +33,8 @@ void MerchantPage::ValidateMerchant() {
     const bool facebook = Device::IsWeb() && App::Config().fbshopenable;
     tabGooglePlay->SetActive(Device::IsAndroid() || Device::IsEditor());
     tabFacebook->SetActive(facebook);
-    for (Toggle* tab : {tabPulsa.Get(), tabWallet.Get(), tabBank.Get(), tabStore.Get()})
+    // The store channel stays as the page lays it out, whatever the checkout offers.
+    for (Toggle* tab : {tabPulsa.Get(), tabWallet.Get(), tabBank.Get()})
         tab->SetActive(webCheckout);
     toggleGroupLeft->SetActive(webCheckout || facebook);
     (Device::IsAndroid() ? tabGooglePlay : facebook ? tabFacebook : tabPulsa)->SetOn(true);

@@ -159,15 +159,28 @@ void PopupShop::OnCheckoutEnded(const QString& txnId) {
 void PopupShop::OnVaultPaid() {
     reload = {.loadRefresh = true, .loadPayVault = true, .lastTxnId = reload.lastTxnId};
     tabHistory->SetOn(true);
-    PopupManager::EPopupToast().Show("ShopPaid");
 }
 
-void PopupShop::GetRewards(const QString& purchaseDate, const RewardData& reward) {
+void PopupShop::HideContent() {
+    contentMerchant->SetActive(false);
+    contentPurchased->SetActive(false);
+    contentHistory->SetActive(false);
+}
+
+void PopupShop::GetRewards(EnumShopChannel channel, const QString& purchaseDate, const RewardData& reward) {
     reload.lastTxnId.clear();
     contentHistory->Invalidate();
     UpdateListInventories();
-    PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETE", purchaseDate,
-                                               MenuLinks::Get().RefreshProfile);
+    const auto onHide = [channel] {
+        backend::ShopVault& vault = PIO::Vault();
+        if (channel == EnumShopChannel::GPY || channel == EnumShopChannel::FBC)
+            vault.payVaultInventories.clear();
+        else
+            vault.codaInventories.clear();
+        Call(MenuLinks::Get().RefreshProfile);
+        Call(MenuLinks::Get().RefreshInventoryBadge);
+    };
+    PopupManager::Get<PopupReward>().GetReward(reward, "PURCHASE COMPLETE", purchaseDate, onHide);
 }
 
 void PopupShop::SetLoading(bool active, const QString& progress, const QString& title) {

@@ -42,7 +42,8 @@ private:
     void OKDialog(const QString& message) override;
     void Close() override { Hide(); }
     void UpdateListInventories() override;
-    void GetRewards(const QString& purchaseDate, const RewardData& reward) override;
+    void HideContent() override;
+    void GetRewards(EnumShopChannel channel, const QString& purchaseDate, const RewardData& reward) override;
     void OnCheckoutEnded(const QString& txnId) override;
     void OnVaultPaid() override;
 

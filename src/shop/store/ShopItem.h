@@ -24,6 +24,7 @@ private:
     Ref<Node> vipOffer = Bind("vipOffer");
     Ref<Image> chipImageChipVip = Bind("chipImageChipVip");
     Ref<Label> bonusPercentTextVip = Bind("bonusPercentTextVip");
+    Ref<Label> chipBeforeChipVip = Bind("chipBeforeChipVip");
     Ref<Label> chipAfterChipVip = Bind("chipAfterChipVip");
     Ref<Label> chipPerMChipVip = Bind("chipPerMChipVip");
 };

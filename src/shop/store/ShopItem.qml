@@ -6,7 +6,7 @@ import shop.store
 Card {
     id: root
 
-    height: vipOffer.visible ? 344 : 278
+    height: vipOffer.visible ? 358 : 278
     lit: hotItem.visible
     width: parent && parent.cellWidth ? parent.cellWidth : 224
 
@@ -57,7 +57,7 @@ Card {
     Well {
         id: vipOffer
 
-        height: 64
+        height: 78
         width: parent.width - 2 * x
         x: 10
         y: 216
@@ -80,6 +80,13 @@ Card {
 
                 bold: true
                 color: "#00E0FF"
+                size: Theme.fontTiny
+            }
+            Label {
+                id: chipBeforeChipVip
+
+                color: Theme.textMuted
+                font.strikeout: true
                 size: Theme.fontTiny
             }
             Label {

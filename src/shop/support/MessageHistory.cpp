@@ -37,9 +37,14 @@ void MessageHistory::LoadHistory() {
     if (!BeginLoading())
         return;
     core::Log() << "Refreshing history";
-    LoadRecords<MessageHistoryData>(
-        App::Config().supporthistoryurl,
-        loading.Guard([this](const std::vector<MessageHistoryData>& tickets) { AddHistoryItems(tickets); }));
+    LoadRecords<MessageHistoryData>(App::Config().supporthistoryurl,
+                                    loading.Guard([this](const std::vector<MessageHistoryData>& tickets) {
+                                        AddHistoryItems(tickets);
+                                        // Nothing, or nothing readable, is asked for again at the next
+                                        // showing of the tab.
+                                        if (tickets.empty())
+                                            Invalidate();
+                                    }));
 }
 
 } // namespace shop

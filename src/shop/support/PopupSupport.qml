@@ -151,7 +151,5 @@ PopupFrame {
         id: history
 
         anchors.fill: form
-        notice.picture: "menu/inbox"
-        notice.text: qsTrId("SupportNoHistory")
     }
 }

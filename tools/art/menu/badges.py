@@ -1,4 +1,4 @@
-"""Level badges, achievements and leaderboard medals."""
+"""Level badges and achievements."""
 
 from menu.props import *
 
@@ -88,22 +88,8 @@ def achievement(hand, caption, colour):
     )
 
 
-def medal(place, metal, face, cloth):
-    tails = mirrored(path("M-4 0L24-6L38 44L23 37L14 50Z", shaded(cloth), stroke=darker(cloth, 0.6)))
-    return tails + at(
-        0,
-        -12,
-        around(16, circle(0, -30, 6, metal, stroke="#2a1608", stroke_width=0.8)),
-        at(0, 0, enamel(DISC, metal, face), numeral(place, 38), scale=0.8),
-    )
-
-
 def main():
     for level in range(10):
         save_png(f"rank/A{level:02}", 140, 140, level_badge(level))
     for index, look in enumerate(HANDS, start=10):
         save_png(f"achievements/A{index}", 140, 140, achievement(*look))
-    for place, look in enumerate(
-        ((GOLD, "#f0b429", RUBY), (SILVER, "#a3accc", SAPPHIRE), (COPPER, "#c9773a", EMERALD)), start=1
-    ):
-        save_png(f"medals/{place}", 104, 104, medal(place, *look))

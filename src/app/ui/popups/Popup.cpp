@@ -59,9 +59,12 @@ void Popup::Hide(bool animate, OnCallback onHide) {
         return;
     hideCallbacks.push_back(std::move(onHide));
     cover.Set(false);
+    const bool starts = std::exchange(state, State::Closing) != State::Closing;
+    if (starts)
+        OnClosing();
     if (!animate)
         FinishClosing();
-    else if (std::exchange(state, State::Closing) != State::Closing)
+    else if (starts)
         ScaleTo(0, style.closeEase, style.closeSound, [this] { FinishClosing(); });
 }
 

@@ -66,6 +66,8 @@ protected:
     void OnClick(Button* button, OnCallback handler);
 
     virtual void OnOpened() {}
+    // Once, as the popup starts to close.
+    virtual void OnClosing() {}
     // Once hidden, before the caller's callback.
     virtual void OnClosed() {}
     virtual void OnCloseClicked() { Hide(); }
