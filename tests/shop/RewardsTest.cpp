@@ -127,7 +127,7 @@ TEST_F(Rewards, ClaimingADayStartsTheCountToTheNext) {
     EXPECT_TRUE(TextOf("countDown").startsWith("23:59:5"));
 }
 
-TEST_F(Rewards, TheGiftOpensOnTimeAndOutlastsAFailedVideo) {
+TEST_F(Rewards, TheGiftOpensOnTimeAndAFailedVideoSpendsBothButtonsUntilTheNextOpening) {
     const QScopedValueRollback ads(SingletonAds::available, true);
     user.lastBonusHourUtc = core::UtcNow().addSecs(5 - 2 * Hour);
     int claims = 0;
@@ -142,6 +142,11 @@ TEST_F(Rewards, TheGiftOpensOnTimeAndOutlastsAFailedVideo) {
     Settle();
     EXPECT_TRUE(Sees("Unable to open ads"));
     TapText("OK");
+    Settle();
+    EXPECT_FALSE(Enabled("btnDailyGift"));
+    EXPECT_FALSE(Enabled("btnWatchVideo"));
+    Get<PopupGift>().Hide(false);
+    Get<PopupGift>().Show();
     Settle();
     TapId("btnDailyGift");
     Settle();

@@ -11,21 +11,25 @@ namespace shop {
 namespace {
 
 constexpr double MoveSeconds = 0.8;
-// Pixels of light around a control.
-constexpr double HoleMargin = 10;
 
 struct Stop {
     Ref<Node> TourTargets::*control;
     const char* key;
     bool round;
+    // Where the explanation stands against the cut-out: a row (t, c, b) and a column (l, c, r).
+    const char* anchor;
 };
 
 constexpr Stop Stops[] = {
-    {&TourTargets::btnProfile, "Tutor001", true},     {&TourTargets::profileContainer, "Tutor002", false},
-    {&TourTargets::btnFreeChips, "Tutor003", false},  {&TourTargets::btnBonus, "Tutor004", true},
-    {&TourTargets::btnAchievement, "Tutor005", true}, {&TourTargets::btnMessage, "Tutor006", true},
-    {&TourTargets::btnLeaderboard, "Tutor014", true}, {&TourTargets::btnShop, "Tutor007", true},
-    {&TourTargets::btnSetting, "Tutor008", true},
+    {&TourTargets::btnProfile, "Tutor001", true, "br"},
+    {&TourTargets::profileContainer, "Tutor002", false, "bc"},
+    {&TourTargets::btnFreeChips, "Tutor003", false, "bc"},
+    {&TourTargets::btnBonus, "Tutor004", true, "cl"},
+    {&TourTargets::btnAchievement, "Tutor005", true, "cl"},
+    {&TourTargets::btnMessage, "Tutor006", true, "cl"},
+    {&TourTargets::btnLeaderboard, "Tutor014", true, "bl"},
+    {&TourTargets::btnShop, "Tutor007", true, "bl"},
+    {&TourTargets::btnSetting, "Tutor008", true, "cl"},
 };
 
 } // namespace
@@ -61,7 +65,7 @@ void PopupTutorial::ContinueClicked() {
     while (nextStop < std::size(Stops)) {
         const Stop& stop = Stops[nextStop++];
         if (Node* control = targets.*stop.control)
-            return Highlight(*control, SingletonLanguange::Get(stop.key), stop.round);
+            return Highlight(*control, SingletonLanguange::Get(stop.key), stop.round, stop.anchor);
     }
     completed = true;
     ShowPage("TutorExit-1", "TutorExit-2");
@@ -79,12 +83,11 @@ void PopupTutorial::ShowPage(const QString& titleKey, const QString& textKey) {
     SetButtonsInteractable(true);
 }
 
-void PopupTutorial::Highlight(Node& target, const QString& info, bool round) {
+void PopupTutorial::Highlight(Node& target, const QString& info, bool round, const QString& anchor) {
     const auto& control = dynamic_cast<QQuickItem&>(target.Object());
     const auto& screen = dynamic_cast<QQuickItem&>(node.Object());
-    const QRectF hole = control.mapRectToItem(&screen, control.boundingRect())
-                            .adjusted(-HoleMargin, -HoleMargin, HoleMargin, HoleMargin)
-                            .intersected(screen.boundingRect());
+    const QRectF hole =
+        control.mapRectToItem(&screen, control.boundingRect()).intersected(screen.boundingRect());
     welcomeNComplete->SetActive(false);
     explanation->SetActive(false);
     baseMask->SetActive(true);
@@ -95,7 +98,8 @@ void PopupTutorial::Highlight(Node& target, const QString& info, bool round) {
         .Join(Animate().Property("holeY", hole.center().y(), MoveSeconds).SetEase(Ease::OutBack))
         .Join(Animate().Property("holeWidth", hole.width(), MoveSeconds))
         .Join(Animate().Property("holeHeight", hole.height(), MoveSeconds))
-        .OnComplete([this, info] {
+        .OnComplete([this, info, anchor] {
+            SetProperty("anchor", anchor);
             textInfo->SetText(info);
             explanation->SetActive(true);
             SetButtonsInteractable(true);

@@ -20,7 +20,7 @@ private:
     void OnCreated() override;
     void ContinueClicked();
     void ShowPage(const QString& titleKey, const QString& textKey);
-    void Highlight(Node& target, const QString& info, bool round);
+    void Highlight(Node& target, const QString& info, bool round, const QString& anchor);
     void SetButtonsInteractable(bool on);
 
     Ref<Node> welcomeNComplete = Bind("welcomeNComplete");

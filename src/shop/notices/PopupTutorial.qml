@@ -11,6 +11,9 @@ Item {
     property real holeWidth: 0
     property real holeHeight: 0
     property bool holeRound: true
+    // Where the explanation stands against the cut-out: "b" below, "t" above or "c" beside it, then "l" to
+    // its left, "r" to its right or "c" centred on it.
+    property string anchor: "bc"
 
     height: Theme.stageHeight
     width: Theme.stageWidth
@@ -61,8 +64,35 @@ Item {
 
         height: textInfo.implicitHeight + 44
         width: 420
-        x: Math.max(Theme.gap, Math.min(root.width - width - Theme.gap, Math.round(root.holeX - width / 2)))
-        y: root.holeY < root.height / 2 ? baseMask.y + baseMask.height + 16 : baseMask.y - height - 16
+        readonly property real gap: 16
+        // The side that the anchor names, or the other one where that side has no room.
+        readonly property real wantedX: {
+            const left = baseMask.x, right = baseMask.x + baseMask.width;
+            const away = root.anchor[0] === "c" ? gap : 0;
+            const before = left - width - away, after = right + away;
+            switch (root.anchor[1]) {
+            case "l":
+                return before >= Theme.gap ? before : after;
+            case "r":
+                return after + width <= root.width - Theme.gap ? after : before;
+            default:
+                return root.holeX - width / 2;
+            }
+        }
+        readonly property real wantedY: {
+            const above = baseMask.y - height - gap, below = baseMask.y + baseMask.height + gap;
+            switch (root.anchor[0]) {
+            case "t":
+                return above >= Theme.gap ? above : below;
+            case "b":
+                return below + height <= root.height - Theme.gap ? below : above;
+            default:
+                return root.holeY - height / 2;
+            }
+        }
+
+        x: Math.max(Theme.gap, Math.min(root.width - width - Theme.gap, Math.round(wantedX)))
+        y: Math.max(Theme.gap, Math.min(root.height - height - Theme.gap, Math.round(wantedY)))
 
         Label {
             id: textInfo

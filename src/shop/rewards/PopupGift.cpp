@@ -38,9 +38,10 @@ void PopupGift::ShowAds() {
     btnWatchVideo->SetInteractable(false);
     SingletonAds::ShowAds({
         .onAddOpening = Guard([this] { loadingProgress->Hide(); }),
+        // Both buttons stay spent: the gift comes back when a count-down still running ends, or at the next
+        // opening.
         .onAddFailedToShow = Guard([this] {
             loadingProgress->Hide();
-            SetContent();
             Inform("Unable to open ads");
         }),
         .onAdsClosed = Guard([this] {

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QQuickItem>
 
 namespace shop {
 
@@ -35,10 +36,12 @@ QByteArray Jpeg(const QImage& image) {
     return buffer.data();
 }
 
-bool Warn(const QString& message, const Ref<InputField>& field) {
-    PopupManager::EPopupDialog().OKDialog({}, "Warning", message, [field] {
-        if (field)
-            field->Focus();
+// OK gives the control that wants filling the focus.
+template <class Control>
+bool Warn(const QString& message, const Ref<Control>& control) {
+    PopupManager::EPopupDialog().OKDialog({}, "Warning", message, [control] {
+        if (control)
+            dynamic_cast<QQuickItem&>(control->node.Object()).forceActiveFocus();
     });
     return false;
 }
@@ -100,7 +103,7 @@ void PopupSupport::SetPicture(const QString& path) {
 
 bool PopupSupport::CheckForm() {
     if (messageType->Index() <= 0)
-        return Warn(SingletonLanguange::Get("Alert033"), nullptr);
+        return Warn(SingletonLanguange::Get("Alert033"), messageType);
     if (userEmail->Text().isEmpty())
         return Warn(SingletonLanguange::Get("Alert034"), userEmail);
     if (userMessage->Text().isEmpty())
