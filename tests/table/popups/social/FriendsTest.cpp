@@ -234,6 +234,19 @@ TEST_F(SidePanel, ClosesOnATapBesideIt) {
     EXPECT_FALSE(FindId("toggleFriend")->property("checked").toBool());
 }
 
+TEST_F(SidePanel, TheTabChangesWhenTheSlideEnds) {
+    EnterMenu();
+    Place<PanelSocial>();
+    Choose("toggleFriend");
+    Rest();
+    EXPECT_TRUE(SeesText("SocialFriends"));
+    TapId("toggleRequest");
+    Advance(0.4);
+    EXPECT_TRUE(SeesText("SocialFriends"));
+    Advance(0.2);
+    EXPECT_TRUE(SeesText("SocialRequests"));
+}
+
 TEST_F(SidePanel, EachTableHasItsOwnButtons) {
     using enum EnumScene;
     for (const auto& [scene, roomInfo, rules] :
