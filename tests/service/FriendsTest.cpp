@@ -78,7 +78,7 @@ TEST_F(Friendship, HonoursBlocksAndLimitsAtATable) {
     ASSERT_EQ(Save(bob, {Record(bob).Set("blockRequest", true)}), "");
     EXPECT_EQ(Save(ann, {Record(bob).Set(ann.id, Received)}), "AccessDenied");
     EXPECT_EQ(context.friends.Request(ann.id, bob.id), FriendError::Blocked);
-    EXPECT_EQ(context.friends.Request(ann.id, "AI1001"), FriendError::NotPossible);
+    EXPECT_EQ(context.friends.Request(ann.id, "AI1001"), FriendError::ComputerPlayer);
 
     context.config.Set("freefriendlimit", "1");
     EXPECT_FALSE(context.friends.Request(ann.id, cat.id));

@@ -31,8 +31,15 @@ State StateOf(const QString& entry) {
 
 } // namespace
 
+QString ReasonOf(FriendError error) {
+    return error == FriendError::ComputerPlayer ? "Computer players do not take friend requests"
+                                                : "The request was refused";
+}
+
 std::optional<FriendError> Friends::Request(const QString& player, const QString& other) {
-    if (player == other || IsComputer(other) || !accounts.Exists(other))
+    if (IsComputer(other))
+        return FriendError::ComputerPlayer;
+    if (player == other || !accounts.Exists(other))
         return FriendError::NotPossible;
     if (const QString status = StateOf(Entry(player, other)).status; !status.isEmpty())
         return status == Accepted ? FriendError::AlreadyFriends : FriendError::AlreadyRequested;

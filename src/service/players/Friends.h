@@ -9,7 +9,8 @@
 
 namespace service {
 
-// The numbers are the error codes of a table's "fren" answer.
+// The numbers are the error codes of a table's "fren" answer. The app has a text of its own for each code up
+// to 8; for any other it shows the answer's reason.
 enum class FriendError {
     Failed = 0,
     AlreadyRequested = 2,
@@ -18,7 +19,11 @@ enum class FriendError {
     MyListIsFull = 6,
     Blocked = 7,
     AlreadyFriends = 8,
+    ComputerPlayer = 9,
 };
+
+// The reason that a refusal carries.
+QString ReasonOf(FriendError error);
 
 class Friends {
 public:

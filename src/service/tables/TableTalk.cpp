@@ -73,8 +73,7 @@ void Friend(const Talk& talk) {
     const QString other = talk.message.String("conId");
     if (const auto error = status == EnumFriendStatus::pending ? RequestFriend(talk, other)
                                                                : AnswerFriend(talk, status, other))
-        talk.member.Send(
-            Build<wire::Friend>(false, "reason"_f = QString("The request was refused"), "code"_f = *error));
+        talk.member.Send(Build<wire::Friend>(false, "reason"_f = ReasonOf(*error), "code"_f = *error));
 }
 
 void StartEvent(const Talk& talk) {

@@ -283,7 +283,7 @@ TEST_F(HoldemTable, AToastLeavesEveryCardPotBetAndNameInSight) {
                                                "stack"_f = 97'000.0, "amount"_f = 2'000.0),
                  0.2);
         Advance(2);
-        PopupManager::EPopupToast().Show("ToastComputerFriend");
+        PopupManager::EPopupToast().Show("Toast016");
         Advance(0.3);
         const QRectF toast = support::ToastBubble(*this);
         ASSERT_FALSE(toast.isEmpty());

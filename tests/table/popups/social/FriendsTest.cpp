@@ -89,6 +89,28 @@ TEST_F(FriendsPanel, TellsWhatTheOtherPlayerDid) {
     EXPECT_EQ(TextOf("badgerRequest"), "1");
 }
 
+TEST_F(FriendsPanel, OnlyAReceivedRequestCanBeAnswered) {
+    EnterTable();
+    for (const auto& [status, owner, answers, shown] :
+         {std::tuple<QString, int, bool, QString>("pending", 0, true, ""),
+          {"pending", 1, false, "pending"},
+          {"rejected", 1, false, ""},
+          {"removed", 0, false, ""}}) {
+        user.friends.clear();
+        AddEntry("Bob", status, owner);
+        if (!panel)
+            Open();
+        panel->LoadFriends(false);
+        Choose(owner > 0 ? "toggleFriend" : "toggleRequest");
+        Rest();
+        SCOPED_TRACE(qPrintable(status + ToText(owner)));
+        EXPECT_EQ(FindId("btnApprove") != nullptr, answers);
+        EXPECT_EQ(FindId("btnReject") != nullptr, answers);
+        EXPECT_EQ(FindId("btnDelete") != nullptr, !shown.isEmpty());
+        EXPECT_EQ(TextOf("labelStatus"), shown);
+    }
+}
+
 TEST_F(FriendsPanel, ADialogActsOnItsFriendAfterTheRowWasGivenToAnother) {
     EnterTable();
     AddEntry("Bob", "pending", 1);
@@ -183,6 +205,10 @@ TEST_F(FriendsPanel, TheBlockSwitchShowsWhatWasStored) {
     Choose("toggleBlockRequest");
     EXPECT_TRUE(SeesText("Toast013"));
     EXPECT_TRUE(FindId("infoTextBlock"));
+    Choose("toggleBlockRequest");
+    EXPECT_TRUE(SeesText("Toast014"));
+    EXPECT_FALSE(FindId("infoTextBlock") || FindId("infoTextRequest") || FindId("infoTextFriend"));
+    Choose("toggleBlockRequest");
 
     service.Stop();
     Choose("toggleBlockRequest");
@@ -232,6 +258,19 @@ TEST_F(SidePanel, ClosesOnATapBesideIt) {
     Rest();
     EXPECT_FALSE(social.IsShowing());
     EXPECT_FALSE(FindId("toggleFriend")->property("checked").toBool());
+}
+
+TEST_F(SidePanel, TheTabChangesWhenTheSlideEnds) {
+    EnterMenu();
+    Place<PanelSocial>();
+    Choose("toggleFriend");
+    Rest();
+    EXPECT_TRUE(SeesText("SocialFriends"));
+    TapId("toggleRequest");
+    Advance(0.4);
+    EXPECT_TRUE(SeesText("SocialFriends"));
+    Advance(0.2);
+    EXPECT_TRUE(SeesText("SocialRequests"));
 }
 
 TEST_F(SidePanel, EachTableHasItsOwnButtons) {

@@ -62,22 +62,24 @@ TEST_F(SeatMenu, RefusesARequestForTheFirstReasonThatHolds) {
     EXPECT_TRUE(SeesText("Toast010", 5, 20));
 }
 
-// The room refuses a request to a computer player, and the request's dialog used to run out the player's turn
-// first.
-TEST_F(SeatMenu, SaysAtOnceThatComputerPlayersTakeNoRequests) {
+// A computer player is asked like anybody else; the room's refusal carries its own reason.
+TEST_F(SeatMenu, AComputerPlayerIsAskedAndTheRoomsReasonShown) {
     bob.conid = "AI1003";
     TapSeat();
     Choose("buttonFriend");
-    EXPECT_TRUE(SeesText("ToastComputerFriend"));
-    EXPECT_FALSE(Get<PopupSend>().IsShowing());
-    EXPECT_TRUE(connection->TakeSent().empty());
+    Choose("buttonSend");
+    EXPECT_EQ(connection->TakeSent().size(), 1);
+    Get<PopupSend>().HandleRequestFailed("Computer players do not take friend requests", 9);
+    Settle();
+    EXPECT_TRUE(Sees("Request failed, reason: Computer players do not take friend requests"));
 }
 
-TEST_F(SeatMenu, OffersNoRequestToAFriend) {
+TEST_F(SeatMenu, AFriendKeepsTheButtonAndIsToldSo) {
     AddEntry("Bob", "accepted");
     TapSeat();
-    EXPECT_FALSE(FindId("buttonFriend"));
-    EXPECT_TRUE(FindId("buttonProfile"));
+    Choose("buttonFriend");
+    EXPECT_TRUE(SeesText("Toast019"));
+    EXPECT_FALSE(Get<PopupSend>().IsShowing());
 }
 
 TEST_F(SeatMenu, OffersOnlyWhatThePlayerMayDo) {

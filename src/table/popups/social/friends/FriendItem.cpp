@@ -34,10 +34,12 @@ void FriendItem::SetValue(bool isLocked, const Friend& entry, const FriendAction
 
 void FriendItem::ShowStatus(const Friend& entry) {
     const bool accepted = entry.Is(EnumFriendStatus::accepted);
-    const bool sent = !accepted && entry.owner > 0;
+    const bool pending = entry.Is(EnumFriendStatus::pending);
+    const bool sent = pending && entry.owner > 0;
+    const bool received = pending && entry.owner <= 0;
     const bool online = accepted && !entry.roomId.isEmpty();
-    btnApprove->SetActive(!accepted && !sent);
-    btnReject->SetActive(!accepted && !sent);
+    btnApprove->SetActive(received);
+    btnReject->SetActive(received);
     btnDelete->SetActive(accepted || sent);
     btnJoin->SetActive(online);
     labelOnline->SetText(online ? (entry.region + " " + entry.roomId).trimmed() : QString());

@@ -141,6 +141,7 @@ void PanelFriend::UpdateFriendItems() {
         row.SetActive(true);
     }
     SetBadger();
+    ShowBlocking();
 }
 
 void PanelFriend::UpdateFriendItem(const Friend& entry) {
@@ -169,11 +170,16 @@ void PanelFriend::SetBadger() {
     badgerOnline->SetBadger(count.online);
     badgerRequest->SetBadger(count.request);
     infoTextFriend->SetActive(user->friends.empty());
+    // Also after a single change, which may leave the list short of the limit.
     infoTextFull->SetActive(FriendRules::ListIsFull(*user));
     infoTextRequest->SetActive(count.request == 0 && !user->blockRequest);
-    infoTextBlock->SetActive(user->blockRequest);
-    toggleBlockRequest->SetOnSilently(user->blockRequest);
-    toggleBlockRequest->SetText(user->blockRequest ? "Unblock All Request" : "Block All Request");
+}
+
+void PanelFriend::ShowBlocking() {
+    const bool blocked = User::Instance && User::Instance->blockRequest;
+    infoTextBlock->SetActive(blocked);
+    toggleBlockRequest->SetOnSilently(blocked);
+    toggleBlockRequest->SetText(blocked ? "Unblock All Request" : "Block All Request");
 }
 
 void PanelFriend::OnSetFriendRequest(EnumFriendStatus status, const Friend& entry) {
@@ -239,10 +245,11 @@ void PanelFriend::FriendRequestFailed(const QString& reason, int error) {
 
 void PanelFriend::ToggleRequestChange(bool isOn) {
     infoTextRequest->SetActive(false);
+    infoTextFriend->SetActive(false);
     loadingCircle->Show("updating...", true);
     const auto finish = [this](const QString& key, const QString& text) {
         loadingCircle->Hide();
-        SetBadger();
+        ShowBlocking();
         PopupManager::EPopupToast().Show(key, text);
     };
     PIO::Friends().BlockFriendRequest(isOn,

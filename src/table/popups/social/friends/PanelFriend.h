@@ -31,6 +31,8 @@ private:
 
     void UpdateFriendItems();
     void SetBadger();
+    // The switch, its label and the notice follow the stored choice.
+    void ShowBlocking();
     void SetRefreshCountdown();
     FriendItem* FindRow(const QString& conid) const;
     FriendActions Actions();

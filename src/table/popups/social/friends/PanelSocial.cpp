@@ -40,8 +40,7 @@ void PanelSocial::OnSideClick(Button* button, bool shown, OnCallback action) {
 
 void PanelSocial::ShowFriend(bool requests) {
     buttonBase->SetActive(true);
-    panelFriend->ShowContent(requests);
-    SlideTo(*posSocialShow, {});
+    SlideTo(*posSocialShow, [this, requests] { panelFriend->ShowContent(requests); });
 }
 
 void PanelSocial::Hide(OnCallback hideCallback) {
@@ -74,20 +73,32 @@ void PanelSocial::ShowHideButtonMiniGame(bool visible) {
 }
 
 void PanelSocial::StartCountDownMiniGame(double sec) {
-    if (!invitation.IsRunning())
+    if (IsActive() && !counting)
         invitation = Start(InviteToMiniGame(sec));
 }
 
+void PanelSocial::OnDisabled() {
+    if (counting)
+        StopCountdown();
+}
+
+bool PanelSocial::StopCountdown() {
+    counting = false;
+    const MiniGameController* game = MiniGameController::Instance;
+    if (!game || game->HasShown())
+        ShowHideButtonMiniGame(true);
+    else if (MiniGameValid())
+        ShowMiniGame();
+    else
+        return IsActive();
+    return false;
+}
+
 Routine PanelSocial::InviteToMiniGame(double sec) {
-    const Ref<MiniGameController>& game = MiniGameController::Instance;
     do {
+        counting = true;
         co_await Seconds(sec);
-        if (!game || game->HasShown()) {
-            ShowHideButtonMiniGame(true);
-            co_return;
-        }
-    } while (!MiniGameValid());
-    ShowMiniGame();
+    } while (StopCountdown());
 }
 
 void PanelSocial::ShowMiniGame() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnDisabled() override;
 
     void ShowFriend(bool requests);
     void SlideTo(const Node& marker, OnCallback onEnd);
@@ -34,6 +35,9 @@ private:
 
     static bool MiniGameValid();
     Routine InviteToMiniGame(double sec);
+    // Ends a countdown: the side game or its button, or true when the player does not qualify yet and the
+    // countdown is to run again.
+    bool StopCountdown();
     void ShowMiniGame();
 
     Ref<Node> container = Bind("container");
@@ -47,6 +51,7 @@ private:
     Ref<Button> buttonWeb = Bind("buttonWeb");
     Tween slide;
     RoutineHandle invitation;
+    bool counting = false;
 };
 
 } // namespace table

@@ -16,11 +16,12 @@ void AddFriend(const SeatedPlayer& player) {
         FriendRules::ToastListIsFull();
     else if (!IsSeated())
         Toast("Toast006");
+    else if (!FriendRules::CanHaveFriends())
+        Toast("Toast015");
+    else if (!FriendRules::CanBeFriend(player.conid))
+        Toast("Toast016");
     else if (FriendRules::Find(player.conid))
         Toast("Toast019");
-    // The room refuses them, so the player hears it now rather than after a dialog that runs out their turn.
-    else if (IsComputerId(player.conid))
-        Toast("ToastComputerFriend");
     else
         PopupManager::Get<PopupSend>().ShowSend(player);
 }
@@ -36,10 +37,7 @@ void PopupPlayer::Show(Vec3 position, const SeatedPlayer& player) {
     const User* user = User::Instance;
     playerName->SetText(player.username);
     Offer(buttonProfile, true, viewProfile);
-    const Friend* entry = FriendRules::Find(conid);
-    Offer(buttonFriend,
-          FriendRules::CanHaveFriends() && FriendRules::CanBeFriend(conid) &&
-              !(entry && entry->Is(EnumFriendStatus::accepted)),
+    Offer(buttonFriend, FriendRules::CanHaveFriends() && FriendRules::CanBeFriend(conid),
           [player] { AddFriend(player); });
     Offer(buttonReport, user != nullptr,
           [conid] { Call(AppLinks::Get().ShowSupport, EnumSupportType::reportuser, conid); });

@@ -82,7 +82,8 @@ void PopupSend::AnimateSend() {
     flight.OnComplete([this] {
         if (sendResult != SendResult::Sending)
             return Hide();
-        // The answer may never come.
+        // The answer may never come, and with both buttons locked the player would stay under this window for
+        // good.
         buttonCancel->SetInteractable(true);
         AnimateSend();
     });
