@@ -244,6 +244,23 @@ TEST_F(BDaduTable, WinnersListedOutOfAreaOrderArePaidAreaByArea) {
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
+// A state asked for in the middle of a round names who is where and leaves the round on the board as it was.
+TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(2, Big, Unit, 39 * Unit);
+    Bet(8, Big, Unit, 39 * Unit);
+    Advance(1);
+    PosChip& big = Game().money->Area(Big);
+    const int chips = big.Count();
+    ASSERT_GT(chips, 0);
+    Init();
+    EXPECT_EQ(big.Count(), chips);
+    EXPECT_EQ(big.CurrentValue(), 3 * Unit);
+    EXPECT_EQ(backend::PIO::userSitNo, ownSit);
+    EXPECT_TRUE(Game().seats->Place(8).guest->IsActive());
+}
+
 // The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.
 TEST_F(BDaduTable, EveryWatchersPlaceOfTheRoomIsOnTheTable) {
     Open();
