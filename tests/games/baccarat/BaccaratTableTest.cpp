@@ -103,6 +103,20 @@ TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlac
     }
 }
 
+// A cash-out confirmed while the areas are open closes them: the chips are on their way off the table.
+TEST_F(BaccaratTable, ACashOutDuringTheBettingClosesTheAreas) {
+    ASSERT_TRUE(Board().IsBetting());
+    TapId("btnMin");
+    Advance(1);
+    ASSERT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    TapId("buttonBuy");
+    Advance(0.5);
+    EXPECT_FALSE(Board().IsBetting());
+    EXPECT_EQ(std::ranges::count(Sent(), wire::CashOut.Type(), &Message::Type), 1);
+    PlaceOwnBet(EnumBaccaratBet::betBanker);
+    EXPECT_EQ(Board().CurrentBet(), EnumBaccaratBet::betNone);
+}
+
 // The loss shown used to be the chip chosen at the time, not the stake.
 TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
