@@ -96,7 +96,8 @@ TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlac
              0.5);
         EXPECT_EQ(Board().InHand(), c.counted) << c.place;
         EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0) << c.place;
-        EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert056"))) << c.place;
+        EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016"))) << c.place;
+        EXPECT_TRUE(Sees("BUYIN")) << c.place;
         PopupManager::EPopupDialog().Hide(false);
         Tell(Opening({EnumBaccaratBet::betBanker}), 12);
         EXPECT_EQ(Outcome(), "") << c.place;

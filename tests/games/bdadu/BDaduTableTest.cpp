@@ -120,9 +120,14 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     EXPECT_TRUE(Game().betController->Bets().empty());
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     EXPECT_EQ(Game().money->Area(Big).CurrentValue(), 0);
-    // With nothing of its own left to take back, a refusal changes nothing.
+    EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016")));
+    PopupManager::EPopupDialog().Hide(false);
+    Advance(0.5);
+    // With nothing of its own left to take back, a refusal still offers the buy-in and takes nothing more.
     Tell(protocol::Build<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
+    EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016")));
+    EXPECT_TRUE(Sees("BUYIN"));
 }
 
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
