@@ -87,3 +87,9 @@ TEST_F(HighLowShots, round) {
     Tell(protocol::Build<wire::Reset>("game over"_f = true), 2);
     Shot("highlow_10_reset");
 }
+
+// A full room: every watcher place that the room gives.
+TEST_F(HighLowShots, watchers) {
+    Seat(37);
+    Shot("highlow_11_watchers");
+}

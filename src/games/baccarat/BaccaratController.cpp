@@ -190,14 +190,14 @@ void BaccaratController::OnBet(EnumBaccaratBet area, double value, Vec3 fromPos)
 void BaccaratController::HandleBet(const BetAnswer& answer) {
     const BaccaratData& bet = answer.bet;
     if (!answer.accepted) {
-        if (!IsUser(bet.conId))
-            return;
-        // The chips in hand become what the room counts, and the refused bet's chips leave the area.
+        // The chips in hand become what the room counts, and the refused bet's chips leave the area: left
+        // there, they would count in the area's total and the hand would stay short of a stake that was never
+        // taken.
         const double stake = betController->CurrentStake();
         const EnumBaccaratBet refused = betController->RefuseBet(bet.playerInHand);
         if (refused != EnumBaccaratBet::betNone)
             money->TakeBack(refused, stake);
-        ShowRefusedBet(stake, bet.playerInHand, Guard([this] { betController->OfferChips(); }));
+        ShowRefusedBet(Guard([this] { betController->OfferChips(); }));
         return;
     }
     if (IsUser(bet.conId)) {

@@ -23,6 +23,7 @@ public:
     void HandleInit(const baccarat::TableState& state, const std::vector<SeatRecord>& members);
     // Asks first.
     void PlayerStand() override;
+    void HideBet() override { betController->HideBet(); }
 
     // BaccaratController.cpp: the round.
     void HandleReset(bool newRound);

@@ -99,12 +99,15 @@ void BankerController::HandleCount(bool start, int seconds, const QString& capti
 
 void BankerController::HandleReset(bool newRound) {
     counting = counting && !newRound;
+    // The round is over: the buy-in no longer says that chips wait for its end.
     OwnSeat::SetInRound(false);
     readyDatas.clear();
-    betController->HideBet();
-    betController->HideReady();
-    betController->HideMixSwitch();
-    layout->StopTimers(-1);
+    // Bandar Ceme's panel keeps what it shows: the messages of the next round put it right.
+    if (game == Game::BQiu) {
+        betController->HideBet();
+        betController->HideReady();
+        betController->HideMixSwitch();
+    }
     PingData::Get().Set(0);
     dealer->ShowHideText(SingletonLanguange::Get(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
     money->ChipReset();
@@ -148,8 +151,13 @@ Routine BankerController::BlindSequence(BlindDeal deal, std::vector<DealtHand> p
     dealer->ShowHideText(SingletonLanguange::Get("Generic032"), BankerLayout::CallSeconds);
     for (const DealtHand& hand : payers) {
         const bool own = layout->IsOwn(hand.sit, hand.conId);
-        if (own)
+        if (own && game == Game::BCeme) {
+            betController->ShowBet(bets, hand.canAllIn, deal.milliseconds,
+                                   [this] { layout->SetBottomProfile(true); });
+            layout->SetBottomProfile(false);
+        } else if (own) {
             betController->ShowBet(bets, hand.canAllIn, deal.milliseconds);
+        }
         layout->StartSeatTimer(hand.sit, deal.milliseconds, false, [this, own] {
             if (own)
                 betController->HideBet();

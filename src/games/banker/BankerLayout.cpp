@@ -35,6 +35,12 @@ Player* BankerLayout::OccupiedSeat(int place) const {
     return seats->IsSeat(place) && seats->Seat(place).HasPlayer() ? &seats->Seat(place) : nullptr;
 }
 
+void BankerLayout::SetBottomProfile(bool enabled) const {
+    constexpr int BottomSeat = 4;
+    if (game == banker::Game::BCeme && seats->IsSeat(BottomSeat))
+        seats->Seat(BottomSeat).SetButtonProfile(enabled);
+}
+
 Vec3 BankerLayout::PlacePosition(int place) const {
     return place == House ? dealer->Position() : Rows(place).place->Position();
 }

@@ -33,6 +33,9 @@ public:
     Player* OccupiedSeat(int place) const;
     Vec3 PlacePosition(int place) const;
     bool IsOwn(int sitNo, const QString& conId) const { return sitNo == PIO::userSitNo && IsUser(conId); }
+    // At Bandar Ceme the own hand and its bets come up over the bottom seat: its profile button is out of
+    // reach meanwhile, whoever sits there.
+    void SetBottomProfile(bool enabled) const;
 
     QString NameAt(int place) const;
     void SetName(int place, const QString& name);

@@ -102,7 +102,7 @@ Routine BankerTiles::DrawCoroutine(std::vector<DealtHand> hands, double delay) {
 // Bandar QiuQiu's tiles come up face up to be paired; Bandar Ceme's come hidden, to be uncovered by dragging.
 Routine BankerTiles::DrawPlayerTurn(int sitNo, bool hidden) {
     PosCard& row = *layout->Rows(sitNo).posCard;
-    seats->Seat(sitNo).SetButtonProfile(false);
+    layout->SetBottomProfile(false);
     while (Card* card = row.BottomCard()) {
         posTurn->DrawTurn(card, hidden ? EnumCardMode::HideAll : EnumCardMode::OpenAll);
         Audio::PlayOneShot(EnumSound::take);
@@ -121,8 +121,7 @@ Routine BankerTiles::DrawPlayerTurn(int sitNo, bool hidden) {
 
 Routine BankerTiles::RestorePlayerTurn(int sitNo, OnCallback callback) {
     if (posTurn->Empty() || !seats->IsSeat(sitNo)) {
-        if (seats->IsSeat(sitNo))
-            seats->Seat(sitNo).SetButtonProfile(true);
+        layout->SetBottomProfile(true);
         Call(callback);
         co_return;
     }
@@ -136,7 +135,7 @@ Routine BankerTiles::RestorePlayerTurn(int sitNo, OnCallback callback) {
         co_await Seconds(CardDropDelay);
     }
     co_await Seconds(SettleSeconds);
-    seats->Seat(sitNo).SetButtonProfile(true);
+    layout->SetBottomProfile(true);
     Call(callback);
 }
 

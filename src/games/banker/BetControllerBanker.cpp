@@ -100,7 +100,7 @@ void BetControllerBanker::SetBuyDealer(double value) {
     if (value != buyDealer) {
         buyDealer = value;
         dealerLabel->SetText(SingletonLanguange::Get("DEALER") + " " + Util::FormatChip(value));
-        if (seated && inHand < value && switchDealer->IsOn())
+        if (seated && inHand < value)
             PIO::Send<protocol::banker::AskBank>(false);
     }
     okImage->SetActive(buyDealer > 0 && buyDealer <= inHand);
@@ -137,9 +137,11 @@ void BetControllerBanker::SwitchPiritChange(bool on) {
                                                       [] { TableHost::Get<TableMenu>().OnHomeClicked(); });
     }
     if (!Connected())
-        return switchPirit->SetOnSilently(!on);
-    switchPirit->SetOnSilently(false);
-    switchPirit->SetInteractable(false);
+        return;
+    if (on)
+        SetPirit(false);
+    else
+        switchPirit->SetInteractable(false);
     PIO::Send<protocol::banker::SlowReveal>("on"_f = on);
 }
 
@@ -210,7 +212,10 @@ void BetControllerBanker::HideReady() {
         userTimer->SetTimer(false);
 }
 
+// On a phone the mix and switch buttons take the profile strip's turn.
 void BetControllerBanker::ShowMixSwitch(OnCallback onMix, OnCallback onSwitch) {
+    if (PIO::isMobile)
+        playerProfile->SetActive(false);
     btnMix->SetActive(bool(onMix));
     btnSwitch->SetActive(bool(onSwitch));
     btnMix->onClick.Set(this, std::move(onMix));
@@ -222,6 +227,8 @@ void BetControllerBanker::HideMixSwitch() {
     btnMix->onClick.Clear();
     btnSwitch->onClick.Clear();
     mixContainer->SetActive(false);
+    if (PIO::isMobile && seated)
+        playerProfile->SetActive(true);
 }
 
 } // namespace games

@@ -8,6 +8,8 @@
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
+#include <set>
+
 namespace games::bdadu {
 
 namespace wire = protocol::bdadu;
@@ -72,24 +74,30 @@ void BDaduController::ClearPlaces() {
     betController->RemoveSit();
 }
 
+// A state may come in the middle of a round: it names who is where, and leaves the board's chips, the payouts
+// in flight and the watchers it does not list as they are.
 void BDaduController::HandleInit(const TableState& state, const std::vector<SeatRecord>& members) {
-    ClearPlaces();
-    OwnSeat::Leave();
     ShowServerVersion(state.dllVersion);
     if (User::Instance) {
         User::Instance->tableId = state.tableId;
         User::Instance->chips = state.ownChips;
     }
+    std::set<int> seated;
     for (const SeatRecord& member : members) {
-        if (IsSeatNumber(member.sit))
+        if (IsSeatNumber(member.sit)) {
+            seated.insert(member.sit);
             seats->Seat(member.sit).AddPlayer(member.occupant);
-        else
+        } else {
             seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
+        }
         social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
                                  member.occupant.avatar});
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
     }
+    for (const int sit : seats->Numbers())
+        if (!seated.contains(sit))
+            seats->Seat(sit).OutPlayer();
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
                              PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::BDadu)

@@ -124,20 +124,15 @@ void BDaduController::HandleBet(const BDaduData& bet) {
     money->DrawChips(bet, BDaduMoney::OtherBetChips);
 }
 
-// The refused bet is the oldest that still waits: its stake comes back, and its chips leave the area.
+// The refused bet is the oldest that still waits: its stake comes back, and its chips leave the area. Every
+// refusal offers the buy-in.
 void BDaduController::HandleRefusedBet() {
     const auto bets = betController->Bets();
-    const int before = int(bets.size());
     betController->TakeBackBet();
-    if (int(betController->Bets().size()) == before)
-        return;
-    double stake = 0;
     for (const BDaduData& bet : bets)
-        if (!std::ranges::count(betController->Bets(), bet.enumBDaduBet, &BDaduData::enumBDaduBet)) {
+        if (!std::ranges::count(betController->Bets(), bet.enumBDaduBet, &BDaduData::enumBDaduBet))
             money->TakeBack(bet);
-            stake = bet.betValue;
-        }
-    ShowRefusedBet(stake, betController->RoomInHand(), Guard([this] { betController->OfferChips(); }));
+    ShowRefusedBet(Guard([this] { betController->OfferChips(); }));
 }
 
 void BDaduController::HandleRoll(const DiceData& dice) {

@@ -41,8 +41,6 @@ public:
     void TakeBackBet();
     // The room accepted one, and counts this much in hand after it.
     void ConfirmBet(double roomInHand);
-    // What the room counts in hand, before the bets that it has not answered.
-    double RoomInHand() const { return roomInHand; }
 
     static int BetLimit();
     double InHand() const { return inHand; }

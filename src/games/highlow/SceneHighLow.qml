@@ -252,6 +252,132 @@ Node {
             x: 0.62
             y: 2.45
         }
+        GuestPlace {
+            id: posGuest24
+
+            x: -4.65
+            y: -2.00
+        }
+        GuestPlace {
+            id: posGuest25
+
+            x: -4.25
+            y: -0.80
+        }
+        GuestPlace {
+            id: posGuest26
+
+            x: -4.25
+            y: -1.40
+        }
+        GuestPlace {
+            id: posGuest27
+
+            x: -4.25
+            y: -2.00
+        }
+        GuestPlace {
+            id: posGuest28
+
+            x: 4.25
+            y: -0.70
+        }
+        GuestPlace {
+            id: posGuest29
+
+            x: 4.25
+            y: -1.20
+        }
+        GuestPlace {
+            id: posGuest30
+
+            x: 4.25
+            y: -1.70
+        }
+        GuestPlace {
+            id: posGuest31
+
+            x: 4.25
+            y: -2.20
+        }
+        GuestPlace {
+            id: posGuest32
+
+            x: -3.40
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest33
+
+            x: -2.95
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest34
+
+            x: -2.50
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest35
+
+            x: -2.05
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest36
+
+            x: -1.60
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest37
+
+            x: 1.60
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest38
+
+            x: 2.05
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest39
+
+            x: 2.50
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest40
+
+            x: 2.95
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest41
+
+            x: 3.40
+            y: -2.10
+        }
+        GuestPlace {
+            id: posGuest42
+
+            x: 1.25
+            y: 2.45
+        }
+        GuestPlace {
+            id: posGuest43
+
+            x: 1.70
+            y: 2.45
+        }
+        GuestPlace {
+            id: posGuest44
+
+            x: 2.15
+            y: 2.45
+        }
         // The tiles are shuffled, drawn and folded up on the pot's left, between the first seat's chips and the pot
         // and above where the fans of the seats turn; the turn's marker rests on the pot's right.
         TileRow {

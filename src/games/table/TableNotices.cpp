@@ -150,9 +150,7 @@ void TableNotices::OnExperience(const protocol::MessageSpec& spec, std::string_v
              [this, &spec, value](const Message& m) { ShowGains(*seats, Fields(spec, m), value, "XP"); });
 }
 
-void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn) {
-    if (stake <= roomInHand)
-        return Inform("Alert056");
+void ShowRefusedBet(OnCallback buyIn) {
     PopupManager::EPopupDialog().GenericDialog("Alert016", "Information", {}, {"Cancel"}, {},
                                                {"BUYIN", std::move(buyIn)});
 }

@@ -48,9 +48,8 @@ private:
     Ref<AchievementShow> achievements = BindSelf();
 };
 
-// The player's own bet that the room refused, whose chips are back in hand: a stake beyond what the room
-// counts in hand offers the buy-in, and any other is only said to be refused.
-void ShowRefusedBet(double stake, double roomInHand, OnCallback buyIn);
+// The player's own bet that the room refused: the chips fall short, and the buy-in is offered.
+void ShowRefusedBet(OnCallback buyIn);
 
 // The room's answer in an "Information" dialog: the text of `key`, or `text` where there is no key.
 void Inform(const QString& key, const QString& text = {});

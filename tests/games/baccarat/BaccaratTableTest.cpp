@@ -96,11 +96,26 @@ TEST_F(BaccaratTable, ARefusedBetEndsAtTheRoomsCountAndReachesAWatcherWithNoPlac
              0.5);
         EXPECT_EQ(Board().InHand(), c.counted) << c.place;
         EXPECT_EQ(Stack(EnumBaccaratBet::betBanker).CurrentValue(), 0) << c.place;
-        EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert056"))) << c.place;
+        EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016"))) << c.place;
+        EXPECT_TRUE(Sees("BUYIN")) << c.place;
         PopupManager::EPopupDialog().Hide(false);
         Tell(Opening({EnumBaccaratBet::betBanker}), 12);
         EXPECT_EQ(Outcome(), "") << c.place;
     }
+}
+
+// A cash-out confirmed while the areas are open closes them: the chips are on their way off the table.
+TEST_F(BaccaratTable, ACashOutDuringTheBettingClosesTheAreas) {
+    ASSERT_TRUE(Board().IsBetting());
+    TapId("btnMin");
+    Advance(1);
+    ASSERT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    TapId("buttonBuy");
+    Advance(0.5);
+    EXPECT_FALSE(Board().IsBetting());
+    EXPECT_EQ(std::ranges::count(Sent(), wire::CashOut.Type(), &Message::Type), 1);
+    PlaceOwnBet(EnumBaccaratBet::betBanker);
+    EXPECT_EQ(Board().CurrentBet(), EnumBaccaratBet::betNone);
 }
 
 // The loss shown used to be the chip chosen at the time, not the stake.

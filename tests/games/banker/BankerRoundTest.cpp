@@ -616,3 +616,47 @@ TEST_F(BankerRound, TheBetJustPlacedIsNamedInThePanelUntilTheReadyButton) {
         EXPECT_FALSE(FindId("betStat"));
     }
 }
+
+// The panel's switches ask and show only what the room answers: a seat that cannot cover a new buy-dealer
+// value gives the bank up whether or not its switch is on; the "pirit" request goes back off and stays
+// usable; with no connection the switch is left as the player put it and nothing is sent.
+TEST_F(BankerRound, ThePanelsSwitchesAskTheRoom) {
+    Open(banker::Game::BCeme, {1, 2});
+    app::User::Instance->vipDate = core::UtcNow().addDays(1);
+    BetControllerBanker& panel = *Game().betController;
+    panel.AddPlayer();
+    table.connection->TakeSent();
+    panel.AddSit(InHand, 2 * InHand, {});
+    EXPECT_EQ(table.connection->TakeSent(), std::vector{protocol::Build<wire::AskBank>(false)});
+
+    Advance(0.5);
+    TapId("switchPirit");
+    Advance(0.1);
+    EXPECT_EQ(table.connection->TakeSent(), std::vector{protocol::Build<wire::SlowReveal>("on"_f = true)});
+    ASSERT_TRUE(FindId("switchPirit"));
+    EXPECT_FALSE(FindId("switchPirit")->property("checked").toBool());
+    EXPECT_TRUE(FindId("switchPirit")->property("enabled").toBool());
+
+    table.connection->connected = false;
+    TapId("switchPirit");
+    Advance(0.1);
+    EXPECT_TRUE(table.connection->TakeSent().empty());
+    EXPECT_TRUE(FindId("switchPirit")->property("checked").toBool());
+}
+
+// On a phone the mix and switch buttons take the profile strip's turn.
+TEST_F(BankerRound, MixAndSwitchTakeTheProfileStripsTurn) {
+    Open();
+    BetControllerBanker& panel = *Game().betController;
+    panel.AddPlayer();
+    panel.AddSit(InHand, 0, {});
+    Advance(0.5);
+    ASSERT_TRUE(FindId("btnMin"));
+    panel.ShowMixSwitch([] {}, [] {});
+    Advance(0.1);
+    EXPECT_TRUE(FindId("btnMix"));
+    EXPECT_FALSE(FindId("btnMin"));
+    panel.HideMixSwitch();
+    Advance(0.1);
+    EXPECT_TRUE(FindId("btnMin"));
+}

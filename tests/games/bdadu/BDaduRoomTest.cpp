@@ -167,7 +167,9 @@ TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     ASSERT_TRUE(PlayUntil(wire::Win, betOnce, 120));
     ASSERT_TRUE(PlayUntil(wire::Reset));
     DeliverMalformed(heard);
-    // Among them were well-formed table states of made-up players: the room's own puts them right.
+    // Among them were well-formed table states and payouts of made-up players: once those payouts have
+    // landed, the room's own state puts them right (a state leaves a round in flight alone).
+    Advance(10);
     PIO::Send<wire::AskState>();
     ASSERT_TRUE(PlayUntil(wire::State));
     tapped = 0;

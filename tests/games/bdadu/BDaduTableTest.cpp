@@ -120,9 +120,14 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     EXPECT_TRUE(Game().betController->Bets().empty());
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     EXPECT_EQ(Game().money->Area(Big).CurrentValue(), 0);
-    // With nothing of its own left to take back, a refusal changes nothing.
+    EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016")));
+    PopupManager::EPopupDialog().Hide(false);
+    Advance(0.5);
+    // With nothing of its own left to take back, a refusal still offers the buy-in and takes nothing more.
     Tell(protocol::Build<wire::Bet>(false), 0.5);
     EXPECT_EQ(Game().betController->InHand(), before);
+    EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016")));
+    EXPECT_TRUE(Sees("BUYIN"));
 }
 
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
@@ -242,6 +247,23 @@ TEST_F(BDaduTable, WinnersListedOutOfAreaOrderArePaidAreaByArea) {
     EXPECT_EQ(Game().money->Area(SingleFour).Count(), 0);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+}
+
+// A state asked for in the middle of a round names who is where and leaves the round on the board as it was.
+TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Bet(2, Big, Unit, 39 * Unit);
+    Bet(8, Big, Unit, 39 * Unit);
+    Advance(1);
+    PosChip& big = Game().money->Area(Big);
+    const int chips = big.Count();
+    ASSERT_GT(chips, 0);
+    Init();
+    EXPECT_EQ(big.Count(), chips);
+    EXPECT_EQ(big.CurrentValue(), 3 * Unit);
+    EXPECT_EQ(backend::PIO::userSitNo, ownSit);
+    EXPECT_TRUE(Game().seats->Place(8).guest->IsActive());
 }
 
 // The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.

@@ -80,6 +80,29 @@ TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
     EXPECT_FALSE(Seat(3).HasPlayer());
 }
 
+// The room gives watchers every place from 8 to 44, lowest free first: each one has a figure, and a state
+// that names any of them still lays the seats and the pot.
+TEST_F(HighLowTable, EveryWatcherPlaceTheRoomGivesHasAFigure) {
+    Open();
+    std::vector<int> places{2, 4};
+    for (int place = 8; place <= 44; ++place)
+        places.push_back(place);
+    State(places, 40'000);
+    for (int place = 8; place <= 44; ++place) {
+        SCOPED_TRACE(place);
+        ASSERT_TRUE(Game().seats->IsPlace(place));
+        EXPECT_TRUE(Game().seats->Place(place).guest->IsActive());
+    }
+    EXPECT_TRUE(Seat(4).HasPlayer());
+    EXPECT_EQ(Pot().CurrentValue(), 40'000);
+    Tell(protocol::Build<wire::Left>("place"_f = 44, "id"_f = 44, "conId"_f = IdOf(44)), 0.5);
+    EXPECT_FALSE(Game().seats->Place(44).guest->IsActive());
+    Tell(protocol::Build<wire::Entered>("place left"_f = 0, "place"_f = 44, "id"_f = 44, "conId"_f = IdOf(44),
+                                        "name"_f = QString("Guest"), "avatar"_f = 4, 0, 0),
+         0.5);
+    EXPECT_TRUE(Game().seats->Place(44).guest->IsActive());
+}
+
 // Each seat shows the level and the avatar that its record gives, not one for the other.
 TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     Open();
