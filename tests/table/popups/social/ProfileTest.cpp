@@ -68,6 +68,7 @@ TEST_F(Profile, ALateRankDoesNotLandOnTheNextPlayer) {
     Show({{"Online.Firstname", " ~B`ob "}});
     EXPECT_EQ(TextOf("profileFirstName"), "Bob");
     EXPECT_EQ(TextOf("profileRank"), "");
+    EXPECT_FALSE(Sees("Not ranked yet"));
 }
 
 TEST_F(Profile, StatisticsShowTruncatedSharesForEachGame) {
@@ -168,7 +169,7 @@ TEST_F(Profile, AnAchievementRowShowsProgressOrOffersItsReward) {
     AchievementData data;
     data.achievementObjects.erase(data.achievementObjects.begin() + 1, data.achievementObjects.end());
     AchievementObject& aco = data.achievementObjects.front();
-    aco.description = "Win {0} rounds";
+    aco.description = "Rounds to win: {0}";
     aco.progresses = {{.idx = 0, .current = 5, .goals = 5, .chips = 100, .vips = 1},
                       {.idx = 1, .current = 9, .goals = 9, .chips = 200, .vips = 2}};
     list.Show(data);
@@ -179,7 +180,7 @@ TEST_F(Profile, AnAchievementRowShowsProgressOrOffersItsReward) {
     const OnClaim claim = [&](const QString& id, int idx) { data.UpdateProgress(id, idx, 1); };
     list.Show(data, claim);
     EXPECT_EQ(TextOf("buttonClaim"), "CLAIM 2");
-    EXPECT_TRUE(Sees("$300") && Sees("1 day VIP PASS") && Sees("Win 5 rounds"));
+    EXPECT_TRUE(Sees("$300") && Sees("1 day VIP PASS") && Sees("Rounds to win: 5"));
     TapId("buttonClaim");
     list.UpdateItem(aco, claim);
     EXPECT_EQ(TextOf("buttonClaim"), "CLAIM");

@@ -10,10 +10,7 @@ void AchievementItem::SetValue(const AchievementObject& aco, const AchievementPr
                                const OnClaim& onClaim, bool isAI) {
     acvId = aco.id;
     acvTitle->SetText(aco.title);
-    // The service describes achievements in one language; its words serve for those that the app does not
-    // know.
-    const QString translated = SingletonLanguange::Get("Achievement" + aco.id);
-    acvDescription->SetText(Format(translated.isEmpty() ? aco.description : translated, apo.goals));
+    acvDescription->SetText(Format(aco.description, apo.goals));
     ShowIcon(aco);
     containerReward->SetActive(onClaim != nullptr);
     ShowReward(apo);

@@ -125,13 +125,6 @@ PopupFrame {
                 ValueLabel {
                     id: profileRank
                 }
-                ValueLabel {
-                    color: Theme.textFaint
-                    text: qsTrId("SocialUnranked")
-                    bold: false
-                    size: Theme.fontBody
-                    visible: !profileRank.text
-                }
                 Label {
                     anchors.right: profileScore.right
                     color: Theme.textMuted
