@@ -1,6 +1,7 @@
 #include "games/cus/CusController.h"
 
 #include "app/util/ColorUtil.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -30,6 +31,7 @@ void CusController::BuildTable() {
                             .notEnough = &protocol::cus::NotEnough});
     notices->OnExperience(protocol::cus::Experience);
     notices->OnPoints(protocol::cus::Points);
+    room->Forget(protocol::common::AdminChat);
 }
 
 void CusController::AddRoundHandlers() {

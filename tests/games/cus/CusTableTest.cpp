@@ -3,6 +3,7 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "rules/Notation.h"
 
@@ -83,6 +84,15 @@ TEST_F(CusTable, AMemberWhoComesInIsListedInTheChat) {
     TapId("toggleChat");
     Settle();
     EXPECT_TRUE(TextsOf("userNameText").contains("Wati"));
+}
+
+// This table has no admin line in its chat.
+TEST_F(CusTable, AnAdminLineIsNotPinned) {
+    Open();
+    Tell(protocol::Build<protocol::common::AdminChat>("text"_f = "Server restarts soon"), 0.5);
+    TapId("toggleChat");
+    Settle();
+    EXPECT_FALSE(Sees("Server restarts soon"));
 }
 
 // A second state used to lay its hands and piles over those of the first.

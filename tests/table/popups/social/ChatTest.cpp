@@ -63,6 +63,11 @@ TEST_F(TableChat, SendsTheTypedTextAndWaitsForItsEcho) {
     PressKey(Qt::Key_Return);
     EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::Say>("text"_f = " hi there")});
     EXPECT_FALSE(Sees("hi there"));
+
+    const QString longLine(250, 'a');
+    Type(longLine);
+    PressKey(Qt::Key_Return);
+    EXPECT_EQ(connection->TakeSent(), Messages{protocol::Build<common::Say>("text"_f = longLine)});
 }
 
 TEST_F(TableChat, OnlyAVipMayUseSymbols) {

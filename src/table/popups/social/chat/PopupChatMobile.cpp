@@ -3,7 +3,6 @@
 #include "app/util/Util.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
-#include "protocol/Operations.h"
 #include "protocol/tables/Common.h"
 #include "table/base/AppLinks.h"
 #include "table/base/SharedSettings.h"
@@ -26,9 +25,6 @@ constexpr Vec3 ArrowDown{0, 0, 90};
 void PopupChatMobile::OnCreated() {
     if (User::Instance && !User::Instance->IsVip())
         chatInputEmoji->SetFilter(Util::IsPlainCharacter);
-    chatInputEmoji->SetMaxLength(protocol::MaxChatLength);
-    chatInputEmoji->onFull.Set(this,
-                               [] { Toast("ChatLineFull", {QString::number(protocol::MaxChatLength)}); });
     arrowChat->SetEuler(ArrowUp);
 
     toggleChat->onValueChanged.Set(this, [this](bool isOn) { ShowHideChat(isOn); });
