@@ -30,6 +30,14 @@ bool HasPlaySize(const Cards& cards, EnumHandRankCus kind) {
     }
 }
 
+// The kind's digit followed by the digits of the value sum, so that a longer sum outweighs a stronger kind.
+long long KindAndSum(EnumHandRankCus kind, int sum) {
+    long long shift = 10;
+    while (shift <= sum)
+        shift *= 10;
+    return static_cast<long long>(kind) * shift + sum;
+}
+
 } // namespace
 
 bool IsOnePair(Cards& cards, EnumCardRankComparer rankComparer) {
@@ -114,15 +122,15 @@ Cards GetSameRank(const Cards& cards) {
 
 bool SelectedValid(const Cards& selected, EnumHandRankCus selectedRank, const Cards& targets,
                    EnumHandRankCus targetRank) {
-    if (!HasPlaySize(selected, selectedRank) || selected.size() != targets.size())
+    if (!HasPlaySize(selected, selectedRank) || selectedRank < targetRank || selected.size() != targets.size())
         return false;
+    if (targetRank >= Straight && selectedRank > targetRank)
+        return true;
     if (targetRank == None || targetRank > StraightFlush)
         return false;
-    if (selectedRank != targetRank)
-        return selectedRank > targetRank;
     if (targetRank == FullHouse || targetRank == FourOfKind)
         return ValueSum(GetSameRank(selected)) > ValueSum(GetSameRank(targets));
-    return ValueSum(selected) > ValueSum(targets);
+    return KindAndSum(selectedRank, ValueSum(selected)) > KindAndSum(targetRank, ValueSum(targets));
 }
 
 } // namespace rules::CusEvaluator

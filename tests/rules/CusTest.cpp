@@ -70,6 +70,9 @@ TEST(CusEvaluator, ComparesPlays) {
     EXPECT_FALSE(Beats("2d 2s", "3d"));
     EXPECT_FALSE(Beats("2d 2s 9c", "3d 3s 4c"));
     EXPECT_FALSE(Beats("2d 2s", "3d 4c"));
+    // Against three cards that hold only a pair, the kind comes first and then the digits of the sum.
+    EXPECT_TRUE(Beats("Kd Kc Kh", "3d 3s 4c"));
+    EXPECT_FALSE(Beats("3d 3c 3h", "5d 5c Kh"));
 }
 
 TEST(CusSearch, ListsCombinationsInCusOrder) {
