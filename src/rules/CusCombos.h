@@ -16,6 +16,8 @@ public:
     // Replaces the list and rewinds Next, unless there is nothing to replace it with.
     void Add(std::optional<Combinations> combos);
     void AddSingle(Cards combo) { list.push_back(std::move(combo)); }
+    // The combinations are values, and one already handed out keeps its cards: a hint whose cards are still
+    // rising would otherwise end with an empty selection when the lists are refilled under it.
     void Reset() { list.clear(); }
 
     int Count() const { return int(list.size()); }
