@@ -83,8 +83,8 @@ Sequence Card::JumpTo(const Placement& place, Vec3 spin, double height, double d
         .Join(Animate().Scale(place.scale, duration));
 }
 
-// A request for the state already recorded leaves the running fade to finish, rather than stopping the tile
-// part of the way.
+// A request for the state already recorded leaves the running fade to finish: stopped, the tile would stay
+// half faded for good while it counts as fully dimmed or fully lit.
 void Card::FadeInOut(bool opaque, double duration, float maxFade) {
     if (!IsActive() || std::exchange(curAlpha, opaque) == opaque)
         return;
