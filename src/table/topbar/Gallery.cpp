@@ -30,9 +30,12 @@ bool Save(const QImage& picture) {
 
     const bool saved =
         album.mkpath(".") && picture.convertToFormat(QImage::Format_RGB888).save(path, "JPEG", JpegQuality);
+    if (!saved) {
+        core::LogError() << "Unable to save" << path;
+        return false;
+    }
     core::Log() << "Media save result:" << saved << path;
-    if (saved)
-        platform::Settings::SetInt(LastNumberSetting, number);
+    platform::Settings::SetInt(LastNumberSetting, number);
     return saved;
 }
 

@@ -129,8 +129,6 @@ Routine UIController::TakeScreenshotAndSave() {
     co_await NextFrame();
     if (Gallery::Save(Engine::Current().GetStage().Capture()))
         PopupManager::EPopupToast().Show({}, "Image saved to gallery");
-    else
-        PopupManager::EPopupToast().Show({}, SingletonLanguange::Get("ScreenshotFailed"));
 }
 
 void UIController::ShowHideButtonAdmin(bool visible, const QString& tips) {

@@ -107,7 +107,7 @@ TEST_F(TopBar, TheRoomAdminSendsTheRule) {
     EXPECT_FALSE(FindId("btnAdminChat"));
 }
 
-TEST_F(TopBar, ScreenshotsAreNumberedAndAFailedOneIsReported) {
+TEST_F(TopBar, ScreenshotsAreNumberedAndAFailedOneSaysNothing) {
     BarIn(EnumScene::SceneQiuQiu);
     const auto shoot = [this] {
         Advance(5);
@@ -117,7 +117,8 @@ TEST_F(TopBar, ScreenshotsAreNumberedAndAFailedOneIsReported) {
     QFile inTheWay(home.filePath("Pictures"));
     ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
     shoot();
-    EXPECT_TRUE(SeesText("ScreenshotFailed"));
+    EXPECT_FALSE(Sees("Image saved to gallery"));
+    EXPECT_FALSE(FindId("toastMessage"));
 
     inTheWay.remove();
     shoot();
