@@ -3,14 +3,17 @@
 #include "app/start/SplashController.h"
 #include "backend/auth/AuthController.h"
 #include "backend/recovery/PopupRecovery.h"
+#include "core/Log.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/menu/MenuController.h"
+#include "rules/Diagnostics.h"
 #include "shop/ShopLinks.h"
 #include "table/base/AppLinks.h"
 
 namespace program {
 
 void WireModules() {
+    rules::DebugLog() = [](const std::string& line) { core::Log() << line.c_str(); };
     shop::FillLinks();
     lobby::FillLinks();
     engine::Scenes& scenes = engine::SceneManager();

@@ -1,5 +1,7 @@
 #include "rules/Arrangements.h"
 
+#include "rules/Diagnostics.h"
+
 namespace rules::CardUtil {
 namespace {
 
@@ -52,7 +54,12 @@ std::vector<int> GetComboFromCardList(std::span<const SlotTile> tiles) {
 
 std::optional<Arrangement> ArrangedOrder(int comboIdx, std::span<const SlotTile> tiles) {
     auto order = GetCombo(comboIdx);
-    if (!order || !std::ranges::is_permutation(*order, GetComboFromCardList(tiles)))
+    if (!order)
+        return std::nullopt;
+    for (const int slot : *order)
+        if (std::ranges::find(tiles, slot, &SlotTile::idx) == tiles.end())
+            LogDebug("Index " + std::to_string(slot) + " not found");
+    if (!std::ranges::is_permutation(*order, GetComboFromCardList(tiles)))
         return std::nullopt;
     for (int& entry : *order)
         entry = int(std::ranges::find(tiles, entry, &SlotTile::idx) - tiles.begin());

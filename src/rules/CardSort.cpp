@@ -1,6 +1,7 @@
 #include "rules/CardSort.h"
 
 #include "rules/CusSearch.h"
+#include "rules/Diagnostics.h"
 
 #include <algorithm>
 #include <map>
@@ -70,7 +71,7 @@ Cards Sort(Cards cards, EnumCardSort sort) {
             card.comboIdx = 0;
         break;
     case EnumCardSort::ByCombo: GetSortedCombos(cards); break;
-    default: return cards;
+    default: LogDebug("Unhandled sort by " + std::to_string(int(sort))); return cards;
     }
     std::ranges::stable_sort(cards, {}, [&](const RMCard& card) {
         return std::pair(sort == EnumCardSort::BySuit ? card.Suit() : -card.comboIdx, card.Value());

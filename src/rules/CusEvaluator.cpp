@@ -122,7 +122,8 @@ Cards GetSameRank(const Cards& cards) {
 
 bool SelectedValid(const Cards& selected, EnumHandRankCus selectedRank, const Cards& targets,
                    EnumHandRankCus targetRank) {
-    if (!HasPlaySize(selected, selectedRank) || selectedRank < targetRank || selected.size() != targets.size())
+    if (!HasPlaySize(selected, selectedRank) || selectedRank < targetRank ||
+        selected.size() != targets.size())
         return false;
     if (targetRank >= Straight && selectedRank > targetRank)
         return true;

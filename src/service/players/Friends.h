@@ -9,8 +9,8 @@
 
 namespace service {
 
-// The numbers are the error codes of a table's "fren" answer. The app has a text of its own for each code up to
-// 8; for any other it shows the answer's reason.
+// The numbers are the error codes of a table's "fren" answer. The app has a text of its own for each code up
+// to 8; for any other it shows the answer's reason.
 enum class FriendError {
     Failed = 0,
     AlreadyRequested = 2,

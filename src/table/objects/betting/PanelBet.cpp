@@ -22,8 +22,8 @@ void ShowWithAction(PanelBet& panel, Button& button, OnCallback action) {
 
 } // namespace
 
-// Never below the smallest raise: the room raises a smaller amount to it, and the player would bet more than the
-// panel showed.
+// Never below the smallest raise: the room raises a smaller amount to it, and the player would bet more than
+// the panel showed.
 double RaiseAt(const BetOffer& offer, double position) {
     if (position >= 1)
         return offer.inHand;

@@ -92,8 +92,10 @@ TEST_F(FriendsPanel, TellsWhatTheOtherPlayerDid) {
 TEST_F(FriendsPanel, OnlyAReceivedRequestCanBeAnswered) {
     EnterTable();
     for (const auto& [status, owner, answers, shown] :
-         {std::tuple<QString, int, bool, QString>("pending", 0, true, ""), {"pending", 1, false, "pending"},
-          {"rejected", 1, false, ""}, {"removed", 0, false, ""}}) {
+         {std::tuple<QString, int, bool, QString>("pending", 0, true, ""),
+          {"pending", 1, false, "pending"},
+          {"rejected", 1, false, ""},
+          {"removed", 0, false, ""}}) {
         user.friends.clear();
         AddEntry("Bob", status, owner);
         if (!panel)
