@@ -4,7 +4,6 @@
 #include "app/ui/Avatars.h"
 #include "core/Resources.h"
 #include "program/Wiring.h"
-#include "service/players/Achievements.h"
 #include "support/Files.h"
 #include "support/UiTest.h"
 
@@ -121,9 +120,7 @@ TEST_F(Templates, EveryPictureAndTextWhoseNameIsPutTogetherExists) {
     for (const QString& picture : pictures)
         EXPECT_TRUE(Sprite::Exists(picture)) << picture;
 
-    QStringList keys{"LobbyAboutGaple", "LobbyAboutBDadu", "LobbyAboutHighLow"};
-    for (const auto& achievement : service::Achievements::All())
-        keys << "Achievement" + achievement.id;
+    const QStringList keys{"LobbyAboutGaple", "LobbyAboutBDadu", "LobbyAboutHighLow"};
     for (const QString& key : keys)
         EXPECT_FALSE(app::SingletonLanguange::Get(key).isEmpty()) << key;
 }

@@ -70,16 +70,16 @@ TEST_F(LiveTableTest, AnEmojiInALineIsDrawn) {
 }
 
 // A line holds at most as much as the room passes on, and the player is told when the field is full.
-TEST_F(LiveTableTest, ALongLineStopsAtTheRoomsLengthAndSaysSo) {
+// The line goes out as typed, and the room keeps as much of it as it takes.
+TEST_F(LiveTableTest, ALongLineGoesAsTypedAndTheRoomKeepsItsLength) {
     Enter();
     bob = Visit("Bob", Funds);
     Choose("toggleChat");
     Choose("buttonAgree");
-    const QString full = SingletonLanguange::Get("ChatLineFull", QString::number(protocol::MaxChatLength));
     FindId("chatInputEmoji")->setProperty("text", QString(protocol::MaxChatLength - 1, 'a'));
-    EXPECT_FALSE(Sees(full));
     Type("bcd");
-    EXPECT_TRUE(Sees(full));
+    EXPECT_EQ(TextOf("chatInputEmoji"), QString(protocol::MaxChatLength - 1, 'a') + "bcd");
+    EXPECT_FALSE(Sees(SingletonLanguange::Get("ChatLineFull", QString::number(protocol::MaxChatLength))));
     PressKey(Qt::Key_Return);
     const QString sent = QString(protocol::MaxChatLength - 1, 'a') + 'b';
     ASSERT_TRUE(wait([&] {

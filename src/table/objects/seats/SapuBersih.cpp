@@ -7,6 +7,7 @@ namespace table {
 void SapuBersih::Show(Vec3 startPos, Vec3 endPos, const Sprite& texture, const QString& user, double sec,
                       const QString& label) {
     constexpr double flightSeconds = 0.5;
+    // A second sweep starts over: the exit of the first would pull the new banner away before its time.
     KillOwnTweens();
     StopEffect();
     userSprite->SetSprite(texture);

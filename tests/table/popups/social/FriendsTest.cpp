@@ -260,6 +260,17 @@ TEST_F(SidePanel, ClosesOnATapBesideIt) {
     EXPECT_FALSE(FindId("toggleFriend")->property("checked").toBool());
 }
 
+TEST_F(SidePanel, TheSideGameCountdownEndsWithThePanel) {
+    const Room& room = EnterTable();
+    MiniGameController& game = MiniGameController::Get();
+    PanelSocial& social = Place<PanelSocial>();
+    user.chips = room.BuyMax() + 1;
+    social.StartCountDownMiniGame(20);
+    Advance(5);
+    social.SetActive(false);
+    EXPECT_TRUE(game.IsMiniCemeActive());
+}
+
 TEST_F(SidePanel, TheTabChangesWhenTheSlideEnds) {
     EnterMenu();
     Place<PanelSocial>();

@@ -99,7 +99,8 @@ void PanelFriend::LoadFriends(bool refresh) {
         return UpdateFriendItems();
     }
 
-    // The countdown starts again from the check that this reload makes, and until then the button waits.
+    // The countdown starts again from the check that this reload makes, and until then the button waits:
+    // reloads that overlap answer out of order, and an older answer would rebuild the list over a newer one.
     reloading = true;
     buttonRefresh->SetInteractable(false);
     infoTextFriend->SetActive(false);
