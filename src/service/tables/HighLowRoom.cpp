@@ -20,6 +20,7 @@ TableStyle HighLowStyle() {
             .buyMaxFactor = 10,
             .rebuySeconds = RebuySeconds,
             .cashier = true,
+            .tablePot = true,
             .experience = &wire::Experience,
             .points = &wire::Points};
 }
@@ -27,6 +28,8 @@ TableStyle HighLowStyle() {
 } // namespace
 
 HighLowRoom::HighLowRoom(RoomSetup setup) : GameRoom(std::move(setup), HighLowStyle()) {
+    // What the last game at this table left, before a restart too.
+    carriedPot = StoredPot();
     OnAction(wire::Choose, [this](Seat& seat, const Fields& message) { Choose(seat, message); });
     On(wire::AskState, [this](Member& member, const Fields&) { SendState(member); });
     On(wire::CashOut, [this](Member& member, const Fields& message) { CashOutPart(member, message); });

@@ -72,6 +72,8 @@ void HighLowRoom::Shuffle() {
 
 void HighLowRoom::TakeBlinds() {
     Message blinds = Begin<wire::Blinds>("pot before"_f = double(round->PotBeforeBlinds()));
+    // Those who stood up meanwhile left their blinds in the pot as they went.
+    std::map<int, Chips> paid;
     for (const Payment& blind : round->Blinds()) {
         const BlindPayer& payer = blindPayers.at(blind.seat);
         // A seat that has been taken again since shows its new stack, not this one.
@@ -80,7 +82,9 @@ void HighLowRoom::TakeBlinds() {
             AddRecord<wire::Blinds>(blinds, "seat"_f = blind.seat, "id"_f = payer.id,
                                     "conId"_f = payer.connectId, "stack"_f = double(blind.stackAfter),
                                     "blind"_f = double(blind.amount));
+        paid[blind.seat] = -blind.amount;
     }
+    CommitStep(paid);
     AddTail<wire::Blinds>(blinds, "pot after"_f = double(round->Pot()));
     Broadcast(blinds);
     ProceedAfter(BlindSeconds);
@@ -132,8 +136,6 @@ void HighLowRoom::Choose(Seat& seat, const protocol::Fields& message) {
 // The stake flies first, and the turn's end follows once the wheel has shown the choice.
 double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
     const HighLowTurn turn = round->Turns().back();
-    // A game runs for minutes, and what each turn wins or loses is shown as it comes.
-    CommitStep({{turn.seat, turn.stackAfter - turn.stackBefore}});
     Broadcast(Build<wire::Chosen>("seat"_f = seat.number, "id"_f = seat.id, "conId"_f = seat.connectId,
                                   "stack"_f = double(turn.stackBefore - turn.stake),
                                   "option"_f = int(turn.option), "value"_f = double(turn.value),
@@ -153,6 +155,9 @@ double HighLowRoom::Announce(Seat& seat, const Action&, Chips) {
 // Names the player only while they still hold the seat that took the turn: one who has left it names nobody,
 // so that a table which has seated them again since, even at that seat, keeps the stack of their new stake.
 void HighLowRoom::ShowResult(const HighLowTurn& turn) {
+    // A game runs for minutes, and what each turn wins or loses is stored as it is shown. One who has left
+    // meanwhile took the turn's outcome along.
+    CommitStep({{turn.seat, turn.stackAfter - turn.stackBefore}});
     stakesShown.erase(turn.seat);
     const Seat* player = PlayerAt(turn.seat);
     const int id = player ? player->id : 0;
@@ -185,7 +190,10 @@ void HighLowRoom::EndGame() {
         if (Seat* seat = PlayerAt(ending.split->seat))
             seat->performance = {Performance::Result::Split, seat->performance.won + ending.split->amount};
     carriedPot = ending.carried;
-    Conclude(round->Pot() + ending.houseTake + (ending.split ? ending.split->amount : 0));
+    context.database.Transaction([&] {
+        Conclude(round->Pot() + ending.houseTake + (ending.split ? ending.split->amount : 0));
+        StorePot(carriedPot);
+    });
 
     if (ending.split) {
         Broadcast(Build<wire::SplitSoon>(true, "seconds"_f = SplitCountdownSeconds));

@@ -59,6 +59,9 @@ protected:
             return refuse(AfterThisRound);
         const double balance =
             this->context.stakes.BuyIn(this->Id(), seat.connectId, this->terms.currency, amount);
+        // The seat's stake as the round found it grows with the stake on disk: a leaver's cash-out restates
+        // every stake from it, and would otherwise share this top-up out as chips left in play.
+        seat.stack += Chips(amount);
         this->Broadcast(ReboughtMessage(seat, Chips(amount), balance));
     }
 

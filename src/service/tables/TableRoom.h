@@ -11,7 +11,8 @@
 //
 // The chips in a seat are a stake on disk, brought up to date when a round is decided, and at a round that
 // settles in steps, as each step is shown. A round that a crash or a shutdown cuts short therefore counts as
-// never played, but for what its leavers took or left and for the steps that the players have seen.
+// never played, but for what its leavers took or left and for the steps that the players have seen. A table
+// that plays against a pot of its own keeps that pot on disk too, so that it outlasts a restart.
 
 #include "service/games/Betting.h"
 #include "service/tables/BankRotation.h"
@@ -36,10 +37,14 @@ protected:
     // The seats that can play, in order of play, which starts one further each round. Empty if they are too
     // few.
     std::vector<Entrant> DealIn();
-    // For a round that settles in steps, before a step is shown: stores what it has won (above 0) or lost
-    // (below 0) for each place, so that a round which a crash cuts short takes back only what nobody has
-    // seen.
+    // For a round that settles in steps, as a step is shown: stores what it has won (above 0) or lost (below
+    // 0) for each place still in the round, so that a round which a crash cuts short takes back only what
+    // nobody has seen. At a table with a pot of its own, what the step takes off the stacks goes into that
+    // pot in the same transaction.
     void CommitStep(const std::map<int, Chips>& changes);
+    // The table's own pot as last stored, and storing it.
+    Chips StoredPot();
+    void StorePot(Chips amount);
     // Stores the stacks and each seat's performance, as soon as the round is decided.
     void Conclude(Chips pot);
     // After the last chip has been paid: announces the awards, offers rebuys, and goes on after the pause.
@@ -83,6 +88,7 @@ private:
     void KickOut(Seat& seat);
     double CashOut(Seat& seat);
     void RestateStakes();
+    void AddToPot(Chips change);
     void Vacate(Seat& seat, const Message& farewell);
 
     // TableRoomCompany.cpp

@@ -61,15 +61,50 @@ std::vector<Entrant> TableRoom::DealIn() {
 
 void TableRoom::CommitStep(const std::map<int, Chips>& changes) {
     std::map<QString, double> moved;
+    Chips offStacks = 0;
     for (const auto& [number, change] : changes)
-        if (Seat* place = PlayerAt(number); place && change != 0) {
+        if (Seat* place = PlayerAt(number); place && place->inRound && change != 0) {
             // The stake that a leaver would be refunded from now on.
             place->stack += change;
             moved[place->connectId] += double(change);
             storedInPlay -= change;
+            offStacks -= change;
         }
-    if (!moved.empty())
+    if (moved.empty())
+        return;
+    context.database.Transaction([&] {
         context.stakes.Adjust(Id(), moved);
+        if (style.tablePot)
+            AddToPot(offStacks);
+    });
+}
+
+namespace {
+
+void MakePots(Database& database) {
+    database.Execute("CREATE TABLE IF NOT EXISTS pots (room TEXT PRIMARY KEY, "
+                     "amount REAL NOT NULL CHECK (amount >= 0))");
+}
+
+} // namespace
+
+Chips TableRoom::StoredPot() {
+    MakePots(context.database);
+    return Chips(context.database.Scalar("SELECT amount FROM pots WHERE room = ?", {Id()}).toDouble());
+}
+
+void TableRoom::StorePot(Chips amount) {
+    MakePots(context.database);
+    context.database.Execute(
+        "INSERT INTO pots VALUES (?, ?) ON CONFLICT DO UPDATE SET amount = excluded.amount",
+        {Id(), double(amount)});
+}
+
+void TableRoom::AddToPot(Chips change) {
+    MakePots(context.database);
+    // The new row's check would see the change alone.
+    context.database.Execute("INSERT OR IGNORE INTO pots VALUES (?, 0)", {Id()});
+    context.database.Execute("UPDATE pots SET amount = amount + ? WHERE room = ?", {double(change), Id()});
 }
 
 void TableRoom::Conclude(Chips pot) {

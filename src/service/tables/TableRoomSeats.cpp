@@ -112,7 +112,12 @@ double TableRoom::CashOut(Seat& seat) {
             seat.stack = departure.taken;
             if (departure.held)
                 held[seat.number] = {seat.connectId, dealt};
-            RestateStakes();
+            // What the round has moved for the leaver and not yet stored lies in the table's pot; the others'
+            // stakes already hold what they were shown.
+            if (style.tablePot)
+                AddToPot(dealt - seat.stack);
+            else
+                RestateStakes();
         }
         if (const auto kept = held.find(seat.number);
             kept != held.end() && kept->second.player == seat.connectId)
@@ -129,14 +134,15 @@ bool TableRoom::HasChipsHeld(const QString& player) const {
 
 // A leaver takes more or less than their stake, so the others' must change with it, in case the round never
 // ends: the chips in play go back to those who put them in, and what is left over is shared. What the house
-// has won is in play too.
+// has won is in play too; what it has paid out in the round is its own, and never comes out of another
+// seat's refund.
 void TableRoom::RestateStakes() {
     std::map<QString, double> stakes;
     // What stored steps put in play is settled already.
-    Chips inPlay = std::max<Chips>(ChipsInPlay() - storedInPlay, 0);
+    Chips inPlay = ChipsInPlay() - storedInPlay;
     const auto restate = [&](const QString& player, int number, Chips dealt) {
         const Chips stack = StackInRound(number);
-        const Chips refund = std::clamp<Chips>(dealt - stack, 0, inPlay);
+        const Chips refund = std::max<Chips>(dealt - stack, 0);
         stakes[player] = double(stack + refund);
         inPlay -= refund;
     };
@@ -146,6 +152,7 @@ void TableRoom::RestateStakes() {
                 restate(seat.connectId, number, seat.stack);
     for (const auto& [number, leaver] : held)
         restate(leaver.player, number, leaver.dealt);
+    inPlay = std::max<Chips>(inPlay, 0);
     for (std::size_t index = 0; auto& [player, stake] : stakes)
         stake += double(ShareOf(inPlay, index++, stakes.size()));
     context.stakes.Settle(Id(), stakes);

@@ -39,6 +39,8 @@ struct TableStyle {
     // part of them home (see Cashier).
     bool cashier = false;
     int topUpLimit = rules::TopUpBuyIns;
+    // The rounds play against a pot of the table's own, which outlives them (see TableRoom::CommitStep).
+    bool tablePot = false;
 
     // The game's own declarations of the messages that the shared room sends for it; a room refuses a style
     // without experience and points.

@@ -191,6 +191,10 @@ TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
     ExpectTopUpsStopAtTheLargestBuyIn();
 }
 
+TEST_F(BDaduRoomTest, AnInRoundTopUpOutlastsACrashAfterALeaver) {
+    ExpectAnInRoundTopUpToOutlastACrashAfterALeaver<wire::PlaceBet, "kind">(Big);
+}
+
 // Three bets a round are a VIP's own: whoever is given the place of a VIP who left mid-round bets once.
 TEST_F(BDaduRoomTest, TheVipAllowanceGoesWithThePlayerNotThePlace) {
     const Guest vip = Enter("Vera");

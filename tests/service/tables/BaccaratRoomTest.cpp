@@ -191,6 +191,10 @@ TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
     ExpectTopUpsStopAtTheLargestBuyIn();
 }
 
+TEST_F(BaccaratRoomTest, AnInRoundTopUpOutlastsACrashAfterALeaver) {
+    ExpectAnInRoundTopUpToOutlastACrashAfterALeaver<wire::PlaceBet, "area">(int(rules::BaccaratArea::Player));
+}
+
 // The place of a member who has none is 0.
 TEST_F(BaccaratRoomTest, AWatcherWithNoPlaceLeftIsRefusedAndTold) {
     std::vector<Guest> watchers;

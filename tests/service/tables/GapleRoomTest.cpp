@@ -81,6 +81,9 @@ protected:
         } else if (const auto passed = As(wire::Passed, message)) {
             ShowStacks(*passed);
             ShowStacks(*passed, "payee's seat", "payee's stack");
+            // A paid pass is settled as it is shown.
+            NoteSettled(passed->String("conId"), -passed->Double("fee"));
+            NoteSettled(passed->String("payee's conId"), passed->Double("fee"));
         } else if (const auto won = As(wire::PotWon, message)) {
             ShowStacks(*won);
         } else if (const auto paid = As(wire::StakesPaid, message)) {

@@ -61,8 +61,22 @@ protected:
                 ShowStacks(*done);
     }
 
+    // The blinds, and each turn as its tile is opened, are settled as they are shown; the pot that they feed
+    // is the table's, and in the store too.
+    void NoteSettled(const Message& message) {
+        if (const auto blinds = As(wire::Blinds, message))
+            for (int at = 0; at < blinds->Records(); ++at)
+                RandomTable::NoteSettled(blinds->Record(at).String("conId"),
+                                         -blinds->Record(at).Double("blind"));
+        for (const MessageSpec* spec : {&wire::Passed, &wire::Opened})
+            if (const auto turn = As(*spec, message))
+                RandomTable::NoteSettled(turn->String("conId"),
+                                         turn->Double("pot before") - turn->Double("pot after"));
+    }
+
     void OnSpectatorHears(const Message& message) override {
         NoteStacks(message);
+        NoteSettled(message);
         if (const auto takes = As(wire::HouseTakes, message)) {
             houseTake += takes->Double("pot");
         } else if (const auto split = As(wire::Split, message)) {
@@ -73,16 +87,10 @@ protected:
             exterminators += opened->Bool("exterminator");
             const std::vector<int> tiles = opened->Ints("tile");
             EXPECT_NE(tiles.at(0), tiles.at(1)) << message;
-        } else if (Is(wire::Reset, message)) {
-            // What the pot carries over is the house's until somebody wins it.
-            const auto* room = dynamic_cast<const HighLowRoom*>(context.rooms.Find(roomId));
-            houseTake += double(room->CarriedPot()) - carried;
-            carried = double(room->CarriedPot());
         }
     }
 
     std::map<int, QString> holders;
-    double carried = 0;
     int splits = 0;
     int exterminators = 0;
     std::array<int, 3> results{};
@@ -186,13 +194,21 @@ TEST_F(HighLowRoomTest, ASeatTopsUpBetweenGamesToTheTablesLimit) {
     EXPECT_EQ(service.Chips(ann.Id()), Wealth - 10 * BuyIn);
 }
 
-// A game runs for minutes and shows each turn's result as it comes. A crash takes none of what has been shown
-// back: only what is still in play goes home as if the game had never begun.
-TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
+// A game runs for minutes and shows the blinds and each turn's result as they come. A crash takes none of
+// what has been shown back, and the pot that they fed stays the table's: it is there for the next game after
+// a restart, with not a chip more or less in the store.
+TEST_F(HighLowRoomTest, ShownBlindsAndTurnsAndThePotOutlastACrash) {
     service.KeepOnDisk();
     const Guest ann = Enter("Ann");
     ann->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = BuyIn);
     ann.NextOwn(wire::Sat);
+    const double blind = [&] {
+        const Heard blinds = ann->Next(wire::Blinds);
+        for (int at = 0; at < blinds.Records(); ++at)
+            if (blinds.Record(at).String("conId") == ann.Id())
+                return blinds.Record(at).Double("blind");
+        throw std::logic_error("Ann paid no blind");
+    }();
     for (;;) {
         const Heard turn = ann.NextOwn(wire::Turn);
         // The wheel shows the options first.
@@ -207,9 +223,24 @@ TEST_F(HighLowRoomTest, AShownTurnOutlastsACrash) {
     const double stake = shown.Double("stake"),
                  change = shown.Double("stack after") - shown.Double("stack before") - stake;
     ASSERT_NE(change, 0);
+    // Every account, stake and pot, as the store holds them.
+    QStringList accounts = ComputerPlayers::Ids();
+    accounts << ann.Id();
+    const auto store = [&] {
+        Database& database = service.Context().database;
+        double total = database.Scalar("SELECT total(amount) FROM stakes").toDouble() +
+                       database.Scalar("SELECT total(amount) FROM pots").toDouble();
+        for (const QString& account : accounts)
+            total += service.Chips(account);
+        return total;
+    };
+    const double before = store();
     service.Stop();
     service.Start();
-    EXPECT_EQ(service.Chips(ann.Id()), Wealth + change);
+    EXPECT_EQ(service.Chips(ann.Id()), Wealth - blind + change);
+    EXPECT_EQ(service.Context().database.Scalar("SELECT amount FROM pots").toDouble(),
+              shown.Double("pot after"));
+    EXPECT_EQ(store(), before);
 }
 
 } // namespace

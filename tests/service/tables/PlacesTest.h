@@ -50,6 +50,34 @@ protected:
         ExpectALeaverToBeSettledAsIfTheSeatStayed(sit, bet, decided);
     }
 
+    // A top-up in the middle of a round is its seat's as much as the chips it sat down with: should the
+    // service stop once another has left the round, a restart gives each their stack and their bet back, with
+    // nothing shared out. `kind` is what both bet on.
+    template <const protocol::MessageSpec& PlaceBet, protocol::FieldName Kind>
+    void ExpectAnInRoundTopUpToOutlastACrashAfterALeaver(int kind) {
+        service.KeepOnDisk();
+        const double wealth = 10 * BuyIn;
+        const Guest ayu = Enter("Ayu"), bima = Enter("Bima");
+        const auto sit = [&](const Guest& guest, int seat, double amount) {
+            service.SetChips(guest.Id(), wealth);
+            guest->Send<places::Buy>("seat"_f = seat, "amount"_f = amount, "board"_f = 1);
+            guest.NextOwn(places::Sat);
+        };
+        sit(ayu, 3, 5 * BuyIn);
+        sit(bima, 4, 9 * BuyIn);
+        bima->Next(places::Betting);
+        for (const Guest* bettor : {&ayu, &bima})
+            (*bettor)->Send<PlaceBet>(protocol::NameTag<Kind>{} = kind, "stake"_f = BuyIn / 10);
+        bima->Send<places::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
+        bima.NextOwn(places::Rebought);
+        ayu->Send<protocol::common::Stand>();
+        ayu.NextOwn(places::Stood);
+        service.Stop();
+        service.Start();
+        EXPECT_EQ(service.Chips(bima.Id()), wealth);
+        EXPECT_EQ(service.Chips(ayu.Id()), wealth);
+    }
+
     // A seat at a table for VIP members needs VIP time, and so does a bet from a place; anybody may watch.
     // `kind` is what the bet is on, `bet` the answer to a bet, which `accepted` reads, and `settled` the
     // message after which no bet is answered.

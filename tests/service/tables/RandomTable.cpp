@@ -13,6 +13,8 @@ constexpr int Rounds = 400;
 #endif
 
 constexpr double LongestRoundSeconds = 900;
+// After everything that falls due at one moment, and before anything later.
+constexpr double Moment = 1e-6;
 // Enough that the house never has to top a computer player up.
 constexpr double Fortune = 1e12;
 
@@ -46,6 +48,7 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const Game& pl
     for (const QString& account : accounts)
         service.SetChips(account, Fortune);
     chipsAtStart = AllChips();
+    TakeBaseline();
 
     const Guest spectator = Enter("Spectator");
     for (const Message& message : spectator->messages)
@@ -54,7 +57,7 @@ void RandomTable::PlayRounds(const std::vector<int>& seatNumbers, const Game& pl
 
     while (Heard(game->roundEnd) < Rounds && !HasFailure()) {
         Misbehave(*std::next(people.begin(), random.Int(0, int(people.size()) - 1)), seatNumbers);
-        clock.Advance(random.Real(0, 8));
+        Advance(random.Real(0, 8));
         spectator->messages.clear();
         ASSERT_TRUE(context.rooms.Find(roomId));
         ASSERT_LT(clock.Now() - lastRoundEnd, LongestRoundSeconds);
@@ -75,15 +78,19 @@ void RandomTable::Misbehave(Person& person, const std::vector<int>& seatNumbers)
     }
     guest->messages.clear();
     if (dice < 0.08) {
+        leavers.insert(guest.Id());
         guest->connection->Disconnect();
         guest.seat.reset();
     } else if (dice < 0.1) {
+        leavers.insert(guest.Id());
         Listen(person);
     } else if (dice < 0.2) {
+        leavers.insert(guest.Id());
         guest->Send<protocol::common::Stand>();
     } else if (dice < 0.6) {
-        guest->Send<protocol::common::Buy>("seat"_f = seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)],
-                                           "amount"_f = BuyIn * random.Int(1, 4));
+        // Seat 0 is a seated player's top-up at the tables that take one in the middle of a round.
+        const int seat = random.Chance(0.2) ? 0 : seatNumbers[random.Int(0, int(seatNumbers.size()) - 1)];
+        guest->Send<protocol::common::Buy>("seat"_f = seat, "amount"_f = BuyIn * random.Int(1, 4));
     } else {
         // Now and then well-formed, with values that may be out of range; else nonsense that the room drops,
         // of the table's types or of none.
@@ -110,8 +117,10 @@ void RandomTable::Listen(Person& person) {
         if (support::Is(game->rebuyOffer, message) && random.Chance(0.8))
             person.guest->Send<protocol::common::Rebuy>("seat"_f = 0,
                                                         "largest buy-in"_f = random.Chance(0.5));
-        if (const auto game = support::As(protocol::common::MiniGame, message); game && game->Form() == 0)
+        if (const auto game = support::As(protocol::common::MiniGame, message); game && game->Form() == 0) {
             houseTake -= game->Double("won");
+            miniGames[person.guest.Id()] += game->Double("won");
+        }
         OnPersonHears(person, message);
     };
     for (const Message& message : person.guest->messages)
@@ -193,13 +202,92 @@ double RandomTable::BetIn(const Message& message, const protocol::MessageSpec& c
 
 double RandomTable::AllChips() {
     double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble();
+    if (context.database.Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'pots'").toInt() > 0)
+        total += context.database.Scalar("SELECT total(amount) FROM pots").toDouble();
     for (const QString& account : accounts)
         total += service.Chips(account);
     return total;
 }
 
+double RandomTable::RestartGives(const QString& account) {
+    return service.Chips(account) +
+           context.database.Scalar("SELECT total(amount) FROM stakes WHERE player = ?", {account}).toDouble();
+}
+
+void RandomTable::Advance(double seconds) {
+    // Each action that runs at a new moment has the store read just after that moment.
+    const auto schedule = [this] {
+        const double now = clock.Now();
+        if (checkDue && *checkDue >= now)
+            return false;
+        checkDue = now + Moment;
+        clock.After(Moment, &owner, [this] { CheckStore(); });
+        return false;
+    };
+    clock.AdvanceUntil(schedule, seconds);
+}
+
+double RandomTable::MiniGamesWon() const {
+    double won = 0;
+    for (const auto& [account, amount] : miniGames)
+        won += amount;
+    return won;
+}
+
+QString RandomTable::RoundsDecided() const {
+    const Room* room = context.rooms.Find(roomId);
+    return room ? room->Data().Get("TotalRound") : QString();
+}
+
+void RandomTable::TakeBaseline() {
+    const QString when = QString("as round %1 is decided").arg(Heard(game->roundEnd) + 1);
+    for (const auto& [account, outcome] : outcomes)
+        EXPECT_EQ(RestartGives(account) - miniGames[account], outcome)
+            << "a leaver's cash-out left " << account << ' '
+            << baseline.restart[account] + settled[account] - outcome
+            << " short of what the round had settled, and not its outcome " << when;
+    baseline = {RoundsDecided(), AllChips(), {}};
+    for (const QString& account : accounts)
+        baseline.restart[account] = RestartGives(account);
+    settled.clear();
+    miniGames.clear();
+    leavers.clear();
+    outcomes.clear();
+}
+
+void RandomTable::CheckStore() {
+    if (HasFailure())
+        return;
+    // The round has been decided: its outcome is held against the table at the next round's start.
+    if (RoundsDecided() != baseline.roundsDecided)
+        return TakeBaseline();
+    const QString when = QString("at %1 s, in round %2").arg(clock.Now()).arg(Heard(game->roundEnd) + 1);
+    const double total = AllChips() - MiniGamesWon();
+    // A leaver's cash-out settles with the house what the round has shown between them; the total that it
+    // leaves is held against the table at the next round's start.
+    if (leavers.empty()) {
+        EXPECT_EQ(total, baseline.total)
+            << "the store's total moved by " << total - baseline.total << ' ' << when;
+    }
+    for (const QString& account : accounts) {
+        const double expected = baseline.restart[account] + settled[account] + miniGames[account];
+        const double given = RestartGives(account);
+        if (leavers.contains(account))
+            continue;
+        if (leavers.empty())
+            EXPECT_EQ(given, expected) << "a restart would give " << account << ' ' << given - expected
+                                       << " beyond what the round has settled " << when;
+        else if (given < expected)
+            // Once the round is decided a leaver's cash-out stores its outcome, which must then stand.
+            outcomes[account] = given - miniGames[account];
+        else
+            outcomes.erase(account);
+    }
+}
+
 void RandomTable::CheckChips() {
-    EXPECT_EQ(AllChips() + houseTake, chipsAtStart) << "after round " << Heard(game->roundEnd);
+    EXPECT_EQ(AllChips() + houseTake, chipsAtStart)
+        << "off by " << AllChips() + houseTake - chipsAtStart << " after round " << Heard(game->roundEnd);
     for (const auto& [seat, player] : occupants)
         EXPECT_EQ(shownStacks[seat], context.stakes.Amount(roomId, player))
             << "after round " << Heard(game->roundEnd);

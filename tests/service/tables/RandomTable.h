@@ -1,13 +1,29 @@
 #pragma once
 
 // Plays any game through its real room with people who act at random, let their time run out, stand up, lose
-// their connection and send nonsense. It checks that every message has its layout, that every round ends,
-// that no chip is made or lost, that the stacks shown are the stacks held, and that no seat acts once its
-// player has left. A game adds how to answer a turn, and which faces a player may see.
+// their connection, bring more chips in the middle of a round and send nonsense. It checks that every message
+// has its layout, that every round ends, that no chip is made or lost, that the stacks shown are the stacks
+// held, and that no seat acts once its player has left. A game adds how to answer a turn, and which faces a
+// player may see.
+//
+// After every moment of play (once everything that falls due at that moment has run) it also reads the store
+// as a restart would, which hands every stake back to its account and keeps a table's pot for the table.
+// From the moment a round is decided (the room lists one more) until the next is:
+// - the store's total (accounts, stakes and pots) stays what it was, but for what the mini-game has won or
+//   lost;
+// - what a restart gives each player (account and stakes) stays what it was, plus what the round has shown
+//   as settled for them step by step (NoteSettled) and what the mini-game has paid them.
+// Once someone has left the round, a leaver's cash-out settles with the house what the round has shown
+// between them, so the total is held only at the next round's start; those who stay must then get at least
+// the above, or less only where the cash-out stored the round's own outcome for them, which the decision must
+// then leave as it is. A leaver's own chips are held by the total. A round's decision may move the total by
+// the house's take, which is held against what the table showed at the next round's start.
 
 #include "core/Log.h"
 #include "protocol/tables/Common.h"
 #include "service/tables/TableTest.h"
+
+#include <set>
 
 namespace service {
 
@@ -72,11 +88,13 @@ protected:
     // 0 for any other message.
     double BetIn(const Message& message, const protocol::MessageSpec& called,
                  const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn);
+    // That a step of the round has settled a change for the player, as shown to the table.
+    void NoteSettled(const QString& player, double change) { settled[player] += change; }
     int Heard(const protocol::MessageSpec& spec) { return heard[spec.Type()]; }
     // The message read by the game's declaration of its type.
     protocol::Fields Declared(const Message& message) const;
 
-    core::Random random{7};
+    core::Random random{8};
     std::map<int, double> shownStacks;
     double houseTake = 0;
 
@@ -86,6 +104,14 @@ private:
     void CheckLayout(const Message& message);
     void CheckChips();
     double AllChips();
+    // Lets time pass, reading the store as a restart would once each moment's work is done.
+    void Advance(double seconds);
+    void CheckStore();
+    void TakeBaseline();
+    // The rounds that the room has decided, as it lists them.
+    QString RoundsDecided() const;
+    double MiniGamesWon() const;
+    double RestartGives(const QString& account);
     void Misbehave(Person& person, const std::vector<int>& seatNumbers);
 
     core::Trackable owner;
@@ -97,6 +123,19 @@ private:
     std::map<QString, int> heard;
     double chipsAtStart = 0;
     double lastRoundEnd = 0;
+    // The store as the last decided round left it, and what has been settled since.
+    struct Baseline {
+        QString roundsDecided;
+        double total = 0;
+        std::map<QString, double> restart;
+    } baseline;
+    std::map<QString, double> settled;
+    std::map<QString, double> miniGames;
+    std::set<QString> leavers;
+    // For those who stay, what a leaver's cash-out left them below what the round had settled.
+    std::map<QString, double> outcomes;
+    // The moment at which the store is next read, once that moment's work is done.
+    std::optional<double> checkDue;
 };
 
 } // namespace service
