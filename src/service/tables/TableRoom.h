@@ -73,7 +73,6 @@ protected:
 
 private:
     void OnJoined(Member& member) override;
-    void TellPresence(const Member& member, bool present);
     void PublishData();
 
     // TableRoomSeats.cpp
