@@ -238,6 +238,33 @@ TEST_F(BDaduRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
         });
 }
 
+// What a leaver's bets win is paid in the leaver's name, not in that of whoever sits there by then. One of
+// the three bets wins whatever the dice show.
+TEST_F(BDaduRoomTest, ALeaversWinningBetIsPaidInItsName) {
+    const Guest watcher = Enter("Wati"), leaver = Enter("Citra"), next = Enter("Dewi");
+    service.SetVip(leaver.Id());
+    const int seat = SitDown(leaver, 3);
+    leaver->Next(wire::Betting);
+    int id = 0;
+    for (const int kind : {Big, Small, Triple}) {
+        leaver->Send<wire::PlaceBet>("kind"_f = kind, "stake"_f = Unit);
+        const Heard bet = AnswerTo(leaver);
+        ASSERT_TRUE(Accepted(bet));
+        id = bet.Int("id");
+    }
+    leaver->Send<protocol::common::Stand>();
+    EXPECT_EQ(SitDown(next, seat), seat);
+    const Heard win = watcher->Next(wire::Win);
+    int named = 0;
+    for (int at = 0; at < win.Records(); ++at)
+        if (const Fields record = win.Record(at); record.Int("place") == seat) {
+            ++named;
+            EXPECT_EQ(record.String("conId"), leaver.Id());
+            EXPECT_EQ(record.Int("id"), id);
+        }
+    EXPECT_EQ(named, 1);
+}
+
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
     ExpectOnlyVipMembersBet<wire::PlaceBet, "kind">(Big, wire::Bet, Accepted, wire::Roll);
 }
