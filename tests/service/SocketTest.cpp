@@ -391,6 +391,30 @@ TEST_F(HostileSockets, LetsGoOfAPeerThatStallsMidway) {
     EXPECT_EQ(keeper.links.size(), 1u);
 }
 
+// An HTTP request is let go once a minute has passed since its first byte, however it trickles in; one that
+// has been answered leaves the connection open for the next.
+TEST_F(HostileSockets, LetsGoOfAnHttpRequestThatTricklesIn) {
+    constexpr double Limit = 60;
+    RawPeer peer(Port());
+    ASSERT_TRUE(peer.WriteAll("GET /nothing HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    ASSERT_TRUE(WaitFor([&] { return peer.Ended() || peer.heard.contains("\r\n\r\n"); }));
+    EXPECT_TRUE(peer.heard.startsWith("HTTP/1.1 404"));
+    clock.Advance(Limit - 10);
+    Serve();
+    ASSERT_FALSE(peer.Ended());
+
+    const QByteArray request = "GET /nothing HTTP/1.1\r\nHost: localhost\r\n";
+    for (const char byte : request) {
+        ASSERT_TRUE(peer.WriteAll(QByteArray(1, byte)));
+        Serve();
+        clock.Advance((Limit - 1) / double(request.size()));
+    }
+    Serve();
+    EXPECT_FALSE(peer.Ended());
+    clock.Advance(1.5);
+    EXPECT_TRUE(WaitFor([&] { return peer.Ended(); }));
+}
+
 // Holds every descriptor that the process may open but those asked for, by lowering its limit, for as long
 // as it lasts.
 class DescriptorsInUse {
