@@ -265,6 +265,22 @@ TEST_F(BDaduRoomTest, ALeaversWinningBetIsPaidInItsName) {
     EXPECT_EQ(named, 1);
 }
 
+// A leaver's place is done with the window, whoever sits down there in it: the newcomer's bets wait for the
+// next round and take none of the leaver's chips.
+TEST_F(BDaduRoomTest, WhoSitsInALeaversPlaceBetsFromTheNextRound) {
+    const Guest leaver = Enter("Citra"), next = Enter("Dewi");
+    const int seat = SitDown(leaver, 3);
+    leaver->Next(wire::Betting);
+    leaver->Send<protocol::common::Stand>();
+    EXPECT_EQ(SitDown(next, seat), seat);
+    next->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+    EXPECT_FALSE(Accepted(AnswerTo(next)));
+    next->Next(wire::Roll);
+    NextRound(next);
+    EXPECT_EQ(service.Chips(leaver.Id()), Wealth);
+    EXPECT_EQ(service.Chips(next.Id()), Wealth - BuyIn);
+}
+
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {
     ExpectOnlyVipMembersBet<wire::PlaceBet, "kind">(Big, wire::Bet, Accepted, wire::Roll);
 }
