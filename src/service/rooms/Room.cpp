@@ -38,7 +38,7 @@ void Room::TellPresence(const Member& member, bool present, std::optional<Messag
         for (const auto& [id, message] : listed)
             member.Send(message);
         if (!listed.contains(change.id))
-            member.Send(change.listed);
+            member.Send(change.told);
     }
     const auto turn = presenceTurns.find(member.connectId);
     if (turn == presenceTurns.end()) {
@@ -58,11 +58,11 @@ void Room::Announce(const Presence& change) {
     const auto self = std::ranges::find_if(
         members, [&](const auto& member) { return change.present && member->Id() == change.id; });
     const Member* except = self != members.end() ? self->get() : nullptr;
-    Broadcast(change.listed, except);
+    Broadcast(change.told, except);
     if (change.own)
         Broadcast(*change.own, except);
     if (change.present)
-        listed.insert_or_assign(change.id, change.listed);
+        listed.insert_or_assign(change.id, change.told);
     else
         listed.erase(change.id);
 }

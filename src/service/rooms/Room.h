@@ -80,7 +80,8 @@ private:
     struct Presence {
         int id = 0;
         bool present = false;
-        Message listed;
+        // The message of it that every room sends.
+        Message told;
         std::optional<Message> own;
     };
     void Announce(const Presence& change);
