@@ -48,7 +48,9 @@ TEST_F(Chat, LinesComeBackFromTheRoomFilteredAndPaced) {
     EXPECT_EQ(budi->Next(protocol::common::Chat),
               protocol::Build<protocol::common::Chat>("name"_f = "Ann", "text"_f = "<b>hi</b> _ 5"));
     EXPECT_THAT(TextsOf("userNameText"), ElementsAre("Ann", "Budi"));
+    // A visit is told at once, and its end once three seconds have passed since.
     budi.reset();
+    Advance(3);
     Settle();
     EXPECT_THAT(TextsOf("messageText"),
                 ElementsAre("Budi leave lobby", "No spam please, delay 3 seconds between chat",

@@ -162,40 +162,68 @@ TEST(ReadinessDispatcher, KeepsEachObjectsTimersApart) {
     EXPECT_THAT(ids(&first), ElementsAre());
 }
 
-// Coarse timers started a few milliseconds apart fire together, never before they are due nor later than Qt
-// allows them to be; a precise one keeps its own time.
+// Coarse timers started a few milliseconds apart are due on one boundary, and fire together, never before
+// they are due nor set later than Qt allows them to be; a precise one keeps its own time. What is checked is
+// the time that each is set for, bracketed by readings of the clock on either side, and the passes that fire
+// them: a busy machine may only make every timer late alike, and widen the brackets.
 TEST(ReadinessDispatcher, LetsCoarseTimersNearEachOtherFireInOneWakeUp) {
     constexpr int Count = 20;
-    constexpr qint64 IntervalMs = 1000;
+    static constexpr qint64 IntervalMs = 1000;
+    using std::chrono::milliseconds;
+    // The coarse boundary on which a timer of this interval started at that moment is due, as the dispatcher
+    // sets it.
+    const auto boundary = [](std::chrono::steady_clock::time_point start) {
+        constexpr qint64 Step = IntervalMs / 20;
+        const auto whole =
+            std::chrono::ceil<milliseconds>(start.time_since_epoch() + milliseconds(IntervalMs));
+        return (whole.count() + Step - 1) / Step;
+    };
+    // When a timer is due, in milliseconds of the clock, at least and at most.
+    struct Span {
+        qint64 earliest = -1, latest = -1;
+    };
+    const auto setFor = [](const QElapsedTimer& clock, const QTimer& timer) {
+        const qint64 before = clock.elapsed();
+        const qint64 left = timer.remainingTime();
+        return Span{before + left - 1, clock.elapsed() + left + 1};
+    };
     struct Fired {
-        qint64 lateMs = -1;
+        Span started, due;
+        qint64 at = -1;
         int pass = -1;
     };
     std::vector<Fired> coarse(Count);
-    qint64 preciseLateMs = -1;
+    Fired precise;
+    // Each start's boundary, or those that passed while it ran.
+    std::set<qint64> boundaries;
     RunWithDispatcher([&](QEventLoop& loop) {
         auto* passes = new int(0);
         QObject::connect(QThread::currentThread()->eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock,
                          &loop, [passes] { ++*passes; });
         auto* clock = new QElapsedTimer;
         clock->start();
-        for (Fired& fired : coarse) {
-            const qint64 start = clock->elapsed();
+        const auto start = [&](Fired& fired, Qt::TimerType type, qint64 interval) {
             auto* timer = new QTimer(&loop);
             timer->setSingleShot(true);
-            timer->setTimerType(Qt::CoarseTimer);
-            timer->callOnTimeout([&fired, clock, start, passes] {
-                fired = {clock->elapsed() - start, *passes};
+            timer->setTimerType(type);
+            timer->callOnTimeout([&fired, clock, passes] {
+                fired.at = clock->elapsed();
+                fired.pass = *passes;
             });
-            timer->start(IntervalMs);
+            const auto first = boundary(std::chrono::steady_clock::now());
+            fired.started.earliest = clock->elapsed();
+            timer->start(int(interval));
+            fired.started.latest = clock->elapsed() + 1;
+            for (auto passed = first; passed <= boundary(std::chrono::steady_clock::now()); ++passed)
+                if (type == Qt::CoarseTimer)
+                    boundaries.insert(passed);
+            fired.due = setFor(*clock, *timer);
+        };
+        for (Fired& fired : coarse) {
+            start(fired, Qt::CoarseTimer, IntervalMs);
             QThread::msleep(1);
         }
-        auto* precise = new QTimer(&loop);
-        precise->setSingleShot(true);
-        precise->setTimerType(Qt::PreciseTimer);
-        const qint64 start = clock->elapsed();
-        precise->callOnTimeout([&, clock, start] { preciseLateMs = clock->elapsed() - start - 300; });
-        precise->start(300);
+        start(precise, Qt::PreciseTimer, 300);
         QTimer::singleShot(1500, &loop, [&loop, passes, clock] {
             delete passes;
             delete clock;
@@ -204,14 +232,16 @@ TEST(ReadinessDispatcher, LetsCoarseTimersNearEachOtherFireInOneWakeUp) {
     });
     std::set<int> passes;
     for (const Fired& fired : coarse) {
-        EXPECT_GE(fired.lateMs, IntervalMs);
-        // A twentieth of the interval, and as much again for a loaded machine.
-        EXPECT_LE(fired.lateMs, IntervalMs + 2 * IntervalMs / 20);
+        EXPECT_GE(fired.at, fired.started.earliest + IntervalMs);
+        EXPECT_GE(fired.due.latest, fired.started.earliest + IntervalMs);
+        // A twentieth of the interval.
+        EXPECT_LE(fired.due.earliest, fired.started.latest + IntervalMs + IntervalMs / 20);
         passes.insert(fired.pass);
     }
-    EXPECT_LE(passes.size(), 2u);
-    EXPECT_GE(preciseLateMs, 0);
-    EXPECT_LT(preciseLateMs, 20);
+    EXPECT_LE(passes.size(), boundaries.size());
+    EXPECT_LT(boundaries.size(), std::size_t(Count)) << "the timers were started too far apart to share";
+    EXPECT_GE(precise.at, precise.started.earliest + 300);
+    EXPECT_LE(precise.due.earliest, precise.started.latest + 300);
 }
 
 // A pass that has been busy for a while runs what its events posted before it hands out the rest: the writes

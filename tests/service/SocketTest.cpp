@@ -220,6 +220,9 @@ public:
     explicit RawPeer(quint16 port, int receiveBuffer = 0) : descriptor(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (receiveBuffer > 0)
             setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        // Each write goes out as it is made, however small, rather than once the last is acknowledged.
+        const int noDelay = 1;
+        setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
@@ -275,6 +278,7 @@ class Keeper final : public protocol::Host {
 public:
     void Accept(std::unique_ptr<protocol::Link> link) override {
         protocol::Link* accepted = link.get();
+        accepted->received.Add(this, [this](const QByteArray&) { ++received; });
         accepted->closed.Add(this, [this, accepted] {
             std::erase_if(links, [accepted](const auto& kept) { return kept.get() == accepted; });
             ++closed;
@@ -284,6 +288,7 @@ public:
     protocol::HttpResponse Handle(const protocol::HttpRequest&) override { return {404}; }
 
     std::vector<std::unique_ptr<protocol::Link>> links;
+    int received = 0;
     int closed = 0;
 };
 
@@ -340,26 +345,33 @@ TEST_F(HostileSockets, LetsGoOfAPeerThatPingsAndNeverReads) {
     EXPECT_EQ(keeper.closed, 1) << sent;
 }
 
-// A peer that stops in its handshake or inside a frame is let go once it has stalled for long enough; one
-// that idles between whole frames stays.
+// A peer that stops in its handshake or inside a frame, or that dribbles one out, is let go once it has
+// been at it for long enough; one that idles between whole frames stays, however they arrived.
 TEST_F(HostileSockets, LetsGoOfAPeerThatStallsMidway) {
     const QByteArray frame = support::MaskedFrame(protocol::frame::Binary, "stalled");
-    const std::pair<const char*, QByteArray> stalls[] = {
-        {"after the request line", RawPeer::RequestLine()},
-        {"inside the handshake", RawPeer::RequestLine() + "Host: local"},
-        {"inside a frame's header", frame.first(1)},
-        {"inside a frame", frame.chopped(1)},
-        {"inside a second frame", frame + frame.first(4)},
+    QByteArrayList dribble;
+    for (const char byte : frame.chopped(1))
+        dribble << QByteArray(1, byte);
+    // Each row's pieces are written in turn, spread over all but the last second of the limit.
+    const std::pair<const char*, QByteArrayList> stalls[] = {
+        {"after the request line", {RawPeer::RequestLine()}},
+        {"inside the handshake", {RawPeer::RequestLine() + "Host: local"}},
+        {"inside a frame's header", {frame.first(1)}},
+        {"inside a frame", {frame.chopped(1)}},
+        {"inside a second frame", {frame + frame.first(4)}},
+        {"a byte at a time inside a frame", dribble},
     };
-    for (const auto& [name, bytes] : stalls) {
+    for (const auto& [name, pieces] : stalls) {
         SCOPED_TRACE(name);
         RawPeer peer(Port());
-        if (!bytes.startsWith("GET")) {
+        if (!pieces.front().startsWith("GET")) {
             ASSERT_TRUE(peer.Handshake());
         }
-        ASSERT_TRUE(peer.WriteAll(bytes));
-        Serve();
-        clock.Advance(protocol::UnfinishedLimitSeconds - 1);
+        for (const QByteArray& piece : pieces) {
+            ASSERT_TRUE(peer.WriteAll(piece));
+            Serve();
+            clock.Advance((protocol::UnfinishedLimitSeconds - 1) / double(pieces.size()));
+        }
         Serve();
         EXPECT_FALSE(peer.Ended());
         clock.Advance(1.5);
@@ -368,12 +380,39 @@ TEST_F(HostileSockets, LetsGoOfAPeerThatStallsMidway) {
 
     RawPeer idle(Port());
     ASSERT_TRUE(idle.Handshake());
-    ASSERT_TRUE(idle.WriteAll(frame));
+    ASSERT_TRUE(idle.WriteAll(frame.first(3)));
     Serve();
+    const int received = keeper.received;
+    ASSERT_TRUE(idle.WriteAll(frame.sliced(3)));
+    EXPECT_TRUE(WaitFor([&] { return keeper.received == received + 1; }, 5));
     clock.Advance(10 * protocol::UnfinishedLimitSeconds);
     Serve();
     EXPECT_FALSE(idle.Ended());
     EXPECT_EQ(keeper.links.size(), 1u);
+}
+
+// An HTTP request is let go once a minute has passed since its first byte, however it trickles in; one that
+// has been answered leaves the connection open for the next.
+TEST_F(HostileSockets, LetsGoOfAnHttpRequestThatTricklesIn) {
+    constexpr double Limit = 60;
+    RawPeer peer(Port());
+    ASSERT_TRUE(peer.WriteAll("GET /nothing HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+    ASSERT_TRUE(WaitFor([&] { return peer.Ended() || peer.heard.contains("\r\n\r\n"); }));
+    EXPECT_TRUE(peer.heard.startsWith("HTTP/1.1 404"));
+    clock.Advance(Limit - 10);
+    Serve();
+    ASSERT_FALSE(peer.Ended());
+
+    const QByteArray request = "GET /nothing HTTP/1.1\r\nHost: localhost\r\n";
+    for (const char byte : request) {
+        ASSERT_TRUE(peer.WriteAll(QByteArray(1, byte)));
+        Serve();
+        clock.Advance((Limit - 1) / double(request.size()));
+    }
+    Serve();
+    EXPECT_FALSE(peer.Ended());
+    clock.Advance(1.5);
+    EXPECT_TRUE(WaitFor([&] { return peer.Ended(); }));
 }
 
 // Holds every descriptor that the process may open but those asked for, by lowering its limit, for as long

@@ -10,9 +10,7 @@ namespace service {
 LobbyRoom::LobbyRoom(RoomSetup setup) : Room(setup), accounts(setup.context.accounts) {}
 
 void LobbyRoom::OnJoined(Member& member) {
-    for (const Member* present : Members())
-        member.Send(PresenceMessage(*present, true));
-    Broadcast(PresenceMessage(member, true), &member);
+    TellPresence(member, true);
 }
 
 void LobbyRoom::OnMessage(Member& member, const Message& message) {
@@ -22,7 +20,7 @@ void LobbyRoom::OnMessage(Member& member, const Message& message) {
 }
 
 void LobbyRoom::OnLeft(Member& member) {
-    Broadcast(PresenceMessage(member, false));
+    TellPresence(member, false);
 }
 
 } // namespace service

@@ -4,11 +4,6 @@
 #include "protocol/Wire.h"
 
 namespace service {
-namespace {
-
-constexpr double ChatIntervalSeconds = 3;
-
-} // namespace
 
 void Member::Send(const Message& message) const {
     if (link)

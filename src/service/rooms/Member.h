@@ -11,6 +11,9 @@ namespace service {
 using protocol::Message;
 using protocol::TextMap;
 
+// A member's lines of chat, and its comings and goings, reach the others at most once in this long.
+inline constexpr double ChatIntervalSeconds = 3;
+
 // The identity is the service's own record of the player, after the join data's name and avatar were adopted.
 class Member : public core::Trackable, public Identity {
 public:

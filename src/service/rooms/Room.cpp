@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "service/Context.h"
 #include "service/Frames.h"
+#include "service/rooms/Chat.h"
 
 namespace service {
 
@@ -29,6 +30,54 @@ void Room::Broadcast(const Message& message, const Member* except) const {
     for (const auto& member : members)
         if (member.get() != except && member->link)
             member->link->Send(frame);
+}
+
+void Room::TellPresence(const Member& member, bool present, std::optional<Message> own) {
+    Presence change{member.Id(), present, PresenceMessage(member, present), std::move(own)};
+    if (present) {
+        for (const auto& [id, message] : listed)
+            member.Send(message);
+        if (!listed.contains(change.id))
+            member.Send(change.told);
+    }
+    const auto turn = presenceTurns.find(member.connectId);
+    if (turn == presenceTurns.end()) {
+        Announce(change);
+        presenceTurns[member.connectId];
+        After(ChatIntervalSeconds, [this, player = member.connectId] { EndPresenceTurn(player); });
+        return;
+    }
+    std::vector<Presence>& waiting = turn->second;
+    // A visit that began in this interval goes unheard of.
+    if (present || std::erase_if(waiting, [&](const Presence& told) { return told.id == change.id; }) == 0)
+        waiting.push_back(std::move(change));
+}
+
+void Room::Announce(const Presence& change) {
+    // Who comes in has been told of itself already.
+    const auto self = std::ranges::find_if(
+        members, [&](const auto& member) { return change.present && member->Id() == change.id; });
+    const Member* except = self != members.end() ? self->get() : nullptr;
+    Broadcast(change.told, except);
+    if (change.own)
+        Broadcast(*change.own, except);
+    if (change.present)
+        listed.insert_or_assign(change.id, change.told);
+    else
+        listed.erase(change.id);
+}
+
+void Room::EndPresenceTurn(const QString& player) {
+    const auto turn = presenceTurns.find(player);
+    if (turn == presenceTurns.end())
+        return;
+    if (turn->second.empty()) {
+        presenceTurns.erase(turn);
+        return;
+    }
+    for (const Presence& change : std::exchange(turn->second, {}))
+        Announce(change);
+    After(ChatIntervalSeconds, [this, player] { EndPresenceTurn(player); });
 }
 
 void Room::Kick(Member& member) {

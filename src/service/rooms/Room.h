@@ -56,6 +56,13 @@ protected:
     // An id from the members' sequence, for a computer player.
     int NextMemberId() { return ++lastMemberId; }
 
+    // Tells the member who is here, itself included, and the others that it has come in; or the others that
+    // it has gone. `own` is what the room tells of it besides. Each player's comings and goings reach the
+    // others at most once in a member's chat interval: what happens in between is told at its end, less a
+    // visit that began and ended in it. So a player who comes and goes as fast as it can makes the others
+    // hear no more of it than of one who chats as fast as the room lets it, and every list ends up right.
+    void TellPresence(const Member& member, bool present, std::optional<Message> own = {});
+
     // Runs the action later, unless the room, or the given owner within it, has gone. The owner of a
     // core::CallbackScope makes a timer that can be cancelled.
     void After(double seconds, std::function<void()> action) { After(seconds, *this, std::move(action)); }
@@ -69,6 +76,17 @@ private:
     void Remove(Member& member);
     void Run(const std::function<void()>& action);
 
+    // A coming or going that the others are to hear of.
+    struct Presence {
+        int id = 0;
+        bool present = false;
+        // The message of it that every room sends.
+        Message told;
+        std::optional<Message> own;
+    };
+    void Announce(const Presence& change);
+    void EndPresenceTurn(const QString& connectId);
+
     // A room that needs more of the service keeps what it needs of the setup's context itself.
     Context& context;
     QString id;
@@ -77,6 +95,11 @@ private:
     TextMap data;
     std::vector<std::unique_ptr<Member>> members;
     int lastMemberId = 0;
+    // Those whom the members have been told are here, by member id, which is also the order of their joining.
+    std::map<int, Message> listed;
+    // The players whose comings and goings were last told less than an interval ago, with what is to be told
+    // at its end.
+    std::map<QString, std::vector<Presence>> presenceTurns;
     bool closed = false;
 };
 

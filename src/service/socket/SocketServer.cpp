@@ -26,6 +26,7 @@
 namespace service {
 namespace {
 
+// How long a connection may wait for its next request, and a request take from its first byte to its last.
 constexpr double IdleLimitSeconds = 60;
 constexpr qint64 MaxRequestBytes = protocol::MaxBodyBytes + 64 * 1024;
 constexpr int ListenBacklog = 1024;
@@ -198,16 +199,22 @@ private:
         }
         connect(socket, &QTcpSocket::readyRead, deadline,
                 [socket, deadline] { LimitRequest(socket, deadline); });
+        // An answer on its way starts the wait for the next request.
+        connect(socket, &QTcpSocket::bytesWritten, deadline,
+                [deadline] { deadline->Extend(IdleLimitSeconds); });
         addPendingConnection(socket);
         // What was peeked at is still unread, and would not be announced a second time.
         QMetaObject::invokeMethod(socket, &QTcpSocket::readyRead, Qt::QueuedConnection);
     }
 
-    // Qt's HTTP server would take in a request of any size.
+    // Qt's HTTP server would take in a request of any size, and for as long as it trickles in: only its first
+    // read sets the deadline.
     static void LimitRequest(QTcpSocket* socket, Deadline* deadline) {
-        const qint64 received = socket->property(ReceivedProperty).toLongLong() + socket->bytesAvailable();
+        const qint64 before = socket->property(ReceivedProperty).toLongLong();
+        const qint64 received = before + socket->bytesAvailable();
         socket->setProperty(ReceivedProperty, received);
-        deadline->Extend(IdleLimitSeconds);
+        if (before == 0)
+            deadline->Extend(IdleLimitSeconds);
         if (received > MaxRequestBytes)
             socket->abort();
     }

@@ -42,6 +42,12 @@ private:
     // The variants of the dice's throws that the tables have recorded.
     std::array<int, 3> variants{};
     bool announced = false;
+    // Who placed the round's bets, by place: a leaver's are paid in its name, after its seat has gone.
+    struct Bettor {
+        int id = 0;
+        QString connectId;
+    };
+    std::map<int, Bettor> bettors;
 };
 
 } // namespace service

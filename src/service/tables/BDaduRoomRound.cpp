@@ -79,6 +79,7 @@ void BDaduRoom::OpenBetting() {
         {context.random.Int(1, 6), context.random.Int(1, 6), context.random.Int(1, 6)}};
     for (int& variant : variants)
         variant = context.random.Int(0, RecordedVariants - 1);
+    bettors.clear();
     if (!NewRoundWith(Stakes(), roll))
         return EndRound(PauseSeconds);
     Broadcast(Build<wire::Betting>("seconds"_f = BetSeconds, 0.0, 0.0));
@@ -99,6 +100,7 @@ double BDaduRoom::Announce(Seat& seat, const Action& action, Chips) {
     if (action.IsPass())
         return 0;
     announced = true;
+    bettors[seat.number] = {seat.id, seat.connectId};
     Broadcast(Build<wire::Bet>(true, "id"_f = seat.id, "conId"_f = seat.connectId, "place"_f = seat.number,
                                "kind"_f = action.kind, "stake"_f = double(action.stake),
                                "chips here"_f = double(StackOf(seat))));
@@ -145,10 +147,10 @@ void BDaduRoom::PayWinningBets() {
     const BDaduResult& result = *round->Result();
     Message win = Begin<wire::Win>(true, "paid"_f = double(result.paid));
     for (const BDaduWinning& winning : result.winnings) {
-        const Seat* place = PlayerAt(winning.place);
-        AddRecord<wire::Win>(win, "place"_f = winning.place, "id"_f = place ? place->id : 0,
-                             "conId"_f = place ? place->connectId : QString(), "kind"_f = winning.kind,
-                             "stake"_f = double(winning.stake), "returned"_f = double(winning.returned),
+        const Bettor& bettor = bettors[winning.place];
+        AddRecord<wire::Win>(win, "place"_f = winning.place, "id"_f = bettor.id, "conId"_f = bettor.connectId,
+                             "kind"_f = winning.kind, "stake"_f = double(winning.stake),
+                             "returned"_f = double(winning.returned),
                              "chips here"_f = double(winning.stackAfter));
     }
     Broadcast(win);

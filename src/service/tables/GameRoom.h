@@ -155,6 +155,10 @@ protected:
 private:
     static constexpr double LeavePauseSeconds = 0.8;
 
+    // No turn is open, nor a window, once a round has finished: the step that finishes it ends the last of
+    // them (Submit, LeaveRound, CloseWindow), and none opens before the next round. Nor before the first. So
+    // asking whether the round runs decides nothing today; it keeps a message from a round that has ended
+    // should a game's step ever finish its round with a turn still open.
     bool MayAct(const Seat& seat) const {
         return round.Running() && (IsAwaited(seat) || (window && seat.guest && !seat.inRound));
     }
@@ -224,13 +228,15 @@ private:
     // leaver's place stays in it as a seat that stays would, with the default for what it had yet to do, and
     // its chips go home once the round is decided. A banked round, which would ask the hand again in its
     // later steps, is told that the seat has gone. From any other round the seat leaves now, and takes along
-    // what the round gives it.
+    // what the round gives it: every round's Leave hands over all that the seat has in it, so nothing is
+    // held. The default action also ends the leaver's turn in a betting window: else whoever sits down in the
+    // place before the window closes would act there, in this round and with the leaver's chips.
     Departure LeaveRound(int seat) final {
-        Departure departure{.held = true};
-        if (!(GuestRound<R> || BankedRound<R>) || round->Finished()) {
+        Departure departure;
+        if (!(GuestRound<R> || BankedRound<R>) || round->Finished())
             departure.taken = round->Leave(seat);
-            departure.held = round->Stack(seat) > 0;
-        } else {
+        else {
+            departure.held = true;
             if (std::ranges::count(round->ToAct(), seat))
                 round->Apply(seat, round->DefaultAction(seat));
             if constexpr (BankedRound<R>)

@@ -70,22 +70,12 @@ std::optional<Message> TableGame::PresenceOf(const Member&, bool) const {
     return {};
 }
 
-// As the lobby does, so that every table's list of those present follows one message: who comes in hears of
-// everybody there, itself included, and everybody else of it.
-void TableRoom::TellPresence(const Member& member, bool present) {
-    if (present)
-        for (const Member* there : Members())
-            member.Send(PresenceMessage(*there, true));
-    Broadcast(PresenceMessage(member, present), present ? &member : nullptr);
-    if (const std::optional<Message> own = PresenceOf(member, present))
-        Broadcast(*own, present ? &member : nullptr);
-}
-
 void TableRoom::OnJoined(Member& member) {
     SendState(member);
     if (const auto event = RunningEventMessage(context, *style.runningEvent))
         member.Send(*event);
-    TellPresence(member, true);
+    // As the lobby does, so that every table's list of those present follows one message.
+    TellPresence(member, true, PresenceOf(member, true));
     ArrangeCompany();
     PublishData();
 }
@@ -101,7 +91,7 @@ void TableRoom::OnLeft(Member& member) {
         if (!held.contains(guest->number))
             guestPlaces->Remove(guest->number);
     }
-    TellPresence(member, false);
+    TellPresence(member, false, PresenceOf(member, false));
     MemberLeft(member);
     PublishData();
 }

@@ -78,7 +78,6 @@ protected:
 
 private:
     void OnJoined(Member& member) override;
-    void TellPresence(const Member& member, bool present);
     void PublishData();
 
     // TableRoomSeats.cpp

@@ -155,32 +155,40 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
     EXPECT_NEAR(clock.Now() - rolled, dice.IsTripleAny() ? 5 : 2, 0.01);
     const Heard win = watcher->Next(wire::Win);
 
-    // Every amount agrees with the board's table, computer players' bets included.
-    double taken = 0, paid = 0;
-    std::vector<int> losingKinds;
+    // What the two bets above come to, by the board's table: Big pays even money on 11 to 17 but a triple, a
+    // single once for each die that shows its face.
+    const int total = faces[0] + faces[1] + faces[2];
+    const auto fours = std::ranges::count(faces, 4);
+    const std::map<QString, double> returns{
+        {player.Id(), total >= 11 && total <= 17 && !dice.IsTripleAny() ? 40'000 : 0},
+        {watcher.Id(), fours > 0 ? 100'000 * double(1 + fours) : 0}};
+    std::map<QString, double> returned;
+    // Every other amount agrees with these, computer players' bets included: each bet is paid or taken.
+    double paid = 0, staked = 0;
+    std::set<int> winningKinds;
+    for (int at = 0; at < win.Records(); ++at) {
+        const Fields payout = win.Record(at);
+        returned[payout.String("conId")] += payout.Double("returned");
+        paid += payout.Double("returned") - payout.Double("stake");
+        staked += payout.Double("stake");
+        winningKinds.insert(payout.Int("kind"));
+    }
+    for (const auto& [bettor, amount] : returns)
+        EXPECT_EQ(returned[bettor], amount) << bettor.toStdString();
+    EXPECT_EQ(win.Double("paid"), paid);
+    const std::vector<int> losingKinds =
+        lose.ReadRecords([](const Fields& kind) { return kind.Int("kind"); });
+    EXPECT_TRUE(std::ranges::is_sorted(losingKinds));
+    double taken = 0, won = 0;
     for (const Heard& bet : watcher->All(wire::Bet)) {
         if (!Accepted(bet))
             continue;
-        const int kind = bet.Int("kind");
-        const double stake = bet.Double("stake");
-        if (const double won = rules::DicePayout(dice, kind, stake); won > 0) {
-            paid += won;
-        } else {
-            taken += stake;
-            losingKinds.push_back(kind);
-        }
+        const bool lost = std::ranges::binary_search(losingKinds, bet.Int("kind"));
+        EXPECT_NE(lost, winningKinds.contains(bet.Int("kind"))) << bet;
+        (lost ? taken : won) += bet.Double("stake");
     }
-    std::ranges::sort(losingKinds);
-    losingKinds.erase(std::ranges::unique(losingKinds).begin(), losingKinds.end());
     EXPECT_EQ(lose.Double("taken"), taken);
-    EXPECT_EQ(lose.ReadRecords([](const Fields& kind) { return kind.Int("kind"); }), losingKinds);
-    EXPECT_EQ(win.Double("paid"), paid);
-    for (int at = 0; at < win.Records(); ++at) {
-        const Fields payout = win.Record(at);
-        EXPECT_EQ(payout.Double("returned"),
-                  payout.Double("stake") +
-                      rules::DicePayout(dice, payout.Int("kind"), payout.Double("stake")));
-    }
+    EXPECT_EQ(won, staked);
     // The next round waits for the payouts to land.
     const double paying = clock.Now();
     NextRound(player);
@@ -235,11 +243,55 @@ TEST_F(BDaduRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
             return Unit;
         },
         [](const Guest& watcher) {
+            // Big wins on 11 to 17 but a triple, and pays even money.
             const std::vector<int> faces = watcher->Next(wire::Roll).Ints("face");
-            const rules::DiceRoll roll{{faces.at(0), faces.at(1), faces.at(2)}};
-            return rules::DiceBetWins(roll, Big) ? Unit + double(rules::DicePayout(roll, Big, Chips(Unit)))
-                                                 : 0;
+            const int total = faces.at(0) + faces.at(1) + faces.at(2);
+            const bool triple = faces.at(0) == faces.at(1) && faces.at(1) == faces.at(2);
+            return total >= 11 && total <= 17 && !triple ? 20'000 : 0;
         });
+}
+
+// What a leaver's bets win is paid in the leaver's name, not in that of whoever sits there by then. One of
+// the three bets wins whatever the dice show.
+TEST_F(BDaduRoomTest, ALeaversWinningBetIsPaidInItsName) {
+    const Guest watcher = Enter("Wati"), leaver = Enter("Citra"), next = Enter("Dewi");
+    service.SetVip(leaver.Id());
+    const int seat = SitDown(leaver, 3);
+    leaver->Next(wire::Betting);
+    int id = 0;
+    for (const int kind : {Big, Small, Triple}) {
+        leaver->Send<wire::PlaceBet>("kind"_f = kind, "stake"_f = Unit);
+        const Heard bet = AnswerTo(leaver);
+        ASSERT_TRUE(Accepted(bet));
+        id = bet.Int("id");
+    }
+    leaver->Send<protocol::common::Stand>();
+    EXPECT_EQ(SitDown(next, seat), seat);
+    const Heard win = watcher->Next(wire::Win);
+    int named = 0;
+    for (int at = 0; at < win.Records(); ++at)
+        if (const Fields record = win.Record(at); record.Int("place") == seat) {
+            ++named;
+            EXPECT_EQ(record.String("conId"), leaver.Id());
+            EXPECT_EQ(record.Int("id"), id);
+        }
+    EXPECT_EQ(named, 1);
+}
+
+// A leaver's place is done with the window, whoever sits down there in it: the newcomer's bets wait for the
+// next round and take none of the leaver's chips.
+TEST_F(BDaduRoomTest, WhoSitsInALeaversPlaceBetsFromTheNextRound) {
+    const Guest leaver = Enter("Citra"), next = Enter("Dewi");
+    const int seat = SitDown(leaver, 3);
+    leaver->Next(wire::Betting);
+    leaver->Send<protocol::common::Stand>();
+    EXPECT_EQ(SitDown(next, seat), seat);
+    next->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+    EXPECT_FALSE(Accepted(AnswerTo(next)));
+    next->Next(wire::Roll);
+    NextRound(next);
+    EXPECT_EQ(service.Chips(leaver.Id()), Wealth);
+    EXPECT_EQ(service.Chips(next.Id()), Wealth - BuyIn);
 }
 
 TEST_F(BDaduRoomTest, AtAVipTableOnlyVipMembersBet) {

@@ -178,12 +178,10 @@ TEST_F(BaccaratRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
             EXPECT_TRUE(Accepted(leaver.NextOwn(wire::Bet)));
             return 2 * Chip;
         },
+        // The player's side pays even money when it is higher, and loses a draw.
         [](const Guest& watcher) {
             const Heard open = watcher->Next(wire::Open);
-            const rules::BaccaratDeal deal{{open.Int("player's first"), open.Int("player's second")},
-                                           {open.Int("banker's first"), open.Int("banker's second")}};
-            return double(rules::BaccaratReturn(rules::JudgeBaccarat(deal), Area, Chips(2 * Chip),
-                                                rules::baccaratTableOdds));
+            return open.Int("player's value") > open.Int("banker's value") ? 40'000 : 0;
         });
 }
 

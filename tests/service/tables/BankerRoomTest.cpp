@@ -539,13 +539,20 @@ TEST_P(BankerLeaverTest, ALeaversHandIsSettledAgainstTheBankAsIfTheSeatStayed) {
             watcher->Next(wire::Stood);
         EXPECT_EQ(AllChips({leaver}) + open.Double("won") - open.Double("paid"), before)
             << "no chip is made or lost";
-        return double(rules::SettleBank(-1, {{Chips(BuyIn), result}}).returned.at(0));
+        // The house's bank has chips enough: a win returns the stake and its multiple, a draw the stake.
+        switch (result.outcome) {
+        case rules::BankerResult::Win: return 100'000.0 * (1 + result.multiple);
+        case rules::BankerResult::Draw: return 100'000.0;
+        case rules::BankerResult::Lose: break;
+        }
+        return 0.0;
     };
     ExpectALeaverToBeSettledAsIfTheSeatStayed(sit, bet, decided);
 }
 
 // What is stored while a round runs is what a crash would leave: once a player has left it, at any step, each
-// stake is still what the round dealt it, and the leaver's is its buy-in.
+// stake is still what the round dealt it, and the leaver's is its buy-in. Whether or not the round has opened
+// by then, no chip is made or lost but what the house's bank has won or paid.
 TEST_P(BankerLeaverTest, ARoundThatIsCutShortAfterALeaverMakesAndLosesNoChips) {
     const Guest watcher = Enter("Wati");
     core::Random random(1);
@@ -559,8 +566,13 @@ TEST_P(BankerLeaverTest, ARoundThatIsCutShortAfterALeaverMakesAndLosesNoChips) {
         clock.Advance(random.Real(0, 30));
         leaver->connection->Disconnect();
         Settle();
-        if (leaver->All(Opening()).size() == opened) {
-            EXPECT_EQ(AllChips(people), before) << attempt;
+        const std::vector<Heard> openings = leaver->All(Opening());
+        double house = 0;
+        for (std::size_t at = opened; at < openings.size(); ++at)
+            if (openings[at].Int("banker") == BankerRound::House)
+                house += openings[at].Double("won") - openings[at].Double("paid");
+        EXPECT_EQ(AllChips(people) + house, before) << attempt;
+        if (openings.size() == opened) {
             EXPECT_EQ(context.stakes.Amount(roomId, leaver.Id()), BuyIn) << attempt;
         }
     }

@@ -125,7 +125,6 @@ protected:
 // loser the cards held, up to the whole stack. The stack is the largest buy-in, so that what the cards cost
 // is below it, and a two priced as another card, or the other way round, would cost another amount.
 TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
-    const CusStakes stakes{.blind = Chips(BuyIn / 5), .stake = Chips(BuyIn / 10), .loseValue = Chips(BuyIn)};
     constexpr double Stack = 4 * BuyIn;
     for (const bool rejoins : {false, true}) {
         SCOPED_TRACE(rejoins);
@@ -139,10 +138,11 @@ TEST_F(CusRoomTest, LeavingAGameCostsWhatLosingItWould) {
         else
             (*leaver)->connection->Disconnect();
         Settle();
-        const Chips cap = Chips(Stack) - stakes.blind;
-        const Chips owed = rules::CusLoss<Chips>({}, hand, stakes.stake, stakes.loseValue, cap);
-        ASSERT_LT(owed, cap) << "the hand costs less than the stack";
-        EXPECT_EQ(service.Chips(player.id), Wealth - double(stakes.blind + owed));
+        // 10,000 for each card that is no two, and 100,000 for each two.
+        const auto twos = std::ranges::count(hand, rules::EnumCardRank::Two, &rules::RMCard::rank);
+        const double owed = 10'000 * double(std::ssize(hand) - twos) + 100'000 * double(twos);
+        ASSERT_LT(owed, Stack - 20'000) << "the hand costs less than the stack";
+        EXPECT_EQ(service.Chips(player.id), Wealth - 20'000 - owed);
     }
 }
 

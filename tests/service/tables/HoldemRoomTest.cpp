@@ -1,5 +1,6 @@
 #include "protocol/tables/Holdem.h"
 #include "rules/RMCard.h"
+#include "service/rooms/Room.h"
 #include "service/tables/RandomTable.h"
 
 #include <set>
@@ -10,6 +11,7 @@ namespace service {
 namespace {
 
 namespace wire = protocol::holdem;
+namespace common = protocol::common;
 using rules::CardUtilRm::DecodeCard;
 
 const QString Hidden = "0,0~|0,0~|";
@@ -237,6 +239,50 @@ TEST_F(HoldemRoomTest, ChipsGoBackToTheAccountWhenThePlayerLeaves) {
     const Heard left = bob.NextOwn(wire::Stood);
     EXPECT_EQ(left.Double("balance"), Wealth - BuyIn / 100);
     EXPECT_EQ(service.Chips(bob.Id()), Wealth - BuyIn / 100);
+}
+
+// However fast others come and go, a member hears of each of them no more often than it may chat, and its
+// list of who is here comes out right: here five players come and go as fast as they can for 20 seconds, and
+// one of them stays at the end.
+TEST_F(HoldemRoomTest, PacesWhatAMemberHearsOfOthersComingAndGoing) {
+    const Guest ann = Enter("Ann");
+    std::vector<support::TestPlayer*> visitors;
+    for (const char* name : {"Bob", "Cici", "Dodi", "Eka", "Fajar"})
+        visitors.push_back(&service.SignIn(name));
+    constexpr double FloodSeconds = 20;
+    const double start = clock.Now();
+    int visits = 0;
+    const auto visit = [&](support::TestPlayer* visitor) {
+        ++visits;
+        return visitor->Join(roomId, roomType, roomData, {{"fn", visitor->session.profile.name}});
+    };
+    while (clock.Now() - start < FloodSeconds) {
+        for (support::TestPlayer* visitor : visitors)
+            visit(visitor).reset();
+        clock.Advance(0.1);
+    }
+    const auto stays = visit(visitors.back());
+    clock.Advance(3 * ChatIntervalSeconds);
+
+    std::set<int> listed;
+    std::size_t heard = 0;
+    for (const Message& message : ann->messages)
+        if (const auto presence = As(common::Presence, message)) {
+            ++heard;
+            if (presence->Bool("online"))
+                listed.insert(presence->Int("id"));
+            else
+                listed.erase(presence->Int("id"));
+        } else if (Is(wire::Entered, message) || Is(wire::Left, message))
+            ++heard;
+    EXPECT_GT(visits, 500);
+    // For each visitor at most a coming and a going in each interval, each told in two messages.
+    EXPECT_LE(heard, 1 + visitors.size() * std::size_t(FloodSeconds / ChatIntervalSeconds + 2) * 2 * 2);
+    std::set<int> there;
+    for (const Member* member : context.rooms.Find(roomId)->Members())
+        there.insert(member->Id());
+    EXPECT_EQ(there.size(), 2u);
+    EXPECT_EQ(listed, there);
 }
 
 } // namespace
