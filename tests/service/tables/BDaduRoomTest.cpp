@@ -188,7 +188,11 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
 }
 
 TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    ExpectTopUpsStopAtTheLargestBuyIn();
+    ExpectTopUpsStopAtTheLargestBuyIn([](const Guest& sari) {
+        sari->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+        EXPECT_TRUE(Accepted(AnswerTo(sari)));
+        return Unit;
+    });
 }
 
 // Three bets a round are a VIP's own: whoever is given the place of a VIP who left mid-round bets once.

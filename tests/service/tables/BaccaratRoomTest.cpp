@@ -188,7 +188,11 @@ TEST_F(BaccaratRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
 }
 
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    ExpectTopUpsStopAtTheLargestBuyIn();
+    ExpectTopUpsStopAtTheLargestBuyIn([](const Guest& sari) {
+        sari->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = 2 * Chip);
+        EXPECT_TRUE(Accepted(sari.NextOwn(wire::Bet)));
+        return 2 * Chip;
+    });
 }
 
 // The place of a member who has none is 0.
