@@ -9,14 +9,28 @@ namespace {
 using app::OnFailed;
 using protocol::DatabaseObject;
 
+void TakeOwnBalances(const DatabaseObject& record) {
+    if (app::User::Instance)
+        app::User::Instance->TakeBalances(record);
+}
+
 void LoadOne(const QString& table, const QString& key, OnRecord onSuccess, OnFailed onFailed) {
+    const auto taken = [onSuccess](const std::optional<DatabaseObject>& record) {
+        if (record)
+            TakeOwnBalances(*record);
+        core::Call(onSuccess, record);
+    };
     if (RequireClient(onFailed))
-        PIO::client->GetDatabase().Load(table, key, {PIO::Session(), onSuccess, LogAndFail(onFailed)});
+        PIO::client->GetDatabase().Load(table, key, {PIO::Session(), taken, LogAndFail(onFailed)});
 }
 
 void LoadMany(const QString& table, const QStringList& keys, OnRecords onSuccess, OnFailed onFailed) {
+    const auto taken = [onSuccess](const std::vector<DatabaseObject>& records) {
+        std::ranges::for_each(records, TakeOwnBalances);
+        core::Call(onSuccess, records);
+    };
     if (RequireClient(onFailed))
-        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), onSuccess, LogAndFail(onFailed)});
+        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), taken, LogAndFail(onFailed)});
 }
 
 void TakeAchievementDefinitions() {

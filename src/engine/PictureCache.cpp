@@ -10,7 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr qsizetype UnusedBudgetBytes = 6 << 20;
 // Up to this size the plain picture is kept for the next tint. Larger ones would crowd out everything else.
 constexpr int LargestRetintedPixels = 256 * 256;
 constexpr QRgb White = 0xffffffff;
@@ -96,7 +95,6 @@ std::shared_ptr<Raster> PictureCache::Get(const PictureRequest& request) {
     }
     auto raster = std::make_shared<Raster>(Draw(request));
     entries.insert(key, {raster, ++uses});
-    grown = true;
     return raster;
 }
 
@@ -128,8 +126,10 @@ QImage PictureCache::Draw(const PictureRequest& request) {
     return request.radius > 0 && !image.isNull() ? Rounded(image, request.radius) : image;
 }
 
+// Pictures fall out of use without a word, as a scene that goes takes its pieces with it, so every trim
+// counts what is unused; only a count above the budget sorts.
 void PictureCache::Trim() {
-    if (!std::exchange(grown, false))
+    if (UnusedBytes() <= UnusedBudgetBytes)
         return;
     std::vector<std::pair<quint64, QString>> unused;
     for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
@@ -141,6 +141,14 @@ void PictureCache::Trim() {
     for (const auto& [lastUse, key] : unused)
         if ((kept += entries[key].raster->Image().sizeInBytes()) > UnusedBudgetBytes)
             entries.remove(key);
+}
+
+qsizetype PictureCache::UnusedBytes() const {
+    qsizetype bytes = 0;
+    for (const Entry& entry : entries)
+        if (entry.raster.use_count() == 1)
+            bytes += entry.raster->Image().sizeInBytes();
+    return bytes;
 }
 
 } // namespace engine

@@ -41,9 +41,13 @@ private:
 
 class PictureCache {
 public:
+    // What the pictures that nothing shows may take, kept for the next time that they are asked for.
+    static constexpr qsizetype UnusedBudgetBytes = 6 << 20;
+
     std::shared_ptr<Raster> Get(const PictureRequest& request);
     // Drops the least recently used pictures that nothing shows, down to the budget.
     void Trim();
+    qsizetype UnusedBytes() const;
     void Clear() { entries.clear(); }
 
 private:
@@ -56,7 +60,6 @@ private:
 
     QHash<QString, Entry> entries;
     quint64 uses = 0;
-    bool grown = false;
 };
 
 } // namespace engine

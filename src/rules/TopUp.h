@@ -1,7 +1,7 @@
 #pragma once
 
-// How far a seated player may top up the chips on the table. The rooms hold their seats to it, and the top-up
-// windows offer no more than it allows.
+// How far a seated player may top up the chips on the table. The rooms hold their seats to it: a top-up adds
+// what fits, and the rest stays in the balance.
 
 #include <algorithm>
 

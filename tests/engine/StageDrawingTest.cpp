@@ -1,5 +1,6 @@
 #include "core/Resources.h"
 #include "engine/ItemNode.h"
+#include "engine/PictureCache.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
 #include "support/StageTest.h"
@@ -198,4 +199,22 @@ TEST(Pictures, EachShippedPictureHasTheSizeThatItsReaderReads) {
         ++pictures;
     }
     EXPECT_GT(pictures, 100);
+}
+
+// Pictures that fell out of use, as those of a table that has been left, are dropped down to the budget at
+// the next trim, though nothing new has been asked for since. The cache used to trim only after it had grown,
+// and the menu, whose pictures it holds already, asks for none: megabytes above the budget stayed.
+TEST(PictureCaches, PicturesThatFellOutOfUseAreTrimmedToTheBudget) {
+    PictureCache cache;
+    QImage pixels(16, 16, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::red);
+    std::vector<std::shared_ptr<Raster>> shown;
+    for (int side = 600; side < 720; side += 10)
+        shown.push_back(cache.Get({.sprite = Sprite(pixels), .size = {side, side}}));
+    cache.Trim();
+    EXPECT_EQ(cache.UnusedBytes(), 0);
+    shown.clear();
+    cache.Trim();
+    EXPECT_GT(cache.UnusedBytes(), 0);
+    EXPECT_LE(cache.UnusedBytes(), PictureCache::UnusedBudgetBytes);
 }

@@ -63,6 +63,23 @@ TEST_F(SendChips, GoToThePlayerShownWhateverTheFieldHolds) {
     EXPECT_FALSE(PIO::Rewards().Connected());
 }
 
+// The menu holds one balance: what the service changed meanwhile (a gift, a round settled after its player
+// left the table) reaches the header with the next read of the player's record, and the send-chips window
+// prices from that same figure. The header used to lag behind the profile until a table was joined.
+TEST_F(SendChips, EveryReadOfTheOwnRecordUpdatesTheOneBalance) {
+    EnterMenu();
+    service.SetChips(me, 6e6);
+    Push("btnProfile");
+    ASSERT_TRUE(AdvanceUntil([this] { return !TextOf("profileChips").isEmpty(); }, 5));
+    Push("buttonClose");
+    EXPECT_EQ(TextOf("chipValue"), Util::FormatNumber(6e6));
+    Push("btnSendChips");
+    Push("btnNext");
+    LookUp(budi);
+    FindId("slider")->setProperty("value", 1);
+    EXPECT_TRUE(Sees(SingletonLanguange::Get("Generic023", Util::FormatNumber(5e6))));
+}
+
 TEST_F(SendChips, TheDailyLimitHoldsAcrossTransfers) {
     SignInRegular("Ann", 50e6);
     for (int transfer = 0; transfer < 2; ++transfer) {

@@ -6,6 +6,7 @@
 #include "shop/rewards/PopupBonus.h"
 #include "shop/store/PopupShop.h"
 #include "support/AppTest.h"
+#include "table/base/TableHost.h"
 
 #include <QLoggingCategory>
 #include <QQuickWindow>
@@ -212,12 +213,25 @@ TEST_F(Idle, TheRoomListsPaintNoMoreThanTheMenu) {
     }
 }
 
+// Bandar Dadu's first visit opens its tutorial, whose glowing button used to draw the window at every frame.
 TEST_F(Idle, TablesBetweenRoundsDrawOnlyTheirSteps) {
     SignIn();
-    for (const app::EnumScene table : {app::EnumScene::SceneQiuQiu, app::EnumScene::SceneGaple}) {
+    struct Case {
+        app::EnumScene table;
+        // What waits on the table, opened as it is on a first visit, where something does.
+        const char* waiting;
+    };
+    for (const auto& [table, waiting] :
+         {Case{app::EnumScene::SceneQiuQiu, nullptr}, Case{app::EnumScene::SceneGaple, nullptr},
+          Case{app::EnumScene::SceneBDadu, "dealerText"}}) {
         SCOPED_TRACE(app::EnumName(table).toStdString());
         LoadScene(table);
+        if (waiting)
+            table::TableHost::Get<table::TableMenu>().ShowHelp();
         ExpectAtRest();
+        if (waiting) {
+            EXPECT_TRUE(FindId(waiting));
+        }
     }
 }
 

@@ -78,13 +78,13 @@ TEST_P(TablePopupShots, buying) {
     Get<PopupBandar>().ShowCash(3 * base);
     TakeAlone("banker_cash_out_in_round");
     PIO::userHasTurn = false;
-    // A seat near the table's limit is offered only the room that it has left, and a full one is told so.
+    // A seat's top-up offers the whole ladder, and a full seat hears the room's refusal.
     EnterRoom(EnumGameType::BDadu, base, "VIP");
     user.chips = 20 * base;
-    Get<games::bdadu::PopupBuyBDadu>().ShowTopUp(0, 8 * base);
-    TakeAlone("top_up_near_limit");
-    EnterRoom(EnumGameType::BDadu, base, "VIP");
-    Get<games::bdadu::PopupBuyBDadu>().ShowTopUp(0, 10 * base);
+    Get<games::bdadu::PopupBuyBDadu>().ShowBuy(0);
+    TakeAlone("top_up");
+    PopupManager::EPopupDialog().OKDialog(
+        {}, "Information", "Top-up refused: your seat already holds as many chips as this table allows");
     TakeAlone("top_up_full");
     EnterRoom(EnumGameType::QiuQiu, base, "VIP").level = ToInt(EnumLevel::Intermediate);
     user.chips = 3.7 * base;

@@ -3,7 +3,6 @@
 // A table room of the game service, and the limits that follow from its buy-in bases.
 
 #include "app/model/Enums.h"
-#include "rules/TopUp.h"
 
 #include <QString>
 
@@ -33,8 +32,6 @@ struct RoomLimits {
     double blind = 0;
     double betMin = 0;
     double betMax = 0;
-    // A seat that tops up may hold at most this many largest buy-ins, as the room's rule says.
-    int topUpBuyIns = rules::TopUpBuyIns;
 };
 
 // The limits that several games derive from their base alike.

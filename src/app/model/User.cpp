@@ -44,6 +44,14 @@ void User::Destroy() {
     signedIn.reset();
 }
 
+void User::TakeBalances(const protocol::DatabaseObject& record) {
+    if (record.Key() != connectId || !record.Contains("Chips"))
+        return;
+    chips = record.GetDouble("Chips");
+    golds = record.GetDouble("Golds");
+    onBalances.Emit();
+}
+
 void User::RefreshUserData(const protocol::DatabaseObject& player) {
     const QDateTime now = core::UtcNow();
     myObject = player;
@@ -69,6 +77,7 @@ void User::RefreshUserData(const protocol::DatabaseObject& player) {
         firstname = "NoName";
     lastname = ReadName("lastname", "Online.Lastname", lastname);
     RefreshAvatar();
+    onBalances.Emit();
 }
 
 int User::Level() const {

@@ -8,6 +8,7 @@
 #include "app/util/DateUtil.h"
 #include "core/Clock.h"
 #include "core/Lifetime.h"
+#include "core/Signal.h"
 #include "protocol/DatabaseObject.h"
 
 #include <QDateTime>
@@ -40,6 +41,12 @@ public:
 
     // Takes everything from the player's database object. Names and avatar edited on this device win.
     void RefreshUserData(const protocol::DatabaseObject& player);
+    // Takes the balances of any fresh read of the player's own record, so that every window that shows them
+    // shows the same: the service changes them while the app looks elsewhere (a gift, or a round that settles
+    // after its player has left the table). Records of others are passed over.
+    void TakeBalances(const protocol::DatabaseObject& record);
+    // After either has changed the balances.
+    static inline core::Signal<> onBalances;
 
     // Both are kept on this device only. Avatar 0 is the account's own picture.
     void Rename(const QString& first, const QString& last);

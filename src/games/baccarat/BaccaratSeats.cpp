@@ -20,7 +20,7 @@ constexpr double LeavingBarSeconds = 2;
 // Like the table's buy-in, only for a player who could afford one.
 void ShowRebuy(int seconds) {
     if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->BuyIn(EnumGameType::Baccarat))
-        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, std::max(seconds - 1, 1));
+        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1);
 }
 
 } // namespace

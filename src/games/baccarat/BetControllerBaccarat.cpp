@@ -57,7 +57,7 @@ void BetControllerBaccarat::OnCreated() {
 }
 
 void BetControllerBaccarat::OfferChips() const {
-    PopupManager::Get<PopupBuyBaccarat>().OfferChips(seated, inHand);
+    PopupManager::Get<PopupBuyBaccarat>().ShowBuy(0);
 }
 
 void BetControllerBaccarat::AddPlayer(bool isVip, double ih, const std::vector<double>& bets) {

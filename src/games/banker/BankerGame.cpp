@@ -12,12 +12,7 @@ namespace {
 template <EnumGameType Game>
 RoomLimits BankerLimits(const Room& room) {
     const double base = room.BuyIn(Game);
-    return {.buyMin = base,
-            .buyMax = base * 4,
-            .blind = base / 10,
-            .betMin = base,
-            .betMax = base * 4,
-            .topUpBuyIns = rules::BankerTopUpBuyIns};
+    return {.buyMin = base, .buyMax = base * 4, .blind = base / 10, .betMin = base, .betMax = base * 4};
 }
 
 } // namespace

@@ -63,13 +63,13 @@ void BankerController::AddSeatHandlers() {
                                .cashedOut = &wire::CashedOut});
     room->On(wire::Bank, [this](const Message& m) { HandleDealer(ReadDealer(m, game)); });
     room->On(wire::Playing, [](const Message& m) {
-        if (Fields(wire::Playing, m).Bool("seated"))
-            HideStand();
+        if (PopupStand::Instance)
+            PopupStand::Instance->HandleAnswer(Fields(wire::Playing, m).Bool("seated"));
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
-        PopupManager::Get<PopupRebuy>().Show(
-            PIO::currentRoom, std::max(0, Fields(wire::RebuyOffer, m).Int("seconds", 0, 600) - 1),
-            Guard([this] { PlayerStand(); }), true);
+        PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom,
+                                             Fields(wire::RebuyOffer, m).Int("seconds", 1, 600) - 1,
+                                             Guard([this] { PlayerStand(); }), true);
     });
     notices->OnBuyRefusals(
         {.seatTaken = &wire::NoSeat, .notVip = &wire::NotVip, .notEnough = &wire::NotEnough});

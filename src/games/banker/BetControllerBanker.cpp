@@ -21,7 +21,7 @@ bool Connected() {
 
 void BetControllerBanker::OnCreated() {
     BindEmojiPicker(*toggleEmoji);
-    btnBuy->onClick.Set(this, [this] { PopupManager::Get<PopupBandar>().ShowTopUp(-1, inHand); });
+    btnBuy->onClick.Set(this, [this] { PopupManager::Get<PopupBandar>().ShowBuy(-1); });
     btnMin->onClick.Set(this, [this] { CashOut(); });
     switchDealer->onValueChanged.Set(this, [this](bool on) { SwitchDealerChange(on); });
     switchPirit->onValueChanged.Set(this, [this](bool on) { SwitchPiritChange(on); });

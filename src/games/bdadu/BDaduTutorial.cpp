@@ -1,12 +1,24 @@
 #include "games/bdadu/BDaduTutorial.h"
 
 #include "app/localization/SingletonLanguange.h"
+#include "app/ui/effects/Motions.h"
 #include "platform/device/Settings.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace games::bdadu {
 namespace {
 
+// From dark to lit, and back as long again.
 constexpr double GlowSeconds = 1;
+
+// In-out sine over a yoyo of GlowSeconds each way.
+double GlowAt(double seconds) {
+    const double half = std::fmod(seconds / GlowSeconds, 2.0);
+    const double x = half <= 1 ? half : 2 - half;
+    return (1 - std::cos(std::numbers::pi * x)) / 2;
+}
 
 } // namespace
 
@@ -21,9 +33,10 @@ void BDaduTutorial::Show() {
     btnBack->onClick.Set(this, [this] { Back(); });
     for (std::size_t index = 0; index < kindButtons.size(); ++index)
         kindButtons[index]->onClick.Set(this, [this, index] { GoToState(int(index) + 1); });
-    GoToState(0);
     node.SetAsLastSibling();
+    // Active first, since the glows that the first page lights run on it.
     SetActive(true);
+    GoToState(0);
 }
 
 void BDaduTutorial::Hide() {
@@ -67,19 +80,25 @@ void BDaduTutorial::Glows(bool enable) {
 void BDaduTutorial::Glow(bool enable, Button& button) {
     const auto index =
         std::size_t(std::ranges::find(kindButtons, &button, &Ref<Button>::Get) - kindButtons.begin());
-    glows[index].Kill();
+    lit[index] = enable;
+    glowSince[index] = Time::Now();
     button.SetProperty("glow", 0.0);
-    if (enable)
-        glows[index] = Animate(button)
-                           .Property("glow", 1, GlowSeconds)
-                           .SetEase(QEasingCurve::InOutSine)
-                           .SetLoops(Forever, Loop::Yoyo);
+    if (enable && !pulsing.IsRunning())
+        pulsing = Start(Pulse());
+}
+
+// The glows pulse for as long as the page waits, stepped on the ambient grid: a looping tween would draw the
+// window at every frame. The routine ends with the last glow, or when the tutorial is hidden.
+Routine BDaduTutorial::Pulse() {
+    while (std::ranges::find(lit, true) != lit.end()) {
+        co_await ToNextAmbientStep();
+        for (std::size_t index = 0; index < kindButtons.size(); ++index)
+            if (lit[index])
+                kindButtons[index]->SetProperty("glow", GlowAt(Time::Now() - glowSince[index]));
+    }
 }
 
 std::vector<bool> BDaduTutorial::Glowing() const {
-    std::vector<bool> lit;
-    for (const Tween& glow : glows)
-        lit.push_back(glow.IsActive());
     return lit;
 }
 

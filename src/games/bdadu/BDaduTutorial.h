@@ -31,6 +31,7 @@ private:
     void OnCreated() override { SetActive(false); }
     void Glow(bool enable, Button& button);
     void Glows(bool enable);
+    Routine Pulse();
 
     Ref<Label> dealerText = Bind("dealerText");
     Ref<Button> btnNext = Bind("btnNext");
@@ -40,7 +41,9 @@ private:
     std::vector<Ref<Button>> kindButtons{Bind("btnSingle"),  Bind("btnPair"),   Bind("btnSmall"),
                                          Bind("btnBig"),     Bind("btnNumber"), Bind("btnDouble"),
                                          Bind("btnTripleA"), Bind("btnTripleB")};
-    std::vector<Tween> glows = std::vector<Tween>(kindButtons.size());
+    std::vector<bool> lit = std::vector<bool>(kindButtons.size());
+    std::vector<double> glowSince = std::vector<double>(kindButtons.size());
+    RoutineHandle pulsing;
     int curState = 0;
 };
 

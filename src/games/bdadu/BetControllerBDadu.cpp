@@ -53,21 +53,19 @@ void BetControllerBDadu::RemovePlayer() {
 // Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
 void BetControllerBDadu::AddSit(double value, OnCallback standCallback) {
     SetInHand(value);
-    seated = true;
     btnStand->onClick.Set(this, std::move(standCallback));
     btnStand->SetActive(true);
     btnMin->SetActive(true);
 }
 
 void BetControllerBDadu::RemoveSit() {
-    seated = false;
     btnStand->onClick.Clear();
     btnStand->SetActive(false);
     btnMin->SetActive(false);
 }
 
 void BetControllerBDadu::OfferChips() const {
-    PopupManager::Get<PopupBuyBDadu>().OfferChips(seated, inHand);
+    PopupManager::Get<PopupBuyBDadu>().ShowBuy(0);
 }
 
 void BetControllerBDadu::InitToggle(bool isVip) {

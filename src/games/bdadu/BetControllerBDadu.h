@@ -78,7 +78,6 @@ private:
     std::vector<BDaduData> bets;
     double betValue = 0;
     double inHand = 0;
-    bool seated = false;
     double roomInHand = 0;
     // The last this many of `bets` went to the room and have no answer yet.
     int unanswered = 0;

@@ -40,7 +40,7 @@ void BetControllerHighLow::RemovePlayer() {
 }
 
 void BetControllerHighLow::AddSit(double ih, OnCallback standCallback) {
-    btnBuy->onClick.Set(this, [this] { PopupManager::Get<PopupBuyHighLow>().ShowTopUp(-1, inHand); });
+    btnBuy->onClick.Set(this, [this] { PopupManager::Get<PopupBuyHighLow>().ShowBuy(-1); });
     btnMin->onClick.Set(this, [this] {
         if (inHand > 0)
             PopupManager::Get<PopupBuyHighLow>().ShowCashOut(inHand);

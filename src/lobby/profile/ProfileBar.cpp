@@ -42,6 +42,7 @@ void ProfileBar::OnCreated() {
     btnAchievement->onClick.Set(this, ShowPopup<PopupAchievements>);
     btnBonus->onClick.Set(this, ShowPopup<shop::PopupBonus>);
     btnSendChips->onClick.Set(this, ShowPopup<PopupSendChips>);
+    User::onBalances.Add(this, [this] { RefreshBalances(); });
 }
 
 void ProfileBar::OpenShop() {
@@ -58,8 +59,7 @@ void ProfileBar::Refresh() {
     RefreshName();
     profileLevel->SetText(Levels::LevelToString(user->exp));
     levelBadge->SetSprite(PlayerLevel());
-    chipValue->SetValue(user->chips);
-    goldValue->SetValue(user->golds);
+    RefreshBalances();
     StartVipCountDown(user->vipDate);
     if (PIO::isMobile && SingletonAds::available)
         btnFreeChips->SetAdsAvailable("Watch Ads");
@@ -67,6 +67,13 @@ void ProfileBar::Refresh() {
         btnFreeChips->StartCountDown(shop::NextFreeChipsTime());
     if (!imageLoaded)
         RefreshImage();
+}
+
+void ProfileBar::RefreshBalances() {
+    if (const User* user = User::Instance) {
+        chipValue->SetValue(user->chips);
+        goldValue->SetValue(user->golds);
+    }
 }
 
 void ProfileBar::RefreshName() {

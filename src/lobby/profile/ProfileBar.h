@@ -22,6 +22,7 @@ public:
     // Everything but the badges and the rank, from the signed-in player.
     void Refresh();
     void RefreshName();
+    void RefreshBalances();
     void RefreshImage();
     void RefreshBadger(Badge badge);
 

@@ -184,15 +184,15 @@ void BankerRoom::Buy(Member& member, const protocol::Fields& message) {
     if (!seated)
         return TableRoom::Buy(member, message);
     Seat& seat = seats.at(seated->number);
-    const double amount = message.Double("amount");
     const auto refuse = [&](const QString& reason) {
         SendTo(seat, Build<wire::Bought>(false, "reason"_f = reason));
     };
     if (seat.inRound)
         return refuse(BetweenRounds);
-    if (const auto refusal = cashier->TopUpRefusal(StackOf(seat), amount, Balance(seat.connectId), false))
-        return refuse(*refusal);
-    Rebuy(seat, Chips(amount));
+    const auto topUp = cashier->TopUpOf(seat, message.Double("amount"), Balance(seat.connectId), false);
+    if (!topUp.refusal.isEmpty())
+        return refuse(topUp.refusal);
+    Rebuy(seat, topUp.adds);
 }
 
 // The service's own records decide, whatever the app has checked. Every request is answered, or the app's
@@ -209,12 +209,13 @@ void BankerRoom::AskForBank(Seat& seat, const protocol::Fields& message) {
         return refuse("Only VIP members can hold the bank");
     // The panel asks with none, and the dealer buy-in with the chips to add.
     if (message.Form() == wire::AskBankAdding && message.Double("chips added") != 0) {
-        const double amount = message.Double("chips added");
         if (seat.inRound)
             return refuse(BetweenRounds);
-        if (!cashier->MayTopUp(StackOf(seat), amount) || amount > Balance(seat.connectId))
-            return refuse(ReasonFor(BuyRefusal::BadAmount));
-        Rebuy(seat, Chips(amount));
+        const auto topUp =
+            cashier->TopUpOf(seat, message.Double("chips added"), Balance(seat.connectId), false);
+        if (!topUp.refusal.isEmpty())
+            return refuse(topUp.refusal);
+        Rebuy(seat, topUp.adds);
     }
     if (StackOf(seat) < BuyDealer(terms))
         return refuse("The bank needs more chips on the table");

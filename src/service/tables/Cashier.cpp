@@ -2,26 +2,30 @@
 
 #include "rules/TopUp.h"
 
+#include <algorithm>
+
 namespace service {
 
 Cashier::Cashier(const TableReach& context, const Room& table, const TableTerms& terms, int topUpLimit)
     : context(context), table(table), terms(terms), topUpLimit(topUpLimit) {}
 
-bool Cashier::MayTopUp(Chips stack, double amount) const {
-    return IsWholeChips(amount) &&
-           amount <= rules::LargestTopUp(double(stack), double(terms.buyMax), topUpLimit);
+Cashier::TopUp Cashier::TopUpOf(const Seat& seat, double amount, double balance, bool oneBuyIn) const {
+    if (!IsWholeChips(amount) || amount <= 0 ||
+        (oneBuyIn && (amount < double(terms.buyMin) || amount > double(terms.buyMax))))
+        return {.refusal = "Top-up refused: that amount cannot be added here"};
+    const double fits = rules::LargestTopUp(double(HeldAtTable(seat)), double(terms.buyMax), topUpLimit);
+    if (fits <= 0)
+        return {.refusal = "Top-up refused: your seat already holds as many chips as this table allows"};
+    const Chips adds = Chips(std::min(amount, fits));
+    if (double(adds) > balance)
+        return {.refusal = "Top-up refused: you do not have enough chips"};
+    return {.adds = adds};
 }
 
-std::optional<QString> Cashier::TopUpRefusal(Chips stack, double amount, double balance,
-                                             bool oneBuyIn) const {
-    if (!IsWholeChips(amount) ||
-        (oneBuyIn && (amount < double(terms.buyMin) || amount > double(terms.buyMax))))
-        return QString("Top-up refused: that amount cannot be added here");
-    if (!MayTopUp(stack, amount))
-        return QString("Top-up refused: your seat would hold more chips than this table allows");
-    if (amount > balance)
-        return QString("Top-up refused: you do not have enough chips");
-    return std::nullopt;
+Chips Cashier::HeldAtTable(const Seat& seat) const {
+    // Bets leave the stack at once but the stake only when the round is settled: without them a seat at
+    // the limit could bet and top up, again and again, within one round.
+    return seat.inRound ? Chips(context.stakes.Amount(table.Id(), seat.connectId)) : seat.stack;
 }
 
 bool Cashier::CashOutSome(Seat& seat, double amount) {

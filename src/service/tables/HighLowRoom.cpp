@@ -146,15 +146,15 @@ void HighLowRoom::TopUp(Member& member, const protocol::Fields& message) {
     if (!found)
         return Buy(member, message);
     Seat& seat = seats.at(found->number);
-    const double amount = message.Double("amount");
     const auto refuse = [&](const QString& reason) {
         member.Send(Build<wire::Rebought>(false, "reason"_f = reason));
     };
     if (seat.inRound)
         return refuse(BetweenRounds);
-    if (const auto refusal = cashier->TopUpRefusal(StackOf(seat), amount, Balance(seat.connectId), true))
-        return refuse(*refusal);
-    Rebuy(seat, Chips(amount));
+    const auto topUp = cashier->TopUpOf(seat, message.Double("amount"), Balance(seat.connectId), true);
+    if (!topUp.refusal.isEmpty())
+        return refuse(topUp.refusal);
+    Rebuy(seat, topUp.adds);
 }
 
 void RegisterHighLowRoom(Rooms& rooms) {

@@ -46,13 +46,14 @@ protected:
             return this->Buy(member, protocol::Fields(protocol::common::Buy, atFreeSeat));
         }
         Seat& seat = this->seats.at(seated->number);
-        const double amount = message.Double("amount");
         const auto refuse = [&](const QString& reason) {
             this->SendTo(seat, Build<protocol::places::Sat>(false, "reason"_f = reason));
         };
-        if (const auto refusal =
-                this->cashier->TopUpRefusal(this->StackOf(seat), amount, this->Balance(seat.connectId), true))
-            return refuse(*refusal);
+        const auto topUp =
+            this->cashier->TopUpOf(seat, message.Double("amount"), this->Balance(seat.connectId), true);
+        if (!topUp.refusal.isEmpty())
+            return refuse(topUp.refusal);
+        const double amount = double(topUp.adds);
         if (!seat.inRound)
             return this->Rebuy(seat, Chips(amount));
         if (!this->round || !this->round->AddChips(seat.number, Chips(amount)))

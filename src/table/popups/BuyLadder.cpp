@@ -12,13 +12,8 @@ BuyLadder::BuyLadder(double buyMin, double buyMax) : buyMin(buyMin), buyMax(buyM
 }
 
 std::optional<int> BuyLadder::HighestCovered(double balance) const {
-    const auto covered = std::ranges::upper_bound(listValues, balance) - listValues.begin();
+    const auto covered = std::ranges::upper_bound(listValues, std::min(balance, buyMax)) - listValues.begin();
     return covered > 0 ? std::optional(static_cast<int>(covered) - 1) : std::nullopt;
-}
-
-void BuyLadder::CapAt(double most) {
-    std::erase_if(listValues, [most](double rung) { return rung > most; });
-    buyMax = std::min(buyMax, most);
 }
 
 } // namespace table

@@ -14,9 +14,8 @@ struct BuyLadder {
     BuyLadder(double buyMin, double buyMax);
 
     int Top() const { return static_cast<int>(listValues.size()) - 1; }
+    // The highest rung that the balance covers and the limit allows.
     std::optional<int> HighestCovered(double balance) const;
-    // Keeps only the rungs up to `most`, which becomes the upper limit where it is lower.
-    void CapAt(double most);
 
     double buyMin = 0;
     double buyMax = 0;

@@ -2,7 +2,6 @@
 
 #include "app/util/Util.h"
 #include "protocol/tables/Banker.h"
-#include "rules/TopUp.h"
 #include "table/popups/PopupBuyIn.h"
 
 using namespace protocol::literals;
@@ -41,33 +40,14 @@ bool PopupBuy::HasRoomAndUser() {
 }
 
 void PopupBuy::ShowBuy(int sit) {
-    OfferBuyIn(sit, std::nullopt);
-}
-
-void PopupBuy::ShowTopUp(int sit, double stack) {
-    if (!HasRoomAndUser() || IsShowing())
-        return;
-    const RoomLimits limits = LimitsOf(*PIO::currentRoom);
-    const double most = rules::LargestTopUp(stack, limits.buyMax, limits.topUpBuyIns);
-    if (most < limits.buyMin)
-        return PopupManager::EPopupDialog().OKDialog(
-            {}, "Information",
-            SingletonLanguange::Get("TopUpFull", Util::FormatNumber(limits.buyMax * limits.topUpBuyIns)));
-    OfferBuyIn(sit, most);
-}
-
-void PopupBuy::OfferBuyIn(int sit, std::optional<double> most) {
     if (!HasRoomAndUser())
         return;
     const Room& room = *PIO::currentRoom;
     const RoomLimits limits = LimitsOf(room);
     const bool noticeApplies = options.vipNotice == VipNotice::InVipRoom ||
                                (options.vipNotice == VipNotice::ForNewSeatInVipRoom && sit > 0);
-    BuyLadder ladder(limits.buyMin, limits.buyMax);
-    if (most)
-        ladder.CapAt(*most);
     Present({.roomTitle = room.AsString().toUpper(),
-             .ladder = std::move(ladder),
+             .ladder = {limits.buyMin, limits.buyMax},
              .balance = options.takesGolds ? BalanceIn(room) : User::Instance->chips,
              .sit = sit,
              .vipNotice = noticeApplies && room.IsVipRoom(),

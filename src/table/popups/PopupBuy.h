@@ -28,13 +28,9 @@ public:
         return PopupManager::Get<T>();
     }
 
-    // `sit` is sent on as it is: 0 or -1 when a seated player tops up.
+    // `sit` is sent on as it is: 0 or -1 when a seated player tops up. A top-up offers the whole ladder;
+    // the room adds what its seat still has room for, and says so where that is nothing.
     void ShowBuy(int sit);
-    // A seated player's top-up offers only what the room takes for a seat that holds `stack`, and says so
-    // in place of opening where that is nothing.
-    void ShowTopUp(int sit, double stack);
-    // What a betting board's buy button offers: a seat its top-up, and a watcher its buy-in.
-    void OfferChips(bool seated, double stack) { seated ? ShowTopUp(0, stack) : ShowBuy(0); }
     // `chips` stands in for the player's balance in test mode.
     void ShowCashOut(double inhand, bool testMode = false, double chips = 0);
 
@@ -71,8 +67,6 @@ protected:
 
     // Logs what is missing.
     static bool HasRoomAndUser();
-    // Opens the buy-in for the current room, its rungs up to `most` where given.
-    void OfferBuyIn(int sit, std::optional<double> most);
     // Opens on `rung`, or else on the highest that the balance covers. Ignored while showing, and for an
     // empty ladder.
     bool Present(Offer next, std::optional<int> rung = {});

@@ -36,6 +36,8 @@ void PopupRebuy::Show(const RoomPtr& room, double sec, OnCallback standCallback,
     Open([this, onTimeUp] { countdown->StartCountDown({.onTimerStop = onTimeUp, .tickSound = true}); });
 }
 
+// Measured in the room's own currency: a premium room's refill is paid in golds, and the player's chips would
+// offer refills that the room refuses and withhold those that it takes.
 void PopupRebuy::ShowOffer(const Room& room) {
     roomTitle->SetText(QStringList{room.region, room.game, room.roomid}.join(' '));
     SetProperty("currency", CurrencyOf(room));

@@ -129,6 +129,24 @@ TEST_F(BaccaratAgainstRoom, APlayerStandsUpToWatchAndTakesTheStackHome) {
     ExpectSeatsAgree();
 }
 
+// A seat that holds the largest buy-in is offered the whole ladder again; the room refuses in its own words,
+// which the table shows once the window has closed.
+TEST_F(BaccaratAgainstRoom, AFullSeatsTopUpIsRefusedInTheRoomsWords) {
+    Enter();
+    SitDown();
+    ASSERT_EQ(double(StackOfMine()), PIO::currentRoom->Limits(EnumGameType::Baccarat).buyMax);
+    const double balance = service.Chips(me);
+    TapId("btnBuy");
+    Settle();
+    ASSERT_TRUE(PopupManager::IsShowing<PopupBuyBaccarat>());
+    EXPECT_EQ(TextOf("maxValueText"), Util::FormatChip(double(StackOfMine())));
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([] { return !PopupManager::IsShowing<PopupBuyBaccarat>(); }, 5));
+    Settle();
+    EXPECT_TRUE(Sees("Top-up refused: your seat already holds as many chips as this table allows"));
+    EXPECT_EQ(service.Chips(me), balance);
+}
+
 TEST_F(BaccaratAgainstRoom, APlayerCashesOutPartOfTheStackBetweenRounds) {
     Enter();
     SitDown();

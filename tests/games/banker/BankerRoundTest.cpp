@@ -9,6 +9,7 @@
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/popups/PopupStand.h"
 
 #include <QQmlContext>
 #include <QQuickItem>
@@ -146,6 +147,22 @@ TEST_F(BankerRound, ARebuyOfferOfSecondsAloneIsOpened) {
     offer.Values().pop_back();
     Tell(offer, 0.5);
     EXPECT_TRUE(PopupManager::IsShowing<PopupRebuy>());
+}
+
+// A replay that the room refuses leaves the stand-up bar to be tapped again; one that it takes removes the
+// bar. A refusal used to leave the bar locked for good.
+TEST_F(BankerRound, ARefusedReplayFreesTheStandBar) {
+    Open(banker::Game::BCeme, {1, 2});
+    PopupManager::Get<PopupStand>().Show([] { PIO::Send<wire::KeepPlaying>(); }, "Generic027");
+    const QString bar = SingletonLanguange::Get("Generic027");
+    for (const bool seated : {false, true}) {
+        TapText(bar);
+        TapText(bar);
+        EXPECT_EQ(table.connection->TakeSent(), std::vector{protocol::Build<wire::KeepPlaying>()})
+            << "one tap, one request, until the answer";
+        Tell(protocol::Build<wire::Playing>("seated"_f = seated));
+        EXPECT_EQ(PopupStand::Instance->IsActive(), !seated);
+    }
 }
 
 // A seat refused, in the room's own refusal or in a "sit" false, closes the bank's buy-in and says why.

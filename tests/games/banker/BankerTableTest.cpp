@@ -139,6 +139,24 @@ TEST_P(BankerAgainstRoom, TheBuyInSaysAsItOpensThatChipsWaitForTheRoundsEnd) {
     EXPECT_FALSE(Sees(SingletonLanguange::Get("BuyBetweenRounds")));
 }
 
+// A top-up asked for during the bets is refused, and costs the player nothing of the turn: the bet panel is
+// still there when the refusal has been read, and takes the bet. It used to be gone.
+TEST_P(BankerAgainstRoom, ARefusedTopUpDuringTheBetsCostsNoTurn) {
+    Enter();
+    SitDown();
+    ASSERT_TRUE(AdvanceUntil([] { return Game().betController->BetShown(); }, 120));
+    TapId("btnBuy");
+    Settle();
+    TapId("buttonBuy");
+    ASSERT_TRUE(AdvanceUntil([] { return PopupManager::IsShowing<PopupDialog>(); }, 5));
+    EXPECT_TRUE(Sees(SingletonLanguange::Get("Chips can be added between rounds")));
+    TapText("OK");
+    Settle();
+    ASSERT_TRUE(Game().betController->BetShown());
+    TapId("btnBet1");
+    EXPECT_TRUE(AdvanceUntil([this] { return HeardOwn(wire::Bet); }, 5));
+}
+
 TEST_P(BankerAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     Enter();
     SitDown();

@@ -6,6 +6,7 @@
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "rules/Notation.h"
+#include "table/base/SharedSettings.h"
 
 using namespace games;
 using namespace games::cus;
@@ -81,9 +82,11 @@ TEST_F(CusTable, AMemberWhoComesInIsListedInTheChat) {
     Tell(protocol::Build<wire::Entered>(0, 0, "id"_f = 7, "conId"_f = "fb7", "name"_f = "Wati",
                                         "avatar"_f = 4),
          0.5);
+    // The chat's rules have been agreed to: an app that an earlier test wired leaves its way of asking for
+    // them behind, and the list would wait, hidden, for an answer that may come late or never.
+    platform::Settings::SetInt(table::ChatConsentSetting, 1);
     TapId("toggleChat");
-    Settle();
-    EXPECT_TRUE(TextsOf("userNameText").contains("Wati"));
+    EXPECT_TRUE(AdvanceUntil([this] { return TextsOf("userNameText").contains("Wati"); }, 5));
 }
 
 // This table has no admin line in its chat.

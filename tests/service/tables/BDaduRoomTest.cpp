@@ -196,7 +196,11 @@ TEST_F(BDaduRoomTest, SeatsAndSpectatorsBetBeforeOneDeadline) {
 }
 
 TEST_F(BDaduRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    ExpectTopUpsStopAtTheLargestBuyIn();
+    ExpectTopUpsStopAtTheLargestBuyIn([](const Guest& sari) {
+        sari->Send<wire::PlaceBet>("kind"_f = Big, "stake"_f = Unit);
+        EXPECT_TRUE(Accepted(AnswerTo(sari)));
+        return Unit;
+    });
 }
 
 TEST_F(BDaduRoomTest, AnInRoundTopUpOutlastsACrashAfterALeaver) {

@@ -186,7 +186,11 @@ TEST_F(BaccaratRoomTest, ALeaversBetIsSettledAsIfTheSeatStayed) {
 }
 
 TEST_F(BaccaratRoomTest, TopUpsStopAtTheLargestBuyIn) {
-    ExpectTopUpsStopAtTheLargestBuyIn();
+    ExpectTopUpsStopAtTheLargestBuyIn([](const Guest& sari) {
+        sari->Send<wire::PlaceBet>("area"_f = int(rules::BaccaratArea::Player), "stake"_f = 2 * Chip);
+        EXPECT_TRUE(Accepted(sari.NextOwn(wire::Bet)));
+        return 2 * Chip;
+    });
 }
 
 TEST_F(BaccaratRoomTest, AnInRoundTopUpOutlastsACrashAfterALeaver) {

@@ -175,19 +175,21 @@ TEST_F(HighLowRoomTest, ATurnsResultNamesNobodyOnceItsPlayerHasLeftTheSeat) {
     EXPECT_EQ(results.front().String("conId"), QString()) << results.front();
 }
 
-// A seat tops up between games, to ten largest buy-ins, and hears what was refused and why. It used to be
-// told that the seat could not be taken.
+// A seat tops up between games, to ten largest buy-ins: what does not fit stays in the account, and a full
+// seat hears why nothing was added. It used to be told that the seat could not be taken.
 TEST_F(HighLowRoomTest, ASeatTopsUpBetweenGamesToTheTablesLimit) {
     const Guest ann = Enter("Ann");
     ann->Send<protocol::common::Buy>("seat"_f = 4, "amount"_f = BuyIn);
     ann.NextOwn(wire::Sat);
+    ann->Send<protocol::common::Buy>("seat"_f = -1, "amount"_f = 4 * BuyIn);
+    EXPECT_EQ(ann.NextOwn(wire::Rebought).Double("stack"), 5 * BuyIn);
     ann->Send<protocol::common::Buy>("seat"_f = -1, "amount"_f = 9 * BuyIn);
     const Heard topUp = ann.NextOwn(wire::Rebought);
     EXPECT_EQ(topUp.Double("stack"), 10 * BuyIn);
     EXPECT_EQ(topUp.Double("balance"), Wealth - 10 * BuyIn);
     ann->Send<protocol::common::Buy>("seat"_f = -1, "amount"_f = BuyIn);
     EXPECT_EQ(ann->Next(wire::Rebought).String("reason"),
-              "Top-up refused: your seat would hold more chips than this table allows");
+              "Top-up refused: your seat already holds as many chips as this table allows");
     ann.NextOwn(wire::Turn);
     ann->Send<protocol::common::Buy>("seat"_f = -1, "amount"_f = BuyIn);
     EXPECT_EQ(ann->Next(wire::Rebought).String("reason"), BetweenRounds);

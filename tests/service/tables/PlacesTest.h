@@ -18,22 +18,31 @@ protected:
     static constexpr int Refused = 1;
 
     // However it is split, a seat is never topped up past the largest buy-in, ten smallest ones, in a round
-    // or between rounds.
-    void ExpectTopUpsStopAtTheLargestBuyIn() {
+    // or between rounds, and its bets count: they stay its chips until the round is settled. A top-up that
+    // does not fit whole adds what does, and the rest stays in the account. `bet` places a bet and gives
+    // its cost.
+    void ExpectTopUpsStopAtTheLargestBuyIn(const LeaverStep& bet) {
         const Guest sari = Enter("Sari");
         // Enough that the account is never what stops a top-up.
         service.SetChips(sari.Id(), 100 * BuyIn);
         sari->Send<places::Buy>("seat"_f = 3, "amount"_f = BuyIn, "board"_f = 1);
         sari.NextOwn(places::Sat);
         sari->Next(places::Betting);
-        for (const bool accepted : {true, true, true, false}) {
-            sari->Send<places::Buy>("seat"_f = 0, "amount"_f = 3 * BuyIn, "board"_f = 1);
-            if (accepted)
-                sari.NextOwn(places::Rebought);
-            else
-                EXPECT_EQ(sari->Next(places::Sat).String("reason"),
-                          "Top-up refused: your seat would hold more chips than this table allows");
-        }
+        const auto topUp = [&](double amount) {
+            sari->Send<places::Buy>("seat"_f = 0, "amount"_f = amount, "board"_f = 1);
+            return sari.NextOwn(places::Rebought).Double("stack");
+        };
+        EXPECT_EQ(topUp(4 * BuyIn), 5 * BuyIn);
+        const double staked = bet(sari);
+        EXPECT_EQ(topUp(4 * BuyIn), 9 * BuyIn - staked);
+        EXPECT_EQ(topUp(4 * BuyIn), 10 * BuyIn - staked) << "one buy-in fits, with the bet counted";
+        EXPECT_EQ(service.Chips(sari.Id()), 90 * BuyIn);
+
+        sari->Send<places::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
+        const support::Heard full = sari->Next(places::Sat);
+        EXPECT_EQ(full.Form(), Refused);
+        EXPECT_EQ(full.String("reason"),
+                  "Top-up refused: your seat already holds as many chips as this table allows");
         sari->Next(places::Reset);
         sari->Send<places::Buy>("seat"_f = 0, "amount"_f = BuyIn, "board"_f = 1);
         EXPECT_EQ(sari->Next(places::Sat).Form(), Refused);

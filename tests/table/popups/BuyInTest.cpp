@@ -39,6 +39,7 @@ TEST(BuyLadderTest, RungsAreMultiplesUpToTheFirstThatReachesTheLimit) {
     EXPECT_THAT(BuyLadder(0, 5).listValues, IsEmpty());
     EXPECT_EQ(BuyLadder(1000, 4000).HighestCovered(3000), 2);
     EXPECT_EQ(BuyLadder(1000, 4000).HighestCovered(999), std::nullopt);
+    EXPECT_EQ(BuyLadder(400, 1000).HighestCovered(5000), 1) << "never the rung above the limit";
 }
 
 TEST_F(BuyIn, PreselectsWhatTheBalanceCoversAndRefusesMore) {
@@ -114,13 +115,13 @@ TEST_F(BuyIn, ABalanceThatCoversNoRungLeavesTheSliderWhereItWas) {
     struct Case {
         PopupBuy& (*popup)();
         EnumGameType game;
-        double stack;
+        int sit;
         const char* shown;
     };
     for (const Case& c :
-         std::vector<Case>{{&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 0, "4,000"},
-                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 8000, "2,000"},
-                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, 0, "1,000"}}) {
+         std::vector<Case>{{&PopupBuy::Get<PopupBuyIn>, EnumGameType::QiuQiu, 1, "4,000"},
+                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0, "10,000"},
+                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, 1, "1,000"}}) {
         SCOPED_TRACE(EnumName(c.game));
         EnterRoom(c.game, 1000);
         PopupBuy& popup = c.popup();
@@ -131,10 +132,7 @@ TEST_F(BuyIn, ABalanceThatCoversNoRungLeavesTheSliderWhereItWas) {
         popup.Hide(false);
 
         user.chips = 500;
-        if (c.stack > 0)
-            popup.ShowTopUp(0, c.stack);
-        else
-            popup.ShowBuy(1);
+        popup.ShowBuy(c.sit);
         Settle();
         EXPECT_EQ(TextOf("chipInput"), c.shown);
         EXPECT_TRUE(SeesText("Alert016"));
@@ -143,47 +141,38 @@ TEST_F(BuyIn, ABalanceThatCoversNoRungLeavesTheSliderWhereItWas) {
     }
 }
 
-// A seat that tops up is offered only what its room takes, and the highest of that which the balance covers.
-// The window used to offer a whole buy-in to a seat that had room for less, which the room then refused.
-TEST_F(BuyIn, ATopUpOffersOnlyWhatTheRoomTakesForTheSeat) {
+// A seat's top-up offers the table's whole ladder, whatever the seat holds: the room adds what fits and says
+// why where nothing does. The banker seats get the four rungs of a buy-in, the last of them as the most.
+TEST_F(BuyIn, ATopUpOffersTheWholeLadder) {
     struct Case {
         PopupBuy& (*popup)();
         EnumGameType game;
         int sit;
-        double stack;
-        const char* preselected;
         const char* most;
+        const char* mostLabel;
     };
     user.chips = 1e6;
-    for (const Case& c : std::vector<Case>{
-             {&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 0, 8000, "2,000", "2K"},
-             {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0, 8500, "1,000", "1.5K"},
-             {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1, 1000, "9,000", "9K"},
-             {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1, 78'000, "2,000", "2K"},
-             {&PopupBuy::Get<PopupBandar>, EnumGameType::BQiu, -1, 1000, "4,000", "4K"}}) {
+    for (const Case& c :
+         std::vector<Case>{{&PopupBuy::Get<PopupBuyBDadu>, EnumGameType::BDadu, 0, "10,000", "10K"},
+                           {&PopupBuy::Get<PopupBuyBaccarat>, EnumGameType::Baccarat, 0, "10,000", "10K"},
+                           {&PopupBuy::Get<PopupBuyHighLow>, EnumGameType::HighLow, -1, "10,000", "10K"},
+                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BCeme, -1, "4,000", "4K"},
+                           {&PopupBuy::Get<PopupBandar>, EnumGameType::BQiu, -1, "4,000", "4K"}}) {
         SCOPED_TRACE(EnumName(c.game));
         EnterRoom(c.game, 1000);
         PopupBuy& popup = c.popup();
-        popup.ShowTopUp(c.sit, c.stack);
+        popup.ShowBuy(c.sit);
         Settle();
-        EXPECT_EQ(TextOf("chipInput"), c.preselected);
-        EXPECT_EQ(TextOf("maxValueText"), c.most);
-        SlideToTop();
-        EXPECT_EQ(TextOf("chipInput"), c.preselected) << "nothing above it is offered";
+        EXPECT_EQ(TextOf("chipInput"), c.most);
+        EXPECT_EQ(TextOf("minValueText"), "1K");
+        EXPECT_EQ(TextOf("maxValueText"), c.mostLabel);
         Choose("buttonBuy");
         const Messages sent = connection->TakeSent();
         ASSERT_EQ(sent.size(), 1u);
-        EXPECT_EQ(std::get<double>(sent.front().Values().at(1)),
-                  QString(c.preselected).remove(',').toDouble());
+        EXPECT_EQ(std::get<int>(sent.front().Values().at(0)), c.sit);
+        EXPECT_EQ(std::get<double>(sent.front().Values().at(1)), QString(c.most).remove(',').toDouble());
         popup.Hide(false);
     }
-
-    // A seat that holds the most already is told so, and no window opens.
-    EnterRoom(EnumGameType::HighLow, 1000);
-    Get<PopupBuyHighLow>().ShowTopUp(-1, 9500);
-    Settle();
-    EXPECT_FALSE(Get<PopupBuyHighLow>().IsShowing());
-    EXPECT_TRUE(Sees("Your seat already holds as many chips as this table allows (10,000)."));
 }
 
 TEST_F(BuyIn, APremiumRoomIsBoughtIntoWithGolds) {
@@ -194,11 +183,26 @@ TEST_F(BuyIn, APremiumRoomIsBoughtIntoWithGolds) {
     EXPECT_EQ(TextOf("chipValue"), "Balance afterwards: 5");
 }
 
-TEST_F(BuyIn, ARungAboveTheLimitCannotBeBought) {
-    Get<PopupBuyIn>().Test(9000, 400, 1000);
-    Settle();
-    EXPECT_EQ(TextOf("chipInput"), "1,200");
-    EXPECT_FALSE(Usable("buttonBuy"));
+// A rung above the limit can be chosen, never bought; the window used to open on it, showing more than the
+// most beside the most.
+TEST_F(BuyIn, ARungAboveTheLimitCannotBeBoughtNorOpenedOn) {
+    struct Case {
+        double balance, buyMin, buyMax;
+        const char* opened;
+        const char* top;
+    };
+    for (const Case& c :
+         {Case{9000, 400, 1000, "800", "1,200"}, Case{1e10, 4e9, 6e9, "4,000,000,000", "8,000,000,000"}}) {
+        SCOPED_TRACE(c.top);
+        Get<PopupBuyIn>().Test(c.balance, c.buyMin, c.buyMax);
+        Settle();
+        EXPECT_EQ(TextOf("chipInput"), c.opened);
+        EXPECT_TRUE(Usable("buttonBuy"));
+        SlideToTop();
+        EXPECT_EQ(TextOf("chipInput"), c.top);
+        EXPECT_FALSE(Usable("buttonBuy"));
+        Get<PopupBuyIn>().Hide(false);
+    }
 }
 
 TEST_F(BuyIn, CashOutOffersFifthsOfTheStackWhateverTheBalance) {
