@@ -68,7 +68,7 @@ void BankerController::AddSeatHandlers() {
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
         PopupManager::Get<PopupRebuy>().Show(
-            PIO::currentRoom, std::max(0, Fields(wire::RebuyOffer, m).Int("seconds", 0, 600) - 1),
+            PIO::currentRoom, std::max(0, Fields(wire::RebuyOffer, m).Int("seconds", 0, INT_MAX) - 1),
             Guard([this] { PlayerStand(); }), true);
     });
     notices->OnBuyRefusals(
