@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <limits>
+
 namespace backend {
 namespace {
 
@@ -15,13 +17,11 @@ using app::User;
 using protocol::Fields;
 namespace wire = protocol::rewards;
 
-constexpr double LargestAmount = 1e18;
-constexpr int MostVipDays = 36500;
-constexpr int LastLoginStep = 8;
-
+// The service credits what it decides: an amount, a step of the remote list of bonuses or a count of days is
+// taken however large it is. Only what cannot be credited, a negative or a not finite amount, is refused.
 double ReadAmount(const Fields& values, std::string_view name) {
     const double amount = values.Double(name);
-    if (amount < 0 || amount > LargestAmount)
+    if (amount < 0)
         throw protocol::MalformedMessage("an amount is out of range");
     return amount;
 }
@@ -55,7 +55,7 @@ RewardData ReadPremium(const Fields& values, User& user) {
 RewardData ReadLoginBonus(const Fields& values, User& user) {
     RewardData reward = ReadChips(values, user);
     reward.lastBonusStepUtc = ReadClaimTime(values);
-    reward.lastBonusStep = values.Int("step", 0, LastLoginStep);
+    reward.lastBonusStep = values.Int("step", 0, std::numeric_limits<int>::max());
     user.lastBonusStepUtc = reward.lastBonusStepUtc;
     user.lastBonusStep = reward.lastBonusStep;
     return reward;
@@ -91,7 +91,7 @@ RewardData ReadItem(const Fields& values, std::string_view item = "item") {
             .chipValue = ReadAmount(values, "chips"),
             .chipBefore = ReadAmount(values, "chips before"),
             .chipAfter = ReadAmount(values, "chips after"),
-            .vipValue = values.Int("VIP days", 0, MostVipDays),
+            .vipValue = values.Int("VIP days", 0, std::numeric_limits<int>::max()),
             .vipBefore = values.String("VIP before"),
             .vipAfter = values.String("VIP after")};
 }
@@ -112,7 +112,7 @@ RewardData ReadPurchase(const Fields& values, User&) {
 
 RewardData ReadLogin(const Fields& values, User& user) {
     user.newUser = values.Bool("new");
-    if (user.newUser)
+    if (user.newUser && values.Has("welcome chips"))
         user.bonusChips = ReadAmount(values, "welcome chips");
     return {};
 }

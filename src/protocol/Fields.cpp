@@ -16,7 +16,7 @@ std::string Named(const MessageSpec& spec, std::string_view name) {
 } // namespace
 
 Fields::Fields(const MessageSpec& spec, const Message& message)
-    : spec(&spec), message(&message), formIndex(spec.layout.FormOf(message)) {
+    : spec(&spec), message(&message), formIndex(spec.layout.FormOf(message, spec.Receiving())) {
     if (message.Type() != QLatin1StringView(spec.type.data(), qsizetype(spec.type.size())))
         throw MalformedMessage('"' + message.Type() + "\" is read as \"" + spec.Type() + '"');
     if (formIndex < 0)
@@ -90,13 +90,32 @@ bool Fields::Has(std::string_view name) const {
     return false;
 }
 
+bool Fields::Readable(std::string_view name) const {
+    const auto [first, last] = FieldRange();
+    for (int field = first; field < last; ++field) {
+        const Field& declared = spec->layout.FieldAt(*form, field);
+        if (!InView(field) || declared.name != name)
+            continue;
+        const int index = IndexOfField(field);
+        return index >= 0 && Holds(declared.kind, message->Values()[std::size_t(index)]);
+    }
+    return false;
+}
+
+template <class T>
+const T& Fields::ValueAt(std::string_view name, int index) const {
+    // The message fits its declaration, so the value has the declared kind unless its place is only skipped.
+    if (const T* value = std::get_if<T>(&message->Values()[std::size_t(index)]))
+        return *value;
+    throw MalformedMessage(QString::fromStdString(Named(*spec, name) + " is of another kind"));
+}
+
 template <class T>
 const T& Fields::Read(std::string_view name, Kind kind) const {
     const int index = At(name, kind);
     if (index < 0)
         throw MalformedMessage(QString::fromStdString(Named(*spec, name) + " is left off"));
-    // The message fits its declaration, so the value has the declared kind.
-    return *std::get_if<T>(&message->Values()[std::size_t(index)]);
+    return ValueAt<T>(name, index);
 }
 
 int Fields::Int(std::string_view name) const {
@@ -134,14 +153,14 @@ bool Fields::Bool(std::string_view name) const {
 std::vector<int> Fields::Ints(std::string_view name) const {
     std::vector<int> values;
     for (const int index : AllAt(name, Kind::Int))
-        values.push_back(*std::get_if<int>(&message->Values()[std::size_t(index)]));
+        values.push_back(ValueAt<int>(name, index));
     return values;
 }
 
 std::vector<double> Fields::Doubles(std::string_view name) const {
     std::vector<double> values;
     for (const int index : AllAt(name, Kind::Double))
-        values.push_back(*std::get_if<double>(&message->Values()[std::size_t(index)]));
+        values.push_back(ValueAt<double>(name, index));
     return values;
 }
 

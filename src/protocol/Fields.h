@@ -5,9 +5,11 @@
 //     const Fields bet(wire::Bet, message);
 //     Place(bet.Int("area", 1, AreaCount), bet.Double("stake"));
 //
-// Making one checks the message against the declaration and throws MalformedMessage for one that does not
-// fit. A value is then read by its name, as the kind that the declaration gives it; a name that the message's
-// alternative does not declare, or one read as another kind, is the reader's fault and throws logic_error.
+// Making one checks the message against the declaration, as its receiver reads it, and throws
+// MalformedMessage for one that does not fit. A value is then read by its name, as the kind that the
+// declaration gives it; a name that the message's alternative does not declare, or one read as another kind,
+// is the reader's fault and throws logic_error. A value that the declaration marks as skipped holds any kind
+// at a table, and reading it there as its kind throws MalformedMessage when it has another.
 // A name repeated in a row, as in "i tile, i tile", is read as a list. Each record of the repeating group is
 // read as a Fields of its own, by the names inside the brackets.
 
@@ -27,6 +29,8 @@ public:
     int Form() const { return formIndex; }
     // Whether the message carries the value: false for one that it leaves off, or that its alternative lacks.
     bool Has(std::string_view name) const;
+    // Whether the message carries the value with the kind that its declaration gives it.
+    bool Readable(std::string_view name) const;
 
     int Int(std::string_view name) const;
     // An int that must lie between the two bounds, both included: a seat, a face, a count.
@@ -68,6 +72,8 @@ private:
     bool InView(int field) const;
     template <class T>
     const T& Read(std::string_view name, Kind kind) const;
+    template <class T>
+    const T& ValueAt(std::string_view name, int index) const;
 
     const MessageSpec* spec;
     const Message* message;

@@ -19,7 +19,10 @@ constexpr std::size_t IndexOf(Kind kind) {
     }
 }
 
-bool Matches(Kind kind, const Value& value) {
+bool Matches(const Field& field, const Value& value, Reading reading) {
+    if ((field.skipped || field.lenient) && reading == Reading::Open)
+        return true;
+    const Kind kind = field.kind;
     if (value.index() != IndexOf(kind))
         return false;
     switch (kind) {
@@ -33,30 +36,44 @@ bool Matches(Kind kind, const Value& value) {
 
 } // namespace
 
-int Layout::FormOf(const Message& message) const {
+bool Layout::FormTakes(const Form& form, const Message& message, Reading reading) const {
     const Value* values = message.Values().data();
     const int count = message.Count();
-    for (int f = 0; f < formCount; ++f) {
-        const Form& form = forms[f];
-        if (!form.Fits(count))
-            continue;
-        const Field* head = fields.data() + form.first;
-        const int headCount = std::min(count, int(form.head));
-        bool fits = true;
-        for (int index = 0; index < headCount && fits; ++index)
-            fits = Matches(head[index].kind, values[index]);
-        // A message shorter than the head has neither records nor tail.
-        const int tailStart = count < form.head ? count : count - form.tail;
-        const Field* record = head + form.head;
-        for (int at = form.head; at < tailStart && fits; at += form.record)
-            for (int field = 0; field < form.record && fits; ++field)
-                fits = Matches(record[field].kind, values[at + field]);
-        const Field* tail = record + form.record;
-        for (int index = std::max(tailStart, int(form.head)); index < count && fits; ++index)
-            fits = Matches(tail[index - tailStart].kind, values[index]);
-        if (fits)
+    if (!(reading == Reading::Open ? Reads(form, count) : form.Fits(count)))
+        return false;
+    const Field* head = fields.data() + form.first;
+    for (int index = 0; index < std::min(count, int(form.head)); ++index)
+        if (!Matches(head[index], values[index], reading))
+            return false;
+    // A message shorter than the head has neither records nor tail; what follows a head alone is left over.
+    if (count <= form.head || form.record == 0)
+        return true;
+    const int tailStart =
+        form.tail > 0 ? count - form.tail : form.head + (count - form.head) / form.record * form.record;
+    const Field* record = head + form.head;
+    for (int at = form.head; at < tailStart; at += form.record)
+        for (int field = 0; field < form.record; ++field)
+            if (!Matches(record[field], values[at + field], reading))
+                return false;
+    const Field* tail = record + form.record;
+    for (int index = tailStart; index < count && form.tail > 0; ++index)
+        if (!Matches(tail[index - tailStart], values[index], reading))
+            return false;
+    return true;
+}
+
+bool Holds(Kind kind, const Value& value) {
+    return Matches(Field{.kind = kind}, value, Reading::Exact);
+}
+
+int Layout::FormOf(const Message& message, Reading reading) const {
+    for (int f = 0; f < formCount; ++f)
+        if (FormTakes(forms[f], message, Reading::Exact))
             return f;
-    }
+    if (reading == Reading::Open)
+        for (int f = 0; f < formCount; ++f)
+            if (FormTakes(forms[f], message, Reading::Open))
+                return f;
     return -1;
 }
 
@@ -105,7 +122,7 @@ void Conform(const MessageSpec& spec, Message& message) {
 }
 
 void MessageSpec::Check(const Message& message) const {
-    if (!layout.Fits(message))
+    if (!layout.Fits(message, Receiving()))
         throw MalformedMessage(
             QString("\"%1\" does not fit its layout %2")
                 .arg(message.Type(),

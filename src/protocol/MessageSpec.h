@@ -14,6 +14,12 @@
 // the message may stop, leaving off that value and all after it. One group in brackets, as in
 // `[i seat, s name]`, repeats any number of times; values after it close the message. Alternatives are
 // separated by "; or ". A layout that breaks these rules does not compile.
+//
+// A value in parentheses, as in `(s conId)`, is one that the table only skips: the room builds it as its
+// kind, and a table takes any kind in its place. A name that ends in "*", as in `i error*`, is read where the
+// value has its kind, and a table takes another kind there too, falling back as if it were left off. What a
+// table receives is read openly: values after the last one that an alternative without records lists are
+// ignored whatever they hold. What the room receives, and what it builds, fit the layout exactly.
 
 #include "protocol/Message.h"
 
@@ -43,7 +49,15 @@ enum class Kind : char {
 struct Field {
     Kind kind = Kind::Int;
     std::string_view name;
+    // Only skipped by the table that receives it.
+    bool skipped = false;
+    // Read by the table where it has its kind; where it has another the table falls back.
+    bool lenient = false;
 };
+
+// How a message is held to its layout: exactly, as the room builds and receives it, or openly, as a table
+// reads what it receives.
+enum class Reading : std::uint8_t { Exact, Open };
 
 class Layout {
 public:
@@ -68,6 +82,15 @@ public:
     };
 
     consteval Layout(const char* text) : text(text) { Parse(); }
+
+    // As Form::Fits, for a table's open reading: values after those of an alternative without records are
+    // left over. A table reads records to the end of the message, so there a count must fit exactly.
+    static constexpr bool Reads(const Form& form, int count) {
+        if (count < form.head)
+            return (form.cuts >> count) & 1;
+        return LeavesOver(form) || form.Fits(count);
+    }
+    static constexpr bool LeavesOver(const Form& form) { return form.record == 0; }
 
     constexpr std::string_view Text() const { return text; }
     constexpr int FormCount() const { return formCount; }
@@ -98,11 +121,15 @@ public:
         return false;
     }
 
-    bool Fits(const Message& message) const { return FormOf(message) >= 0; }
-    // The first alternative that the message fits, or -1.
-    int FormOf(const Message& message) const;
+    bool Fits(const Message& message, Reading reading = Reading::Exact) const {
+        return FormOf(message, reading) >= 0;
+    }
+    // The first alternative that the message fits, or -1. Read openly, an alternative that the message fits
+    // exactly comes before one that leaves values over.
+    int FormOf(const Message& message, Reading reading = Reading::Exact) const;
 
 private:
+    bool FormTakes(const Form& form, const Message& message, Reading reading) const;
     consteval void Parse();
     consteval void ParseForm(std::string_view form);
     consteval void AddField(std::string_view item, Form& form, bool inRecord, bool inTail);
@@ -120,14 +147,26 @@ struct MessageSpec {
     Layout layout;
 
     QString Type() const { return QString::fromLatin1(type.data(), qsizetype(type.size())); }
-    bool Fits(const Message& message) const { return message.Type() == Type() && layout.Fits(message); }
-    // Throws MalformedMessage, naming the type, for a message that does not fit.
+    // How its receiver reads it: a table openly, the room exactly.
+    Reading Receiving() const { return direction == ToTable ? Reading::Open : Reading::Exact; }
+    // Whether the receiver takes the message.
+    bool Fits(const Message& message) const {
+        return message.Type() == Type() && layout.Fits(message, Receiving());
+    }
+    // Whether the message is as the room builds it: every value listed, each of its kind.
+    bool FitsExactly(const Message& message) const {
+        return message.Type() == Type() && layout.Fits(message);
+    }
+    // Throws MalformedMessage, naming the type, for a message that its receiver does not take.
     void Check(const Message& message) const;
 };
 
 namespace detail {
 [[noreturn]] void Misbuilt(const MessageSpec& spec, const Message& message);
 }
+
+// Whether the value is one of that kind: a finite number, and a literal's own value.
+bool Holds(Kind kind, const Value& value);
 
 // Gives each whole number the kind of number that the declaration has in its place, and each float or double
 // the other where the declaration says so. The first alternative that the count fits decides.
@@ -592,19 +631,32 @@ consteval void Layout::AddField(std::string_view item, Form& form, bool inRecord
     if (fieldCount == MaxFields)
         detail::LayoutError("too many values");
     Field& field = fields[fieldCount++];
+    if (item.starts_with('(')) {
+        if (!item.ends_with(')'))
+            detail::LayoutError("a skipped value is not closed");
+        field.skipped = true;
+        item = detail::Trim(item.substr(1, item.size() - 2));
+    }
     if (item == "true" || item == "false") {
         field.kind = item == "true" ? Kind::True : Kind::False;
     } else {
-        if (item.empty() || !detail::IsKind(item[0]) || (item.size() > 1 && item[1] != ' '))
+        if (item.empty() || !detail::IsKind(item[0]) ||
+            (item.size() > 1 && item[1] != ' ' && item[1] != '?' && item[1] != '*'))
             detail::LayoutError("a value needs a kind: i l f d s b");
         field.kind = Kind(item[0]);
         field.name = detail::Trim(item.substr(1));
     }
-    if (field.name.ends_with('?')) {
+    const bool cut = field.name.ends_with('?');
+    if (cut)
+        field.name.remove_suffix(1);
+    if (field.name.ends_with('*')) {
+        field.lenient = true;
+        field.name = detail::Trim(field.name.substr(0, field.name.size() - 1));
+    }
+    if (cut) {
         if (inRecord || inTail)
             detail::LayoutError("only values before a record can be left off");
         form.cuts |= std::uint64_t(1) << form.head;
-        field.name.remove_suffix(1);
     }
     if (inRecord)
         ++form.record;

@@ -24,7 +24,7 @@ inline constexpr MessageSpec ClaimAchievement{"ACVREWARD", ToRoom, "s achievemen
 inline constexpr MessageSpec Register{"TESTREGISTER", ToRoom, "s name, s email"};
 
 // What the room sends. Dates are "dd/MM/yyyy HH:mm:ss" in UTC.
-inline constexpr MessageSpec Login{"LOGIN", ToTable, "true, b new, d welcome chips; or false, s reason"};
+inline constexpr MessageSpec Login{"LOGIN", ToTable, "true, b new, d welcome chips?; or false, s reason"};
 inline constexpr MessageSpec FreeChips{"FREECHIPS", ToTable,
                                        "true, d chips, d balance, s claimed; or false, s reason"};
 inline constexpr MessageSpec Advert{"REWARDS", ToTable, "true, d chips, d balance; or false, s reason"};

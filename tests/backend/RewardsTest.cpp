@@ -140,4 +140,32 @@ TEST_F(Rewards, AnswersUpdateThePlayer) {
               std::tuple("pack", 3.0, 4, "b", 11.0));
 }
 
+// What the service credits is taken however large it is, and a login that tells no welcome chips still tells
+// whether the player is new.
+TEST_F(Rewards, AnswersAreTakenAsTheServiceCreditsThem) {
+    User& user = *User::Instance;
+    user.newUser = true;
+    user.bonusChips = 7;
+    ApplyRewardAnswer(Message(wire::Login.Type(), true, false), user);
+    EXPECT_FALSE(user.newUser);
+    EXPECT_EQ(user.bonusChips, 7);
+
+    const RewardData bonus = *ApplyRewardAnswer(protocol::Build<wire::LoginBonus>(
+                                                    true, "chips"_f = 5e18, "balance"_f = 6e18,
+                                                    "claimed"_f = "05/03/2026 10:20:30", "step"_f = 12),
+                                                user)
+                                  .granted;
+    EXPECT_EQ(std::tie(bonus.chipValue, user.lastBonusStep), std::tuple(5e18, 12));
+
+    const RewardData bought =
+        *ApplyRewardAnswer(protocol::Build<wire::CodaPurchase>(true, "item"_f = "pass", "chips"_f = 0.0,
+                                                               "chips before"_f = 2.0, "chips after"_f = 2.0,
+                                                               "VIP days"_f = 40'000, "VIP before"_f = "a",
+                                                               "VIP after"_f = "b", "golds"_f = 0.0,
+                                                               "golds before"_f = 6.0, "golds after"_f = 6.0),
+                           user)
+             .granted;
+    EXPECT_EQ(bought.vipValue, 40'000);
+}
+
 } // namespace

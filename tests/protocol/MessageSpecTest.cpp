@@ -1,3 +1,4 @@
+#include "protocol/Fields.h"
 #include "protocol/Rewards.h"
 #include "protocol/tables/BDadu.h"
 #include "protocol/tables/Baccarat.h"
@@ -13,6 +14,8 @@
 
 #include <QFile>
 #include <QRegularExpression>
+
+#include <ranges>
 
 namespace protocol {
 namespace {
@@ -66,28 +69,42 @@ TEST(MessageSpec, ValuesAfterARecordCloseTheMessage) {
 }
 
 TEST(MessageSpec, AMessageFitsWhenEveryValueHasItsKindAndTheCountEndsAForm) {
+    // What the room builds and receives fits exactly; a table leaves over what follows an alternative without
+    // records, and takes any kind at a place that it only skips.
+    constexpr MessageSpec sent{"smp", ToRoom, Sample.layout.Text().data()};
+    constexpr MessageSpec skipping{"smp", ToTable, "i seat, (s name), d stack"};
     struct Case {
         Message message;
-        bool fits;
+        bool exact;
+        bool open;
     };
     const double nan = std::nan("");
-    for (const auto& [message, fits] : {Case{Message("smp", 1, "A", 2.0), true},
-                                        {Message("smp", 1), true},
-                                        {Message("smp", 1, "A"), false},
-                                        {Message("smp", 1, "A", 2.0, 3, true, 4, false), true},
-                                        {Message("smp", 1, "A", 2.0, 3), false},
-                                        {Message("smp", 1, "A", 2.0, 3, 1), false},
-                                        {Message("smp", 1, "A", nan), false},
-                                        {Message("smp", 1, "A", 2.f), false},
-                                        {Message("smp", false, "no"), true},
-                                        {Message("smp", true, "no"), false},
-                                        {Message("smp"), false}}) {
-        EXPECT_EQ(Sample.Fits(message), fits) << message;
-        if (!fits) {
+    for (const auto& [message, exact, open] : {Case{Message("smp", 1, "A", 2.0), true, true},
+                                               {Message("smp", 1), true, true},
+                                               {Message("smp", 1, "A"), false, false},
+                                               {Message("smp", 1, "A", 2.0, 3, true, 4, false), true, true},
+                                               {Message("smp", 1, "A", 2.0, 3), false, false},
+                                               {Message("smp", 1, "A", 2.0, 3, 1), false, false},
+                                               {Message("smp", 1, "A", nan), false, false},
+                                               {Message("smp", 1, "A", 2.f), false, false},
+                                               {Message("smp", false, "no"), true, true},
+                                               {Message("smp", false, "no", 4, "more"), false, true},
+                                               {Message("smp", true, "no"), false, false},
+                                               {Message("smp"), false, false}}) {
+        EXPECT_EQ(Sample.Fits(message), open) << message;
+        EXPECT_EQ(Sample.FitsExactly(message), exact) << message;
+        EXPECT_EQ(sent.Fits(message), exact) << message;
+        if (!open) {
             EXPECT_THROW(Sample.Check(message), MalformedMessage) << message;
+        }
+        if (!exact) {
+            EXPECT_THROW(sent.Check(message), MalformedMessage) << message;
         }
     }
     EXPECT_FALSE(Sample.Fits(Message("other", false, "no")));
+    EXPECT_TRUE(skipping.Fits(Message("smp", 1, 7, 2.0)));
+    EXPECT_FALSE(skipping.FitsExactly(Message("smp", 1, 7, 2.0)));
+    EXPECT_FALSE(skipping.Fits(Message("smp", 1, "A", 2)));
 }
 
 TEST(MessageSpec, BuildingAgainstTheDeclarationIsCheckedInDebugBuilds) {
@@ -150,9 +167,63 @@ TEST(MessageSpec, EveryDeclarationTakesItsExamplesAndRefusesItsMisfits) {
         }
 }
 
+// Whether two messages of a declaration read alike where the receiver reads them: the same alternative, and
+// each value that it reads the same, in the head and in every record.
+void ExpectReadAlike(const MessageSpec& spec, const Message& reading, const Message& shortForm) {
+    const std::string where =
+        reading.ToString().toStdString() + " against " + std::string(spec.layout.Text());
+    ASSERT_TRUE(spec.Fits(reading)) << where;
+    const Fields read(spec, reading), expected(spec, shortForm);
+    ASSERT_EQ(read.Form(), expected.Form()) << where;
+    ASSERT_EQ(read.Records(), expected.Records()) << where;
+    const Layout::Form& form = spec.layout.FormAt(read.Form());
+    const auto compare = [&](const Fields& got, const Fields& want, int first, int last) {
+        for (int at = first; at < last; ++at) {
+            const Field& field = spec.layout.FieldAt(form, at);
+            if (field.skipped || field.name.empty())
+                continue;
+            const int repeats = int(std::ranges::count_if(std::views::iota(first, last), [&](int other) {
+                return spec.layout.FieldAt(form, other).name == field.name;
+            }));
+            ASSERT_EQ(got.Has(field.name), want.Has(field.name)) << field.name << " of " << where;
+            if (!want.Has(field.name))
+                continue;
+            const auto name = field.name;
+            const auto same = [&](const auto& got, const auto& want) {
+                EXPECT_EQ(got, want) << name << " of " << where;
+            };
+            switch (field.kind) {
+            case Kind::Int:
+                repeats > 1 ? same(got.Ints(name), want.Ints(name)) : same(got.Int(name), want.Int(name));
+                break;
+            case Kind::Int64: same(got.Int64(name), want.Int64(name)); break;
+            case Kind::Float: same(got.Float(name), want.Float(name)); break;
+            case Kind::Double:
+                repeats > 1 ? same(got.Doubles(name), want.Doubles(name))
+                            : same(got.Double(name), want.Double(name));
+                break;
+            case Kind::String:
+                if (repeats == 1)
+                    same(got.String(name), want.String(name));
+                break;
+            default:
+                if (repeats == 1)
+                    same(got.Bool(name), want.Bool(name));
+                break;
+            }
+        }
+    };
+    compare(read, expected, 0, form.head);
+    compare(read, expected, form.head + form.record, form.head + form.record + form.tail);
+    for (int record = 0; record < read.Records(); ++record)
+        compare(read.Record(record), expected.Record(record), form.head, form.head + form.record);
+}
+
 // The forms that end before a value which a table takes as none when it is left off, and the others that a
 // room may send where ours sends less or nothing. Each table's tests show what it does with them where that
-// shows.
+// shows. Then, for every declaration that a table or the menu receives: the values that follow what it reads
+// are left over whatever they hold, and a place that it only skips takes any kind; what the room receives
+// takes neither.
 TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
     const std::vector<std::pair<const MessageSpec*, Message>> shortForms{
         {&qiuqiu::Time, Message("tim", 5.0)},
@@ -174,9 +245,36 @@ TEST(MessageSpec, TheShortFormsThatTablesReadAreDeclared) {
         {&banker::NoSeat, Message("nosit")},
         {&cus::Entered, Message("entr", 0, 0, 7, "fb7", "Wati", 4)},
         {&baccarat::Experience, Message("exp", 3, "a", 50.0, 9, "b", 40.0)},
+        {&qiuqiu::NewRound, Message("res", true, 2, 1)},
+        {&qiuqiu::NewRound, Message("res", true, 2, 1, 3, "a")},
+        {&cus::Kicked, Message("kic", 2, "a")},
+        {&common::Statistics, Message("room", 4, 20, 5000.0)},
+        {&rewards::Login, Message("LOGIN", true, false)},
+        {&highlow::CashedOut, Message("cash", false, 5.0, true)},
+        {&baccarat::Stood, Message("stnd", false)},
+        {&highlow::Stood, Message("stnd", false, "busy")},
+        {&banker::CashedOut, Message("cash", false, 5.0, "busy")},
     };
     for (const auto& [spec, message] : shortForms)
         EXPECT_TRUE(spec->Fits(message)) << message << " against " << spec->layout.Text();
+
+    for (const Group& group : Groups())
+        for (const MessageSpec* spec : group.specs)
+            for (int form = 0; form < spec->layout.FormCount(); ++form)
+                for (const int records : {0, 1, 2}) {
+                    const Message example = support::Example(*spec, form, records);
+                    for (const Message& reading : support::Readings(*spec, form, records)) {
+                        if (spec->direction == ToTable) {
+                            ExpectReadAlike(*spec, reading, example);
+                        } else {
+                            EXPECT_FALSE(spec->Fits(reading)) << reading << " reaches the room";
+                        }
+                    }
+                    if (spec->direction == ToRoom) {
+                        EXPECT_EQ(spec->layout.Text().find_first_of("(*"), std::string_view::npos)
+                            << "the room skips nothing of " << spec->layout.Text();
+                    }
+                }
 }
 
 // The document has a section for each group, with a table of what the app sends and one of what the room

@@ -69,10 +69,10 @@ void BaccaratController::AddRoundHandlers() {
         HandleReset(Fields(protocol::baccarat::Reset, m).Bool("new round"));
     });
     room->On(protocol::baccarat::Countdown, [this](const Message& m) {
-        HandleCount(Fields(protocol::baccarat::Countdown, m).Int("seconds", 0, 60));
+        HandleCount(Fields(protocol::baccarat::Countdown, m).Int("seconds", 0, INT_MAX));
     });
     room->On(protocol::baccarat::Betting, [this](const Message& m) {
-        HandleTurn(Fields(protocol::baccarat::Betting, m).Int("seconds", 0, 60));
+        HandleTurn(Fields(protocol::baccarat::Betting, m).Int("seconds", 0, INT_MAX));
     });
     room->On(protocol::baccarat::Bet, [this](const Message& m) { HandleBet(ReadBet(m)); });
     room->On(protocol::baccarat::FirstTiles, [this](const Message& m) { HandleCard(ReadFirstTiles(m)); });

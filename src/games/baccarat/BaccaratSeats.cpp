@@ -36,7 +36,7 @@ void BaccaratController::AddSeatHandlers() {
                                .toppedUp = &wire::Rebought,
                                .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer,
-             [](const Message& m) { ShowRebuy(Fields(wire::RebuyOffer, m).Int("seconds", 1, 60)); });
+             [](const Message& m) { ShowRebuy(Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX)); });
     room->On(wire::AskForState, [](const Message&) { PIO::Send<protocol::baccarat::AskState>(); });
 }
 

@@ -39,7 +39,7 @@ void BankerController::AddRoundHandlers() {
         const bool start = count.Form() == 0;
         if (start && !EnterRound(BankerState::Count))
             return;
-        HandleCount(start, start ? count.Int("seconds", 0, 600) : 0, CountdownText(count));
+        HandleCount(start, start ? count.Int("seconds", 0, INT_MAX) : 0, CountdownText(count));
     });
     room->On(protocol::banker::NewRound, [this](const Message& m) {
         const bool newRound = Fields(protocol::banker::NewRound, m).Bool("new round");

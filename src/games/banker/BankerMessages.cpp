@@ -76,8 +76,6 @@ BlindDeal ReadBlindDeal(const Message& m, Game game, bool vipRoom) {
         hand.faces = Faces(r, "tile", tiles);
         return hand;
     });
-    if (deal.hands.empty())
-        throw MalformedMessage("a deal to nobody");
     return deal;
 }
 
@@ -107,8 +105,6 @@ LastDeal ReadLastDeal(const Message& m, Game game, bool vipRoom) {
             hand.faces = Faces(r, "tile", tiles);
             return hand;
         });
-        if (deal.hands.empty())
-            throw MalformedMessage("a deal to nobody");
         return deal;
     }
     const Fields f(wire::LastTileCeme, m);
@@ -118,8 +114,6 @@ LastDeal ReadLastDeal(const Message& m, Game game, bool vipRoom) {
     banker.pirit = f.Bool("banker reveals");
     banker.faces = Faces(f, "tile", 2);
     deal.hands.push_back(banker);
-    if (f.Records() == 0)
-        throw MalformedMessage("a deal to the banker alone");
     for (int at = 0; at < f.Records(); ++at) {
         const Fields r = f.Record(at);
         DealtHand hand{.sit = Seat(r, "seat", game), .id = r.Int("id")};
@@ -172,8 +166,6 @@ Opening ReadOpening(const Message& m, Game game) {
         hand.dealerInHand = Amount(r, "banker's stack");
         return hand;
     });
-    if (opening.hands.empty())
-        throw MalformedMessage("an opening of no hands");
     return opening;
 }
 

@@ -56,7 +56,7 @@ void BDaduController::AddSeatHandlers() {
                                .toppedUp = &wire::Rebought,
                                .cashedOut = &wire::CashedOut});
     room->On(wire::RebuyOffer, [](const Message& m) {
-        const int seconds = Fields(wire::RebuyOffer, m).Int("seconds", 1, 600);
+        const int seconds = Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX);
         if (PIO::currentRoom && OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::BDadu).buyMin)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1);
     });

@@ -25,10 +25,10 @@ void BDaduController::AddRoundHandlers() {
     room->On(wire::Reset,
              [this](const Message& m) { HandleReset(Fields(wire::Reset, m).Bool("new round")); });
     room->On(wire::Countdown, [this](const Message& m) {
-        HandleCountdown(Fields(wire::Countdown, m).Int("seconds", 0, 600));
+        HandleCountdown(Fields(wire::Countdown, m).Int("seconds", 0, INT_MAX));
     });
     room->On(wire::Betting,
-             [this](const Message& m) { HandleTurn(Fields(wire::Betting, m).Int("seconds", 0, 600)); });
+             [this](const Message& m) { HandleTurn(Fields(wire::Betting, m).Int("seconds", 0, INT_MAX)); });
     // Each of these answers is either the accepted form, read by its own reader, or a bare refusal.
     room->On(wire::Bet, [this](const Message& m) {
         if (Fields(wire::Bet, m).Form() == 0)

@@ -65,7 +65,7 @@ void CusController::AddRoundHandlers() {
     room->On(protocol::cus::Won, [this](const Message& m) { HandleWin(ReadWin(m)); });
     room->On(protocol::cus::Finished, [this](const Message&) { HandleFinish(); });
     room->On(protocol::cus::RebuyOffer, [this](const Message& m) {
-        const int seconds = Fields(protocol::cus::RebuyOffer, m).Int("seconds", 1, 600);
+        const int seconds = Fields(protocol::cus::RebuyOffer, m).Int("seconds", 1, INT_MAX);
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom, seconds - 1,
                                                  Guard([this] { PlayerStand(false); }), true);

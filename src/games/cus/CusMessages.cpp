@@ -101,11 +101,9 @@ CusPlayer ReadBet(const Message& m) {
     CusPlayer player = ReadPlayer(f);
     player.idx = 0;
     player.enumCusBet = EnumCusBet(f.Int("move", int(EnumCusBet::Pass), int(EnumCusBet::Play)));
-    if (player.enumCusBet == EnumCusBet::Play) {
+    // A play of no cards still greys the last play; one of more cards than a combination has lays them all.
+    if (player.enumCusBet == EnumCusBet::Play)
         player.hand.selected = ReadCards(f.String("cards"));
-        if (player.hand.selected.empty() || player.hand.selected.size() > rules::cusHandSize)
-            throw MalformedMessage("a play of no cards, or of too many");
-    }
     return player;
 }
 

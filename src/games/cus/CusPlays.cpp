@@ -64,7 +64,7 @@ void CusController::HandleBet(CusPlayer player) {
             for (Cardrm* card : layout->posTurn->CardList)
                 if (card->Value() == value)
                     shown.push_back(card);
-        if (shown.size() != player.hand.selected.size())
+        if (shown.empty() || shown.size() != player.hand.selected.size())
             return;
         myPlayer->hand.selected = player.hand.selected;
         return cards->PlayCards(*myPlayer, std::move(shown), [this] {

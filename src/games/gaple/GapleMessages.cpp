@@ -12,8 +12,12 @@ namespace games::gaple {
 
 namespace {
 
+bool IsSeat(int sitNo) {
+    return std::ranges::count(sitAvailable, sitNo) > 0;
+}
+
 int CheckedSeat(int sitNo) {
-    if (!std::ranges::count(sitAvailable, sitNo))
+    if (!IsSeat(sitNo))
         throw MalformedMessage(Format("no seat {0}", sitNo));
     return sitNo;
 }
@@ -34,10 +38,17 @@ int ReadSeat(const Fields& f, std::string_view name = "seat") {
     return CheckedSeat(f.Int(name));
 }
 
+// A record for a seat that the table does not have is left out, and the others are read.
 std::vector<GapleCardData> ReadTiles(const Fields& f) {
-    return f.ReadRecords([](const Fields& r) {
-        return GapleCardData{.sitNo = ReadSeat(r), .faceIdx = CheckedFace(r.Int("tile"))};
-    });
+    std::vector<GapleCardData> tiles;
+    for (int at = 0; at < f.Records(); ++at) {
+        const Fields r = f.Record(at);
+        if (const int sitNo = r.Int("seat"); !IsSeat(sitNo))
+            core::LogError() << "Skipped" << f.Whole().Type() << "for seat" << sitNo;
+        else
+            tiles.push_back(GapleCardData{.sitNo = sitNo, .faceIdx = CheckedFace(r.Int("tile"))});
+    }
+    return tiles;
 }
 
 std::vector<GapleCardData> ParseMoves(const QString& text) {
@@ -91,7 +102,11 @@ Move ReadMove(const Message& message) {
     move.tile.sitNo = f.Int("seat");
     move.tile.faceIdx = f.Int("tile");
     move.tile.tableIdx = f.Int("slot");
-    move.tile.enumGapleCard = EnumGapleCard(f.Int("place", 0, int(EnumGapleCard::IsSkipped)));
+    // A place that is none of the chain's lays nothing, but the seat's turn still ends and the tile still
+    // leaves the hand with its face.
+    const int place = f.Int("place");
+    move.tile.enumGapleCard =
+        place >= 0 && place <= int(EnumGapleCard::IsSkipped) ? EnumGapleCard(place) : EnumGapleCard::IsUknown;
     move.tile = CheckedMove(move.tile);
     if (passed && f.Has("fee")) {
         PassPayment& payment = move.payment.emplace(
@@ -125,9 +140,8 @@ Stop ReadStop(const Message& message) {
     const Fields f(protocol::gaple::Stop, message);
     Stop stop{f.Bool("dead end"), Util::ParseToListInt(f.String("seats"), '~'),
               std::max(0, f.Int("finisher")), ReadTiles(f)};
-    std::ranges::for_each(stop.markedSits, CheckedSeat);
-    if (stop.namedSit > 0)
-        CheckedSeat(stop.namedSit);
+    // The sign names the seat by its label, whatever the number; it marks only the seats that there are.
+    std::erase_if(stop.markedSits, [](int sitNo) { return !IsSeat(sitNo); });
     return stop;
 }
 

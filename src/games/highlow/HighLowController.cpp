@@ -109,7 +109,7 @@ void HighLowController::HandleCount(const Message& m) {
         return dealer->StopCountDown(CountdownText(count));
     if (!EnterRound(EnumHighLowState::Count))
         return;
-    DealerCountdown(count.Int("seconds", 0, 3600), CountdownText(count, Text("Generic035")));
+    DealerCountdown(count.Int("seconds", 0, INT_MAX), CountdownText(count, Text("Generic035")));
     tiles->Shuffle(false);
 }
 
@@ -206,7 +206,7 @@ void HighLowController::HandleWaitSplit(const Message& m) {
     if (!EnterRound(EnumHighLowState::Split))
         return;
     tiles->FoldToShuffle();
-    DealerCountdown(count.Int("seconds", 0, 3600), CountdownText(count, "WAITING"));
+    DealerCountdown(count.Int("seconds", 0, INT_MAX), CountdownText(count, "WAITING"));
 }
 
 void HighLowController::HandleSplit(const Split& split) {

@@ -50,7 +50,7 @@ void HighLowController::AddSeatHandlers() {
     room->On(wire::RebuyOffer, [this](const Message& m) {
         if (PIO::currentRoom)
             PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom,
-                                                 Fields(wire::RebuyOffer, m).Int("seconds", 1, 3600) - 1,
+                                                 Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX) - 1,
                                                  Guard([this] { StandCallback(false); }), true);
     });
 }

@@ -26,11 +26,13 @@ void QiuQiuAdmin::NameAdmin(const RoundAdmin& admin) {
     if (admin.rule != currentRule)
         PopupManager::EPopupToast().ShowFormatted("Alert040", {EnumName(admin.rule)});
     SetCurrentRule(admin.rule, true);
-    if (std::exchange(lastAdminSit, admin.sit) != admin.sit)
-        MoveAdminSign(admin.sit);
-    if (std::exchange(lastAdminConId, admin.connectId) == admin.connectId)
+    if (!admin.sit)
         return;
-    if (admin.sit > 0)
+    if (std::exchange(lastAdminSit, *admin.sit) != *admin.sit)
+        MoveAdminSign(*admin.sit);
+    if (!admin.named || std::exchange(lastAdminConId, admin.connectId) == admin.connectId)
+        return;
+    if (*admin.sit > 0)
         dealer->ShowHideText(admin.name + " NOW IS ROOM ADMIN");
     UIController::Instance->ShowHideButtonAdmin(IsUser(admin.connectId), SingletonLanguange::Get("Alert026"));
 }

@@ -46,20 +46,24 @@ std::optional<RoundAdmin> ReadRoundAdmin(const Message& m) {
     const Fields f(wire::NewRound, m);
     if (!f.Has("rule"))
         return {};
+    // Read in order, and what was read before a value that is missing or out of range stays.
+    std::optional<RoundAdmin> admin;
     try {
         const auto rule = EnumFromInt<EnumBetRule>(f.Int("rule"));
         if (!rule)
             throw MalformedMessage("a choice is out of range");
-        RoundAdmin admin{.rule = *rule, .sit = f.Int("admin's seat", 0, SeatCount)};
-        if (admin.sit > 0) {
-            admin.connectId = f.String("conId");
-            admin.name = f.String("name");
+        admin.emplace().rule = *rule;
+        admin->sit = f.Int("admin's seat", 0, SeatCount);
+        if (*admin->sit > 0) {
+            const QString connectId = f.String("conId");
+            admin->name = f.String("name");
+            admin->connectId = connectId;
         }
-        return admin;
+        admin->named = true;
     } catch (const MalformedMessage& fault) {
         core::LogError() << "Unable to set room rule" << fault.what();
-        return {};
     }
+    return admin;
 }
 
 bool IsNewRound(const Message& m) {

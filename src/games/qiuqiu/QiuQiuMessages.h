@@ -24,10 +24,12 @@ struct SeatState {
 // The admin and the rule of a new round in a VIP or premium room.
 struct RoundAdmin {
     EnumBetRule rule = EnumBetRule::NoRule;
-    // 0 when there is none.
-    int sit = 0;
+    // 0 when there is none; none where the message stops short of it.
+    std::optional<int> sit;
     QString connectId;
     QString name;
+    // Whether the whole admin was read: where it was not, the table keeps the admin that it named last.
+    bool named = false;
 };
 
 struct RuleChange {

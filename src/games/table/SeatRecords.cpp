@@ -19,12 +19,17 @@ bool Declares(const protocol::Layout& layout, std::string_view name) {
 }
 
 // Whether that alternative of the layout has a value of the name, whether or not a message carries it.
-bool FormDeclares(const protocol::Layout& layout, int formIndex, std::string_view name) {
+// Where the alternative declares the value, or -1.
+int DeclaredAt(const protocol::Layout& layout, int formIndex, std::string_view name) {
     const protocol::Layout::Form& form = layout.FormAt(formIndex);
     for (int field = 0; field < form.head + form.record + form.tail; ++field)
         if (layout.FieldAt(form, field).name == name)
-            return true;
-    return false;
+            return field;
+    return -1;
+}
+
+bool FormDeclares(const protocol::Layout& layout, int formIndex, std::string_view name) {
+    return DeclaredAt(layout, formIndex, name) >= 0;
 }
 
 } // namespace
@@ -76,13 +81,16 @@ bool SeatFields::IsRefusal(const Message& m) const {
 Refusal SeatFields::ReadRefusal(const Message& m) const {
     const Fields f(spec, m);
     Refusal refusal;
-    if (!ownAnswer && f.Has("error"))
+    if (!ownAnswer && f.Readable("error"))
         refusal.error = f.Int("error");
+    else if (!ownAnswer && FormDeclares(spec.layout, f.Form(), "error"))
+        core::LogError() << "No error code can be read from" << m.ToString();
     if (const std::string_view stack = ownAnswer ? inHand : "stack"; f.Has(stack))
         refusal.inHand = Amount(f, stack);
-    // A refusal that may say whether the player is in a game and leaves that off needs no word either.
-    if (!ownAnswer && FormDeclares(spec.layout, f.Form(), "in a game"))
-        refusal.shown = f.Has("in a game") && f.Bool("in a game");
+    // A refusal that may say whether the player is in a game needs a word only where it says so and goes on
+    // after it; one that stops there or before needs none.
+    if (const int at = DeclaredAt(spec.layout, f.Form(), "in a game"); !ownAnswer && at >= 0)
+        refusal.shown = m.Count() > at + 1 && f.Bool("in a game");
     if (!ownAnswer && f.Has("reason"))
         refusal.reason = f.String("reason");
     if (f.Has("conId"))

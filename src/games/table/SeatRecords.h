@@ -71,7 +71,8 @@ struct SeatChips {
 // An answer's refusal: the room's text, its error code, and what it counts in hand, each where it tells.
 struct Refusal {
     QString reason;
-    int error = 0;
+    // None where the refusal's code is left off or cannot be read.
+    std::optional<int> error;
     std::optional<double> inHand;
     QString connectId;
     // False where the room says that its refusal needs no word.

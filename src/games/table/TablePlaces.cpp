@@ -165,14 +165,14 @@ void TableSeating::RefuseCashOut(const Refusal& refusal) {
         hooks->OnOwnStack(*refusal.inHand);
     if (!refusal.shown)
         return;
-    const auto error = EnumFromInt<EnumError>(refusal.error);
-    if (refusal.error == 0)
+    const auto error = EnumFromInt<EnumError>(refusal.error.value_or(0));
+    if (refusal.error.value_or(0) == 0)
         return Inform("Alert047");
     if (error == EnumError::PlayerInTurn)
         return Inform("Alert049");
     if (error == EnumError::PlayerIsDealer)
         return Inform("Alert050");
-    Inform({}, error ? EnumName(*error) : ToText(refusal.error));
+    Inform({}, error ? EnumName(*error) : ToText(*refusal.error));
 }
 
 } // namespace games

@@ -129,16 +129,18 @@ void TableSeating::SendStand(double barSeconds, OnCallback onSilence) {
     standCoroutine = After(StandPatience, std::move(onSilence));
 }
 
-void TableSeating::RefuseStand(int code) {
+void TableSeating::RefuseStand(std::optional<int> code) {
     CancelStand();
     LoadingBar::Get().Hide(true);
-    if (hooks->OnStandRefused(code))
+    if (!code)
+        return PopupManager::EPopupToast().Show({}, "Unable to stand", RefusalSeconds);
+    if (hooks->OnStandRefused(*code))
         return;
-    const auto error = EnumFromInt<EnumError>(code);
+    const auto error = EnumFromInt<EnumError>(*code);
     if (error == EnumError::RoomIsFull)
         return PopupManager::EPopupDialog().OKDialog(
             {}, "Information", "Room penuh, anda akan kembali ke lobby", [] { UIController::BackToLobby(); });
-    PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : ToText(code), RefusalSeconds);
+    PopupManager::EPopupToast().Show({}, error ? EnumName(*error) : ToText(*code), RefusalSeconds);
 }
 
 void TableSeating::HideBuyIn() {

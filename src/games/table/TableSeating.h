@@ -92,7 +92,8 @@ public:
     void CancelStand() { standCoroutine.Stop(); }
     // The room's refusal of the player's stand, by the room's error code: the stand under way stops, the
     // player keeps the seat, and the refusal is shown. A room that is full sends the player to the lobby.
-    void RefuseStand(int code);
+    // With no code, one that cannot be read.
+    void RefuseStand(std::optional<int> code);
     // Closes the scene's buy-in popup, and the rebuy offer.
     void HideBuyIn();
     static void HideRebuy();

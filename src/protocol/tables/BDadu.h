@@ -26,7 +26,7 @@ inline constexpr MessageSpec Lose{"lose", ToTable, "d taken, [i kind]"};
 inline constexpr MessageSpec Win{"win", ToTable,
                                  "true, d paid, [i place, i id, s conId, i kind, d stake, d returned, "
                                  "d chips here]; or false"};
-inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
+inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, (s conId), d experience]"};
 
 inline constexpr std::array All{&AskState,  &PlaceBet, &Buy,        &CashOut, &AskForState, &State,
                                 &Entered,   &Left,     &Sat,        &Stood,   &RebuyOffer,  &Rebought,

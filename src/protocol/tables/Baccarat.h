@@ -15,7 +15,7 @@ inline constexpr MessageSpec PlaceBet{"bet", ToRoom, "i area, d stake"};
 // What the room sends.
 inline constexpr MessageSpec State{"init", ToTable,
                                    "i version, i own id, d own chips here, d own balance, i dealer's place, "
-                                   "d house's bank, d, [i place, i id, i avatar, s conId, s name, b VIP, "
+                                   "d house's bank, (d), [i place, i id, i avatar, s conId, s name, b VIP, "
                                    "i level, d chips here]"};
 inline constexpr MessageSpec CashedOut{"cash", ToTable,
                                        "true, i seat, s conId, d stack, d amount, d balance; "
@@ -32,7 +32,7 @@ inline constexpr MessageSpec Lose{"lose", ToTable, "i dealer's place, d bank, d 
 inline constexpr MessageSpec Win{"win", ToTable,
                                  "true, i dealer's place, d bank, d paid, [i place, i id, s conId, i area, "
                                  "d stake, d returned, d chips here]; or false"};
-inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
+inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, (s conId), d experience]"};
 
 inline constexpr std::array All{&AskState,  &AskForState, &PlaceBet,  &Buy,        &CashOut,    &State,
                                 &Entered,   &Left,        &Sat,       &Stood,      &RebuyOffer, &Rebought,

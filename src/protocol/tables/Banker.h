@@ -24,13 +24,14 @@ inline constexpr MessageSpec KeepPlaying{"play", ToRoom, ""};
 inline constexpr MessageSpec State{
     "init", ToTable,
     "i version, i own id, d balance, i banker, [i place, i id, i avatar, s conId, "
-    "s name, b VIP, i level, d stack, b computer, d bet]"};
+    "s name, b VIP, i level, d stack, (b computer), d bet]"};
 inline constexpr MessageSpec Entered{"entr", ToTable,
-                                     "i place left, i place, i id, s conId, s name, i avatar, i, i"};
+                                     "i place left, i place, i id, s conId, s name, i avatar, (i), (i)"};
 inline constexpr MessageSpec Left{"left", ToTable, "i place, i id, s conId, d buy dealer"};
-inline constexpr MessageSpec Sat{"sit", ToTable,
-                                 "true, i place left, i seat, i, s conId, s name, i avatar, i VIP, i level, "
-                                 "d stack, d balance, d buy dealer; or false, s reason"};
+inline constexpr MessageSpec Sat{
+    "sit", ToTable,
+    "true, i place left, i seat, (i), s conId, s name, i avatar, i VIP, i level, "
+    "d stack, d balance, d buy dealer; or false, s reason"};
 inline constexpr MessageSpec Stood{
     "stnd", ToTable,
     "true, i place taken, i seat, i id, s conId, i avatar, d balance, d buy dealer; "
@@ -49,8 +50,8 @@ inline constexpr MessageSpec Bank{"dealer", ToTable,
 inline constexpr MessageSpec CashedOut{
     "cash", ToTable,
     "true, i seat, s conId, d stack, d amount, d balance; or false, d stack, "
-    "i error"};
-inline constexpr MessageSpec RevealSet{"pirit", ToTable, "b accepted, b on"};
+    "i error*?"};
+inline constexpr MessageSpec RevealSet{"pirit", ToTable, "(b accepted), b on"};
 inline constexpr MessageSpec Playing{"play", ToTable, "b seated"};
 inline constexpr MessageSpec Countdown{"cnt", ToTable, "true, i seconds, s caption?; or false, s text?"};
 inline constexpr MessageSpec NewRound{"res", ToTable, "b new round"};
@@ -89,7 +90,7 @@ inline constexpr MessageSpec OpenCeme{
     "i banker, i banker's id, s banker's conId, d banker before, d banker after, d won, d paid, "
     "[i seat, i id, s conId, i tile, i tile, i value, b six, b twin, i multiple, d stake, d won, d returned, "
     "d stack, d banker's stack]"};
-inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
+inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, (s conId), d experience]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
 // Both games' messages but those in which they differ.

@@ -25,12 +25,13 @@ inline constexpr MessageSpec AskStatistics{"room", ToRoom, ""};
 inline constexpr MessageSpec AskState{"init", ToRoom, ""};
 
 // What the room sends.
+// The counts of special hands by seat are told only where a table shows them.
 inline constexpr MessageSpec Statistics{"room", ToTable,
-                                        "i players, i rounds, d highest pot, s doubles, s bigs, s smalls, s "
+                                        "i players, i rounds, d highest pot, s doubles?, s bigs, s smalls, s "
                                         "twins, s sixes, s big 43s, s small 5s"};
 inline constexpr MessageSpec AskAgain{"tim", ToTable, ""};
 inline constexpr MessageSpec Presence{"usr", ToTable, "b online, i id, s name, s conId?, i avatar"};
-inline constexpr MessageSpec RunningEvent{"evinit", ToTable, "true, s name, s end"};
+inline constexpr MessageSpec RunningEvent{"evinit", ToTable, "(true), s name, s end"};
 inline constexpr MessageSpec Achievements{
     "acv", ToTable, "[i seat, i id, s conId, s achievement, s title, d total experience]"};
 inline constexpr MessageSpec Waiting{"wai", ToTable, ""};
@@ -44,7 +45,7 @@ inline constexpr MessageSpec Emoji{"emo", ToTable, "i seat, i emoji"};
 inline constexpr MessageSpec Friend{
     "fren", ToTable,
     "true, i status, s sender, s receiver, i sender's seat, i receiver's seat, s receiver's entry, "
-    "s sender's entry; or true, i status, s sender, s receiver, s sender's name, s receiver's name; "
+    "s sender's entry; or true, i status, s sender, s receiver, s sender's name, (s receiver's name); "
     "or false, s reason, i code"};
 inline constexpr MessageSpec Event{"even", ToTable, "true, s name, s end; or false, s reason"};
 inline constexpr MessageSpec Suspended{"suspend", ToTable, "b done, s name, s end"};
@@ -59,7 +60,7 @@ inline constexpr MessageSpec MiniGameTiles{"mcrd", ToTable, "i tile, i tile, i t
 inline constexpr MessageSpec MiniGame{
     "ceme", ToTable,
     "true, i dealer's value, i player's value, d won, d balance before, d balance after, i dealer's tile?, "
-    "i dealer's tile, i player's tile, i player's tile; or false, i, s reason"};
+    "i dealer's tile, i player's tile, i player's tile; or false, (i), s reason"};
 
 inline constexpr std::array All{
     &Buy,           &Rebuy,    &Stand,        &Say,          &SendEmoji,     &AskFriend, &StartEvent,

@@ -13,11 +13,11 @@ inline constexpr MessageSpec KeepPlaying{"play", ToRoom, ""};
 // What the room sends.
 inline constexpr MessageSpec State{
     "ini", ToTable,
-    "i version, i own id, s members, s chain, d pot, [b computer, i seat, i id, "
+    "i version, i own id, s members, s chain, d pot, [(b computer), i seat, i id, "
     "s conId, s name, d stack, i avatar, i VIP, i level, s tiles]"};
 inline constexpr MessageSpec Joined{
     "joi", ToTable,
-    "i seat, s conId, s name, s last name, d stack, b computer, i VIP, i level, "
+    "i seat, s conId, s name, s last name, d stack, (b computer), i VIP, i level, "
     "b in the round, i avatar, d experience, i id"};
 inline constexpr MessageSpec Left{"lef", ToTable, "i seat, s conId, d stack, d balance"};
 inline constexpr MessageSpec Kicked{"kic", ToTable, "i seat, s conId, d stack"};
@@ -26,8 +26,7 @@ inline constexpr MessageSpec Rebought{
     "rin", ToTable, "i seat, s conId, s name, d amount, d stack before, d stack after, d balance"};
 inline constexpr MessageSpec Refused{"nosit", ToTable, "s reason, d balance?"};
 inline constexpr MessageSpec Standing{"stnd", ToTable, ""};
-// The table reads nothing of it.
-inline constexpr MessageSpec Playing{"play", ToTable, "b seated?"};
+inline constexpr MessageSpec Playing{"play", ToTable, "(b seated?)"};
 // False when the table closes.
 inline constexpr MessageSpec NewRound{"res", ToTable, "b new round"};
 inline constexpr MessageSpec Antes{"pot", ToTable,
@@ -39,8 +38,8 @@ inline constexpr MessageSpec Turn{"turn", ToTable,
 inline constexpr MessageSpec Laid{"draw", ToTable, "i id, s conId, i seat, i tile, i slot, i place"};
 inline constexpr MessageSpec Passed{"pass", ToTable,
                                     "i id, s conId, i seat, i tile, i slot, i place, d fee?, d stack, "
-                                    "i payee's id, s payee's conId, i payee's seat, d payee's stack"};
-inline constexpr MessageSpec Stop{"stop", ToTable, "b dead end, s seats, i finisher, s, [i seat, i tile]"};
+                                    "(i payee's id), (s payee's conId), i payee's seat, d payee's stack"};
+inline constexpr MessageSpec Stop{"stop", ToTable, "b dead end, s seats, i finisher, (s), [i seat, i tile]"};
 inline constexpr MessageSpec Open{"open", ToTable, "[i seat, i tile]"};
 inline constexpr MessageSpec PotWon{"wpot", ToTable, "[i seat, s conId, d stack, d amount]"};
 inline constexpr MessageSpec StakesPaid{

@@ -17,7 +17,7 @@ inline constexpr MessageSpec State{
     "i version, i own id, d balance, d pot, [i place, i id, i avatar, s conId, "
     "s name, b VIP, i level, d stack, d stake]"};
 inline constexpr MessageSpec Entered{"entr", ToTable,
-                                     "i place left, i place, i id, s conId, s name, i avatar, i, i"};
+                                     "i place left, i place, i id, s conId, s name, i avatar, (i), (i)"};
 inline constexpr MessageSpec Left{"left", ToTable, "i place, i id, s conId"};
 inline constexpr MessageSpec Sat{
     "sit", ToTable,
@@ -25,7 +25,7 @@ inline constexpr MessageSpec Sat{
     "d stack, d balance; or false, s reason"};
 inline constexpr MessageSpec Stood{"stnd", ToTable,
                                    "true, i place taken, i seat, i id, s conId, i avatar, s name, d balance; "
-                                   "or false, i error"};
+                                   "or false, i error*?"};
 inline constexpr MessageSpec NoSeat{"nosit", ToTable, ""};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NoChips{"nochip", ToTable, ""};
@@ -34,7 +34,7 @@ inline constexpr MessageSpec Rebought{"buy", ToTable,
                                       "true, i seat, s conId, d stack, d balance; or false, s reason?"};
 inline constexpr MessageSpec CashedOut{"cash", ToTable,
                                        "true, i seat, s conId, d stack, d amount, d balance; "
-                                       "or false, d stack, b in a game?, d"};
+                                       "or false, d stack, b in a game?, (d?)"};
 inline constexpr MessageSpec Closed{"cls", ToTable, ""};
 inline constexpr MessageSpec Waiting{"wpl", ToTable, ""};
 inline constexpr MessageSpec Reset{"res", ToTable, "b game over?"};
@@ -58,9 +58,9 @@ inline constexpr MessageSpec Opened{
     "b insurance, i tile, i tile, i pair value"};
 inline constexpr MessageSpec SplitSoon{"wsp", ToTable, "true, i seconds, s caption?; or false, s text?"};
 inline constexpr MessageSpec Split{"spl", ToTable,
-                                   "i seat, i id, s conId, d stack, d share, d house's share"};
+                                   "i seat, i id, s conId, d stack, d share, (d house's share)"};
 inline constexpr MessageSpec HouseTakes{"fin", ToTable, "d pot"};
-inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, s conId, d experience]"};
+inline constexpr MessageSpec Experience{"exp", ToTable, "[i seat, (s conId), d experience]"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
 inline constexpr std::array All{&Choose,   &CashOut,   &AskState, &State,      &Entered,    &Left,

@@ -18,12 +18,12 @@ inline constexpr MessageSpec State{
     "i avatar, s conId, s name, b VIP, i level, d stack, d bet, i cards]"};
 inline constexpr MessageSpec Seated{
     "sit", ToTable,
-    "true, i place left, i seat, i, s conId, s name, i avatar, i VIP, i level, d stack, d balance; "
+    "true, i place left, i seat, (i), s conId, s name, i avatar, i VIP, i level, d stack, d balance; "
     "or false, s reason"};
 inline constexpr MessageSpec Stood{
-    "stnd", ToTable, "true, i place taken, i seat, i, s conId, i, d balance; or false, i error"};
+    "stnd", ToTable, "true, i place taken, i seat, (i), s conId, (i), d balance; or false, i error"};
 inline constexpr MessageSpec Left{"lef", ToTable, "i seat, i id, s conId"};
-inline constexpr MessageSpec Entered{"entr", ToTable, "i, i, i id, s conId, s name, i avatar"};
+inline constexpr MessageSpec Entered{"entr", ToTable, "(i), (i), i id, s conId, s name, i avatar"};
 inline constexpr MessageSpec Rebought{"buy", ToTable,
                                       "true, i seat, s conId, d stack, d balance; or false, s reason?"};
 inline constexpr MessageSpec SeatTaken{"nosit", ToTable, ""};
@@ -31,22 +31,22 @@ inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec TooFewChips{"nochip", ToTable, ""};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds"};
 inline constexpr MessageSpec AskAgain{"tim", ToTable, ""};
-inline constexpr MessageSpec RunningEvent{"evi", ToTable, "true, s name, s end"};
+inline constexpr MessageSpec RunningEvent{"evi", ToTable, "(true), s name, s end"};
 inline constexpr MessageSpec Countdown{"cnt", ToTable, "true, i seconds, s caption?; or false, s text?"};
 inline constexpr MessageSpec Closed{"cls", ToTable, ""};
 inline constexpr MessageSpec Waiting{"wpl", ToTable, ""};
 inline constexpr MessageSpec NewHand{"res", ToTable, "b new hand"};
 // Each seat's cards: the receiver's own, and for everybody else two that are none of the deck.
-inline constexpr MessageSpec Deal{"bac", ToTable, "f, d blind, [i seat, i id, s conId, d stack, s cards]"};
+inline constexpr MessageSpec Deal{"bac", ToTable, "(f), d blind, [i seat, i id, s conId, d stack, s cards]"};
 inline constexpr MessageSpec Turn{
     "bet", ToTable,
-    "i seat, i, s conId, d stack, d to call, d smallest raise, b check, b call, "
+    "i seat, (i), s conId, d stack, d to call, d smallest raise, b check, b call, "
     "b raise, b all-in, b fold, f time"};
-inline constexpr MessageSpec Called{"cal", ToTable, "i seat, i, s conId, d stack, d amount"};
-inline constexpr MessageSpec Raised{"rai", ToTable, "i seat, i, s conId, d stack, d amount"};
-inline constexpr MessageSpec WentAllIn{"all", ToTable, "i seat, i, s conId, d amount"};
-inline constexpr MessageSpec Checked{"chk", ToTable, "i seat, i, s conId"};
-inline constexpr MessageSpec Folded{"fol", ToTable, "i seat, i, s conId"};
+inline constexpr MessageSpec Called{"cal", ToTable, "i seat, (i), s conId, d stack, d amount"};
+inline constexpr MessageSpec Raised{"rai", ToTable, "i seat, (i), s conId, d stack, d amount"};
+inline constexpr MessageSpec WentAllIn{"all", ToTable, "i seat, (i), s conId, d amount"};
+inline constexpr MessageSpec Checked{"chk", ToTable, "i seat, (i), s conId"};
+inline constexpr MessageSpec Folded{"fol", ToTable, "i seat, (i), s conId"};
 inline constexpr MessageSpec Board{"crd", ToTable, "[i rank, i suit]"};
 // The side pots of the betting round, then what the table's pot holds.
 inline constexpr MessageSpec Pot{"rnd", ToTable, "i pot, [d amount]"};

@@ -24,12 +24,12 @@ inline constexpr MessageSpec Sat{"sit", ToTable,
                                  "i level, d stack, d balance; or false, s reason"};
 inline constexpr MessageSpec Stood{"stnd", ToTable,
                                    "true, i seat, i place taken, i id, s conId, i avatar, s name, d balance; "
-                                   "or false, i error"};
+                                   "or false, i error*?"};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds"};
 inline constexpr MessageSpec Rebought{"rin", ToTable, "i seat, s conId, d stack"};
 inline constexpr MessageSpec Reset{"res", ToTable, "b new round"};
 inline constexpr MessageSpec Countdown{"cnt", ToTable, "i seconds"};
-inline constexpr MessageSpec Betting{"turn", ToTable, "i seconds, d, d"};
+inline constexpr MessageSpec Betting{"turn", ToTable, "i seconds, (d), (d)"};
 inline constexpr MessageSpec Points{"pts", ToTable, "[i seat, i points]"};
 
 } // namespace protocol::places

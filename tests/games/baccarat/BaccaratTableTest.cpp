@@ -127,6 +127,18 @@ TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     EXPECT_EQ(TextOf("playerBet"), "-40,000");
 }
 
+// A refused opening or payout may carry values after its false; the dealer still says so.
+TEST_F(BaccaratTable, RefusalsThatCarryValuesAreStillSaid) {
+    for (const auto& [refusal, key] :
+         {std::pair{Message(wire::Open.Type(), false, TileOf(3, 6), TileOf(1, 3)), "Generic034"},
+          {Message(wire::Win.Type(), false, 0, 1.0, 2.0), "Generic041"}}) {
+        SCOPED_TRACE(key);
+        Tell(refusal, 0.5);
+        EXPECT_TRUE(Sees(app::SingletonLanguange::Get(key)));
+        Advance(3);
+    }
+}
+
 // The settlement used to rewrite the list that the opening was still reading.
 TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);

@@ -184,6 +184,25 @@ TEST_F(BankerRound, ARefusedSeatClosesTheBuyInAndSaysWhy) {
     }
 }
 
+// A refused cash-out whose code cannot be read falls back to the common word, and one that says more than the
+// table reads is read all the same.
+TEST_F(BankerRound, ARefusedCashOutWithAnUnreadableCodeStillClosesThePopupAndSaysWhy) {
+    Open(banker::Game::BQiu, {1, 2});
+    for (const protocol::Message& refusal :
+         {protocol::Message(wire::CashedOut.Type(), false, 400.0, "busy"),
+          protocol::Message(wire::CashedOut.Type(), false, 400.0),
+          protocol::Message(wire::CashedOut.Type(), false, 400.0, 5, "more")}) {
+        SCOPED_TRACE(refusal.ToString().toStdString());
+        PopupManager::Get<PopupBandar>().ShowBuy(3);
+        Advance(0.5);
+        Tell(refusal, 0.5);
+        EXPECT_FALSE(PopupManager::IsShowing<PopupBandar>());
+        EXPECT_TRUE(Sees(SingletonLanguange::Get(refusal.Count() > 3 ? "Alert049" : "Alert047")));
+        PopupManager::EPopupDialog().Hide();
+        Advance(0.5);
+    }
+}
+
 // Seven winners used to be paid one after another, for more than twenty seconds; each now starts a second
 // after the one before, and the bank settles once the last is paid.
 TEST_F(BankerRound, WinnersArePaidASecondApart) {

@@ -53,6 +53,19 @@ struct BDaduTable : BDaduScript {
     }
 };
 
+// A refused roll or payout may carry the values of an accepted one after its false; the banker still says so.
+TEST_F(BDaduTable, RefusalsThatCarryValuesAreStillSaid) {
+    OpenBetting();
+    for (const auto& [refusal, key] :
+         {std::pair{Message(wire::Roll.Type(), false, 4, 5, 6, 0, 1, 2), "Generic034"},
+          {Message(wire::Win.Type(), false, 3 * Unit), "Generic041"}}) {
+        SCOPED_TRACE(key);
+        Tell(refusal, 0.5);
+        EXPECT_TRUE(Sees(SingletonLanguange::Get(key)));
+        Advance(2.5);
+    }
+}
+
 // Every recorded tumble ends so that the settling move shows the face that was rolled.
 TEST_F(BDaduTable, EveryClipSettlesOnItsFace) {
     Open();

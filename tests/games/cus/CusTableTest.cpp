@@ -185,6 +185,9 @@ TEST_F(CusTable, ADepartureEmptiesOnlyTheLeaversSeat) {
     EXPECT_FALSE(Seat(2).HasPlayer());
     EXPECT_EQ(Cards(*Game().layout->Seat(2).posCard), 0);
     EXPECT_TRUE(Seat(3).HasPlayer());
+    // Another player's kick may tell only the seat and the conId.
+    Tell(Message(wire::Kicked.Type(), 3, IdOf(3)), 0.5);
+    EXPECT_FALSE(Seat(3).HasPlayer());
 
     Tell(protocol::Build<wire::Kicked>("seat"_f = 1, "conId"_f = IdOf(1), "stack"_f = 0.0,
                                        "balance"_f = 950'000.0),

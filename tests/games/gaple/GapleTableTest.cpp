@@ -136,6 +136,18 @@ TEST_F(GapleTable, AMoveWithABadFaceSeatOrSlotIsDroppedAlone) {
     EXPECT_EQ(Corner(3).posCard->Count(), 3);
 }
 
+// A move to a place that is none of the chain's lays nothing, but ends the seat's turn.
+TEST_F(GapleTable, AMoveToNoPlaceLaysNothingButEndsTheTurn) {
+    StartRound();
+    Turn(3);
+    ASSERT_TRUE(Seat(3).InTimer());
+    Tell(protocol::Build<wire::Laid>("id"_f = 3, "conId"_f = "AI3", "seat"_f = 3, "tile"_f = TileOf(1, 2),
+                                     "slot"_f = 0, "place"_f = 9),
+         1.5);
+    EXPECT_FALSE(Seat(3).InTimer());
+    EXPECT_THAT(ChainRow().Faces(), IsEmpty());
+}
+
 TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
     StartRound();
     Draw(3, TileOf(4, 4));

@@ -119,16 +119,28 @@ TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
 TEST_F(HighLowTable, ARefusedCashOutTellsTheStackAndExplainsOnlyWhenItSaysSo) {
     Open();
     State({ownSit});
-    for (const int count : {2, 4}) {
+    for (const int count : {2, 3, 4, 6}) {
         SCOPED_TRACE(count);
         Message refused =
             protocol::Build<wire::CashedOut>(false, "stack"_f = 250'000.0 + count, "in a game"_f = true, 0.0);
-        refused.Values().resize(std::size_t(count));
+        refused.Values().resize(std::size_t(count), QString("more"));
         Tell(refused, 0.5);
         EXPECT_EQ(Game().betController->InHand(), 250'000 + count);
-        EXPECT_EQ(Sees(SingletonLanguange::Get("Alert047")), count == 4);
+        EXPECT_EQ(Sees(SingletonLanguange::Get("Alert047")), count >= 4);
         PopupManager::EPopupDialog().Hide();
         Advance(0.5);
+    }
+}
+
+TEST_F(HighLowTable, AStandRefusedWithACodeThatCannotBeReadSaysSoForAWhile) {
+    Open();
+    State({ownSit});
+    for (Message refused : {Message(wire::Stood.Type(), false), Message(wire::Stood.Type(), false, "busy")}) {
+        SCOPED_TRACE(refused.ToString().toStdString());
+        Tell(refused, 0.5);
+        EXPECT_TRUE(Sees("Unable to stand"));
+        Advance(3);
+        EXPECT_FALSE(Sees("Unable to stand"));
     }
 }
 

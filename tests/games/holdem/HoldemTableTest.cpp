@@ -220,6 +220,16 @@ TEST_F(HoldemTable, ASeatShowsItsOwnLevelAndAvatar) {
     EXPECT_EQ(Seat(7).playerImage->CurAvatar(), 21);
 }
 
+// A countdown that carries more than the table reads still counts down and hides the hand just played.
+TEST_F(HoldemTable, ACountdownWithMoreValuesThanItReadsStillCounts) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000, "Ad Kd");
+    DealBoard("Qd Jd 2d");
+    Tell(Message(wire::Countdown.Type(), true, 3, "NEXT HAND", 7, "more"), 1);
+    EXPECT_FALSE(FindId("handRankText"));
+    EXPECT_TRUE(FindId("tableText"));
+}
+
 // The best hand is the player's own of this hand: the next hand starts it afresh.
 TEST_F(HoldemTable, TheBestHandShownIsOfThisHandAlone) {
     SeatFour();

@@ -347,6 +347,9 @@ TEST_F(QiuQiuTable, EachShortFormThatARoomMaySendIsReadWithItsDefaults) {
                                   "new round"_f = true, "round"_f = 2, "rule"_f = EnumBetRule::AllInOnly,
                                   "admin's seat"_f = 0, "conId"_f = "", "name"_f = ""),
                               4);
+    const Message named = protocol::Build<wire::NewRound>(
+        "new round"_f = true, "round"_f = 3, "rule"_f = EnumBetRule::AllInFold, "admin's seat"_f = 2,
+        "conId"_f = "gp1", "name"_f = "Sari");
     const Message time = cut(protocol::Build<wire::Time>("time"_f = 5.0, "version"_f = 1500), 1);
     const Message joins =
         cut(protocol::Build<wire::Joined>(
@@ -374,6 +377,18 @@ TEST_F(QiuQiuTable, EachShortFormThatARoomMaySendIsReadWithItsDefaults) {
         {"res with no admin sets the rule", ruled,
          [this] {
              EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInOnly);
+             EXPECT_FALSE(FindId("buttonAdmin"));
+             Sent();
+         }},
+        {"res that stops before the admin's seat sets the rule all the same", cut(named, 3),
+         [this] {
+             EXPECT_EQ(Game().CurrentRule(), EnumBetRule::AllInFold);
+             Sent();
+         }},
+        {"res that names the admin's seat alone moves the badge, and names nobody", cut(named, 4),
+         [this] {
+             Advance(1);
+             EXPECT_LT((AdminSign::Get().Position() - Seat(2).Position()).length(), 0.6);
              EXPECT_FALSE(FindId("buttonAdmin"));
              Sent();
          }},

@@ -173,7 +173,7 @@ protocol::Fields RandomTable::Declared(const Message& message) const {
 
 void RandomTable::CheckLayout(const Message& message) {
     const auto declaration = declarations.find(message.Type());
-    EXPECT_TRUE(declaration != declarations.end() && declaration->second->Fits(message)) << message;
+    EXPECT_TRUE(declaration != declarations.end() && declaration->second->FitsExactly(message)) << message;
 }
 
 void RandomTable::ShowStacks(const protocol::Fields& fields, std::string_view seat, std::string_view stack) {

@@ -119,7 +119,9 @@ void PopupRoomInfo::ReceiveRoomMessage(const protocol::Message& message) {
     const protocol::Fields room(protocol::common::Statistics, message);
     FillTotals(room.Int("players"), room.Int("rounds"), room.Double("highest pot"));
     if (PIO::IsQiuQiuScene()) {
-        const auto text = [&](std::string_view name) { return room.String(name); };
+        const auto text = [&](std::string_view name) {
+            return room.Has(name) ? room.String(name) : QString();
+        };
         FillStatistics({text("sixes"), text("twins"), text("small 5s"), text("smalls"), text("big 43s"),
                         text("bigs"), text("doubles")});
     }
