@@ -90,6 +90,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         } else {
             seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
         }
+        money->ForgetPayout(member.sit);
         social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
                                  member.occupant.avatar});
         if (IsUser(member.occupant.connectId))

@@ -16,10 +16,8 @@ constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
 constexpr double LaidReach = 0.06;
 constexpr double WinEffectDelay = 0.1;
-// The house's plate: how far it rises, how long, and after how long.
+// How far the house's plate rises.
 constexpr double HouseRise = 0.35;
-constexpr double HouseRiseSeconds = 1;
-constexpr double HouseRiseDelay = 1.2;
 
 Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
     std::erase_if(running, [](const Sequence& kept) { return !kept.IsActive(); });
@@ -200,7 +198,7 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         });
 }
 
-void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
+void ChipFlights::ShowHouseAmount(Vec3 start, double amount, double stay, double fade) {
     WinPanel& panel = WinPooler::Get().GetPooledItem();
     panel.node.SetPosition(start);
     panel.RestoreAlpha();
@@ -210,9 +208,9 @@ void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
     panel.SetActive(true);
     panel.StepValue(0);
     Animate(panel)
-        .Move(start + Vec(0, HouseRise), HouseRiseSeconds)
-        .SetDelay(HouseRiseDelay)
-        .OnStart([&panel] { panel.FadeInOut(0, HouseRiseSeconds); })
+        .Move(start + Vec(0, HouseRise), fade)
+        .SetDelay(stay)
+        .OnStart([&panel, fade] { panel.FadeInOut(0, fade); })
         .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
 }
 

@@ -57,8 +57,11 @@ public:
     // has no win counter: its chips fly to `to`, and `onLanded` tells of the first to arrive.
     Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                       OnCallback onLanded = {});
-    // What the house takes (above 0) or pays, on a plate that rises from `start` as it fades.
-    void ShowHouseAmount(Vec3 start, double amount);
+    // What the house takes (above 0) or pays, on a plate that stays `stay` seconds and then rises from
+    // `start` as it fades over `fade`.
+    static constexpr double HouseStaySeconds = 1.2, HouseFadeSeconds = 1;
+    void ShowHouseAmount(Vec3 start, double amount, double stay = HouseStaySeconds,
+                         double fade = HouseFadeSeconds);
     // Puts chips on a stack with no flight.
     void Lay(PosChip& stack, double value, int count);
 
