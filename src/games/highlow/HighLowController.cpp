@@ -45,6 +45,8 @@ void HighLowController::BuildTable() {
         turns->StopBet(SeatRing::All, true);
         tiles->GatherNow();
         money->ChipReset();
+        // The room may have stood the player up while the connection was lost; a state binds no seat.
+        betController->RemoveSit();
     });
     AddSeatHandlers();
     AddRoundHandlers();

@@ -65,16 +65,18 @@ void HighLowMoney::ChipReset() {
     KillOwnTweens();
 }
 
-// What lay on the table before is cleared first, so a second state does not add to the first.
+// The chips are laid over whatever lies there already; the labels show the state's amounts, not the sum with
+// what an earlier state laid, which would count the pot twice.
 void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>>& stakes) {
-    std::vector<Ref<PosChip>> stacks = posChips;
-    stacks.push_back(posTableChip);
-    flights->Reset(stacks);
+    const auto lay = [this](PosChip& stack, double value, int count) {
+        stack.ResetValue(true);
+        flights->Lay(stack, value, count);
+    };
     if (pot > 0)
-        flights->Lay(*posTableChip, pot, ChipsOnPot);
+        lay(*posTableChip, pot, ChipsOnPot);
     for (const auto& [sit, stake] : stakes)
         if (IsSeat(sit) && stake > 0)
-            flights->Lay(Spot(sit), stake, ChipsPerStake);
+            lay(Spot(sit), stake, ChipsPerStake);
 }
 
 void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
