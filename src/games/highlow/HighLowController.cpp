@@ -94,7 +94,6 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
         dealer->ShowHideText(Text("Generic045"));
     else
         dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
-    turns->StopBet(SeatRing::All, true);
     money->ChipReset();
     tiles->Shuffle(false);
 }
