@@ -167,7 +167,7 @@ void HighLowMoney::AddToTable(int targetSit, const QString& conId, bool insuranc
                 return;
             Audio::PlayOneShot(EnumSound::dinsurance);
             seat.SetStat(EnumStat::CUSTOM, "INSURANCE", {}, InsuranceSeconds);
-            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand); });
+            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand, false); });
         };
         const Sequence flight = Move(spot, *posTableChip, count, addValue);
         if (count == 0)
@@ -202,18 +202,26 @@ void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, 
     });
 }
 
-// `winValue` is what the seat shows as won; the counter counts up to `endValue`.
+// `winValue` is what the seat shows as won; the counter counts up to `endValue`. The spot keeps showing its
+// amount until the last chip is home; the own panel shows the chips in hand as the first arrives.
 void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, double endValue,
-                                double inhand) {
+                                double inhand, bool winEffect) {
     Player& seat = sit == 0 ? House() : seats->Seat(sit);
+    PosChip& spot = Spot(sit);
     if (sit != 0 && !seat.Holds(conId))
-        return Spot(sit).ClearStack(true);
-    flights->Pay(Spot(sit), seat, endValue, inhand, EnumStat::NONE, 1).OnComplete([=, this, &seat] {
-        if (winValue > 0)
-            seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
+        return spot.ClearStack(true);
+    const double shown = spot.CurrentValue();
+    const auto ownInHand = [conId, inhand] {
         if (IsUser(conId) && BetControllerHighLow::Instance)
             BetControllerHighLow::Instance->SetInHand(inhand);
-    });
+    };
+    flights->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1, ownInHand, winEffect)
+        .OnComplete([=, this, &seat, &spot] {
+            if (winValue > 0)
+                seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
+            spot.ResetValue(true);
+        });
+    spot.SetValue(shown);
 }
 
 // The pot's own chips leave it one by one, every other one to the house, each side counting its chips from
@@ -264,7 +272,9 @@ void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVa
 
 void HighLowMoney::DealerFinish(double totalVal) {
     flights->Finish();
-    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, ChipsOnPot)
+    // The pot's own chips, or a pot's worth made up when it shows none.
+    const int count = posTableChip->Count() > 0 ? posTableChip->Count() : ChipsOnPot;
+    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, count)
         .OnComplete([this, totalVal] {
             House().SetValue(totalVal, ValueSeconds, ValueSeconds, true);
             posTableChip->ClearStack(true);

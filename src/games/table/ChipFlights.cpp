@@ -139,10 +139,10 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
         .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));
 }
 
-Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
-                          int count) {
-    const Sequence flight =
-        Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()), {});
+Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count,
+                          OnCallback onLanded, bool winEffect) {
+    const Sequence flight = Fly(source, seat.Position(), &seat, win, inHand, stat,
+                                std::max(count, source.Count()), std::move(onLanded), winEffect);
     source.ResetValue();
     return flight;
 }
@@ -155,7 +155,7 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded) {
+                          int count, OnCallback onLanded, bool winEffect) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -191,9 +191,9 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         WinPooler::Get().ResetItem(*panel);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
-        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat] {
+        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat, winEffect] {
             Audio::PlayOneShot(EnumSound::win);
-            if (seat && stat != EnumStat::RETURN)
+            if (seat && winEffect && stat != EnumStat::RETURN)
                 seat->ShowWinEffect(WinEffectDelay);
         });
 }

@@ -50,8 +50,10 @@ public:
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
                     int chipsPerShare = ChipsPerShare);
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
-    // shows as the first arrives, unless it is NONE.
-    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);
+    // shows as the first arrives, unless it is NONE, and `onLanded` runs then. Without `winEffect`, for chips
+    // given back rather than won, the seat lights no win effect.
+    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10,
+                 OnCallback onLanded = {}, bool winEffect = true);
     // One winner's part of a stack that several share: exactly `count` chips leave it, made up from the pool
     // once it is bare, and its label drops by `win` rather than emptying. A place with no seat (a watcher's)
     // has no win counter: its chips fly to `to`, and `onLanded` tells of the first to arrive.
@@ -75,7 +77,7 @@ public:
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded);
+                 OnCallback onLanded, bool winEffect = true);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false);
