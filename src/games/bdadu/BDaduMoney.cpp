@@ -4,18 +4,12 @@
 
 #include "app/localization/SingletonLanguange.h"
 #include "app/util/Util.h"
-#include "core/Random.h"
 #include "table/popups/TablePopup.h"
 
 namespace games::bdadu {
 
 namespace {
 
-constexpr double BankerFlightSeconds = 1;
-constexpr double HopSeconds = 0.5;
-constexpr double BetHopHeight = 0.2;
-// How far from an area's centre the banker's chips land.
-constexpr Vec3 BankerReach{0.75f, 0.5f, 0};
 // The banker's value stays, then fades.
 constexpr double BankerValueSeconds = 3;
 constexpr double BankerFadeSeconds = 2;
@@ -76,47 +70,22 @@ void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
 // The banker gathers every chip of the losing areas, area by area from the top chip down: its counter counts
 // each one in as it lands, and an area's label goes as its bottom chip sets off.
 void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds) {
-    chipFlights->Finish();
-    struct Gathered {
-        Chip* chip;
-        PosChip* area;
-        bool bottom;
-    };
-    std::vector<Gathered> chips;
-    for (const EnumBDaduBet kind : kinds) {
-        if (!HasChips(int(kind)))
-            continue;
-        PosChip& area = Area(int(kind));
-        while (Chip* chip = area.TakeTop())
-            chips.push_back({chip, &area, area.Count() == 0});
-    }
-    if (chips.empty())
+    std::vector<Ref<PosChip>> losing;
+    for (const EnumBDaduBet kind : kinds)
+        if (HasChips(int(kind)))
+            losing.push_back(&Area(int(kind)));
+    if (losing.empty())
         return;
-    const int count = int(chips.size());
-    WinPanel& counter = BankerCounter();
-    const Sequence flight = chipFlights->NewFlight();
-    for (int index = 0; const Gathered& gathered : chips) {
-        Chip& chip = *gathered.chip;
-        chip.Idx = index;
-        const Tween jump =
-            Animate(chip).Jump(PlacePosition(0), BetHopHeight, 1, HopSeconds).OnStart([&chip, gathered] {
-                if (chip.Idx == 0)
-                    Audio::PlayOneShot(EnumSound::collect);
-                if (gathered.bottom)
-                    gathered.area->ResetValue();
-            });
-        jump.OnComplete([this, &chip, &counter, index, count, total] {
-            ChipPooler::Get().ResetChip(chip);
-            counter.StepValue(total / count);
-            Audio::PlayOneShot(EnumSound::chip);
-            if (index + 1 < count)
-                return;
-            WinPooler::Get().ResetItem(counter);
-            ShowBankerValue(total);
-        });
-        flight.Insert(BankerChipGap * index++, jump)
-            .Join(Animate(chip).Rotate(RandomTurn(), HopSeconds, Turn::AddLocal));
-    }
+    WinPanel& counter = chipFlights->HouseCounter(BankerAt());
+    chipFlights->Collect(losing, PlacePosition(0), BankerChipGap,
+                         [this, &counter, total](int index, int count) {
+                             counter.StepValue(total / count);
+                             Audio::PlayOneShot(EnumSound::chip);
+                             if (index + 1 < count)
+                                 return;
+                             WinPooler::Get().ResetItem(counter);
+                             ShowBankerValue(total);
+                         });
 }
 
 // New chips from the banker to each winning area, an area a second, and then every winner is paid in turn,
@@ -149,29 +118,8 @@ void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) 
         // Room for every winner's five; the area holds its own chips and at least five more.
         area.SetMaxChip(area.Count() + ChipsPerWinner * winners);
         const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
-        const Sequence flight = chipFlights->NewFlight();
-        const double groupStart = BankerGroupGap * double(group);
-        for (int index = 0; index < count; ++index) {
-            Chip& chip = chipFlights->NewChip(PlacePosition(0));
-            chip.Idx = index;
-            const Vec3 offset = Vec(core::Random::Shared().Real(-BankerReach.x(), BankerReach.x()),
-                                    core::Random::Shared().Real(-BankerReach.y(), BankerReach.y()));
-            const Tween move = Animate(chip)
-                                   .Move(area.Position() + offset, BankerFlightSeconds)
-                                   .SetEase(Ease::OutBack)
-                                   .OnStart([&chip] {
-                                       chip.SetActive(true);
-                                       if (chip.Idx == 0)
-                                           Audio::PlayOneShot(EnumSound::win);
-                                   });
-            move.OnComplete([&chip, &area, offset, won, count] {
-                chip.node.SetPosition(area.Position() + offset);
-                area.AddChip(chip, won, count, true, false);
-            });
-            flight.Insert(groupStart + BankerChipGap * index, move)
-                .Join(Animate(chip).Rotate(RandomTurn(), BankerFlightSeconds, Turn::AddLocal));
-        }
-        groups.push_back(flight);
+        groups.push_back(chipFlights->Deliver(PlacePosition(0), area, won, count,
+                                              BankerGroupGap * double(group), BankerChipGap));
     }
     for (const BDaduData& payout : payouts)
         pendingInHand[payout.sitNo] = payout.playerInHand;
@@ -179,22 +127,14 @@ void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) 
     paying = Start(PayWinners(total, payouts, groups));
 }
 
-// The banker's counter at its place: it counts the chips in, and rises over the dealer, not the top bar.
-WinPanel& BDaduMoney::BankerCounter() {
-    WinPanel& panel = WinPooler::Get().GetPooledItem();
-    panel.node.SetPosition(PlacePosition(0) + Vec(0, BankerCounterLift));
-    panel.RestoreAlpha();
-    panel.SetColor(EnumColor::Yellow);
-    panel.SetSymbol("+$");
-    panel.SetValue(0);
-    panel.SetActive(true);
-    return panel;
+// The banker's counter and value rise over the dealer, not the top bar.
+Vec3 BDaduMoney::BankerAt() const {
+    return PlacePosition(0) + Vec(0, BankerCounterLift);
 }
 
 // What the banker took or paid in the end, as a seat shows its win or loss.
 void BDaduMoney::ShowBankerValue(double amount) {
-    chipFlights->ShowHouseAmount(PlacePosition(0) + Vec(0, BankerCounterLift), amount, BankerValueSeconds,
-                                 BankerFadeSeconds);
+    chipFlights->ShowHouseAmount(BankerAt(), amount, BankerValueSeconds, BankerFadeSeconds);
 }
 
 Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups) {
@@ -239,7 +179,7 @@ Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
                                                       Audio::PlayOneShot(EnumSound::chip);
                                                   });
     if (own)
-        flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + HopSeconds,
+        flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
                               [this, inHand = payout.playerInHand] { betController->SetInHand(inHand); });
     return flight;
 }

@@ -43,7 +43,7 @@ public:
 private:
     Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
     Sequence PayOne(const BDaduData& payout, int chips);
-    WinPanel& BankerCounter();
+    Vec3 BankerAt() const;
     void ShowBankerValue(double amount);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
     bool HasChips(int kind) const {

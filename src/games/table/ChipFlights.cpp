@@ -10,11 +10,15 @@ constexpr double GatherDelay = 0.025;
 constexpr double MoveSeconds = 0.5;
 constexpr double PaySeconds = 1;
 constexpr double HopHeight = 0.2;
+// How high a winner's chips leap as they split off a shared stack.
+constexpr double ShareLeap = 1;
 // How far chips scatter: as a pot bursts, as a win rises, on a share's stack, and when laid with no flight.
 constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
 constexpr double LaidReach = 0.06;
+// Around a stack that a bank pays onto.
+constexpr Vec3 DeliverReach{0.75f, 0.5f, 0};
 constexpr double WinEffectDelay = 0.1;
 // How far the house's plate rises.
 constexpr double HouseRise = 0.35;
@@ -149,13 +153,14 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
 
 Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                                OnCallback onLanded) {
-    const Sequence flight = Fly(source, to, seat, win, inHand, EnumStat::NONE, count, std::move(onLanded));
+    const Sequence flight =
+        Fly(source, to, seat, win, inHand, EnumStat::NONE, count, std::move(onLanded), true, true);
     source.ReverseValue(win, true, false, true);
     return flight;
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded, bool winEffect) {
+                          int count, OnCallback onLanded, bool winEffect, bool share) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -180,22 +185,95 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                 seat->SetStat(stat);
             seat->SetWinPanel(*panel, index, count, win, inHand);
         };
-        const Tween hop =
-            Animate(chip).Jump(source.Position() + Scatter(WinReach), HopHeight, 1, MoveSeconds);
-        flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
+        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach),
+                                             share ? ShareLeap : HopHeight, 1, MoveSeconds);
+        flight
+            .Insert(ChipDelay * index, hop.OnStart([&chip, share, index, count] {
+                chip.SetActive(true);
+                if (share && index == 0)
+                    Audio::PlayOneShot(EnumSound::split);
+                else if (share && index == count - 1)
+                    Audio::PlayOneShot(EnumSound::stack);
+            }))
             .Join(Spin(chip, MoveSeconds))
             .Insert(ChipDelay * index + MoveSeconds,
                     Animate(chip).Move(to, PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
     }
     if (panel && count == 0)
         WinPooler::Get().ResetItem(*panel);
-    Audio::PlayOneShot(EnumSound::collect2);
-    return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
-        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat, winEffect] {
-            Audio::PlayOneShot(EnumSound::win);
-            if (seat && winEffect && stat != EnumStat::RETURN)
-                seat->ShowWinEffect(WinEffectDelay);
+    if (!share) {
+        Audio::PlayOneShot(EnumSound::collect2);
+        flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));
+    }
+    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat, winEffect] {
+        Audio::PlayOneShot(EnumSound::win);
+        if (seat && winEffect && stat != EnumStat::RETURN)
+            seat->ShowWinEffect(WinEffectDelay);
+    });
+}
+
+Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, double gap,
+                              std::function<void(int index, int count)> onLanded) {
+    Finish();
+    struct Taken {
+        Chip* chip;
+        PosChip* stack;
+        bool bottom;
+    };
+    std::vector<Taken> chips;
+    for (PosChip* stack : stacks)
+        while (Chip* chip = stack->TakeTop())
+            chips.push_back({chip, stack, stack->Count() == 0});
+    if (chips.empty())
+        return {};
+    const Sequence flight = NewFlight();
+    const int count = int(chips.size());
+    for (int index = 0; const Taken& taken : chips) {
+        Chip& chip = *taken.chip;
+        chip.Idx = index;
+        const Tween jump = Animate(chip).Jump(to, HopHeight, 1, MoveSeconds).OnStart([&chip, taken] {
+            if (chip.Idx == 0)
+                Audio::PlayOneShot(EnumSound::collect);
+            if (taken.bottom)
+                taken.stack->ResetValue(true);
         });
+        jump.OnComplete([&chip, index, count, onLanded] {
+            ChipPooler::Get().ResetChip(chip);
+            onLanded(index, count);
+        });
+        flight.Insert(gap * index++, jump).Join(Spin(chip, MoveSeconds));
+    }
+    return flight;
+}
+
+Sequence ChipFlights::Deliver(Vec3 from, PosChip& stack, double value, int count, double delay, double gap) {
+    const Sequence flight = NewFlight();
+    for (int index = 0; index < count; ++index) {
+        Chip& chip = NewChip(from);
+        chip.Idx = index;
+        const Vec3 offset = Vec(core::Random::Shared().Real(-DeliverReach.x(), DeliverReach.x()),
+                                core::Random::Shared().Real(-DeliverReach.y(), DeliverReach.y()));
+        const Tween move =
+            Animate(chip).Move(stack.Position() + offset, PaySeconds).SetEase(Ease::OutBack).OnStart([&chip] {
+                chip.SetActive(true);
+                if (chip.Idx == 0)
+                    Audio::PlayOneShot(EnumSound::win);
+            });
+        LandAfter(move, chip, stack, offset, value, count, true);
+        flight.Insert(delay + gap * index, move).Join(Spin(chip, PaySeconds));
+    }
+    return flight;
+}
+
+WinPanel& ChipFlights::HouseCounter(Vec3 at) {
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    panel.node.SetPosition(at);
+    panel.RestoreAlpha();
+    panel.SetColor(EnumColor::Yellow);
+    panel.SetSymbol("+$");
+    panel.SetValue(0);
+    panel.SetActive(true);
+    return panel;
 }
 
 void ChipFlights::ShowHouseAmount(Vec3 start, double amount, double stay, double fade) {
