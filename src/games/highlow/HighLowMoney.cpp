@@ -1,5 +1,7 @@
 #include "games/highlow/HighLowMoney.h"
 
+#include "app/util/Util.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "table/objects/chips/ChipPooler.h"
 
@@ -192,6 +194,9 @@ void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, 
         const auto land = [=, this, &spot] {
             spot.SetValue(endValue);
             posTableChip->SetValue(totalAfter);
+            core::Log() << QString("Value: %1 Before: %2 After: %3")
+                               .arg(Util::FormatNumber(winValue, 0), Util::FormatNumber(totalBefore, 0),
+                                    Util::FormatNumber(totalAfter, 0));
             After(BeforeSending, [=, this] { SendToWinner(sit, conId, winValue, endValue, inhand); });
         };
         const Sequence flight = Move(*posTableChip, spot, count, winValue);
