@@ -43,11 +43,7 @@ void BaccaratMoney::SetBank(double inHand) {
 
 void BaccaratMoney::DrawBet(Vec3 fromPos, EnumBaccaratBet area, double value) {
     ++running;
-    Audio::PlayOneShot(EnumSound::call);
-    chipFlights
-        ->Throw(fromPos, Stack(area), value,
-                {.count = OwnChips, .seconds = 0.5, .height = 0.2, .scatter = 0.25})
-        .OnComplete([this] { --running; });
+    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips).OnComplete([this] { --running; });
 }
 
 void BaccaratMoney::DrawChips(const BaccaratData& bet) {

@@ -47,9 +47,7 @@ void BDaduMoney::TakeBack(const BDaduData& bet) {
 }
 
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
-    chipFlights->Throw(from, Area(kind), value,
-                       {.count = count, .seconds = 0.5, .height = 0.2, .scatter = 0.08, .playSound = true});
-    Audio::PlayOneShot(EnumSound::call);
+    chipFlights->Pitch(from, Area(kind), value, count);
 }
 
 void BDaduMoney::DrawChips(const BDaduData& bet, int count) {

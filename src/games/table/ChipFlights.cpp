@@ -17,6 +17,9 @@ constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
 constexpr double LaidReach = 0.06;
+// How far the own bet's chips scatter up from the chosen chip, and the stagger of their second leg.
+constexpr Vec3 PitchReach{1, 0.5f, 0};
+constexpr double PitchStagger = 0.01;
 // Around a stack that a bank pays onto.
 constexpr Vec3 DeliverReach{0.75f, 0.5f, 0};
 constexpr double WinEffectDelay = 0.1;
@@ -210,6 +213,39 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         if (seat && winEffect && stat != EnumStat::RETURN)
             seat->ShowWinEffect(WinEffectDelay);
     });
+}
+
+Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) {
+    const Sequence flight = NewFlight();
+    core::Random& random = core::Random::Shared();
+    for (int index = 0; index < count; ++index) {
+        Chip& chip = NewChip(from);
+        chip.Idx = index;
+        const Vec3 up = from + Vec(random.Real(-PitchReach.x(), PitchReach.x()),
+                                   random.Real(-PitchReach.y(), PitchReach.y()));
+        const Tween jump = Animate(chip).Jump(up, HopHeight, 1, MoveSeconds).OnStart([&chip] {
+            chip.SetActive(true);
+            if (chip.Idx == 0) {
+                Audio::PlayOneShot(EnumSound::call);
+                Audio::PlayOneShot(EnumSound::collect2);
+            }
+        });
+        const Vec3 offset = Scatter(ShareReach);
+        const Tween move = Animate(chip)
+                               .Move(stack.Position() + offset, MoveSeconds)
+                               .SetEase(Ease::InOutBack)
+                               .OnStart([&chip] {
+                                   if (chip.Idx == 0)
+                                       Audio::PlayOneShot(EnumSound::collect);
+                               });
+        LandAfter(move, chip, stack, offset, value, count, true, true);
+        const double start = ChipDelay * index;
+        flight.Insert(start, jump)
+            .Join(Spin(chip, MoveSeconds))
+            .Insert(start + MoveSeconds + PitchStagger * index, move)
+            .Join(Spin(chip, MoveSeconds));
+    }
+    return flight;
 }
 
 Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, double gap,
