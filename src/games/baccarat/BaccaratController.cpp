@@ -161,6 +161,7 @@ void BaccaratController::DealerCountdown(int seconds, const QString& text, bool 
 
 void BaccaratController::HandleCount(int seconds) {
     DealerCountdown(seconds, Text("Generic035"), true, {}, {});
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
     tiles->Shuffle(false);
 }
 
