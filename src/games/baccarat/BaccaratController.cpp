@@ -54,7 +54,13 @@ void BaccaratController::BuildTable() {
                                            .arg(PIO::currentRoom->region, PIO::currentRoom->roomid,
                                                 EnumName(EnumLevel(PIO::currentRoom->level))));
     });
-    room->onJoining.Add(this, [this] { ClearRound(); });
+    // A state sets only the watchers that it lists: those of a connection that was lost go as the room is
+    // joined again, or any who left meanwhile would stay.
+    room->onJoining.Add(this, [this] {
+        ClearRound();
+        for (int place = FirstGuestPlace; place <= LastGuestPlace; ++place)
+            seating->HideGuest(place);
+    });
     if (PIO::currentRoom)
         panelScore->SetRoomInfo(PIO::currentRoom->AsString());
 
@@ -98,7 +104,7 @@ void BaccaratController::SetTableGlow(const std::vector<EnumBaccaratBet>& list) 
 
 void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
     dealerSign->SetActive(active);
-    if (sitNo == dealerSit || (sitNo != HousePlace && !seats->IsPlace(sitNo)))
+    if (!active || sitNo == dealerSit || (sitNo != HousePlace && !seats->IsPlace(sitNo)))
         return;
     const Vec3 target = sitNo == HousePlace
                             ? posDealerSign->Position()
@@ -108,7 +114,7 @@ void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
     dealerSign->KillTweens();
     dealerSign->SetScale(1);
     dealerSign->SetLocalEuler({});
-    dealerSit = sitNo;
+    // Put there at once, the sign leaves the place that it counts as standing at as it was.
     if (!animate) {
         dealerSign->SetPosition(target);
         return;
@@ -126,6 +132,7 @@ void BaccaratController::SetDealer(bool active, int sitNo, bool animate) {
                                    .OnComplete(atRest));
     dealerSignMove.OnStart([this, sitNo] {
         dealerSign->SetLocalEuler({});
+        dealerSit = sitNo;
         dealer->ShowHideText(sitNo == HousePlace ? "I AM DEALER" : "PLAYER " + ToText(sitNo) + " DEALER",
                              Dealer::Announcement);
         Audio::PlayOneShot(EnumSound::whoos);
@@ -154,6 +161,7 @@ void BaccaratController::DealerCountdown(int seconds, const QString& text, bool 
 
 void BaccaratController::HandleCount(int seconds) {
     DealerCountdown(seconds, Text("Generic035"), true, {}, {});
+    seats->SetStat(SeatRing::All, EnumStat::NONE);
     tiles->Shuffle(false);
 }
 

@@ -11,9 +11,12 @@ namespace {
 constexpr int OwnChips = 10;
 constexpr int OtherChips = 3;
 constexpr int PaidChips = 5;
-constexpr double CollectSeconds = 1.2;
 constexpr double AreaSeconds = 1;
+constexpr double DealerChipGap = 0.05;
 constexpr double HouseChipGap = 0.025;
+// The dealer's payment stays, then fades.
+constexpr double DealerValueSeconds = 3;
+constexpr double DealerFadeSeconds = 2;
 constexpr double BeforeWinnersSeconds = 1;
 constexpr double WinnerSeconds = 0.5;
 constexpr double AfterWinnersSeconds = 1;
@@ -40,11 +43,7 @@ void BaccaratMoney::SetBank(double inHand) {
 
 void BaccaratMoney::DrawBet(Vec3 fromPos, EnumBaccaratBet area, double value) {
     ++running;
-    Audio::PlayOneShot(EnumSound::call);
-    chipFlights
-        ->Throw(fromPos, Stack(area), value,
-                {.count = OwnChips, .seconds = 0.5, .height = 0.2, .scatter = 0.25})
-        .OnComplete([this] { --running; });
+    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips).OnComplete([this] { --running; });
 }
 
 void BaccaratMoney::DrawChips(const BaccaratData& bet) {
@@ -104,25 +103,58 @@ Vec3 BaccaratMoney::HousePlate() const {
     return posDealerChip->Position() + Vec(0, HousePlateLift);
 }
 
+// A seat that holds the bank counts on its own figure; the house on its counter over its bank.
+Player* BaccaratMoney::DealerSeat(int dealerSit) const {
+    if (dealerSit == HousePlace || IsGuestPlace(dealerSit) || !seats->IsSeat(dealerSit))
+        return nullptr;
+    Player& seat = seats->Seat(dealerSit);
+    return seat.HasPlayer() ? &seat : nullptr;
+}
+
+Vec3 BaccaratMoney::DealerAt(int dealerSit) const {
+    const Player* seat = DealerSeat(dealerSit);
+    return seat ? seat->Position() : posDealerChip->Position();
+}
+
+void BaccaratMoney::ShowDealerInHand(int dealerSit, double inHand) {
+    if (Player* seat = DealerSeat(dealerSit))
+        seat->SetInHand(inHand);
+    else
+        SetBank(inHand);
+}
+
+// The dealer gathers every chip of the losing areas, area by area from the top chip down, counting each in
+// as it lands; an area's label goes as its bottom chip sets off.
 void BaccaratMoney::DealerWin(const Collection& collection) {
     const std::vector<Ref<PosChip>> stacks = Stacks(collection.listLose);
     if (std::ranges::none_of(stacks, [](const Ref<PosChip>& stack) { return stack->Count() > 0; }))
         return;
-    const Sequence flight = chipFlights->Gather(stacks, *posDealerChip, collection.total);
     ++running;
-    Audio::PlayOneShot(EnumSound::collect);
-    flight.OnComplete([this, inHand = collection.dealerInHand, total = collection.total] {
-        posDealerChip->ClearStack(true);
-        SetBank(inHand);
-        if (total > 0)
-            chipFlights->ShowHouseAmount(HousePlate(), total);
-        --running;
-    });
+    Player* seat = DealerSeat(collection.dealerSit);
+    WinPanel& counter = seat ? WinPooler::Get().GetPooledItem() : chipFlights->HouseCounter(HousePlate());
+    chipFlights
+        ->Collect(stacks, DealerAt(collection.dealerSit), DealerChipGap,
+                  [this, seat, &counter, collection](int index, int count) {
+                      if (seat)
+                          return seat->SetWinPanel(counter, index, count, collection.total,
+                                                   collection.dealerInHand);
+                      counter.StepValue(collection.total / count);
+                      Audio::PlayOneShot(EnumSound::chip);
+                      if (index + 1 < count)
+                          return;
+                      // The counter leaves as a seat's does, and the bank shows what it holds now.
+                      WinPooler::Get().ResetItem(counter);
+                      chipFlights->ShowHouseAmount(HousePlate(), collection.total);
+                  })
+        .OnComplete([this, collection] {
+            ShowDealerInHand(collection.dealerSit, collection.dealerInHand);
+            --running;
+        });
 }
 
-// The house pays one area a second, in the order of its first winner, with room on it for five chips a
-// winner; once all are paid, each area's winners take their chips, half a second apart, and the next area's
-// begin when the last of them has.
+// The dealer pays one area a second, in the order of its first winner, with room on it for five chips a
+// winner; once every area has its chips, each area's winners take theirs, half a second apart, and the next
+// area's begin when the last of them has.
 void BaccaratMoney::DealerLose(const Payouts& payouts) {
     std::vector<Winners> areas;
     for (const BaccaratData& record : payouts.records) {
@@ -134,39 +166,35 @@ void BaccaratMoney::DealerLose(const Payouts& payouts) {
     if (areas.empty())
         return;
     ++running;
-    auto paid = std::make_shared<std::size_t>(0);
+    std::vector<Sequence> deliveries;
     for (std::size_t index = 0; index < areas.size(); ++index) {
         const Winners& winners = areas[index];
-        double total = 0;
+        PosChip& stack = Stack(winners.area);
+        // The label counts up to the area's whole payout rather than by it, so that it ends at 0 once the
+        // last winner has taken every chip: counted up by the payout, it would keep showing the stakes on an
+        // emptied area.
+        double won = 0;
         for (const BaccaratData& winner : winners.records)
-            total += winner.winValue;
-        After(AreaSeconds * double(index), [this, areas, paid, total, winners, payouts, round = rounds] {
-            if (round != rounds)
-                return;
-            PosChip& stack = Stack(winners.area);
-            const int room = PaidChips * int(winners.records.size());
-            stack.SetMaxChip(stack.Count() + room);
-            Audio::PlayOneShot(EnumSound::win);
-            chipFlights
-                ->Throw(posDealerChip->Position(), stack, std::max(0.0, total - stack.CurrentValue()),
-                        {.count = std::max(PaidChips, room - stack.Count()),
-                         .seconds = 1,
-                         .height = 0.3,
-                         .scatter = 0.3,
-                         .gap = HouseChipGap})
-                .OnComplete([this, areas, paid, payouts, round] {
-                    if (round != rounds || ++*paid < areas.size())
-                        return;
-                    chipFlights->ShowHouseAmount(HousePlate(), -payouts.total);
-                    SetBank(payouts.dealerInHand);
-                    paying.Stop();
-                    paying = Start(PayWinners(areas));
-                });
-        });
+            won += winner.winValue;
+        const int room = PaidChips * int(winners.records.size());
+        stack.SetMaxChip(stack.Count() + room);
+        deliveries.push_back(chipFlights->Deliver(
+            DealerAt(payouts.dealerSit), stack, std::max(0.0, won - stack.CurrentValue()),
+            std::max(PaidChips, room - stack.Count()), AreaSeconds * double(index), HouseChipGap));
     }
+    paying.Stop();
+    paying = Start(PayWinners(payouts, areas, deliveries));
 }
 
-Routine BaccaratMoney::PayWinners(std::vector<Winners> areas) {
+Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
+                                  std::vector<Sequence> deliveries) {
+    while (std::ranges::any_of(deliveries, &Sequence::IsActive))
+        co_await NextFrame();
+    if (Player* seat = DealerSeat(payouts.dealerSit))
+        seat->SetValue(-payouts.total, DealerValueSeconds, DealerFadeSeconds, true);
+    else
+        chipFlights->ShowHouseAmount(HousePlate(), -payouts.total, DealerValueSeconds, DealerFadeSeconds);
+    ShowDealerInHand(payouts.dealerSit, payouts.dealerInHand);
     co_await Seconds(BeforeWinnersSeconds);
     for (const Winners& winners : areas) {
         Sequence last;
@@ -186,28 +214,38 @@ Routine BaccaratMoney::PayWinners(std::vector<Winners> areas) {
 
 Sequence BaccaratMoney::PayWinner(const BaccaratData& record, int chips) {
     PosChip& stack = Stack(record.enumBaccaratBet);
-    if (IsUser(record.conId) && BetControllerBaccarat::Instance) {
-        BetControllerBaccarat::Instance->SetInHand(record.playerInHand, false);
-        BetControllerBaccarat::Instance->SetBet(record.winValue);
-    }
+    const bool own = IsUser(record.conId) && BetControllerBaccarat::Instance;
     const int place = record.sitNo;
-    if (!seats->IsPlace(place))
-        return chipFlights->PayShare(stack, stack.Position(), nullptr, record.winValue, 0, chips);
-    PosSit& sit = seats->Place(place);
-    Player* seat =
-        sit.player && !IsGuestPlace(place) && sit.player->Holds(record.conId) ? &*sit.player : nullptr;
     const double win = record.winValue;
-    return chipFlights->PayShare(stack, sit.Position(), seat, win, record.playerInHand, chips,
-                                 [this, place, win, seat, conId = record.conId] {
-                                     if (seat) {
-                                         if (seat->Holds(conId))
-                                             seat->SetValue(win, 0, 0, true);
-                                         return;
-                                     }
-                                     if (GuestItem* guest = seats->Place(place).guest)
-                                         guest->SetValue(win);
-                                     Audio::PlayOneShot(EnumSound::chip);
-                                 });
+    Sequence flight;
+    if (!seats->IsPlace(place)) {
+        flight = chipFlights->PayShare(stack, stack.Position(), nullptr, win, 0, chips);
+    } else {
+        PosSit& sit = seats->Place(place);
+        Player* seat =
+            sit.player && !IsGuestPlace(place) && sit.player->Holds(record.conId) ? &*sit.player : nullptr;
+        flight = chipFlights->PayShare(stack, sit.Position(), seat, win, record.playerInHand, chips,
+                                       [this, place, win, seat, own, conId = record.conId] {
+                                           if (own && BetControllerBaccarat::Instance)
+                                               BetControllerBaccarat::Instance->SetBet(win);
+                                           if (seat) {
+                                               if (seat->Holds(conId))
+                                                   seat->SetValue(win, 0, 0, true);
+                                               return;
+                                           }
+                                           if (GuestItem* guest = seats->Place(place).guest)
+                                               guest->SetValue(win);
+                                           Audio::PlayOneShot(EnumSound::chip);
+                                       });
+    }
+    // The own chips in hand change as the last chip sets off for the winner.
+    if (own)
+        flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
+                              [inHand = record.playerInHand] {
+                                  if (BetControllerBaccarat::Instance)
+                                      BetControllerBaccarat::Instance->SetInHand(inHand, false);
+                              });
+    return flight;
 }
 
 } // namespace games

@@ -40,7 +40,11 @@ private:
     PosChip& Stack(EnumBaccaratBet area) const;
     std::vector<Ref<PosChip>> Stacks(const std::vector<EnumBaccaratBet>& areas) const;
     Vec3 HousePlate() const;
-    Routine PayWinners(std::vector<Winners> areas);
+    Player* DealerSeat(int dealerSit) const;
+    Vec3 DealerAt(int dealerSit) const;
+    void ShowDealerInHand(int dealerSit, double inHand);
+    Routine PayWinners(baccarat::Payouts payouts, std::vector<Winners> areas,
+                       std::vector<Sequence> deliveries);
     Sequence PayWinner(const baccarat::BaccaratData& record, int chips);
 
     Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");

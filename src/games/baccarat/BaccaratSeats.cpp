@@ -42,14 +42,13 @@ void BaccaratController::AddSeatHandlers() {
 
 void BaccaratController::HandleInit(const TableState& state, const std::vector<SeatRecord>& members) {
     ShowServerVersion(state.dllVersion);
-    money->SetBank(state.bank);
     if (User::Instance) {
         User::Instance->tableId = state.tableId;
         User::Instance->chips = state.chips;
     }
-    for (int place = LastGuestPlace; place >= FirstGuestPlace; --place)
-        seating->HideGuest(place);
-    // A state that lists the player nowhere leaves them with no place.
+    SetDealer(false, state.dealerSit, false);
+    // A state that lists the player nowhere leaves them with no place: kept at a seat that the state shows
+    // empty or someone else's, the board would go on offering that seat's stand-up and cash-out.
     OwnSeat::Leave();
     std::vector<SeatRecord> taken;
     for (const SeatRecord& member : members) {

@@ -66,7 +66,7 @@ Node {
             outline: 2
             width: 400
             x: 440
-            y: 606
+            y: 596
         }
         Pill {
             height: 50

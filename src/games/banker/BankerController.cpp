@@ -2,6 +2,7 @@
 #include "table/base/OwnSeat.h"
 
 #include "app/util/Util.h"
+#include "core/Log.h"
 #include "games/banker/PopupBandar.h"
 #include "protocol/tables/Banker.h"
 #include "table/objects/chips/ChipPooler.h"
@@ -219,18 +220,28 @@ Routine BankerController::ReadySequence(std::vector<DealtHand> players, std::opt
         if (hand.sit == House || (game == Game::BCeme && !hand.pirit))
             continue;
         const bool own = layout->IsOwn(hand.sit, hand.conId);
-        layout->StartSeatTimer(hand.sit, milliseconds, own, [this, own] {
-            if (own && game == Game::BCeme)
-                betController->HideReady();
-        });
-        if (!own)
+        if (!own) {
+            layout->StartSeatTimer(hand.sit, milliseconds, false, {});
             continue;
+        }
         if (PopupBandar::Instance)
             PopupBandar::Instance->Hide();
-        if (game == Game::BCeme)
-            Start(tiles->DrawPlayerTurn(hand.sit, true));
-        betController->ShowReady([this] { tiles->SendReady(); }, milliseconds);
+        if (game == Game::BQiu) {
+            layout->StartSeatTimer(hand.sit, milliseconds, true, {});
+            betController->ShowReady([this] { tiles->SendReady(); }, milliseconds);
+            continue;
+        }
+        // Bandar Ceme's own hand comes up hidden first; its countdown and the ready button follow.
+        if (hand.faces.size() == 2)
+            core::Log() << QString("%1,%2").arg(hand.faces.front()).arg(hand.faces.back());
+        Run(OwnReady(hand, milliseconds));
     }
+}
+
+Routine BankerController::OwnReady(DealtHand hand, double milliseconds) {
+    co_await tiles->DrawPlayerTurn(hand.sit, true);
+    layout->StartSeatTimer(hand.sit, milliseconds, true, [this] { betController->HideReady(); });
+    betController->ShowReady([this] { tiles->SendReady(); }, milliseconds);
 }
 
 void BankerController::HandleReady(const ReadySign& ready) {
@@ -259,9 +270,14 @@ void BankerController::HandleOpen(const Opening& opening) {
             seat->SetInHand(hand.inHand);
         (hand.draw ? draws : hand.winValue > 0 ? winners : losers).push_back(hand);
     }
-    const auto open = [this, opening, winners, draws, losers] {
+    // Bandar Ceme announces the opening at once; Bandar QiuQiu once the own hand is back at its seat.
+    if (game == Game::BCeme)
         dealer->ShowHideText(SingletonLanguange::Get("Generic019"), Dealer::Announcement);
-        seats->SetStat(SeatRing::All, EnumStat::NONE);
+    const auto open = [this, opening, winners, draws, losers] {
+        if (game == Game::BQiu) {
+            dealer->ShowHideText(SingletonLanguange::Get("Generic019"), Dealer::Announcement);
+            seats->SetStat(SeatRing::All, EnumStat::NONE);
+        }
         Run(tiles->OpenCoroutine(opening.hands, 1, [this, opening, winners, draws, losers] {
             const auto pay = [this, opening, winners, draws, losers] {
                 if (!winners.empty())
@@ -279,7 +295,7 @@ void BankerController::HandleOpen(const Opening& opening) {
             Run(money->PlayerLose(opening, losers, returnDraws));
         }));
     };
-    if (ownHand && seats->IsSeat(PIO::userSitNo))
+    if ((ownHand || game == Game::BCeme) && seats->IsSeat(PIO::userSitNo))
         Run(tiles->RestorePlayerTurn(PIO::userSitNo, open));
     else
         open();

@@ -66,6 +66,7 @@ private:
     void StopRound();
 
     Routine BlindSequence(banker::BlindDeal deal, std::vector<banker::DealtHand> payers);
+    Routine OwnReady(banker::DealtHand hand, double milliseconds);
     Routine ReadySequence(std::vector<banker::DealtHand> players, std::optional<banker::DealtHand> bank,
                           double milliseconds);
 

@@ -302,10 +302,8 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
 void BankerMoney::ShowCleanSweep(int sitNo) {
     const QString label = Played() == Game::BQiu ? "BANDAR QIU" : "BANDAR CEME";
     const Player* banker = layout->OccupiedSeat(sitNo);
-    // The house has no seat's player: the dealer who banks for it stands in.
-    const Sprite picture = banker           ? banker->playerImage->GetSprite()
-                           : layout->dealer ? layout->dealer->Picture()
-                                            : Avatars::GetAvatarTexture(0);
+    // Nobody sits at the house's place: it shows the picture of a place with no player.
+    const Sprite picture = banker ? banker->playerImage->GetSprite() : Avatars::GetAvatarTexture(0);
     SapuBersih::Get().Show(layout->PlacePosition(sitNo), Vec(0, 0), picture,
                            banker ? banker->Username() : QString(), SweepSeconds, label);
 }

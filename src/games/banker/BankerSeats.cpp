@@ -3,6 +3,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/Util.h"
+#include "core/Log.h"
 #include "games/banker/BankerController.h"
 #include "games/banker/PopupBandar.h"
 #include "games/table/OwnBalance.h"
@@ -109,6 +110,7 @@ void BankerController::HandleInit(const TableState& state) {
         }
         if (member.place >= House && member.place < FirstGuest)
             layout->SetName(member.place, occupant.firstname);
+        social->SetOnline(true, {member.tableId, occupant.firstname, occupant.connectId, occupant.avatar});
     }
     money->SetDealer(state.banker, false, false);
     SetBalance(state.chips);
@@ -212,8 +214,10 @@ void BankerController::PlayerStand() {
 }
 
 void BankerController::PlayerLeft() {
+    if (game == Game::BQiu)
+        core::Log() << QString("User is dealer: %1").arg(PIO::userIsDealer ? "True" : "False");
     if (!PIO::userIsDealer)
-        return TableController::PlayerLeft();
+        return UIController::BackToLobby();
     PopupManager::EPopupDialog().OKCancel("Confirm023", "Confirmation", {}, [] {
         if (!PIO::userIsDealer)
             return UIController::BackToLobby();

@@ -77,6 +77,9 @@ void BDaduController::ClearPlaces() {
 // A state may come in the middle of a round: it names who is where, and leaves the board's chips, the payouts
 // in flight and the watchers it does not list as they are.
 void BDaduController::HandleInit(const TableState& state, const std::vector<SeatRecord>& members) {
+    // A state that lists the player nowhere leaves them with no place: kept at a seat that the state shows
+    // empty or someone else's, the panel would go on offering that seat's stand-up.
+    OwnSeat::Leave();
     ShowServerVersion(state.dllVersion);
     if (User::Instance) {
         User::Instance->tableId = state.tableId;
@@ -90,6 +93,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         } else {
             seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
         }
+        money->ForgetPayout(member.sit);
         social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
                                  member.occupant.avatar});
         if (IsUser(member.occupant.connectId))

@@ -10,8 +10,9 @@ namespace games::bdadu {
 
 namespace {
 
-constexpr double TextSeconds = 2;
-constexpr double BankerFlightSeconds = 1;
+// The banker's value stays, then fades.
+constexpr double BankerValueSeconds = 3;
+constexpr double BankerFadeSeconds = 2;
 constexpr double BankerGroupGap = 1;
 constexpr double PayoutPause = 1;
 constexpr double WinnerGap = 0.5;
@@ -24,8 +25,6 @@ constexpr double BankerCounterLift = -0.2;
 
 void BDaduMoney::Build() {
     stacks.assign(std::size_t(rules::DiceBet::Last) + 1, {});
-    bankerChips = &Instantiate<PosChip>(*stackParent);
-    bankerChips->node.SetPosition(PlacePosition(0));
 }
 
 // Fifty stacks are more than a table builds in one go for a round that may use a few.
@@ -48,9 +47,7 @@ void BDaduMoney::TakeBack(const BDaduData& bet) {
 }
 
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
-    chipFlights->Throw(from, Area(kind), value,
-                       {.count = count, .seconds = 0.5, .height = 0.2, .scatter = 0.08, .playSound = true});
-    Audio::PlayOneShot(EnumSound::call);
+    chipFlights->Pitch(from, Area(kind), value, count);
 }
 
 void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
@@ -68,7 +65,8 @@ void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
     Audio::PlayOneShot(EnumSound::call);
 }
 
-// The banker gathers every chip of the losing areas.
+// The banker gathers every chip of the losing areas, area by area from the top chip down: its counter counts
+// each one in as it lands, and an area's label goes as its bottom chip sets off.
 void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds) {
     std::vector<Ref<PosChip>> losing;
     for (const EnumBDaduBet kind : kinds)
@@ -76,15 +74,16 @@ void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds)
             losing.push_back(&Area(int(kind)));
     if (losing.empty())
         return;
-    const Sequence gather = chipFlights->Gather(losing, *bankerChips, total);
-    gather.OnComplete([this, total] {
-        bankerChips->ClearStack(true);
-        if (total > 0) {
-            dealer->ShowHideText("BANKER TAKES $" + Util::FormatChip(total), TextSeconds);
-            ShowBankerCounter(total);
-        }
-    });
-    Audio::PlayOneShot(EnumSound::collect);
+    WinPanel& counter = chipFlights->HouseCounter(BankerAt());
+    chipFlights->Collect(losing, PlacePosition(0), BankerChipGap,
+                         [this, &counter, total](int index, int count) {
+                             counter.StepValue(total / count);
+                             Audio::PlayOneShot(EnumSound::chip);
+                             if (index + 1 < count)
+                                 return;
+                             WinPooler::Get().ResetItem(counter);
+                             ShowBankerValue(total);
+                         });
 }
 
 // New chips from the banker to each winning area, an area a second, and then every winner is paid in turn,
@@ -101,8 +100,12 @@ void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) 
     std::ranges::stable_sort(payouts, {}, [&](const BDaduData& payout) {
         return std::ranges::find(kinds, int(payout.enumBDaduBet)) - kinds.begin();
     });
+    std::vector<Sequence> groups;
     for (std::size_t group = 0; group < kinds.size(); ++group) {
         PosChip& area = Area(kinds[group]);
+        // The label counts up by what the area's bets won over their stakes, so that it ends at 0 once the
+        // last winner has taken every chip: counted up by the whole returns, it would keep showing the stakes
+        // on an emptied area.
         double won = 0;
         int winners = 0;
         for (const BDaduData& payout : payouts)
@@ -110,39 +113,33 @@ void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) 
                 won += payout.winValue - payout.betValue;
                 ++winners;
             }
-        After(BankerGroupGap * double(group), [this, &area, won, winners] {
-            // Room for every winner's five; the area holds its own chips and at least five more.
-            area.SetMaxChip(area.Count() + ChipsPerWinner * winners);
-            const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
-            chipFlights->Throw(PlacePosition(0), area, won,
-                               {.count = count,
-                                .seconds = BankerFlightSeconds,
-                                .height = 0.3,
-                                .scatter = 0.25,
-                                .gap = BankerChipGap});
-            Audio::PlayOneShot(EnumSound::win);
-        });
+        // Room for every winner's five; the area holds its own chips and at least five more.
+        area.SetMaxChip(area.Count() + ChipsPerWinner * winners);
+        const int count = std::max(ChipsPerWinner, ChipsPerWinner * winners - area.Count());
+        groups.push_back(chipFlights->Deliver(PlacePosition(0), area, won, count,
+                                              BankerGroupGap * double(group), BankerChipGap));
     }
-    dealer->ShowHideText("BANKER PAYS $" + Util::FormatChip(total), TextSeconds);
     for (const BDaduData& payout : payouts)
         pendingInHand[payout.sitNo] = payout.playerInHand;
     paying.Stop();
-    paying = Start(PayWinners(total, payouts));
+    paying = Start(PayWinners(total, payouts, groups));
 }
 
-// What the banker takes or pays shows on a plate at its place, as at the other tables' banks.
-void BDaduMoney::ShowBankerCounter(double amount) {
-    chipFlights->ShowHouseAmount(PlacePosition(0) + Vec(0, BankerCounterLift), amount);
+// The banker's counter and value rise over the dealer, not the top bar.
+Vec3 BDaduMoney::BankerAt() const {
+    return PlacePosition(0) + Vec(0, BankerCounterLift);
 }
 
-Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts) {
-    int areas = 0;
-    for (std::size_t index = 0; index < payouts.size(); ++index)
-        areas += index == 0 || payouts[index].enumBDaduBet != payouts[index - 1].enumBDaduBet;
-    // The last area's chips from the banker set off a second after the one before, and fly a second.
-    const double bankerSeconds = BankerGroupGap * double(areas - 1) + BankerFlightSeconds;
-    co_await Seconds(bankerSeconds);
-    ShowBankerCounter(-total);
+// What the banker took or paid in the end, as a seat shows its win or loss.
+void BDaduMoney::ShowBankerValue(double amount) {
+    chipFlights->ShowHouseAmount(BankerAt(), amount, BankerValueSeconds, BankerFadeSeconds);
+}
+
+Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups) {
+    // Once every area has the banker's chips.
+    while (std::ranges::any_of(groups, &Sequence::IsActive))
+        co_await NextFrame();
+    ShowBankerValue(-total);
     co_await Seconds(PayoutPause);
     for (std::size_t index = 0; index < payouts.size(); ++index) {
         const BDaduData& payout = payouts[index];
@@ -161,29 +158,28 @@ Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts) {
 // win.
 Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
     PosChip& area = Area(int(payout.enumBDaduBet));
-    ShowOwnPayout(payout);
     const bool seated = IsSeatNumber(payout.sitNo) && seats->Seat(payout.sitNo).Holds(payout.conId);
     Player* seat = seated ? &seats->Seat(payout.sitNo) : nullptr;
     const int place = payout.sitNo;
     const double win = payout.winValue;
-    return chipFlights->PayShare(area, PlacePosition(place), seat, win, payout.playerInHand, chips,
-                                 [this, place, win, seat, conId = payout.conId] {
-                                     if (seat) {
-                                         if (seat->Holds(conId))
-                                             seat->SetValue(win, 0, 0, true);
-                                         return;
-                                     }
-                                     if (seats->IsPlace(place) && seats->Place(place).guest)
-                                         seats->Place(place).guest->SetValue(win);
-                                     Audio::PlayOneShot(EnumSound::chip);
-                                 });
-}
-
-void BDaduMoney::ShowOwnPayout(const BDaduData& payout) {
-    if (!IsUser(payout.conId))
-        return;
-    betController->SetInHand(payout.playerInHand);
-    betController->SetWinValue(payout.winValue);
+    const bool own = IsUser(payout.conId);
+    const Sequence flight = chipFlights->PayShare(area, PlacePosition(place), seat, win, payout.playerInHand,
+                                                  chips, [this, place, win, seat, own, conId = payout.conId] {
+                                                      if (own)
+                                                          betController->SetWinValue(win);
+                                                      if (seat) {
+                                                          if (seat->Holds(conId))
+                                                              seat->SetValue(win, 0, 0, true);
+                                                          return;
+                                                      }
+                                                      if (seats->IsPlace(place) && seats->Place(place).guest)
+                                                          seats->Place(place).guest->SetValue(win);
+                                                      Audio::PlayOneShot(EnumSound::chip);
+                                                  });
+    if (own)
+        flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
+                              [this, inHand = payout.playerInHand] { betController->SetInHand(inHand); });
+    return flight;
 }
 
 void BDaduMoney::ChipReset() {
@@ -198,8 +194,6 @@ void BDaduMoney::ChipReset() {
     for (const Ref<PosChip>& area : stacks)
         if (area)
             all.push_back(area);
-    if (bankerChips)
-        all.push_back(bankerChips);
     chipFlights->Reset(all);
 }
 

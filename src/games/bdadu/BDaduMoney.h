@@ -1,6 +1,6 @@
 #pragma once
 
-// The chips of a Bandar Dadu round: a stack on each of the board's fifty areas and one at the banker, the
+// The chips of a Bandar Dadu round: a stack on each of the board's fifty areas, the
 // bets that fly onto the areas, what the banker gathers from the losing ones, and what it pays onto the
 // winning ones and from there to each winner.
 
@@ -20,7 +20,7 @@ public:
 
     using Component::Component;
 
-    // Lays the banker's stack at its place, once the places stand.
+    // Makes room for the areas' stacks, once the places stand.
     void Build();
 
     // The stack of an area, laid there when the area first takes chips.
@@ -37,12 +37,14 @@ public:
     void DealerLose(double total, const std::vector<BDaduData>& payouts);
     // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
     void ChipReset();
+    // A table state has told the place's stack: no payout cut short before it is applied to the place.
+    void ForgetPayout(int place) { pendingInHand.erase(place); }
 
 private:
-    Routine PayWinners(double total, std::vector<BDaduData> payouts);
+    Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
     Sequence PayOne(const BDaduData& payout, int chips);
-    void ShowOwnPayout(const BDaduData& payout);
-    void ShowBankerCounter(double amount);
+    Vec3 BankerAt() const;
+    void ShowBankerValue(double amount);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
     bool HasChips(int kind) const {
         const Ref<PosChip>& stack = stacks.at(std::size_t(kind));
@@ -51,14 +53,12 @@ private:
 
     Ref<TableBDadu> board = Bind("diceBoard");
     Ref<BetControllerBDadu> betController = Bind("betController");
-    Ref<Dealer> dealer = Bind("dealer");
     Ref<Node> stackParent = Bind("posChips");
     Ref<ChipFlights> chipFlights = BindSelf();
     Ref<SeatRing> seats = BindSelf();
 
     // Index n is the area of bet kind n, or null while it has had no chips; 0 stands for none.
     std::vector<Ref<PosChip>> stacks;
-    Ref<PosChip> bankerChips;
     RoutineHandle paying;
     // The chip amounts still on their way to the places, applied at once when a reset cuts them short.
     std::map<int, double> pendingInHand;

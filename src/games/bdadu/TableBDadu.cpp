@@ -7,11 +7,13 @@
 namespace games::bdadu {
 namespace {
 
-// Far lower than a hop across the table: the dice stay in their bowl.
-constexpr double SettleHop = 0.25;
+// How high the dice hop as they settle and as they go back to rest.
+constexpr double SettleHop = 1;
 
 } // namespace
 
+// A scene whose clip set lacks the landing asked for rolls that face's first landing: with no clip the die
+// would keep its last pose and settle on whatever face that shows, not the one rolled.
 QString TableBDadu::ClipName(const DiceData& dice, int index, const ClipSet& clips) {
     const QString name = dice.Anim(index);
     if (clips.clips.contains(name))

@@ -33,10 +33,9 @@ void BetControllerHighLow::AddPlayer() {
     toggleEmoji->SetActive(true);
 }
 
+// The toggle stays in sight with nothing to do.
 void BetControllerHighLow::RemovePlayer() {
-    toggleEmoji->SetOn(false);
     toggleEmoji->onValueChanged.Clear();
-    toggleEmoji->SetActive(false);
 }
 
 void BetControllerHighLow::AddSit(double ih, OnCallback standCallback) {

@@ -45,6 +45,8 @@ void HighLowController::BuildTable() {
         turns->StopBet(SeatRing::All, true);
         tiles->GatherNow();
         money->ChipReset();
+        // The room may have stood the player up while the connection was lost; a state binds no seat.
+        betController->RemoveSit();
     });
     AddSeatHandlers();
     AddRoundHandlers();
@@ -92,7 +94,6 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
         dealer->ShowHideText(Text("Generic045"));
     else
         dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
-    turns->StopBet(SeatRing::All, true);
     money->ChipReset();
     tiles->Shuffle(false);
 }

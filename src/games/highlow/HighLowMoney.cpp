@@ -1,5 +1,7 @@
 #include "games/highlow/HighLowMoney.h"
 
+#include "app/util/Util.h"
+#include "core/Log.h"
 #include "core/Random.h"
 #include "table/objects/chips/ChipPooler.h"
 
@@ -65,16 +67,18 @@ void HighLowMoney::ChipReset() {
     KillOwnTweens();
 }
 
-// What lay on the table before is cleared first, so a second state does not add to the first.
+// The chips are laid over whatever lies there already; the labels show the state's amounts, not the sum with
+// what an earlier state laid, which would count the pot twice.
 void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>>& stakes) {
-    std::vector<Ref<PosChip>> stacks = posChips;
-    stacks.push_back(posTableChip);
-    flights->Reset(stacks);
+    const auto lay = [this](PosChip& stack, double value, int count) {
+        stack.ResetValue(true);
+        flights->Lay(stack, value, count);
+    };
     if (pot > 0)
-        flights->Lay(*posTableChip, pot, ChipsOnPot);
+        lay(*posTableChip, pot, ChipsOnPot);
     for (const auto& [sit, stake] : stakes)
         if (IsSeat(sit) && stake > 0)
-            flights->Lay(Spot(sit), stake, ChipsPerStake);
+            lay(Spot(sit), stake, ChipsPerStake);
 }
 
 void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
@@ -165,7 +169,7 @@ void HighLowMoney::AddToTable(int targetSit, const QString& conId, bool insuranc
                 return;
             Audio::PlayOneShot(EnumSound::dinsurance);
             seat.SetStat(EnumStat::CUSTOM, "INSURANCE", {}, InsuranceSeconds);
-            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand); });
+            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand, false); });
         };
         const Sequence flight = Move(spot, *posTableChip, count, addValue);
         if (count == 0)
@@ -190,6 +194,9 @@ void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, 
         const auto land = [=, this, &spot] {
             spot.SetValue(endValue);
             posTableChip->SetValue(totalAfter);
+            core::Log() << QString("Value: %1 Before: %2 After: %3")
+                               .arg(Util::FormatNumber(winValue, 0), Util::FormatNumber(totalBefore, 0),
+                                    Util::FormatNumber(totalAfter, 0));
             After(BeforeSending, [=, this] { SendToWinner(sit, conId, winValue, endValue, inhand); });
         };
         const Sequence flight = Move(*posTableChip, spot, count, winValue);
@@ -200,18 +207,26 @@ void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, 
     });
 }
 
-// `winValue` is what the seat shows as won; the counter counts up to `endValue`.
+// `winValue` is what the seat shows as won; the counter counts up to `endValue`. The spot keeps showing its
+// amount until the last chip is home; the own panel shows the chips in hand as the first arrives.
 void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, double endValue,
-                                double inhand) {
+                                double inhand, bool winEffect) {
     Player& seat = sit == 0 ? House() : seats->Seat(sit);
+    PosChip& spot = Spot(sit);
     if (sit != 0 && !seat.Holds(conId))
-        return Spot(sit).ClearStack(true);
-    flights->Pay(Spot(sit), seat, endValue, inhand, EnumStat::NONE, 1).OnComplete([=, this, &seat] {
-        if (winValue > 0)
-            seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
+        return spot.ClearStack(true);
+    const double shown = spot.CurrentValue();
+    const auto ownInHand = [conId, inhand] {
         if (IsUser(conId) && BetControllerHighLow::Instance)
             BetControllerHighLow::Instance->SetInHand(inhand);
-    });
+    };
+    flights->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1, ownInHand, winEffect)
+        .OnComplete([=, this, &seat, &spot] {
+            if (winValue > 0)
+                seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
+            spot.ResetValue(true);
+        });
+    spot.SetValue(shown);
 }
 
 // The pot's own chips leave it one by one, every other one to the house, each side counting its chips from
@@ -262,7 +277,9 @@ void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVa
 
 void HighLowMoney::DealerFinish(double totalVal) {
     flights->Finish();
-    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, ChipsOnPot)
+    // The pot's own chips, or a pot's worth made up when it shows none.
+    const int count = posTableChip->Count() > 0 ? posTableChip->Count() : ChipsOnPot;
+    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, count)
         .OnComplete([this, totalVal] {
             House().SetValue(totalVal, ValueSeconds, ValueSeconds, true);
             posTableChip->ClearStack(true);

@@ -42,7 +42,8 @@ private:
     void OnCreated() override;
     // `count` chips of the source, or as many new ones, to the target.
     Sequence Move(PosChip& source, PosChip& target, int count, double value);
-    void SendToWinner(int sit, const QString& conId, double winValue, double endValue, double inhand);
+    void SendToWinner(int sit, const QString& conId, double winValue, double endValue, double inhand,
+                      bool winEffect = true);
     std::vector<Ref<PosChip>> SeatSpots() const;
 
     Ref<SeatRing> seats = BindSelf();

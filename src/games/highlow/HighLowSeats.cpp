@@ -55,8 +55,7 @@ void HighLowController::AddSeatHandlers() {
     });
 }
 
-// What lay on the table before is cleared first: a second state replaces the first, and only seats have
-// spots for stakes.
+// Only seats have spots for stakes. The panel's seat is bound only by the answer to sitting down.
 void HighLowController::HandleInit(const TableState& state) {
     for (const Present& present : state.present)
         CheckedPlace(present.place);
@@ -77,18 +76,12 @@ void HighLowController::HandleInit(const TableState& state) {
         if (IsUser(present.occupant.connectId)) {
             OwnSeat::MoveTo(present.place);
             betController->AddPlayer();
-            if (IsSeat(present.place))
-                betController->SetInHand(present.occupant.inHand);
         }
     }
     money->LayTable(state.pot, stakes);
     for (const int sit : seats->Numbers())
         if (!listed.contains(sit))
             seats->Seat(sit).OutPlayer();
-    // A room that no longer seats the player, as after a lost connection, leaves them watching: the panel
-    // shows no stack of a seat that they had.
-    if (!IsSeat(PIO::userSitNo))
-        betController->RemoveSit();
     SetOwnChips(state.chips);
     FinishTableState();
 }

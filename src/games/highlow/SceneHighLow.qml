@@ -29,15 +29,16 @@ Node {
 
             y: 2.26
         }
-        // Below the pot, the tiles and the open display, which take the upper half of the felt. The room's line
-        // keeps between the fans that turn to either side of it, in as many lines as it needs.
+        // Below the pot, the tiles and the open display, which take the upper half of the felt, and beside the
+        // bottom seat's chips. The room's line keeps between the fans that turn to either side of it, in as many
+        // lines as it needs.
         TableLogo {
             id: tableLogo
 
             lineWidth: 150
             logoHeight: 40
             source: "table/logo_highlow"
-            y: -0.25
+            y: -0.53
         }
         Node {
             id: posDealerHome
@@ -135,8 +136,8 @@ Node {
         PosChip {
             id: posChip4
 
-            x: 0
-            y: -0.45
+            x: 0.8
+            y: -0.55
         }
         PosChip {
             id: posChip5

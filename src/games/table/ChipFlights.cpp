@@ -10,16 +10,21 @@ constexpr double GatherDelay = 0.025;
 constexpr double MoveSeconds = 0.5;
 constexpr double PaySeconds = 1;
 constexpr double HopHeight = 0.2;
+// How high a winner's chips leap as they split off a shared stack.
+constexpr double ShareLeap = 1;
 // How far chips scatter: as a pot bursts, as a win rises, on a share's stack, and when laid with no flight.
 constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
 constexpr double LaidReach = 0.06;
+// How far the own bet's chips scatter up from the chosen chip, and the stagger of their second leg.
+constexpr Vec3 PitchReach{1, 0.5f, 0};
+constexpr double PitchStagger = 0.01;
+// Around a stack that a bank pays onto.
+constexpr Vec3 DeliverReach{0.75f, 0.5f, 0};
 constexpr double WinEffectDelay = 0.1;
-// The house's plate: how far it rises, how long, and after how long.
+// How far the house's plate rises.
 constexpr double HouseRise = 0.35;
-constexpr double HouseRiseSeconds = 1;
-constexpr double HouseRiseDelay = 1.2;
 
 Sequence Keep(std::vector<Sequence>& running, const Sequence& sequence) {
     std::erase_if(running, [](const Sequence& kept) { return !kept.IsActive(); });
@@ -141,23 +146,24 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
         .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));
 }
 
-Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
-                          int count) {
-    const Sequence flight =
-        Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()), {});
+Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count,
+                          OnCallback onLanded, bool winEffect) {
+    const Sequence flight = Fly(source, seat.Position(), &seat, win, inHand, stat,
+                                std::max(count, source.Count()), std::move(onLanded), winEffect);
     source.ResetValue();
     return flight;
 }
 
 Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                                OnCallback onLanded) {
-    const Sequence flight = Fly(source, to, seat, win, inHand, EnumStat::NONE, count, std::move(onLanded));
+    const Sequence flight =
+        Fly(source, to, seat, win, inHand, EnumStat::NONE, count, std::move(onLanded), true, true);
     source.ReverseValue(win, true, false, true);
     return flight;
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded) {
+                          int count, OnCallback onLanded, bool winEffect, bool share) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -182,25 +188,131 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                 seat->SetStat(stat);
             seat->SetWinPanel(*panel, index, count, win, inHand);
         };
-        const Tween hop =
-            Animate(chip).Jump(source.Position() + Scatter(WinReach), HopHeight, 1, MoveSeconds);
-        flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
+        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach),
+                                             share ? ShareLeap : HopHeight, 1, MoveSeconds);
+        flight
+            .Insert(ChipDelay * index, hop.OnStart([&chip, share, index, count] {
+                chip.SetActive(true);
+                if (share && index == 0)
+                    Audio::PlayOneShot(EnumSound::split);
+                else if (share && index == count - 1)
+                    Audio::PlayOneShot(EnumSound::stack);
+            }))
             .Join(Spin(chip, MoveSeconds))
             .Insert(ChipDelay * index + MoveSeconds,
                     Animate(chip).Move(to, PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
     }
     if (panel && count == 0)
         WinPooler::Get().ResetItem(*panel);
-    Audio::PlayOneShot(EnumSound::collect2);
-    return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
-        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat] {
-            Audio::PlayOneShot(EnumSound::win);
-            if (seat && stat != EnumStat::RETURN)
-                seat->ShowWinEffect(WinEffectDelay);
-        });
+    if (!share) {
+        Audio::PlayOneShot(EnumSound::collect2);
+        flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));
+    }
+    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat, winEffect] {
+        Audio::PlayOneShot(EnumSound::win);
+        if (seat && winEffect && stat != EnumStat::RETURN)
+            seat->ShowWinEffect(WinEffectDelay);
+    });
 }
 
-void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
+Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) {
+    const Sequence flight = NewFlight();
+    core::Random& random = core::Random::Shared();
+    for (int index = 0; index < count; ++index) {
+        Chip& chip = NewChip(from);
+        chip.Idx = index;
+        const Vec3 up = from + Vec(random.Real(-PitchReach.x(), PitchReach.x()),
+                                   random.Real(-PitchReach.y(), PitchReach.y()));
+        const Tween jump = Animate(chip).Jump(up, HopHeight, 1, MoveSeconds).OnStart([&chip] {
+            chip.SetActive(true);
+            if (chip.Idx == 0) {
+                Audio::PlayOneShot(EnumSound::call);
+                Audio::PlayOneShot(EnumSound::collect2);
+            }
+        });
+        const Vec3 offset = Scatter(ShareReach);
+        const Tween move = Animate(chip)
+                               .Move(stack.Position() + offset, MoveSeconds)
+                               .SetEase(Ease::InOutBack)
+                               .OnStart([&chip] {
+                                   if (chip.Idx == 0)
+                                       Audio::PlayOneShot(EnumSound::collect);
+                               });
+        LandAfter(move, chip, stack, offset, value, count, true, true);
+        const double start = ChipDelay * index;
+        flight.Insert(start, jump)
+            .Join(Spin(chip, MoveSeconds))
+            .Insert(start + MoveSeconds + PitchStagger * index, move)
+            .Join(Spin(chip, MoveSeconds));
+    }
+    return flight;
+}
+
+Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, double gap,
+                              std::function<void(int index, int count)> onLanded) {
+    Finish();
+    struct Taken {
+        Chip* chip;
+        PosChip* stack;
+        bool bottom;
+    };
+    std::vector<Taken> chips;
+    for (PosChip* stack : stacks)
+        while (Chip* chip = stack->TakeTop())
+            chips.push_back({chip, stack, stack->Count() == 0});
+    if (chips.empty())
+        return {};
+    const Sequence flight = NewFlight();
+    const int count = int(chips.size());
+    for (int index = 0; const Taken& taken : chips) {
+        Chip& chip = *taken.chip;
+        chip.Idx = index;
+        const Tween jump = Animate(chip).Jump(to, HopHeight, 1, MoveSeconds).OnStart([&chip, taken] {
+            if (chip.Idx == 0)
+                Audio::PlayOneShot(EnumSound::collect);
+            if (taken.bottom)
+                taken.stack->ResetValue(true);
+        });
+        jump.OnComplete([&chip, index, count, onLanded] {
+            ChipPooler::Get().ResetChip(chip);
+            onLanded(index, count);
+        });
+        flight.Insert(gap * index++, jump).Join(Spin(chip, MoveSeconds));
+    }
+    return flight;
+}
+
+Sequence ChipFlights::Deliver(Vec3 from, PosChip& stack, double value, int count, double delay, double gap) {
+    const Sequence flight = NewFlight();
+    for (int index = 0; index < count; ++index) {
+        Chip& chip = NewChip(from);
+        chip.Idx = index;
+        const Vec3 offset = Vec(core::Random::Shared().Real(-DeliverReach.x(), DeliverReach.x()),
+                                core::Random::Shared().Real(-DeliverReach.y(), DeliverReach.y()));
+        const Tween move =
+            Animate(chip).Move(stack.Position() + offset, PaySeconds).SetEase(Ease::OutBack).OnStart([&chip] {
+                chip.SetActive(true);
+                if (chip.Idx == 0)
+                    Audio::PlayOneShot(EnumSound::win);
+            });
+        LandAfter(move, chip, stack, offset, value, count, true);
+        flight.Insert(delay + gap * index, move).Join(Spin(chip, PaySeconds));
+    }
+    return flight;
+}
+
+WinPanel& ChipFlights::HouseCounter(Vec3 at) {
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    panel.node.SetPosition(at);
+    panel.RestoreAlpha();
+    panel.SetColor(EnumColor::Yellow);
+    panel.SetSymbol("+$");
+    panel.SetValue(0);
+    panel.SetActive(true);
+    return panel;
+}
+
+void ChipFlights::ShowHouseAmount(Vec3 start, double amount, double stay, double fade) {
     WinPanel& panel = WinPooler::Get().GetPooledItem();
     panel.node.SetPosition(start);
     panel.RestoreAlpha();
@@ -210,9 +322,9 @@ void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
     panel.SetActive(true);
     panel.StepValue(0);
     Animate(panel)
-        .Move(start + Vec(0, HouseRise), HouseRiseSeconds)
-        .SetDelay(HouseRiseDelay)
-        .OnStart([&panel] { panel.FadeInOut(0, HouseRiseSeconds); })
+        .Move(start + Vec(0, HouseRise), fade)
+        .SetDelay(stay)
+        .OnStart([&panel, fade] { panel.FadeInOut(0, fade); })
         .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
 }
 

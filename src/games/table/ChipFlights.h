@@ -15,6 +15,8 @@ public:
     // Between the chips of one batch.
     static constexpr double ChipDelay = 0.1;
     static constexpr int ChipsPerShare = 5;
+    // How long a paid chip leaps off its stack before it sets off to the winner.
+    static constexpr double LeapSeconds = 0.5;
     // How far to either side of a pot's centre the chips gathered into it lie.
     static constexpr double PotReach = 0.3;
 
@@ -50,15 +52,34 @@ public:
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
                     int chipsPerShare = ChipsPerShare);
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
-    // shows as the first arrives, unless it is NONE.
-    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);
+    // shows as the first arrives, unless it is NONE, and `onLanded` runs then. Without `winEffect`, for chips
+    // given back rather than won, the seat lights no win effect.
+    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10,
+                 OnCallback onLanded = {}, bool winEffect = true);
     // One winner's part of a stack that several share: exactly `count` chips leave it, made up from the pool
-    // once it is bare, and its label drops by `win` rather than emptying. A place with no seat (a watcher's)
-    // has no win counter: its chips fly to `to`, and `onLanded` tells of the first to arrive.
+    // once it is bare, leaping high as they split off, and its label drops by `win` rather than emptying. A
+    // place with no seat (a watcher's) has no win counter: its chips fly to `to`, and `onLanded` tells of the
+    // first to arrive.
     Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                       OnCallback onLanded = {});
-    // What the house takes (above 0) or pays, on a plate that rises from `start` as it fades.
-    void ShowHouseAmount(Vec3 start, double amount);
+    // The own bet on a betting board: the chips scatter up from the chosen chip at `from`, then each goes on
+    // to the stack, whose label counts up to `value`.
+    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count);
+    // A bank collects: the chips of the stacks, each from its top down and stack after stack, hop one by one
+    // `gap` apart to `to`, each going back to the pool as it lands and telling `onLanded` its number of the
+    // whole; a stack's label goes as its bottom chip sets off. No chips, no flight.
+    Sequence Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, double gap,
+                     std::function<void(int index, int count)> onLanded);
+    // A bank pays onto a stack: `count` new chips from `from`, `gap` apart after `delay`, land around it over
+    // a second, and its label counts up by `value`.
+    Sequence Deliver(Vec3 from, PosChip& stack, double value, int count, double delay, double gap);
+    // A bank's counter at `at`, counting from 0.
+    WinPanel& HouseCounter(Vec3 at);
+    // What the house takes (above 0) or pays, on a plate that stays `stay` seconds and then rises from
+    // `start` as it fades over `fade`.
+    static constexpr double HouseStaySeconds = 1.2, HouseFadeSeconds = 1;
+    void ShowHouseAmount(Vec3 start, double amount, double stay = HouseStaySeconds,
+                         double fade = HouseFadeSeconds);
     // Puts chips on a stack with no flight.
     void Lay(PosChip& stack, double value, int count);
 
@@ -72,7 +93,7 @@ public:
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded);
+                 OnCallback onLanded, bool winEffect = true, bool share = false);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false);

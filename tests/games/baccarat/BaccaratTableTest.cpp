@@ -154,6 +154,21 @@ TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
 }
 
+// Put at a place at once, or hidden, the sign still counts as standing where it stood: a swing to that place
+// afterwards is a swing, and a hidden sign goes nowhere.
+TEST_F(BaccaratTable, OnlyASwingMovesTheDealerSignsPlace) {
+    Game().SetDealer(true, 3, false);
+    EXPECT_EQ(Game().DealerSit(), 0);
+    Game().SetDealer(false, 5, true);
+    Advance(0.05);
+    EXPECT_EQ(Game().DealerSit(), 0);
+    EXPECT_FALSE(Game().dealerSign->IsActive());
+    Game().SetDealer(true, 3, true);
+    Advance(0.05);
+    EXPECT_EQ(Game().DealerSit(), 3);
+    EXPECT_EQ(TextOf("dealerText"), "PLAYER 3 DEALER");
+}
+
 // The history once opened over its own button, so that only a tap on the felt closed it again.
 // The dealer sign swings out past where it starts and past where it stops, turning once round on its way in
 // step with the move, and swells and settles back; the dealer names the new dealer as it sets off.

@@ -169,7 +169,7 @@ TEST_F(BDaduAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     DeliverMalformed(heard);
     // Among them were well-formed table states and payouts of made-up players: once those payouts have
     // landed, the room's own state puts them right (a state leaves a round in flight alone).
-    Advance(10);
+    Advance(20);
     PIO::Send<wire::AskState>();
     ASSERT_TRUE(PlayUntil(wire::State));
     tapped = 0;

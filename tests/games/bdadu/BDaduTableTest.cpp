@@ -189,7 +189,8 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     Tell(protocol::Build<wire::Lose>("taken"_f = 2 * Unit, "kind"_f = Small), 1);
     ASSERT_EQ(WinPooler::Get().Used().size(), 1u);
     EXPECT_EQ(TextsOf("amount"), QStringList{"+$" + Util::FormatNumber(2 * Unit)});
-    Advance(3);
+    EXPECT_FALSE(Sees("BANKER TAKES $2K")) << "the banker's plate says it, not its speech";
+    Advance(5);
     EXPECT_TRUE(WinPooler::Get().Used().empty());
 
     Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
@@ -197,7 +198,7 @@ TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
                                     "chips here"_f = 41 * Unit),
          1.2);
     EXPECT_EQ(TextsOf("amount"), QStringList{"-$" + Util::FormatNumber(Unit)});
-    Advance(6);
+    Advance(8);
     EXPECT_TRUE(WinPooler::Get().Used().empty()) << "the seat's win plate has gone too";
 }
 

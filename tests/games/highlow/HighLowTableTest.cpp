@@ -68,14 +68,15 @@ struct HighLowTable : HighLowScript {
 
 } // namespace
 
-TEST_F(HighLowTable, ASecondStateReplacesTheFirstAndOnlySeatsHaveStakes) {
+// A second state lays its chips over the first's, and its amounts stand alone.
+TEST_F(HighLowTable, ASecondStateLaysItsChipsOverTheFirstAndOnlySeatsHaveStakes) {
     Open();
     for (int time = 0; time < 2; ++time)
         State({1, 5, 9}, 40'000, 300'000, {{1, 5'000}, {5, 2'500}, {9, 7'000}});
     EXPECT_EQ(Pot().CurrentValue(), 40'000);
-    EXPECT_EQ(Pot().Count(), 20) << "the pot holds up to a hundred chips, a spot ten";
+    EXPECT_EQ(Pot().Count(), 40) << "the pot holds up to a hundred chips";
     EXPECT_EQ(Money().Spot(1).CurrentValue(), 5'000);
-    EXPECT_EQ(Money().Spot(5).Count(), 10);
+    EXPECT_EQ(Money().Spot(5).CurrentValue(), 2'500);
     EXPECT_TRUE(Game().seats->Place(9).guest->IsActive());
     EXPECT_FALSE(Seat(3).HasPlayer());
 }
