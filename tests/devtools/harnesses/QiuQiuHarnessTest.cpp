@@ -193,3 +193,13 @@ TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitShowsItsThreeShares) {
     EXPECT_EQ(splits[2]->CurrentValue(), 3000);
     EXPECT_EQ(splits[3]->CurrentValue(), 0);
 }
+
+// The sixth step of the panel cycle offers every answer ahead, all-in included.
+TEST_F(QiuQiuHarness, ThePanelCycleShowsEveryToggle) {
+    for (int step = 0; step < 6; ++step) {
+        PressKey(Qt::Key_U);
+        Settle();
+    }
+    EXPECT_TRUE(Sees("Check Or Fold"));
+    EXPECT_TRUE(Sees("All In"));
+}
