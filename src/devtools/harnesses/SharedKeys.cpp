@@ -22,7 +22,7 @@ int NextPanelStep(games::BetController& panel, int step) {
     case 4: panel.HideReady(); break;
     case 5:
         panel.ResetToggle();
-        panel.ShowToggle({.canCheck = true, .canCall = true, .canRaise = true, .canFold = true});
+        panel.ShowToggle({.canCheck = true, .canCall = true, .canFold = true, .canAllIn = true});
         break;
     case 6: panel.HideToggle(); break;
     default: panel.Hide(); break;

@@ -26,6 +26,8 @@ using games::WinData;
 namespace {
 
 constexpr double Blind = 50;
+constexpr int BlindChips = 2;
+constexpr int SplitChips = 5;
 constexpr double TimerMilliseconds = 10'000;
 constexpr double TurnFadeSeconds = 0.2;
 
@@ -147,14 +149,14 @@ void TestQiuQiu::ChipKeys() {
     if (Input::KeyPressed(Qt::Key_0)) {
         chips.ChipReset();
     } else if (Input::KeyPressed(Qt::Key_1)) {
-        std::vector<games::ChipData> blinds;
+        // Only the chips fly: the dealer says nothing, as no blind message came.
         for (const int sit : sits)
             if (inHand.at(sit) >= Blind) {
                 inHand.at(sit) -= Blind;
                 inGame.at(sit) += Blind;
-                blinds.push_back({.sitNo = sit, .tableId = sit, .inHand = inHand.at(sit), .endValue = Blind});
+                chips.DrawChip(sit, Blind, inHand.at(sit), BlindChips);
             }
-        Game().bets->HandleBlind(blinds);
+        app::Audio::PlayOneShot(app::EnumSound::blind);
     } else if (Input::KeyPressed(Qt::Key_2)) {
         Bet(100, 3, app::EnumSound::raise);
     } else if (Input::KeyPressed(Qt::Key_3)) {
@@ -166,8 +168,9 @@ void TestQiuQiu::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_5)) {
         splitValues = {1000, 2000, 3000};
         roundIdx = -1;
-        chips.RoundChip(0, splitValues);
-        chips.RoundSplit(0);
+        // The shares replace the pot's value rather than join it.
+        chips.RoundSplit(0, splitValues, SplitChips);
+        app::Audio::PlayOneShot(app::EnumSound::split);
     } else if (Input::KeyPressed(Qt::Key_6)) {
         PaySplit(1);
     } else if (Input::KeyPressed(Qt::Key_7)) {

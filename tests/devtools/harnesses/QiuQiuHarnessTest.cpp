@@ -173,3 +173,33 @@ TEST_F(QiuQiuHarness, EightFliesABillionFromTheProfileToSeatFourAndNineBack) {
     Advance(6);
     EXPECT_TRUE(Sees("10,000,000,000"));
 }
+
+// The blinds used to go through the blind message, whose dealer announces them, and the split added its
+// three shares to the gathered pot, so that four stacks came out.
+TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitShowsItsThreeShares) {
+    QLocale::setDefault(QLocale(QLocale::English));
+    PressKey(Qt::Key_P);
+    PressKey(Qt::Key_1);
+    Advance(2);
+    EXPECT_EQ(QiuQiuController::Instance->ring->At(3).posChip->CurrentValue(), 50);
+    EXPECT_FALSE(Sees("Blind $50"));
+    PressKey(Qt::Key_4);
+    Advance(3);
+    PressKey(Qt::Key_5);
+    Advance(3);
+    const std::vector<engine::Ref<table::PosChip>>& splits = QiuQiuController::Instance->chips->posSplits;
+    ASSERT_GE(splits.size(), 4u);
+    EXPECT_EQ(splits[0]->CurrentValue(), 1000);
+    EXPECT_EQ(splits[2]->CurrentValue(), 3000);
+    EXPECT_EQ(splits[3]->CurrentValue(), 0);
+}
+
+// The sixth step of the panel cycle offers every answer ahead, all-in included.
+TEST_F(QiuQiuHarness, ThePanelCycleShowsEveryToggle) {
+    for (int step = 0; step < 6; ++step) {
+        PressKey(Qt::Key_U);
+        Settle();
+    }
+    EXPECT_TRUE(Sees("Check Or Fold"));
+    EXPECT_TRUE(Sees("All In"));
+}
