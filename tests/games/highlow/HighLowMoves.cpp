@@ -9,7 +9,8 @@ using app::EnumGameType;
 
 const support::AddsGameMoves added{{
     .game = EnumGameType::HighLow,
-    .dealt = &protocol::highlow::Blinds,
+    // The game holds the blinds from the shuffle on; once shown, they are settled, in the table's pot.
+    .dealt = &protocol::highlow::Shuffle,
     .begins = &protocol::highlow::Reset,
     .taps = {"rect2", "rect6", "rect1", "rect7"},
     .sends = {{.any = {&protocol::highlow::Choose}, .least = 2}},
