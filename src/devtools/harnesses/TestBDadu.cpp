@@ -54,7 +54,6 @@ void TestBDadu::TestGame() {
         Game().board->HideGlow();
         AddPlayer();
         Game().money->ChipReset();
-        Game().Jackpot().Hide();
         Game().board->GoToStart(1);
         break;
     case 1:

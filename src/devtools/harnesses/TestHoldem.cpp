@@ -82,6 +82,8 @@ void TestHoldem::ToggleSeat() {
 
 void TestHoldem::CardKeys() {
     if (Input::KeyPressed(Qt::Key_Space)) {
+        // Nor while the own hand closes: the next step would start before the second deal has laid its tiles,
+        // and the opening would read hands that hold fewer than four.
         if (Game().DealInProgress() == 0 && !closing.IsRunning())
             NextRoundStep();
     } else if (Input::KeyPressed(Qt::Key_X)) {

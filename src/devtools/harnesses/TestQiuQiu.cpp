@@ -336,7 +336,7 @@ void TestQiuQiu::PaySplit(int winnerCount) {
     for (const int sit : winners) {
         inHand.at(sit) += share;
         Game().seats->SetStat(sit, games::EnumStat::NONE);
-        Game().chips->Win({.rnd = roundIdx, .sit = sit, .val = share, .ih = inHand.at(sit)},
+        Game().chips->Win({.rnd = 0, .idx = roundIdx, .sit = sit, .val = share, .ih = inHand.at(sit)},
                           winnerCount == 1 ? games::EnumStat::WIN : games::EnumStat::SPLIT);
     }
 }

@@ -59,11 +59,6 @@ QString HandLine(const QString& prefix, const TexasPlayer& player) {
         .arg(QString::fromStdString(rank.CardString()));
 }
 
-// The panel's stand button puts the panel away: there is no seat to leave.
-app::OnCallback StandUp() {
-    return [] { games::BetControllerTexas::Instance->RemovePlayer(); };
-}
-
 void FlyEnvelope() {
     const int from = RandomInt(1, HighestSeat());
     const int to = RandomInt(1, LastEnvelopeTarget);
@@ -190,7 +185,7 @@ void TestTexas::GameKeys() {
 void TestTexas::NextPanelStep() {
     games::BetControllerTexas& panel = *Game().betController;
     switch (steps.ui) {
-    case 0: panel.AddPlayer(StandUp()); break;
+    case 0: panel.AddPlayer({}); break;
     case 1: panel.ShowBet(PanelOffer); break;
     case 2: panel.HideBet(); break;
     case 3:
@@ -292,7 +287,7 @@ void TestTexas::GetRoyalFlush(int sitNo, rules::EnumCardSuit suit) {
 // Only the cards that a hand holds are dealt: before the first reset there are none.
 void TestTexas::DrawPlayerCard(int count, bool drawTurn) {
     if (drawTurn)
-        Game().betController->AddPlayer(StandUp());
+        Game().betController->AddPlayer({});
     tmpCards.clear();
     for (std::size_t index = 0; index < std::size_t(count); ++index)
         for (const int sit : Seats()) {

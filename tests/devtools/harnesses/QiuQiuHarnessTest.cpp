@@ -174,9 +174,10 @@ TEST_F(QiuQiuHarness, EightFliesABillionFromTheProfileToSeatFourAndNineBack) {
     EXPECT_TRUE(Sees("10,000,000,000"));
 }
 
-// The blinds used to go through the blind message, whose dealer announces them, and the split added its
-// three shares to the gathered pot, so that four stacks came out.
-TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitShowsItsThreeShares) {
+// The blinds used to go through the blind message, whose dealer announces them; the split added its three
+// shares to the gathered pot, so that four stacks came out; and the second and third shares were paid from
+// pots that held nothing, so that they stayed on the table.
+TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitPaysOutItsThreeShares) {
     QLocale::setDefault(QLocale(QLocale::English));
     PressKey(Qt::Key_P);
     PressKey(Qt::Key_1);
@@ -192,6 +193,12 @@ TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitShowsItsThreeShares) {
     EXPECT_EQ(splits[0]->CurrentValue(), 1000);
     EXPECT_EQ(splits[2]->CurrentValue(), 3000);
     EXPECT_EQ(splits[3]->CurrentValue(), 0);
+    for (const Qt::Key key : {Qt::Key_6, Qt::Key_7, Qt::Key_6}) {
+        PressKey(key);
+        Advance(4);
+    }
+    for (int share = 0; share < 3; ++share)
+        EXPECT_EQ(splits[std::size_t(share)]->CurrentValue(), 0) << share;
 }
 
 // The sixth step of the panel cycle offers every answer ahead, all-in included.
