@@ -32,15 +32,24 @@ void BaccaratTiles::GatherNow() {
     deck->CollectAll();
 }
 
+// A deal or an opening still under way would take tiles off the piles as they are gathered, and leave the
+// deck short: it stops first.
 void BaccaratTiles::Shuffle(bool newRound) {
-    GatherNow();
+    StopAllRoutines();
+    running = 0;
     Start(ShuffleCoroutine(newRound));
 }
 
 Routine BaccaratTiles::ShuffleCoroutine(bool newRound) {
     ++running;
-    if (newRound)
-        co_await deck->Shuffle();
+    std::vector<Ref<PosCard>> rows;
+    for (const Ref<PosCard>& row : posCards) {
+        SetRowAlpha(*row, true);
+        row->HideValue();
+        rows.push_back(row);
+    }
+    Routine gather = deck->Regather(std::move(rows), newRound);
+    co_await gather;
     --running;
 }
 

@@ -27,8 +27,8 @@ void ScoreList::AddScore(const std::vector<EnumBaccaratBet>& listBet) {
 
 void PanelScore::OnCreated() {
     buttonBase->SetActive(false);
-    // Its button lies outside the panel, so a tap on it while the panel is open closes it like any other.
-    buttonRoomInfo->onClick.Set(this, [this] { isHiding ? Show() : Hide(); });
+    // The button only opens it; a tap anywhere else closes it.
+    buttonRoomInfo->onClick.Set(this, [this] { Show(); });
     buttonBase->onClick.Set(this, [this] { Hide(); });
 }
 

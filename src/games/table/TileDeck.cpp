@@ -8,6 +8,7 @@ namespace {
 constexpr double CutSeconds = 0.2;
 constexpr double BeforeRiffleSeconds = 0.4;
 constexpr double CardStackDelay = 0.01;
+constexpr double GatherPause = 0.5;
 } // namespace
 
 void TileDeck::InitCards(int count) {
@@ -31,6 +32,12 @@ Routine TileDeck::Shuffle() {
     Audio::Play(EnumSound::take);
     posShuffleCenter->MoveAllTo(*posShufflePick);
     co_await NextFrame();
+    Routine riffle = Riffle();
+    co_await riffle;
+}
+
+// The pick pile is cut into the left and right piles, which are riffled together onto the deck.
+Routine TileDeck::Riffle() {
     const int count = static_cast<int>(CardList.size());
     for (int moved = 0; moved < count / 2; ++moved)
         posShuffleLeft->AddCard(posShufflePick->TopCard());
@@ -41,6 +48,29 @@ Routine TileDeck::Shuffle() {
     Audio::Play(EnumSound::shuffle);
     for (int index = 0; index < count; ++index) {
         posShuffleCenter->AddCard((Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard());
+        co_await Seconds(CardStackDelay);
+    }
+}
+
+Routine TileDeck::Regather(std::vector<Ref<PosCard>> rows, bool riffle) {
+    for (const Ref<PosCard>& row : rows) {
+        row->MoveAllTo(*posShufflePick);
+        co_await NextFrame();
+    }
+    if (posShuffleCenter->Count() > 0) {
+        posShuffleCenter->MoveAllTo(*posShufflePick);
+        co_await NextFrame();
+    }
+    co_await Seconds(GatherPause);
+    for (int order = 0; Card * card : CardList)
+        card->ResetCard(order++, true);
+    if (riffle) {
+        Routine riffled = Riffle();
+        co_await riffled;
+        co_return;
+    }
+    while (Card* card = posShufflePick->BottomCard()) {
+        posShuffleCenter->AddCard(card);
         co_await Seconds(CardStackDelay);
     }
 }

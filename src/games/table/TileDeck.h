@@ -20,11 +20,16 @@ public:
     void CollectAll();
     // Cuts the deck and riffles it together again. Only the pieces move: faces come with the deal.
     Routine Shuffle();
+    // Gathers the tiles of `rows`, row by row a frame apart, and then the deck's onto the pick pile, face
+    // down; after half a second they go back to the deck, riffled or restacked tile by tile.
+    Routine Regather(std::vector<Ref<PosCard>> rows, bool riffle);
 
     const Ref<PosCard> posShuffleCenter = Bind("posShuffleCenter");
     std::vector<Ref<Card>> CardList;
 
 private:
+    Routine Riffle();
+
     Ref<PosCard> posShufflePick = Bind("posShufflePick");
     Ref<PosCard> posShuffleLeft = Bind("posShuffleLeft");
     Ref<PosCard> posShuffleRight = Bind("posShuffleRight");

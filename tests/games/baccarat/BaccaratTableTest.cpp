@@ -169,7 +169,6 @@ TEST_F(BaccaratTable, OnlyASwingMovesTheDealerSignsPlace) {
     EXPECT_EQ(TextOf("dealerText"), "PLAYER 3 DEALER");
 }
 
-// The history once opened over its own button, so that only a tap on the felt closed it again.
 // The dealer sign swings out past where it starts and past where it stops, turning once round on its way in
 // step with the move, and swells and settles back; the dealer names the new dealer as it sets off.
 TEST_F(BaccaratTable, TheDealerSignTurnsOnceRoundAsItSwingsToItsPlace) {
@@ -210,12 +209,16 @@ TEST_F(BaccaratTable, TheDealerSignTurnsOnceRoundAsItSwingsToItsPlace) {
     EXPECT_FLOAT_EQ(sign.Scale().x(), 1);
 }
 
-TEST_F(BaccaratTable, TheHistorysButtonOpensAndClosesIt) {
+// The history's button only opens it; a tap beside it closes it.
+TEST_F(BaccaratTable, TheHistorysButtonOpensItAndATapBesideClosesIt) {
     games::PanelScore& history = *Game().panelScore;
     Tap(history.buttonRoomInfo);
     Advance(1);
     ASSERT_TRUE(history.IsOpen());
     Tap(history.buttonRoomInfo);
+    Advance(1);
+    EXPECT_TRUE(history.IsOpen());
+    Tap(engine::Vec(-2, -1.5));
     Advance(1);
     EXPECT_FALSE(history.IsOpen());
 }
