@@ -55,8 +55,9 @@ void User::RefreshUserData(const protocol::DatabaseObject& player) {
     isAdmin = player.Contains("Misc.Adm");
     achievementInit = player.GetInt("Achievements.init");
 
-    // Due at once to whoever has never claimed them: a wait that began now would begin again at every load.
-    lastBonusHourUtc = player.GetDateTime("Misc.LastBonus", now - hours(App::Config().bonushour));
+    // A new player's free chips are due at once; anyone else without a claim on record waits a full period.
+    lastBonusHourUtc =
+        player.GetDateTime("Misc.LastBonus", newUser ? now - hours(App::Config().bonushour) : now);
     lastBonusStep = player.GetInt("Misc.LastBonusStep", -1);
     lastBonusStepUtc = player.GetDateTime("Misc.LastBonusStepUtc", now);
 
