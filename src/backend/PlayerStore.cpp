@@ -15,8 +15,12 @@ void LoadOne(const QString& table, const QString& key, OnRecord onSuccess, OnFai
 }
 
 void LoadMany(const QString& table, const QStringList& keys, OnRecords onSuccess, OnFailed onFailed) {
+    const auto onError = [onFailed](const platform::ServiceError& error) {
+        core::Log() << error.message;
+        Fail(onFailed);
+    };
     if (RequireClient(onFailed))
-        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), onSuccess, LogAndFail(onFailed)});
+        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), onSuccess, onError});
 }
 
 void TakeAchievementDefinitions() {

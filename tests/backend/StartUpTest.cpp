@@ -155,7 +155,13 @@ TEST_F(StartUp, ARefusalByTheGameServiceOffersTheButtonsAgain) {
     BeginAtTheButtons();
     config.Set("appauth", "Y2hhbmdlZA==");
     MakeProfile("btnGoogle");
-    ExpectWayBack("InvalidAuth");
+    ASSERT_TRUE(AwaitText("InvalidAuth"));
+    Choose("buttonMiddle");
+    Advance(0.6);
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    // The provider keeps its player, who is signed in again at once.
+    Choose("btnGoogle");
+    EXPECT_TRUE(AwaitText("InvalidAuth"));
 }
 
 TEST_F(StartUp, AnUnreadableProfileOffersTheButtonsAgain) {
@@ -258,16 +264,13 @@ TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     EXPECT_FALSE(FindId("countDown"));
 }
 
-TEST_F(StartUp, TheBackKeyClosesAPageAndOtherwiseOffersToQuit) {
+TEST_F(StartUp, TheBackKeyOffersToQuitAlsoOverAPage) {
     Begin();
     Choose("btnTerms");
     ASSERT_TRUE(AwaitText("A game, not gambling"));
     PressKey(Qt::Key_Escape);
     Settle();
-    EXPECT_FALSE(Sees("A game, not gambling"));
-    EXPECT_FALSE(Sees("Confirmation"));
-
-    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Sees("Confirmation"));
     Choose("buttonRight");
     EXPECT_FALSE(Engine::Current().QuitAsked()) << "the buttons slide away first";
     Advance(0.6);

@@ -32,8 +32,8 @@ Routine FooterMessage::ShowMessages(QStringList list) {
         info->node.SetAlpha(1);
         info->SetActive(true);
         co_await Seconds(messageSeconds);
-        // In the steps that the sparks draw anyway, and at once while something covers the menu.
-        for (int step = 1; step <= fadeSteps && !StageCover::Covered(); ++step) {
+        // In the steps that the sparks draw anyway.
+        for (int step = 1; step <= fadeSteps; ++step) {
             co_await ToNextAmbientStep();
             info->node.SetAlpha(1 - float(step) / fadeSteps);
         }

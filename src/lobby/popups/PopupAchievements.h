@@ -11,7 +11,7 @@ class PopupAchievements : public Popup, public Single<PopupAchievements> {
 public:
     static constexpr auto Template = "lobby/popups/PopupAchievements.qml";
 
-    explicit PopupAchievements(Node& node) : Popup(node, {.closesOnBackdrop = true}) {}
+    explicit PopupAchievements(Node& node) : Popup(node) {}
 
     void Show();
 

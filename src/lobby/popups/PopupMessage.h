@@ -35,7 +35,7 @@ private:
 
     Ref<ScrollView> scrollRect = Bind("scrollRect");
     Ref<Node> emptyNote = Bind("emptyNote");
-    Pool<MessageItem> messageItems{node, "messageItem_"};
+    Pool<MessageItem> messageItems{node, "messageItem_", "message item"};
     int newestListed = 0;
 };
 

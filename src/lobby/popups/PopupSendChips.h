@@ -13,7 +13,7 @@ class PopupSendChips : public Popup, public Single<PopupSendChips> {
 public:
     static constexpr auto Template = "lobby/popups/PopupSendChips.qml";
 
-    explicit PopupSendChips(Node& node) : Popup(node, {.closesOnBackdrop = true}) {}
+    explicit PopupSendChips(Node& node) : Popup(node) {}
 
     void Show();
 
@@ -75,7 +75,7 @@ private:
     Ref<PlayerCard> receiverCard = Bind("receiverCard");
     Ref<LoadingProgress> progressCircle = Bind("progressCircle");
 
-    Pool<LimitRow> limitRows{node, "limit_"};
+    Pool<LimitRow> limitRows{node, "limit_", {}};
     // The answers that belong to this opening.
     core::CallbackScope opening;
     // The player who was looked up, whatever the field holds by now.

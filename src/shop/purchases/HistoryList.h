@@ -49,7 +49,7 @@ private:
     Ref<ScrollView> scrollRectHistory = Bind("scrollRectHistory");
     Ref<Node> noHistory = Bind("noHistory");
     Ref<LoadingProgress> progressCircle = Bind("progressCircle");
-    Pool<Row> rows{node, "history_"};
+    Pool<Row> rows{node, "history_", Row::PoolKind};
     bool loaded = false;
 };
 

@@ -12,7 +12,7 @@ class PopupBonus : public Popup, public Single<PopupBonus> {
 public:
     static constexpr auto Template = "shop/rewards/PopupBonus.qml";
 
-    explicit PopupBonus(Node& node) : Popup(node, {.liveWhileOpening = true, .closesOnBackdrop = true}) {}
+    explicit PopupBonus(Node& node) : Popup(node, {.liveWhileOpening = true}) {}
 
     void Show();
 
@@ -26,7 +26,7 @@ private:
     Ref<Label> infoText1 = Bind("infoText1");
     Ref<CountDown> countDown = Bind("countDown");
     Ref<ScrollView> grid = Bind("grid");
-    Pool<BonusItem> days{node, "bonusItem_"};
+    Pool<BonusItem> days{node, "bonusItem_", {}};
 };
 
 } // namespace shop

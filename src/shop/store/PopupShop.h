@@ -15,7 +15,7 @@ class PopupShop : public Popup, public Single<PopupShop>, private ShopWindow {
 public:
     static constexpr auto Template = "shop/store/PopupShop.qml";
 
-    explicit PopupShop(Node& node) : Popup(node, {.closesOnBackdrop = true}) {}
+    explicit PopupShop(Node& node) : Popup(node) {}
 
     // Opens on that section of the catalogue. An open shop only scrolls to it.
     void ShowShop(EnumMerchant merchant, EnumItemType itemType, const OnCallback& showStart = {},
@@ -55,7 +55,6 @@ private:
     Ref<HistoryPage> contentHistory = Bind("contentHistory");
     Ref<LoadingProgress> catalogueProgress = Bind("catalogueProgress");
     Ref<Button> buttonSupport = Bind("buttonSupport");
-    Ref<Button> outside = Bind("outside");
     Ref<Node> buyProgress = Bind("buyProgress");
     Ref<Label> progressTitle = Bind("progressTitle");
     Ref<Label> progressText = Bind("progressText");

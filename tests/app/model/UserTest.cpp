@@ -36,7 +36,7 @@ TEST_F(UserTest, ARefreshReadsThePlayerObject) {
                 testing::FieldsAre(5e9, 3, 1, 4));
     EXPECT_EQ(user.Level(), 2);
     EXPECT_TRUE(user.isAdmin && user.IsVip() && !user.newUser);
-    EXPECT_EQ(user.lastBonusHourUtc, now);
+    EXPECT_EQ(user.lastBonusHourUtc, now.addSecs(-2 * 3600));
     clock.Advance(1);
     EXPECT_FALSE(user.IsVip());
 }

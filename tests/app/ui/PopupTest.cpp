@@ -70,6 +70,18 @@ TEST_F(Popups, ANewToastGetsItsOwnFullTime) {
     EXPECT_FALSE(toast.IsActive());
 }
 
+// The bubble keeps its size whatever its words, and an administrator's is larger.
+TEST_F(Popups, AToastHasTheSizeOfItsKind) {
+    PopupToast& toast = PopupManager::EPopupToast();
+    const auto size = [this] { return FindId("toastMessage")->parentItem()->size(); };
+    toast.Show({}, "ok");
+    EXPECT_EQ(size(), QSizeF(700, 120));
+    toast.ShowAdminMessage("The tables close at midnight", 3);
+    EXPECT_EQ(size(), QSizeF(900, 220));
+    toast.Show({}, "ok");
+    EXPECT_EQ(size(), QSizeF(700, 120));
+}
+
 // A ready text is shown as it was given, even one that the texts hold under its words; a key is looked up.
 TEST_F(Popups, AReadyTextIsShownAsGivenAndAKeyInThePlayersLanguage) {
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));

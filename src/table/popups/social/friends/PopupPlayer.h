@@ -12,8 +12,7 @@ class PopupPlayer : public Popup, public Single<PopupPlayer> {
 public:
     static constexpr auto Template = "table/popups/social/friends/PopupPlayer.qml";
 
-    explicit PopupPlayer(Node& node)
-        : Popup(node, {.openSound = {}, .closeSound = {}, .closesOnBackdrop = true}) {}
+    explicit PopupPlayer(Node& node) : Popup(node, {.openSound = {}, .closeSound = {}}) {}
 
     // `position` is the seat's, in world units. The own seat opens the own profile instead.
     void Show(Vec3 position, const SeatedPlayer& player);
