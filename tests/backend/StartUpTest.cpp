@@ -253,6 +253,18 @@ TEST_F(StartUp, ReleaseNotesCompareVersionsNumberByNumber) {
     EXPECT_EQ(web->CountRequests("/request/ungetrelease"), 1);
 }
 
+TEST_F(StartUp, AReleaseWhoseVersionIsNoNumberEndsTheNotes) {
+    SignIn();
+    service.Context().notices.SetRelease("1.8.100", "older");
+    service.Context().notices.SetRelease("1.9x", "unreadable");
+    service.Context().notices.SetRelease("2.0", "newer");
+    PopupManager::Get<PopupUpdate>().ShowUpdate(false, {}, {});
+    Settle();
+    EXPECT_TRUE(Sees("newer"));
+    EXPECT_FALSE(Sees("unreadable"));
+    EXPECT_FALSE(Sees("older"));
+}
+
 TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     config.Set("maintenancetime",
                core::UtcNow().addSecs(90).toLocalTime().toString(DateUtil::DateTimeFormat));
