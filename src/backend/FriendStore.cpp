@@ -114,8 +114,14 @@ void FriendStore::Store(const Change& change, const Records& records) {
 void FriendStore::DeleteEmpty(const QStringList& keys, OnCallback onSuccess, OnFailed onFailed) {
     if (keys.isEmpty())
         return core::Call(onSuccess);
+    const auto onRemoved = [onSuccess] {
+        core::Log() << "Empty friend object removed";
+        core::Call(onSuccess);
+    };
+    // A record left empty is changed by its delete alone: when that fails it still holds the entry that was
+    // taken out, so the change is reported as failed.
     Database().DeleteKeys(FriendObjects, keys,
-                          {this, onSuccess, LogAndFail(onFailed, {}, "Empty object not removed, ")});
+                          {this, onRemoved, LogAndFail(onFailed, {}, "Empty object not removed, ")});
 }
 
 void FriendStore::BlockFriendRequest(bool blocked, OnCallback onSuccess, OnFailed onFailed) {
@@ -146,6 +152,8 @@ void FriendStore::LoadFriends(bool updateOnline, OnCallback onSuccess, OnFailed 
     if (!RequirePlayer(onFailed))
         return;
     const auto onLoaded = [=, this](const std::optional<DatabaseObject>& stored) {
+        // No record is an empty list: the record of a list emptied of its last friend is deleted, and the
+        // list held from before would go on showing the friends who were removed.
         const DatabaseObject record = stored.value_or(DatabaseObject());
         user->FriendDataChanged = false;
         user->blockRequest = record.GetBool(BlockProperty);
@@ -180,11 +188,17 @@ void FriendStore::LoadOnlineObjects(DatabaseObject friendObject, OnCallback onSu
                 updated.Contains(entry->conid))
                 updated.Set(entry->conid, entry->Encode());
         }
-        if (updated.ChangedPaths().isEmpty())
+        if (updated.ChangedPaths().isEmpty()) {
+            core::Log() << "Friend onlines loaded unmodified";
             return core::Call(onSuccess);
-        Database().SaveChanges({updated}, {},
-                               {this, [onSuccess](const Records&) { core::Call(onSuccess); },
-                                LogAndFail(onFailed, {}, "Friend onlines loaded but not updated, ")});
+        }
+        const auto onSaved = [onSuccess](const Records&) {
+            core::Log() << "Friend onlines updated";
+            core::Call(onSuccess);
+        };
+        Database().SaveChanges(
+            {updated}, {},
+            {this, onSaved, LogAndFail(onFailed, {}, "Friend onlines loaded but not updated, ")});
     };
     Database().LoadKeys(
         protocol::table::OnlineObjects, accepted,

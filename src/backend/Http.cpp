@@ -28,13 +28,17 @@ QString Unquoted(QString text) {
 
 } // namespace
 
-void Send(const HttpRequest& request, protocol::HttpCallback onDone) {
+void Send(const HttpRequest& request, protocol::HttpCallback onDone, FailureLog failureLog) {
     if (!PIO::network)
         return core::Clock::Current().Post(PIO::Session(), [onDone] { onDone({.error = "No network"}); });
-    PIO::network->Http().Send(request, PIO::Instance, [onDone](const HttpResponse& response) {
-        if (!response.Succeeded())
-            core::LogError() << (response.IsConnectionError() ? "CONNECTION ERROR" : "PROTOCOL ERROR")
-                             << response.ErrorText();
+    PIO::network->Http().Send(request, PIO::Instance, [onDone, failureLog](const HttpResponse& response) {
+        if (!response.Succeeded()) {
+            const char* kind = response.IsConnectionError() ? "CONNECTION ERROR" : "PROTOCOL ERROR";
+            if (failureLog == FailureLog::Debug)
+                core::Log() << kind;
+            else
+                core::LogError() << kind << response.ErrorText();
+        }
         onDone(response);
     });
 }
@@ -45,6 +49,7 @@ void PostGetData(const QString& url, int timeout, bool decodeResult, const platf
     request.timeoutSeconds = timeout;
     Send(request, [=](const HttpResponse& response) {
         std::optional<QString> text = response.Succeeded() ? response.Text() : QString();
+        // Told to the caller as a failure, which would otherwise wait for ever.
         if (decodeResult && !(text = app::Base64::Decode(*text)))
             core::LogError() << "DATA ERROR: the reply is not Base64";
         if (text && !text->isEmpty())

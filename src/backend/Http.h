@@ -27,7 +27,10 @@ void PostWithImage(const QString& url, const platform::TextMap& pairs, const QSt
 void RestfulAsync(EnumHttp verb, const QString& url, const QString& key, const QString& token, OnText onDone);
 
 // Sends any request, and logs it when it fails.
-void Send(const platform::HttpRequest& request, protocol::HttpCallback onDone);
+// A failure is logged as an error, or as a debug line where the caller expects failures.
+enum class FailureLog { Error, Debug };
+void Send(const platform::HttpRequest& request, protocol::HttpCallback onDone,
+          FailureLog failureLog = FailureLog::Error);
 
 } // namespace Http
 } // namespace backend

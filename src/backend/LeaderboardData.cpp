@@ -104,7 +104,10 @@ void LeaderboardData::GetDataObjects(std::shared_ptr<Cache> asker, const Entries
             asker->dataObjects[record.Key()] = record;
         onDone();
     };
-    PlayerStore::LoadPlayerObjects(missing, onLoaded, [onDone](const QString&, int) { onDone(); });
+    PlayerStore::LoadPlayerObjects(missing, onLoaded, [onDone](const QString& reason, int) {
+        core::LogError() << "Unable to load objects " + reason;
+        onDone();
+    });
 }
 
 void LeaderboardData::SetListItems(const Cache& asker, List& list, const Entries& entries, bool insert) {

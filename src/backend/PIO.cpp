@@ -56,6 +56,11 @@ State& Get() {
 } // namespace
 
 PIO::PIO(platform::Network* serviceNetwork, platform::Providers* outsideProviders) {
+    // The first client lives for the whole run; a later one stays out of its way.
+    if (Instance) {
+        core::Log() << "PIO destroyed and re-Instantiate";
+        return;
+    }
     ForgetEverything();
     Instance = this;
     network = serviceNetwork;
@@ -67,8 +72,10 @@ PIO::PIO(platform::Network* serviceNetwork, platform::Providers* outsideProvider
 }
 
 PIO::~PIO() {
-    if (Instance == this)
-        ForgetEverything();
+    if (Instance != this)
+        return;
+    ForgetEverything();
+    core::Log() << "PIO destroyed";
 }
 
 RoomCatalogue& PIO::Catalogue() {
@@ -101,6 +108,9 @@ const core::Trackable* PIO::Session() {
 
 void PIO::UserLogin(const QString& accessToken, app::OnCallback onSuccess, app::OnFailed onFailed,
                     app::OnCallbackLoading onProgress) {
+    // The configuration comes through the service's network.
+    if (!network)
+        return Fail(onFailed, "App config is null");
     const auto prepareLobby = [onSuccess, onProgress] {
         Catalogue().CreateRoomKeys();
         core::Call(onProgress, "preparing lobby");
@@ -118,7 +128,7 @@ void PIO::ConnectIO(const QString& accessToken, app::OnCallback onSuccess, app::
     if (!app::User::Instance)
         return Fail(onFailed, "User instance is null");
     if (!network)
-        return Fail(onFailed);
+        return Fail(onFailed, "Unable to load config file");
 
     const app::AppConfig& config = app::App::Config();
     const QString& userId = app::User::Instance->connectId;
@@ -150,7 +160,9 @@ void PIO::LogOut() {
     ResetConnection(true, true, true);
     if (client)
         client->Logout();
-    // The next player's rank badge must not compare with this player's rank.
+    // Beyond the sign-in flags, whatever belonged to this player goes too: the next player to sign in on the
+    // device would otherwise be shown and offered this player's inventory, seat, choices and rank, and their
+    // rank badge would compare with this player's rank.
     platform::Settings::DeleteKey(LeaderboardData::oldRankKey);
     Vault().ClearInventory();
     ForgetPlayer();

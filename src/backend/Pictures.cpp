@@ -44,15 +44,19 @@ void GetFBSprite(const QString& fbUserId, const QString& atoken, OnSprite onGetS
 void GetSpriteUrl(const QString& url, OnSprite onGetSprite, app::OnFailed onFailed) {
     if (url.isEmpty())
         return Fail(onFailed);
-    Http::Send({.url = QUrl(url)}, [=](const platform::HttpResponse& response) {
+    const auto onDone = [=](const platform::HttpResponse& response) {
+        // Without the access token, which is a secret of the app's.
         const QString failure = "Failed to fetch picture, url:" + WithoutToken(QUrl(url));
         if (!response.Succeeded())
             return Fail(onFailed, failure + ' ' + response.ErrorText());
         const QImage image = QImage::fromData(response.body);
-        if (image.isNull())
+        if (image.isNull()) {
+            core::Log() << "DATA ERROR";
             return Fail(onFailed, failure);
+        }
         core::Call(onGetSprite, engine::Sprite(image));
-    });
+    };
+    Http::Send({.url = QUrl(url)}, onDone, Http::FailureLog::Debug);
 }
 
 } // namespace backend::Pictures

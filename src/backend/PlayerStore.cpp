@@ -29,8 +29,12 @@ void LoadMany(const QString& table, const QStringList& keys, OnRecords onSuccess
         std::ranges::for_each(records, TakeOwnBalances);
         core::Call(onSuccess, records);
     };
+    const auto onError = [onFailed](const platform::ServiceError& error) {
+        core::Log() << error.message;
+        Fail(onFailed);
+    };
     if (RequireClient(onFailed))
-        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), taken, LogAndFail(onFailed)});
+        PIO::client->GetDatabase().LoadKeys(table, keys, {PIO::Session(), taken, onError});
 }
 
 void TakeAchievementDefinitions() {

@@ -86,6 +86,8 @@ void RewardRoom::TestRegister(const QString& username, const QString& email) {
     Request(Build<wire::Register>("name"_f = username, "email"_f = email), {});
 }
 
+// A request whose room cannot be opened is told so and forgotten: a caller kept waiting would hold the room
+// open, since it closes only once nobody waits.
 void RewardRoom::Request(const Message& request, Caller caller, const QString& unreachableReason) {
     callers[request.Type()] = std::move(caller);
     ConnectToReward([this, request] { rewardConnection->Send(request); },
@@ -105,7 +107,8 @@ void RewardRoom::ConnectToReward(OnCallback onSuccess, OnFailed onFailed) {
         return;
     if (Connected())
         return core::Call(onSuccess);
-    // Requests made while the room is opening share the one join.
+    // Requests made while the room is opening share the one join: a second join would open a second room, and
+    // the answers of the first would be lost with its connection.
     joiners.push_back({Guard([onSuccess] { core::Call(onSuccess); }),
                        Guard([onFailed](const QString& reason, int) { Fail(onFailed, reason); })});
     if (joiners.size() > 1)
@@ -130,6 +133,8 @@ void RewardRoom::OnJoined(std::shared_ptr<platform::Connection> connection) {
         joiner.onSuccess();
 }
 
+// The room closes once nobody waits for an answer: closed at once, it would drop the answer to a claim that
+// the service has already credited, and its caller would wait for ever.
 void RewardRoom::DisconnectReward() {
     closeWanted = true;
     CloseIfIdle();
@@ -140,6 +145,8 @@ void RewardRoom::CloseIfIdle() {
         rewardConnection.reset();
 }
 
+// Answers are handled a step after they arrive even when the room has been closed from here in between, or
+// they would be lost with their callers still waiting.
 void RewardRoom::HandleRewardMessage(const Message& message) {
     if (rewardMessages.empty())
         core::Clock::Current().After(engine::Time::FixedStep, this, [this] { ProcessRewardMessage(); });
@@ -148,7 +155,8 @@ void RewardRoom::HandleRewardMessage(const Message& message) {
 
 void RewardRoom::HandleRewardDisconnect(const QString& reason) {
     core::Log() << "Reward service disconnected" << reason;
-    // Set apart now, because the callbacks of the queued answers may make new requests.
+    // The answers that came are handled, and whoever still waits is told, or their windows would wait for
+    // ever. Set apart now, because the callbacks of the queued answers may make new requests.
     std::map<QString, Caller> unanswered = std::exchange(callers, {});
     for (const Message& message : rewardMessages)
         callers.insert(unanswered.extract(message.Type()));

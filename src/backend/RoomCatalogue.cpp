@@ -27,8 +27,7 @@ RoomObject ReadRoomObject(const protocol::DatabaseObject& record) {
 
 void UpdateRoomData(Room& room, const platform::TextMap& data) {
     room.users = data.Get("Users");
-    // An unreadable count is taken as nobody, so that one odd room cannot spoil a lobby.
-    room.online = QString::number(data.Get("Online").toInt());
+    room.online = data.Get("Online");
     room.guest = data.Get("Guest");
     room.six = data.Get("Six");
     room.twin = data.Get("Twin");
@@ -46,45 +45,79 @@ RoomPtr FindRoom(const RoomList& rooms, const QString& id) {
     return found == rooms.end() ? nullptr : *found;
 }
 
-// The last room of the shortest run of one region, in id order, so that the regions grow evenly.
-RoomPtr GetLastRoom(RoomList ofLevel) {
-    std::ranges::sort(ofLevel, {}, &Room::roomid);
+constexpr int Regions = 5;
+constexpr int LevelCount = 10;
+
+// The last room of the shortest run of one region of the level, in id order, so that the regions grow evenly;
+// the list itself is left in id order. Null when the level has no room, and failed when its rooms change
+// region more often than there are regions.
+std::optional<RoomPtr> GetLastRoom(RoomList& rooms, int level) {
+    std::ranges::sort(rooms, {}, &Room::roomid);
     std::vector<RoomList> runs;
-    for (const RoomPtr& room : ofLevel) {
+    for (const RoomPtr& room : rooms) {
+        if (room->level != level)
+            continue;
         if (runs.empty() || runs.back().back()->region != room->region)
             runs.emplace_back();
         runs.back().push_back(room);
     }
-    return std::ranges::min_element(runs, {}, &RoomList::size)->back();
+    if (runs.size() > Regions)
+        return std::nullopt;
+    if (runs.empty())
+        return RoomPtr();
+    std::ranges::stable_sort(runs, {}, &RoomList::size);
+    return runs.front().back();
 }
 
-// Empty when the last room's id is no number.
-std::optional<Room> RoomAfter(const Room& last, const RoomList& rooms) {
-    bool numbered = false;
-    qint64 number = last.roomid.toInt(&numbered);
-    if (!numbered)
-        return std::nullopt;
-    while (FindRoom(rooms, QString::number(number)))
-        ++number;
-    return Room{.roomid = QString::number(number),
-                .game = last.game,
-                .ver = last.ver,
-                .status = last.status,
-                .region = last.region,
-                .level = last.level,
-                .max = last.max,
-                .betrule = last.IsPremiumRoom() ? last.betrule : QString()};
+// The room after `last`, with its place, seats and terms.
+Room RoomAfter(const Room& last, qint64 number) {
+    return {.roomid = QString::number(number),
+            .game = last.game,
+            .ver = last.ver,
+            .status = last.status,
+            .code = last.code,
+            .type = last.type,
+            .region = last.region,
+            .level = last.level,
+            .max = last.max,
+            .buyIns = last.buyIns,
+            .buyqiuqiup = last.buyqiuqiup,
+            .betrule = last.status.toUpper() == "PREMIUM" ? last.betrule : QString()};
 }
 
-// Each level keeps an empty room for chips and, where it has such rooms, one for golds.
-std::optional<Room> EmptyRoomNeeded(const RoomList& rooms, int level, bool premium) {
-    RoomList alike = rooms;
-    std::erase_if(
-        alike, [=](const RoomPtr& room) { return room->level != level || room->IsPremiumRoom() != premium; });
-    if (alike.empty() ||
-        std::ranges::any_of(alike, [](const RoomPtr& room) { return room->online.toInt() <= 0; }))
-        return std::nullopt;
-    return RoomAfter(*GetLastRoom(alike), rooms);
+// Opens an empty room on each level whose rooms are all taken, up to the first level with no room. Fails when
+// a count of players or a room's number is no whole number, or when one level's regions cannot be told apart.
+bool AddEmptyRoomIfNeeded(RoomList& rooms) {
+    std::vector<int> occupied(LevelCount), counted(LevelCount);
+    for (const RoomPtr& room : rooms) {
+        bool readable = false;
+        const int online = room->online.toInt(&readable);
+        if (!readable)
+            return false;
+        if (room->level < 0 || room->level >= LevelCount)
+            continue;
+        ++counted[room->level];
+        occupied[room->level] += online > 0;
+    }
+    for (int level = 0; level < LevelCount; ++level) {
+        if (occupied[level] < counted[level])
+            continue;
+        const std::optional<RoomPtr> last = GetLastRoom(rooms, level);
+        if (!last)
+            return false;
+        if (!*last)
+            break;
+        bool numbered = false;
+        qint64 number = (*last)->roomid.toInt(&numbered) + 1;
+        if (!numbered)
+            return false;
+        while (FindRoom(rooms, QString::number(number)))
+            ++number;
+        rooms.push_back(std::make_shared<Room>(RoomAfter(**last, number)));
+        core::Log() << "New empty room created" << rooms.back()->roomid;
+        ++counted[level];
+    }
+    return true;
 }
 
 } // namespace
@@ -107,6 +140,8 @@ void RoomCatalogue::LoadRoomObjects(OnCallback onSuccess, OnFailed onFailed) {
 void RoomCatalogue::SetRoomObjects(std::vector<RoomObject> objects) {
     baseRoomObjects = std::move(objects);
     roomObjectLoaded = true;
+    // The levels follow the loaded thresholds even when a level was read before: fixed at that first read,
+    // the built-in table would give every player the wrong level for the rest of the run.
     std::vector<double> thresholds;
     std::ranges::transform(baseRoomObjects, std::back_inserter(thresholds), &RoomObject::ExpMax);
     Levels::SetLevelTable(std::move(thresholds));
@@ -144,6 +179,8 @@ RoomPtr RoomCatalogue::FromListing(const platform::RoomInfo& listed) const {
                                  .status = data.Get("Status"),
                                  .region = data.Get("Region"),
                                  .level = level,
+                                 // Its seats, which a table needs to tell a seat from a guest's place: with
+                                 // none, every seat would be taken for a guest's.
                                  .max = data.Get("Max").toInt()});
     room->code = data.Get("Code");
     room->type = data.Get("Type");
@@ -155,8 +192,11 @@ void RoomCatalogue::UpdateRoomList(EnumGameType game, OnCallback onSuccess, OnFa
         return;
     // QiuQiu rooms run under several room types.
     const QString roomType = game == EnumGameType::QiuQiu ? QString() : EnumName(game);
-    const auto onListed = [this, game, onSuccess](const std::vector<platform::RoomInfo>& listed) {
-        Merge(game, listed);
+    const auto onListed = [this, game, onSuccess, onFailed](const std::vector<platform::RoomInfo>& listed) {
+        if (!Merge(game, listed)) {
+            core::LogError() << "Unable to open the empty rooms of" << EnumName(game);
+            return Fail(onFailed, "Unable to load room list");
+        }
         core::Call(onSuccess);
     };
     PIO::client->GetMultiplayer().ListRooms(
@@ -164,9 +204,11 @@ void RoomCatalogue::UpdateRoomList(EnumGameType game, OnCallback onSuccess, OnFa
         {PIO::Session(), onListed, LogAndFail(onFailed, "Unable to load room list")});
 }
 
-void RoomCatalogue::Merge(EnumGameType game, const std::vector<platform::RoomInfo>& listed) {
+bool RoomCatalogue::Merge(EnumGameType game, const std::vector<platform::RoomInfo>& listed) {
     RoomList& rooms = baseRooms[game];
-    // A room that is not listed has closed. It keeps its records, but nobody is in it.
+    // A room that is not listed has closed. It keeps its records, but nobody is in it: with its last count it
+    // would go on showing players who have left, and count as taken, so that each refresh opened another
+    // empty room beside it.
     for (const RoomPtr& room : rooms) {
         room->users.clear();
         room->online = room->guest = "0";
@@ -179,13 +221,10 @@ void RoomCatalogue::Merge(EnumGameType game, const std::vector<platform::RoomInf
             UpdateRoomData(*room, info.roomData);
     }
 
-    for (int level = 0; HasLevel(level); ++level)
-        for (const bool premium : {false, true})
-            if (const auto next = EmptyRoomNeeded(rooms, level, premium)) {
-                rooms.push_back(WithDefaults(*next));
-                core::Log() << "New empty room created" << next->roomid;
-            }
+    if (!AddEmptyRoomIfNeeded(rooms))
+        return false;
     std::ranges::stable_sort(rooms, {}, &Room::level);
+    return true;
 }
 
 } // namespace backend

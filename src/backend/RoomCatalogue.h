@@ -27,8 +27,8 @@ public:
     // Fetches the service's list of that game and merges it.
     void UpdateRoomList(app::EnumGameType game, app::OnCallback onSuccess, app::OnFailed onFailed = {});
     // Updates known rooms, takes in unknown ones, opens an empty room on each level where all are taken,
-    // and sorts by level.
-    void Merge(app::EnumGameType game, const std::vector<platform::RoomInfo>& listed);
+    // and sorts by level. False when the empty rooms cannot be worked out; what was merged stays.
+    bool Merge(app::EnumGameType game, const std::vector<platform::RoomInfo>& listed);
 
 private:
     bool HasLevel(int level) const { return level >= 0 && level < std::ssize(baseRoomObjects); }

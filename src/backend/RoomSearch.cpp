@@ -21,7 +21,7 @@ RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, co
                          int delayFetch) {
     const QDateTime now = core::UtcNow();
     if (searchResult.empty() || game != lastGame || level != lastLevel ||
-        now >= lastFetchTime.addSecs(delayFetch)) {
+        now > lastFetchTime.addSecs(delayFetch)) {
         lastGame = game;
         lastLevel = level;
         lastFetchTime = now;

@@ -87,9 +87,13 @@ void ShopVault::PayVaultBuyGoogle(const QString& pData, const QString& pSignatur
     const auto onRefused = [onFailed](const platform::ServiceError& error) {
         LogAndFail(onFailed, error.code, "BuyGoogleError: ")(error);
     };
+    const auto onUsed = [onSuccess] {
+        core::Log() << "BuyGoogleSuccess";
+        core::Call(onSuccess);
+    };
     PIO::client->GetVault().UseBuyInfo("googleplayv2",
                                        {{"inapp_signed_data", pData}, {"inapp_signature", pSignature}},
-                                       {PIO::Session(), onSuccess, onRefused});
+                                       {PIO::Session(), onUsed, onRefused});
 }
 
 void ShopVault::LoadInventory(const QString& url, const QString& userId, bool loadCoda, bool loadPayVault,

@@ -81,6 +81,7 @@ void CreateJoinRoom(bool visibleInListRoom, OnCallback onSuccess, OnFailed onFai
     const RoomPtr room = PIO::currentRoom;
     if (!user)
         return Fail(onFailed, "User is null");
+    // Told as a failure, or the caller would wait under its overlay for an answer that never comes.
     if (!room) {
         core::LogError() << "current room is null";
         return Fail(onFailed);
@@ -105,6 +106,7 @@ void CreateJoinRoom(bool visibleInListRoom, OnCallback onSuccess, OnFailed onFai
 
 std::optional<EnumScene> TargetScene(EnumGameType game, EnumRoomStatus status) {
     const GameFacts* facts = Games::Of(game);
+    // No table of another game: it would read this room's messages as its own.
     if (!facts)
         return std::nullopt;
     return status == EnumRoomStatus::Premium ? facts->premiumScene.value_or(facts->scene) : facts->scene;

@@ -12,9 +12,10 @@ template <class T>
 class Pool {
 public:
     // Free pieces wait, hidden, under `home`: a world object for world pieces, an item or canvas for rows.
-    // They are named `prefix` and a running number. `path` chooses another template than T's own.
-    Pool(NodeRef home, QString prefix, QString path = {})
-        : home(home.node), prefix(std::move(prefix)), path(std::move(path)) {}
+    // They are named `prefix` and a running number. A piece made because all were taken is logged under
+    // `kind`, unless that is empty. `path` chooses another template than T's own.
+    Pool(NodeRef home, QString prefix, QString kind, QString path = {})
+        : home(home.node), prefix(std::move(prefix)), kind(std::move(kind)), path(std::move(path)) {}
 
     void InitPooler(int count) {
         for (int made = 0; made < count; ++made)
@@ -28,7 +29,8 @@ public:
         if (free == entries.end()) {
             Create();
             free = std::prev(entries.end());
-            core::Log() << "Polled" << prefix << "created, current :" << entries.size();
+            if (!kind.isEmpty())
+                core::Log() << "Polled" << kind << "created, current :" << entries.size();
         }
         free->used = true;
         T& piece = *free->piece;
@@ -38,6 +40,26 @@ public:
         return piece;
     }
     T& GetPooledItem() { return GetPooledItem(home); }
+
+    // For pieces that are free while they are hidden, whatever their flag: the first hidden piece, shown at
+    // once at the world origin, as the last child of `parent`, at scale 1.
+    T& GetHiddenItem(NodeRef parent) {
+        auto free = std::ranges::find_if(
+            entries, [](const Entry& entry) { return entry.piece && !entry.piece->node.ActiveSelf(); });
+        if (free == entries.end()) {
+            Create();
+            free = std::prev(entries.end());
+            core::Log() << "Polled object item created, current :" << entries.size();
+        }
+        free->used = true;
+        T& piece = *free->piece;
+        piece.node.SetParent(*parent.node);
+        piece.node.SetAsLastSibling();
+        piece.node.SetScale(1);
+        piece.node.SetPosition({});
+        piece.node.SetActive(true);
+        return piece;
+    }
 
     // Hides the piece, ends the tweens that move it, and runs its `Reset()` if it has one. Harmless for a
     // piece that is free already.
@@ -90,6 +112,7 @@ private:
 
     Ref<Node> home;
     QString prefix;
+    QString kind;
     QString path;
     std::vector<Entry> entries;
 };

@@ -99,21 +99,26 @@ struct Rooms : BackendTest {
 };
 
 TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
-    PIO::Catalogue().Merge(Gaple,
-                           {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
-                            {"23051", "Gaple", {{"Online", "1"}}},
-                            {"13251", "Gaple", {{"Online", "many"}}},
-                            {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}}},
-                            {"77777", "Gaple", {{"Level", "42"}}},
-                            {"66666", "Gaple", {}}});
+    Find(Gaple, "13051")->code = "Lucky";
+    EXPECT_TRUE(PIO::Catalogue().Merge(
+        Gaple, {{"13051", "Gaple", {{"Online", "3"}, {"TotalRound", "70000"}}},
+                {"23051", "Gaple", {{"Online", "1"}}},
+                {"99999", "Gaple", {{"Level", "2"}, {"Region", "Vegas"}, {"Game", "Gaple"}, {"Online", "0"}}},
+                {"77777", "Gaple", {{"Level", "42"}}},
+                {"66666", "Gaple", {}}}));
     EXPECT_EQ(Find(Gaple, "13051")->totalround, 70000);
-    EXPECT_EQ(Find(Gaple, "13251")->online, "0");
     ASSERT_TRUE(Find(Gaple, "13052")) << "every room of the level was taken";
     EXPECT_EQ(Find(Gaple, "13052")->BuyMin(), Find(Gaple, "13051")->BuyMin());
+    EXPECT_EQ(Find(Gaple, "13052")->code, "Lucky") << "a new room takes the terms of the room before it";
     ASSERT_TRUE(Find(Gaple, "99999"));
     EXPECT_EQ(Find(Gaple, "99999")->BuyMin(), Find(Gaple, "13451")->BuyMin());
     EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 22u);
     EXPECT_TRUE(std::ranges::is_sorted(StaticObject::GetBaseRoom(Gaple), {}, &Room::level));
+
+    // A count of players that is no number fails the refresh, and keeps what was merged before it.
+    EXPECT_FALSE(
+        PIO::Catalogue().Merge(Gaple, {{"13251", "Gaple", {{"Online", "many"}, {"TotalRound", "9"}}}}));
+    EXPECT_EQ(Find(Gaple, "13251")->totalround, 9);
 }
 
 TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
@@ -132,9 +137,13 @@ TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
     EXPECT_EQ(offers(6, 60), "adbc-d");
     clock.SkipDate(61);
     EXPECT_EQ(offers(4, 60, "a"), "-dbc") << "the room being left is refused in its turn";
-    EXPECT_EQ(offers(2, 0), "aa");
+    clock.SkipDate(1);
+    EXPECT_EQ(offers(2, 0), "ad") << "ranked again only once the delay has passed";
+    clock.SkipDate(1);
+    EXPECT_EQ(offers(1, 0), "a");
     rooms.push_back(std::make_shared<Room>(Room{.roomid = "e", .level = 4, .online = "many"}));
-    EXPECT_EQ(offers(2, 0), "--") << "a count of players that is not a number, at any level";
+    clock.SkipDate(1);
+    EXPECT_EQ(offers(1, 0), "-") << "a count of players that is not a number, at any level";
 }
 
 TEST_F(Rooms, QuickSeatOffersRoomsForGoldsTooAndOpensTheirTable) {

@@ -155,7 +155,13 @@ TEST_F(StartUp, ARefusalByTheGameServiceOffersTheButtonsAgain) {
     BeginAtTheButtons();
     config.Set("appauth", "Y2hhbmdlZA==");
     MakeProfile("btnGoogle");
-    ExpectWayBack("InvalidAuth");
+    ASSERT_TRUE(AwaitText("InvalidAuth"));
+    Choose("buttonMiddle");
+    Advance(0.6);
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    // The provider keeps its player, who is signed in again at once.
+    Choose("btnGoogle");
+    EXPECT_TRUE(AwaitText("InvalidAuth"));
 }
 
 TEST_F(StartUp, AnUnreadableProfileOffersTheButtonsAgain) {
@@ -247,6 +253,18 @@ TEST_F(StartUp, ReleaseNotesCompareVersionsNumberByNumber) {
     EXPECT_EQ(web->CountRequests("/request/ungetrelease"), 1);
 }
 
+TEST_F(StartUp, AReleaseWhoseVersionIsNoNumberEndsTheNotes) {
+    SignIn();
+    service.Context().notices.SetRelease("1.8.100", "older");
+    service.Context().notices.SetRelease("1.9x", "unreadable");
+    service.Context().notices.SetRelease("2.0", "newer");
+    PopupManager::Get<PopupUpdate>().ShowUpdate(false, {}, {});
+    Settle();
+    EXPECT_TRUE(Sees("newer"));
+    EXPECT_FALSE(Sees("unreadable"));
+    EXPECT_FALSE(Sees("older"));
+}
+
 TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     config.Set("maintenancetime",
                core::UtcNow().addSecs(90).toLocalTime().toString(DateUtil::DateTimeFormat));
@@ -258,16 +276,13 @@ TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     EXPECT_FALSE(FindId("countDown"));
 }
 
-TEST_F(StartUp, TheBackKeyClosesAPageAndOtherwiseOffersToQuit) {
+TEST_F(StartUp, TheBackKeyOffersToQuitAlsoOverAPage) {
     Begin();
     Choose("btnTerms");
     ASSERT_TRUE(AwaitText("A game, not gambling"));
     PressKey(Qt::Key_Escape);
     Settle();
-    EXPECT_FALSE(Sees("A game, not gambling"));
-    EXPECT_FALSE(Sees("Confirmation"));
-
-    PressKey(Qt::Key_Escape);
+    EXPECT_TRUE(Sees("Confirmation"));
     Choose("buttonRight");
     EXPECT_FALSE(Engine::Current().QuitAsked()) << "the buttons slide away first";
     Advance(0.6);

@@ -172,7 +172,7 @@ TEST_F(Components, APoolReusesItsFirstFreePieceAndGrowsOnlyWhenDry) {
         void Reset() { ++resets; }
         int resets = 0;
     };
-    Pool<Piece> pool(Root(), "piece_", "../tests/engine/EmptyScene.qml");
+    Pool<Piece> pool(Root(), "piece_", "piece", "../tests/engine/EmptyScene.qml");
     pool.InitPooler(2);
     Piece& first = pool.GetPooledItem();
     pool.GetPooledItem();
@@ -181,6 +181,14 @@ TEST_F(Components, APoolReusesItsFirstFreePieceAndGrowsOnlyWhenDry) {
     EXPECT_EQ(first.resets, 1);
     EXPECT_EQ(&pool.GetPooledItem(), &first);
     EXPECT_EQ(pool.GetPooledItem().node.Name(), "piece_003");
+
+    // A pool whose pieces are free while hidden hands out a hidden piece that it has handed out before,
+    // shown and at the origin.
+    first.node.SetActive(false);
+    first.node.SetPosition({2, 1, 0});
+    EXPECT_EQ(&pool.GetHiddenItem(Root()), &first);
+    EXPECT_TRUE(first.node.ActiveSelf());
+    EXPECT_EQ(first.node.Position(), Vec3());
 }
 
 TEST_F(Components, TheLoopRestsWhileNothingMovesAndWakesOnTheBeatWithTheGamesTimeKept) {

@@ -15,21 +15,35 @@ using namespace lobby;
 
 using Journey = MenuTest;
 
+// Each window closes with its close button; those whose backdrop is a button of their own close with a tap
+// beside them too, and the others keep it from what lies beneath.
 TEST_F(Journey, EveryButtonOfTheMenuOpensItsPopup) {
     using PopupManager::IsShowing;
-    const std::pair<const char*, bool (*)()> buttons[] = {
-        {"btnProfile", IsShowing<table::PopupProfile>},   {"btnSetting", IsShowing<table::PopupSetting>},
-        {"btnFreeChips", IsShowing<shop::PopupGift>},     {"btnBonus", IsShowing<shop::PopupBonus>},
-        {"btnAchievement", IsShowing<PopupAchievements>}, {"btnLeaderboard", IsShowing<PopupLeaderboard>},
-        {"btnMessage", IsShowing<PopupMessage>},          {"btnSendChips", IsShowing<PopupSendChips>},
-        {"btnInfo", IsShowing<table::PopupRoomInfo>}};
+    const struct {
+        const char* button;
+        bool (*isShowing)();
+        bool closesBeside;
+    } buttons[] = {
+        {"btnProfile", IsShowing<table::PopupProfile>, false},
+        {"btnSetting", IsShowing<table::PopupSetting>, false},
+        {"btnFreeChips", IsShowing<shop::PopupGift>, false},
+        {"btnBonus", IsShowing<shop::PopupBonus>, true},
+        {"btnAchievement", IsShowing<PopupAchievements>, true},
+        {"btnLeaderboard", IsShowing<PopupLeaderboard>, false},
+        {"btnMessage", IsShowing<PopupMessage>, false},
+        {"btnSendChips", IsShowing<PopupSendChips>, true},
+        {"btnInfo", IsShowing<table::PopupRoomInfo>, false},
+    };
     StartAnew("Sari");
     ChooseGame(EnumGameType::QiuQiu);
-    for (const auto& [button, isShowing] : buttons) {
+    for (const auto& [button, isShowing, closesBeside] : buttons) {
         Push(button);
         Settle();
         EXPECT_TRUE(isShowing()) << button;
-        Push("buttonClose");
+        Push("outside");
+        EXPECT_EQ(isShowing(), !closesBeside) << button;
+        if (isShowing())
+            Push("buttonClose");
         ASSERT_FALSE(isShowing()) << button;
     }
     Push("btnMenu");

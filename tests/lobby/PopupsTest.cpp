@@ -2,6 +2,7 @@
 #include "backend/Inbox.h"
 #include "lobby/MenuTest.h"
 #include "lobby/popups/PopupAvatar.h"
+#include "lobby/popups/PopupSendChips.h"
 
 using namespace lobby;
 using testing::ElementsAre;
@@ -97,9 +98,9 @@ TEST_F(SendChips, AShortOrZeroLimitListDisablesSending) {
         App::Config().sendchiplimit = limits;
         Push("btnSendChips");
         EXPECT_FALSE(FindId("btnNext")->isEnabled()) << limits;
-        Tap(Vec(-4.9, 0));
+        PopupManager::Get<PopupSendChips>().Hide();
         Settle();
-        EXPECT_FALSE(FindId("btnNext")) << "a tap beside the window closes it";
+        EXPECT_FALSE(FindId("btnNext"));
     }
 }
 

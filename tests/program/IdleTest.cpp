@@ -19,13 +19,11 @@ namespace {
 // The city's sparks step four times a second; a screen that draws more often than this when left alone, or
 // whose loop runs more often, is spending a player's battery on nothing.
 constexpr int MostFramesASecond = 6;
-// Under a window that covers the stage nothing moves, and a window waiting for a tap is a still picture:
-// each frame drawn would compose the whole window again over what changed beneath it.
-constexpr int MostCoveredFramesASecond = 2;
 constexpr double WatchedSeconds = 4;
-// The waiting gift's turning rays repaint only the square that each fan fills, and whatever is stacked there:
-// at most this many times the window's area a second, summed over the pieces painted.
-constexpr double MostRaysWindowsASecond = 12;
+// The waiting gift's turning rays repaint only the square that each fan fills, and whatever is stacked there,
+// and the city beneath goes on changing its colour in its steps: at most this many times the window's area a
+// second, summed over the pieces painted.
+constexpr double MostRaysWindowsASecond = 16;
 
 // Qt's software renderer tells, in a category of its own, how the region that each piece of the window must
 // paint grows or shrinks as it works out a frame. This sums the pixels that the pieces paint while it lives:
@@ -124,13 +122,6 @@ protected:
         EXPECT_GT(frames.drawn, 0);
         return frames;
     }
-
-    void ExpectStillWhileCovered() {
-        Advance(5);
-        const Frames frames = FramesOver(WatchedSeconds);
-        EXPECT_LE(frames.drawn, MostCoveredFramesASecond * WatchedSeconds);
-        EXPECT_LE(frames.run, MostCoveredFramesASecond * WatchedSeconds);
-    }
 };
 
 TEST_F(Idle, TheSignInScreenDrawsOnlyItsBackdropsSteps) {
@@ -138,14 +129,15 @@ TEST_F(Idle, TheSignInScreenDrawsOnlyItsBackdropsSteps) {
     ExpectAtRest();
 }
 
-TEST_F(Idle, TheProfileChoiceHoldsTheSignInStill) {
+// A window waiting for a tap is a still picture over the backdrop's steps.
+TEST_F(Idle, TheProfileChoiceDrawsOnlyTheSignInsSteps) {
     LoadScene(app::EnumScene::SceneAuth);
     Advance(1);
     TapId("btnContinue");
     Advance(1.2);
     TapId("btnGoogle");
     ASSERT_TRUE(AdvanceUntil([&] { return FindId("inputName") != nullptr; }, 5));
-    ExpectStillWhileCovered();
+    ExpectAtRest();
 }
 
 // The gift bursts and its lights turn while the chips fly; then the window waits for its tap, and only its
@@ -172,14 +164,14 @@ TEST_F(Idle, TheDaysGiftWaitingTurnsOnlyItsRays) {
     EXPECT_EQ(outer.LocalEuler().z(), closedAt);
 }
 
-TEST_F(Idle, TheMenuDrawsOnlyTheBackdropsStepsAndNothingMovesUnderItsWindows) {
+TEST_F(Idle, TheMenuDrawsOnlyTheBackdropsStepsAlsoUnderItsWindows) {
     OpenMenu();
     ExpectAtRest();
     const auto expectStillUnder = [&](const char* window, const std::function<void()>& open,
                                       const std::function<void()>& close) {
         SCOPED_TRACE(window);
         open();
-        ExpectStillWhileCovered();
+        ExpectAtRest();
         close();
         ExpectAtRest();
     };

@@ -10,7 +10,8 @@ TEST_F(FoundationShots, splash) {
     Instantiate<SplashController>(Root());
     Advance(2);
     Shot("splash");
-    Advance(1.1);
+    // Two seconds' hold and a second's fade after the load, which is ready at once.
+    Advance(0.9);
     EXPECT_NE(SceneManager().ActiveName(), "SceneAuth");
     Advance(0.3);
     EXPECT_EQ(SceneManager().ActiveName(), "SceneAuth");

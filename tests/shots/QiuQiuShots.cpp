@@ -112,8 +112,8 @@ TEST_F(QiuQiuShots, premium) {
     PlayRound("qiuqiu_premium", 2, names);
 }
 
-// A player who sits down while a hand is played is told to wait for the next, at the foot of the window,
-// while the dealer's bubble tells of the hand.
+// A player who sits down while a hand is played is told to wait for the next, while the dealer's bubble
+// tells of the hand.
 TEST_F(QiuQiuShots, welcome) {
     for (const EnumLanguange language : {EnumLanguange::en, EnumLanguange::id}) {
         SingletonLanguange::InitLanguage(language);

@@ -8,15 +8,13 @@
 
 namespace support {
 
-// The toast's bubble, which hugs its words, in stage pixels; empty when no toast shows.
+// The toast's bubble, in stage pixels; empty when no toast shows.
 inline QRectF ToastBubble(StageTest& stage) {
     const QQuickItem* message = stage.FindId("toastMessage");
-    if (!message)
+    if (!message || !message->parentItem())
         return {};
-    const QPointF middle = message->mapRectToScene(message->boundingRect()).center();
-    const qreal width = message->property("contentWidth").toReal() + 64;
-    const qreal height = message->property("contentHeight").toReal() + 32;
-    return {middle - QPointF(width / 2, height / 2), QSizeF(width, height)};
+    const QQuickItem& bubble = *message->parentItem();
+    return bubble.mapRectToScene(bubble.boundingRect());
 }
 
 // The words of every visible text but the toast's own, each with the box that its letters fill.

@@ -123,7 +123,8 @@ void Audio::ContinueSequence() {
     const QString clip = GetClip(sequence.front());
     sequence.pop_front();
     source.PlayClip(clip);
-    core::Clock::Current().After(clip.isEmpty() ? 0 : output.Seconds(clip), this,
+    // The next line waits until nothing sounds from the source, whatever else it was given to play.
+    core::Clock::Current().After(source.SilentAt() - core::Clock::Current().Now(), this,
                                  [this] { ContinueSequence(); });
 }
 

@@ -2,6 +2,10 @@
 
 #include "app/audio/Audio.h"
 
+#include "core/Clock.h"
+
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace app {
@@ -13,23 +17,38 @@ using platform::SoundOutput;
 // Older ones have long ended, so there is nothing left of them to stop.
 constexpr std::size_t OneShotsRemembered = 32;
 
-SoundOutput::Voice StartVoice(const QString& clip, bool loop) {
-    return Audio::Output() && !clip.isEmpty() ? Audio::Output()->Start(clip, loop) : SoundOutput::NoVoice;
+} // namespace
+
+SoundOutput::Voice SoundSource::Start(const QString& clip, bool loop) {
+    if (!Audio::Output() || clip.isEmpty())
+        return SoundOutput::NoVoice;
+    const Voice voice = Audio::Output()->Start(clip, loop);
+    const double now = core::Clock::Current().Now();
+    std::erase_if(endsAt, [now](const auto& entry) { return entry.second <= now; });
+    if (voice != SoundOutput::NoVoice)
+        endsAt[voice] = loop ? std::numeric_limits<double>::infinity() : now + Audio::Output()->Seconds(clip);
+    return voice;
 }
 
-void StopVoice(SoundOutput::Voice voice) {
+void SoundSource::Stop(Voice voice) {
+    endsAt.erase(voice);
     if (Audio::Output() && voice != SoundOutput::NoVoice)
         Audio::Output()->Stop(voice);
 }
 
-} // namespace
+double SoundSource::SilentAt() const {
+    double silent = core::Clock::Current().Now();
+    for (const auto& [voice, end] : endsAt)
+        silent = std::max(silent, end);
+    return silent;
+}
 
 void SoundSource::Play(EnumSound sound) {
     const QString clip = Audio::SoundEnabled(sound) ? Audio::GetClip(sound) : QString();
     if (clip.isEmpty())
         return;
-    StopVoice(mainVoice);
-    mainVoice = StartVoice(clip, false);
+    Stop(mainVoice);
+    mainVoice = Start(clip, false);
 }
 
 void SoundSource::PlayOneShot(EnumSound sound) {
@@ -40,19 +59,19 @@ void SoundSource::PlayOneShot(EnumSound sound) {
 void SoundSource::PlayTick(EnumTick tick, bool loop) {
     Stop();
     if (Audio::Enabled(SoundCategory::timer))
-        mainVoice = StartVoice(Audio::GetClip(tick), loop);
+        mainVoice = Start(Audio::GetClip(tick), loop);
 }
 
 void SoundSource::PlayClip(const QString& clip) {
     if (recentOneShots.size() == OneShotsRemembered)
         recentOneShots.erase(recentOneShots.begin());
-    recentOneShots.push_back(StartVoice(clip, false));
+    recentOneShots.push_back(Start(clip, false));
 }
 
 void SoundSource::Stop() {
-    StopVoice(std::exchange(mainVoice, SoundOutput::NoVoice));
+    Stop(std::exchange(mainVoice, SoundOutput::NoVoice));
     for (const Voice voice : std::exchange(recentOneShots, {}))
-        StopVoice(voice);
+        Stop(voice);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "app/audio/EnumSound.h"
 #include "platform/device/SoundOutput.h"
 
+#include <map>
 #include <vector>
 
 namespace app {
@@ -29,11 +30,19 @@ public:
     void PlayClip(const QString& clip);
     void Stop();
 
+    // The time on the clock at which the last sound that this source has started ends, or now.
+    double SilentAt() const;
+
 private:
     using Voice = platform::SoundOutput::Voice;
 
+    Voice Start(const QString& clip, bool loop);
+    void Stop(Voice voice);
+
     Voice mainVoice = platform::SoundOutput::NoVoice;
     std::vector<Voice> recentOneShots;
+    // When each voice that may still sound ends; a loop, never.
+    std::map<Voice, double> endsAt;
 };
 
 } // namespace app

@@ -106,7 +106,8 @@ void App::LoadConfig(platform::RemoteConfig* remote, const core::Trackable* owne
         core::Call(onCallback);
     };
     const auto onFetchFailed = [onCallback](const platform::ServiceError& error) {
-        core::Log() << "Task FetchConfigData faulted." << error.code << error.message;
+        core::Log() << "Task FetchConfigData faulted.";
+        core::Log() << error.code << error.message;
         core::Log() << "fetching config failed, using default config";
         core::Call(onCallback);
     };

@@ -9,6 +9,7 @@ namespace app {
 
 namespace {
 
+// A damaged list reads as empty: let through, its error would end the whole app from whatever step read it.
 template <class Number>
 std::vector<Number> ListOrEmpty(std::vector<Number> (*parse)(const QString&, QChar), const QString& list) {
     try {

@@ -62,6 +62,9 @@ bool SingletonLanguange::InitLanguage(EnumLanguange lang, const QString& file) {
     Loaded read{.language = lang};
     for (const QJsonValue item : items.toArray()) {
         const QString key = item["key"].toString();
+        // The whole load is refused rather than putting the entries read so far in place: a partial table
+        // would answer every key after the repeated one with an empty text, losing texts that the old table
+        // still has.
         if (read.file.contains(key)) {
             core::LogError() << "The language file holds a key twice:" << key;
             return false;
@@ -71,7 +74,7 @@ bool SingletonLanguange::InitLanguage(EnumLanguange lang, const QString& file) {
     Merge(read);
     const bool replaces = loaded.has_value();
     loaded = std::move(read);
-    core::Log() << "Language dictionary contains:" << loaded->texts.size() << "entries";
+    core::Log() << "Language dictionary contains:" << loaded->file.size() << "entries";
     platform::Settings::SetString(languageKey, core::EnumName(lang));
     if (replaces)
         changed.Emit();

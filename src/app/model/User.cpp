@@ -63,7 +63,8 @@ void User::RefreshUserData(const protocol::DatabaseObject& player) {
     isAdmin = player.Contains("Misc.Adm");
     achievementInit = player.GetInt("Achievements.init");
 
-    // Due at once to whoever has never claimed them: a wait that began now would begin again at every load.
+    // Due at once to whoever has never claimed them, not only to a new player: a wait that began now would
+    // begin again at every load, and a player who comes back within the period would never be offered them.
     lastBonusHourUtc = player.GetDateTime("Misc.LastBonus", now - hours(App::Config().bonushour));
     lastBonusStep = player.GetInt("Misc.LastBonusStep", -1);
     lastBonusStepUtc = player.GetDateTime("Misc.LastBonusStepUtc", now);

@@ -18,10 +18,9 @@ inline constexpr int PopupOrder = 500;
 inline constexpr int OverlayOrder = 30000;
 inline constexpr int NoticeOrder = 31000;
 
-// The text of `key` when there is a key, and otherwise the ready text: in the player's language where the
-// texts hold it under its English words, as they hold the rooms' own sentences.
+// The text of `key` when there is a key, and otherwise the ready text as it was given.
 inline QString KeyOrText(const QString& key, const QString& text) {
-    return key.isEmpty() ? SingletonLanguange::Translate(text) : SingletonLanguange::Get(key);
+    return key.isEmpty() ? text : SingletonLanguange::Get(key);
 }
 
 } // namespace app

@@ -8,6 +8,9 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <random>
 
 namespace app::Util {
 
@@ -72,7 +75,12 @@ int RandomInt(int min, int max) {
 }
 
 std::int64_t RandomInt(std::int64_t min, std::int64_t max) {
-    return std::uniform_int_distribution(min, max)(core::Random::Shared());
+    const auto r = static_cast<std::int64_t>(core::Random::Shared()());
+    const auto span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min) + 1;
+    // A span wider than the signed range has no remainder to take (it would divide by zero or overflow).
+    if (span == 0 || span > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+        return std::uniform_int_distribution(min, max)(core::Random::Shared());
+    return min + std::abs(r % static_cast<std::int64_t>(span));
 }
 
 int RandomInt(const std::vector<int>& list, int exclude) {

@@ -9,7 +9,6 @@
 #include "backend/auth/PopupProfiles.h"
 #include "backend/popups/PopupMaintenance.h"
 #include "backend/popups/PopupUpdate.h"
-#include "backend/popups/PopupWeb.h"
 #include "backend/recovery/PopupRecovery.h"
 #include "backend/recovery/RecoveryUtil.h"
 #include "core/Resources.h"
@@ -43,8 +42,8 @@ void AuthController::OnCreated() {
     // Answers keys alone.
     KeepTheLoopAwake(false);
     appVersionText->SetText("VER " + core::Version());
-    // The spinner waits behind the provider's own window, such as its choice of profiles.
-    StageCover::Changed().Add(this, [this] { progressCircle->SetCovered(StageCover::Covered()); });
+    // The spinner waits behind the provider's own screen, such as its choice of profiles.
+    PopupProfiles::covering.Add(this, [this](bool on) { progressCircle->SetCovered(on); });
     signInPanel->onFacebook.Set(this,
                                 [this] { BeginLogin("Connecting Facebook", &SingletonAuth::LoginFacebook); });
     signInPanel->onGoogle.Set(this, [this] {
@@ -69,10 +68,12 @@ void AuthController::OnStart() {
 void AuthController::OnFrame() {
     if (!Input::KeyPressed(Qt::Key_Escape))
         return;
-    // A dialog's button may be the chain's only way on, so the question must not replace it.
+    // A dialog's button may be the chain's only way on: the question would take its place and drop its
+    // action, and its Cancel would leave the player with nothing to tap.
     if (PopupManager::IsShowing<PopupDialog>())
         return;
-    if (PopupManager::IsShowing<PopupWeb>() || PopupManager::IsShowing<PopupProfiles>())
+    // The provider's own screen takes its back key itself.
+    if (PopupManager::IsShowing<PopupProfiles>())
         return PopupManager::Frontmost()->Dismiss();
     PopupManager::EPopupDialog().OKCancel("Confirm007", "Confirmation", {}, [this] {
         signInPanel->HideLoginButton();
@@ -101,11 +102,7 @@ void AuthController::ManualCheckAppUpdate() {
 }
 
 void AuthController::OnUpdateAvailable(bool forceUpdate) {
-    // The offer comes back, for a player who returns from the store with no update.
-    const auto openStore = [this, forceUpdate] {
-        QDesktopServices::openUrl(App::Config().gpurl);
-        OnUpdateAvailable(forceUpdate);
-    };
+    const auto openStore = [] { QDesktopServices::openUrl(App::Config().gpurl); };
     const OnCallback later = [this] { CheckAppMaintenance(); };
     PopupManager::Get<PopupUpdate>().ShowUpdate(forceUpdate, openStore, forceUpdate ? Quit : later);
 }
@@ -184,14 +181,19 @@ void AuthController::OnLoginSuccess(const QString& accessToken) {
 }
 
 void AuthController::LoginPIO(const QString& token) {
-    PIO::UserLogin(token, Guard([this] { CheckRecovery(); }),
-                   Guard([this](const QString& reason, int) { OnServiceFailed(reason); }), ReportProgress);
+    PIO::UserLogin(token, Guard([this] { CheckRecovery(); }), Guard([this](const QString& reason, int) {
+                       core::LogError() << reason;
+                       OnServiceFailed(reason);
+                   }),
+                   ReportProgress);
 }
 
 void AuthController::CheckRecovery() {
     ReportProgress("Recovery mode check");
     const OnCallback goToMenu = Guard([this] { Start(GoToMenu()); });
     const auto offerRecovery = [this, goToMenu] {
+        // The overlay lies above every window: left showing, it would hide the offer and leave the player
+        // with nothing to answer.
         SingletonLoading::Get().StopLoading(true);
         PopupManager::Get<PopupRecovery>().Show(goToMenu, [this] { OnApiFailed(); });
     };
@@ -207,19 +209,13 @@ void AuthController::OnServiceFailed(const QString& reason) {
 void AuthController::OnApiFailed() {
     SingletonLoading::Get().StopLoading(true);
     PIO::LogOut();
-    User::Destroy();
-    // Otherwise the provider's button would sign the same profile in again without asking.
-    PIO::providers->playGames->SignOut();
     signInPanel->ShowLoginButton();
 }
 
 Routine AuthController::GoToMenu() {
     RecoveryUtil::RememberSignIn();
-    // A service close by answers before the overlay has faded in, and the change of scene would show.
-    SingletonLoading& overlay = SingletonLoading::Get();
-    while (overlay.IsActive() && overlay.node.Alpha() < 1)
-        co_await NextFrame();
-    overlay.LoadScene(EnumScene::SceneMenu, {});
+    SingletonLoading::Get().LoadScene(EnumScene::SceneMenu, {});
+    co_return;
 }
 
 } // namespace backend

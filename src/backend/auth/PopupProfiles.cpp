@@ -34,6 +34,7 @@ void PopupProfiles::Show() {
     rows.ResetAll();
     SetBusy(false);
     Open();
+    covering.Emit(true);
     profiles->List(provider,
                    {&requests.Owner(), Guard([this](const std::vector<LocalProfile>& known) { List(known); }),
                     ShowError()});

@@ -23,12 +23,16 @@ public:
     static void Choose(platform::ProfileClient& profiles, const QString& provider,
                        platform::OnProfileChosen onChosen);
 
+    // Tells when the window comes over the app, as a provider's own screen would, and when it has gone.
+    static inline core::Signal<bool> covering;
+
 private:
     template <class T>
     using Ref = engine::Ref<T>;
 
     void OnCreated() override;
     void OnOpened() override { inputName->Focus(); }
+    void OnClosed() override { covering.Emit(false); }
     void OnCloseClicked() override { Finish(std::nullopt); }
 
     void Show();
@@ -46,7 +50,7 @@ private:
     Ref<engine::ScrollView> scrollView = Bind("scrollView");
     Ref<engine::InputField> inputName = Bind("inputName");
     Ref<engine::Button> btnCreate = Bind("btnCreate");
-    engine::Pool<ProfileRow> rows{scrollView->content, "profile_"};
+    engine::Pool<ProfileRow> rows{scrollView->content, "profile_", {}};
 
     platform::ProfileClient* profiles = nullptr;
     QString provider;

@@ -78,6 +78,8 @@ void SingletonAuth::LoginFacebook() {
 
 void SingletonAuth::CreateUser() {
     const auto token = Facebook().CurrentAccessToken();
+    // Told to the chain as a failed profile request, which offers the buttons again: a dialog alone would
+    // leave the player under the spinner with nothing to tap.
     if (!token) {
         core::LogError() << "Access token is null";
         return listener.OnGraphRequestFailed(FacebookFailure);
@@ -89,15 +91,25 @@ void SingletonAuth::CreateUser() {
 
 void SingletonAuth::GraphResult(const ProviderResult& result,
                                 const platform::FacebookLogin::AccessToken& token) {
-    if (result.error.isEmpty() && result.cancelled)
-        return listener.OnGraphRequestFailed("Request cancelled");
-    if (!result.error.isEmpty() || result.raw.isEmpty()) {
+    if (!result.error.isEmpty()) {
         core::LogError() << "Graph result error," << result.error;
         return listener.OnGraphRequestFailed(FacebookFailure);
     }
-    const QJsonDocument profile = QJsonDocument::fromJson(result.raw.toUtf8());
-    if (!profile.isObject())
+    if (result.cancelled) {
+        core::Log() << "Graph result cancelled";
+        return listener.OnGraphRequestFailed("Request cancelled");
+    }
+    if (result.raw.isEmpty()) {
+        core::Log() << "Empty Response";
+        return listener.OnGraphRequestFailed(FacebookFailure);
+    }
+    QJsonParseError parsing;
+    const QJsonDocument profile = QJsonDocument::fromJson(result.raw.toUtf8(), &parsing);
+    if (!profile.isObject()) {
+        core::LogError() << (parsing.error == QJsonParseError::NoError ? QString("The profile is no object")
+                                                                       : parsing.errorString());
         return listener.OnGraphRequestFailed("Unable to parse user data");
+    }
     const auto field = [&profile](const QString& key, const QString& fallback = {}) {
         const QString text = profile[key].toVariant().toString();
         return text.isEmpty() ? fallback : text;
@@ -153,8 +165,10 @@ void SingletonAuth::SignInWithCredential(const QString& accessToken, app::OnSucc
     if (accessToken.isEmpty() || !PIO::providers)
         return Fail(onFailed, "Invalid credential");
     PIO::providers->cloud->SignInWithFacebook(accessToken, [=](const platform::CloudSignIn::Result& result) {
-        if (result.cancelled)
+        if (result.cancelled) {
+            core::LogError() << "SignInWithCredentialAsync was canceled.";
             return Fail(onFailed, "Sign in cancelled");
+        }
         if (result.errorCode != 0) {
             core::Log() << "Sign In failed" << GetAuthError(result);
             return core::Call(onFailed, GetAuthError(result), result.errorCode);

@@ -10,9 +10,8 @@ void PopupMaintenance::Show(const QDateTime& countDownTime, OnCallback onTimerSt
     if (countDownTime <= core::UtcNow())
         return Call(onTimerStop);
     Open();
-    countDown->StartCountDown(countDownTime, {.onTimerStop = [this, onTimerStop] { Hide(onTimerStop); },
-                                              .donetext = "00:00:00",
-                                              .showTimes = true});
+    countDown->StartCountDown(countDownTime,
+                              {.onTimerStop = [this, onTimerStop] { Hide(onTimerStop); }, .showTimes = true});
 }
 
 } // namespace backend

@@ -38,9 +38,33 @@ void PopupUpdate::Show(const QString& titleText, bool offersUpdate) {
     });
 }
 
+namespace {
+
+// Whether every dotted part of a version is a whole number.
+bool IsVersionNumber(const QString& version) {
+    const QStringList parts = version.split('.');
+    return std::ranges::all_of(parts, [](const QString& part) {
+        bool number = false;
+        part.toUInt(&number);
+        return number;
+    });
+}
+
+} // namespace
+
 void PopupUpdate::SetContent(bool showNewVersion) {
+    if (!IsVersionNumber(core::Version())) {
+        core::LogError() << "The app's version is no version number:" << core::Version();
+        return;
+    }
     for (const ReleaseData& release : PIO::Messages().releases) {
-        if (!showNewVersion && !Util::IsValidVersion(core::Version(), QString(release.ver).remove('v')))
+        const QString version = QString(release.ver).remove('v');
+        // The notes are listed in order, so one that cannot be placed ends the list.
+        if (!IsVersionNumber(version)) {
+            core::LogError() << "Release notes version is no version number:" << release.ver;
+            break;
+        }
+        if (!showNewVersion && !Util::IsValidVersion(core::Version(), version))
             continue;
         ReleaseItem& row = rows.GetPooledItem();
         row.SetValue(release);

@@ -43,7 +43,7 @@ private:
     engine::Ref<engine::Button> btnUpdate = Bind("btnUpdate");
     engine::Ref<engine::Button> btnOK = Bind("btnOK");
     engine::Ref<engine::ScrollView> scrollView = Bind("scrollView");
-    engine::Pool<ReleaseItem> rows{scrollView->content, "release_"};
+    engine::Pool<ReleaseItem> rows{scrollView->content, "release_", "release item"};
     core::CallbackScope loading;
 };
 

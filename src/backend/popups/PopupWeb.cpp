@@ -6,7 +6,6 @@ void PopupWeb::Show(EnumWebPage page, app::OnCallback showCallback, app::OnCallb
     node.SetAsLastSibling();
     if (IsShowing())
         return;
-    title->SetText(PageTitle(page));
     onHide = std::move(hideCallback);
     Open([this, page, showCallback] {
         core::Call(showCallback);

@@ -19,7 +19,6 @@ public:
 private:
     void OnClosed() override;
 
-    engine::Ref<engine::Label> title = Bind("title");
     engine::Ref<engine::Node> content = Bind("content");
     engine::Ref<platform::WebView> webView;
     app::OnCallback onHide;

@@ -1,30 +1,19 @@
 #include "backend/popups/WebPage.h"
 
-#include "app/localization/SingletonLanguange.h"
 #include "backend/PIO.h"
 #include "platform/net/Network.h"
 
 namespace backend {
 namespace {
 
-struct Page {
-    const char* path;
-    const char* titleKey;
-};
-
 // In the order of EnumWebPage.
-constexpr std::array<Page, 3> Pages{
-    {{"privacy.html", "PagePrivacy"}, {"terms.html", "PageTerms"}, {"kalmonet.html", "PageCusRules"}}};
+constexpr std::array<const char*, 3> Pages{"privacy.html", "terms.html", "kalmonet.html"};
 
-const Page& Find(EnumWebPage page) {
+const char* Find(EnumWebPage page) {
     return Pages.at(static_cast<std::size_t>(page));
 }
 
 } // namespace
-
-QString PageTitle(EnumWebPage page) {
-    return app::SingletonLanguange::Get(Find(page).titleKey);
-}
 
 platform::WebView* OpenPage(EnumWebPage page, engine::NodeRef area, app::OnCallback onClose) {
     if (!PIO::network)
@@ -36,7 +25,7 @@ platform::WebView* OpenPage(EnumWebPage page, engine::NodeRef area, app::OnCallb
         if (message.path == "closePage")
             onClose();
     });
-    view->Load(PIO::network->PagesUrl() + Find(page).path);
+    view->Load(PIO::network->PagesUrl() + Find(page));
     return view;
 }
 

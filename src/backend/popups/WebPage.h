@@ -9,9 +9,6 @@ namespace backend {
 
 enum class EnumWebPage { Privacy, Terms, CusRules };
 
-// In the player's language.
-QString PageTitle(EnumWebPage page);
-
 // A fresh web view over `area` that shows the page once it has loaded. `onClose` runs when the page or the
 // back key asks for that; the caller destroys the view. Null when there is no network.
 platform::WebView* OpenPage(EnumWebPage page, engine::NodeRef area, app::OnCallback onClose);

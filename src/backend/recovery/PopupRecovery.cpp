@@ -32,7 +32,7 @@ void PopupRecovery::RecoverAccount(OnCallback onRecovered) {
 
 void PopupRecovery::SetBusy(bool busy) {
     progressCircle->SetActive(busy);
-    for (Button* button : {btnRecover, btnCancel, btnSupport})
+    for (Button* button : {btnRecover, btnCancel})
         button->SetInteractable(!busy);
 }
 

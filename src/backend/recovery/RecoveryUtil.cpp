@@ -73,16 +73,25 @@ void CheckIfNeedRecovery(OnCallback onContinue, OnCallback onNeedRecovery, OnFai
         return;
     if (PIO::recovery)
         Settings::DeleteKey(LastYearKey());
-    if (Settings::GetInt(LastYearKey()) != CurrentYear())
-        return AskForLegacyAccount(onContinue, onNeedRecovery, onFailed);
+    if (Settings::GetInt(LastYearKey()) != CurrentYear()) {
+        const auto onNone = [onContinue] {
+            core::Log() << "Continue ...";
+            core::Call(onContinue);
+        };
+        return AskForLegacyAccount(onNone, onNeedRecovery, onFailed);
+    }
 
     const auto onLoaded = [=](const std::optional<DatabaseObject>& player) {
         PIO::firstLoadObject = player;
         if (player)
             core::Call(onContinue);
         else
-            AskForLegacyAccount([onFailed] { Fail(onFailed, "Unable to authenticate"); }, onNeedRecovery,
-                                onFailed);
+            AskForLegacyAccount(
+                [onFailed] {
+                    core::Log() << " object not exists, force to recovery ";
+                    Fail(onFailed, "Unable to authenticate");
+                },
+                onNeedRecovery, onFailed);
     };
     PlayerStore::LoadPlayerObject(PIO::client->ConnectUserId(), onLoaded, [onFailed](const QString&, int) {
         Fail(onFailed, "Unable to load player data");

@@ -20,7 +20,7 @@ public:
     const BaccaratScoreItem& Row(int index) const { return *rows[std::size_t(index)]; }
 
 private:
-    Pool<BaccaratScoreItem> pool{content, "bscrore_"};
+    Pool<BaccaratScoreItem> pool{content, "bscrore_", {}};
     std::deque<Ref<BaccaratScoreItem>> rows;
 };
 

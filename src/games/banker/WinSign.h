@@ -20,7 +20,7 @@ private:
 
 class WinSignPooler : public ScenePool<WinSignPooler, WinSign> {
 public:
-    explicit WinSignPooler(Node& node) : ScenePool(node, "WinSign_") {}
+    explicit WinSignPooler(Node& node) : ScenePool(node, "WinSign_", {}) {}
 };
 
 } // namespace games

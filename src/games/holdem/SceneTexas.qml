@@ -12,8 +12,6 @@ Node {
     // Where a toast rests: in the band under the felt, right of the panel that names the player's hand and
     // above the turn's buttons, the only place that no card, bet, pot or name of a full table reaches. A long
     // message shrinks to fit there.
-    property real toastHeight: 48
-    property real toastWidth: 730
     property real toastX: 903
     property real toastY: 623
 

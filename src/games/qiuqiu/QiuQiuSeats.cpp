@@ -82,9 +82,7 @@ void QiuQiuController::OnOwnSeatTaken(const SeatRecord& record) {
     const auto welcome = [this, greeted] {
         if (PIO::userHasTurn)
             return;
-        // At the foot of the window, clear of the dealer's bubble, which goes on telling of the hand played.
-        LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds,
-                               LoadingBar::Edge::bottom);
+        LoadingBar::Get().Show("Welcome " + greeted + ",please wait for next hand", {}, {}, BarSeconds);
         waitBarUntil = core::Clock::Current().Now() + BarSeconds;
     };
     if (rotateSit)

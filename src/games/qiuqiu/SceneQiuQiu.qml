@@ -6,8 +6,6 @@ RingTable {
     // Where a toast rests: in the middle of the felt, under the pot and between the lower seats' bets, above
     // the tiles before the player's own seat: the top seats' tiles lie beside the room's line. A long message
     // shrinks to fit there.
-    property real toastHeight: 60
-    property real toastWidth: 360
     property real toastY: 346
 
     logoSource: "table/logo_qiuqiu"

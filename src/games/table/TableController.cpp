@@ -47,15 +47,11 @@ void TableController::OnStart() {
     social->Build();
     notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
-    // The scene names the band where a toast covers none of its pot, tiles or names.
+    // The scene names the place where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
         PopupToast::Band band{.y = toastY.toDouble()};
         if (const QVariant x = node.Object().property("toastX"); x.isValid())
             band.x = x.toDouble();
-        if (const QVariant width = node.Object().property("toastWidth"); width.isValid())
-            band.width = width.toDouble();
-        if (const QVariant height = node.Object().property("toastHeight"); height.isValid())
-            band.height = height.toDouble();
         PopupToast::RestAt(band);
     }
     seats->highestSeat = setup.highestSeat;

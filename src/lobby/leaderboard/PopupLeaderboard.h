@@ -52,7 +52,7 @@ private:
     Ref<Button> btnUp = Bind("btnUp");
     Ref<Button> btnDown = Bind("btnDown");
 
-    Pool<RowRankItem> rows{node, "rowrank_"};
+    Pool<RowRankItem> rows{node, "rowrank_", "rank item"};
     core::CallbackScope answers;
     EnumLeaderGroupId currentGroupId = EnumLeaderGroupId::qiuqiu;
     bool ranked = false;

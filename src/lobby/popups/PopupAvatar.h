@@ -37,7 +37,7 @@ private:
 
     Ref<ScrollView> scrollRect = Bind("scrollRect");
     Ref<CustomToggleGroup> toggleGroup = Bind("scrollRect");
-    Pool<AvatarItem> cells{node, "avatar_"};
+    Pool<AvatarItem> cells{node, "avatar_", "avatar item"};
 };
 
 } // namespace lobby

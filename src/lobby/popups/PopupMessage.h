@@ -35,7 +35,7 @@ private:
     void OnClosed() override;
 
     Ref<ScrollView> scrollRect = Bind("scrollRect");
-    Pool<MessageItem> messageItems{node, "messageItem_"};
+    Pool<MessageItem> messageItems{node, "messageItem_", "message item"};
     int newestListed = 0;
 };
 

@@ -75,7 +75,7 @@ private:
     Ref<PlayerCard> receiverCard = Bind("receiverCard");
     Ref<LoadingProgress> progressCircle = Bind("progressCircle");
 
-    Pool<LimitRow> limitRows{node, "limit_"};
+    Pool<LimitRow> limitRows{node, "limit_", {}};
     // The answers that belong to this opening.
     core::CallbackScope opening;
     // The player who was looked up, whatever the field holds by now.

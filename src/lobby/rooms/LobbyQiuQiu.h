@@ -46,7 +46,7 @@ private:
     Ref<Button> buttonJoinRoom = Bind("buttonJoinRoom");
     Ref<Button> buttonPlayNow = Bind("buttonPlayNow");
 
-    Pool<RoomItem> rows{node, "roomItem_"};
+    Pool<RoomItem> rows{node, "roomItem_", {}};
     core::CallbackScope refresh;
     bool isChanging = false;
 };

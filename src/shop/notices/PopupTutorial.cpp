@@ -48,13 +48,11 @@ void PopupTutorial::Show(OnCallback onHide) {
     ShowPage("Tutor000-1", "Tutor000-2");
     node.SetAsLastSibling();
     SetActive(true);
-    cover.Set(true);
 }
 
 void PopupTutorial::Hide() {
     if (toggleShow->IsOn() || completed)
         platform::Settings::SetInt(table::TutorialDoneSetting, 1);
-    cover.Set(false);
     SetActive(false);
     Call(std::exchange(hideCallback, {}));
 }

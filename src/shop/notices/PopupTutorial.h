@@ -37,8 +37,6 @@ private:
     std::size_t nextStop = 0;
     bool completed = false;
     OnCallback hideCallback;
-    // The menu lies dimmed beneath every page.
-    StageCover cover;
 };
 
 } // namespace shop

@@ -42,7 +42,7 @@ protected:
 private:
     Ref<ScrollView> scrollRectHistory = Bind("scrollRectHistory");
     Ref<LoadingProgress> progressCircle = Bind("progressCircle");
-    Pool<Row> rows{node, "history_"};
+    Pool<Row> rows{node, "history_", Row::PoolKind};
     bool loaded = false;
 };
 

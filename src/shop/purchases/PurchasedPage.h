@@ -24,7 +24,7 @@ private:
 
     Ref<ScrollView> scrollRectInventory = Bind("scrollRectInventory");
     Ref<Node> noItemPanel = Bind("noItemPanel");
-    Pool<RowPurchased> rows{node, "purchased_"};
+    Pool<RowPurchased> rows{node, "purchased_", "purchashed item"};
 };
 
 } // namespace shop

@@ -10,6 +10,8 @@ namespace shop {
 class RowHistoryItem : public Component {
 public:
     static constexpr auto Template = "shop/purchases/RowHistoryItem.qml";
+    // How the row's pool names a row that it had to add.
+    static constexpr auto PoolKind = "object item";
     using Component::Component;
 
     void SetValue(const CombinedHistoryData& data) {

@@ -26,7 +26,7 @@ private:
     Ref<Label> infoText1 = Bind("infoText1");
     Ref<CountDown> countDown = Bind("countDown");
     Ref<ScrollView> grid = Bind("grid");
-    Pool<BonusItem> days{node, "bonusItem_"};
+    Pool<BonusItem> days{node, "bonusItem_", {}};
 };
 
 } // namespace shop

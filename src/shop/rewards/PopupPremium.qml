@@ -74,7 +74,6 @@ Item {
             id: modalInfo
 
             closable: false
-            dim.visible: false
             title.text: qsTrId("PremiumInfoTitle")
             windowHeight: 490
             windowWidth: 800

@@ -49,7 +49,7 @@ private:
     Ref<Section> vipContainer = Bind("vipContainer");
     Ref<Section> goldContainer = Bind("goldContainer");
     Ref<Node> noOffers = Bind("noOffers");
-    Pool<ShopItem> cells{node, "shop_"};
+    Pool<ShopItem> cells{node, "shop_", "shop item"};
 };
 
 } // namespace shop

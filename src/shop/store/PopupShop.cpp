@@ -189,7 +189,6 @@ void PopupShop::SetLoading(bool active, const QString& progress, const QString& 
     if (!active || !progress.isEmpty())
         progressText->SetText(active ? progress : "please wait ...");
     buyProgress->SetActive(active);
-    outside->SetInteractable(!active);
 }
 
 void PopupShop::ErrorDialog(const QString& message, OnCallback onRetry) {

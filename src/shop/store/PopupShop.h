@@ -56,7 +56,6 @@ private:
     Ref<HistoryPage> contentHistory = Bind("contentHistory");
     Ref<LoadingProgress> catalogueProgress = Bind("catalogueProgress");
     Ref<Button> buttonSupport = Bind("buttonSupport");
-    Ref<Button> outside = Bind("outside");
     Ref<Node> buyProgress = Bind("buyProgress");
     Ref<Label> progressTitle = Bind("progressTitle");
     Ref<Label> progressText = Bind("progressText");

@@ -17,6 +17,7 @@ struct MessageHistoryData {
 class MessageHistoryItem : public Component {
 public:
     static constexpr auto Template = "shop/support/MessageHistoryItem.qml";
+    static constexpr auto PoolKind = "message history item";
     using Component::Component;
 
     void SetValue(const MessageHistoryData& data);

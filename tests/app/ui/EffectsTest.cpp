@@ -29,8 +29,12 @@ TEST_F(Effects, AMarqueeScrollsItsTextsInTurn) {
     Advance(5);
     marquee.CheckList();
     EXPECT_TRUE(Sees("first"));
-    Advance(6);
+    Advance(1990);
     marquee.CheckList();
+    EXPECT_TRUE(Sees("first")) << "a text drifts for over half an hour";
+    Advance(10);
+    marquee.CheckList();
+    Advance(0.5);
     EXPECT_TRUE(Sees("second"));
 }
 

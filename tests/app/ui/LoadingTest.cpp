@@ -40,16 +40,19 @@ TEST_F(Loading, ThePercentBarWaitsForReportsAndRunsOutBeforeTheFade) {
     EXPECT_FALSE(overlay.IsActive());
 }
 
-TEST_F(Loading, AStopBeforeFullAlphaDropsTheCallbackButALoadDuringTheFadeOutIsCovered) {
+// A wait that arrives while the overlay fades out is answered at once and does not hold the overlay back.
+TEST_F(Loading, AStopBeforeFullAlphaDropsTheCallbackAndAWaitDuringTheFadeOutIsAnsweredAtOnce) {
     int calls = 0;
     overlay.LoadEvent("first", [&] { ++calls; });
     Advance(0.3);
     overlay.StopLoading(false);
     Advance(0.1);
     overlay.LoadEvent("second", [&] { calls += 10; });
+    EXPECT_EQ(calls, 10);
+    EXPECT_TRUE(Sees("first"));
     Advance(2);
     EXPECT_EQ(calls, 10);
-    EXPECT_TRUE(Sees("second"));
+    EXPECT_FALSE(overlay.IsActive());
 }
 
 TEST_F(Loading, TheStatusBarKeepsATextThatArrivesWhileItSlidesOut) {
@@ -59,24 +62,4 @@ TEST_F(Loading, TheStatusBarKeepsATextThatArrivesWhileItSlidesOut) {
     bar.Show("second");
     Advance(5);
     EXPECT_TRUE(Sees("second"));
-}
-
-// A bar rests at the edge that it came in from, and one shown while another slides out comes in from its own:
-// a text for the top that arrives while a bar leaves the foot does not rise from there.
-TEST_F(Loading, TheStatusBarRestsAtTheEdgeItWasShownAt) {
-    LoadingBar& bar = LoadingBar::Get();
-    const auto middle = [this] {
-        const QQuickItem& shown = *FindId("bar");
-        return shown.mapRectToScene(shown.boundingRect()).center().y();
-    };
-    bar.Show("low", {}, {}, 1, LoadingBar::Edge::bottom);
-    Advance(0.9);
-    EXPECT_GT(middle(), 600);
-    Advance(0.8);
-    bar.Show("high");
-    Frames(1);
-    EXPECT_LT(middle(), 0) << "comes in from above";
-    Advance(1);
-    EXPECT_NEAR(middle(), 30, 1);
-    EXPECT_TRUE(Sees("high"));
 }

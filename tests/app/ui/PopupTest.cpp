@@ -70,12 +70,26 @@ TEST_F(Popups, ANewToastGetsItsOwnFullTime) {
     EXPECT_FALSE(toast.IsActive());
 }
 
-TEST_F(Popups, ARoomsOwnSentenceIsShownInThePlayersLanguage) {
+// The bubble keeps its size whatever its words, and an administrator's is larger.
+TEST_F(Popups, AToastHasTheSizeOfItsKind) {
+    PopupToast& toast = PopupManager::EPopupToast();
+    const auto size = [this] { return FindId("toastMessage")->parentItem()->size(); };
+    toast.Show({}, "ok");
+    EXPECT_EQ(size(), QSizeF(700, 120));
+    toast.ShowAdminMessage("The tables close at midnight", 3);
+    EXPECT_EQ(size(), QSizeF(900, 220));
+    toast.Show({}, "ok");
+    EXPECT_EQ(size(), QSizeF(700, 120));
+}
+
+// A ready text is shown as it was given, even one that the texts hold under its words; a key is looked up.
+TEST_F(Popups, AReadyTextIsShownAsGivenAndAKeyInThePlayersLanguage) {
     ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
     PopupManager::EPopupToast().Show({}, "That amount cannot be bought in here");
-    EXPECT_EQ(TextOf("toastMessage"), "Jumlah itu tidak bisa dibeli di sini");
+    EXPECT_EQ(TextOf("toastMessage"), "That amount cannot be bought in here");
     PopupManager::EPopupDialog().OKDialog({}, "Information", "That seat has just been taken");
-    EXPECT_EQ(TextOf("message"), "Kursi itu baru saja terisi");
-    PopupManager::EPopupToast().Show({}, "Sari left the table");
-    EXPECT_EQ(TextOf("toastMessage"), "Sari left the table");
+    EXPECT_EQ(TextOf("message"), "That seat has just been taken");
+    PopupManager::EPopupDialog().OKDialog("Confirm007", "Information", "ignored");
+    EXPECT_EQ(TextOf("message"), SingletonLanguange::Get("Confirm007"));
+    EXPECT_FALSE(TextOf("message").isEmpty());
 }

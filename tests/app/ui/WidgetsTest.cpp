@@ -77,8 +77,9 @@ TEST_F(Widgets, TabsShowOnePageAndCannotBeSwitchedOff) {
     EXPECT_FALSE(Sees("first page"));
     EXPECT_EQ(tabs.ActiveIndex(), 1);
     tabs.SetActiveTab(0);
+    tabs.SetActiveTab(0);
     tabs.SetActiveTab(5);
-    EXPECT_THAT(changes, ElementsAre("Two", "One"));
+    EXPECT_THAT(changes, ElementsAre("Two", "One", "One"));
 }
 
 TEST_F(Widgets, ATouchSpriteReportsOneTap) {

@@ -6,7 +6,6 @@
 #include "games/holdem/HoldemScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/Holdem.h"
-#include "support/ToastCover.h"
 
 #include <numeric>
 
@@ -273,50 +272,6 @@ TEST_F(HoldemTable, LeavingTheRoomEmptiesOnlyTheLeaversSeat) {
     EXPECT_FALSE(Seat(7).HasPlayer());
     EXPECT_TRUE(Seat(9).HasPlayer());
     EXPECT_EQ(backend::PIO::userSitNo, 5);
-}
-
-// A toast rests where it hides no card, pot, bet or name of a full table, in either language.
-TEST_F(HoldemTable, AToastLeavesEveryCardPotBetAndNameInSight) {
-    std::vector<int> all(holdem::HighestSeat);
-    std::iota(all.begin(), all.end(), 1);
-    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
-        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
-        Open();
-        for (const int sit : all)
-            Join(sit, 100'000, "Kartika Sari");
-        Advance(3);
-        Deal(all, 1'000, 99'000);
-        DealBoard("Qd Jd 2d 9s 4c");
-        Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 9'000.0, "amount"_f = 4'000.0), 1.5);
-        for (const int sit : {1, 3, 4, 6, 9})
-            Tell(protocol::Build<wire::Called>("seat"_f = sit, sit, "conId"_f = IdOf(sit),
-                                               "stack"_f = 97'000.0, "amount"_f = 2'000.0),
-                 0.2);
-        Advance(2);
-        PopupManager::EPopupToast().Show("Toast016");
-        Advance(0.3);
-        const QRectF toast = support::ToastBubble(*this);
-        ASSERT_FALSE(toast.isEmpty());
-        const std::string in = core::EnumName(language).toStdString();
-        int texts = 0;
-        for (const auto& [text, words] : support::ShownWords(*this)) {
-            ++texts;
-            EXPECT_FALSE(toast.intersects(words)) << in << ": " << text.toStdString();
-        }
-        EXPECT_GT(texts, 30);
-        std::vector<const PosCardRm*> rows{&Game().cards->BoardRow()};
-        for (const int sit : all)
-            rows.push_back(&Row(sit));
-        int cards = 0;
-        for (const PosCardRm* row : rows)
-            for (const Cardrm* card : row->CardList) {
-                const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(card->node).Item();
-                ++cards;
-                EXPECT_FALSE(toast.intersects(item.mapRectToScene(item.boundingRect())))
-                    << in << ": card " << int(card->Value().rank);
-            }
-        EXPECT_EQ(cards, 5 + 2 * holdem::HighestSeat);
-    }
 }
 
 // The logo lies on the open felt of a full table, in either language: inside the felt's rail, and clear of

@@ -4,7 +4,6 @@
 #include "games/qiuqiu/QiuQiuScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/QiuQiu.h"
-#include "support/ToastCover.h"
 
 using namespace protocol::literals;
 
@@ -415,85 +414,4 @@ TEST_F(QiuQiuTable, HalfOfTheBlindsCanGoToTheHouse) {
     Advance(3.3);
     EXPECT_EQ(TextOf("amount"), "$100");
     EXPECT_EQ(Game().ring->At(3).posChip->Text(), "$50");
-}
-
-TEST_F(QiuQiuTable, ALongToastLeavesEveryNameAmountTileAndTheRoomLineInSight) {
-    const std::vector<int> all{1, 2, 3, 4, 5, 6, 7};
-    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
-        ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
-        Open();
-        for (const int sit : all)
-            Join(sit, 88'900);
-        Advance(4);
-        Blinds(all, 88'800, 100);
-        Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 700.0), 1.2);
-        Deal(all, {5, 17, 24});
-        for (const int sit : {1, 3, 5, 7})
-            Tell(protocol::Build<wire::Called>("seat"_f = sit, "stack"_f = 85'050.0, "amount"_f = 3'750.0,
-                                               "name"_f = QString()),
-                 0.5);
-        Turn(ownSit, 3'750, 88'800, 2'500);
-        Advance(3);
-        PopupManager::EPopupToast().Show({}, "Your bet was not taken, and its chips are back in your hand.");
-        Advance(0.3);
-        const QRectF toast = support::ToastBubble(*this);
-        ASSERT_FALSE(toast.isEmpty());
-        // Seats' names and stacks, bets, the pot and the room's line are all text on the felt.
-        int texts = 0;
-        for (const auto& [text, words] : support::ShownWords(*this)) {
-            ++texts;
-            EXPECT_FALSE(toast.intersects(words))
-                << core::EnumName(language).toStdString() << ": " << text.toStdString();
-        }
-        EXPECT_GT(texts, 20);
-        int tiles = 0;
-        std::vector<const PosCard*> rows{Game().tiles->posTurn.Get()};
-        for (const int sit : all)
-            rows.push_back(Game().ring->At(sit).posCard.Get());
-        for (const PosCard* row : rows)
-            for (const Card* tile : row->CardList) {
-                const QQuickItem& item = dynamic_cast<const engine::SpriteNode&>(tile->node).Item();
-                ++tiles;
-                EXPECT_FALSE(toast.intersects(item.mapRectToScene(item.boundingRect())))
-                    << core::EnumName(language).toStdString() << ": tile " << tile->faceIdx;
-            }
-        EXPECT_EQ(tiles, 3 * 7);
-    }
-}
-
-// The word to wait for the next hand, to a player who sits down while a hand is played, leaves the dealer's
-// bubble clear, which tells of the arrival and then of the hand, in either language and whether or not the
-// ring turns.
-TEST_F(QiuQiuTable, TheWordToWaitLeavesTheDealersBubbleInSight) {
-    const auto box = [](const QQuickItem& item) { return item.mapRectToScene(item.boundingRect()); };
-    for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id})
-        for (const bool rotates : {false, true}) {
-            ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
-            // Seat 4 lies at the foot of the ring already; seat 2 turns to it.
-            ownSit = rotates ? 2 : 4;
-            Open();
-            Game().SetRotateSit(rotates);
-            Join(1);
-            Join(3);
-            Blinds({1, 3});
-            Join(ownSit);
-            int both = 0;
-            for (int frame = 0; frame < 150; ++frame) {
-                if (frame == 60)
-                    Tell(protocol::Build<wire::Called>("seat"_f = 1, "stack"_f = 9'800.0, "amount"_f = 100.0,
-                                                       "name"_f = "Budi"));
-                Frames(1);
-                const QQuickItem* bar = FindId("bar");
-                const QQuickItem* said = FindId("dealerText");
-                if (!bar || !bar->isVisible() || !Sees("please wait for next hand"))
-                    continue;
-                if (!said || !said->isVisible() || said->property("text").toString().isEmpty())
-                    continue;
-                ++both;
-                EXPECT_FALSE(box(*bar).intersects(box(*said->parentItem())))
-                    << core::EnumName(language).toStdString() << (rotates ? ", turning" : "") << ", frame "
-                    << frame << ": " << said->property("text").toString().toStdString();
-            }
-            EXPECT_GT(both, 30) << "the bar and the bubble show together";
-        }
 }

@@ -26,7 +26,7 @@ ButtonBase {
         height: width
         keepAspect: true
         source: root.picture || (root.iconName ? "icons/" + root.iconName : "")
-        tint: root.picture ? "white" : root.color
+        tint: root.picture ? root.pictureTint : root.glyphTint
         visible: root.picture !== "" || root.iconName !== ""
         width: root.size + (root.picture ? 9 : 3)
         x: Math.round((root.width - caption.contentWidth - root.iconRoom) / 2)

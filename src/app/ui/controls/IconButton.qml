@@ -19,7 +19,7 @@ ButtonBase {
     Icon {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: root.down ? 1 : -1
-        color: root.variant === "flat" && root.hovered && root.enabled ? Theme.gold : root.color
+        color: root.variant === "flat" && root.hovered && root.enabled ? Theme.gold : root.glyphTint
         name: root.iconName
         size: root.iconSize
     }

@@ -1,4 +1,5 @@
-// A modal window over a dimmed stage. Children go into the area under the title.
+// A modal window; the stage around it shows as it is and takes no taps. Children go into the area under the
+// title.
 import QtQuick
 import engine
 import app.ui.controls
@@ -15,20 +16,12 @@ Item {
     property alias title: title
     property alias buttonClose: buttonClose
     property alias body: body
-    property alias dim: dim
 
     height: Theme.stageHeight
     width: Theme.stageWidth
 
-    Rectangle {
-        id: dim
-
-        anchors.fill: parent
-        color: Theme.dim
-
-        InputBlocker {
-            id: outside
-        }
+    InputBlocker {
+        id: outside
     }
     Item {
         id: modalWindow

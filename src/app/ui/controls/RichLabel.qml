@@ -4,7 +4,7 @@ import app.ui.controls
 
 Label {
     elide: Text.ElideNone
-    linkColor: Theme.sapphire
+    linkColor: "#2e4191"
     textFormat: Text.StyledText
     wrap: true
 }

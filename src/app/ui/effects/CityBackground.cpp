@@ -1,41 +1,38 @@
 #include "app/ui/effects/CityBackground.h"
 
-#include "app/ui/popups/Popup.h"
-
 namespace app {
 
 void CityBackground::OnEnabled() {
+    OnDisabled();
+    blending = Start(BlendColor(RestSeconds));
     for (SparkRotate* spark : lightSparks)
         spark->RepeatSequence();
-    StageCover::Changed().Add(this, [this] { FollowCover(); });
-    FollowCover();
 }
 
 void CityBackground::OnDisabled() {
-    StageCover::Changed().Remove(this);
     for (SparkRotate* spark : lightSparks)
         spark->StopSequence();
+    blending.Stop();
+    // A blend under way plays to its end out of sight; the city shows it ended when it comes back.
+    if (blendStart && Time::Now() - *blendStart >= 2 * BlendSeconds)
+        glow->SetAlpha(0);
 }
 
-void CityBackground::FollowCover() {
-    const bool covered = StageCover::Covered();
-    for (SparkRotate* spark : lightSparks)
-        spark->Hold(covered);
-    if (covered)
-        blending.Stop();
-    else if (!blending.IsRunning())
-        blending = Start(BlendColor());
-}
-
-Routine CityBackground::BlendColor() {
-    // The whole screen is redrawn at each change, and a tint this faint changes by an imperceptible step.
-    constexpr int steps = 6;
+// The colour warms and cools again as a yoyo of two eased legs. Each step redraws the whole screen, so it
+// steps with the sparks.
+Routine CityBackground::BlendColor(double delay) {
+    co_await Seconds(delay);
     for (;;) {
-        co_await Seconds(RestSeconds);
-        for (int step = 1; step <= 2 * steps; ++step) {
-            glow->SetAlpha(1 - static_cast<float>(std::abs(step - steps)) / steps);
-            co_await Seconds(BlendSeconds / steps);
+        blendStart = Time::Now();
+        for (double elapsed = 0; elapsed < 2 * BlendSeconds; elapsed = Time::Now() - *blendStart) {
+            const double leg = elapsed / BlendSeconds;
+            const double eased = leg < 1 ? 1 - (1 - leg) * (1 - leg) : 1 - (leg - 1) * (leg - 1);
+            glow->SetAlpha(static_cast<float>(eased));
+            co_await ToNextAmbientStep();
         }
+        glow->SetAlpha(0);
+        blendStart.reset();
+        co_await Seconds(RestSeconds);
     }
 }
 

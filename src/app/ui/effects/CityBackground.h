@@ -1,7 +1,7 @@
 #pragma once
 
-// The night city behind the menu: its lights twinkle, and its colour slowly warms and cools again, except
-// while a popup covers it. Place it as `CityBackground {}` after `import app.ui.effects`.
+// The night city behind the menu: its lights twinkle, and its colour slowly warms and cools again. Place it
+// as `CityBackground {}` after `import app.ui.effects`.
 
 #include "app/ui/effects/Motions.h"
 
@@ -19,13 +19,13 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-    // Holds the city still while it is covered, and lets it move again afterwards.
-    void FollowCover();
-    Routine BlendColor();
+    Routine BlendColor(double delay);
 
     Ref<Node> glow = Bind("glow");
     std::vector<Ref<SparkRotate>> lightSparks = BindAll<SparkRotate>("spark");
     RoutineHandle blending;
+    // Of the blend under way.
+    std::optional<double> blendStart;
 };
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "app/ui/effects/Motions.h"
 
-#include "app/ui/popups/Popup.h"
+#include "app/util/Util.h"
 #include "core/Random.h"
 
 #include <cmath>
@@ -14,24 +14,28 @@ Seconds ToNextAmbientStep() {
     return Seconds((std::floor(Time::Now() / step + rounding) + 1) * step - Time::Now());
 }
 
-// A throb of one step up and one back, on the grid of the city's sparks, so that it costs no frame of its
-// own; it holds while something covers the stage.
+// A punch swings out and back `vibrato` times, each swing shorter, and comes to rest where it began. Shown on
+// the grid of the city's sparks, so that it costs no frame of its own, it takes the swing that is due at each
+// step.
 Routine Pulse::Throb() {
     constexpr double firstAfter = 1;
     constexpr double period = 5;
-    constexpr float grown = 1.06f;
+    constexpr double punchSeconds = 0.5;
+    constexpr int vibrato = 10;
+    const Vec3 punch{0.05f, 0.05f, 0};
     co_await Seconds(firstAfter);
     while (Enabled()) {
-        if (!StageCover::Covered()) {
+        const double start = Time::Now();
+        restScale = node.Scale();
+        for (double elapsed = 0; elapsed < punchSeconds; elapsed = Time::Now() - start) {
+            const int swing = static_cast<int>(std::lround(elapsed / punchSeconds * vibrato));
+            const float reach =
+                swing == 0 || swing >= vibrato ? 0 : (swing % 2 ? 1.f : -1.f) * (1 - float(swing) / vibrato);
+            node.SetScale(*restScale + punch * reach);
             co_await ToNextAmbientStep();
-            restScale = node.Scale();
-            node.SetScale(*restScale * grown);
-            co_await ToNextAmbientStep();
-            // Being disabled in between has put the scale back already.
-            if (restScale)
-                node.SetScale(*std::exchange(restScale, {}));
         }
-        co_await Seconds(period);
+        node.SetScale(*std::exchange(restScale, {}));
+        co_await Seconds(period - punchSeconds);
     }
 }
 
@@ -47,11 +51,12 @@ void Shake::OnStart() {
 }
 
 void SparkRotate::OnCreated() {
-    // Sparks that turn left make a quarter turn a second, in small steps; the others turn slowly.
-    constexpr float leftSpeed = 90;
-    core::Random& random = core::Random::Shared();
+    // Sparks that turn left go four degrees a frame of the app's usual sixty a second; the others turn slowly
+    // the other way.
+    constexpr float leftSpeed = 4 * 60;
     node.SetScale(0);
-    degreesPerSecond = random.Int(0, 10) % 2 == 0 ? leftSpeed : -4 * static_cast<float>(random.Real(5, 10));
+    const bool right = Util::RandomInt(0, 10) % 2 == 1;
+    degreesPerSecond = right ? -4 * static_cast<float>(core::Random::Shared().Real(5, 10)) : leftSpeed;
 }
 
 namespace {
@@ -72,19 +77,6 @@ void SparkRotate::RepeatSequence() {
     SetSequence(core::Random::Shared().Int(0, 2));
 }
 
-void SparkRotate::Hold(bool on) {
-    if (std::exchange(held, on) == on)
-        return;
-    if (on) {
-        heldAt = Time::Now();
-        stepping.Stop();
-        return;
-    }
-    sequenceStart += Time::Now() - heldAt;
-    if (Enabled())
-        stepping = Start(Steps());
-}
-
 Routine SparkRotate::Steps() {
     double last = Time::Now();
     while (Enabled()) {
@@ -95,9 +87,9 @@ Routine SparkRotate::Steps() {
 }
 
 void SparkRotate::Step(double seconds) {
+    node.Rotate({0, 0, degreesPerSecond * static_cast<float>(seconds)});
     if (!twinkling)
         return;
-    node.Rotate({0, 0, degreesPerSecond * static_cast<float>(seconds)});
     const double elapsed = Time::Now() - sequenceStart;
     if (elapsed < 0)
         return;

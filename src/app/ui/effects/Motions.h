@@ -31,7 +31,7 @@ private:
 // drawn in the same frames: `co_await ToNextAmbientStep()`.
 Seconds ToNextAmbientStep();
 
-// Draws the eye with a small throb every few seconds.
+// Draws the eye with a small punch of its scale, a second after it first shows and then every five seconds.
 class Pulse : public Component {
 public:
     using Component::Component;
@@ -58,7 +58,8 @@ private:
 };
 
 // A spark that turns, and twinkles from SetSequence until StopSequence. It is ambient motion, so it moves a
-// few times a second rather than at every frame: each step redraws the screen behind it.
+// few times a second rather than at every frame, by as much as the frames in between would have moved it:
+// each step redraws the screen behind it.
 class SparkRotate : public Component {
 public:
     using Component::Component;
@@ -70,13 +71,11 @@ public:
     // After a random delay.
     void RepeatSequence();
     void StopSequence() { twinkling = false; }
-    // A held spark keeps its place and size, and takes up its sequence again where it was.
-    void Hold(bool on);
 
 private:
     void OnCreated() override;
     void OnEnabled() override {
-        if (!stepping.IsRunning() && !held)
+        if (!stepping.IsRunning())
             stepping = Start(Steps());
     }
     // On a grid of game time that all sparks share, so that their steps fall in the same frames.
@@ -86,8 +85,6 @@ private:
     RoutineHandle stepping;
     float degreesPerSecond = 0;
     bool twinkling = false;
-    bool held = false;
-    double heldAt = 0;
     // Of the running sequence: its start, and how large the spark grows.
     double sequenceStart = 0;
     float largest = 1;

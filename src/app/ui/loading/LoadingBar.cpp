@@ -6,24 +6,22 @@ LoadingBar& LoadingBar::Get() {
     return Instance ? *Instance : Instantiate<LoadingBar>(SceneManager().Root());
 }
 
-void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback, double hideInSecond,
-                      Edge edge) {
+void LoadingBar::Show(const QString& text, const QString& key, OnCallback onShowCallback,
+                      double hideInSecond) {
     loadingText->SetText(KeyOrText(key, text));
-    // A bar on its way out comes back, or it would take the new text with it.
     if (IsActive() && !leaving)
         return;
-    const bool comesBack = leaving && edge == shownAt;
+    // A bar on its way out comes back from where it is: left to slide out, it would take the new text with it
+    // and the player would never read it.
     if (leaving)
         FinishHiding();
-    shownAt = edge;
-    if (!comesBack)
-        bar->SetPosition(HidePos().Position());
+    else
+        bar->SetPosition(hidePos->Position());
     SetActive(true);
-    Slide(edge == Edge::bottom ? *lowShowPos : *showPos, EnumSound::whoosin,
-          [this, onShowCallback, hideInSecond] {
-              Call(onShowCallback);
-              HideAfter(hideInSecond);
-          });
+    Slide(*showPos, EnumSound::whoosin, [this, onShowCallback, hideInSecond] {
+        Call(onShowCallback);
+        HideAfter(hideInSecond);
+    });
 }
 
 void LoadingBar::SetText(const QString& text, const OnCallback& onShowCallback, double hideInSecond) {
@@ -44,7 +42,7 @@ void LoadingBar::Hide(bool animate, OnCallback onHideCallback) {
     if (!animate)
         FinishHiding();
     else if (!std::exchange(leaving, true))
-        Slide(HidePos(), EnumSound::whoosout, [this] { FinishHiding(); });
+        Slide(*hidePos, EnumSound::whoosout, [this] { FinishHiding(); });
 }
 
 void LoadingBar::FinishHiding() {

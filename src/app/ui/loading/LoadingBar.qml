@@ -18,19 +18,6 @@ Canvas {
         x: parent.width / 2
         y: 30
     }
-    // A bar that must leave the top clear, where the dealer speaks, rises to the foot of the window instead.
-    Item {
-        id: lowHidePos
-
-        x: parent.width / 2
-        y: parent.height + 40
-    }
-    Item {
-        id: lowShowPos
-
-        x: parent.width / 2
-        y: parent.height - 76
-    }
     Pill {
         id: bar
 

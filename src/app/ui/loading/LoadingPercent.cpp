@@ -41,12 +41,13 @@ void LoadingPercent::Hide() {
 }
 
 void LoadingPercent::OnFixedStep() {
+    // The last step of a climb may pass its target.
     if (maxPercent > currentPercent)
-        SetPercent(std::min(maxPercent, currentPercent + Time::FixedStep * speed));
+        SetPercent(currentPercent + Time::FixedStep * speed);
+    if (currentPercent < Full && static_cast<int>(currentPercent) == static_cast<int>(maxPercent))
+        progressText->SetText("waiting server ...");
     if (currentPercent >= Full)
         Hide();
-    else if (currentPercent >= maxPercent)
-        progressText->SetText("waiting server ...");
 }
 
 void LoadingPercent::SetPercent(double percent) {

@@ -15,18 +15,15 @@ void SingletonLoading::OnCreated() {
 }
 
 bool SingletonLoading::NeedsOpening(const OnCallback& onLoaded) {
-    // An overlay that is on its way out is turned round, or the new wait would go uncovered.
-    if (IsActive() && !std::exchange(leaving, false)) {
+    // An overlay that shows, even one on its way out, answers at once and goes on as it was.
+    if (IsActive()) {
         Call(onLoaded);
         return false;
     }
-    if (!IsActive()) {
-        tipsContent->SetText(SingletonLanguange::GetRandomTips());
-        node.SetAlpha(0);
-        SetActive(true);
-    }
+    tipsContent->SetText(SingletonLanguange::GetRandomTips());
+    node.SetAlpha(0);
+    SetActive(true);
     loadingPercent->Hide();
-    leaving = false;
     FadeTo(1, onLoaded);
     return true;
 }
@@ -62,7 +59,6 @@ void SingletonLoading::LoadScene(EnumScene enumScene, const QString& text, OnCal
 
 void SingletonLoading::StopLoading(bool forceStop) {
     if (!forceStop && loadingPercent->IsActive()) {
-        leaving = true;
         loadingPercent->Stop([this] { FinishLoading(); });
     } else if (!forceStop && loadingCircle->IsActive()) {
         FinishLoading();
@@ -76,7 +72,6 @@ void SingletonLoading::StopLoading(bool forceStop) {
 void SingletonLoading::FinishLoading() {
     if (!IsActive())
         return;
-    leaving = true;
     FadeTo(0, [this] { SetActive(false); });
 }
 

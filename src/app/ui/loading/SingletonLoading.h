@@ -40,7 +40,6 @@ private:
     Ref<Label> loadingText = Bind("loadingText");
     Ref<LoadingPercent> loadingPercent = Bind("loadingPercent");
     Tween fade;
-    bool leaving = false;
 };
 
 } // namespace app

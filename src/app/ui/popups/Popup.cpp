@@ -2,29 +2,6 @@
 
 namespace app {
 
-namespace {
-
-int covers = 0;
-
-} // namespace
-
-void StageCover::Set(bool set) {
-    if (std::exchange(on, set) == set)
-        return;
-    covers += set ? 1 : -1;
-    if (covers == int(set))
-        Changed().Emit();
-}
-
-bool StageCover::Covered() {
-    return covers > 0;
-}
-
-core::Signal<>& StageCover::Changed() {
-    static core::Signal<> changed;
-    return changed;
-}
-
 Popup::Popup(Node& node, PopupStyle style) : Component(node), style(style) {
     if (const Ref<Button> buttonClose = BindOptional("buttonClose"))
         buttonClose->onClick.Set(this, [this] { Dismiss(); });
@@ -35,7 +12,6 @@ Popup::Popup(Node& node, PopupStyle style) : Component(node), style(style) {
 
 void Popup::Open(OnCallback onOpened) {
     hideCallbacks.clear();
-    cover.Set(false);
     if (dim && !IsShowing())
         dim->SetAlpha(0);
     state = State::Opening;
@@ -43,7 +19,6 @@ void Popup::Open(OnCallback onOpened) {
     node.SetAsLastSibling();
     ScaleTo(1, Ease::OutBack, style.openSound, [this, onOpened] {
         state = State::Open;
-        cover.Set(static_cast<bool>(dim));
         OnOpened();
         Call(onOpened);
     });
@@ -58,7 +33,6 @@ void Popup::Hide(bool animate, OnCallback onHide) {
     if (!IsShowing())
         return;
     hideCallbacks.push_back(std::move(onHide));
-    cover.Set(false);
     const bool starts = std::exchange(state, State::Closing) != State::Closing;
     if (starts)
         OnClosing();
@@ -70,7 +44,6 @@ void Popup::Hide(bool animate, OnCallback onHide) {
 
 void Popup::FinishClosing() {
     scaling.Kill();
-    cover.Set(false);
     state = State::Hidden;
     const auto callbacks = std::exchange(hideCallbacks, {});
     SetActive(false);

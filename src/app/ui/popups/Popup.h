@@ -16,27 +16,9 @@ struct PopupStyle {
     Ease closeEase = Ease::InBack;
     // Whether the buttons work while the window is still growing.
     bool liveWhileOpening = false;
-    // Whether a tap beside the window does what the close button does.
+    // Whether a tap beside the window does what the close button does, for the windows whose backdrop is a
+    // button of their own.
     bool closesOnBackdrop = false;
-};
-
-// Something that covers the stage while it is on, as a popup open over its dimmed backdrop does, so that
-// whatever moves beneath it may hold still until nothing covers the stage any more.
-class StageCover {
-public:
-    StageCover() = default;
-    StageCover(const StageCover&) = delete;
-    StageCover& operator=(const StageCover&) = delete;
-    ~StageCover() { Set(false); }
-
-    void Set(bool on);
-
-    static bool Covered();
-    // Tells when the stage becomes covered, and when it is uncovered.
-    static core::Signal<>& Changed();
-
-private:
-    bool on = false;
 };
 
 class Popup : public Component {
@@ -83,8 +65,6 @@ private:
     Ref<Node> dim = BindOptional("dim");
     PopupStyle style;
     State state = State::Hidden;
-    // From the end of opening to the start of closing, where the popup has a backdrop.
-    StageCover cover;
     Sequence scaling;
     std::vector<OnCallback> hideCallbacks;
 };

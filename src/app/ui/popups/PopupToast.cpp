@@ -21,8 +21,6 @@ void PopupToast::ShowThenHide(const QString& msg, double secToHide, bool isAdmin
     const Band& band = isAdmin ? Usual : resting;
     SetProperty("restingX", band.x);
     SetProperty("restingY", band.y);
-    SetProperty("restingWidth", band.width);
-    SetProperty("restingHeight", band.height);
     toastMessage->SetText(msg);
     node.SetAsLastSibling();
     node.SetAlpha(1);

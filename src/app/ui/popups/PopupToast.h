@@ -6,13 +6,10 @@
 
 namespace app {
 
-// Where the middle of a toast rests, in stage pixels from the top and from the left, and the box its words
-// fit in.
+// Where the middle of a toast rests, in stage pixels from the left and from the top.
 struct ToastBand {
     double x = 640;
     double y = 190;
-    double width = 700;
-    double height = 120;
 };
 
 class PopupToast : public Component, public Single<PopupToast> {
@@ -25,7 +22,7 @@ public:
     void ShowFormatted(const QString& key, const QStringList& formatedText, double secToHide = 3);
     void ShowAdminMessage(const QString& msg, double secToHide);
 
-    // A table whose pot, tiles or names lie at the usual height names a free band while it is open; the
+    // A table whose pot, tiles or names lie at the usual place names a free one while it is open; the
     // administrator's bubble keeps its own.
     using Band = ToastBand;
     static constexpr Band Usual{};

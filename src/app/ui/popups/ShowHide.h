@@ -8,7 +8,8 @@ namespace app {
 
 class ShowHide : public Popup {
 public:
-    using Popup::Popup;
+    // The closing sound comes from Hide, so that it comes before `hideStart`.
+    explicit ShowHide(Node& node) : Popup(node, {.closeSound = {}}) {}
 
     void Show(const OnCallback& showStart, OnCallback showComplete) {
         if (IsShowing())
@@ -21,6 +22,7 @@ public:
         if (!IsShowing())
             return;
         Popup::Hide(std::move(hideComplete));
+        Audio::Play(EnumSound::popup);
         Call(hideStart);
     }
 };

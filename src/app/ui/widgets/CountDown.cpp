@@ -33,6 +33,10 @@ CountDown::CountDown(Node& node) : Component(node) {
 
 void CountDown::SetParts(Parts value) {
     parts = std::move(value);
+    TakeStartScale();
+}
+
+void CountDown::TakeStartScale() {
     if (parts.tickObject)
         startScale = parts.tickObject->Scale();
 }
@@ -48,6 +52,7 @@ void CountDown::StartCountDown(const QDateTime& target, DateOptions options) {
         return;
     // First, since the label may be this widget's own node, which must be active to count.
     parts.timerText->SetActive(true);
+    // One countdown at a time: two would write the same labels, and the first to end would stop the other.
     StopAllRoutines();
     Start(CountToDate(options.showTimes));
 }
@@ -99,6 +104,7 @@ void CountDown::StartCountDown(SecondOptions options) {
     Call(options.onTimerStart);
     if (parts.timerText)
         parts.timerText->SetActive(true);
+    // One countdown at a time, as above.
     StopAllRoutines();
     Start(CountSeconds(options.tickSound, options.fillImage));
 }
@@ -176,7 +182,8 @@ void CountDown::StopCountDown(const QString& text) {
         parts.timerText->SetActive(false);
     ShowEmpty(parts.timerImage, false);
     ShowEmpty(std::exchange(lentImage, nullptr), false);
-    // Last, and from a copy, so that the callback may start the next countdown.
+    // Last, and from a copy, so that the callback may start the next countdown: run first, its new texts and
+    // images would be cleared at once.
     if (wasActive)
         Call(OnCallback(onTimerStop));
 }

@@ -59,6 +59,9 @@ public:
     void StopCountDown(const QString& text = {});
 
 private:
+    // The parts come after creation, so they are read when given as well as at each enabling.
+    void OnEnabled() override { TakeStartScale(); }
+    void TakeStartScale();
     Routine CountToDate(bool showTimes);
     Routine CountSeconds(bool tickSound, bool fillImage);
     void ShowSeconds(double seconds);

@@ -7,14 +7,22 @@ namespace app {
 void CustomToggleGroup::Init() {
     for (Node* child : node.Children())
         if (child->Object().property("checkable").toBool())
-            Init(child->GetOrAdd<Toggle>());
+            Join(child->GetOrAdd<Toggle>(), false);
 }
 
 void CustomToggleGroup::Init(Toggle& toggle) {
+    Join(toggle, true);
+}
+
+void CustomToggleGroup::Join(Toggle& toggle, bool tellsOff) {
     Unregister(toggle);
     toggles.emplace_back(toggle);
     toggle.SetProperty("autoExclusive", false);
-    toggle.onValueChanged.Add(this, [this, &toggle](bool on) { OnToggled(toggle, on); });
+    toggle.onValueChanged.Add(this, [this, &toggle, tellsOff](bool on) {
+        if (!on && tellsOff)
+            core::Log() << "not selected";
+        OnToggled(toggle, on);
+    });
 }
 
 void CustomToggleGroup::Unregister(Toggle& toggle) {

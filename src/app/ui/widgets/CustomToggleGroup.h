@@ -31,6 +31,7 @@ protected:
     virtual void DoOnChange(Toggle& newActive) { OnChange.Emit(newActive); }
 
 private:
+    void Join(Toggle& toggle, bool tellsOff);
     void OnToggled(Toggle& toggle, bool on);
 
     std::vector<Ref<Toggle>> toggles;

@@ -21,11 +21,10 @@ private:
     void OnCreated() override { SetComponentEnabled(false); }
 
     void OnFrame() override {
-        constexpr float arrived = 1e-7f;
-        const Vec3 next = SmoothDamp(Position(), target, velocity, positionDamp, Time::Delta());
-        const bool there = (next - target).lengthSquared() < arrived;
-        node.SetPosition(there ? target : next);
-        SetComponentEnabled(!there);
+        constexpr float arrived = 1e-10f;
+        if ((Position() - target).lengthSquared() < arrived)
+            return SetComponentEnabled(false);
+        node.SetPosition(SmoothDamp(Position(), target, velocity, positionDamp, Time::Delta()));
     }
 
     Vec3 target;

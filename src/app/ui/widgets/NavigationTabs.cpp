@@ -12,8 +12,12 @@ void NavigationTabs::SetPages(std::vector<Ref<Node>> pages, Node* highlightBar) 
 void NavigationTabs::SetActiveTab(int idx) {
     if (idx < 0 || idx >= std::ssize(Toggles()))
         return;
-    Toggles()[idx]->SetOn(true);
-    MoveBar();
+    if (idx == ActiveIndex())
+        return MoveBar();
+    // A header that was off tells of the change as it turns on, and then once more.
+    Toggle& header = *Toggles()[idx];
+    header.SetOn(true);
+    DoOnChange(header);
 }
 
 void NavigationTabs::DoOnChange(Toggle& newActive) {

@@ -21,8 +21,10 @@ void SpriteTouch::EnableTouch(const Node& target, OnCallback onTouch) {
     node.SetAsLastSibling();
     SetActive(true);
     sprite->onPress.Set(this, [this, onTouch] {
-        DisableTouch();
+        const Ref<SpriteTouch> self = this;
         Call(onTouch);
+        if (self)
+            DisableTouch();
     });
 }
 

@@ -14,7 +14,7 @@ public:
     // A freshly placed bet chip starts at this scale and settles at 1.
     static constexpr double DrawScale = 1.15;
 
-    explicit ChipPooler(Node& node) : ScenePool(node, "chip_") {}
+    explicit ChipPooler(Node& node) : ScenePool(node, "chip_", "chip") {}
 
     // A hidden chip with a random face of the status. It stays under the pool unless a parent is given.
     Chip& GetPooledChip(EnumRoomStatus status) { return GetPooledChip(status, node); }

@@ -19,7 +19,7 @@ private:
 
 class VipPooler : public ScenePool<VipPooler, VipCard> {
 public:
-    explicit VipPooler(Node& node) : ScenePool(node, "vip_") {}
+    explicit VipPooler(Node& node) : ScenePool(node, "vip_", "vip") {}
 };
 
 } // namespace table

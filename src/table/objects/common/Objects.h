@@ -27,7 +27,8 @@ public:
 template <class Pooler, class Piece>
 class ScenePool : public Component, public SceneObject<Pooler>, public Pool<Piece> {
 public:
-    ScenePool(Node& node, const QString& prefix) : Component(node), Pool<Piece>(node, prefix) {}
+    ScenePool(Node& node, const QString& prefix, const QString& kind)
+        : Component(node), Pool<Piece>(node, prefix, kind) {}
 };
 
 // Swells `target` from scale 1 and back. It ends whatever else was moving the target.

@@ -29,7 +29,7 @@ private:
 
 class EmojiItemPooler : public ScenePool<EmojiItemPooler, EmojiItem> {
 public:
-    explicit EmojiItemPooler(Node& node) : ScenePool(node, "emoji_") {}
+    explicit EmojiItemPooler(Node& node) : ScenePool(node, "emoji_", "emoji") {}
 };
 
 } // namespace table

@@ -40,7 +40,7 @@ private:
 
 class WinPooler : public ScenePool<WinPooler, WinPanel> {
 public:
-    explicit WinPooler(Node& node) : ScenePool(node, "WinPanel_") {}
+    explicit WinPooler(Node& node) : ScenePool(node, "WinPanel_", {}) {}
 };
 
 } // namespace table

@@ -102,6 +102,9 @@ TEST_F(SeatMenu, OffersOnlyWhatThePlayerMayDo) {
     EXPECT_FALSE(FindId("buttonFriend") || FindId("buttonSuspend"));
     Tap(Vec(-4, -2));
     Settle();
+    EXPECT_TRUE(FindId("buttonProfile")) << "a tap beside the menu goes nowhere";
+    Get<PopupPlayer>().Hide();
+    Settle();
     EXPECT_FALSE(FindId("buttonProfile"));
 }
 

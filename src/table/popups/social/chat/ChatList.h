@@ -39,7 +39,7 @@ public:
     int Count() const { return static_cast<int>(listChat.size()); }
 
 private:
-    Pool<ChatItem> pool{content, "chat_"};
+    Pool<ChatItem> pool{content, "chat_", "chat item"};
     std::deque<Ref<ChatItem>> listChat;
 };
 
@@ -83,7 +83,7 @@ private:
         return std::ranges::find(present, tableId, &Present::tableId);
     }
 
-    Pool<UserOnlineItem> pool{content, "userOnlineItem_"};
+    Pool<UserOnlineItem> pool{content, "userOnlineItem_", "user online item"};
     std::vector<Present> present;
 };
 

@@ -59,7 +59,7 @@ private:
     // These two stand on the side panel's tabs.
     Ref<Badger> badgerOnline = Bind("badgerOnline");
     Ref<Badger> badgerRequest = Bind("badgerRequest");
-    Pool<FriendItem> pool{scrollFriend->content, "friendItem_"};
+    Pool<FriendItem> pool{scrollFriend->content, "friendItem_", "friend item"};
     bool reloading = false;
 };
 

@@ -11,7 +11,6 @@ Item {
     width: Theme.stageWidth
 
     InputBlocker {
-        id: outside
     }
     Panel {
         id: modalWindow

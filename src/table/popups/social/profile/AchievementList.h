@@ -54,7 +54,7 @@ private:
 
     void OnCreated() override { pool.InitPooler(PooledRows); }
 
-    Pool<AchievementItem> pool{content, "achievement_"};
+    Pool<AchievementItem> pool{content, "achievement_", "achievement item"};
 };
 
 } // namespace table

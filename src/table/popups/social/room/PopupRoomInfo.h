@@ -54,7 +54,7 @@ private:
     Ref<Button> btnJoinRoom = Bind("btnJoinRoom");
     std::vector<Ref<Widget>> rowCardItems = BindAll<Widget>("seat");
     std::vector<Ref<Image>> specialImages = BindAll<Image>("special");
-    Pool<RowProfile> rowProfiles{scrollPlayers->content, "rowProfile_"};
+    Pool<RowProfile> rowProfiles{scrollPlayers->content, "rowProfile_", {}};
 
     RoomPtr room;
     QStringList players;
