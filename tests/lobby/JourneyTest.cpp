@@ -40,7 +40,9 @@ TEST_F(Journey, EveryButtonOfTheMenuOpensItsPopup) {
         Push(button);
         Settle();
         EXPECT_TRUE(isShowing()) << button;
-        Push("outside");
+        // Beside the window, in the corner of the stage.
+        Tap(Vec(-4.8f, -2.7f));
+        Settle();
         EXPECT_EQ(isShowing(), !closesBeside) << button;
         if (isShowing())
             Push("buttonClose");

@@ -102,10 +102,7 @@ TEST_F(SeatMenu, OffersOnlyWhatThePlayerMayDo) {
     EXPECT_FALSE(FindId("buttonFriend") || FindId("buttonSuspend"));
     Tap(Vec(-4, -2));
     Settle();
-    EXPECT_TRUE(FindId("buttonProfile")) << "a tap beside the menu goes nowhere";
-    Get<PopupPlayer>().Hide();
-    Settle();
-    EXPECT_FALSE(FindId("buttonProfile"));
+    EXPECT_FALSE(FindId("buttonProfile")) << "a tap beside the menu closes it";
 }
 
 TEST_F(SeatMenu, TheOwnSeatOpensTheOwnProfile) {

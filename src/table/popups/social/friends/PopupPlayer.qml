@@ -11,6 +11,7 @@ Item {
     width: Theme.stageWidth
 
     InputBlocker {
+        id: outside
     }
     Panel {
         id: modalWindow
