@@ -27,24 +27,35 @@ void HighLowTiles::Shuffle(bool newShuffle) {
     Start(ShuffleCoroutine(newShuffle));
 }
 
-// The tiles come back from every pile in turn, and only a new game riffles them.
+// The tiles come back from every pile in turn onto the pick pile, and go to the deck riffled for a new game
+// or else restacked.
 Routine HighLowTiles::ShuffleCoroutine(bool newShuffle) {
     if (!isShuffled) {
         baseOpen->OpenHideValue(nullptr, 0);
+        PosCard& pick = deck->Pick();
         for (PosCard* pile : {posShuffleFold.Get(), posShuffleNew.Get(), posOpenCenter.Get()}) {
             Audio::PlayOneShot(EnumSound::take);
             while (Card* card = pile->TopCard()) {
                 card->SetSortingLayer(EnumOrderLayer::CardTable);
-                deck->posShuffleCenter->AddCard(card);
+                pick.AddCard(card);
                 co_await Seconds(CardStackDelay);
             }
         }
+        co_await Seconds(CardStackDelay);
+        for (PosCard* pile :
+             {posOpenCenter.Get(), posShuffleNew.Get(), posShuffleFold.Get(), deck->posShuffleCenter.Get()}) {
+            if (pile->Empty())
+                continue;
+            pile->MoveAllTo(pick);
+            co_await NextFrame();
+        }
         co_await Seconds(GatherSeconds);
-        deck->CollectAll();
+        for (int order = 0; Card * card : deck->CardList)
+            card->ResetCard(order++, true);
         isShuffled = true;
     }
-    if (newShuffle)
-        co_await deck->Shuffle();
+    Routine back = newShuffle ? deck->Riffle() : deck->Restack();
+    co_await back;
 }
 
 void HighLowTiles::DrawOpen(std::vector<CardData> cDatas, int betSelected, OnCallback callback,

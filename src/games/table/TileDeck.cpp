@@ -40,14 +40,16 @@ Routine TileDeck::Shuffle() {
 Routine TileDeck::Riffle() {
     const int count = static_cast<int>(CardList.size());
     for (int moved = 0; moved < count / 2; ++moved)
-        posShuffleLeft->AddCard(posShufflePick->TopCard());
+        if (Card* card = posShufflePick->TopCard())
+            posShuffleLeft->AddCard(card);
     co_await Seconds(CutSeconds);
     posShufflePick->MoveAllTo(*posShuffleRight);
     co_await Seconds(BeforeRiffleSeconds);
 
     Audio::Play(EnumSound::shuffle);
     for (int index = 0; index < count; ++index) {
-        posShuffleCenter->AddCard((Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard());
+        if (Card* card = (Util::IsOdd(index) ? posShuffleLeft : posShuffleRight)->TopCard())
+            posShuffleCenter->AddCard(card);
         co_await Seconds(CardStackDelay);
     }
 }
@@ -64,13 +66,15 @@ Routine TileDeck::Regather(std::vector<Ref<PosCard>> rows, bool riffle) {
     co_await Seconds(GatherPause);
     for (int order = 0; Card * card : CardList)
         card->ResetCard(order++, true);
-    if (riffle) {
-        Routine riffled = Riffle();
-        co_await riffled;
-        co_return;
-    }
-    while (Card* card = posShufflePick->BottomCard()) {
-        posShuffleCenter->AddCard(card);
+    Routine back = riffle ? Riffle() : Restack();
+    co_await back;
+}
+
+// A step that finds the pile bare still takes its time.
+Routine TileDeck::Restack() {
+    for (std::size_t index = 0; index < CardList.size(); ++index) {
+        if (Card* card = posShufflePick->BottomCard())
+            posShuffleCenter->AddCard(card);
         co_await Seconds(CardStackDelay);
     }
 }

@@ -23,13 +23,16 @@ public:
     // Gathers the tiles of `rows`, row by row a frame apart, and then the deck's onto the pick pile, face
     // down; after half a second they go back to the deck, riffled or restacked tile by tile.
     Routine Regather(std::vector<Ref<PosCard>> rows, bool riffle);
+    // From the pick pile onto the deck: cut and riffled, or restacked tile by tile in its order.
+    Routine Riffle();
+    Routine Restack();
+    // The pile onto which the tiles are gathered.
+    PosCard& Pick() const { return *posShufflePick; }
 
     const Ref<PosCard> posShuffleCenter = Bind("posShuffleCenter");
     std::vector<Ref<Card>> CardList;
 
 private:
-    Routine Riffle();
-
     Ref<PosCard> posShufflePick = Bind("posShufflePick");
     Ref<PosCard> posShuffleLeft = Bind("posShuffleLeft");
     Ref<PosCard> posShuffleRight = Bind("posShuffleRight");
