@@ -201,17 +201,27 @@ double RandomTable::BetIn(const Message& message, const protocol::MessageSpec& c
 }
 
 double RandomTable::AllChips() {
-    double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble();
-    if (context.database.Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'pots'").toInt() > 0)
-        total += context.database.Scalar("SELECT total(amount) FROM pots").toDouble();
+    double total = context.database.Scalar("SELECT total(amount) FROM stakes").toDouble() + Pots();
     for (const QString& account : accounts)
         total += service.Chips(account);
     return total;
 }
 
-double RandomTable::RestartGives(const QString& account) {
-    return service.Chips(account) +
-           context.database.Scalar("SELECT total(amount) FROM stakes WHERE player = ?", {account}).toDouble();
+double RandomTable::Pots() {
+    if (context.database.Scalar("SELECT count(*) FROM sqlite_master WHERE name = 'pots'").toInt() == 0)
+        return 0;
+    return context.database.Scalar("SELECT total(amount) FROM pots").toDouble();
+}
+
+RandomTable::Reading RandomTable::ReadAsARestartWould() {
+    Reading reading{.total = Pots() - MiniGamesWon()};
+    for (const QString& account : accounts)
+        reading.restart[account] = service.Chips(account);
+    for (const auto& row : context.database.Query("SELECT player, total(amount) FROM stakes GROUP BY player"))
+        reading.restart[row[0].toString()] += row[1].toDouble();
+    for (const auto& [account, chips] : reading.restart)
+        reading.total += chips;
+    return reading;
 }
 
 void RandomTable::Advance(double seconds) {
@@ -241,14 +251,15 @@ QString RandomTable::RoundsDecided() const {
 
 void RandomTable::TakeBaseline() {
     const QString when = QString("as round %1 is decided").arg(Heard(game->roundEnd) + 1);
+    Reading reading = ReadAsARestartWould();
     for (const auto& [account, outcome] : outcomes)
-        EXPECT_EQ(RestartGives(account) - miniGames[account], outcome)
+        EXPECT_EQ(reading.restart[account] - miniGames[account], outcome)
             << "a leaver's cash-out left " << account << ' '
             << baseline.restart[account] + settled[account] - outcome
             << " short of what the round had settled, and not its outcome " << when;
-    baseline = {RoundsDecided(), AllChips(), {}};
-    for (const QString& account : accounts)
-        baseline.restart[account] = RestartGives(account);
+    // From here on the mini-game counts from nothing again.
+    reading.total += MiniGamesWon();
+    baseline = {std::move(reading), RoundsDecided()};
     settled.clear();
     miniGames.clear();
     leavers.clear();
@@ -256,13 +267,20 @@ void RandomTable::TakeBaseline() {
 }
 
 void RandomTable::CheckStore() {
-    if (HasFailure())
+    // Unless the store has written something or the table has shown a step as settled, the last reading
+    // stands.
+    const qint64 changes = context.database.Scalar("SELECT total_changes()").toLongLong();
+    const bool unchanged = changes == storeChanges && !noted;
+    storeChanges = changes;
+    noted = false;
+    if (HasFailure() || unchanged)
         return;
     // The round has been decided: its outcome is held against the table at the next round's start.
     if (RoundsDecided() != baseline.roundsDecided)
         return TakeBaseline();
     const QString when = QString("at %1 s, in round %2").arg(clock.Now()).arg(Heard(game->roundEnd) + 1);
-    const double total = AllChips() - MiniGamesWon();
+    Reading reading = ReadAsARestartWould();
+    const double total = reading.total;
     // A leaver's cash-out settles with the house what the round has shown between them; the total that it
     // leaves is held against the table at the next round's start.
     if (leavers.empty()) {
@@ -271,7 +289,7 @@ void RandomTable::CheckStore() {
     }
     for (const QString& account : accounts) {
         const double expected = baseline.restart[account] + settled[account] + miniGames[account];
-        const double given = RestartGives(account);
+        const double given = reading.restart[account];
         if (leavers.contains(account))
             continue;
         if (leavers.empty())

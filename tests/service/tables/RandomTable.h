@@ -89,7 +89,10 @@ protected:
     double BetIn(const Message& message, const protocol::MessageSpec& called,
                  const protocol::MessageSpec& raised, const protocol::MessageSpec& allIn);
     // That a step of the round has settled a change for the player, as shown to the table.
-    void NoteSettled(const QString& player, double change) { settled[player] += change; }
+    void NoteSettled(const QString& player, double change) {
+        settled[player] += change;
+        noted = true;
+    }
     int Heard(const protocol::MessageSpec& spec) { return heard[spec.Type()]; }
     // The message read by the game's declaration of its type.
     protocol::Fields Declared(const Message& message) const;
@@ -104,6 +107,8 @@ private:
     void CheckLayout(const Message& message);
     void CheckChips();
     double AllChips();
+    // What the tables hold in pots of their own.
+    double Pots();
     // Lets time pass, reading the store as a restart would once each moment's work is done.
     void Advance(double seconds);
     void CheckStore();
@@ -111,7 +116,13 @@ private:
     // The rounds that the room has decided, as it lists them.
     QString RoundsDecided() const;
     double MiniGamesWon() const;
-    double RestartGives(const QString& account);
+    // The store's total less what the mini-game has won since the baseline, and what a restart would give
+    // each account.
+    struct Reading {
+        double total = 0;
+        std::map<QString, double> restart;
+    };
+    Reading ReadAsARestartWould();
     void Misbehave(Person& person, const std::vector<int>& seatNumbers);
 
     core::Trackable owner;
@@ -124,10 +135,8 @@ private:
     double chipsAtStart = 0;
     double lastRoundEnd = 0;
     // The store as the last decided round left it, and what has been settled since.
-    struct Baseline {
+    struct Baseline : Reading {
         QString roundsDecided;
-        double total = 0;
-        std::map<QString, double> restart;
     } baseline;
     std::map<QString, double> settled;
     std::map<QString, double> miniGames;
@@ -136,6 +145,9 @@ private:
     std::map<QString, double> outcomes;
     // The moment at which the store is next read, once that moment's work is done.
     std::optional<double> checkDue;
+    // What the store had written when it was last read, and whether a step has been noted since.
+    qint64 storeChanges = -1;
+    bool noted = false;
 };
 
 } // namespace service
