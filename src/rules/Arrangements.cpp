@@ -42,8 +42,11 @@ std::optional<Arrangement> GetCombo(int comboIdx) {
 }
 
 int GetPositionIndex(int slot, const Arrangement& combo) {
-    const auto found = std::ranges::find(combo, slot);
-    return found == combo.end() ? -1 : int(found - combo.begin());
+    int position = -1;
+    for (int at = 0; at < std::ssize(combo); ++at)
+        if (combo[at] == slot)
+            position = at;
+    return position;
 }
 
 std::vector<int> GetComboFromCardList(std::span<const SlotTile> tiles) {

@@ -41,9 +41,10 @@ struct ComboDataComparer {
 namespace CardUtil {
 
 const std::array<Arrangement, arrangementCount>& GetCombos();
+// Absent for an index outside the table, which would otherwise be read past its end.
 std::optional<Arrangement> GetCombo(int comboIdx);
 
-// Where the arrangement puts a slot, or -1.
+// The last place where the arrangement puts a slot, or -1.
 int GetPositionIndex(int slot, const Arrangement& combo);
 
 // The slots of the tiles, in row order.
@@ -72,10 +73,16 @@ std::string PrintCardDataList(const auto& records) {
            ", face : " + PrintNumbers(records, [](const auto& record) { return record.faceIdx; });
 }
 
+// One entry of each list for each of the record's cards. A list shorter than the cards gives what it holds
+// rather than being read past its end.
 std::string PrintCardDataSingle(const auto& record) {
+    const auto upToCards = [&](const auto& list) {
+        return std::span(std::data(list), std::min(std::size(list), std::size(record.cards)));
+    };
     const std::identity itself;
-    return "idx : " + PrintNumbers(record.indexes, itself) +
-           ", face : " + PrintNumbers(record.cards, itself) + ", sit : " + PrintNumbers(record.sits, itself);
+    return "idx : " + PrintNumbers(upToCards(record.indexes), itself) +
+           ", face : " + PrintNumbers(record.cards, itself) +
+           ", sit : " + PrintNumbers(upToCards(record.sits), itself);
 }
 
 // `read` gives the SlotTile of one of the caller's own tile objects.

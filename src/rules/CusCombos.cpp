@@ -14,6 +14,7 @@ std::optional<Cards> FirstWhere(const Combinations& list, auto wanted) {
     return *found;
 }
 
+// An empty list, which has no first card to read, leads with 0.
 int LeadingValue(const Cards& combo) {
     return combo.empty() ? 0 : GetSameRank(combo).front().Value();
 }
@@ -45,7 +46,7 @@ std::optional<Cards> CusCombos::Lowest() const {
 }
 
 std::optional<Cards> CusCombos::FindByRank(EnumCardRankCus cardRank) const {
-    if (handRankCus == EnumHandRankCus::None)
+    if (handRankCus < EnumHandRankCus::Single || handRankCus > EnumHandRankCus::StraightFlush)
         return std::nullopt;
     const bool groupOnly =
         handRankCus == EnumHandRankCus::FullHouse || handRankCus == EnumHandRankCus::FourOfKind;

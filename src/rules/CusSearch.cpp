@@ -45,6 +45,7 @@ std::optional<Cards> First(const std::optional<Combinations>& found) {
 } // namespace
 
 std::optional<Combinations> GetSameRanks(const Cards& cards, int count, bool self) {
+    // Groups cut to no cards, or to fewer than none, would be plays of nothing.
     if (count < 1)
         return std::nullopt;
     Combinations groups = GroupBy(cards, &RMCard::Rank);
@@ -123,14 +124,13 @@ std::optional<Combinations> GetFourOfKind(const Cards& cards) {
 }
 
 std::optional<Combinations> GetSingles(const Cards& cards, std::span<const CusCombos> combos) {
+    const std::size_t from = std::size_t(EnumHandRankCus::Pair),
+                      to = std::min(combos.size(), std::size_t(cusKindCount));
+    const auto held = from < to ? combos.subspan(from, to - from) : std::span<const CusCombos>{};
     Combinations singles;
-    for (const RMCard& card : cards) {
-        const auto holds = [&](const CusCombos& kind) {
-            return kind.handRankCus >= EnumHandRankCus::Pair && kind.Exists(card);
-        };
-        if (std::ranges::none_of(combos, holds))
+    for (const RMCard& card : cards)
+        if (std::ranges::none_of(held, [&](const CusCombos& kind) { return kind.Exists(card); }))
             singles.push_back({card});
-    }
     return Listed(std::move(singles));
 }
 

@@ -25,7 +25,7 @@ std::optional<Combinations> GetFullHouses(const Cards& cards, bool selfPair);
 // Each four behind the lowest spare card. Empty when there are fours but no spare card.
 std::optional<Combinations> GetFourOfKind(const Cards& cards);
 
-// The cards that are in none of the combinations of two cards or more.
+// The cards that are in none of the lists from Pair to StraightFlush, `combos` being indexed by kind.
 std::optional<Combinations> GetSingles(const Cards& cards, std::span<const CusCombos> combos);
 
 // All the hint lists of a hand, indexed by EnumHandRankCus.

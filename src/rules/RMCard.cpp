@@ -20,7 +20,9 @@ bool IsRank(EnumCardRank rank) {
 std::string RankName(EnumCardRank rank) {
     constexpr std::array names{"Two",  "Three", "Four", "Five",  "Six",  "Seven", "Eight",
                                "Nine", "Ten",   "Jack", "Queen", "King", "Ace"};
-    return IsRank(rank) ? names[int(rank) - int(EnumCardRank::Two)] : "None";
+    if (rank == EnumCardRank::None)
+        return "None";
+    return IsRank(rank) ? names[int(rank) - int(EnumCardRank::Two)] : std::to_string(int(rank));
 }
 
 std::optional<int> ParseField(std::string_view field) {
@@ -49,13 +51,14 @@ Cards CardDeck() {
     return deck;
 }
 
-std::string_view SuitName(EnumCardSuit suit) {
+std::string SuitName(EnumCardSuit suit) {
     switch (suit) {
     case EnumCardSuit::Diamond: return "Diamond";
     case EnumCardSuit::Club: return "Club";
     case EnumCardSuit::Heart: return "Heart";
     case EnumCardSuit::Spade: return "Spade";
-    default: return "None";
+    case EnumCardSuit::None: return "None";
+    default: return std::to_string(int(suit));
     }
 }
 
@@ -76,9 +79,11 @@ std::string GetCardName(int suit, int rank) {
         return name;
     if (IsSuit(EnumCardSuit(suit)))
         name += char(std::tolower(SuitName(EnumCardSuit(suit)).front()));
-    if (rank > 0 && rank < 10)
+    if (rank < 0)
+        name += '-';
+    if (rank > -10 && rank < 10)
         name += '0';
-    return name + std::to_string(rank);
+    return name + std::to_string(rank < 0 ? -static_cast<long long>(rank) : rank);
 }
 
 std::string GetCardName(const RMCard& card) {

@@ -5,6 +5,7 @@
 #include "rules/Order.h"
 
 #include <array>
+#include <climits>
 #include <optional>
 #include <span>
 #include <string>
@@ -67,9 +68,10 @@ struct RMCard {
     constexpr int Rank() const { return int(rank); }
     // The rank in Cus, where the two is highest.
     constexpr int RankCus() const { return rank == EnumCardRank::Two ? int(EnumCardRankCus::Two) : Rank(); }
-    // Orders cards by Cus rank and then by suit.
-    constexpr int Value() const { return 10 * RankCus() + Suit(); }
-    // Such as "Ace Spade".
+    // Orders cards by Cus rank and then by suit: the digits of the Cus rank followed by those of the suit,
+    // which for the four suits is 10 × rank + suit.
+    constexpr int Value() const;
+    // Such as "Ace Spade"; a number that names no rank or suit is written as the number.
     std::string Name() const;
     // One of the 52, rather than a face-down card or nonsense.
     bool IsValid() const;
@@ -78,6 +80,20 @@ struct RMCard {
     constexpr bool operator==(const RMCard& other) const { return suit == other.suit && rank == other.rank; }
 };
 
+constexpr int RMCard::Value() const {
+    // The digits of a negative suit joined on make no number, and those of two large fields overflow: such a
+    // card, which no deck holds, keeps 10 × rank + suit rather than failing every comparison that meets it.
+    const long long rankDigits = RankCus(), suitDigits = Suit();
+    long long shift = 10;
+    while (suitDigits >= shift)
+        shift *= 10;
+    const long long joined =
+        rankDigits < 0 ? rankDigits * shift - suitDigits : rankDigits * shift + suitDigits;
+    if (suitDigits < 0 || joined < INT_MIN || joined > INT_MAX)
+        return 10 * RankCus() + Suit();
+    return int(joined);
+}
+
 using Cards = std::vector<RMCard>;
 
 inline constexpr RMCard threeOfDiamonds(EnumCardSuit::Diamond, EnumCardRank::Three);
@@ -85,7 +101,7 @@ inline constexpr RMCard threeOfDiamonds(EnumCardSuit::Diamond, EnumCardRank::Thr
 // All 52 cards, ready to be shuffled.
 Cards CardDeck();
 
-std::string_view SuitName(EnumCardSuit suit);
+std::string SuitName(EnumCardSuit suit);
 int ValueSum(std::span<const RMCard> cards);
 bool Contains(std::span<const RMCard> cards, const RMCard& card);
 

@@ -29,7 +29,7 @@ struct TexasHand {
     }
 };
 
-// By the rules of poker. A hand with no result is the weakest.
+// By the rules of poker. A hand with no result is the weakest, rather than a result read that is not there.
 struct TexasHandRankComparer {
     EnumOrder order = EnumOrder::Ascending;
     bool operator()(const TexasHand& x, const TexasHand& y) const;
@@ -62,7 +62,8 @@ int MarkWinners(std::vector<TexasPlayer>& players);
 
 namespace CardUtilRm {
 
-// For two to seven cards; fewer rank as None. Cards that are not valid are ignored.
+// For two to seven cards; fewer rank as None. Cards that are not valid are ignored: a face-down card would
+// otherwise count as one of rank 0, and two of them as a pair.
 TexasHandRank GetHandRank(Cards cards);
 TexasHandRank GetHandRank(const Cards& player, const Cards& table);
 TexasHandRank GetHandRank(const TexasHand& player, const TexasHand& table);

@@ -90,6 +90,13 @@ TEST(CusSearch, ListsCombinationsInCusOrder) {
     EXPECT_EQ(GetFullHouses(CardsOf("5d 5c 5h 9d Kc"), true), Combinations{});
     EXPECT_EQ(GetSingles(houses, GetHints(houses)), std::nullopt);
     EXPECT_EQ(GetHints(CardsOf("2d 5c 5h 9d"))[int(Single)].list, Combos({"9d", "2d"}));
+
+    // The lists are read by their place, whatever kind each names; the place of single cards is not read.
+    std::vector<CusCombos> lists(cusKindCount);
+    lists[int(Pair)].Add(Combos({"5c 5h"}));
+    lists[int(Single)] = CusCombos(Pair);
+    lists[int(Single)].Add(Combos({"9d"}));
+    EXPECT_EQ(GetSingles(CardsOf("2d 5c 5h 9d"), lists), Combos({"9d", "2d"}));
 }
 
 TEST(CusSearch, EveryHintIsAValidPlayFromTheHand) {
@@ -130,6 +137,11 @@ TEST(CusCombos, CyclesAndAnswersQuestions) {
     EXPECT_EQ(houses.ThreeDiamondsCombo(), list[0]);
     EXPECT_EQ(houses.FindByRank(EnumCardRankCus::Five), list[1]);
     EXPECT_EQ(houses.FindByRank(EnumCardRankCus::Ace), std::nullopt);
+    for (const auto kind : {None, EnumHandRankCus(cusKindCount)}) {
+        CusCombos unknown(kind);
+        unknown.Add(Combos({"5d"}));
+        EXPECT_EQ(unknown.FindByRank(EnumCardRankCus::Five), std::nullopt);
+    }
     EXPECT_EQ(houses.HigherPair(CardsOf("2d 2c 8d 8c 8h"), true), list[0]);
     EXPECT_EQ(houses.HigherValue(list[2], false), list[0]);
     EXPECT_EQ(houses.HigherValue(list[1], false), std::nullopt);

@@ -108,6 +108,13 @@ TEST(Arrangements, ASpecialOutranksDoubleNineAndPlainValues) {
     EXPECT_EQ(PrintCardList(row), "idx : 2 3 0 1 4 5 , face : 3 15 6 11 8 18 , val : 3 6 6 6 3 6 ");
 }
 
+TEST(Arrangements, APositionIsTheLastThatHoldsTheSlot) {
+    EXPECT_EQ(GetPositionIndex(0, *GetCombo(7)), 0);
+    EXPECT_EQ(GetPositionIndex(2, *GetCombo(7)), 4);
+    EXPECT_EQ(GetPositionIndex(6, *GetCombo(7)), -1);
+    EXPECT_EQ(GetPositionIndex(0, {0, 1, 2, 0, 4, 5}), 3);
+}
+
 TEST(Arrangements, ARowWithoutTheSixSlotsIsLeftAlone) {
     auto row = Row("06 15 03 24 12 33");
     EXPECT_FALSE(ArrangeCardByCombo(18, row));
@@ -127,6 +134,8 @@ TEST(DebugTexts, ListTheFieldsOfATablesRecords) {
     } records[] = {{4, 27, {0, 1}, {9, 8}, {4, 4}}, {2, 3}};
     EXPECT_EQ(PrintCardDataList(records), "sit : 4 2 , face : 27 3 ");
     EXPECT_EQ(PrintCardDataSingle(records[0]), "idx : 0 1 , face : 9 8 , sit : 4 4 ");
+    const struct { std::vector<int> indexes, cards, sits; } uneven{{0, 1, 2}, {9, 8}, {4}};
+    EXPECT_EQ(PrintCardDataSingle(uneven), "idx : 0 1 , face : 9 8 , sit : 4 ");
 }
 
 TEST(GapleMatching, FindsTheFirstOfEqualTiles) {

@@ -20,6 +20,27 @@ TEST(CardText, RoundTripsAndNamesCards) {
     EXPECT_EQ(RMCard(4, 10).Name(), "Ten Heart");
 }
 
+// A message may carry numbers that no deck holds; they are named and ordered by their digits.
+TEST(CardText, NamesPicturesAndValuesFollowTheNumbers) {
+    const struct {
+        int suit, rank;
+        const char* name;
+        const char* picture;
+        int value;
+    } cases[] = {
+        {1, 3, "Three Diamond", "d03", 31}, {7, 3, "Three Spade", "s03", 37},
+        {4, 14, "Ace Heart", "h14", 144},   {1, 2, "Two Diamond", "d02", 151},
+        {0, 1, "1 None", "", 10},           {12, 5, "Five 12", "05", 512},
+        {2, -5, "-5 2", "-05", -52},        {-1, 9, "Nine -1", "09", 89},
+    };
+    for (const auto& [suit, rank, name, picture, value] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(RMCard(suit, rank).Name(), name);
+        EXPECT_EQ(GetCardName(suit, rank), picture);
+        EXPECT_EQ(RMCard(suit, rank).Value(), value);
+    }
+}
+
 TEST(CardText, AMalformedFieldFailsAfterTheCardsBeforeIt) {
     for (const std::string bad : {",3~|", "1,~|", "x,3~|", "1,3x~|", "1,40000~|"}) {
         Cards cards;
