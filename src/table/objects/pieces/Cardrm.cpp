@@ -99,6 +99,8 @@ void Cardrm::Tint(const Sequence& seq, QColor color, double duration) {
     OrNew(seq, *this).Join(tint);
 }
 
+// White also ends a tint or a fade still running: left to run, the greying of the last hand would carry on
+// over a card that has just been reset for the next.
 void Cardrm::SetColor(QColor color, double duration, Sequence seq) {
     if (color != Qt::white)
         return Tint(seq, color, duration);

@@ -83,6 +83,8 @@ void PosTouch::EnableDrag(EnumCardMode cardMode, EnumLayout enumLayout) {
     cardsToDrag.clear();
     for (int i = 0; i < posCard->Count(); ++i) {
         Card& card = *Cards()[i];
+        // Where the tile is heading: the last one dealt may still be on its way, and a drop would bring it
+        // back to where it was in flight.
         basePositions.push_back(card.TargetTransform().Position());
         if (cardMode == EnumCardMode::HideAll && card.Idx > 0 && card.Idx < posCard->Count() - 1)
             cardsToDrag.emplace(cardsToDrag.begin(), card);

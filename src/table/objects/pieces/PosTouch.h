@@ -29,7 +29,8 @@ public:
     // Reveals the whole hand.
     void ResetTurnPosition();
 
-    // Both are ignored while tiles are changing places.
+    // Both are ignored while tiles are changing places: a second move would take the places of tiles still in
+    // flight for their slots, and leave the hand out of line for good.
     void MixCard();
     void SwitchCard(bool canMix, OnCallback onCallback = {});
     // Answers with the four tiles, the higher pair first, once they lie so.

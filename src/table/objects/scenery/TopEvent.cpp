@@ -21,6 +21,7 @@ void TopEvent::ShowEvent(Vec3 startPos, Vec3 dock, const QString& evname, const 
     Rest();
     endPos = dock;
     endDate = end;
+    firstSpark = true;
     title->SetText(evname);
     timer->SetText(DateUtil::ClockPart(DateUtil::SecondsUntil(end)));
     SetProperty("docked", 0);
@@ -78,8 +79,9 @@ void TopEvent::Hide() {
     });
 }
 
+// Only the first sweep of a showing comes soon after docking; one after a tap waits like every later one.
 Routine TopEvent::ShowLight() {
-    co_await Seconds(0.5);
+    co_await Seconds(std::exchange(firstSpark, false) ? 0.5 : SweepPause);
     while (true) {
         lightSpark->SetPosition(posLeft->Position());
         lightSpark->SetActive(true);

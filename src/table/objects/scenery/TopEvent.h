@@ -36,6 +36,7 @@ private:
     Ref<Node> posRight = Bind("posRight");
     Vec3 endPos;
     QDateTime endDate;
+    bool firstSpark = false;
 };
 
 } // namespace table

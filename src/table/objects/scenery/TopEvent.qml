@@ -62,7 +62,7 @@ Canvas {
             anchors.top: timer.bottom
             color: Theme.textMuted
             size: Theme.fontSmall
-            text: "SPECIAL EVENT"
+            text: qsTrId("EventSpecial")
         }
         Item {
             id: posLeft

@@ -104,11 +104,19 @@ TEST_F(Scenery, TheCameraComesToRestEvenAcrossASceneChange) {
 TEST_F(Scenery, TheEventBannerDocksComesBackOnATapAndLeavesWithANotice) {
     TopEvent& banner = TopEvent::Get();
     banner.ShowEvent({}, Vec(-4, 2), "Double XP", core::UtcNow().addSecs(30));
+    const auto lit = [&] { return FindId("lightSpark") != nullptr; };
     Advance(5);
     EXPECT_FLOAT_EQ(banner.Position().x(), -4);
+    Advance(0.5);
+    EXPECT_TRUE(lit());
     Tap(banner);
     Advance(1.5);
     EXPECT_LT(banner.Position().length(), 1e-4);
+    EXPECT_FALSE(lit());
+    // Docked again after five seconds; the first sweep of the showing is spent, so the light keeps its pause.
+    Advance(4.5);
+    EXPECT_FLOAT_EQ(banner.Position().x(), -4);
+    EXPECT_FALSE(lit());
     ASSERT_TRUE(AdvanceUntil([&] { return Sees("Event Double XP sudah berakhir"); }, 30));
     EXPECT_FALSE(banner.IsActive());
 }
