@@ -52,7 +52,8 @@ void CusController::HandleInit(const TableState& state) {
             taken.push_back(seat.sitNo);
             seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
             if (seat.stake > 0)
-                chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3);
+                chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3, ChipFlights::LaidBetReach,
+                                 ChipFlights::LaidBetReach);
             for (int card = 0; card < seat.cardCount; ++card)
                 DealCusCard(*layout->Seat(seat.sitNo).posCard, {}, layout->deck->TopCard(), 0, 0, false);
             layout->Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);

@@ -16,6 +16,8 @@ constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
 // A pot takes the chips of every seat, and shows more of them than a seat's bet.
 constexpr int PotMaxChip = 20;
+// How far across its pot the chips of a pot restored with no flight lie.
+constexpr double LaidPotReach = 0.5;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 
@@ -201,11 +203,12 @@ Sequence HoldemChips::DrawChip(int sit, double endValue, double inHand, int coun
 }
 
 void HoldemChips::InitPlayerChips(int sit, double endValue, int count) {
-    flights->Lay(*cards->Seats().at(std::size_t(sit - 1))->posChip, endValue, count);
+    flights->Lay(*cards->Seats().at(std::size_t(sit - 1))->posChip, endValue, count,
+                 ChipFlights::LaidBetReach, ChipFlights::LaidBetReach);
 }
 
 void HoldemChips::InitRoundChips(int round, double endValue, int count) {
-    flights->Lay(*posTableChips.at(std::size_t(round)), endValue, count);
+    flights->Lay(*posTableChips.at(std::size_t(round)), endValue, count, LaidPotReach, 0);
 }
 
 void HoldemChips::RoundTableChip(const RoundStack& stack) {
@@ -231,7 +234,8 @@ void HoldemChips::SplitTableChip(int round, const std::vector<double>& shares) {
     std::vector<Ref<PosChip>> stacks;
     for (int share = 0; share < int(shares.size()); ++share)
         stacks.emplace_back(GetSplitPos(share));
-    flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks);
+    flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks, ChipFlights::ChipsPerShare,
+                    Bets());
 }
 
 void HoldemChips::DrawBlind(const std::vector<rules::TexasPlayer>& players, int count) {
@@ -246,7 +250,9 @@ PosChip& HoldemChips::GetSplitPos(int idx) const {
 void HoldemChips::Win(const WinData& win, EnumStat stat) {
     PosChip& source =
         split.at(std::size_t(win.rnd)) ? GetSplitPos(win.idx) : *posTableChips.at(std::size_t(win.rnd));
-    flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat);
+    // The pot's label stays until the table is cleared.
+    flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat,
+                 ChipFlights::PaidChips, true);
 }
 
 void HoldemChips::SetPotMaxChip() {

@@ -10,11 +10,10 @@ constexpr double GatherDelay = 0.025;
 constexpr double MoveSeconds = 0.5;
 constexpr double PaySeconds = 1;
 constexpr double HopHeight = 0.2;
-// How far chips scatter: as a pot bursts, as a win rises, on a share's stack, and when laid with no flight.
+// How far chips scatter: as a pot bursts, as a win rises, and on a share's stack.
 constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
-constexpr double LaidReach = 0.06;
 constexpr double WinEffectDelay = 0.1;
 // The house's plate: how far it rises, how long, and after how long.
 constexpr double HouseRise = 0.35;
@@ -114,7 +113,8 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
 }
 
 Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
-                             const std::vector<Ref<PosChip>>& stacks, int chipsPerShare) {
+                             const std::vector<Ref<PosChip>>& stacks, int chipsPerShare,
+                             const std::vector<Ref<PosChip>>& bets) {
     Finish();
     if (shares.empty())
         return {};
@@ -131,21 +131,29 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
             const Tween move = Animate(chip).Move(stack.Position() + offset, MoveSeconds);
             LandAfter(move, chip, stack, offset, shares[share], chipsPerShare);
             flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
-                .Join(Spin(chip, 2 * MoveSeconds))
-                .Insert(ChipDelay * index + MoveSeconds, move);
+                .Join(Spin(chip, MoveSeconds))
+                .Insert(ChipDelay * index + MoveSeconds, move)
+                .Join(Spin(chip, 2 * MoveSeconds));
         }
     }
+    for (int index = 0; index < chipsPerShare && !bets.empty(); ++index)
+        flight.InsertCallback(ChipDelay * index + 3 * MoveSeconds, [bets] {
+            for (PosChip* bet : bets)
+                if (bet)
+                    bet->ClearStack();
+        });
     const double lastStart = ChipDelay * (chipsPerShare - 1);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(lastStart, [&pot] { pot.ClearStack(); })
         .InsertCallback(lastStart + MoveSeconds, Sounding(EnumSound::bank));
 }
 
-Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
-                          int count) {
+Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count,
+                          bool keepsLabel) {
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()), {});
-    source.ResetValue();
+    if (!keepsLabel)
+        source.ResetValue();
     return flight;
 }
 
@@ -216,9 +224,11 @@ void ChipFlights::ShowHouseAmount(Vec3 start, double amount) {
         .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
 }
 
-void ChipFlights::Lay(PosChip& stack, double value, int count) {
+void ChipFlights::Lay(PosChip& stack, double value, int count, double reachX, double reachY) {
+    core::Random& random = core::Random::Shared();
     for (int index = 0; index < count; ++index) {
-        Chip& chip = NewChip(stack.Position() + Scatter(LaidReach));
+        Chip& chip =
+            NewChip(stack.Position() + Vec(random.Real(-reachX, reachX), random.Real(-reachY, reachY)));
         chip.Idx = index;
         chip.node.SetEuler(RandomTurn());
         chip.SetActive(true);

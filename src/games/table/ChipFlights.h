@@ -15,8 +15,13 @@ public:
     // Between the chips of one batch.
     static constexpr double ChipDelay = 0.1;
     static constexpr int ChipsPerShare = 5;
+    // The fewest chips that a pot pays a winner with.
+    static constexpr int PaidChips = 10;
     // How far to either side of a pot's centre the chips gathered into it lie.
     static constexpr double PotReach = 0.3;
+    // How far from a stack's centre the chips laid with no flight lie: a bet's, and a pot's across.
+    static constexpr double LaidReach = 0.06;
+    static constexpr double LaidBetReach = 0.005;
 
     struct Toss {
         int count = 3;
@@ -47,11 +52,13 @@ public:
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
                     double reach = PotReach);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
+    // Each chip, once settled, empties `bets` too.
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
-                    int chipsPerShare = ChipsPerShare);
+                    int chipsPerShare = ChipsPerShare, const std::vector<Ref<PosChip>>& bets = {});
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
-    // shows as the first arrives, unless it is NONE.
-    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10);
+    // shows as the first arrives, unless it is NONE. The source's label empties at once, unless `keepsLabel`.
+    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
+                 int count = PaidChips, bool keepsLabel = false);
     // One winner's part of a stack that several share: exactly `count` chips leave it, made up from the pool
     // once it is bare, and its label drops by `win` rather than emptying. A place with no seat (a watcher's)
     // has no win counter: its chips fly to `to`, and `onLanded` tells of the first to arrive.
@@ -59,8 +66,8 @@ public:
                       OnCallback onLanded = {});
     // What the house takes (above 0) or pays, on a plate that rises from `start` as it fades.
     void ShowHouseAmount(Vec3 start, double amount);
-    // Puts chips on a stack with no flight.
-    void Lay(PosChip& stack, double value, int count);
+    // Puts chips on a stack with no flight, each up to `reachX` and `reachY` from its centre.
+    void Lay(PosChip& stack, double value, int count, double reachX = LaidReach, double reachY = LaidReach);
 
     // Lands at once every chip that is on its way to a stack.
     void Finish();
