@@ -250,6 +250,7 @@ PosChip& HoldemChips::GetSplitPos(int idx) const {
 void HoldemChips::Win(const WinData& win, EnumStat stat) {
     PosChip& source =
         split.at(std::size_t(win.rnd)) ? GetSplitPos(win.idx) : *posTableChips.at(std::size_t(win.rnd));
+    flights->effectOnFirstLanding = flights->soundOnFirstLanding = true;
     // The pot's label stays until the table is cleared.
     flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat,
                  ChipFlights::PaidChips, true);

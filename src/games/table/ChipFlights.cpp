@@ -88,7 +88,7 @@ Sequence ChipFlights::Stake(Player& seat, PosChip& stack, double value, double i
 }
 
 Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                             double reach) {
+                             double reach, double reachY) {
     Finish();
     std::vector<Chip*> chips;
     for (PosChip* stack : stacks) {
@@ -103,7 +103,8 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
     const int count = static_cast<int>(chips.size());
     for (int index = 0; Chip * chip : chips) {
         chip->Idx = index;
-        const Vec3 offset = Vec(core::Random::Shared().Real(-reach, reach), 0);
+        const double x = core::Random::Shared().Real(-reach, reach);
+        const Vec3 offset = Vec(x, reachY > 0 ? core::Random::Shared().Real(-reachY, reachY) : 0);
         const Tween move = Animate(chip).Move(pot.Position() + offset, MoveSeconds);
         LandAfter(move, *chip, pot, offset, value, count);
         flight.Insert(GatherDelay * index++, move);
@@ -174,12 +175,16 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         Chip* top = source.TakeTop();
         Chip& chip = top ? *top : NewChip(source.Position());
         chip.SetSortingLayer(EnumOrderLayer::ChipWin);
-        const auto arrive = [=, &chip] {
+        const auto arrive = [=, this, &chip] {
             ChipPooler::Get().ResetChip(chip);
             if (index == 0)
                 Call(onLanded);
             if (!panel)
                 return;
+            if (index == 0 && soundOnFirstLanding)
+                Audio::PlayOneShot(EnumSound::win);
+            if (index == 0 && effectOnFirstLanding && stat != EnumStat::RETURN && seat->ConId() == winner)
+                seat->ShowWinEffect(WinEffectDelay);
             if (seat->ConId() != winner) {
                 panel->SetActive(false);
                 if (index == count - 1)
@@ -201,9 +206,10 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         WinPooler::Get().ResetItem(*panel);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect))
-        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat] {
-            Audio::PlayOneShot(EnumSound::win);
-            if (seat && stat != EnumStat::RETURN)
+        .InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat] {
+            if (!soundOnFirstLanding)
+                Audio::PlayOneShot(EnumSound::win);
+            if (seat && stat != EnumStat::RETURN && !effectOnFirstLanding)
                 seat->ShowWinEffect(WinEffectDelay);
         });
 }

@@ -48,9 +48,9 @@ public:
     // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
     Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
     // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
-    // either side of it. No chips, no flight.
+    // either side of it and `reachY` above or below. No chips, no flight.
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                    double reach = PotReach);
+                    double reach = PotReach, double reachY = 0);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
     // Each chip, once settled, empties `bets` too.
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
@@ -76,6 +76,10 @@ public:
 
     // Chooses the chips' faces when no room is current.
     EnumRoomStatus defaultStatus = EnumRoomStatus::Free;
+    // A winner's effect, and the win sound, come as the first chip of a payment lands rather than as the last
+    // sets off.
+    bool effectOnFirstLanding = false;
+    bool soundOnFirstLanding = false;
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
