@@ -321,10 +321,10 @@ Routine CusCards::RevealCoroutine(CusCards& table, Open open) {
 }
 
 Routine CusCards::ShowWinnerEffects(int sitNo, double seconds) {
-    seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     if (Node* effect = layout->Seat(sitNo).winnerEffect.Get()) {
+        seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
         effect->SetActive(true);
         co_await Seconds(seconds);
         effect->SetActive(false);

@@ -36,7 +36,6 @@ void CusController::AddRoundHandlers() {
     room->On(protocol::cus::Count, [this](const Message& m) { HandleCount(ReadCount(m)); });
     // A table that is closed, or waits for players, already is not reset again.
     room->On(protocol::cus::NewRound, [this](const Message& m) {
-        SetRound(CusState::Reset);
         HandleReset(Fields(protocol::cus::NewRound, m).Bool("new round"), false);
     });
     room->On(protocol::cus::Closed, [this](const Message&) {

@@ -54,11 +54,8 @@ void CusController::HandleBlindNCard(const Blinds& blinds) {
     cards->CollectAll();
     money->StopPaying();
     dealer->ShowHideText("BLIND " + Util::FormatChip(blinds.blind), Dealer::Sentence);
-    for (const CusPlayer& player : blinds.players) {
+    for (const CusPlayer& player : blinds.players)
         seats->Seat(player.sit).SetValue(-player.endValue, 3, 3, true);
-        if (IsUser(player.conId))
-            ownStack = player.inHand;
-    }
     const Sequence last = money->DrawBlinds(blinds.players);
     if (!last.IsActive())
         return;

@@ -38,8 +38,8 @@ void CusController::AddSeatHandlers() {
     seating->AddSeatMessages({.left = &wire::Left, .kicked = &wire::Kicked});
 }
 
-// A second state, after a lost connection, finds the table as the first left it: everything goes back to the
-// deck first.
+// A second state, after a lost connection or a refresh that the room asks for, finds the table as the first
+// left it: everything goes back to the deck first, or the cards and chips of the first would be laid twice.
 void CusController::HandleInit(const TableState& state) {
     ClearTable();
     ShowServerVersion(state.dllVersion);
@@ -60,6 +60,8 @@ void CusController::HandleInit(const TableState& state) {
         }
         if (IsUser(seat.occupant.connectId))
             OwnSeat::MoveTo(seat.sitNo);
+        social->SetOnline(true,
+                          {.tableId = seat.tableId, .firstname = seat.occupant.firstname, .avatar = -1});
     }
     for (const int sitNo : sitAvailable)
         if (!std::ranges::count(taken, sitNo))
@@ -72,7 +74,8 @@ void CusController::HandleInit(const TableState& state) {
         rules::Cards shown = state.tableCards;
         cards->SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }
-    // A state in the middle of the player's own game gives the hand back to the fan.
+    // A state in the middle of the player's own game gives the hand back to the fan, which the clearing above
+    // has emptied: the player would have no cards to play.
     if (myPlayer && layout->posTurn->Empty() && PIO::userSitNo == myPlayer->sit)
         DrawPlayerTurn();
     if (User::Instance)
@@ -128,24 +131,16 @@ void CusController::PlayerStand(bool confirm) {
 void CusController::PlayerLeft() {
     if (!IsSeated())
         return UIController::BackToLobby();
-    const auto leave = Guard([this] { TableController::PlayerLeft(); });
-    if (const double cost = LeavingCost(); cost > 0)
-        return ConfirmLeaving(cost, leave);
-    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, leave);
+    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
+                                          Guard([this] { TableController::PlayerLeft(); }));
 }
 
-double CusController::LeavingCost() const {
-    if (!myPlayer || !IsSeated() || !PIO::userHasTurn || !PIO::currentRoom)
-        return 0;
-    const double stake = PIO::currentRoom->Limits(EnumGameType::Cus).buyMin / rules::CusStakesPerBuyIn;
-    return rules::CusLoss<double>({}, myPlayer->hand.cards, stake, stake * rules::CusStakesPerTwo, ownStack);
-}
-
-// Leaving the table in a hand costs what losing it would, which the usual words for a stake given up would
-// not tell. A stand waits for the hand's end, and costs no more than playing it out.
-void CusController::ConfirmLeaving(double cost, OnCallback leave) {
-    PopupManager::EPopupDialog().OKCancelFormat("CusLeaveCost", {Util::FormatNumber(cost)}, "Confirmation",
-                                                std::move(leave));
+// Whoever leaves the room leaves the list of those online, after the frame has emptied their seat.
+void CusController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec != &wire::Left)
+        return;
+    const Fields left(wire::Left, m);
+    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
 }
 
 void CusController::HandleStand() {

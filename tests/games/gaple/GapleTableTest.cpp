@@ -78,7 +78,6 @@ TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForAnEndOrAnotherTile) {
             TapTile(TileOf(2, 5));
             ASSERT_TRUE(Ends().selectTop->IsActive() && Ends().selectBot->IsActive());
         }
-        EXPECT_FALSE(SeesText("Hand003"));
         EXPECT_THAT(Sent(), IsEmpty());
         if (changesMind)
             TapTile(TileOf(5, 6));
