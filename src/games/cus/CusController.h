@@ -74,6 +74,7 @@ private:
     void OnOwnSeatLost(const Departure& departure) override;
     void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void ClearTable();
+    void ShowPrint(bool visible);
     void PutAwayOwnSeat();
     void DrawPlayerTurn();
     CusPlayer* PanelPlayer() { return offlinePlayer ? offlinePlayer : myPlayer ? &*myPlayer : nullptr; }

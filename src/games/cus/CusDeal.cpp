@@ -10,6 +10,7 @@
 namespace games::cus {
 
 void CusController::ClearTable() {
+    ShowPrint(true);
     offlinePlayer = nullptr;
     seats->StopTimer(SeatRing::All);
     money->Clear();

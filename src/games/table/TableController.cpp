@@ -20,7 +20,6 @@ constexpr double ReadyNoticeSeconds = 1;
 constexpr int PremiumCarpet = 9;
 constexpr QColor PremiumFelt(0x78, 0x26, 0x27);
 constexpr QColor BaccaratFelt(0x16, 0x6B, 0xA1);
-constexpr QColor UntintedFelt(0xFF, 0xFF, 0xFF);
 } // namespace
 
 TableController::TableController(Node& node, TableSetup setup)
@@ -95,7 +94,9 @@ void TableController::SetTable() {
     else if (felt && byLevel)
         felt->Dress(PIO::RoomStatus(), ColorUtil::GetTableColor(RoomLevel()));
     else if (felt)
-        felt->Dress(IsVipRoom() ? EnumRoomStatus::VIP : EnumRoomStatus::Free, UntintedFelt);
+        // The felt's picture is grey, made to be coloured: a felt that does not follow the level keeps the
+        // first level's colour.
+        felt->Dress(IsVipRoom() ? EnumRoomStatus::VIP : EnumRoomStatus::Free, ColorUtil::GetTableColor(0));
     Carpet::Get().SetCarpet(premium ? PremiumCarpet : RoomLevel());
     if (tableLogo && PIO::currentRoom)
         tableLogo->SetInfoText(PIO::currentRoom->AsString());
