@@ -97,12 +97,15 @@ void CusController::OnOwnSeatTaken(const SeatRecord&) {
 void CusController::OnSeatCleared(int sit, bool own) {
     seats->StopTimer(sit);
     layout->Seat(sit).posChip->ClearStack(false);
-    if (!own)
-        layout->Seat(sit).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
+    if (own)
+        return;
+    layout->Seat(sit).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
+    core::Log() << "REMOVE PLAYER " + QString::number(sit);
 }
 
 // The own hand goes back to the deck, and the panel goes.
 void CusController::OnOwnSeatLost(const Departure&) {
+    core::Log() << "LEFT TABLE";
     layout->posTurn->MoveAllTo(*layout->deck->posShuffleCenter);
     PutAwayOwnSeat();
     myPlayer.reset();
@@ -139,11 +142,13 @@ void CusController::PlayerLeft() {
 void CusController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
     if (&spec != &wire::Left)
         return;
+    core::Log() << "LEFT";
     const Fields left(wire::Left, m);
     social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
 }
 
 void CusController::HandleStand() {
+    core::Log() << "STAND";
     seating->CancelStand();
     LoadingBar::Get().Hide(false);
     betController->HideBet(true);

@@ -1,5 +1,7 @@
 #include "games/holdem/HoldemPieces.h"
 
+#include "app/util/Util.h"
+
 #include <numeric>
 
 namespace games {
@@ -16,7 +18,7 @@ constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
 // A pot takes the chips of every seat, and shows more of them than a seat's bet.
 constexpr int PotMaxChip = 20;
-// How far across its pot the chips of a pot restored with no flight lie.
+// How far across its pot the chips of a pot lie, gathered or restored with no flight.
 constexpr double LaidPotReach = 0.5;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
@@ -212,10 +214,13 @@ void HoldemChips::InitRoundChips(int round, double endValue, int count) {
 }
 
 void HoldemChips::RoundTableChip(const RoundStack& stack) {
-    std::ranges::copy(stack.values, std::back_inserter(roundValues.at(std::size_t(stack.round))));
+    std::vector<double>& values = roundValues.at(std::size_t(stack.round));
+    std::ranges::copy(stack.values, std::back_inserter(values));
+    core::Log() << Format("TOTAL STACK round {0} count {1} value {2}", stack.round, int(values.size()),
+                          Util::FormatNumber(stack.total, 0));
     PosChip& pot = *posTableChips.at(std::size_t(stack.round));
     // With no bets to gather nothing moves, and the pot keeps what it showed.
-    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue()).IsActive())
+    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue(), LaidPotReach).IsActive())
         return;
     // The first pot makes room for the second, and goes back to the middle for the third.
     if (stack.round > 0) {
@@ -236,6 +241,8 @@ void HoldemChips::SplitTableChip(int round, const std::vector<double>& shares) {
         stacks.emplace_back(GetSplitPos(share));
     flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks, ChipFlights::ChipsPerShare,
                     Bets());
+    core::Log() << Format("TOTAL SPLIT round {0} count {1} value {2}", round, int(shares.size()),
+                          Util::FormatNumber(std::reduce(shares.begin(), shares.end()), 0));
 }
 
 void HoldemChips::DrawBlind(const std::vector<rules::TexasPlayer>& players, int count) {

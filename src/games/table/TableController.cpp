@@ -50,6 +50,14 @@ void TableController::OnStart() {
     social->Build();
     notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
+    {
+        using enum EnumGameType;
+        const EnumGameType game = Scene().game;
+        room->logsLatency = game != Gaple && game != BQiu && game != BCeme && game != HighLow;
+        room->resetsLowConnection = game != QiuQiu && game != Gaple && game != BQiu && game != BCeme &&
+                                    game != Baccarat && game != HighLow;
+        room->joinFailureIsError = game == BQiu || game == BCeme || game == HighLow;
+    }
     // The scene names the band where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
         PopupToast::Band band{.y = toastY.toDouble()};
