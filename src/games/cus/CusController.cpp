@@ -1,6 +1,7 @@
 #include "games/cus/CusController.h"
 
 #include "app/util/ColorUtil.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Cus.h"
 #include "table/popups/PopupRebuy.h"
 
@@ -30,6 +31,10 @@ void CusController::BuildTable() {
                             .notEnough = &protocol::cus::NotEnough});
     notices->OnExperience(protocol::cus::Experience);
     notices->OnPoints(protocol::cus::Points);
+    // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
+    for (const protocol::MessageSpec* spec :
+         {&protocol::common::AdminChat, &protocol::common::Suspended, &protocol::common::RunningEvent})
+        room->Forget(*spec);
 }
 
 void CusController::AddRoundHandlers() {

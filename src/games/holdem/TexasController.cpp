@@ -44,7 +44,11 @@ void TexasController::BuildTable() {
     notices->OnExperience(protocol::holdem::Experience, "gained");
     notices->OnPoints(protocol::holdem::Points);
     notices->OnRunningEvent(protocol::holdem::RunningEvent);
-    room->Forget(protocol::common::AdminChat);
+    // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
+    for (const protocol::MessageSpec* spec :
+         {&protocol::common::AdminChat, &protocol::common::Presence, &protocol::common::Statistics,
+          &protocol::common::Suspended, &protocol::common::RunningEvent})
+        room->Forget(*spec);
     room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }
 
@@ -100,7 +104,8 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
     OwnSeat::SetAllIn(false);
     OwnSeat::SetFolded(false);
     betController->ResetToggle();
-    // A hand that ends before its turn came leaves no timer running and no button to press.
+    // A hand that ends before its turn came leaves no timer running and no button to press: the panel of a
+    // turn that the room no longer waits for would send a bet into the next hand.
     seats->StopTimer(SeatRing::All);
     betController->HideBet();
     betController->HideToggle();
