@@ -84,8 +84,8 @@ void TexasController::HandleInit(const TableState& state) {
             firstDealt = firstDealt > 0 ? firstDealt : record.sitNo;
         }
     }
-    // The button leaves the middle of the felt for the seat that the deal began at: left where the board lies,
-    // it would cover a card of it.
+    // The button leaves the middle of the felt for the seat that the deal began at: left where the board
+    // lies, it would cover a card of it.
     if (firstDealt > 0)
         cards->PutDealerChip(firstDealt);
     if (User::Instance)
