@@ -45,9 +45,10 @@ void TexasController::BuildTable() {
     notices->OnPoints(protocol::holdem::Points);
     notices->OnRunningEvent(protocol::holdem::RunningEvent);
     // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
-    for (const protocol::MessageSpec* spec :
-         {&protocol::common::AdminChat, &protocol::common::Presence, &protocol::common::Statistics,
-          &protocol::common::Suspended, &protocol::common::RunningEvent})
+    // Who is present is kept: the room tells one who comes in of everybody there by it alone, and without it
+    // the chat's list would leave out the player and all who came before.
+    for (const protocol::MessageSpec* spec : {&protocol::common::AdminChat, &protocol::common::Statistics,
+                                              &protocol::common::Suspended, &protocol::common::RunningEvent})
         room->Forget(*spec);
     room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }
