@@ -34,6 +34,8 @@ struct GapleShots : GapleScript {
         Draw(3, TileOf(3, 3));
         Draw(5, TileOf(3, 5));
         Turn(ownSit);
+        // The hand is lifted tile by tile.
+        Advance(0.6);
         shot("2_turn");
         ShowToast();
         shot("2_toast");

@@ -22,9 +22,10 @@ constexpr double ToTableSeconds = 0.3;
 constexpr double RestoreSeconds = 0.5;
 constexpr double OpenSeconds = 0.5;
 constexpr float OpenScale = 0.5f;
-constexpr double ColumnStep = 0.17;
+constexpr double ColumnStep = 0.2;
 // The widest that an opened row may grow, from its first card's centre to its last, so that a left seat's
-// thirteen cards end before the totals of the right seat beside it.
+// thirteen cards end before the totals of the right seat beside it: laid at the full step they would cover
+// them, and what that loser pays could not be read.
 constexpr double LongestRow = 1.55;
 // The two rows of an opened hand, apart by a card's height, so that an upper seat's and a lower seat's fit
 // between the rails together.
@@ -321,10 +322,10 @@ Routine CusCards::RevealCoroutine(CusCards& table, Open open) {
 }
 
 Routine CusCards::ShowWinnerEffects(int sitNo, double seconds) {
-    seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     if (Node* effect = layout->Seat(sitNo).winnerEffect.Get()) {
+        seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
         effect->SetActive(true);
         co_await Seconds(seconds);
         effect->SetActive(false);

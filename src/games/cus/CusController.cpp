@@ -31,14 +31,16 @@ void CusController::BuildTable() {
                             .notEnough = &protocol::cus::NotEnough});
     notices->OnExperience(protocol::cus::Experience);
     notices->OnPoints(protocol::cus::Points);
-    room->Forget(protocol::common::AdminChat);
+    // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
+    for (const protocol::MessageSpec* spec :
+         {&protocol::common::AdminChat, &protocol::common::Suspended, &protocol::common::RunningEvent})
+        room->Forget(*spec);
 }
 
 void CusController::AddRoundHandlers() {
     room->On(protocol::cus::Count, [this](const Message& m) { HandleCount(ReadCount(m)); });
     // A table that is closed, or waits for players, already is not reset again.
     room->On(protocol::cus::NewRound, [this](const Message& m) {
-        SetRound(CusState::Reset);
         HandleReset(Fields(protocol::cus::NewRound, m).Bool("new round"), false);
     });
     room->On(protocol::cus::Closed, [this](const Message&) {

@@ -29,10 +29,6 @@ public:
     void PlayerStand() override { PlayerStand(true); }
     // Asks first while the player is seated.
     void PlayerLeft() override;
-    // What leaving the table now costs beyond the blind: the cards held, priced as the room prices a loss.
-    // 0 when the player has no hand in the round.
-    double LeavingCost() const;
-    void ConfirmLeaving(double cost, OnCallback leave);
 
     // CusDeal.cpp: from the end of one game to the player's hand.
     void HandleCount(const Count& count);
@@ -76,14 +72,14 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnSeatCleared(int sit, bool own) override;
     void OnOwnSeatLost(const Departure& departure) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void ClearTable();
+    void ShowPrint(bool visible);
     void PutAwayOwnSeat();
     void DrawPlayerTurn();
     CusPlayer* PanelPlayer() { return offlinePlayer ? offlinePlayer : myPlayer ? &*myPlayer : nullptr; }
 
     std::optional<CusPlayer> myPlayer;
-    // The own seat's chips once its blind is paid, which caps what leaving the hand costs.
-    double ownStack = 0;
     // The player whose hand the panel plays in a game with no room.
     CusPlayer* offlinePlayer = nullptr;
 };

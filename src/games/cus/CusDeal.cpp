@@ -10,6 +10,7 @@
 namespace games::cus {
 
 void CusController::ClearTable() {
+    ShowPrint(true);
     offlinePlayer = nullptr;
     seats->StopTimer(SeatRing::All);
     money->Clear();
@@ -54,11 +55,8 @@ void CusController::HandleBlindNCard(const Blinds& blinds) {
     cards->CollectAll();
     money->StopPaying();
     dealer->ShowHideText("BLIND " + Util::FormatChip(blinds.blind), Dealer::Sentence);
-    for (const CusPlayer& player : blinds.players) {
+    for (const CusPlayer& player : blinds.players)
         seats->Seat(player.sit).SetValue(-player.endValue, 3, 3, true);
-        if (IsUser(player.conId))
-            ownStack = player.inHand;
-    }
     const Sequence last = money->DrawBlinds(blinds.players);
     if (!last.IsActive())
         return;

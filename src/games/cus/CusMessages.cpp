@@ -111,6 +111,8 @@ Open ReadOpen(const Message& m) {
     const Fields f(wire::Opened, m);
     Open open{ReadPlayer(f)};
     open.winner.hand.twos = ReadCards(f.String("twos"));
+    if (!open.winner.hand.twos.empty())
+        core::Log() << "WINNER TWO " + f.String("twos");
     open.stakeVal = Amount(f, "stake for a card");
     open.loseCusVal = Amount(f, "stake for a two");
     open.winCusVal = Amount(f, "winner's price of a two");

@@ -32,9 +32,12 @@ void CusController::HandleTurn(const Turn& turn) {
     cards->TurnTarget().SetTargets(turn.target);
     if (PopupManager::IsShowing<PopupStand>())
         return betController->HideTurn();
+    // The turn is given with the full time, which restarts the seat's timer.
+    seats->SetStat(turn.sitNo, EnumStat::NONE);
+    seats->StartTimer(turn.sitNo, turn.milliseconds);
     Audio::PlayOneShot(EnumSound::turn2);
     betController->EnableTurn(
-        turn.firstRound, !turn.leads, time, [this](EnumCusBet bet, std::vector<Cardrm*>) {
+        turn.firstRound, !turn.leads, turn.milliseconds, [this](EnumCusBet bet, std::vector<Cardrm*>) {
             if (!myPlayer)
                 return;
             myPlayer->enumCusBet = bet;

@@ -5,7 +5,16 @@
 
 namespace games::cus {
 
+// The upper seats' opened rows reach under the felt's lettering, which gives way to them until they are
+// gathered.
+void CusController::ShowPrint(bool visible) {
+    constexpr double fadeSeconds = 0.4;
+    if (tableLogo)
+        Animate(tableLogo->node).Fade(visible ? 1 : 0, fadeSeconds);
+}
+
 void CusController::HandleOpen(const Open& open) {
+    ShowPrint(false);
     cards->Reveal(open);
 }
 
@@ -14,6 +23,7 @@ void CusController::HandleWin(const Win& win) {
 }
 
 void CusController::HandleFinish() {
+    ShowPrint(true);
     cards->GatherOpened();
     money->ShowResults();
 }

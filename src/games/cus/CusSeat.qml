@@ -60,11 +60,12 @@ Node {
     PosChip {
         id: posChip
 
-        // Clear of the opened rows and of their totals: outwards on the right, below the stack on the left.
-        labelX: corner.side > 0 ? 0.5 : 0
-        labelY: corner.side > 0 ? 0 : -0.23
-        x: corner.side * 2.35
-        y: corner.rise * 0.3
+        // Clear of the opened rows and of their totals: outwards on the right; on the left side by side in the
+        // lane between the two seats' totals, the outer label outwards and the inner one above its stack.
+        labelX: corner.side > 0 ? 0.5 : corner.rise > 0 ? -0.45 : 0
+        labelY: corner.side > 0 || corner.rise > 0 ? 0 : 0.23
+        x: corner.side > 0 ? 2.35 : corner.rise > 0 ? -2.8 : -2.4
+        y: corner.side > 0 ? corner.rise * 0.3 : corner.rise > 0 ? 0.1 : -0.05
     }
     Node {
         id: posDealer

@@ -38,8 +38,8 @@ void CusController::AddSeatHandlers() {
     seating->AddSeatMessages({.left = &wire::Left, .kicked = &wire::Kicked});
 }
 
-// A second state, after a lost connection, finds the table as the first left it: everything goes back to the
-// deck first.
+// A second state, after a lost connection or a refresh that the room asks for, finds the table as the first
+// left it: everything goes back to the deck first, or the cards and chips of the first would be laid twice.
 void CusController::HandleInit(const TableState& state) {
     ClearTable();
     ShowServerVersion(state.dllVersion);
@@ -52,13 +52,16 @@ void CusController::HandleInit(const TableState& state) {
             taken.push_back(seat.sitNo);
             seats->Seat(seat.sitNo).AddPlayer(seat.occupant);
             if (seat.stake > 0)
-                chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3);
+                chipFlights->Lay(*layout->Seat(seat.sitNo).posChip, seat.stake, 3, ChipFlights::LaidBetReach,
+                                 ChipFlights::LaidBetReach);
             for (int card = 0; card < seat.cardCount; ++card)
                 DealCusCard(*layout->Seat(seat.sitNo).posCard, {}, layout->deck->TopCard(), 0, 0, false);
             layout->Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
         }
         if (IsUser(seat.occupant.connectId))
             OwnSeat::MoveTo(seat.sitNo);
+        social->SetOnline(true,
+                          {.tableId = seat.tableId, .firstname = seat.occupant.firstname, .avatar = -1});
     }
     for (const int sitNo : sitAvailable)
         if (!std::ranges::count(taken, sitNo))
@@ -71,7 +74,8 @@ void CusController::HandleInit(const TableState& state) {
         rules::Cards shown = state.tableCards;
         cards->SetTableRank(rules::CusEvaluator::GetHandRank(shown));
     }
-    // A state in the middle of the player's own game gives the hand back to the fan.
+    // A state in the middle of the player's own game gives the hand back to the fan, which the clearing above
+    // has emptied: the player would have no cards to play.
     if (myPlayer && layout->posTurn->Empty() && PIO::userSitNo == myPlayer->sit)
         DrawPlayerTurn();
     if (User::Instance)
@@ -93,12 +97,15 @@ void CusController::OnOwnSeatTaken(const SeatRecord&) {
 void CusController::OnSeatCleared(int sit, bool own) {
     seats->StopTimer(sit);
     layout->Seat(sit).posChip->ClearStack(false);
-    if (!own)
-        layout->Seat(sit).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
+    if (own)
+        return;
+    layout->Seat(sit).posCard->MoveAllTo(*layout->deck->posShuffleCenter);
+    core::Log() << "REMOVE PLAYER " + QString::number(sit);
 }
 
 // The own hand goes back to the deck, and the panel goes.
 void CusController::OnOwnSeatLost(const Departure&) {
+    core::Log() << "LEFT TABLE";
     layout->posTurn->MoveAllTo(*layout->deck->posShuffleCenter);
     PutAwayOwnSeat();
     myPlayer.reset();
@@ -127,27 +134,21 @@ void CusController::PlayerStand(bool confirm) {
 void CusController::PlayerLeft() {
     if (!IsSeated())
         return UIController::BackToLobby();
-    const auto leave = Guard([this] { TableController::PlayerLeft(); });
-    if (const double cost = LeavingCost(); cost > 0)
-        return ConfirmLeaving(cost, leave);
-    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, leave);
+    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
+                                          Guard([this] { TableController::PlayerLeft(); }));
 }
 
-double CusController::LeavingCost() const {
-    if (!myPlayer || !IsSeated() || !PIO::userHasTurn || !PIO::currentRoom)
-        return 0;
-    const double stake = PIO::currentRoom->Limits(EnumGameType::Cus).buyMin / rules::CusStakesPerBuyIn;
-    return rules::CusLoss<double>({}, myPlayer->hand.cards, stake, stake * rules::CusStakesPerTwo, ownStack);
-}
-
-// Leaving the table in a hand costs what losing it would, which the usual words for a stake given up would
-// not tell. A stand waits for the hand's end, and costs no more than playing it out.
-void CusController::ConfirmLeaving(double cost, OnCallback leave) {
-    PopupManager::EPopupDialog().OKCancelFormat("CusLeaveCost", {Util::FormatNumber(cost)}, "Confirmation",
-                                                std::move(leave));
+// Whoever leaves the room leaves the list of those online, after the frame has emptied their seat.
+void CusController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec != &wire::Left)
+        return;
+    core::Log() << "LEFT";
+    const Fields left(wire::Left, m);
+    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
 }
 
 void CusController::HandleStand() {
+    core::Log() << "STAND";
     seating->CancelStand();
     LoadingBar::Get().Hide(false);
     betController->HideBet(true);

@@ -96,8 +96,6 @@ void GapleController::HandlePot(const Pot& pot) {
 
 void GapleController::HandleTurn(const gaple::Turn& turn) {
     const double time = turn.milliseconds - room->Latency();
-    // A turn that was never answered, because its player left, must not leave a timer running.
-    seats->StopTimer(SeatRing::All);
     seats->SetStat(turn.sitNo, EnumStat::NONE);
     if (!PIO::userHasTurn || turn.sitNo != PIO::userSitNo || !IsUser(turn.conId))
         return seats->StartTimer(turn.sitNo, time);
@@ -118,7 +116,13 @@ void GapleController::HandleTurn(const gaple::Turn& turn) {
 
 void GapleController::HandleDraw(const Move& move) {
     const int sitNo = move.tile.sitNo;
-    seats->StopTimer(sitNo);
+    // A pass leaves the seat in its light: a paid one puts it out once its chips have reached the receiver.
+    if (move.tile.enumGapleCard == EnumGapleCard::IsSkipped) {
+        seats->Seat(sitNo).StopTimer();
+        seats->StopTickSound();
+    } else {
+        seats->StopTimer(sitNo);
+    }
     tiles->Play(move.tile);
     if (move.payment)
         money->PayPass(sitNo, *move.payment);

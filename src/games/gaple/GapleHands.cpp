@@ -9,8 +9,6 @@ namespace games {
 namespace {
 constexpr double CardDrawDelay = 0.2;
 constexpr double CardDropDelay = 0.05;
-// The timer runs while the hand is lifted, so this is quicker than the deal.
-constexpr double CardLiftDelay = 0.05;
 constexpr double DeckLingers = 1;
 constexpr double UnfitFadeSeconds = 0.25;
 constexpr float UnfitAlpha = 0.5f;
@@ -73,10 +71,10 @@ Routine GapleHands::Lift(gaple::Turn turn, OnTouchCallback onTouch) {
     // A row is laid out from empty, so tiles that an earlier turn left up start again from the hand.
     while (Card* card = posTurn->TopCard())
         hand.DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardPlayer);
-    Audio::PlayOneShot(EnumSound::take);
     while (Card* card = hand.TopCard()) {
         posTurn->DrawTurn(card, EnumCardMode::OpenAll);
-        co_await Seconds(CardLiftDelay);
+        Audio::PlayOneShot(EnumSound::take);
+        co_await Seconds(CardDrawDelay);
     }
     if (posTurn->Empty())
         co_return;
@@ -103,16 +101,21 @@ void GapleHands::RestorePlayerTurn(double delay) {
 }
 
 Routine GapleHands::Lower(double delay) {
+    constexpr double settleSeconds = 0.5;
     if (delay > 0)
         co_await Seconds(delay);
     posTurn->ShowHideInfoText(false);
     ResetTileTouch(*posTurn, nullptr, true);
-    // Last first, as they were lifted, which keeps their order on the screen from turn to turn.
-    while (Card* card = posTurn->TopCard()) {
+    if (posTurn->Empty())
+        co_return;
+    while (Card* card = posTurn->BottomCard()) {
+        card->RestoreAlpha();
         posOwnHand->DrawCard(card, rules::hiddenTile, EnumOrderLayer::CardPlayer);
         Audio::PlayOneShot(EnumSound::drop);
         co_await Seconds(CardDropDelay);
     }
+    co_await Seconds(settleSeconds);
+    SetRowAlpha(*posOwnHand, true);
 }
 
 Card* GapleHands::TakeTile(int sitNo, int faceIdx) {

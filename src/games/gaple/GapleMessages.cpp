@@ -190,11 +190,4 @@ std::vector<std::vector<double>> StakeParts(const Stakes& stakes) {
     return parts;
 }
 
-QString WinnersText(const std::vector<int>& seatLabels) {
-    QStringList labels;
-    for (const int label : seatLabels)
-        labels << QString::number(label);
-    return "Player " + labels.join(" & ") + " win";
-}
-
 } // namespace games::gaple

@@ -86,8 +86,6 @@ struct Stakes {
 // What each winner takes from each loser: `[loser][winner]`. Tied winners share every loser's payment, each
 // in the proportion of what the room paid it, so that a winner's parts add up to exactly its own amount.
 std::vector<std::vector<double>> StakeParts(const Stakes& stakes);
-// The dealer's words for the winners of the pot: "Player 1 win", or "Player 1 & 5 win" for a tie.
-QString WinnersText(const std::vector<int>& seatLabels);
 
 TableState ReadTableState(const SeatRing& seats, const Message& message);
 // Pairs of seat and face, as in "add" and "open".

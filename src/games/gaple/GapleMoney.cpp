@@ -15,6 +15,12 @@ constexpr int ChipsPerVipPass = 5;
 constexpr int PotMaxChip = 20;
 constexpr double ValueSeconds = 3;
 constexpr double RowFadeSeconds = 0.1;
+// How far from its centre a stake's chips land, and how far across the pot the gathered chips lie.
+constexpr double StakeScatter = 0.3;
+constexpr double PotReachX = 0.7;
+constexpr double PotReachY = 0.2;
+// A payment's chips rise from their stack for this long before they make for the seat.
+constexpr double HopSeconds = 0.5;
 } // namespace
 
 std::vector<Ref<PosChip>> GapleMoney::SeatStacks() const {
@@ -33,21 +39,26 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
     FadeRow(*seat.posOpen, false, RowFadeSeconds);
     Audio::PlayOneShot(EnumSound::win);
     const auto restoreRow = [&seat] { FadeRow(*seat.posOpen, true, RowFadeSeconds); };
-    return flights->Stake(player, *seat.posChip, value, inHand, {.count = count, .onLastChip = restoreRow});
+    return flights->Stake(player, *seat.posChip, value, inHand,
+                          {.count = count, .scatter = StakeScatter, .onLastChip = restoreRow});
 }
 
-void GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
+Sequence GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
     constexpr double statSeconds = 4;
     Player& player = seats->Seat(sitNo);
-    flights->Pay(source, player, win, inHand, EnumStat::NONE, ChipsPerPayment)
-        .OnComplete([=, &player, winner = player.ConId()] {
-            if (!player.Holds(winner))
-                return;
-            // A status would wipe out what a seat on turn shows.
-            if (stat != EnumStat::CUSTOM)
-                player.SetStat(stat, {}, {}, statSeconds);
-            player.SetValue(win, ValueSeconds, ValueSeconds, true);
-        });
+    PosCard& openRow = *layout->Seat(sitNo).posOpen;
+    flights->effectOnFirstLanding = true;
+    const Sequence flight = flights->Pay(source, player, win, inHand, EnumStat::NONE, ChipsPerPayment);
+    flight.InsertCallback(HopSeconds, [&openRow] { FadeRow(openRow, false, RowFadeSeconds); });
+    flight.OnComplete([=, &player, &openRow, winner = player.ConId()] {
+        FadeRow(openRow, true, RowFadeSeconds);
+        if (!player.Holds(winner))
+            return;
+        // The status first: set after the amount, it would hide the amount before it was ever seen.
+        player.SetStat(stat, {}, {}, statSeconds);
+        player.SetValue(win, ValueSeconds, ValueSeconds, true);
+    });
+    return flight;
 }
 
 void GapleMoney::DrawPot(const gaple::Pot& pot) {
@@ -64,7 +75,7 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
         Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
         posTableChip->SetMaxChip(PotMaxChip);
-        flights->Gather(SeatStacks(), *posTableChip, value).OnComplete([this, total] {
+        flights->Gather(SeatStacks(), *posTableChip, value, PotReachX, PotReachY).OnComplete([this, total] {
             layout->dealer->ShowHideText(total, Dealer::Announcement);
         });
     };
@@ -73,7 +84,7 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
 
 void GapleMoney::InitTableChips(double endValue) {
     if (endValue > 0)
-        flights->Lay(*posTableChip, endValue, 2 * ChipsPerPayment);
+        flights->Lay(*posTableChip, endValue, PotMaxChip, PotReachX, PotReachY);
 }
 
 void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
@@ -86,13 +97,13 @@ void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
     if (payment.value <= 0) {
         layout->dealer->ShowHideText(passes, Dealer::Sentence);
         player.SetStat(EnumStat::PASS, {}, {}, statSeconds);
+        seats->SetSpotLight(sitNo, false);
         return;
     }
 
-    seats->SetSpotLight(sitNo, true);
-    const auto pay = [=, this, &player] {
-        Win(*layout->Seat(sitNo).posChip, payment.toSit, payment.value, payment.toInHand, EnumStat::CUSTOM);
-        seats->SetSpotLight(sitNo, player.InTimer());
+    const auto pay = [=, this] {
+        Win(*layout->Seat(sitNo).posChip, payment.toSit, payment.value, payment.toInHand, EnumStat::CUSTOM)
+            .OnComplete(Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }));
     };
     const int count = PIO::RoomStatus() == EnumRoomStatus::VIP ? ChipsPerVipPass : ChipsPerPayment;
     DrawChip(sitNo, payment.value, payment.inHand, count).OnComplete([this, pay] {
@@ -106,14 +117,12 @@ void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
     if (winDatas.empty())
         return;
     ShowWinnerEffects(winDatas);
-    std::vector<int> labels;
+    // Each winner is announced by the number of the seat, not by its label.
     for (const WinData& win : winDatas) {
         seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
         Win(*posTableChip, win.sit, win.val, win.ih, EnumStat::WIN);
-        labels.push_back(GapleSit(win.sit));
+        layout->dealer->ShowHideText(Format("Player {0} win", win.sit), Dealer::Announcement);
     }
-    // One announcement names every winner: one a record would leave only the last of a tie on show.
-    layout->dealer->ShowHideText(gaple::WinnersText(labels), Dealer::Announcement);
 }
 
 Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {

@@ -26,7 +26,7 @@ public:
 
 private:
     Sequence DrawChip(int sitNo, double value, double inHand, int count);
-    void Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
+    Sequence Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
     Routine StakesCoroutine(gaple::Stakes stakes);
     void HideWinnerEffects();
     std::vector<Ref<PosChip>> SeatStacks() const;

@@ -35,7 +35,6 @@ void GapleTiles::ShowPrint(bool visible) {
 
 void GapleTiles::GatherNow() {
     StopAllRoutines();
-    gathering.reset();
     hands->Stop();
     selectionFlight.Kill();
     sign->Hide();
@@ -52,11 +51,48 @@ void GapleTiles::ResetCard() {
     hands->Stop();
     MoveDeckTo(*posShuffleTop);
     ShowPrint(true);
-    gathering.emplace(layout->DealInProgress);
-    After(DeckMoveSeconds, [this] {
-        Audio::Play(EnumSound::take);
-        GatherNow();
-    });
+    Start(CollectCoroutine());
+}
+
+// Once the deck is back with the dealer, the tiles come to the pick pile a row a frame, and from there are
+// stacked on the deck one by one.
+Routine GapleTiles::CollectCoroutine() {
+    constexpr double stackDelay = 0.01;
+    const DealHold gathering(layout->DealInProgress);
+    co_await Seconds(DeckMoveSeconds);
+    Audio::Play(EnumSound::take);
+    selectionFlight.Kill();
+    sign->Hide();
+    chain->ClearTo(*posShufflePick);
+    const auto collect = [this](PosCard& row) {
+        SetRowAlpha(row, true);
+        row.MoveAllTo(*posShufflePick);
+    };
+    for (const int sitNo : gaple::sitAvailable) {
+        collect(hands->HandOf(sitNo));
+        collect(*layout->Seat(sitNo).posCard);
+        co_await NextFrame();
+    }
+    for (const int sitNo : gaple::sitAvailable) {
+        layout->Seat(sitNo).posOpen->HideValue();
+        collect(*layout->Seat(sitNo).posOpen);
+        co_await NextFrame();
+    }
+    for (const int sitNo : gaple::sitAvailable) {
+        collect(*layout->Seat(sitNo).posFold);
+        co_await NextFrame();
+    }
+    collect(*hands->posTurn);
+    co_await NextFrame();
+    for (int order = 0; Card * card : deck->CardList) {
+        card->ResetCard(order++, true);
+        deck->posShuffleCenter->AddCard(posShufflePick->BottomCard());
+        co_await Seconds(stackDelay);
+    }
+    // A tile left anywhere else, as on a pile of a shuffle that was cut short, would be missing from the
+    // deal.
+    if (deck->posShuffleCenter->Count() != std::ssize(deck->CardList))
+        deck->CollectAll();
 }
 
 void GapleTiles::Shuffle() {
@@ -104,20 +140,9 @@ void GapleTiles::EndTurn() {
 }
 
 void GapleTiles::OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoice& onChoice) {
-    constexpr double rise = 0.1;
     const rules::GapleChain ends{turn.topValue, turn.botValue};
     if ((turn.topIndex == 0 && turn.botIndex == 0) || !ends.OffersChoice(card.faceIdx))
         return DrawSelection(card, GapleEnd::Any, onChoice);
-
-    // The tile stands out until an end is tapped, or it is tapped again and so put back.
-    card.TargetTranslate(Vec(0, rise));
-    hands->posTurn->ShowHideInfoText(true, SingletonLanguange::Get("Hand003"));
-    card.EnableTouch(Guard([=, this](Card& raised) {
-        chain->ResetSelection();
-        hands->posTurn->ShowHideInfoText(true, SingletonLanguange::Get("Generic028"));
-        raised.TargetTranslate(Vec(0, -rise));
-        raised.EnableTouch(Guard([=, this](Card& again) { OnSelectCard(again, turn, onChoice); }));
-    }));
     const auto choose = [&](GapleEnd end) {
         return Guard([=, this, &card] { DrawSelection(card, end, onChoice); });
     };

@@ -47,6 +47,7 @@ private:
     void MoveDeckTo(const Node& place);
     void ShowPrint(bool visible);
     Routine ShuffleCoroutine();
+    Routine CollectCoroutine();
     void OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoice& onChoice);
     void DrawSelection(Card& card, rules::GapleEnd end, const OnChoice& onChoice);
     void LandSelection();
@@ -65,7 +66,6 @@ private:
 
     Tween selectionFlight;
     Tween printFade;
-    std::optional<DealHold> gathering;
 };
 
 } // namespace games

@@ -220,7 +220,9 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
         if (IsUser(conId) && BetControllerHighLow::Instance)
             BetControllerHighLow::Instance->SetInHand(inhand);
     };
-    flights->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1, ownInHand, winEffect)
+    flights
+        ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
+              {.onLanded = ownInHand, .winEffect = winEffect})
         .OnComplete([=, this, &seat, &spot] {
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);

@@ -28,6 +28,11 @@ public:
     // The player's turn: each button shows only when its action is allowed.
     void ShowBet(const BetOffer& offer);
     void HideBet();
+    // The panel's timer follows the player's own countdown, also while a choice made ahead answers it.
+    void FillTimer(bool running, double milliseconds = 0) {
+        if (PIO::isMobile)
+            userTimer->SetTimer(running, milliseconds);
+    }
     bool IsBetShowing() const { return betPanel->IsActive(); }
     // While others act, the toggles show what the player has chosen ahead.
     void ShowToggle();

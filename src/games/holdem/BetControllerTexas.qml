@@ -122,6 +122,11 @@ Canvas {
             ActionButton {
                 id: buttonCall
 
+                // The amount stands out under a word eight elevenths its size.
+                amountBold: false
+                amountSize: Theme.fontLarge
+                size: Math.round(Theme.fontLarge * 8 / 11)
+
                 variant: "green"
                 width: root.slotWidth
                 x: root.pitch
@@ -129,11 +134,21 @@ Canvas {
             ActionButton {
                 id: buttonRaise
 
+                // The amount stands out under a word eight elevenths its size.
+                amountBold: false
+                amountSize: Theme.fontLarge
+                size: Math.round(Theme.fontLarge * 8 / 11)
+
                 width: root.slotWidth
                 x: 2 * root.pitch
             }
             ActionButton {
                 id: buttonAllIn
+
+                // The amount stands out under a word eight elevenths its size.
+                amountBold: false
+                amountSize: Theme.fontLarge
+                size: Math.round(Theme.fontLarge * 8 / 11)
 
                 variant: "violet"
                 width: root.slotWidth

@@ -1,5 +1,7 @@
 #include "games/holdem/HoldemPieces.h"
 
+#include "app/util/Util.h"
+
 #include <numeric>
 
 namespace games {
@@ -16,6 +18,8 @@ constexpr double DimSeconds = 0.2;
 constexpr float DimmedAlpha = 0.3f;
 // A pot takes the chips of every seat, and shows more of them than a seat's bet.
 constexpr int PotMaxChip = 20;
+// How far across its pot the chips of a pot lie, gathered or restored with no flight.
+constexpr double LaidPotReach = 0.5;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 
@@ -201,18 +205,22 @@ Sequence HoldemChips::DrawChip(int sit, double endValue, double inHand, int coun
 }
 
 void HoldemChips::InitPlayerChips(int sit, double endValue, int count) {
-    flights->Lay(*cards->Seats().at(std::size_t(sit - 1))->posChip, endValue, count);
+    flights->Lay(*cards->Seats().at(std::size_t(sit - 1))->posChip, endValue, count,
+                 ChipFlights::LaidBetReach, ChipFlights::LaidBetReach);
 }
 
 void HoldemChips::InitRoundChips(int round, double endValue, int count) {
-    flights->Lay(*posTableChips.at(std::size_t(round)), endValue, count);
+    flights->Lay(*posTableChips.at(std::size_t(round)), endValue, count, LaidPotReach, 0);
 }
 
 void HoldemChips::RoundTableChip(const RoundStack& stack) {
-    std::ranges::copy(stack.values, std::back_inserter(roundValues.at(std::size_t(stack.round))));
+    std::vector<double>& values = roundValues.at(std::size_t(stack.round));
+    std::ranges::copy(stack.values, std::back_inserter(values));
+    core::Log() << Format("TOTAL STACK round {0} count {1} value {2}", stack.round, int(values.size()),
+                          Util::FormatNumber(stack.total, 0));
     PosChip& pot = *posTableChips.at(std::size_t(stack.round));
     // With no bets to gather nothing moves, and the pot keeps what it showed.
-    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue()).IsActive())
+    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue(), LaidPotReach).IsActive())
         return;
     // The first pot makes room for the second, and goes back to the middle for the third.
     if (stack.round > 0) {
@@ -231,7 +239,10 @@ void HoldemChips::SplitTableChip(int round, const std::vector<double>& shares) {
     std::vector<Ref<PosChip>> stacks;
     for (int share = 0; share < int(shares.size()); ++share)
         stacks.emplace_back(GetSplitPos(share));
-    flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks);
+    flights->Spread(*posTableChips.at(std::size_t(round)), shares, stacks, ChipFlights::ChipsPerShare,
+                    Bets());
+    core::Log() << Format("TOTAL SPLIT round {0} count {1} value {2}", round, int(shares.size()),
+                          Util::FormatNumber(std::reduce(shares.begin(), shares.end()), 0));
 }
 
 void HoldemChips::DrawBlind(const std::vector<rules::TexasPlayer>& players, int count) {
@@ -246,7 +257,10 @@ PosChip& HoldemChips::GetSplitPos(int idx) const {
 void HoldemChips::Win(const WinData& win, EnumStat stat) {
     PosChip& source =
         split.at(std::size_t(win.rnd)) ? GetSplitPos(win.idx) : *posTableChips.at(std::size_t(win.rnd));
-    flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat);
+    flights->effectOnFirstLanding = flights->soundOnFirstLanding = true;
+    // The pot's label stays until the table is cleared.
+    flights->Pay(source, *cards->Seats().at(std::size_t(win.sit - 1))->posSit->player, win.val, win.ih, stat,
+                 ChipFlights::PaidChips, {.keepsLabel = true});
 }
 
 void HoldemChips::SetPotMaxChip() {

@@ -33,9 +33,12 @@ void TexasController::AddBettingHandlers() {
 void TexasController::HandleTurn(const Turn& turn) {
     SetRound(EnumTexasState::Turn);
     seats->StopTimer(SeatRing::All);
+    betController->FillTimer(false);
     actions->SetStatSit(turn.sitNo, EnumStat::NONE);
     const double milliseconds = std::max(0.0, turn.offer.milliseconds - room->Latency());
     seats->StartTimer(turn.sitNo, milliseconds);
+    if (User::Instance && turn.sitNo == PIO::userSitNo && PIO::userHasTurn)
+        betController->FillTimer(true, milliseconds);
     if (!PIO::userHasTurn || !IsUser(turn.conId)) {
         if (PIO::userHasTurn && !PIO::userHasAllIn)
             betController->ShowToggle();

@@ -44,7 +44,12 @@ void TexasController::BuildTable() {
     notices->OnExperience(protocol::holdem::Experience, "gained");
     notices->OnPoints(protocol::holdem::Points);
     notices->OnRunningEvent(protocol::holdem::RunningEvent);
-    room->Forget(protocol::common::AdminChat);
+    // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
+    // Who is present is kept: the room tells one who comes in of everybody there by it alone, and without it
+    // the chat's list would leave out the player and all who came before.
+    for (const protocol::MessageSpec* spec : {&protocol::common::AdminChat, &protocol::common::Statistics,
+                                              &protocol::common::Suspended, &protocol::common::RunningEvent})
+        room->Forget(*spec);
     room->On(protocol::holdem::AskAgain, [](const Message&) { PIO::Send<protocol::holdem::AskState>(); });
 }
 
@@ -100,7 +105,8 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
     OwnSeat::SetAllIn(false);
     OwnSeat::SetFolded(false);
     betController->ResetToggle();
-    // A hand that ends before its turn came leaves no timer running and no button to press.
+    // A hand that ends before its turn came leaves no timer running and no button to press: the panel of a
+    // turn that the room no longer waits for would send a bet into the next hand.
     seats->StopTimer(SeatRing::All);
     betController->HideBet();
     betController->HideToggle();

@@ -3,8 +3,10 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/holdem/TexasController.h"
 #include "games/table/OwnBalance.h"
+#include "protocol/tables/Common.h"
 #include "protocol/tables/Holdem.h"
 #include "table/base/OwnSeat.h"
+#include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
@@ -67,7 +69,8 @@ void TexasController::HandleInit(const TableState& state) {
         actions->SetName(record.sitNo, record.occupant.firstname);
     }
     seating->SeatEveryone(records);
-    // A room that no longer seats the player, as after the service has restarted, leaves them watching.
+    // A room that no longer seats the player, as after the service has restarted, leaves them watching:
+    // the panel would go on offering the actions of a seat that they no longer have.
     if (!seats->IsSeat(PIO::userSitNo))
         betController->RemovePlayer();
     int firstDealt = 0;
@@ -81,7 +84,8 @@ void TexasController::HandleInit(const TableState& state) {
             firstDealt = firstDealt > 0 ? firstDealt : record.sitNo;
         }
     }
-    // The button leaves the middle of the felt, where the board lies, for the seat that the deal began at.
+    // The button leaves the middle of the felt for the seat that the deal began at: left where the board
+    // lies, it would cover a card of it.
     if (firstDealt > 0)
         cards->PutDealerChip(firstDealt);
     if (User::Instance)
@@ -126,11 +130,11 @@ void TexasController::PlayerStand(bool confirmation) {
     if (confirmation)
         return PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
                                                      Guard([this] { PlayerStand(false); }));
-    const int sit = PIO::userSitNo;
-    const QString conId = User::Instance ? User::Instance->connectId : QString();
-    // Without an answer the player is let go all the same.
-    seating->SendStand(BarSeconds,
-                       [this, sit, conId] { seating->ClearSeat({.sit = sit, .connectId = conId}); });
+    // Sent once the bar has come in; while it shows, a second press only writes its text again.
+    if (PopupEmoji::Instance)
+        PopupEmoji::Instance->Hide();
+    LoadingBar::Get().Show(
+        "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, BarSeconds);
 }
 
 void TexasController::PlayerLeft() {

@@ -24,21 +24,30 @@ std::vector<EnumSound> SoundsOf(EnumStat bet) {
 
 } // namespace
 
+// The hand dims while the chips fly, for as long as the player holds one.
 void QiuQiuBets::DimHandDuring(const Sequence& flight, double fadeSeconds) {
+    if (!User::Instance || !PIO::userHasTurn)
+        return;
     FadeRow(*tiles->posTurn, false, fadeSeconds);
-    flight.OnComplete(Guard([this, fadeSeconds] { FadeRow(*tiles->posTurn, true, fadeSeconds); }));
+    flight.OnComplete(Guard([this, fadeSeconds] {
+        if (User::Instance && PIO::userHasTurn)
+            FadeRow(*tiles->posTurn, true, fadeSeconds);
+    }));
 }
 
 void QiuQiuBets::HandleBlind(const std::vector<ChipData>& blinds) {
+    Sequence last;
     for (const ChipData& blind : blinds) {
-        seats->Seat(blind.sitNo).SetInHand(blind.inHand);
-        const Sequence flight = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, BlindChips);
         if (IsUser(blind.id)) {
             OwnSeat::SetAllIn(false);
             OwnSeat::SetInRound(true);
-            DimHandDuring(flight, BlindDimSeconds);
         }
+        seats->Seat(blind.sitNo).SetInHand(blind.inHand);
+        last = chips->DrawChip(blind.sitNo, blind.endValue, blind.inHand, BlindChips);
     }
+    // Every seat's chips fly together, so the last flight ends with all of them.
+    if (last.IsActive())
+        DimHandDuring(last, BlindDimSeconds);
     dealer->HideDealerPanel();
     dealer->ShowHideText("Blind $" + Util::FormatChip(blinds.empty() ? 0 : blinds.back().endValue),
                          Dealer::Sentence);
@@ -57,7 +66,6 @@ void QiuQiuBets::HandleBet(const Bet& bet) {
 
     const Sequence flight = chips->DrawChip(bet.sit, bet.amount, bet.inHand, allIn ? AllInChips : BetChips);
     if (PlaysAt(bet.sit)) {
-        OwnSeat::SetAllIn(allIn);
         DimHandDuring(flight, BetDimSeconds);
         betController->HideBet();
     }

@@ -90,7 +90,6 @@ void QiuQiuController::HandleTime(const Message& m) {
     if (time.Has("version")) {
         dllVersion = time.Int("version");
         ShowServerVersion(dllVersion);
-        core::Log() << "Server dll version" << dllVersion;
     }
     for (const PlayerData& member : members)
         social->SetOnline(true, member);

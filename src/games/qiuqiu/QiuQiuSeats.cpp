@@ -51,6 +51,8 @@ void QiuQiuController::HandleInit(const std::vector<SeatState>& states) {
     std::vector<SeatRecord> records;
     std::ranges::transform(states, std::back_inserter(records), &SeatState::seat);
     seating->SeatEveryone(records);
+    // A seat that has bet nothing gets no chips: three of them would show a bet that was never made, and the
+    // next pot would gather them as if it had been.
     for (const SeatState& state : states)
         if (state.bet > 0)
             chips->InitPlayerChips(state.seat.sit, state.bet, RestoredBetChips);
@@ -119,6 +121,8 @@ void QiuQiuController::HandleStand(bool confirmation) {
     });
 }
 
+// Measured in what the room is played for: a premium room's buy-in is paid in golds, and the chips would
+// offer a top-up that the player cannot pay, or withhold one that they can.
 void QiuQiuController::ShowRebuy(int sit, int seconds) {
     if (sit == PIO::userSitNo && PIO::currentRoom &&
         OwnBalance::Current() >= PIO::currentRoom->Limits(EnumGameType::QiuQiu).buyMax)

@@ -34,13 +34,14 @@ void QiuQiuShowdown::HandleReady(int sit, const QString& connectId) {
     Audio::PlayOneShot(EnumSound::ready);
     seats->SetStat(sit, EnumStat::READY);
     seats->StopTimer(sit);
-    if (IsUser(connectId))
+    if (IsUser(connectId) && PIO::userHasTurn)
         betController->HideReady();
 }
 
 void QiuQiuShowdown::HandleStop() {
     seats->StopTimer(SeatRing::All);
-    betController->HideReady();
+    if (PIO::userHasTurn)
+        betController->HideReady();
     betController->HideBet();
 }
 
@@ -49,7 +50,10 @@ void QiuQiuShowdown::HandleOpen(const std::vector<CardData>& hands) {
     seats->StopTimer(SeatRing::All);
     for (const CardData& hand : hands)
         seats->SetStat(hand.sit, EnumStat::NONE);
-    tiles->RestorePlayerTurn(PIO::userSitNo, Guard([this, hands] { tiles->Open(hands); }));
+    if (PIO::userHasTurn || PIO::userHasFolded)
+        tiles->RestorePlayerTurn(PIO::userSitNo, Guard([this, hands] { tiles->Open(hands); }));
+    else
+        tiles->Open(hands);
 }
 
 void QiuQiuShowdown::HandleWin(const std::vector<WinData>& shares, EnumStat stat) {

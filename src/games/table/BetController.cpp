@@ -39,6 +39,8 @@ void BetController::SetPanelBet(bool isClassic) {
     Present();
 }
 
+// The panel of the new layout takes over what the old one showed: left behind in the hidden one, a turn or
+// the time to get ready could not be answered, and the round would be lost to the timer.
 void BetController::Present() {
     sitInfoText->SetText(seated ? QString() : SingletonLanguange::Get("Generic004"));
     if (!seated)

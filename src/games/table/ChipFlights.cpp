@@ -16,7 +16,6 @@ constexpr double ShareLeap = 1;
 constexpr double BurstReach = 0.3;
 constexpr double WinReach = 0.5;
 constexpr double ShareReach = 0.1;
-constexpr double LaidReach = 0.06;
 // How far the own bet's chips scatter up from the chosen chip, and the stagger of their second leg.
 constexpr Vec3 PitchReach{1, 0.5f, 0};
 constexpr double PitchStagger = 0.01;
@@ -94,7 +93,7 @@ Sequence ChipFlights::Stake(Player& seat, PosChip& stack, double value, double i
 }
 
 Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                             double reach) {
+                             double reach, double reachY) {
     Finish();
     std::vector<Chip*> chips;
     for (PosChip* stack : stacks) {
@@ -109,7 +108,8 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
     const int count = static_cast<int>(chips.size());
     for (int index = 0; Chip * chip : chips) {
         chip->Idx = index;
-        const Vec3 offset = Vec(core::Random::Shared().Real(-reach, reach), 0);
+        const double x = core::Random::Shared().Real(-reach, reach);
+        const Vec3 offset = Vec(x, reachY > 0 ? core::Random::Shared().Real(-reachY, reachY) : 0);
         const Tween move = Animate(chip).Move(pot.Position() + offset, MoveSeconds);
         LandAfter(move, *chip, pot, offset, value, count);
         flight.Insert(GatherDelay * index++, move);
@@ -119,7 +119,8 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
 }
 
 Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
-                             const std::vector<Ref<PosChip>>& stacks, int chipsPerShare) {
+                             const std::vector<Ref<PosChip>>& stacks, int chipsPerShare,
+                             const std::vector<Ref<PosChip>>& bets) {
     Finish();
     if (shares.empty())
         return {};
@@ -136,10 +137,17 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
             const Tween move = Animate(chip).Move(stack.Position() + offset, MoveSeconds);
             LandAfter(move, chip, stack, offset, shares[share], chipsPerShare);
             flight.Insert(ChipDelay * index, hop.OnStart([&chip] { chip.SetActive(true); }))
-                .Join(Spin(chip, 2 * MoveSeconds))
-                .Insert(ChipDelay * index + MoveSeconds, move);
+                .Join(Spin(chip, MoveSeconds))
+                .Insert(ChipDelay * index + MoveSeconds, move)
+                .Join(Spin(chip, 2 * MoveSeconds));
         }
     }
+    for (int index = 0; index < chipsPerShare && !bets.empty(); ++index)
+        flight.InsertCallback(ChipDelay * index + 3 * MoveSeconds, [bets] {
+            for (PosChip* bet : bets)
+                if (bet)
+                    bet->ClearStack();
+        });
     const double lastStart = ChipDelay * (chipsPerShare - 1);
     Audio::PlayOneShot(EnumSound::collect2);
     return flight.InsertCallback(lastStart, [&pot] { pot.ClearStack(); })
@@ -147,10 +155,12 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
 }
 
 Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count,
-                          OnCallback onLanded, bool winEffect) {
-    const Sequence flight = Fly(source, seat.Position(), &seat, win, inHand, stat,
-                                std::max(count, source.Count()), std::move(onLanded), winEffect);
-    source.ResetValue();
+                          PayOptions options) {
+    const Sequence flight =
+        Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
+            std::move(options.onLanded), options.winEffect);
+    if (!options.keepsLabel)
+        source.ResetValue();
     return flight;
 }
 
@@ -172,12 +182,17 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         Chip* top = source.TakeTop();
         Chip& chip = top ? *top : NewChip(source.Position());
         chip.SetSortingLayer(EnumOrderLayer::ChipWin);
-        const auto arrive = [=, &chip] {
+        const auto arrive = [=, this, &chip] {
             ChipPooler::Get().ResetChip(chip);
             if (index == 0)
                 Call(onLanded);
             if (!panel)
                 return;
+            if (index == 0 && soundOnFirstLanding)
+                Audio::PlayOneShot(EnumSound::win);
+            if (index == 0 && effectOnFirstLanding && winEffect && stat != EnumStat::RETURN &&
+                seat->ConId() == winner)
+                seat->ShowWinEffect(WinEffectDelay);
             if (seat->ConId() != winner) {
                 panel->SetActive(false);
                 if (index == count - 1)
@@ -208,9 +223,10 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         Audio::PlayOneShot(EnumSound::collect2);
         flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));
     }
-    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [seat, stat, winEffect] {
-        Audio::PlayOneShot(EnumSound::win);
-        if (seat && winEffect && stat != EnumStat::RETURN)
+    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat, winEffect] {
+        if (!soundOnFirstLanding)
+            Audio::PlayOneShot(EnumSound::win);
+        if (seat && winEffect && stat != EnumStat::RETURN && !effectOnFirstLanding)
             seat->ShowWinEffect(WinEffectDelay);
     });
 }
@@ -328,9 +344,11 @@ void ChipFlights::ShowHouseAmount(Vec3 start, double amount, double stay, double
         .OnComplete([&panel] { WinPooler::Get().ResetItem(panel); });
 }
 
-void ChipFlights::Lay(PosChip& stack, double value, int count) {
+void ChipFlights::Lay(PosChip& stack, double value, int count, double reachX, double reachY) {
+    core::Random& random = core::Random::Shared();
     for (int index = 0; index < count; ++index) {
-        Chip& chip = NewChip(stack.Position() + Scatter(LaidReach));
+        Chip& chip =
+            NewChip(stack.Position() + Vec(random.Real(-reachX, reachX), random.Real(-reachY, reachY)));
         chip.Idx = index;
         chip.node.SetEuler(RandomTurn());
         chip.SetActive(true);

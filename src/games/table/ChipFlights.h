@@ -10,6 +10,16 @@
 
 namespace games {
 
+// What a payment does besides flying its chips.
+struct PayOptions {
+    // Runs as the first chip arrives.
+    OnCallback onLanded;
+    // Without it, for chips given back rather than won, the seat lights no win effect.
+    bool winEffect = true;
+    // The source's label stays, for the table's reset to clear; otherwise it empties at once.
+    bool keepsLabel = false;
+};
+
 class ChipFlights : public Component {
 public:
     // Between the chips of one batch.
@@ -17,8 +27,13 @@ public:
     static constexpr int ChipsPerShare = 5;
     // How long a paid chip leaps off its stack before it sets off to the winner.
     static constexpr double LeapSeconds = 0.5;
+    // The fewest chips that a pot pays a winner with.
+    static constexpr int PaidChips = 10;
     // How far to either side of a pot's centre the chips gathered into it lie.
     static constexpr double PotReach = 0.3;
+    // How far from a stack's centre the chips laid with no flight lie: a bet's, and a pot's across.
+    static constexpr double LaidReach = 0.06;
+    static constexpr double LaidBetReach = 0.005;
 
     struct Toss {
         int count = 3;
@@ -45,17 +60,17 @@ public:
     // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
     Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
     // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
-    // either side of it. No chips, no flight.
+    // either side of it and `reachY` above or below. No chips, no flight.
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                    double reach = PotReach);
+                    double reach = PotReach, double reachY = 0);
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
+    // Each chip, once settled, empties `bets` too.
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
-                    int chipsPerShare = ChipsPerShare);
+                    int chipsPerShare = ChipsPerShare, const std::vector<Ref<PosChip>>& bets = {});
     // Every chip of `source`, and at least `count`, flies to the seat and is counted on a win panel. `stat`
-    // shows as the first arrives, unless it is NONE, and `onLanded` runs then. Without `winEffect`, for chips
-    // given back rather than won, the seat lights no win effect.
-    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count = 10,
-                 OnCallback onLanded = {}, bool winEffect = true);
+    // shows as the first arrives, unless it is NONE.
+    Sequence Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat,
+                 int count = PaidChips, PayOptions options = {});
     // One winner's part of a stack that several share: exactly `count` chips leave it, made up from the pool
     // once it is bare, leaping high as they split off, and its label drops by `win` rather than emptying. A
     // place with no seat (a watcher's) has no win counter: its chips fly to `to`, and `onLanded` tells of the
@@ -80,8 +95,8 @@ public:
     static constexpr double HouseStaySeconds = 1.2, HouseFadeSeconds = 1;
     void ShowHouseAmount(Vec3 start, double amount, double stay = HouseStaySeconds,
                          double fade = HouseFadeSeconds);
-    // Puts chips on a stack with no flight.
-    void Lay(PosChip& stack, double value, int count);
+    // Puts chips on a stack with no flight, each up to `reachX` and `reachY` from its centre.
+    void Lay(PosChip& stack, double value, int count, double reachX = LaidReach, double reachY = LaidReach);
 
     // Lands at once every chip that is on its way to a stack.
     void Finish();
@@ -90,6 +105,10 @@ public:
 
     // Chooses the chips' faces when no room is current.
     EnumRoomStatus defaultStatus = EnumRoomStatus::Free;
+    // A winner's effect, and the win sound, come as the first chip of a payment lands rather than as the last
+    // sets off.
+    bool effectOnFirstLanding = false;
+    bool soundOnFirstLanding = false;
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,

@@ -50,6 +50,8 @@ void DominoHands::CardReset(bool newRound) {
     }
     SetRowAlpha(*posTurn, true);
     Disarm();
+    // Every tile at once rather than a row a frame: a table state or a deal that came in those frames would
+    // see its tiles taken back to the deck, and its seats would show none.
     deck->CollectAll();
     if (newRound)
         Start(ShuffleCoroutine());
@@ -58,7 +60,6 @@ void DominoHands::CardReset(bool newRound) {
 Routine DominoHands::ShuffleCoroutine() {
     const Dealing dealing(*this);
     cardMode = PIO::selectedCardMode;
-    co_await Seconds(SettleSeconds);
     co_await deck->Shuffle();
 }
 
@@ -75,13 +76,10 @@ void DominoHands::Lay(const std::vector<CardData>& dealt) {
 }
 
 Routine DominoHands::DrawCoroutine(std::vector<CardData> dealt, int ownSit) {
-    // The hand of a player who has folded is not theirs to handle again.
-    if (ownSit > 0) {
-        posTouch->DisableTouch();
-        posTouch->DisableDrag(false);
-        if (cardMode == EnumCardMode::HideAll || cardMode == EnumCardMode::HidePair)
-            posTouch->ResetDragPosition();
-    }
+    posTouch->DisableTouch();
+    posTouch->DisableDrag(false);
+    if (cardMode == EnumCardMode::HideAll || cardMode == EnumCardMode::HidePair)
+        posTouch->ResetDragPosition();
     handSit = ownSit;
     const Dealing dealing(*this);
     MoveDealerChip(*ring->At(dealt.front().sit).posDealerChip, ButtonDealSeconds);
@@ -146,7 +144,9 @@ void DominoHands::Fold(int sitNo, bool foldUser) {
         handSit = 0;
         SetProfileClick(sitNo, true);
     }
-    // Tiles that are still being dealt stay in their row, but a hand that is given up never stays on show.
+    // Tiles that are still being dealt stay in their row. The player's own hand is put down all the same:
+    // left in the hand it would stay touchable after the fold, and the folded hands that are shown next
+    // would be piled onto it.
     if (!DealInProgress() || (foldUser && !posTurn->Empty()))
         Start(FoldCoroutine(sitNo, foldUser));
 }
@@ -172,9 +172,12 @@ Routine DominoHands::FoldCoroutine(int sitNo, bool foldUser) {
 
 void DominoHands::RestorePlayerTurn(int sitNo, OnCallback onCallback) {
     pickingUp.Stop();
-    if (posTurn->Empty() || sitNo <= 0)
+    if (sitNo <= 0)
+        return Call(onCallback);
+    if (posTurn->Empty()) {
+        SetProfileClick(sitNo, true);
         Call(onCallback);
-    else
+    } else
         Start(ReturnHand(sitNo, std::move(onCallback)));
 }
 

@@ -5,6 +5,8 @@
 namespace games {
 
 namespace {
+// How far from the bet's centre the chips of a blind or a bet land.
+constexpr double BetScatter = 0.2;
 constexpr int FoundPotChips = 6;
 } // namespace
 
@@ -17,11 +19,13 @@ std::vector<Ref<PosChip>> PotChips::Bets() const {
 
 Sequence PotChips::DrawChip(int sitNo, double endValue, double inHand, int count) {
     const RingSeat& seat = ring->At(sitNo);
-    return flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand, {.count = count});
+    return flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand,
+                          {.count = count, .scatter = BetScatter});
 }
 
 void PotChips::InitPlayerChips(int sitNo, double endValue, int count) {
-    flights->Lay(*ring->At(sitNo).posChip, endValue, count);
+    flights->Lay(*ring->At(sitNo).posChip, endValue, count, ChipFlights::LaidBetReach,
+                 ChipFlights::LaidBetReach);
 }
 
 void PotChips::ClearBets() {
@@ -37,20 +41,22 @@ void PotChips::InitRoundChips(int round, double endValue, int count) {
 void PotChips::RoundChip(int round, const std::vector<double>& values) {
     std::ranges::copy(values, std::back_inserter(roundValues.at(round)));
     const double value = std::reduce(values.begin(), values.end());
-    // With no bets to gather, the pot is one that was made before the player came in.
+    // With no bets to gather, the pot is one that was made before the player came in, which the table state
+    // does not tell of: left bare, it would show nothing of what is at stake.
     if (!flights->Gather(Bets(), *posTables.at(round), value, potReach).IsActive() && value > 0)
         InitRoundChips(round, value, FoundPotChips);
 }
 
 void PotChips::RoundSplit(int round) {
     split.at(round) = true;
-    flights->Spread(*posTables.at(round), roundValues.at(round), posSplits);
+    flights->Spread(*posTables.at(round), roundValues.at(round), posSplits, ChipFlights::ChipsPerShare,
+                    Bets());
 }
 
 void PotChips::RoundSplit(int round, const std::vector<double>& shares, int count) {
     roundValues.at(round) = shares;
     split.at(round) = true;
-    flights->Spread(*posTables.at(round), shares, posSplits, count);
+    flights->Spread(*posTables.at(round), shares, posSplits, count, Bets());
 }
 
 PosChip& PotChips::GetSplitPos(int idx) const {
@@ -62,7 +68,9 @@ PosChip& PotChips::GetSplitPos(int idx) const {
 
 void PotChips::Win(const WinData& win, EnumStat stat, int count) {
     PosChip& source = split.at(win.rnd) ? GetSplitPos(win.idx) : *posTables.at(win.rnd);
-    flights->Pay(source, *ring->At(win.sit).posSit->player, win.val, win.ih, stat, count);
+    // The pot's label stays until the table is cleared.
+    flights->Pay(source, *ring->At(win.sit).posSit->player, win.val, win.ih, stat, count,
+                 {.keepsLabel = true});
 }
 
 Routine PotChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue) {

@@ -55,7 +55,10 @@ bool RoomLink::CanJoin() {
 
 void RoomLink::LoadRoom(bool visibleInListRoom) {
     if (const char* missing = WhatIsMissing()) {
-        core::Log() << missing;
+        if (!PIO::Instance)
+            core::LogError() << missing;
+        else
+            core::Log() << missing;
         return;
     }
     SingletonLoading::Get().AddPercent(false, "joining room");
@@ -71,8 +74,11 @@ void RoomLink::LoadRoom(bool visibleInListRoom) {
                                               [this](const QString& reason) { HandleDisconnect(reason); });
         onJoined.Emit();
     };
-    const auto onFailed = [](const QString& reason, int) {
-        core::Log() << reason;
+    const auto onFailed = [this](const QString& reason, int) {
+        if (joinFailureIsError)
+            core::LogError() << reason;
+        else
+            core::Log() << reason;
         SingletonLoading::Get().StopLoading(true);
         PopupManager::EPopupDialog().OKDialog("Generic001", "Information");
     };
@@ -80,7 +86,7 @@ void RoomLink::LoadRoom(bool visibleInListRoom) {
 }
 
 void RoomLink::OnFixedStep() {
-    if (!msgList.empty() && LowConnection::Instance)
+    if (resetsLowConnection && !msgList.empty() && LowConnection::Instance)
         LowConnection::Instance->Ping();
     KeepTheLoopAwake(false);
     for (const Message& message : std::exchange(msgList, {})) {
@@ -127,7 +133,8 @@ void RoomLink::HandlePing() {
     const double elapsed = (core::Clock::Current().Now() - pingTime) * 1000;
     latency = elapsed > LongestPing ? 0 : elapsed;
     PingData::Get().Set(latency);
-    core::Log() << "latency" << latency;
+    if (logsLatency)
+        core::Log() << "latency" << latency;
 }
 
 } // namespace games

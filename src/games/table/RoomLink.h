@@ -54,6 +54,11 @@ public:
     core::Signal<> onJoining;
     core::Signal<> onJoined;
     bool logsUnknownTypes = true;
+    // Whether each answer to the probe is logged, whether a message from the room puts the low-connection
+    // warning away, and whether a failed join is an error rather than a note.
+    bool logsLatency = true;
+    bool resetsLowConnection = true;
+    bool joinFailureIsError = false;
 
 private:
     void OnCreated() override;

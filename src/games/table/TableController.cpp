@@ -19,6 +19,7 @@ namespace {
 constexpr double ReadyNoticeSeconds = 1;
 constexpr int PremiumCarpet = 9;
 constexpr QColor PremiumFelt(0x78, 0x26, 0x27);
+constexpr QColor BaccaratFelt(0x16, 0x6B, 0xA1);
 } // namespace
 
 TableController::TableController(Node& node, TableSetup setup)
@@ -35,7 +36,9 @@ const TableScene& TableController::Scene() const {
 }
 
 void TableController::OnStart() {
-    PIO::LastGameType = Scene().game;
+    // Baccarat and High-Low leave it to the join.
+    if (Scene().game != EnumGameType::Baccarat && Scene().game != EnumGameType::HighLow)
+        PIO::LastGameType = Scene().game;
     ChipPooler::Get().InitPooler(setup.chips);
     WinPooler::Get().InitPooler(setup.winPanels);
     VipPooler::Get().InitPooler(setup.vipCards);
@@ -47,6 +50,14 @@ void TableController::OnStart() {
     social->Build();
     notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
+    {
+        using enum EnumGameType;
+        const EnumGameType game = Scene().game;
+        room->logsLatency = game != Gaple && game != BQiu && game != BCeme && game != HighLow;
+        room->resetsLowConnection = game != QiuQiu && game != Gaple && game != BQiu && game != BCeme &&
+                                    game != Baccarat && game != HighLow;
+        room->joinFailureIsError = game == BQiu || game == BCeme || game == HighLow;
+    }
     // The scene names the place where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
         PopupToast::Band band{.y = toastY.toDouble()};
@@ -73,12 +84,23 @@ void TableController::OnDestroyed() {
     PopupToast::RestAt(PopupToast::Usual);
 }
 
+// The domino tables colour their felt by level and have a premium dress; the card tables and the banker
+// tables lay a VIP or a plain felt as it comes; Baccarat is always dressed as VIP, in its own blue.
 void TableController::SetTable() {
-    const bool premium = IsPremiumRoom() || (!PIO::currentRoom && Scene().premium);
+    using enum EnumGameType;
+    const EnumGameType game = Scene().game;
+    const bool byLevel = game != Texas && game != Cus && game != BQiu && game != BCeme && game != Baccarat;
+    const bool premium = byLevel && (IsPremiumRoom() || (!PIO::currentRoom && Scene().premium));
     if (felt && premium)
         felt->Dress(EnumRoomStatus::Premium, PremiumFelt);
-    else if (felt)
+    else if (felt && game == Baccarat)
+        felt->Dress(EnumRoomStatus::VIP, BaccaratFelt);
+    else if (felt && byLevel)
         felt->Dress(PIO::RoomStatus(), ColorUtil::GetTableColor(RoomLevel()));
+    else if (felt)
+        // The felt's picture is grey, made to be coloured: a felt that does not follow the level keeps the
+        // first level's colour.
+        felt->Dress(IsVipRoom() ? EnumRoomStatus::VIP : EnumRoomStatus::Free, ColorUtil::GetTableColor(0));
     Carpet::Get().SetCarpet(premium ? PremiumCarpet : RoomLevel());
     if (tableLogo && PIO::currentRoom)
         tableLogo->SetInfoText(PIO::currentRoom->AsString());
@@ -95,6 +117,7 @@ void TableController::ForgetLostConnection() {
 }
 
 void TableController::ShowServerVersion(int dllVersion) {
+    core::Log() << "Server dll version " + QString::number(dllVersion);
     UIController::Instance->SetAdminPanel(User::Instance && User::Instance->isAdmin, dllVersion);
 }
 

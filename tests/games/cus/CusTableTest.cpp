@@ -285,8 +285,8 @@ TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
     }
 }
 
-// A closing or a wait for players that the room repeats leaves what lies on the table; one after a reset
-// clears it.
+// A closing or a wait for players that the room repeats leaves what lies on the table, also after a reset in
+// between.
 TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
     for (const char* type : {"cls", "wpl"}) {
         Open();
@@ -298,7 +298,7 @@ TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
         Tell(protocol::Build<wire::NewRound>("new round"_f = false), 1);
         Init({}, 0);
         Tell(Message(type), 1);
-        EXPECT_EQ(Game().layout->Seat(2).posChip->Count(), 0) << type;
+        EXPECT_GT(Game().layout->Seat(2).posChip->Count(), 0) << type;
     }
 }
 

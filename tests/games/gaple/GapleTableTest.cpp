@@ -68,15 +68,15 @@ TEST_F(GapleTable, OnlyTilesThatFitCanBeTappedAndOnlyUntilTheTimeIsUp) {
     EXPECT_TRUE(SeesText("Generic029"));
 }
 
-TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForOneAndMayBePutBackForAnother) {
+TEST_F(GapleTable, ATileThatFitsBothEndsWaitsForAnEndOrAnotherTile) {
     for (const bool changesMind : {false, true}) {
         StartRound();
         Draw(3, TileOf(2, 3));
         Draw(5, TileOf(3, 5));
         Turn(1);
-        for (const bool raised : {true, false, true}) {
+        for (int tap = 0; tap < 2; ++tap) {
             TapTile(TileOf(2, 5));
-            ASSERT_EQ(Ends().selectTop->IsActive() && Ends().selectBot->IsActive(), raised);
+            ASSERT_TRUE(Ends().selectTop->IsActive() && Ends().selectBot->IsActive());
         }
         EXPECT_THAT(Sent(), IsEmpty());
         if (changesMind)
@@ -179,14 +179,42 @@ TEST_F(GapleTable, APassHidesItsTileAndPaysTheSeatThatLaidLast) {
     }
 }
 
-TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesSignAndAnnouncement) {
+// A passing seat stays in its light: a free pass leaves it there, a pass paid for puts it out once the chips
+// have reached the seat that they pay, and one worth nothing puts it out at once.
+TEST_F(GapleTable, APassLeavesTheSeatInItsLightUntilItsChipsHaveGone) {
+    StartRound();
+    Turn(5);
+    Tell(Message(wire::Passed.Type(), 5, "AI5", 5, -1, 0, 6), 0.5);
+    EXPECT_TRUE(Game().seats->SpotLightOn(5));
+    for (const auto& [fee, litAfterAMoment] : {std::pair{400.0, true}, {0.0, false}}) {
+        Turn(5);
+        Pass(5, -1, fee, 8'600, 3, 9'400);
+        EXPECT_EQ(Game().seats->SpotLightOn(5), litAfterAMoment) << fee;
+        Advance(4);
+        EXPECT_FALSE(Game().seats->SpotLightOn(5)) << fee;
+    }
+}
+
+// Once the deck is back with the dealer, the tiles come to it a row a frame and are stacked one by one.
+TEST_F(GapleTable, TilesAreGatheredRowByRowAndStackedOneByOne) {
+    StartRound();
+    Draw(3, TileOf(2, 3));
+    Tell(protocol::Build<wire::Gathered>(), 0.5);
+    Frames(3);
+    const PosCard& deck = *Game().tiles->deck->posShuffleCenter;
+    EXPECT_LT(deck.Count(), rules::tileCount - 1);
+    Advance(0.5);
+    EXPECT_EQ(deck.Count(), rules::tileCount);
+}
+
+TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesAndSignAndByNumberInTheAnnouncement) {
     StartRound();
     EXPECT_EQ(Seat(3).Username(), "2 Budi");
     Tell(protocol::Build<wire::Stop>("dead end"_f = false, "seats"_f = "1~3~", "finisher"_f = 3, ""), 1.5);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Alert042", 2)));
     Tell(protocol::Build<wire::PotWon>("seat"_f = 3, "conId"_f = "AI3", "stack"_f = 12'920.0,
                                        "amount"_f = 3'920.0));
-    EXPECT_TRUE(Sees("Player 2 win"));
+    EXPECT_TRUE(Sees("Player 3 win"));
 }
 
 TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFigures) {
@@ -214,14 +242,14 @@ TEST_F(GapleTable, HiddenLeftOversOpenWithTheirPipsAndTiedWinnersEndOnTheRoomsFi
     EXPECT_THAT(WinPooler::Get().Used(), IsEmpty());
 }
 
-TEST_F(GapleTable, TiedWinnersAreNamedTogetherAndEachCountsAndShowsOnlyItsOwnPartOfEachPayment) {
+TEST_F(GapleTable, TiedWinnersAreNamedInTurnAndEachCountsAndShowsOnlyItsOwnPartOfEachPayment) {
     StartRound();
     Tell(protocol::Build<wire::PotWon>("seat"_f = 5, "conId"_f = "AI5", "stack"_f = 9'000.0,
                                        "amount"_f = 1'000.0, "seat"_f = 7, "conId"_f = "AI7",
                                        "stack"_f = 9'000.0, "amount"_f = 1'000.0),
          1);
-    EXPECT_TRUE(Sees("Player 3 & 4 win"));
-    EXPECT_FALSE(Sees("Player 4 win"));
+    EXPECT_TRUE(Sees("Player 7 win"));
+    EXPECT_FALSE(Sees("Player 5 win"));
     Advance(8);
 
     // Two losers pay 300 and 100; each winner is owed 200 in all, 150 of it from the first.

@@ -90,6 +90,8 @@ TEST_F(HoldemTable, TheChoiceMadeAheadAnswersTheTurn) {
              1.2);
         EXPECT_EQ(Sent(), c.sent);
         EXPECT_EQ(bool(FindId("buttonFold")), c.panel);
+        // The panel's timer runs with the player's turn, however it is answered.
+        EXPECT_EQ(TextOf("secondsLeft"), "14");
         if (c.panel) {
             EXPECT_FALSE(PIO::userCallAny || PIO::userCheckOrFold || PIO::userAllIn);
         }
@@ -249,7 +251,8 @@ TEST_F(HoldemTable, StandingUpTwiceAsksTheRoomOnce) {
     Game().PlayerStand(false);
     Advance(0.2);
     Game().PlayerStand(false);
-    Advance(0.2);
+    // Sent once the bar has come in.
+    Advance(1);
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<common::Stand>()));
 }
 

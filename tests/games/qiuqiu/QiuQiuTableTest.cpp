@@ -146,6 +146,23 @@ TEST_F(QiuQiuTable, PotsLieWideAndTheirSharesClose) {
         shareReach = std::max(shareReach, Reach(*chips.posSplits[std::size_t(share)]));
     EXPECT_GT(shareReach, 0.08);
     EXPECT_LE(shareReach, 0.1);
+
+    Tell(protocol::Build<wire::Called>("seat"_f = 1, "stack"_f = 9'700.0, "amount"_f = 100.0,
+                                       "name"_f = "Budi"),
+         1);
+    const double betReach = Reach(*Game().ring->At(1).posChip);
+    EXPECT_GT(betReach, 0.1);
+    EXPECT_LE(betReach, 0.2);
+}
+
+// The tiles are shuffled as soon as they are back on the deck.
+TEST_F(QiuQiuTable, TheNextRoundShufflesAtOnce) {
+    StartHand();
+    Deal({1, 2, 3}, {3, 9, 20});
+    Tell(protocol::Build<wire::NewRound>("new round"_f = true, "round"_f = 2), 0.25);
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 0);
+    Advance(2);
+    EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 28);
 }
 
 // A new round leaves the seats' timers to run out and the answer chosen ahead to the deal; a table that

@@ -1,5 +1,5 @@
-// A turn button. A second line of its `text` is the amount, smaller under the word, so that every button's word
-// has one size.
+// A turn button. A second line of its `text` is the amount under the word, smaller unless a panel says
+// otherwise, so that every button's word has one size.
 import QtQuick
 import engine
 import app.ui.controls
@@ -10,6 +10,8 @@ ButtonBase {
     readonly property var lines: text.split("\n")
     // The word's size; a row of buttons gives all of them one.
     property int size: Theme.fontLarge
+    property int amountSize: Theme.fontBody
+    property bool amountBold: true
 
     implicitHeight: 64
     implicitWidth: 150
@@ -34,11 +36,11 @@ ButtonBase {
             width: root.width - 14
         }
         Label {
-            bold: true
+            bold: root.amountBold
             centered: true
             color: root.color
             fit: true
-            size: Theme.fontBody
+            size: root.amountSize
             text: root.lines[1] ?? ""
             visible: text !== ""
             width: root.width - 14
