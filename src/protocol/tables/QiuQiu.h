@@ -39,7 +39,7 @@ inline constexpr MessageSpec Pot{"rnd", ToTable, "i pot, [d amount]"};
 inline constexpr MessageSpec Deal{"add", ToTable,
                                   "[(i place in the hand), s conId, i seat, i tile, (i state)]"};
 // A tile a record, as many as the hand missed.
-inline constexpr MessageSpec Missed{"fld", ToTable, "[i pot, s conId, i seat, i tile, (i state)]"};
+inline constexpr MessageSpec Missed{"fld", ToTable, "[(i pot), s conId, i seat, i tile, (i state)]"};
 inline constexpr MessageSpec Turn{
     "bet", ToTable,
     "i seat, s conId, d stack, d bet, d to call, d smallest raise, d pot, b check, "

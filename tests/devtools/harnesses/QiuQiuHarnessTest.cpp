@@ -197,8 +197,9 @@ TEST_F(QiuQiuHarness, BlindsOnlyFlyAndTheSplitPaysOutItsThreeShares) {
         PressKey(key);
         Advance(4);
     }
+    // Every share's chips have gone to its winner; the labels are the table reset's to clear.
     for (int share = 0; share < 3; ++share)
-        EXPECT_EQ(splits[std::size_t(share)]->CurrentValue(), 0) << share;
+        EXPECT_EQ(splits[std::size_t(share)]->Count(), 0) << share;
 }
 
 // The sixth step of the panel cycle offers every answer ahead, all-in included.
