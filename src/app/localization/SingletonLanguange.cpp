@@ -120,11 +120,6 @@ void SingletonLanguange::Reset() {
     loaded.reset();
 }
 
-QString SingletonLanguange::Translate(const QString& text) {
-    const QString translated = Lookup(text);
-    return translated.isEmpty() ? text : translated;
-}
-
 QString SingletonLanguange::Lookup(const QString& key) {
     if (!loaded)
         InitLanguage(GetCurrentLanguage());

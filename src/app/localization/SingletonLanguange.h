@@ -30,8 +30,6 @@ public:
         else
             return Format(Lookup(key), values...);
     }
-    // A sentence that the service wrote in English, in the player's language where the files have it.
-    static QString Translate(const QString& text);
     static QString GetRandomTips();
     // The greeting for the device's local hour.
     static QString Greeting();

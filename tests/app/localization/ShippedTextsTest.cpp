@@ -82,24 +82,6 @@ TEST(ShippedTextsTest, EveryKeyThatTheSourcesNameHasAText) {
     EXPECT_GT(keysSeen, 0);
 }
 
-TEST(ShippedTextsTest, EveryTableRoomsRefusalIsWrittenInBothLanguages) {
-    static const QRegularExpression sentence(R"re((?:refuse|QString)\("([A-Z][^"]+ [^"]+)"\))re");
-    QString rooms;
-    const QDir folder(core::TemplatePath("service/tables"));
-    for (const QString& file : folder.entryList({"*.cpp", "*.h"}, QDir::Files))
-        rooms += QString::fromUtf8(ReadFile(folder.filePath(file)));
-    const std::set<QString> refusals = Captures(sentence, rooms);
-    ASSERT_THAT(refusals,
-                testing::IsSupersetOf(
-                    {"Chips can be added between rounds", "Chips can be added again once this round is paid",
-                     "That amount cannot be bought in here", "Only an administrator can start an event"}));
-    ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
-    for (const QString& refusal : refusals)
-        EXPECT_NE(SingletonLanguange::Translate(refusal), refusal) << refusal;
-    EXPECT_EQ(SingletonLanguange::Translate("Nothing the files know"), "Nothing the files know");
-    SingletonLanguange::Reset();
-}
-
 TEST(ShippedTextsTest, EachLanguageHasItsChatRules) {
     for (const EnumLanguange language : core::EnumValues<EnumLanguange>())
         EXPECT_FALSE(ReadFile(core::AssetPath(Format("ugc_{0}.txt", language))).isEmpty());
