@@ -15,9 +15,10 @@ namespace games::gaple {
 
 inline constexpr std::array sitAvailable{1, 3, 5, 7};
 
-// The number that a seat shows: 1 to 4.
+// The number that a seat shows: 1 to 4. A seat the room names is read whatever its number, so the sum is
+// taken wide enough for any.
 constexpr int GapleSit(int sitNo) {
-    return (sitNo + 1) / 2;
+    return static_cast<int>((static_cast<long long>(sitNo) + 1) / 2);
 }
 
 // A seat of the table's state, with the faces of its hand.

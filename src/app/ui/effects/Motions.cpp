@@ -28,12 +28,17 @@ Routine Pulse::Throb() {
         const double start = Time::Now();
         restScale = node.Scale();
         for (double elapsed = 0; elapsed < punchSeconds; elapsed = Time::Now() - start) {
+            // Disabled in between: the scale is back at rest already.
+            if (!restScale)
+                co_return;
             const int swing = static_cast<int>(std::lround(elapsed / punchSeconds * vibrato));
             const float reach =
                 swing == 0 || swing >= vibrato ? 0 : (swing % 2 ? 1.f : -1.f) * (1 - float(swing) / vibrato);
             node.SetScale(*restScale + punch * reach);
             co_await ToNextAmbientStep();
         }
+        if (!restScale)
+            co_return;
         node.SetScale(*std::exchange(restScale, {}));
         co_await Seconds(period - punchSeconds);
     }
