@@ -34,7 +34,6 @@ void PopupRoomInfo::Show(RoomPtr shownRoom, const QStringList& playerIds) {
     playersAsked = cardHasLoaded = false;
     FillRoom();
     FillStatistics({});
-    infoEmpty->SetActive(players.isEmpty());
     btnJoinRoom->SetActive(PIO::IsMenuScene());
 
     const bool isQiuQiu = room->game == EnumName(EnumGameType::QiuQiu);

@@ -48,7 +48,6 @@ private:
     Ref<Label> rowTotalPlayer = Bind("rowTotalPlayer");
     Ref<NavigationTabs> nav = Bind("nav");
     Ref<ScrollView> scrollPlayers = Bind("scrollPlayers");
-    Ref<Node> infoEmpty = Bind("infoEmpty");
     Ref<LoadingProgress> loadingPlayers = Bind("loadingPlayers");
     Ref<LoadingProgress> loadingStatistics = Bind("loadingStatistics");
     Ref<Button> btnJoinRoom = Bind("btnJoinRoom");

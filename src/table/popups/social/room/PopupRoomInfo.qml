@@ -110,14 +110,6 @@ PopupFrame {
             anchors.margins: 8
             anchors.rightMargin: 2
         }
-        Label {
-            id: infoEmpty
-            anchors.fill: parent
-            centered: true
-            color: Theme.textFaint
-            size: Theme.fontBody + 2
-            text: qsTrId("SocialNoPlayers")
-        }
         LoadingProgress {
             id: loadingPlayers
         }
