@@ -39,7 +39,12 @@ BaccaratController::BaccaratController(Node& node)
                              .chips = 100,
                              .winPanels = 7,
                              .vipCards = 10,
-                             .logsUnknownTypes = false}) {}
+                             .logsUnknownTypes = false,
+                             .setsLastGame = false,
+                             .resetsLowConnection = false,
+                             // Always dressed as VIP, in its own blue.
+                             .dress = TableSetup::Dress::AlwaysVip,
+                             .feltColor = QColor(0x16, 0x6B, 0xA1)}) {}
 
 void BaccaratController::BuildTable() {
     tiles->deck->InitCards();

@@ -17,7 +17,11 @@ using namespace banker;
 BankerController::BankerController(Node& node, Game game)
     : TableController(node, {.scene = game == Game::BQiu ? EnumScene::SceneBQiu : EnumScene::SceneBCeme,
                              .chips = 120,
-                             .winPanels = game == Game::BQiu ? 7 : 8}),
+                             .winPanels = game == Game::BQiu ? 7 : 8,
+                             .logsLatency = false,
+                             .resetsLowConnection = false,
+                             .joinFailureIsError = true,
+                             .dress = TableSetup::Dress::AsItComes}),
       game(game) {}
 
 void BankerController::BuildTable() {

@@ -8,7 +8,10 @@
 namespace games::cus {
 
 CusController::CusController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneCus, .chips = 100, .winPanels = 5}) {}
+    : TableController(node, {.scene = EnumScene::SceneCus,
+                             .chips = 100,
+                             .winPanels = 5,
+                             .dress = TableSetup::Dress::AsItComes}) {}
 
 void CusController::BuildTable() {
     room->Declare(protocol::cus::All);

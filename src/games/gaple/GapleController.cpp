@@ -12,8 +12,12 @@ namespace games {
 using namespace gaple;
 
 GapleController::GapleController(Node& node)
-    : TableController(node, {.scene = EnumScene::SceneGaple, .chips = 50, .winPanels = 4, .buyInChips = 10}) {
-}
+    : TableController(node, {.scene = EnumScene::SceneGaple,
+                             .chips = 50,
+                             .winPanels = 4,
+                             .buyInChips = 10,
+                             .logsLatency = false,
+                             .resetsLowConnection = false}) {}
 
 void GapleController::BuildTable() {
     tiles->deck->InitCards();

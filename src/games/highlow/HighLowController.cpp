@@ -25,8 +25,14 @@ QString Text(const QString& key) {
 } // namespace
 
 HighLowController::HighLowController(Node& node)
-    : TableController(node,
-                      {.scene = EnumScene::SceneHighLow, .chips = 120, .winPanels = 8, .vipCards = 10}) {}
+    : TableController(node, {.scene = EnumScene::SceneHighLow,
+                             .chips = 120,
+                             .winPanels = 8,
+                             .vipCards = 10,
+                             .setsLastGame = false,
+                             .logsLatency = false,
+                             .resetsLowConnection = false,
+                             .joinFailureIsError = true}) {}
 
 void HighLowController::BuildTable() {
     room->Declare(protocol::highlow::All);

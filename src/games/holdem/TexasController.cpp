@@ -23,7 +23,8 @@ TexasController::TexasController(Node& node)
                              .chips = 100,
                              .winPanels = 10,
                              .buyInChips = 20,
-                             .highestSeat = HighestSeat}) {}
+                             .highestSeat = HighestSeat,
+                             .dress = TableSetup::Dress::AsItComes}) {}
 
 void TexasController::BuildTable() {
     cards->InitCards();

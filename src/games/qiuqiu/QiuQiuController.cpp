@@ -21,9 +21,11 @@ constexpr double PotReach = 0.65;
 } // namespace
 
 QiuQiuController::QiuQiuController(Node& node)
-    : TableController(
-          node,
-          {.scene = EnumScene::SceneQiuQiu, .vipCards = 10, .buyInChips = 20, .logsUnknownTypes = false}) {}
+    : TableController(node, {.scene = EnumScene::SceneQiuQiu,
+                             .vipCards = 10,
+                             .buyInChips = 20,
+                             .logsUnknownTypes = false,
+                             .resetsLowConnection = false}) {}
 
 void QiuQiuController::BuildTable() {
     currentLayout = Settings::GetInt(LayoutSetting) == ToInt(EnumLayout::classic) ? EnumLayout::classic

@@ -19,7 +19,6 @@ namespace {
 constexpr double ReadyNoticeSeconds = 1;
 constexpr int PremiumCarpet = 9;
 constexpr QColor PremiumFelt(0x78, 0x26, 0x27);
-constexpr QColor BaccaratFelt(0x16, 0x6B, 0xA1);
 } // namespace
 
 TableController::TableController(Node& node, TableSetup setup)
@@ -37,7 +36,7 @@ const TableScene& TableController::Scene() const {
 
 void TableController::OnStart() {
     // Baccarat and High-Low leave it to the join.
-    if (Scene().game != EnumGameType::Baccarat && Scene().game != EnumGameType::HighLow)
+    if (setup.setsLastGame)
         PIO::LastGameType = Scene().game;
     ChipPooler::Get().InitPooler(setup.chips);
     WinPooler::Get().InitPooler(setup.winPanels);
@@ -50,14 +49,9 @@ void TableController::OnStart() {
     social->Build();
     notices->AddHandlers();
     room->logsUnknownTypes = setup.logsUnknownTypes;
-    {
-        using enum EnumGameType;
-        const EnumGameType game = Scene().game;
-        room->logsLatency = game != Gaple && game != BQiu && game != BCeme && game != HighLow;
-        room->resetsLowConnection = game != QiuQiu && game != Gaple && game != BQiu && game != BCeme &&
-                                    game != Baccarat && game != HighLow;
-        room->joinFailureIsError = game == BQiu || game == BCeme || game == HighLow;
-    }
+    room->logsLatency = setup.logsLatency;
+    room->resetsLowConnection = setup.resetsLowConnection;
+    room->joinFailureIsError = setup.joinFailureIsError;
     // The scene names the place where a toast covers none of its pot, tiles or names.
     if (const QVariant toastY = node.Object().property("toastY"); toastY.isValid()) {
         PopupToast::Band band{.y = toastY.toDouble()};
@@ -84,17 +78,14 @@ void TableController::OnDestroyed() {
     PopupToast::RestAt(PopupToast::Usual);
 }
 
-// The domino tables colour their felt by level and have a premium dress; the card tables and the banker
-// tables lay a VIP or a plain felt as it comes; Baccarat is always dressed as VIP, in its own blue.
 void TableController::SetTable() {
-    using enum EnumGameType;
-    const EnumGameType game = Scene().game;
-    const bool byLevel = game != Texas && game != Cus && game != BQiu && game != BCeme && game != Baccarat;
+    using enum TableSetup::Dress;
+    const bool byLevel = setup.dress == ByLevel;
     const bool premium = byLevel && (IsPremiumRoom() || (!PIO::currentRoom && Scene().premium));
     if (felt && premium)
         felt->Dress(EnumRoomStatus::Premium, PremiumFelt);
-    else if (felt && game == Baccarat)
-        felt->Dress(EnumRoomStatus::VIP, BaccaratFelt);
+    else if (felt && setup.dress == AlwaysVip)
+        felt->Dress(EnumRoomStatus::VIP, setup.feltColor);
     else if (felt && byLevel)
         felt->Dress(PIO::RoomStatus(), ColorUtil::GetTableColor(RoomLevel()));
     else if (felt)

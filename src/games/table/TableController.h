@@ -35,6 +35,18 @@ struct TableSetup {
     // Places above it are guests'.
     int highestSeat = 7;
     bool logsUnknownTypes = true;
+    // Whether the lobby returns to this game after the table.
+    bool setsLastGame = true;
+    // How the room link reports: the latency it measures, the low-connection mark that arriving messages
+    // clear, and a refused join in the error log rather than the debug log.
+    bool logsLatency = true;
+    bool resetsLowConnection = true;
+    bool joinFailureIsError = false;
+    // How the felt is dressed: by the room's level, with a premium dress of its own (the domino tables); as
+    // the room comes, VIP or plain; or always as VIP, in `feltColor`.
+    enum class Dress { ByLevel, AsItComes, AlwaysVip };
+    Dress dress = Dress::ByLevel;
+    QColor feltColor;
 };
 
 class TableController : public Component, public TableHost, public SeatHooks {
