@@ -4,7 +4,7 @@
 
 #include "app/model/Enums.h"
 #include "app/ui/SpritePooler.h"
-#include "core/Log.h"
+#include "shop/store/Offers.h"
 
 #include <algorithm>
 
@@ -29,13 +29,8 @@ inline engine::Sprite ChannelLogo(app::EnumShopChannel channel) {
 
 // By a web-checkout record's payment type; the provider's own logo when that is no number.
 inline engine::Sprite PaymentLogo(const QString& paymentType) {
-    bool read = false;
-    const int channel = paymentType.toInt(&read);
-    if (read)
-        return ChannelLogo(static_cast<app::EnumShopChannel>(channel));
-    if (!paymentType.isEmpty())
-        core::LogError() << "Unreadable payment type" << paymentType;
-    return "shop/logo_coda";
+    const std::optional<app::EnumShopChannel> channel = ReadChannel(paymentType);
+    return channel ? ChannelLogo(*channel) : "shop/logo_coda";
 }
 
 } // namespace shop

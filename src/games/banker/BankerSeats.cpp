@@ -69,7 +69,7 @@ void BankerController::AddSeatHandlers() {
     });
     room->On(wire::RebuyOffer, [this](const Message& m) {
         PopupManager::Get<PopupRebuy>().Show(PIO::currentRoom,
-                                             Fields(wire::RebuyOffer, m).Int("seconds", 0, INT_MAX) - 1,
+                                             Fields(wire::RebuyOffer, m).Int("seconds", 1, INT_MAX) - 1,
                                              Guard([this] { PlayerStand(); }), true);
     });
     notices->OnBuyRefusals(

@@ -20,16 +20,7 @@ namespace {
 const QString ClaimTrouble = "Unable to get item, check your network and retry";
 
 EnumShopChannel PaidThrough(const Coda& coda) {
-    const QString payType = coda.Item().payType;
-    if (payType.isEmpty())
-        return EnumShopChannel::TLK;
-    bool read = false;
-    const int channel = payType.toInt(&read);
-    if (!read) {
-        core::Log() << "Unreadable payType" << payType;
-        return EnumShopChannel::TLK;
-    }
-    return EnumShopChannel(channel);
+    return ReadChannel(coda.Item().payType).value_or(EnumShopChannel::TLK);
 }
 
 QString CheckoutName(const ShopItemData& item) {

@@ -2,6 +2,7 @@
 
 #include "app/util/DateUtil.h"
 #include "app/util/Util.h"
+#include "core/Log.h"
 #include "shop/Pictures.h"
 
 namespace shop {

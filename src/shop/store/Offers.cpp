@@ -3,6 +3,7 @@
 #include "app/config/App.h"
 #include "app/model/User.h"
 #include "backend/PIO.h"
+#include "core/Log.h"
 #include "platform/device/Device.h"
 
 namespace shop {
@@ -51,6 +52,16 @@ bool IsValidItem(const ShopItemData& item, EnumShopChannel channel) {
     if (channel == FBC)
         return !platform::Device::IsAndroid() && App::Config().fbshopenable;
     return IsWebCheckout(channel) && WebCheckoutOn();
+}
+
+std::optional<EnumShopChannel> ReadChannel(const QString& paymentType) {
+    bool read = false;
+    const int channel = paymentType.toInt(&read);
+    if (read)
+        return EnumShopChannel(channel);
+    if (!paymentType.isEmpty())
+        core::LogError() << "Unreadable payment type" << paymentType;
+    return std::nullopt;
 }
 
 double NetPrice(const ShopItemData& item) {

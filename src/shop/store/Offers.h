@@ -4,6 +4,8 @@
 
 #include "app/model/ShopItemData.h"
 
+#include <optional>
+
 namespace shop {
 
 bool BuyerIsVip();
@@ -12,6 +14,8 @@ bool IsWebCheckout(app::EnumShopChannel channel);
 // Whether the player's level allows the web checkout.
 bool WebCheckoutOn();
 bool IsValidItem(const app::ShopItemData& item, app::EnumShopChannel channel);
+// The channel of a web-checkout record's payment type; none when it is empty, or no number, which is logged.
+std::optional<app::EnumShopChannel> ReadChannel(const QString& paymentType);
 
 // What the web checkout charges this player, and what it gives.
 double NetPrice(const app::ShopItemData& item);
