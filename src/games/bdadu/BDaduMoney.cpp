@@ -86,30 +86,29 @@ void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds)
                          });
 }
 
-// New chips from the banker to each winning area, an area a second, and then every winner is paid in turn,
-// area by area in the order in which the areas are first listed, whatever the order of the list: an area's
-// last winner, who takes what is left on it, is the one that no winner of that area follows.
-void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) {
-    if (listed.empty())
+// New chips from the banker to each listed area, an area a second and at least five each, and then every
+// winner is paid in turn, area by area in the list's order: an area's last winner, who takes what is left on
+// it, is the one that no winner of that area follows. A payout on an area that is not listed is left out; an
+// area listed with no winner keeps the banker's chips until the board is cleared.
+void BDaduMoney::DealerLose(double total, const std::vector<EnumBDaduBet>& listed,
+                            const std::vector<BDaduData>& listedPayouts) {
+    std::vector<EnumBDaduBet> kinds;
+    for (const EnumBDaduBet kind : listed)
+        AddOnce(kinds, kind);
+    if (kinds.empty())
         return;
-    std::vector<int> kinds;
-    for (const BDaduData& payout : listed)
-        if (!std::ranges::count(kinds, int(payout.enumBDaduBet)))
-            kinds.push_back(int(payout.enumBDaduBet));
-    std::vector<BDaduData> payouts = listed;
-    std::ranges::stable_sort(payouts, {}, [&](const BDaduData& payout) {
-        return std::ranges::find(kinds, int(payout.enumBDaduBet)) - kinds.begin();
-    });
+    std::vector<BDaduData> payouts;
     std::vector<Sequence> groups;
     for (std::size_t group = 0; group < kinds.size(); ++group) {
-        PosChip& area = Area(kinds[group]);
+        PosChip& area = Area(int(kinds[group]));
         // The label counts up by what the area's bets won over their stakes, so that it ends at 0 once the
         // last winner has taken every chip: counted up by the whole returns, it would keep showing the stakes
         // on an emptied area.
         double won = 0;
         int winners = 0;
-        for (const BDaduData& payout : payouts)
-            if (int(payout.enumBDaduBet) == kinds[group]) {
+        for (const BDaduData& payout : listedPayouts)
+            if (payout.enumBDaduBet == kinds[group]) {
+                payouts.push_back(payout);
                 won += payout.winValue - payout.betValue;
                 ++winners;
             }

@@ -34,7 +34,12 @@ public:
     void TakeBack(const BDaduData& bet);
     // The banker gathers every chip of the losing areas, or pays the winning ones and then each winner.
     void DealerWin(double total, const std::vector<EnumBDaduBet>& kinds);
-    void DealerLose(double total, const std::vector<BDaduData>& payouts);
+    void DealerLose(double total, const std::vector<EnumBDaduBet>& kinds,
+                    const std::vector<BDaduData>& payouts);
+    // Pays the areas that the payouts name.
+    void DealerLose(double total, const std::vector<BDaduData>& payouts) {
+        DealerLose(total, KindsOf(payouts), payouts);
+    }
     // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
     void ChipReset();
     // A table state has told the place's stack: no payout cut short before it is applied to the place.

@@ -144,7 +144,7 @@ void BDaduController::HandleLose(const Losing& losing) {
 }
 
 void BDaduController::HandleWin(const Winning& winning) {
-    money->DealerLose(winning.total, winning.payouts);
+    money->DealerLose(winning.total, winning.kinds, winning.payouts);
 }
 
 } // namespace games::bdadu

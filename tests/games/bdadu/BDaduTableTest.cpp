@@ -263,6 +263,35 @@ TEST_F(BDaduTable, WinnersListedOutOfAreaOrderArePaidAreaByArea) {
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
+// The banker pays onto every area that it is given, one that no winner's payout names too, and pays only the
+// winners of those areas.
+TEST_F(BDaduTable, TheBankerPaysOntoEveryListedAreaAndOnlyItsWinners) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    Game().money->DealerLose(Unit, {EnumBDaduBet(Big), EnumBDaduBet(Small)},
+                             {{.enumBDaduBet = EnumBDaduBet(Big),
+                               .betValue = Unit,
+                               .winValue = 2 * Unit,
+                               .sitNo = 1,
+                               .conId = IdOf(1),
+                               .playerInHand = 41 * Unit},
+                              {.enumBDaduBet = EnumBDaduBet(Triple),
+                               .betValue = Unit,
+                               .winValue = 40 * Unit,
+                               .sitNo = 2,
+                               .conId = IdOf(2),
+                               .playerInHand = 80 * Unit}});
+    Advance(2.5);
+    EXPECT_GT(Game().money->Area(Small).Count(), 0) << "the banker's chips, a second after Big's";
+    EXPECT_EQ(Game().money->Area(Triple).Count(), 0);
+    Advance(5);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(40 * Unit)) << "its area was not paid";
+    EXPECT_EQ(Game().money->Area(Big).Count(), 0);
+    EXPECT_GT(Game().money->Area(Small).Count(), 0) << "no winner takes them";
+}
+
 // A state asked for in the middle of a round names who is where and leaves the round on the board as it was.
 TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
     OpenBetting();
