@@ -141,6 +141,16 @@ void BDaduController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
 }
 
+// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list.
+void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::Entered)
+        return social->Entered(spec, m);
+    if (&spec != &wire::Left)
+        return;
+    const Fields left(spec, m);
+    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
+}
+
 void BDaduController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
                                               if (IsSeatNumber(PIO::userSitNo))

@@ -53,6 +53,7 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const Departure& departure) override;
     void OnOwnStack(double inHand) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();
     void ClearPlaces();
     void StartBetting(int seconds);

@@ -7,6 +7,7 @@
 #include "support/Heard.h"
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
 
 using namespace protocol::literals;
 
@@ -307,6 +308,24 @@ TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
     EXPECT_EQ(big.CurrentValue(), 3 * Unit);
     EXPECT_EQ(backend::PIO::userSitNo, ownSit);
     EXPECT_TRUE(Game().seats->Place(8).guest->IsActive());
+}
+
+// Who comes in is listed among those present, the player's own arrival too, and who leaves is taken off.
+TEST_F(BDaduTable, ComingsAndGoingsKeepTheChatsListOfThosePresent) {
+    Open();
+    Init(2);
+    const auto enter = [this](int place, int id, const QString& conId) {
+        Tell(protocol::Build<wire::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
+                                            "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
+                                            "chips here"_f = 0.0),
+             0.1);
+    };
+    enter(20, 70, "fb70");
+    enter(21, 71, IdOf(ownSit));
+    EXPECT_TRUE(PopupChatMobile::Instance->HasUser(70));
+    EXPECT_TRUE(PopupChatMobile::Instance->HasUser(71));
+    Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
+    EXPECT_FALSE(PopupChatMobile::Instance->HasUser(70));
 }
 
 // The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.
