@@ -5,6 +5,7 @@
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/BDadu.h"
+#include "protocol/tables/Common.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
@@ -152,10 +153,13 @@ void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Me
 }
 
 void BDaduController::PlayerStand() {
-    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
-                                              if (IsSeatNumber(PIO::userSitNo))
-                                                  seating->SendStand(StandBarSeconds, [] {});
-                                          }));
+    PopupManager::EPopupDialog().OKCancel(
+        "Confirm008", "Confirmation", {}, Guard([] {
+            // Sent once the bar has come in; while it shows, a second
+            // request sends nothing.
+            LoadingBar::Get().Show(
+                "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, StandBarSeconds);
+        }));
 }
 
 } // namespace games::bdadu

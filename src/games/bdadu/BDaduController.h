@@ -56,7 +56,8 @@ private:
     void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();
     void ClearPlaces();
-    void StartBetting(int seconds);
+    void DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart = {},
+                         OnCallback onComplete = {});
     void StopBetCountDown();
     static bool IsWatching() { return PIO::userSitNo > Seats; }
 

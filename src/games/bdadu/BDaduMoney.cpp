@@ -50,18 +50,26 @@ void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
     chipFlights->Pitch(from, Area(kind), value, count);
 }
 
+// The bettor's place shows the stake gone and the chips left as the first chip sets off, and the bank sounds
+// as the last one does.
 void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
+    if (!seats->IsPlace(bet.sitNo))
+        return;
     PosChip& area = Area(int(bet.enumBDaduBet));
-    const ChipFlights::Toss toss{.count = count, .seconds = 0.5, .height = 0.7, .scatter = 0.08};
-    if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId)) {
+    const ChipFlights::Toss toss{
+        .count = count, .seconds = 0.5, .height = 0.7, .scatter = 0.08, .onLastChip = [] {
+            Audio::PlayOneShot(EnumSound::bank);
+        }};
+    if (IsSeatNumber(bet.sitNo)) {
         Player& seat = seats->Seat(bet.sitNo);
         seat.SetValue(-bet.betValue, 0, 0, true);
-        chipFlights->Stake(seat, area, bet.betValue, bet.playerInHand, toss);
-    } else if (seats->IsPlace(bet.sitNo)) {
-        if (GuestItem* guest = seats->Place(bet.sitNo).guest)
-            guest->SetValue(-bet.betValue);
-        chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
+        seat.SetInHand(bet.playerInHand);
+    } else if (GuestItem* guest = seats->Place(bet.sitNo).guest) {
+        guest->SetValue(-bet.betValue);
     }
+    if (IsUser(bet.conId))
+        betController->SetInHand(bet.playerInHand);
+    chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
     Audio::PlayOneShot(EnumSound::call);
 }
 

@@ -117,6 +117,30 @@ TEST_F(BDaduTable, TheBettingWindowTicksAndTheWaitingCountPops) {
     EXPECT_TRUE(sound.looping.isEmpty());
 }
 
+// Another place's bet tells its chips left as the first chip sets off, also where the bettor's id is not the
+// seat player's, as the developer's scripted bets are.
+TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
+    OpenBetting();
+    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Big),
+                             .betValue = Unit,
+                             .sitNo = 1,
+                             .conId = "1",
+                             .playerInHand = 35 * Unit},
+                            BDaduMoney::OtherBetChips);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(35 * Unit));
+}
+
+// A waiting count that comes in the betting window ends the window, as if it had run out: the board takes no
+// bet until the next one opens.
+TEST_F(BDaduTable, AWaitingCountEndsTheBettingWindow) {
+    OpenBetting();
+    Tell(protocol::Build<wire::Countdown>("seconds"_f = 5), 0.5);
+    Sent();
+    TapArea(Big);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Game().betController->Bets().empty());
+}
+
 TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     OpenBetting();
     const double before = Game().betController->InHand();
