@@ -37,13 +37,15 @@ PosChip& BDaduMoney::Area(int kind) {
     return *stack;
 }
 
+// What a reset or the banker has already taken off the area is not taken off again: its label would go below
+// nothing, and the next chips would count up from there.
 void BDaduMoney::TakeBack(const BDaduData& bet) {
     PosChip& area = Area(int(bet.enumBDaduBet));
     chipFlights->Finish();
     for (int count = 0; count < OwnBetChips; ++count)
         if (Chip* chip = area.TakeTop())
             ChipPooler::Get().ResetChip(*chip);
-    area.ReverseValue(bet.betValue, false, false, true);
+    area.ReverseValue(std::max(0.0, std::min(bet.betValue, area.CurrentValue())), false, false, true);
 }
 
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
@@ -152,13 +154,15 @@ Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts, std
         const BDaduData& payout = payouts[index];
         const bool lastOfArea =
             index + 1 == payouts.size() || payouts[index + 1].enumBDaduBet != payout.enumBDaduBet;
-        PosChip& area = Area(int(payout.enumBDaduBet));
-        const Sequence flight = PayOne(payout, lastOfArea ? std::max(1, area.Count()) : ChipsPerWinner);
+        const int chips = lastOfArea ? std::max(1, Area(int(payout.enumBDaduBet)).Count()) : ChipsPerWinner;
+        PayOne(payout, chips);
         pendingInHand.erase(payout.sitNo);
-        co_await Seconds(WinnerGap);
-        while (lastOfArea && flight.IsActive())
-            co_await NextFrame();
+        // The area's next winner follows half a second later; the next area, once the last chip of this one
+        // has left it.
+        co_await Seconds(lastOfArea ? ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds
+                                    : WinnerGap);
     }
+    co_await Seconds(PayoutPause);
 }
 
 // Each winner but an area's last takes five of its chips; a spectator's fly to the figure, which shows the

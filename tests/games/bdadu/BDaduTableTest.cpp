@@ -168,6 +168,19 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     EXPECT_TRUE(Sees("BUYIN"));
 }
 
+// A refusal that comes after the reset has cleared the board takes nothing more off the area, whose next bets
+// then count up from nothing.
+TEST_F(BDaduTable, ARefusalAfterTheResetLeavesTheAreaAtNothing) {
+    OpenBetting();
+    TapArea(Big);
+    Advance(1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+    Tell(Message(wire::Bet.Type(), false), 0.5);
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    EXPECT_EQ(Game().money->Area(Big).CurrentValue(), Unit);
+}
+
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
     OpenBetting();
     // The count is a number alone: its caption is the panel's own, in the player's language.
