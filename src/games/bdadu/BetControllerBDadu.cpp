@@ -12,6 +12,7 @@ namespace {
 
 constexpr double ToastSeconds = 3;
 constexpr int WinPops = 2;
+constexpr double PanelSlideSeconds = 0.5;
 
 } // namespace
 
@@ -22,7 +23,7 @@ int BetControllerBDadu::BetLimit() {
 void BetControllerBDadu::OnCreated() {
     btnStand->SetActive(false);
     ResetBet();
-    panelBet->SetActive(false);
+    panelBet->SetLocalPosition(posHideAll->LocalPosition());
     BindEmojiPicker(*toggleEmoji);
 }
 
@@ -40,14 +41,20 @@ void BetControllerBDadu::AddPlayer(bool isVip, double ih, const std::vector<doub
     });
     InitToggle(isVip);
     SetInHand(ih);
-    panelBet->SetActive(true);
+    HideShowPanel(true);
     ResetBet();
 }
 
 void BetControllerBDadu::RemovePlayer() {
     RemoveSit();
     HideBet(true);
-    panelBet->SetActive(false);
+    HideShowPanel(false);
+}
+
+void BetControllerBDadu::HideShowPanel(bool show) {
+    panelSlide.Kill();
+    panelSlide =
+        Animate(panelBet).LocalMove((show ? posShowAll : posHideAll)->LocalPosition(), PanelSlideSeconds);
 }
 
 // Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
