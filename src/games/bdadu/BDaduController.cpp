@@ -94,7 +94,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         } else {
             seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
         }
-        money->ForgetPayout(member.sit);
+        money->TellStack(member.sit, member.occupant.inHand);
         social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
                                  member.occupant.avatar});
         if (IsUser(member.occupant.connectId))
@@ -139,11 +139,19 @@ void BDaduController::OnOwnSeatLost(const Departure& departure) {
 }
 
 void BDaduController::OnOwnStack(double inHand) {
+    money->TellStack(PIO::userSitNo, inHand);
     betController->SetInHand(inHand);
 }
 
-// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list.
+// A seat's chips told by a top-up or a cash-out stand over those of a payout on its way. Whoever comes in is
+// listed among those present, the player too, and whoever leaves is taken off the list.
 void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::Rebought || &spec == &wire::CashedOut) {
+        const Fields chips(spec, m);
+        if (&spec == &wire::Rebought || chips.Bool("done"))
+            money->TellStack(chips.Int("seat"), chips.Double("stack"));
+        return;
+    }
     if (&spec == &wire::Entered)
         return social->Entered(spec, m);
     if (&spec != &wire::Left)

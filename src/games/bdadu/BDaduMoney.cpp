@@ -128,9 +128,12 @@ void BDaduMoney::DealerLose(double total, const std::vector<EnumBDaduBet>& liste
         groups.push_back(chipFlights->Deliver(PlacePosition(0), area, won, count,
                                               BankerGroupGap * double(group), BankerChipGap));
     }
-    for (const BDaduData& payout : payouts)
-        pendingInHand[payout.sitNo] = payout.playerInHand;
     paying.Stop();
+    for (const BDaduData& payout : payouts) {
+        pendingInHand[payout.sitNo] = {payout.conId, payout.playerInHand};
+        paidPlaces.insert(payout.sitNo);
+        toldSince.erase(payout.sitNo);
+    }
     paying = Start(PayWinners(total, payouts, groups));
 }
 
@@ -189,23 +192,40 @@ Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
                                                   });
     if (own)
         flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
-                              [this, inHand = payout.playerInHand] { betController->SetInHand(inHand); });
+                              [this, place, inHand = payout.playerInHand] {
+                                  const auto told = toldSince.find(place);
+                                  betController->SetInHand(told != toldSince.end() ? told->second : inHand);
+                              });
+    // The seat's label shows the payout's chips once they have landed, unless a later message told them.
+    if (seat)
+        flight.OnComplete([this, place, seat, conId = payout.conId] {
+            if (const auto told = toldSince.find(place); told != toldSince.end() && seat->Holds(conId))
+                seat->SetInHand(told->second);
+        });
     return flight;
+}
+
+void BDaduMoney::TellStack(int place, double inHand) {
+    pendingInHand.erase(place);
+    if (paidPlaces.contains(place))
+        toldSince[place] = inHand;
 }
 
 void BDaduMoney::ChipReset() {
     paying.Stop();
-    for (const auto& [place, inHand] : std::exchange(pendingInHand, {})) {
-        if (IsSeatNumber(place) && seats->Seat(place).HasPlayer())
-            seats->Seat(place).SetInHand(inHand);
-        if (place == PIO::userSitNo)
-            betController->SetInHand(inHand);
+    for (const auto& [place, pending] : std::exchange(pendingInHand, {})) {
+        if (IsSeatNumber(place) && seats->Seat(place).Holds(pending.conId))
+            seats->Seat(place).SetInHand(pending.inHand);
+        if (IsUser(pending.conId))
+            betController->SetInHand(pending.inHand);
     }
     std::vector<Ref<PosChip>> all;
     for (const Ref<PosChip>& area : stacks)
         if (area)
             all.push_back(area);
     chipFlights->Reset(all);
+    paidPlaces.clear();
+    toldSince.clear();
 }
 
 } // namespace games::bdadu

@@ -11,6 +11,8 @@
 #include "games/table/SeatRing.h"
 #include "table/objects/scenery/Dealer.h"
 
+#include <set>
+
 namespace games::bdadu {
 
 class BDaduMoney : public Component {
@@ -42,8 +44,9 @@ public:
     }
     // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
     void ChipReset();
-    // A table state has told the place's stack: no payout cut short before it is applied to the place.
-    void ForgetPayout(int place) { pendingInHand.erase(place); }
+    // A message has told the place's chips since the payouts were read, as a top-up's answer or a table state
+    // does: no payout cut short before it is applied to the place, and none on its way overwrites it.
+    void TellStack(int place, double inHand);
 
 private:
     Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
@@ -65,8 +68,16 @@ private:
     // Index n is the area of bet kind n, or null while it has had no chips; 0 stands for none.
     std::vector<Ref<PosChip>> stacks;
     RoutineHandle paying;
-    // The chip amounts still on their way to the places, applied at once when a reset cuts them short.
-    std::map<int, double> pendingInHand;
+    // The chips of the places whose payouts have not begun, applied at once when a reset cuts them short,
+    // unless a later message has told them.
+    struct Pending {
+        QString conId;
+        double inHand = 0;
+    };
+    std::map<int, Pending> pendingInHand;
+    // What later messages told of the chips of the places that the payouts on their way go to.
+    std::map<int, double> toldSince;
+    std::set<int> paidPlaces;
 };
 
 } // namespace games::bdadu

@@ -120,6 +120,7 @@ void BDaduController::StopBetCountDown() {
 
 // The own bet's chips flew at the tap; its echo only brings the chips in hand up to date.
 void BDaduController::HandleBet(const BDaduData& bet) {
+    money->TellStack(bet.sitNo, bet.playerInHand);
     if (IsUser(bet.conId)) {
         betController->ConfirmBet(bet.playerInHand);
         // The own seat shows the stake gone too, or a bet that loses would leave it too high.

@@ -217,6 +217,49 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
 }
 
+// A top-up answered while the player's payout is on its way stands: the payout's chips, counted before it,
+// used to take the panel and the seat back to what they were without it, at their landing or at the reset.
+TEST_F(BDaduTable, ATopUpDuringThePayoutIsNotUndoneByIt) {
+    for (const double reset : {8.0, 0.5}) {
+        SCOPED_TRACE(reset);
+        OpenBetting();
+        Bet(ownSit, Big, Unit, 49 * Unit);
+        Advance(1);
+        RollFourFiveSix();
+        Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+        Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = ownSit, "id"_f = ownSit,
+                                        "conId"_f = IdOf(ownSit), "kind"_f = Big, "stake"_f = Unit,
+                                        "returned"_f = 2 * Unit, "chips here"_f = 51 * Unit),
+             0.3);
+        Tell(protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                             "stack"_f = 61 * Unit),
+             reset);
+        Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+        EXPECT_EQ(Game().betController->InHand(), 61 * Unit);
+        EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(61 * Unit));
+    }
+}
+
+// A winner who leaves before the payout and whose seat someone else takes: the reset gives the newcomer none
+// of the leaver's chips.
+TEST_F(BDaduTable, AResetGivesALeaversPayoutToNobodyElse) {
+    OpenBetting();
+    Bet(2, Big, Unit, 39 * Unit);
+    Advance(1);
+    RollFourFiveSix();
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 2, "id"_f = 2, "conId"_f = IdOf(2),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit),
+         0.3);
+    Tell(protocol::Build<wire::Left>("place"_f = 2, "id"_f = 2, "conId"_f = IdOf(2)), 0.1);
+    Tell(protocol::Build<wire::Entered>("place"_f = 2, "id"_f = 90, "conId"_f = "fb90", "name"_f = "Nia",
+                                        "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
+                                        "chips here"_f = 70 * Unit),
+         0.1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(70 * Unit));
+}
+
 // The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
 TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     OpenBetting();
