@@ -78,7 +78,8 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             Call(onStart);
         });
         LandAfter(jump, chip, stack, offset, value, toss.count, true, toss.playSound);
-        flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
+        flight.Insert(toss.gap * index, jump)
+            .Join(Spin(chip, toss.spinSeconds > 0 ? toss.spinSeconds : toss.seconds));
     }
     return flight;
 }

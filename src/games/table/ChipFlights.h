@@ -46,6 +46,8 @@ public:
         bool playSound = false;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
+        // How long each chip spins as it flies; for the whole flight unless given.
+        double spinSeconds = 0;
     };
 
     using Component::Component;
