@@ -103,6 +103,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
     for (const int sit : seats->Numbers())
         if (!seated.contains(sit))
             seats->Seat(sit).OutPlayer();
+    money->TellOwnStack(state.ownInHand);
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
                              PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::BDadu)
@@ -127,6 +128,7 @@ BDaduWin& BDaduController::WinBanner() {
 }
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
+    money->TellOwnStack(record.occupant.inHand);
     betController->AddSit(record.occupant.inHand, Guard([this] { PlayerStand(); }));
 }
 
@@ -134,12 +136,15 @@ void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
 void BDaduController::OnOwnSeatLost(const Departure& departure) {
     betController->RemoveSit();
     const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
-    if (departure.balance > 0)
+    if (departure.balance > 0) {
+        money->TellOwnStack(std::min(departure.balance, largest));
         betController->SetInHand(std::min(departure.balance, largest));
+    }
 }
 
 void BDaduController::OnOwnStack(double inHand) {
     money->TellStack(PIO::userSitNo, inHand);
+    money->TellOwnStack(inHand);
     betController->SetInHand(inHand);
 }
 

@@ -58,10 +58,12 @@ void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
     if (!seats->IsPlace(bet.sitNo))
         return;
     PosChip& area = Area(int(bet.enumBDaduBet));
-    const ChipFlights::Toss toss{
-        .count = count, .seconds = 0.5, .height = 0.7, .scatter = 0.08, .onLastChip = [] {
-            Audio::PlayOneShot(EnumSound::bank);
-        }};
+    const ChipFlights::Toss toss{.count = count,
+                                 .seconds = 0.5,
+                                 .height = 0.7,
+                                 .scatter = 0,
+                                 .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); },
+                                 .spinSeconds = 0.2};
     if (IsSeatNumber(bet.sitNo)) {
         Player& seat = seats->Seat(bet.sitNo);
         seat.SetValue(-bet.betValue, 0, 0, true);
@@ -129,6 +131,7 @@ void BDaduMoney::DealerLose(double total, const std::vector<EnumBDaduBet>& liste
                                               BankerGroupGap * double(group), BankerChipGap));
     }
     paying.Stop();
+    ownToldSince.reset();
     for (const BDaduData& payout : payouts) {
         pendingInHand[payout.sitNo] = {payout.conId, payout.playerInHand};
         paidPlaces.insert(payout.sitNo);
@@ -192,9 +195,8 @@ Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
                                                   });
     if (own)
         flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
-                              [this, place, inHand = payout.playerInHand] {
-                                  const auto told = toldSince.find(place);
-                                  betController->SetInHand(told != toldSince.end() ? told->second : inHand);
+                              [this, inHand = payout.playerInHand] {
+                                  betController->SetInHand(ownToldSince.value_or(inHand));
                               });
     // The seat's label shows the payout's chips once they have landed, unless a later message told them.
     if (seat)
@@ -209,6 +211,13 @@ void BDaduMoney::TellStack(int place, double inHand) {
     pendingInHand.erase(place);
     if (paidPlaces.contains(place))
         toldSince[place] = inHand;
+}
+
+void BDaduMoney::TellOwnStack(double inHand) {
+    const bool paid =
+        std::erase_if(pendingInHand, [](const auto& entry) { return IsUser(entry.second.conId); }) > 0;
+    if (paid || ownToldSince || paying.IsRunning())
+        ownToldSince = inHand;
 }
 
 void BDaduMoney::ChipReset() {
@@ -226,6 +235,7 @@ void BDaduMoney::ChipReset() {
     chipFlights->Reset(all);
     paidPlaces.clear();
     toldSince.clear();
+    ownToldSince.reset();
 }
 
 } // namespace games::bdadu

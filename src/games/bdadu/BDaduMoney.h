@@ -11,6 +11,7 @@
 #include "games/table/SeatRing.h"
 #include "table/objects/scenery/Dealer.h"
 
+#include <optional>
 #include <set>
 
 namespace games::bdadu {
@@ -47,6 +48,8 @@ public:
     // A message has told the place's chips since the payouts were read, as a top-up's answer or a table state
     // does: no payout cut short before it is applied to the place, and none on its way overwrites it.
     void TellStack(int place, double inHand);
+    // The same of the player's own chips in hand, wherever the player has moved meanwhile.
+    void TellOwnStack(double inHand);
 
 private:
     Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
@@ -77,6 +80,7 @@ private:
     std::map<int, Pending> pendingInHand;
     // What later messages told of the chips of the places that the payouts on their way go to.
     std::map<int, double> toldSince;
+    std::optional<double> ownToldSince;
     std::set<int> paidPlaces;
 };
 

@@ -122,6 +122,7 @@ void BDaduController::StopBetCountDown() {
 void BDaduController::HandleBet(const BDaduData& bet) {
     money->TellStack(bet.sitNo, bet.playerInHand);
     if (IsUser(bet.conId)) {
+        money->TellOwnStack(bet.playerInHand);
         betController->ConfirmBet(bet.playerInHand);
         // The own seat shows the stake gone too, or a bet that loses would leave it too high.
         if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId))

@@ -217,26 +217,44 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
 }
 
-// A top-up answered while the player's payout is on its way stands: the payout's chips, counted before it,
-// used to take the panel and the seat back to what they were without it, at their landing or at the reset.
-TEST_F(BDaduTable, ATopUpDuringThePayoutIsNotUndoneByIt) {
-    for (const double reset : {8.0, 0.5}) {
-        SCOPED_TRACE(reset);
-        OpenBetting();
-        Bet(ownSit, Big, Unit, 49 * Unit);
-        Advance(1);
-        RollFourFiveSix();
-        Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
-        Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = ownSit, "id"_f = ownSit,
-                                        "conId"_f = IdOf(ownSit), "kind"_f = Big, "stake"_f = Unit,
-                                        "returned"_f = 2 * Unit, "chips here"_f = 51 * Unit),
-             0.3);
-        Tell(protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit),
-                                             "stack"_f = 61 * Unit),
-             reset);
-        Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
-        EXPECT_EQ(Game().betController->InHand(), 61 * Unit);
-        EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(61 * Unit));
+// What the room tells of the player's chips while the own payout is on its way stands: the payout's chips,
+// counted before it, used to take the panel and the seat back to what they were, at their landing or at the
+// reset. A top-up keeps the seat; a stand leaves the panel with what the balance affords.
+TEST_F(BDaduTable, ChipsToldDuringThePayoutAreNotUndoneByIt) {
+    struct Case {
+        const char* name;
+        Message told;
+        double inHand;
+        bool seated;
+    };
+    for (const auto& [name, told, inHand, seated] :
+         {Case{"top-up",
+               protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+               "stack"_f = 61 * Unit),
+               61 * Unit, true},
+          Case{"stand",
+               protocol::Build<wire::Stood>(true, "seat"_f = ownSit, "place taken"_f = 20, "id"_f = ownSit,
+                                                  "conId"_f = IdOf(ownSit), "avatar"_f = 4,
+                                                  "name"_f = "Putri", "balance"_f = 30 * Unit),
+               30 * Unit, false}}) {
+        for (const double reset : {8.0, 0.5}) {
+            SCOPED_TRACE(std::string(name) + (reset > 1 ? ", landed" : ", cut short"));
+            OpenBetting();
+            Bet(ownSit, Big, Unit, 49 * Unit);
+            Advance(1);
+            RollFourFiveSix();
+            Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+            Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = ownSit, "id"_f = ownSit,
+                                            "conId"_f = IdOf(ownSit), "kind"_f = Big, "stake"_f = Unit,
+                                            "returned"_f = 2 * Unit, "chips here"_f = 51 * Unit),
+                 0.3);
+            Tell(told, reset);
+            Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+            EXPECT_EQ(Game().betController->InHand(), inHand);
+            if (seated) {
+                EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(inHand));
+            }
+        }
     }
 }
 
