@@ -186,16 +186,25 @@ TEST_F(StartUp, AProviderWithoutATokenOffersTheButtonsAgain) {
     ExpectWayBack("Unable to connect to Facebook");
 }
 
-TEST_F(StartUp, AServiceThatWasDownAtStartCanStillBeSignedInTo) {
-    service.Stop();
-    BeginAtTheButtons();
-    Choose("btnFacebook");
-    ASSERT_TRUE(AwaitText("can't be reached"));
-    service.Start();
-    Settle();
-    Type("Sari");
-    Choose("btnCreate");
-    EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
+// The configuration is asked for once a run. Without it the app signs in under the service's usual names,
+// so a returning player reaches the menu; a Play Games token, which needs the service's own secret, is
+// refused in the service's words, and the buttons come back.
+TEST_F(StartUp, WithoutTheConfigurationAReturningPlayerStillSignsIn) {
+    SignInAnew();
+    web->answers["GET /config"] = {.error = "Connection refused"};
+    const int configFetches = web->CountRequests("/config");
+    StartAgain();
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneMenu));
+    EXPECT_EQ(web->CountRequests("/config"), configFetches + 1);
+
+    SignOut();
+    MakeProfile("btnGoogle", "Budi");
+    ASSERT_TRUE(AwaitText("The sign-in could not be verified"));
+    Choose("buttonMiddle");
+    Advance(0.6);
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    EXPECT_TRUE(FindId("btnFacebook"));
+    EXPECT_EQ(web->CountRequests("/config"), configFetches + 1);
 }
 
 TEST_F(StartUp, WithNoNetworkItWarnsAndQuits) {

@@ -120,8 +120,10 @@ void AuthController::CheckAppMaintenance() {
 void AuthController::OnInitComplete() {
     // After a sign-out the overlay still covers the scene.
     SingletonLoading::Get().StopLoading(false);
-    if (Device::IsWeb())
+    if (Device::IsWeb()) {
+        progressCircle->Hide();
         return Tell("Information", "Unsupported platform");
+    }
     if (Device::IsDesktop())
         return OnUserNotSigned();
     progressCircle->Show("Logging in");
@@ -173,11 +175,9 @@ void AuthController::OnGraphRequest() {
 }
 
 void AuthController::OnLoginSuccess(const QString& accessToken) {
+    progressCircle->Hide();
     ReportProgress("connecting server");
-    if (!App::Config().ioappid.isEmpty())
-        return LoginPIO(accessToken);
-    // The service was out of reach at start, and without its configuration no sign-in can succeed.
-    App::LoadConfig(&PIO::network->Config(), this, [this, accessToken] { LoginPIO(accessToken); }, {});
+    LoginPIO(accessToken);
 }
 
 void AuthController::LoginPIO(const QString& token) {
@@ -197,8 +197,12 @@ void AuthController::CheckRecovery() {
         SingletonLoading::Get().StopLoading(true);
         PopupManager::Get<PopupRecovery>().Show(goToMenu, [this] { OnApiFailed(); });
     };
-    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery),
-                                      Guard([this](const QString& reason, int) { OnServiceFailed(reason); }));
+    // The check's reason is shown as it comes.
+    const auto onFailed = [this](const QString& reason, int) {
+        OnApiFailed();
+        PopupManager::EPopupDialog().OKDialog("", "Error", reason);
+    };
+    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery), Guard(onFailed));
 }
 
 void AuthController::OnServiceFailed(const QString& reason) {
