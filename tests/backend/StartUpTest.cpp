@@ -8,7 +8,10 @@
 #include "platform/net/SocketTransport.h"
 #include "program/Wiring.h"
 
+#include <QDesktopServices>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -231,8 +234,23 @@ TEST_F(StartUp, AStoreUpdateComesBeforeEverythingElse) {
 }
 
 TEST_F(StartUp, AnUpdateCanBePutOffUnlessItIsForced) {
+    // Takes the store's page in place of the system.
+    QQmlEngine qml;
+    QQmlComponent store(&qml);
+    store.setData(
+        "import QtQml; QtObject { property url page; function open(address: url) { page = address } }", {});
+    const std::unique_ptr<QObject> storePage(store.create());
+    QDesktopServices::setUrlHandler("market", storePage.get(), "open");
     config.Set("appver", "1.10.0");
     Begin();
+    Choose("btnUpdate");
+    Advance(1);
+    QDesktopServices::unsetUrlHandler("market");
+    EXPECT_EQ(storePage->property("page").toUrl(), QUrl(config.Text("gpurl")));
+    EXPECT_FALSE(FindId("btnUpdate")) << "the offer is not made again";
+    EXPECT_FALSE(Sees("Welcome to the table")) << "the start waits for the update";
+
+    StartAgain();
     EXPECT_EQ(TextOf("btnExit"), "Later");
     Choose("btnExit");
     EXPECT_TRUE(AwaitText("Welcome to the table"));
@@ -358,7 +376,12 @@ struct Recovery : StartUp {
 TEST_F(Recovery, AFailedMoveCanBeRepeatedAndThenLeadsToTheMenu) {
     ReachTheOffer();
     web->answers["GET /account/player"] = {500};
+    web->answerDelay = 1;
     Choose("btnRecover");
+    EXPECT_FALSE(FindId("btnCancel")->isEnabled());
+    EXPECT_TRUE(FindId("btnSupport")->isEnabled()) << "help stays at hand while the move is under way";
+    web->answerDelay = 0;
+    Advance(1);
     EXPECT_TRUE(Sees("Unable to get player data"));
     Choose("buttonMiddle");
 
