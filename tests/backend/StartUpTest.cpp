@@ -368,18 +368,24 @@ struct Recovery : StartUp {
     void ReachTheOffer() {
         StartAgain();
         ASSERT_TRUE(AwaitText("We found your progress"));
+        Advance(0.3);
     }
 
     QString id;
 };
 
 TEST_F(Recovery, AFailedMoveCanBeRepeatedAndThenLeadsToTheMenu) {
-    ReachTheOffer();
+    Restart(web);
+    LoadScene(EnumScene::SceneAuth);
+    ASSERT_TRUE(AdvanceUntil([this] { return FindId("btnSupport"); }));
+    EXPECT_FALSE(FindId("btnCancel")->isEnabled()) << "the window is still opening";
+    EXPECT_TRUE(FindId("btnSupport")->isEnabled()) << "help is at hand at once";
+    Advance(0.3);
     web->answers["GET /account/player"] = {500};
     web->answerDelay = 1;
     Choose("btnRecover");
-    EXPECT_FALSE(FindId("btnCancel")->isEnabled());
-    EXPECT_TRUE(FindId("btnSupport")->isEnabled()) << "help stays at hand while the move is under way";
+    EXPECT_FALSE(FindId("btnCancel")->isEnabled() || FindId("btnSupport")->isEnabled())
+        << "everything waits for the move";
     web->answerDelay = 0;
     Advance(1);
     EXPECT_TRUE(Sees("Unable to get player data"));
