@@ -86,7 +86,7 @@ void AuthController::StartApp() {
         return OnInitFailed("No network, check your connection");
     SingletonLanguange::InitLanguage(SingletonLanguange::StoredLanguage());
     if (std::exchange(PIO::IsLoggingOut, false))
-        return auth.Initialize();
+        return Initialize();
     App::LoadConfig(
         &PIO::network->Config(), this, [this] { ManualCheckAppUpdate(); },
         [this](const QString& reason, int) { OnInitFailed(reason); });
@@ -112,9 +112,18 @@ void AuthController::CheckAppMaintenance() {
     QDateTime end = DateUtil::Parse(App::Config().maintenanceTime);
     end.setTimeSpec(Qt::LocalTime);
     if (end > core::UtcNow())
-        PopupManager::Get<PopupMaintenance>().Show(end.toUTC(), [this] { auth.Initialize(); });
+        PopupManager::Get<PopupMaintenance>().Show(end.toUTC(), [this] { Initialize(); });
     else
-        auth.Initialize();
+        Initialize();
+}
+
+// A desktop player has no provider to set up: its players always choose a profile.
+void AuthController::Initialize() {
+    if (!Device::IsDesktop())
+        return auth.Initialize();
+    SingletonLoading::Get().StopLoading(false);
+    progressCircle->Hide();
+    signInPanel->ShowAggreement();
 }
 
 void AuthController::OnInitComplete() {
