@@ -115,10 +115,14 @@ TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
     EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 22u);
     EXPECT_TRUE(std::ranges::is_sorted(StaticObject::GetBaseRoom(Gaple), {}, &Room::level));
 
-    // A count of players that is no number fails the refresh, and keeps what was merged before it.
-    EXPECT_FALSE(
-        PIO::Catalogue().Merge(Gaple, {{"13251", "Gaple", {{"Online", "many"}, {"TotalRound", "9"}}}}));
-    EXPECT_EQ(Find(Gaple, "13251")->totalround, 9);
+    // A count of players that is no number of a room's size fails the refresh, and keeps what was merged
+    // before it.
+    for (const char* online : {"many", "40000"}) {
+        EXPECT_FALSE(
+            PIO::Catalogue().Merge(Gaple, {{"13251", "Gaple", {{"Online", online}, {"TotalRound", "9"}}}}))
+            << online;
+        EXPECT_EQ(Find(Gaple, "13251")->totalround, 9);
+    }
 }
 
 TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
