@@ -125,6 +125,30 @@ TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
     }
 }
 
+TEST_F(Rooms, EmptyRoomsOpenOnlyUpToTheFirstLevelWithoutRooms) {
+    RoomList& rooms = StaticObject::GetBaseRoom(Gaple);
+    std::erase_if(rooms, [](const RoomPtr& room) { return room->level == 2; });
+    std::vector<platform::RoomInfo> listed;
+    for (const RoomPtr& room : rooms)
+        if (room->level == 1 || room->level == 3)
+            listed.push_back({room->roomid, "Gaple", {{"Online", "2"}}});
+    const auto count = [&](int level) { return std::ranges::count(rooms, level, &Room::level); };
+    const auto atOne = count(1), atThree = count(3);
+    ASSERT_TRUE(PIO::Catalogue().Merge(Gaple, listed));
+    EXPECT_EQ(count(1), atOne + 1);
+    EXPECT_EQ(count(3), atThree) << "the levels after one without rooms are not looked at";
+
+    // A level's rooms for chips and for golds count together.
+    RoomList& qiuqiu = StaticObject::GetBaseRoom(QiuQiu);
+    listed.clear();
+    for (const RoomPtr& room : qiuqiu)
+        if (room->level == 0 && !room->IsPremiumRoom())
+            listed.push_back({room->roomid, room->ver, {{"Online", "2"}}});
+    const auto atZero = std::ranges::count(qiuqiu, 0, &Room::level);
+    ASSERT_TRUE(PIO::Catalogue().Merge(QiuQiu, listed));
+    EXPECT_EQ(std::ranges::count(qiuqiu, 0, &Room::level), atZero) << "a room for golds is still free";
+}
+
 TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {
     RoomList rooms;
     for (const auto& [id, online] : {std::pair("a", "3"), {"b", "0"}, {"c", "7"}, {"d", "0"}})
