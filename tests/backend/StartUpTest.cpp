@@ -299,6 +299,8 @@ TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     Advance(85);
     EXPECT_TRUE(TextOf("countDown").startsWith("00:00:0"));
     EXPECT_FALSE(Sees("Welcome to the table"));
+    EXPECT_TRUE(AdvanceUntil([this] { return TextOf("countDown") == "EXPIRED"; }, 10))
+        << "as the notice closes";
     EXPECT_TRUE(AwaitText("Welcome to the table"));
     EXPECT_FALSE(FindId("countDown"));
 }
