@@ -1,6 +1,7 @@
 // What single messages do to the table, with the test playing the room's part.
 
 #include "app/ui/loading/LoadingBar.h"
+#include "app/util/DateUtil.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
 #include "protocol/tables/Common.h"
@@ -87,6 +88,15 @@ TEST_F(CusTable, AMemberWhoComesInIsListedInTheChat) {
     platform::Settings::SetInt(table::ChatConsentSetting, 1);
     TapId("toggleChat");
     EXPECT_TRUE(AdvanceUntil([this] { return TextsOf("userNameText").contains("Wati"); }, 5));
+}
+
+// The room tells one who comes in of the event that is running, in a message of this table's own.
+TEST_F(CusTable, TheRunningEventIsShownToOneWhoComesIn) {
+    Open();
+    Tell(protocol::Build<wire::RunningEvent>(true, "name"_f = "Double XP",
+                                             "end"_f = app::DateUtil::Print(core::UtcNow().addSecs(3600))),
+         0.5);
+    EXPECT_TRUE(Sees("Double XP"));
 }
 
 // This table has no admin line in its chat.
