@@ -717,6 +717,25 @@ TEST_F(BankerRound, TheOwnBetCountdownHoldsTheBottomProfileAtBandarCemeAlone) {
     }
 }
 
+// A table state that finds the player seated starts Bandar QiuQiu's panel over, while Bandar Ceme's keeps the
+// seat's stand button and profile strip.
+TEST_F(BankerRound, ATableStateKeepsTheSeatControlsAtBandarCemeAlone) {
+    for (const auto& [game, kept] : {std::pair{banker::Game::BCeme, true}, {banker::Game::BQiu, false}}) {
+        Open(game);
+        BetControllerBanker& panel = *Game().betController;
+        panel.AddPlayer();
+        panel.AddSit(InHand, 0, {});
+        Advance(0.1);
+        ASSERT_TRUE(FindId("btnStand"));
+        panel.AddPlayer();
+        Advance(0.1);
+        const std::string table = game == banker::Game::BCeme ? "Bandar Ceme" : "Bandar QiuQiu";
+        EXPECT_EQ(FindId("btnStand") != nullptr, kept) << table;
+        EXPECT_EQ(FindId("btnBuy") != nullptr, kept) << table;
+        EXPECT_TRUE(FindId("toggleEmoji")) << table;
+    }
+}
+
 // On a phone the mix and switch buttons take the profile strip's turn.
 TEST_F(BankerRound, MixAndSwitchTakeTheProfileStripsTurn) {
     Open();
