@@ -56,6 +56,8 @@ public:
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
+        // The stack's label counts to each chip's share, rather than stepping.
+        bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
     };
