@@ -122,18 +122,27 @@ TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     EXPECT_EQ(OnSeats() + Cards(*Game().layout->posTableCards[1]), 0);
 }
 
-// The rebuy offer's stand and the panel's must not both send "stnd".
-TEST_F(CusTable, StandingUpSendsOneRequestHoweverOftenItIsAsked) {
+// Each stand is asked for until the room has answered; then the standing bar is up and no stand goes out.
+TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
     Open();
     Init({}, 0);
     Join(1);
     Sent();
+    const auto stands = [this] {
+        const auto sent = Sent();
+        return std::ranges::count(sent, QString("stnd"), &Message::Type);
+    };
+    for (int asked = 0; asked < 2; ++asked) {
+        Game().PlayerStand(false);
+        Advance(0.2);
+        EXPECT_EQ(stands(), 1);
+    }
+    Tell(protocol::Build<wire::Standing>(), 0.5);
     Game().PlayerStand(false);
-    Advance(0.2);
-    Game().PlayerStand(false);
+    Game().PlayerStand(true);
     Advance(1);
-    const auto sent = Sent();
-    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+    EXPECT_EQ(stands(), 0);
+    EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
 }
 
 // A deal or a play that finds fewer cards in a row than it needs places those that it finds.
