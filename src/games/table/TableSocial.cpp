@@ -91,13 +91,15 @@ void TableSocial::SetOnline(bool online, const PlayerData& member) {
 }
 
 void TableSocial::OnEntered(const protocol::MessageSpec& spec) {
-    room->On(spec, [this, &spec](const Message& m) {
-        const Fields entry(spec, m);
-        SetOnline(true, {.tableId = entry.Int("id"),
-                         .firstname = entry.String("name"),
-                         .conId = entry.String("conId"),
-                         .avatar = entry.Int("avatar")});
-    });
+    room->On(spec, [this, &spec](const Message& m) { NoteEntry(spec, m); });
+}
+
+void TableSocial::NoteEntry(const protocol::MessageSpec& spec, const Message& m) {
+    const Fields entry(spec, m);
+    SetOnline(true, {.tableId = entry.Int("id"),
+                     .firstname = entry.String("name"),
+                     .conId = entry.String("conId"),
+                     .avatar = entry.Int("avatar")});
 }
 
 void TableSocial::HandleFriend(const Message& m) {
