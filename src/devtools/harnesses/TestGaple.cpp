@@ -16,7 +16,6 @@ namespace devtools {
 using namespace engine;
 using app::Util::RandomInt;
 using games::GapleCardData;
-using games::WinData;
 using rules::GapleEnd;
 
 namespace {
@@ -25,6 +24,8 @@ constexpr double TurnMilliseconds = 10'000;
 constexpr double RebuySeconds = 4;
 constexpr double SignSeconds = 3;
 constexpr double WinnerSeconds = 5;
+// When the table's end of a round folds the tiles left in the hands.
+constexpr double StopFoldSeconds = 4.5;
 
 const std::vector<std::vector<int>> SeatGroups{{1, 3},    {1, 5},    {1, 7},    {3, 5},    {3, 7},
                                                {1, 3, 5}, {1, 3, 7}, {1, 5, 7}, {3, 5, 7}, {1, 3, 5, 7}};
@@ -78,10 +79,7 @@ void TestGaple::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_P)) {
         TogglePlayers();
     } else if (Input::KeyPressed(Qt::Key_W)) {
-        std::vector<WinData> all;
-        for (const int sit : sits)
-            all.push_back({.sit = sit});
-        Game().money->ShowWinnerEffects(all);
+        Game().money->ShowWinnerEffects(sits, WinnerSeconds);
     } else if (Input::KeyPressed(Qt::Key_K)) {
         pulseVisible = !pulseVisible;
         if (pulseVisible)
@@ -133,27 +131,27 @@ void TestGaple::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_3)) {
         PassChip();
     } else if (Input::KeyPressed(Qt::Key_4)) {
+        const int sit = sits.at(RandomInt(0, 3));
         const double win = RandomInt(10'000, 100'000);
-        Game().HandleWinPot({WinData{.sit = sits.at(RandomInt(0, 3)), .val = win, .ih = win}});
+        money.PayFromPot(sit, win, win, games::EnumStat::WIN);
     } else if (Input::KeyPressed(Qt::Key_5)) {
         std::vector<int> winners = sits;
         app::Util::Shuffle(winners);
         winners.resize(2);
-        const double share = std::nearbyint(RandomInt(100'000, 200'000) / 2.0);
-        std::vector<WinData> wins;
+        const double share = std::nearbyint(RandomInt(100'000, 200'000) / double(winners.size()));
+        money.ShowWinnerEffects(winners, WinnerSeconds);
         for (const int sit : winners) {
             inHand.at(sit) += share;
             Game().seats->SetStat(sit, games::EnumStat::NONE);
-            wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit)});
+            money.PayFromPot(sit, share, inHand.at(sit), games::EnumStat::SPLIT);
         }
-        Game().HandleWinPot(wins);
     }
 }
 
 void TestGaple::UiKeys() {
     if (Input::KeyPressed(Qt::Key_R)) {
         app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, RebuySeconds,
-                                                         [] { Game().HandleStand(); });
+                                                         [] { Game().StandAtOnce(); });
     } else if (Input::KeyPressed(Qt::Key_B)) {
         betVisible = !betVisible;
         if (betVisible)
@@ -204,7 +202,7 @@ void TestGaple::OpenSkipCards(bool force) {
     for (const int sit : sits)
         for (const int tile : skipped.at(sit))
             open.push_back({.sitNo = sit, .faceIdx = tile});
-    Game().tiles->Open(open);
+    Game().tiles->OpenRows(open);
 }
 
 // The counting of a blocked game on made-up skip tiles: each seat's count runs down until the lowest reaches
@@ -227,7 +225,7 @@ Routine TestGaple::CalculateStake() {
     }
     const int winner = *zero();
     co_await Seconds(1);
-    Game().money->ShowWinnerEffects({WinData{.sit = winner}});
+    Game().money->ShowWinnerEffects({winner}, WinnerSeconds);
     co_await Seconds(2);
 
     games::gaple::Stakes stakes{.roomStake = stake};
@@ -416,7 +414,14 @@ Routine TestGaple::EndRound(rules::GapleEnding ending) {
         for (const int tile : pCards.at(sit))
             stop.leftOver.push_back({.sitNo = sit, .faceIdx = tile});
     Game().HandleStop(stop);
-    co_await Seconds(6.5);
+    // The table folds the tiles that are left as the sign goes; a seat with none left folds too.
+    co_await Seconds(StopFoldSeconds);
+    for (const int sit : sits)
+        if (pCards.at(sit).empty()) {
+            app::Audio::PlayOneShot(app::EnumSound::check);
+            Game().seats->Seat(sit).SetStat(games::EnumStat::FOLD);
+        }
+    co_await Seconds(2);
 
     std::vector<GapleCardData> open;
     for (const int sit : sits) {
@@ -426,19 +431,17 @@ Routine TestGaple::EndRound(rules::GapleEnding ending) {
         for (const int tile : skipped.at(sit))
             open.push_back({.sitNo = sit, .faceIdx = tile});
     }
-    Game().tiles->Open(open);
-    core::Log() << "Skip values " << PipsOf(skipped.at(1)) << " " << PipsOf(skipped.at(3)) << " "
-                << PipsOf(skipped.at(5)) << " " << PipsOf(skipped.at(7));
+    Game().tiles->OpenRows(open);
     co_await Seconds(2);
 
     const std::vector<int> winners = rules::GapleWinners(hands, ending);
-    std::vector<WinData> wins;
+    Game().seats->StopTimer(games::SeatRing::All);
+    Game().money->ShowWinnerEffects(winners, WinnerSeconds);
     for (const int sit : winners) {
         const double share = std::nearbyint(ingameChips / double(winners.size()));
-        wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit) + share});
+        Game().seats->Seat(sit).SetStat(games::EnumStat::WIN, "+$" + app::Util::FormatChip(share));
+        Game().money->PayFromPot(sit, share, inHand.at(sit) + share, games::EnumStat::WIN);
     }
-    if (!wins.empty())
-        Game().HandleWinPot(wins);
     co_await Seconds(5);
     state = 0;
 }

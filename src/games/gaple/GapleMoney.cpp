@@ -114,9 +114,13 @@ void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
 }
 
 void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
+    constexpr double effectSeconds = 8;
     if (winDatas.empty())
         return;
-    ShowWinnerEffects(winDatas);
+    std::vector<int> winners;
+    for (const WinData& win : winDatas)
+        winners.push_back(win.sit);
+    ShowWinnerEffects(winners, effectSeconds);
     // Each winner is announced by the number of the seat, not by its label.
     for (const WinData& win : winDatas) {
         seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
@@ -154,11 +158,16 @@ Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
     }
 }
 
-void GapleMoney::ShowWinnerEffects(const std::vector<WinData>& winDatas) {
-    constexpr double seconds = 8;
+void GapleMoney::PayFromPot(int sitNo, double win, double inHand, EnumStat stat) {
+    Win(*posTableChip, sitNo, win, inHand, stat);
+}
+
+void GapleMoney::ShowWinnerEffects(const std::vector<int>& sits, double seconds) {
+    if (sits.empty())
+        return;
     // The title "WINNER" comes with the seat's status, on its ribbon.
-    for (const WinData& win : winDatas)
-        layout->Seat(win.sit).winnerEffect->SetActive(true);
+    for (const int sitNo : sits)
+        layout->Seat(sitNo).winnerEffect->SetActive(true);
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     After(seconds, [this] { HideWinnerEffects(); });

@@ -17,10 +17,12 @@ public:
     void InitTableChips(double endValue);
     void PayPass(int sitNo, const gaple::PassPayment& payment);
     void PayPot(const std::vector<WinData>& winDatas);
+    // One payment from the pot: at least ten chips fly to the seat, whose status then shows stat for a while.
+    void PayFromPot(int sitNo, double win, double inHand, EnumStat stat);
     void PayStakes(const gaple::Stakes& stakes) { Start(StakesCoroutine(stakes)); }
     void ChipReset();
-    // The title and effect of each winner's seat, for a while.
-    void ShowWinnerEffects(const std::vector<WinData>& winDatas);
+    // The title and effect of each winner's seat, for so many seconds.
+    void ShowWinnerEffects(const std::vector<int>& sits, double seconds);
 
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 

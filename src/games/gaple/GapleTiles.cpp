@@ -228,6 +228,10 @@ Routine GapleTiles::StopCoroutine(gaple::Stop stop) {
 
 void GapleTiles::Open(const std::vector<GapleCardData>& cDatas) {
     layout->dealer->ShowHideText("OPENING CARDS", Dealer::Announcement);
+    OpenRows(cDatas);
+}
+
+void GapleTiles::OpenRows(const std::vector<GapleCardData>& cDatas) {
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     Start(OpenCoroutine(cDatas));
 }

@@ -36,6 +36,8 @@ public:
     void Stop(const gaple::Stop& stop);
     // Turns each seat's pile up, with its pips. A seat whose last face is hidden has nothing to show.
     void Open(const std::vector<GapleCardData>& cDatas);
+    // The same opening, with nothing said over the table.
+    void OpenRows(const std::vector<GapleCardData>& cDatas);
 
     const Ref<GapleHands> hands = BindSelf();
     const Ref<GapleChainRow> chain = Bind("posTableCard");
