@@ -279,7 +279,7 @@ void TestGaple::ResetNShuffleCard() {
     skipped.assign(8, {});
     chain = {};
     curSitTurn = lastSitTurn = -1;
-    Game().HandleReset(true);
+    Game().tiles->ResetCard(true);
     cards.resize(rules::tileCount);
     std::iota(cards.begin(), cards.end(), 0);
     app::Util::Shuffle(cards);
