@@ -153,13 +153,36 @@ void GameController::StopTimer(int sitNo) {
     seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
 }
 
+// The table's row first, then the seats' hands, open rows and piles, a kind at a time, and the player's hand
+// last.
 void GameController::CardReset(bool newRound) {
+    constexpr double seatFadeSeconds = 1;
     SetStat(SeatRing::All, EnumStat::NONE);
-    EnableTiles(*holdem->posTableCard, true);
-    SetRowAlpha(*holdem->posTableCard, true);
-    holdem->posTableCard->HideValue();
+    PosCard& table = *holdem->posTableCard;
+    EnableTiles(table, true);
+    SetRowAlpha(table, true);
+    table.HideValue();
+    // Its pairings would name tiles that are on their way back to the deck.
     betController->ShowHideCombo(false, {});
-    tiles->CardReset(newRound);
+    std::vector<Ref<PosCard>> rows{holdem->posTableCard};
+    for (const RingSeat* seat : ring->All()) {
+        seat->posSit->player->FadeInOut(1, seatFadeSeconds);
+        SetRowAlpha(*seat->posCard, true);
+        rows.push_back(seat->posCard);
+    }
+    for (const RingSeat* seat : ring->All()) {
+        SetRowAlpha(*seat->posOpen, true);
+        seat->posOpen->HideValue();
+        rows.push_back(seat->posOpen);
+    }
+    for (const RingSeat* seat : ring->All()) {
+        SetRowAlpha(*seat->posFold, true);
+        rows.push_back(seat->posFold);
+    }
+    SetRowAlpha(*tiles->posTurn, true);
+    tiles->posTurn->HideValue();
+    rows.push_back(tiles->posTurn);
+    tiles->Regather(std::move(rows), newRound);
 }
 
 void GameController::FadeInOutPlayerCard(int sit, bool alpha) {

@@ -57,6 +57,25 @@ void DominoHands::CardReset(bool newRound) {
         Start(ShuffleCoroutine());
 }
 
+void DominoHands::Regather(std::vector<Ref<PosCard>> rows, bool newRound) {
+    StopAllRoutines();
+    handSit = 0;
+    Disarm();
+    if (newRound)
+        MoveDealerChip(*posDealerChipRest, ButtonHomeSeconds);
+    Start(RegatherCoroutine(std::move(rows), newRound));
+}
+
+Routine DominoHands::RegatherCoroutine(std::vector<Ref<PosCard>> rows, bool newRound) {
+    const Dealing dealing(*this);
+    if (newRound) {
+        cardMode = PIO::selectedCardMode;
+        Audio::Play(EnumSound::take);
+    }
+    Routine gather = deck->Regather(std::move(rows), newRound);
+    co_await gather;
+}
+
 Routine DominoHands::ShuffleCoroutine() {
     const Dealing dealing(*this);
     cardMode = PIO::selectedCardMode;
