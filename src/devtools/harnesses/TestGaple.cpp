@@ -324,7 +324,7 @@ std::vector<rules::GapleHand> TestGaple::Hands() const {
 
 Routine TestGaple::CyclePlayerTurn() {
     curSitTurn = curSitTurn + 2 < 8 ? curSitTurn + 2 : 1;
-    core::Log() << "Turn sit " << curSitTurn;
+    core::Log().nospace() << "Turn sit " << curSitTurn << " delay for " << 0 << " sec";
     const std::vector<rules::GapleHand> hands = Hands();
     if (const std::optional<rules::GapleEnding> ending = rules::GapleEndingOf(hands, chain)) {
         Routine end = EndRound(*ending);
@@ -346,7 +346,7 @@ Routine TestGaple::CyclePlayerTurn() {
         const int tile = chain.IsEmpty()
                              ? rules::CardUtil::FindBiggestInList(hand)
                              : rules::CardUtil::FindBiggestInList(hand, chain.topValue, chain.botValue);
-        Lay(curSitTurn, tile, GapleEnd::Any);
+        Lay(curSitTurn, tile, ComputerEnd(tile));
         co_return;
     }
     const games::gaple::Turn turn{.sitNo = OwnSeat,
@@ -362,6 +362,18 @@ Routine TestGaple::CyclePlayerTurn() {
     Game().tiles->BeginTurn(turn, [this](int faceIdx, GapleEnd end) { OnOwnChoice(faceIdx, end); });
 }
 
+// A tile that joins both ends, one half to each, goes to either at random; any other to the first end it
+// fits.
+GapleEnd TestGaple::ComputerEnd(int tile) const {
+    const int top = rules::CardUtil::topValue[tile], bot = rules::CardUtil::botValue[tile];
+    const bool pairs = chain.topValue != chain.botValue && !chain.IsEmpty() &&
+                       ((top == chain.topValue && bot == chain.botValue) ||
+                        (top == chain.botValue && bot == chain.topValue));
+    if (!pairs)
+        return GapleEnd::Any;
+    return app::Util::IsOdd(RandomInt(0, 10)) ? GapleEnd::Top : GapleEnd::Bot;
+}
+
 void TestGaple::OnOwnChoice(int faceIdx, GapleEnd end) {
     if (state != 4 || curSitTurn != OwnSeat || std::ranges::count(pCards.at(OwnSeat), faceIdx) == 0)
         return;
@@ -372,7 +384,9 @@ void TestGaple::OnOwnChoice(int faceIdx, GapleEnd end) {
 void TestGaple::Lay(int sit, int faceIdx, GapleEnd end) {
     const std::optional<rules::GaplePlace> laid = chain.Lay(faceIdx, end);
     if (!laid) {
-        core::Log() << "Invalid card " << faceIdx;
+        core::Log().nospace() << "Invalid card top:" << rules::CardUtil::topValue[faceIdx]
+                              << " bot:" << rules::CardUtil::botValue[faceIdx] << " tv:" << chain.topValue
+                              << " bv:" << chain.botValue;
         state = 3;
         return;
     }
@@ -390,7 +404,7 @@ void TestGaple::SkipCard(int sit) {
     const int tile = hand.Discard();
     pCards.at(sit) = hand.tiles;
     skipped.at(sit) = hand.skipped;
-    core::Log() << "No valid cards found, skip or pass lowest card faceIdx: " << tile;
+    core::Log().nospace() << "No valid cards found, skip or pass lowest card faceIdx: " << tile;
     games::gaple::Move move{
         .conId = IdOf(sit),
         .tile = {.sitNo = sit, .faceIdx = tile, .enumGapleCard = rules::EnumGapleCard::IsSkipped}};

@@ -55,6 +55,7 @@ private:
 
     // The local round.
     engine::Routine CyclePlayerTurn();
+    rules::GapleEnd ComputerEnd(int tile) const;
     void Lay(int sit, int faceIdx, rules::GapleEnd end);
     engine::Routine EndRound(rules::GapleEnding ending);
     void AfterMove(double seconds);

@@ -1,5 +1,6 @@
 #include "devtools/tableview/GameController.h"
 
+#include "app/model/Levels.h"
 #include "app/util/ColorUtil.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
@@ -81,7 +82,7 @@ void GameController::SetTable() {
     Carpet::Get().SetCarpet(RoomLevel());
     if (const auto& room = PIO::currentRoom)
         tableLogo->SetInfoText(QStringList{EnumName(PIO::LastGameType), room->region, room->roomid,
-                                           EnumName(static_cast<EnumLevel>(room->level)), room->status}
+                                           app::Levels::LevelToString(room->level), room->status}
                                    .join(' '));
     SetLayout();
 }
