@@ -129,11 +129,11 @@ void TestGaple::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_2)) {
         ChipPot(Stake);
     } else if (Input::KeyPressed(Qt::Key_3)) {
-        PassChip();
+        Start(PassChip(-1, -1));
     } else if (Input::KeyPressed(Qt::Key_4)) {
         const int sit = sits.at(RandomInt(0, 3));
         const double win = RandomInt(10'000, 100'000);
-        money.PayFromPot(sit, win, win, games::EnumStat::WIN);
+        money.Win(*money.posTableChip, sit, win, win, games::EnumStat::WIN);
     } else if (Input::KeyPressed(Qt::Key_5)) {
         std::vector<int> winners = sits;
         app::Util::Shuffle(winners);
@@ -143,7 +143,7 @@ void TestGaple::ChipKeys() {
         for (const int sit : winners) {
             inHand.at(sit) += share;
             Game().seats->SetStat(sit, games::EnumStat::NONE);
-            money.PayFromPot(sit, share, inHand.at(sit), games::EnumStat::SPLIT);
+            money.Win(*money.posTableChip, sit, share, inHand.at(sit), games::EnumStat::SPLIT);
         }
     }
 }
@@ -179,12 +179,33 @@ void TestGaple::ShowAchievements() {
     Game().achievements->ShowUnlockedAchievements(unlocked);
 }
 
-// A pass payment between two seats drawn at random.
-void TestGaple::PassChip() {
-    const int from = RandomInt(sits, -1);
-    const int to = RandomInt(sits, from);
-    inHand.at(from) -= PassFee;
-    Game().money->PayPass(from, {PassFee, inHand.at(from), to, inHand.at(to) + PassFee});
+// A pass paid by one seat to another, or between two seats drawn at random. The payer's chips show what is
+// left after paying: what it held before would show chips that it no longer has.
+Routine TestGaple::PassChip(int fromSit, int toSit) {
+    constexpr double beforeZap = 1;
+    constexpr double statSeconds = 4;
+    constexpr int passChips = 5;
+    if (fromSit < 0 || toSit < 0) {
+        fromSit = RandomInt(sits, -1);
+        toSit = RandomInt(sits, fromSit);
+    }
+    inHand.at(fromSit) -= PassFee;
+    const double received = inHand.at(toSit) + PassFee;
+    Game().layout->MoveChipDealer(toSit);
+    co_await Seconds(beforeZap);
+    Game().layout->ZapSeat(fromSit);
+    games::GapleMoney& money = *Game().money;
+    const Sequence drawn =
+        money.DrawChip(fromSit, PassFee, inHand.at(fromSit), games::GapleMoney::ChipsPerPayment);
+    drawn.OnComplete(Guard([this, fromSit, toSit, received] {
+        Game().seats->Seat(fromSit).SetStat(games::EnumStat::PASS, {}, "-$" + app::Util::FormatChip(PassFee),
+                                            statSeconds);
+        After(1, [fromSit, toSit, received] {
+            games::GapleMoney& money = *Game().money;
+            money.Win(*Game().layout->Seat(fromSit).posChip, toSit, PassFee, received, games::EnumStat::PASS,
+                      passChips);
+        });
+    }));
 }
 
 void TestGaple::OpenSkipCards(bool force) {
@@ -287,18 +308,16 @@ void TestGaple::ResetNShuffleCard() {
     Game().tiles->hands->SetOwnSeat(OwnSeat);
 }
 
+// Each seat's stake onto its stack, and a second after the last has landed, every stack into the pot.
 void TestGaple::ChipPot(double value) {
-    games::gaple::Pot pot;
+    constexpr double beforeGathering = 1;
+    Sequence last;
     for (const int sit : sits) {
         ingameChips += value;
-        pot.payments.push_back({.sitNo = sit,
-                                .id = IdOf(sit),
-                                .tableId = sit,
-                                .inHand = inHand.at(sit) - value,
-                                .endValue = value});
+        last = Game().money->DrawChip(sit, value, inHand.at(sit) - value, games::GapleMoney::ChipsPerPayment);
     }
-    pot.afterFee = pot.paid = ingameChips;
-    Game().HandlePot(pot);
+    last.OnComplete(
+        Guard([this] { After(beforeGathering, [this] { Game().money->GatherPot(ingameChips); }); }));
 }
 
 void TestGaple::DrawCard() {
@@ -408,13 +427,11 @@ void TestGaple::SkipCard(int sit) {
     games::gaple::Move move{
         .conId = IdOf(sit),
         .tile = {.sitNo = sit, .faceIdx = tile, .enumGapleCard = rules::EnumGapleCard::IsSkipped}};
-    if (lastSitTurn > 0) {
-        inHand.at(sit) -= PassFee;
-        move.payment =
-            games::gaple::PassPayment{PassFee, inHand.at(sit), lastSitTurn, inHand.at(lastSitTurn) + PassFee};
-    }
     Game().HandleDraw(move);
+    Game().seats->StopTimer(sit);
     AfterMove(sit == OwnSeat ? OwnMoveSeconds : ComputerMoveSeconds);
+    // The seat that passes pays the one that laid the last tile.
+    Start(PassChip(sit, lastSitTurn));
 }
 
 void TestGaple::AfterMove(double seconds) {
@@ -454,7 +471,8 @@ Routine TestGaple::EndRound(rules::GapleEnding ending) {
     for (const int sit : winners) {
         const double share = std::nearbyint(ingameChips / double(winners.size()));
         Game().seats->Seat(sit).SetStat(games::EnumStat::WIN, "+$" + app::Util::FormatChip(share));
-        Game().money->PayFromPot(sit, share, inHand.at(sit) + share, games::EnumStat::WIN);
+        Game().money->Win(*Game().money->posTableChip, sit, share, inHand.at(sit) + share,
+                          games::EnumStat::WIN);
     }
     co_await Seconds(5);
     state = 0;

@@ -49,7 +49,7 @@ private:
     void DrawCard();
     void TogglePlayers();
     void ShowAchievements();
-    void PassChip();
+    engine::Routine PassChip(int fromSit, int toSit);
     void OpenSkipCards(bool force);
     engine::Routine CalculateStake();
 

@@ -9,7 +9,6 @@ using gaple::GapleSit;
 using Util::FormatChip;
 
 namespace {
-constexpr int ChipsPerPayment = 10;
 constexpr int ChipsPerVipPass = 5;
 // The pot shows more chips than a seat's stake, as it holds them all.
 constexpr int PotMaxChip = 20;
@@ -43,12 +42,12 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
                           {.count = count, .scatter = StakeScatter, .onLastChip = restoreRow});
 }
 
-Sequence GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
+Sequence GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat, int count) {
     constexpr double statSeconds = 4;
     Player& player = seats->Seat(sitNo);
     PosCard& openRow = *layout->Seat(sitNo).posOpen;
     flights->effectOnFirstLanding = true;
-    const Sequence flight = flights->Pay(source, player, win, inHand, EnumStat::NONE, ChipsPerPayment);
+    const Sequence flight = flights->Pay(source, player, win, inHand, EnumStat::NONE, count);
     flight.InsertCallback(HopSeconds, [&openRow] { FadeRow(openRow, false, RowFadeSeconds); });
     flight.OnComplete([=, &player, &openRow, winner = player.ConId()] {
         FadeRow(openRow, true, RowFadeSeconds);
@@ -74,12 +73,15 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
     const QString total =
         Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
-        posTableChip->SetMaxChip(PotMaxChip);
-        flights->Gather(SeatStacks(), *posTableChip, value, PotReachX, PotReachY).OnComplete([this, total] {
-            layout->dealer->ShowHideText(total, Dealer::Announcement);
-        });
+        GatherPot(value).OnComplete(
+            [this, total] { layout->dealer->ShowHideText(total, Dealer::Announcement); });
     };
     last.OnComplete([this, gather] { After(beforeGathering, gather); });
+}
+
+Sequence GapleMoney::GatherPot(double value) {
+    posTableChip->SetMaxChip(PotMaxChip);
+    return flights->Gather(SeatStacks(), *posTableChip, value, PotReachX, PotReachY);
 }
 
 void GapleMoney::InitTableChips(double endValue) {
@@ -156,10 +158,6 @@ Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
         seat.GetPlayer().SetStat(EnumStat::CUSTOM, {}, "-" + FormatChip(loser.stakeValue), statSeconds);
         co_await Seconds(perLoser);
     }
-}
-
-void GapleMoney::PayFromPot(int sitNo, double win, double inHand, EnumStat stat) {
-    Win(*posTableChip, sitNo, win, inHand, stat);
 }
 
 void GapleMoney::ShowWinnerEffects(const std::vector<int>& sits, double seconds) {

@@ -11,24 +11,31 @@ namespace games {
 
 class GapleMoney : public Component {
 public:
+    // The chips of a stake or a payment.
+    static constexpr int ChipsPerPayment = 10;
+
     using Component::Component;
 
     void DrawPot(const gaple::Pot& pot);
     void InitTableChips(double endValue);
     void PayPass(int sitNo, const gaple::PassPayment& payment);
     void PayPot(const std::vector<WinData>& winDatas);
-    // One payment from the pot: at least ten chips fly to the seat, whose status then shows stat for a while.
-    void PayFromPot(int sitNo, double win, double inHand, EnumStat stat);
     void PayStakes(const gaple::Stakes& stakes) { Start(StakesCoroutine(stakes)); }
     void ChipReset();
     // The title and effect of each winner's seat, for so many seconds.
     void ShowWinnerEffects(const std::vector<int>& sits, double seconds);
 
+    // From a seat onto its stack, the seat's chips then reading `inHand`.
+    Sequence DrawChip(int sitNo, double value, double inHand, int count);
+    // Every seat's stack into the pot, which then shows `value`.
+    Sequence GatherPot(double value);
+    // From a stack to a seat, at least `count` chips, the seat's status then showing `stat` for a while.
+    Sequence Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat,
+                 int count = ChipsPerPayment);
+
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 
 private:
-    Sequence DrawChip(int sitNo, double value, double inHand, int count);
-    Sequence Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
     Routine StakesCoroutine(gaple::Stakes stakes);
     void HideWinnerEffects();
     std::vector<Ref<PosChip>> SeatStacks() const;

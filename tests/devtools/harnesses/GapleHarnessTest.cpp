@@ -169,8 +169,8 @@ TEST_F(GapleHarness, ChipKeysActOnlyWithControlHeld) {
     EXPECT_LE(after - before, 200'000);
 }
 
-// A single win is a plain payment from the pot, a split shows its two winners, and the effects last five
-// seconds.
+// The chip keys move chips with nothing said over the table: a single win is a plain payment from the pot, a
+// split shows its two winners, and the effects last five seconds.
 TEST_F(GapleHarness, TheWinKeysPayFromThePotAndShowTheirWinnersForFiveSeconds) {
     struct Case {
         Qt::Key key;
@@ -179,7 +179,9 @@ TEST_F(GapleHarness, TheWinKeysPayFromThePotAndShowTheirWinnersForFiveSeconds) {
         games::EnumStat stat;
         int paid;
     };
-    for (const Case& c : {Case{Qt::Key_4, true, 0, games::EnumStat::WIN, 1},
+    for (const Case& c : {Case{Qt::Key_2, true, 0, games::EnumStat::NONE, 0},
+                          Case{Qt::Key_3, true, 0, games::EnumStat::NONE, 0},
+                          Case{Qt::Key_4, true, 0, games::EnumStat::WIN, 1},
                           Case{Qt::Key_5, true, 2, games::EnumStat::SPLIT, 2},
                           Case{Qt::Key_W, false, 4, games::EnumStat::NONE, 0}}) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
@@ -202,13 +204,13 @@ TEST_F(GapleHarness, TheWinKeysPayFromThePotAndShowTheirWinnersForFiveSeconds) {
             PressKey(c.key);
         EXPECT_EQ(effects(), c.effects);
         Advance(2.5);
+        for (const QString line : {"Player ", "PLAYER ", "POT"})
+            EXPECT_FALSE(Sees(line)) << "the dealer says nothing";
+        Advance(2.4);
+        EXPECT_EQ(effects(), c.effects);
         if (c.paid > 0) {
             EXPECT_EQ(paid(), c.paid);
         }
-        for (const int sit : {1, 3, 5, 7})
-            EXPECT_FALSE(Sees(QString("Player %1 win").arg(sit))) << "the dealer says nothing";
-        Advance(2.4);
-        EXPECT_EQ(effects(), c.effects);
         Advance(0.2);
         EXPECT_EQ(effects(), 0);
         PressKey(Qt::Key_P);
