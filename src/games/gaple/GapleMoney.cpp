@@ -163,9 +163,10 @@ Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
 void GapleMoney::ShowWinnerEffects(const std::vector<int>& sits, double seconds) {
     if (sits.empty())
         return;
-    // The title "WINNER" comes with the seat's status, on its ribbon.
-    for (const int sitNo : sits)
+    for (const int sitNo : sits) {
+        seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
         layout->Seat(sitNo).winnerEffect->SetActive(true);
+    }
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     After(seconds, [this] { HideWinnerEffects(); });
