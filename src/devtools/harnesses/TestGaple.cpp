@@ -194,16 +194,24 @@ Routine TestGaple::PassChip(int fromSit, int toSit) {
     Game().layout->MoveChipDealer(toSit);
     co_await Seconds(beforeZap);
     Game().layout->ZapSeat(fromSit);
-    games::GapleMoney& money = *Game().money;
-    const Sequence drawn =
-        money.DrawChip(fromSit, PassFee, inHand.at(fromSit), games::GapleMoney::ChipsPerPayment);
-    drawn.OnComplete(Guard([this, fromSit, toSit, received] {
+    PayAcross(fromSit, toSit, received, passChips, [fromSit] {
         Game().seats->Seat(fromSit).SetStat(games::EnumStat::PASS, {}, "-$" + app::Util::FormatChip(PassFee),
                                             statSeconds);
-        After(1, [fromSit, toSit, received] {
-            games::GapleMoney& money = *Game().money;
-            money.Win(*Game().layout->Seat(fromSit).posChip, toSit, PassFee, received, games::EnumStat::PASS,
-                      passChips);
+    });
+}
+
+// The payer's stake onto its stack, which it has already taken from the payer's chips, and a second after
+// it has landed, at least `chips` of the stack's chips on to the receiver, whose chips then read `received`.
+void TestGaple::PayAcross(int fromSit, int toSit, double received, int chips, std::function<void()> onDrawn) {
+    constexpr double beforePaying = 1;
+    const Sequence drawn =
+        Game().money->DrawChip(fromSit, PassFee, inHand.at(fromSit), games::GapleMoney::ChipsPerPayment);
+    drawn.OnComplete(Guard([this, fromSit, toSit, received, chips, onDrawn = std::move(onDrawn)] {
+        if (onDrawn)
+            onDrawn();
+        After(beforePaying, [fromSit, toSit, received, chips] {
+            Game().money->Win(*Game().layout->Seat(fromSit).posChip, toSit, PassFee, received,
+                              games::EnumStat::PASS, chips);
         });
     }));
 }
@@ -229,7 +237,6 @@ void TestGaple::OpenSkipCards(bool force) {
 // The counting of a blocked game on made-up skip tiles: each seat's count runs down until the lowest reaches
 // 0, and every other seat pays the stake to that one.
 Routine TestGaple::CalculateStake() {
-    constexpr double stake = 10'000;
     OpenSkipCards(true);
     co_await Seconds(4);
     std::map<int, int> counters;
@@ -249,27 +256,16 @@ Routine TestGaple::CalculateStake() {
     Game().money->ShowWinnerEffects({winner}, WinnerSeconds);
     co_await Seconds(2);
 
-    games::gaple::Stakes stakes{.roomStake = stake};
-    double won = 0;
+    // The winner's chips count each stake in as it comes.
+    double received = inHand.at(winner);
     for (const int sit : sits) {
-        if (sit == winner)
-            continue;
-        const double before = inHand.at(sit);
-        inHand.at(sit) -= stake;
-        won += stake;
-        stakes.losers.push_back({.sitNo = sit,
-                                 .conId = IdOf(sit),
-                                 .loseValue = PipsOf(skipped.at(sit)),
-                                 .stakeValue = stake,
-                                 .inhandBefore = before,
-                                 .inhandAfter = inHand.at(sit)});
+        if (sit != winner) {
+            inHand.at(sit) -= PassFee;
+            received += PassFee;
+            PayAcross(sit, winner, received, games::GapleMoney::ChipsPerPayment, {});
+        }
+        co_await Seconds(2);
     }
-    stakes.winners.push_back({.isWinner = true,
-                              .sitNo = winner,
-                              .conId = IdOf(winner),
-                              .inhandBefore = inHand.at(winner),
-                              .inhandAfter = inHand.at(winner) + won});
-    Game().money->PayStakes(stakes);
 }
 
 void TestGaple::TogglePlayers() {

@@ -221,7 +221,9 @@ TEST_F(GapleHarness, TheWinKeysPayFromThePotAndShowTheirWinnersForFiveSeconds) {
 TEST_F(GapleHarness, TheCountingMakesEverySeatButTheLowestPayTheStake) {
     PressKey(Qt::Key_P);
     PressKey(Qt::Key_O);
-    Advance(12);
+    Advance(9);
+    EXPECT_FALSE(Sees("X10K")) << "the stakes come with no price beside the open tiles";
+    Advance(3);
     std::vector<double> inHands;
     for (const int sit : {1, 3, 5, 7})
         inHands.push_back(Harness().InHand(sit));
