@@ -70,7 +70,7 @@ void GameController::OnStart() {
     ChipPooler::Get().InitPooler(PooledChips);
     LowConnection::Get();
     SetTable();
-    tiles->InitCards(DeckSize());
+    tiles->InitCards(DeckSize(), PIO::RoomStatus());
     tiles->cardOpenDelay = CardOpenDelay;
     for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);

@@ -15,9 +15,9 @@ constexpr double ButtonHomeSeconds = 2;
 constexpr double ButtonDealSeconds = 1.5;
 } // namespace
 
-void DominoHands::InitCards(int count) {
+void DominoHands::InitCards(int count, EnumRoomStatus buttonStatus) {
     deck->InitCards(count);
-    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, posDealerChipRest);
+    chipDealer = ChipPooler::Get().GetChipDealer(true, buttonStatus, posDealerChipRest);
     chipDealer->node.SetLocalPosition({});
 }
 

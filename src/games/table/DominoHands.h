@@ -31,8 +31,8 @@ public:
 
     using Component::Component;
 
-    // Makes the tiles and the dealer's button.
-    void InitCards(int count = rules::tileCount);
+    // Makes the tiles and the dealer's button, dressed for a room of that status.
+    void InitCards(int count = rules::tileCount, EnumRoomStatus buttonStatus = EnumRoomStatus::VIP);
     // Ends whatever the tiles were doing and takes them back; for a new round they are then shuffled.
     void CardReset(bool newRound);
     // The same, with the tiles gathered row by row onto the pick pile in the order of `rows`, where nothing
