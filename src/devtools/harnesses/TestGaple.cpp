@@ -24,6 +24,7 @@ constexpr double TurnMilliseconds = 10'000;
 constexpr double RebuySeconds = 4;
 constexpr double SignSeconds = 3;
 constexpr double WinnerSeconds = 5;
+constexpr double ZapSeconds = 3;
 // When the table's end of a round folds the tiles left in the hands.
 constexpr double StopFoldSeconds = 4.5;
 
@@ -87,7 +88,7 @@ void TestGaple::PlayerKeys() {
         else
             Game().layout->HideLightning();
     } else if (Input::KeyPressed(Qt::Key_Z)) {
-        Game().layout->ZapSeat(sits.at(RandomInt(0, 3)));
+        Game().layout->ZapSeat(sits.at(RandomInt(0, 3)), ZapSeconds);
     } else if (Input::KeyPressed(Qt::Key_G)) {
         sign->Show("Alert041", {}, SeatGroups.at(RandomInt(0, int(SeatGroups.size()) - 1)), {}, SignSeconds);
     } else if (Input::KeyPressed(Qt::Key_A)) {
