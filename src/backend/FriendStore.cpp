@@ -179,8 +179,9 @@ void FriendStore::LoadOnlineObjects(DatabaseObject friendObject, OnCallback onSu
         return core::Call(onSuccess);
 
     const auto onLoaded = [=, this](const Records& records) {
-        if (!records.empty())
-            lastFriendOnlineCheck = core::UtcNow();
+        if (records.empty())
+            return core::Call(onSuccess);
+        lastFriendOnlineCheck = core::UtcNow();
         DatabaseObject updated = friendObject;
         for (const DatabaseObject& online : records) {
             const auto entry = std::ranges::find(user->friends, online.Key(), &Friend::conid);

@@ -86,12 +86,13 @@ Room RoomAfter(const Room& last, qint64 number) {
 }
 
 // Opens an empty room on each level whose rooms are all taken, up to the first level with no room. Fails when
-// a count of players or a room's number is no whole number, or when one level's regions cannot be told apart.
+// a count of players is no 16-bit whole number, a room's number no whole number, or when one level's regions
+// cannot be told apart.
 bool AddEmptyRoomIfNeeded(RoomList& rooms) {
     std::vector<int> occupied(LevelCount), counted(LevelCount);
     for (const RoomPtr& room : rooms) {
         bool readable = false;
-        const int online = room->online.toInt(&readable);
+        const int online = room->online.toShort(&readable);
         if (!readable)
             return false;
         if (room->level < 0 || room->level >= LevelCount)

@@ -38,7 +38,7 @@ RoomPtr RoomSearch::Next(const RoomList& rooms, EnumGameType game, int level, co
         return nullptr;
     }
     const RoomPtr& candidate = searchResult[lastSelected];
-    return candidate->roomid == lastRoom ? nullptr : candidate;
+    return !lastRoom.isEmpty() && candidate->roomid == lastRoom ? nullptr : candidate;
 }
 
 bool RoomSearch::Rank(const RoomList& rooms) {

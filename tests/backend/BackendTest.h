@@ -17,7 +17,8 @@ public:
         const auto canned = answers.find(request.method + ' ' + request.url.path());
         if (canned == answers.end())
             return inner->Fetch(request, owner, onDone);
-        core::Clock::Current().Post(owner, [onDone, response = canned->second] { onDone(response); });
+        core::Clock::Current().After(answerDelay, owner,
+                                     [onDone, response = canned->second] { onDone(response); });
     }
 
     int CountRequests(const QString& pathStart) const {
@@ -27,6 +28,8 @@ public:
 
     // By method and path, as in "GET /config".
     std::map<QString, protocol::HttpResponse> answers;
+    // Seconds before each of those answers arrives.
+    double answerDelay = 0;
     std::vector<protocol::HttpRequest> requests;
 
 private:

@@ -115,10 +115,38 @@ TEST_F(Rooms, TheLiveListUpdatesAddsAndOpensEmptyRooms) {
     EXPECT_EQ(StaticObject::GetBaseRoom(Gaple).size(), 22u);
     EXPECT_TRUE(std::ranges::is_sorted(StaticObject::GetBaseRoom(Gaple), {}, &Room::level));
 
-    // A count of players that is no number fails the refresh, and keeps what was merged before it.
-    EXPECT_FALSE(
-        PIO::Catalogue().Merge(Gaple, {{"13251", "Gaple", {{"Online", "many"}, {"TotalRound", "9"}}}}));
-    EXPECT_EQ(Find(Gaple, "13251")->totalround, 9);
+    // A count of players that is no number of a room's size fails the refresh, and keeps what was merged
+    // before it.
+    for (const char* online : {"many", "40000"}) {
+        EXPECT_FALSE(
+            PIO::Catalogue().Merge(Gaple, {{"13251", "Gaple", {{"Online", online}, {"TotalRound", "9"}}}}))
+            << online;
+        EXPECT_EQ(Find(Gaple, "13251")->totalround, 9);
+    }
+}
+
+TEST_F(Rooms, EmptyRoomsOpenOnlyUpToTheFirstLevelWithoutRooms) {
+    RoomList& rooms = StaticObject::GetBaseRoom(Gaple);
+    std::erase_if(rooms, [](const RoomPtr& room) { return room->level == 2; });
+    std::vector<platform::RoomInfo> listed;
+    for (const RoomPtr& room : rooms)
+        if (room->level == 1 || room->level == 3)
+            listed.push_back({room->roomid, "Gaple", {{"Online", "2"}}});
+    const auto count = [&](int level) { return std::ranges::count(rooms, level, &Room::level); };
+    const auto atOne = count(1), atThree = count(3);
+    ASSERT_TRUE(PIO::Catalogue().Merge(Gaple, listed));
+    EXPECT_EQ(count(1), atOne + 1);
+    EXPECT_EQ(count(3), atThree) << "the levels after one without rooms are not looked at";
+
+    // A level's rooms for chips and for golds count together.
+    RoomList& qiuqiu = StaticObject::GetBaseRoom(QiuQiu);
+    listed.clear();
+    for (const RoomPtr& room : qiuqiu)
+        if (room->level == 0 && !room->IsPremiumRoom())
+            listed.push_back({room->roomid, room->ver, {{"Online", "2"}}});
+    const auto atZero = std::ranges::count(qiuqiu, 0, &Room::level);
+    ASSERT_TRUE(PIO::Catalogue().Merge(QiuQiu, listed));
+    EXPECT_EQ(std::ranges::count(qiuqiu, 0, &Room::level), atZero) << "a room for golds is still free";
 }
 
 TEST_F(Rooms, ASearchOffersPartlyFilledThenEmptyThenFullRooms) {

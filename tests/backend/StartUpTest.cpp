@@ -8,7 +8,10 @@
 #include "platform/net/SocketTransport.h"
 #include "program/Wiring.h"
 
+#include <QDesktopServices>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -186,16 +189,25 @@ TEST_F(StartUp, AProviderWithoutATokenOffersTheButtonsAgain) {
     ExpectWayBack("Unable to connect to Facebook");
 }
 
-TEST_F(StartUp, AServiceThatWasDownAtStartCanStillBeSignedInTo) {
-    service.Stop();
-    BeginAtTheButtons();
-    Choose("btnFacebook");
-    ASSERT_TRUE(AwaitText("can't be reached"));
-    service.Start();
-    Settle();
-    Type("Sari");
-    Choose("btnCreate");
-    EXPECT_TRUE(AwaitScene(EnumScene::SceneMenu));
+// The configuration is asked for once a run. Without it the app signs in under the service's usual names,
+// so a returning player reaches the menu; a Play Games token, which needs the service's own secret, is
+// refused in the service's words, and the buttons come back.
+TEST_F(StartUp, WithoutTheConfigurationAReturningPlayerStillSignsIn) {
+    SignInAnew();
+    web->answers["GET /config"] = {.error = "Connection refused"};
+    const int configFetches = web->CountRequests("/config");
+    StartAgain();
+    ASSERT_TRUE(AwaitScene(EnumScene::SceneMenu));
+    EXPECT_EQ(web->CountRequests("/config"), configFetches + 1);
+
+    SignOut();
+    MakeProfile("btnGoogle", "Budi");
+    ASSERT_TRUE(AwaitText("The sign-in could not be verified"));
+    Choose("buttonMiddle");
+    Advance(0.6);
+    EXPECT_FALSE(SingletonLoading::Get().IsActive());
+    EXPECT_TRUE(FindId("btnFacebook"));
+    EXPECT_EQ(web->CountRequests("/config"), configFetches + 1);
 }
 
 TEST_F(StartUp, WithNoNetworkItWarnsAndQuits) {
@@ -222,8 +234,23 @@ TEST_F(StartUp, AStoreUpdateComesBeforeEverythingElse) {
 }
 
 TEST_F(StartUp, AnUpdateCanBePutOffUnlessItIsForced) {
+    // Takes the store's page in place of the system.
+    QQmlEngine qml;
+    QQmlComponent store(&qml);
+    store.setData(
+        "import QtQml; QtObject { property url page; function open(address: url) { page = address } }", {});
+    const std::unique_ptr<QObject> storePage(store.create());
+    QDesktopServices::setUrlHandler("market", storePage.get(), "open");
     config.Set("appver", "1.10.0");
     Begin();
+    Choose("btnUpdate");
+    Advance(1);
+    QDesktopServices::unsetUrlHandler("market");
+    EXPECT_EQ(storePage->property("page").toUrl(), QUrl(config.Text("gpurl")));
+    EXPECT_FALSE(FindId("btnUpdate")) << "the offer is not made again";
+    EXPECT_FALSE(Sees("Welcome to the table")) << "the start waits for the update";
+
+    StartAgain();
     EXPECT_EQ(TextOf("btnExit"), "Later");
     Choose("btnExit");
     EXPECT_TRUE(AwaitText("Welcome to the table"));
@@ -272,6 +299,8 @@ TEST_F(StartUp, MaintenanceHoldsTheChainUntilItsLocalTime) {
     Advance(85);
     EXPECT_TRUE(TextOf("countDown").startsWith("00:00:0"));
     EXPECT_FALSE(Sees("Welcome to the table"));
+    EXPECT_TRUE(AdvanceUntil([this] { return TextOf("countDown") == "EXPIRED"; }, 10))
+        << "as the notice closes";
     EXPECT_TRUE(AwaitText("Welcome to the table"));
     EXPECT_FALSE(FindId("countDown"));
 }
@@ -341,15 +370,26 @@ struct Recovery : StartUp {
     void ReachTheOffer() {
         StartAgain();
         ASSERT_TRUE(AwaitText("We found your progress"));
+        Advance(0.3);
     }
 
     QString id;
 };
 
 TEST_F(Recovery, AFailedMoveCanBeRepeatedAndThenLeadsToTheMenu) {
-    ReachTheOffer();
+    Restart(web);
+    LoadScene(EnumScene::SceneAuth);
+    ASSERT_TRUE(AdvanceUntil([this] { return FindId("btnSupport"); }));
+    EXPECT_FALSE(FindId("btnCancel")->isEnabled()) << "the window is still opening";
+    EXPECT_TRUE(FindId("btnSupport")->isEnabled()) << "help is at hand at once";
+    Advance(0.3);
     web->answers["GET /account/player"] = {500};
+    web->answerDelay = 1;
     Choose("btnRecover");
+    EXPECT_FALSE(FindId("btnCancel")->isEnabled() || FindId("btnSupport")->isEnabled())
+        << "everything waits for the move";
+    web->answerDelay = 0;
+    Advance(1);
     EXPECT_TRUE(Sees("Unable to get player data"));
     Choose("buttonMiddle");
 

@@ -51,12 +51,14 @@ struct AppConfig {
     // The end of a maintenance window, in DateUtil::DateTimeFormat.
     QString maintenanceTime = DateUtil::Print(DateUtil::MinDate());
 
-    // Who the app is to its services. These come from the remote configuration alone; `appauth` (the game
-    // service's shared secret, in Base64) and `fbtokenstring` (the app access token) must never be logged.
-    QString appconfb;
-    QString appcongp;
+    // Who the app is to its services, as the service names them when it is set up with its defaults, so
+    // that a player can sign in to a service that could not be asked for its configuration at start.
+    // `appauth` (the game service's shared secret, in Base64) and `fbtokenstring` (the app access token) are
+    // each service's own, so they come from the remote configuration alone and must never be logged.
+    QString appconfb = "facebook";
+    QString appcongp = "playgames";
     QString appauth;
-    QString ioappid;
+    QString ioappid = "zorvella";
     QString gpappid;
     QString fbtokenstring;
     QString gpurl = "market://details?id=app.zorvella";

@@ -86,7 +86,7 @@ void AuthController::StartApp() {
         return OnInitFailed("No network, check your connection");
     SingletonLanguange::InitLanguage(SingletonLanguange::StoredLanguage());
     if (std::exchange(PIO::IsLoggingOut, false))
-        return auth.Initialize();
+        return Initialize();
     App::LoadConfig(
         &PIO::network->Config(), this, [this] { ManualCheckAppUpdate(); },
         [this](const QString& reason, int) { OnInitFailed(reason); });
@@ -112,16 +112,27 @@ void AuthController::CheckAppMaintenance() {
     QDateTime end = DateUtil::Parse(App::Config().maintenanceTime);
     end.setTimeSpec(Qt::LocalTime);
     if (end > core::UtcNow())
-        PopupManager::Get<PopupMaintenance>().Show(end.toUTC(), [this] { auth.Initialize(); });
+        PopupManager::Get<PopupMaintenance>().Show(end.toUTC(), [this] { Initialize(); });
     else
-        auth.Initialize();
+        Initialize();
+}
+
+// A desktop player has no provider to set up: its players always choose a profile.
+void AuthController::Initialize() {
+    if (!Device::IsDesktop())
+        return auth.Initialize();
+    SingletonLoading::Get().StopLoading(false);
+    progressCircle->Hide();
+    signInPanel->ShowAggreement();
 }
 
 void AuthController::OnInitComplete() {
     // After a sign-out the overlay still covers the scene.
     SingletonLoading::Get().StopLoading(false);
-    if (Device::IsWeb())
+    if (Device::IsWeb()) {
+        progressCircle->Hide();
         return Tell("Information", "Unsupported platform");
+    }
     if (Device::IsDesktop())
         return OnUserNotSigned();
     progressCircle->Show("Logging in");
@@ -173,11 +184,9 @@ void AuthController::OnGraphRequest() {
 }
 
 void AuthController::OnLoginSuccess(const QString& accessToken) {
+    progressCircle->Hide();
     ReportProgress("connecting server");
-    if (!App::Config().ioappid.isEmpty())
-        return LoginPIO(accessToken);
-    // The service was out of reach at start, and without its configuration no sign-in can succeed.
-    App::LoadConfig(&PIO::network->Config(), this, [this, accessToken] { LoginPIO(accessToken); }, {});
+    LoginPIO(accessToken);
 }
 
 void AuthController::LoginPIO(const QString& token) {
@@ -197,8 +206,12 @@ void AuthController::CheckRecovery() {
         SingletonLoading::Get().StopLoading(true);
         PopupManager::Get<PopupRecovery>().Show(goToMenu, [this] { OnApiFailed(); });
     };
-    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery),
-                                      Guard([this](const QString& reason, int) { OnServiceFailed(reason); }));
+    // The check's reason is shown as it comes.
+    const auto onFailed = [this](const QString& reason, int) {
+        OnApiFailed();
+        PopupManager::EPopupDialog().OKDialog("", "Error", reason);
+    };
+    RecoveryUtil::CheckIfNeedRecovery(goToMenu, Guard(offerRecovery), Guard(onFailed));
 }
 
 void AuthController::OnServiceFailed(const QString& reason) {

@@ -31,6 +31,7 @@ private:
     void ManualCheckAppUpdate();
     void OnUpdateAvailable(bool forceUpdate);
     void CheckAppMaintenance();
+    void Initialize();
     void BeginLogin(const QString& progressText, void (SingletonAuth::*login)());
     void OfferButtonsAfter(const QString& title, const QString& message);
     void CheckRecovery();

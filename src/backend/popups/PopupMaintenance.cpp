@@ -1,13 +1,13 @@
 #include "backend/popups/PopupMaintenance.h"
 
-#include "core/Clock.h"
+#include "app/util/DateUtil.h"
 
 namespace backend {
 
 using namespace app;
 
 void PopupMaintenance::Show(const QDateTime& countDownTime, OnCallback onTimerStop) {
-    if (countDownTime <= core::UtcNow())
+    if (countDownTime <= DateUtil::MinDate())
         return Call(onTimerStop);
     Open();
     countDown->StartCountDown(countDownTime,

@@ -12,7 +12,8 @@ public:
     static constexpr auto Template = "backend/popups/PopupMaintenance.qml";
     using Popup::Popup;
 
-    // Closes and calls back at that time; for one that has passed, it calls back at once and shows nothing.
+    // Closes and calls back once that time has come; for the earliest date, which stands for no maintenance,
+    // it calls back at once and shows nothing.
     void Show(const QDateTime& countDownTime, app::OnCallback onTimerStop);
 
 private:

@@ -13,27 +13,29 @@ void PopupRecovery::Show(OnCallback onRecovered, OnCallback onCancel) {
     OnClick(btnRecover, [this, onRecovered] { RecoverAccount(onRecovered); });
     OnClick(btnCancel, [this, onCancel] { Hide(onCancel); });
     OnClick(btnSupport, [] { Call(showSupport); });
-    SetBusy(true);
+    SetBusy(true, false);
     Open();
 }
 
 void PopupRecovery::RecoverAccount(OnCallback onRecovered) {
     const auto onMoved = [this, onRecovered] {
-        SetBusy(false);
+        SetBusy(false, true);
         Hide(onRecovered);
     };
     const auto onFailed = [this](const QString& reason, int) {
-        SetBusy(false);
+        SetBusy(false, true);
         PopupManager::EPopupDialog().OKDialog({}, "Error", reason);
     };
-    SetBusy(true);
+    SetBusy(true, true);
     RecoveryUtil::RecoverAccount(Guard(onMoved), Guard(onFailed));
 }
 
-void PopupRecovery::SetBusy(bool busy) {
+void PopupRecovery::SetBusy(bool busy, bool moving) {
     progressCircle->SetActive(busy);
     for (Button* button : {btnRecover, btnCancel})
         button->SetInteractable(!busy);
+    // The support form is at hand while the window opens, but waits, as the others do, for a move under way.
+    btnSupport->SetInteractable(!busy || !moving);
 }
 
 } // namespace backend

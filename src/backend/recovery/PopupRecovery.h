@@ -19,11 +19,11 @@ public:
     void Show(app::OnCallback onRecovered, app::OnCallback onCancel);
 
 private:
-    void OnOpened() override { SetBusy(false); }
+    void OnOpened() override { SetBusy(false, false); }
     // The player must choose.
     void OnCloseClicked() override {}
     void RecoverAccount(app::OnCallback onRecovered);
-    void SetBusy(bool busy);
+    void SetBusy(bool busy, bool moving);
 
     engine::Ref<engine::Button> btnRecover = Bind("btnRecover");
     engine::Ref<engine::Button> btnCancel = Bind("btnCancel");

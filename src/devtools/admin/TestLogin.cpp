@@ -142,18 +142,19 @@ void TestLogin::UserLogin() {
             if (scene == app::EnumScene::SceneAuth && backend::AuthController::Instance)
                 return backend::AuthController::Instance->LoginPIO({});
             const bool wasTable = PIO::IsGameScene();
-            PIO::UserLogin({}, Guard([this, wasTable, toTable, roomId, levelIndex] {
-                               chosenLevel = levelIndex;
-                               if (toTable || wasTable)
-                                   LoadGameScene(roomId);
-                               else if (PIO::IsMenuScene() && lobby::MenuController::Instance)
-                                   lobby::MenuController::Instance->LoadPlayer();
-                               else
-                                   Fail("Login",
-                                        "Signed in, but this screen has no table or menu to go on to");
-                           }),
-                           Guard([this](const QString& reason, int) { Fail("Login failed", reason); }),
-                           [](const QString& text) { SingletonLoading::Get().AddPercent(false, text); });
+            PIO::UserLogin(
+                {}, Guard([this, wasTable, toTable, roomId, levelIndex] {
+                    chosenLevel = levelIndex;
+                    if (toTable || wasTable)
+                        LoadGameScene(roomId);
+                    else if (PIO::IsMenuScene() && lobby::MenuController::Instance)
+                        lobby::MenuController::Instance->LoadPlayer();
+                    else
+                        Fail("Signed in, but this screen has no table or menu to go on to",
+                             "Signed in, but this screen has no table or menu to go on to");
+                }),
+                Guard([this](const QString& reason, int) { Fail("Login failed ," + reason, reason); }),
+                [](const QString& text) { SingletonLoading::Get().AddPercent(false, text); });
         });
     }));
 }
@@ -169,15 +170,15 @@ void TestLogin::LoadGameScene(const QString& roomId) {
             core::Log() << "Searching room" << core::EnumName(PIO::LastGameType) << core::EnumName(level)
                         << roomId;
             if (roomId != RandomRoom)
-                return Fail("Load by room id", "Load by room id not available");
+                return Fail("Load by room id not available", "Load by room id not available");
             backend::StaticObject::FindMeRoom(PIO::LastGameType, core::ToInt(level), {}, 60);
         }),
-        Guard([this](const QString& reason, int) { Fail("Load user object failed", reason); }));
+        Guard([this](const QString& reason, int) { Fail("Load user object failed ," + reason, reason); }));
 }
 
-void TestLogin::Fail(const QString& what, const QString& reason) {
+void TestLogin::Fail(const QString& line, const QString& reason) {
     SingletonLoading::Get().StopLoading(true);
-    core::LogError() << what + " ," << reason;
+    core::LogError() << line;
     // Signed out, so that the panel opens again.
     PIO::LogOut();
     User::Destroy();

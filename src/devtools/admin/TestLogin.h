@@ -37,8 +37,9 @@ private:
     void OnToggleRoomIDValueChange(bool isOn);
     void OnToggleInDevelopmentServerValueChange(bool isOn);
     void LoadGameScene(const QString& roomId);
-    // Stops the loading overlay, and signs out, so that the panel can open again.
-    void Fail(const QString& what, const QString& reason);
+    // Logs the line, stops the loading overlay, and signs out, so that the panel can open again; the dialog
+    // gives the reason.
+    void Fail(const QString& line, const QString& reason);
 
     Ref<Button> ButtonLogin = Bind("buttonLogin");
     Ref<Dropdown> SelectGameType = Bind("selectGameType");

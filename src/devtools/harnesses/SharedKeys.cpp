@@ -11,7 +11,13 @@ constexpr int EventSeconds = 3600;
 constexpr int OnlineRows = 7;
 constexpr int PanelSteps = 8;
 constexpr double ReadyMilliseconds = 10'000;
+constexpr int HighestEmojiPlace = 45;
 } // namespace
+
+void ShowRandomPlaceEmoji(games::SeatRing& seats) {
+    if (const int place = app::Util::RandomInt(1, HighestEmojiPlace); seats.IsPlace(place))
+        seats.Place(place).ShowEmoji(false, app::Util::RandomEnum<app::EnumEmoji>());
+}
 
 int NextPanelStep(games::BetController& panel, int step) {
     switch (step) {

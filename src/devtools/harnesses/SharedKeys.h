@@ -24,6 +24,10 @@ inline constexpr table::BetOffer PanelOffer{.inHand = 100'000,
                                             .canAllIn = true,
                                             .milliseconds = 10'000};
 
+// The E key of the tables with watchers: an emoji over a place drawn from those of the largest room, at the
+// place itself rather than over a player; a place that the table lacks shows nothing.
+void ShowRandomPlaceEmoji(games::SeatRing& seats);
+
 // The U key of the ring tables: shows the bet panel's state `step` (shown, betting, ready, toggles, hidden)
 // and answers the next one.
 int NextPanelStep(games::BetController& panel, int step);

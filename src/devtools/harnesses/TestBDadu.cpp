@@ -25,6 +25,12 @@ EnumBDaduBet RandomKind() {
     return EnumBDaduBet(RandomInt(1, 50));
 }
 
+// A seat's bets name its made-up player, whose labels the table then keeps up to date; a watcher's place
+// has no one the table would know by name.
+QString BettorId(int place) {
+    return IsSeatNumber(place) ? "id" + QString::number(place) : QString::number(place);
+}
+
 void AddOnce(std::vector<EnumBDaduBet>& list, EnumBDaduBet kind) {
     if (!std::ranges::count(list, kind))
         list.push_back(kind);
@@ -169,7 +175,7 @@ void TestBDadu::AddPlayer() {
 void TestBDadu::RemovePlayers() {
     for (int place = 1; place <= LastPlace; ++place)
         Game().seating->LeavePlace(
-            {.sit = place, .connectId = IsSeatNumber(place) ? "id" + QString::number(place) : QString()});
+            {.sit = place, .connectId = IsSeatNumber(place) ? BettorId(place) : QString()});
     playerVisible = false;
 }
 
@@ -184,7 +190,7 @@ void TestBDadu::DrawChip() {
                             .betValue = stake,
                             .sitNo = place,
                             .tableId = place,
-                            .conId = QString::number(place),
+                            .conId = BettorId(place),
                             .playerInHand = InHand[place]});
     }
     chipDatas = betDatas;

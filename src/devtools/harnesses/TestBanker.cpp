@@ -1,6 +1,7 @@
 #include "devtools/harnesses/TestBanker.h"
 
 #include "app/util/Util.h"
+#include "devtools/harnesses/SharedKeys.h"
 #include "devtools/scripts/BankerTables.h"
 #include "engine/Input.h"
 
@@ -16,9 +17,6 @@ using engine::Input::KeyPressed;
 
 namespace {
 
-// The emoji key draws from the places of the largest room, guests' included; a place that the table lacks
-// shows nothing.
-constexpr int HighestEmojiPlace = 45;
 constexpr int HighestGuestPlace = 44;
 constexpr double BetMilliseconds = 10'000;
 constexpr double ToastSeconds = 1;
@@ -92,8 +90,7 @@ void TestBanker::PlayerKeys() {
         dealerSit = RandomInt(House, LastSeat());
         Game().money->SetDealer(dealerSit, true, true);
     } else if (KeyPressed(Qt::Key_E)) {
-        if (const int place = RandomInt(1, HighestEmojiPlace); seats.IsPlace(place))
-            seats.Place(place).ShowEmoji(false, app::Util::RandomEnum<app::EnumEmoji>());
+        ShowRandomPlaceEmoji(seats);
     } else if (KeyPressed(Qt::Key_W)) {
         Game().layout->ShowSign(RandomInt(1, 7), "WIN\n2X", false, app::EnumSound::success, 2);
     } else if (KeyPressed(Qt::Key_S)) {

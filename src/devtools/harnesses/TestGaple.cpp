@@ -16,7 +16,6 @@ namespace devtools {
 using namespace engine;
 using app::Util::RandomInt;
 using games::GapleCardData;
-using games::WinData;
 using rules::GapleEnd;
 
 namespace {
@@ -25,6 +24,9 @@ constexpr double TurnMilliseconds = 10'000;
 constexpr double RebuySeconds = 4;
 constexpr double SignSeconds = 3;
 constexpr double WinnerSeconds = 5;
+constexpr double ZapSeconds = 3;
+// When the table's end of a round folds the tiles left in the hands.
+constexpr double StopFoldSeconds = 4.5;
 
 const std::vector<std::vector<int>> SeatGroups{{1, 3},    {1, 5},    {1, 7},    {3, 5},    {3, 7},
                                                {1, 3, 5}, {1, 3, 7}, {1, 5, 7}, {3, 5, 7}, {1, 3, 5, 7}};
@@ -78,10 +80,7 @@ void TestGaple::PlayerKeys() {
     } else if (Input::KeyPressed(Qt::Key_P)) {
         TogglePlayers();
     } else if (Input::KeyPressed(Qt::Key_W)) {
-        std::vector<WinData> all;
-        for (const int sit : sits)
-            all.push_back({.sit = sit});
-        Game().money->ShowWinnerEffects(all);
+        Game().money->ShowWinnerEffects(sits, WinnerSeconds);
     } else if (Input::KeyPressed(Qt::Key_K)) {
         pulseVisible = !pulseVisible;
         if (pulseVisible)
@@ -89,7 +88,7 @@ void TestGaple::PlayerKeys() {
         else
             Game().layout->HideLightning();
     } else if (Input::KeyPressed(Qt::Key_Z)) {
-        Game().layout->ZapSeat(sits.at(RandomInt(0, 3)));
+        Game().layout->ZapSeat(sits.at(RandomInt(0, 3)), ZapSeconds);
     } else if (Input::KeyPressed(Qt::Key_G)) {
         sign->Show("Alert041", {}, SeatGroups.at(RandomInt(0, int(SeatGroups.size()) - 1)), {}, SignSeconds);
     } else if (Input::KeyPressed(Qt::Key_A)) {
@@ -131,29 +130,29 @@ void TestGaple::ChipKeys() {
     } else if (Input::KeyPressed(Qt::Key_2)) {
         ChipPot(Stake);
     } else if (Input::KeyPressed(Qt::Key_3)) {
-        PassChip();
+        Start(PassChip(-1, -1));
     } else if (Input::KeyPressed(Qt::Key_4)) {
+        const int sit = sits.at(RandomInt(0, 3));
         const double win = RandomInt(10'000, 100'000);
-        Game().HandleWinPot({WinData{.sit = sits.at(RandomInt(0, 3)), .val = win, .ih = win}});
+        money.Win(*money.posTableChip, sit, win, win, games::EnumStat::WIN);
     } else if (Input::KeyPressed(Qt::Key_5)) {
         std::vector<int> winners = sits;
         app::Util::Shuffle(winners);
         winners.resize(2);
-        const double share = std::nearbyint(RandomInt(100'000, 200'000) / 2.0);
-        std::vector<WinData> wins;
+        const double share = std::nearbyint(RandomInt(100'000, 200'000) / double(winners.size()));
+        money.ShowWinnerEffects(winners, WinnerSeconds);
         for (const int sit : winners) {
             inHand.at(sit) += share;
             Game().seats->SetStat(sit, games::EnumStat::NONE);
-            wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit)});
+            money.Win(*money.posTableChip, sit, share, inHand.at(sit), games::EnumStat::SPLIT);
         }
-        Game().HandleWinPot(wins);
     }
 }
 
 void TestGaple::UiKeys() {
     if (Input::KeyPressed(Qt::Key_R)) {
         app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, RebuySeconds,
-                                                         [] { Game().HandleStand(); });
+                                                         [] { Game().StandAtOnce(); });
     } else if (Input::KeyPressed(Qt::Key_B)) {
         betVisible = !betVisible;
         if (betVisible)
@@ -181,12 +180,41 @@ void TestGaple::ShowAchievements() {
     Game().achievements->ShowUnlockedAchievements(unlocked);
 }
 
-// A pass payment between two seats drawn at random.
-void TestGaple::PassChip() {
-    const int from = RandomInt(sits, -1);
-    const int to = RandomInt(sits, from);
-    inHand.at(from) -= PassFee;
-    Game().money->PayPass(from, {PassFee, inHand.at(from), to, inHand.at(to) + PassFee});
+// A pass paid by one seat to another, or between two seats drawn at random. The payer's chips show what is
+// left after paying: what it held before would show chips that it no longer has.
+Routine TestGaple::PassChip(int fromSit, int toSit) {
+    constexpr double beforeZap = 1;
+    constexpr double statSeconds = 4;
+    constexpr int passChips = 5;
+    if (fromSit < 0 || toSit < 0) {
+        fromSit = RandomInt(sits, -1);
+        toSit = RandomInt(sits, fromSit);
+    }
+    inHand.at(fromSit) -= PassFee;
+    const double received = inHand.at(toSit) + PassFee;
+    Game().layout->MoveChipDealer(toSit);
+    co_await Seconds(beforeZap);
+    Game().layout->ZapSeat(fromSit);
+    PayAcross(fromSit, toSit, received, passChips, [fromSit] {
+        Game().seats->Seat(fromSit).SetStat(games::EnumStat::PASS, {}, "-$" + app::Util::FormatChip(PassFee),
+                                            statSeconds);
+    });
+}
+
+// The payer's stake onto its stack, which it has already taken from the payer's chips, and a second after
+// it has landed, at least `chips` of the stack's chips on to the receiver, whose chips then read `received`.
+void TestGaple::PayAcross(int fromSit, int toSit, double received, int chips, std::function<void()> onDrawn) {
+    constexpr double beforePaying = 1;
+    const Sequence drawn =
+        Game().money->DrawChip(fromSit, PassFee, inHand.at(fromSit), games::GapleMoney::ChipsPerPayment);
+    drawn.OnComplete(Guard([this, fromSit, toSit, received, chips, onDrawn = std::move(onDrawn)] {
+        if (onDrawn)
+            onDrawn();
+        After(beforePaying, [fromSit, toSit, received, chips] {
+            Game().money->Win(*Game().layout->Seat(fromSit).posChip, toSit, PassFee, received,
+                              games::EnumStat::PASS, chips);
+        });
+    }));
 }
 
 void TestGaple::OpenSkipCards(bool force) {
@@ -204,13 +232,12 @@ void TestGaple::OpenSkipCards(bool force) {
     for (const int sit : sits)
         for (const int tile : skipped.at(sit))
             open.push_back({.sitNo = sit, .faceIdx = tile});
-    Game().tiles->Open(open);
+    Game().tiles->OpenRows(open);
 }
 
 // The counting of a blocked game on made-up skip tiles: each seat's count runs down until the lowest reaches
 // 0, and every other seat pays the stake to that one.
 Routine TestGaple::CalculateStake() {
-    constexpr double stake = 10'000;
     OpenSkipCards(true);
     co_await Seconds(4);
     std::map<int, int> counters;
@@ -227,30 +254,19 @@ Routine TestGaple::CalculateStake() {
     }
     const int winner = *zero();
     co_await Seconds(1);
-    Game().money->ShowWinnerEffects({WinData{.sit = winner}});
+    Game().money->ShowWinnerEffects({winner}, WinnerSeconds);
     co_await Seconds(2);
 
-    games::gaple::Stakes stakes{.roomStake = stake};
-    double won = 0;
+    // The winner's chips count each stake in as it comes.
+    double received = inHand.at(winner);
     for (const int sit : sits) {
-        if (sit == winner)
-            continue;
-        const double before = inHand.at(sit);
-        inHand.at(sit) -= stake;
-        won += stake;
-        stakes.losers.push_back({.sitNo = sit,
-                                 .conId = IdOf(sit),
-                                 .loseValue = PipsOf(skipped.at(sit)),
-                                 .stakeValue = stake,
-                                 .inhandBefore = before,
-                                 .inhandAfter = inHand.at(sit)});
+        if (sit != winner) {
+            inHand.at(sit) -= PassFee;
+            received += PassFee;
+            PayAcross(sit, winner, received, games::GapleMoney::ChipsPerPayment, {});
+        }
+        co_await Seconds(2);
     }
-    stakes.winners.push_back({.isWinner = true,
-                              .sitNo = winner,
-                              .conId = IdOf(winner),
-                              .inhandBefore = inHand.at(winner),
-                              .inhandAfter = inHand.at(winner) + won});
-    Game().money->PayStakes(stakes);
 }
 
 void TestGaple::TogglePlayers() {
@@ -281,7 +297,7 @@ void TestGaple::ResetNShuffleCard() {
     skipped.assign(8, {});
     chain = {};
     curSitTurn = lastSitTurn = -1;
-    Game().HandleReset(true);
+    Game().tiles->ResetCard(true);
     cards.resize(rules::tileCount);
     std::iota(cards.begin(), cards.end(), 0);
     app::Util::Shuffle(cards);
@@ -289,18 +305,16 @@ void TestGaple::ResetNShuffleCard() {
     Game().tiles->hands->SetOwnSeat(OwnSeat);
 }
 
+// Each seat's stake onto its stack, and a second after the last has landed, every stack into the pot.
 void TestGaple::ChipPot(double value) {
-    games::gaple::Pot pot;
+    constexpr double beforeGathering = 1;
+    Sequence last;
     for (const int sit : sits) {
         ingameChips += value;
-        pot.payments.push_back({.sitNo = sit,
-                                .id = IdOf(sit),
-                                .tableId = sit,
-                                .inHand = inHand.at(sit) - value,
-                                .endValue = value});
+        last = Game().money->DrawChip(sit, value, inHand.at(sit) - value, games::GapleMoney::ChipsPerPayment);
     }
-    pot.afterFee = pot.paid = ingameChips;
-    Game().HandlePot(pot);
+    last.OnComplete(
+        Guard([this] { After(beforeGathering, [this] { Game().money->GatherPot(ingameChips); }); }));
 }
 
 void TestGaple::DrawCard() {
@@ -326,7 +340,7 @@ std::vector<rules::GapleHand> TestGaple::Hands() const {
 
 Routine TestGaple::CyclePlayerTurn() {
     curSitTurn = curSitTurn + 2 < 8 ? curSitTurn + 2 : 1;
-    core::Log() << "Turn sit " << curSitTurn;
+    core::Log().nospace() << "Turn sit " << curSitTurn << " delay for " << 0 << " sec";
     const std::vector<rules::GapleHand> hands = Hands();
     if (const std::optional<rules::GapleEnding> ending = rules::GapleEndingOf(hands, chain)) {
         Routine end = EndRound(*ending);
@@ -348,7 +362,7 @@ Routine TestGaple::CyclePlayerTurn() {
         const int tile = chain.IsEmpty()
                              ? rules::CardUtil::FindBiggestInList(hand)
                              : rules::CardUtil::FindBiggestInList(hand, chain.topValue, chain.botValue);
-        Lay(curSitTurn, tile, GapleEnd::Any);
+        Lay(curSitTurn, tile, ComputerEnd(tile));
         co_return;
     }
     const games::gaple::Turn turn{.sitNo = OwnSeat,
@@ -364,6 +378,18 @@ Routine TestGaple::CyclePlayerTurn() {
     Game().tiles->BeginTurn(turn, [this](int faceIdx, GapleEnd end) { OnOwnChoice(faceIdx, end); });
 }
 
+// A tile that joins both ends, one half to each, goes to either at random; any other to the first end it
+// fits.
+GapleEnd TestGaple::ComputerEnd(int tile) const {
+    const int top = rules::CardUtil::topValue[tile], bot = rules::CardUtil::botValue[tile];
+    const bool pairs = chain.topValue != chain.botValue && !chain.IsEmpty() &&
+                       ((top == chain.topValue && bot == chain.botValue) ||
+                        (top == chain.botValue && bot == chain.topValue));
+    if (!pairs)
+        return GapleEnd::Any;
+    return app::Util::IsOdd(RandomInt(0, 10)) ? GapleEnd::Top : GapleEnd::Bot;
+}
+
 void TestGaple::OnOwnChoice(int faceIdx, GapleEnd end) {
     if (state != 4 || curSitTurn != OwnSeat || std::ranges::count(pCards.at(OwnSeat), faceIdx) == 0)
         return;
@@ -374,7 +400,9 @@ void TestGaple::OnOwnChoice(int faceIdx, GapleEnd end) {
 void TestGaple::Lay(int sit, int faceIdx, GapleEnd end) {
     const std::optional<rules::GaplePlace> laid = chain.Lay(faceIdx, end);
     if (!laid) {
-        core::Log() << "Invalid card " << faceIdx;
+        core::Log().nospace() << "Invalid card top:" << rules::CardUtil::topValue[faceIdx]
+                              << " bot:" << rules::CardUtil::botValue[faceIdx] << " tv:" << chain.topValue
+                              << " bv:" << chain.botValue;
         state = 3;
         return;
     }
@@ -392,17 +420,15 @@ void TestGaple::SkipCard(int sit) {
     const int tile = hand.Discard();
     pCards.at(sit) = hand.tiles;
     skipped.at(sit) = hand.skipped;
-    core::Log() << "No valid cards found, skip or pass lowest card faceIdx: " << tile;
+    core::Log().nospace() << "No valid cards found, skip or pass lowest card faceIdx: " << tile;
     games::gaple::Move move{
         .conId = IdOf(sit),
         .tile = {.sitNo = sit, .faceIdx = tile, .enumGapleCard = rules::EnumGapleCard::IsSkipped}};
-    if (lastSitTurn > 0) {
-        inHand.at(sit) -= PassFee;
-        move.payment =
-            games::gaple::PassPayment{PassFee, inHand.at(sit), lastSitTurn, inHand.at(lastSitTurn) + PassFee};
-    }
     Game().HandleDraw(move);
+    Game().seats->StopTimer(sit);
     AfterMove(sit == OwnSeat ? OwnMoveSeconds : ComputerMoveSeconds);
+    // The seat that passes pays the one that laid the last tile.
+    Start(PassChip(sit, lastSitTurn));
 }
 
 void TestGaple::AfterMove(double seconds) {
@@ -416,7 +442,14 @@ Routine TestGaple::EndRound(rules::GapleEnding ending) {
         for (const int tile : pCards.at(sit))
             stop.leftOver.push_back({.sitNo = sit, .faceIdx = tile});
     Game().HandleStop(stop);
-    co_await Seconds(6.5);
+    // The table folds the tiles that are left as the sign goes; a seat with none left folds too.
+    co_await Seconds(StopFoldSeconds);
+    for (const int sit : sits)
+        if (pCards.at(sit).empty()) {
+            app::Audio::PlayOneShot(app::EnumSound::check);
+            Game().seats->Seat(sit).SetStat(games::EnumStat::FOLD);
+        }
+    co_await Seconds(2);
 
     std::vector<GapleCardData> open;
     for (const int sit : sits) {
@@ -426,19 +459,18 @@ Routine TestGaple::EndRound(rules::GapleEnding ending) {
         for (const int tile : skipped.at(sit))
             open.push_back({.sitNo = sit, .faceIdx = tile});
     }
-    Game().tiles->Open(open);
-    core::Log() << "Skip values " << PipsOf(skipped.at(1)) << " " << PipsOf(skipped.at(3)) << " "
-                << PipsOf(skipped.at(5)) << " " << PipsOf(skipped.at(7));
+    Game().tiles->OpenRows(open);
     co_await Seconds(2);
 
     const std::vector<int> winners = rules::GapleWinners(hands, ending);
-    std::vector<WinData> wins;
+    Game().seats->StopTimer(games::SeatRing::All);
+    Game().money->ShowWinnerEffects(winners, WinnerSeconds);
     for (const int sit : winners) {
         const double share = std::nearbyint(ingameChips / double(winners.size()));
-        wins.push_back({.sit = sit, .val = share, .ih = inHand.at(sit) + share});
+        Game().seats->Seat(sit).SetStat(games::EnumStat::WIN, "+$" + app::Util::FormatChip(share));
+        Game().money->Win(*Game().money->posTableChip, sit, share, inHand.at(sit) + share,
+                          games::EnumStat::WIN);
     }
-    if (!wins.empty())
-        Game().HandleWinPot(wins);
     co_await Seconds(5);
     state = 0;
 }

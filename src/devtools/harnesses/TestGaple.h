@@ -18,6 +18,7 @@ class TestGaple : public KeyGroups {
 public:
     static constexpr int OwnSeat = 1;
     static constexpr double Stake = 100'000;
+    // What a pass pays, and what each loser of the counting pays its winner.
     static constexpr double PassFee = 10'000;
 
     TestGaple(engine::Node& node, Flags flags) : KeyGroups(node, flags) {}
@@ -49,12 +50,14 @@ private:
     void DrawCard();
     void TogglePlayers();
     void ShowAchievements();
-    void PassChip();
+    engine::Routine PassChip(int fromSit, int toSit);
+    void PayAcross(int fromSit, int toSit, double received, int chips, std::function<void()> onDrawn);
     void OpenSkipCards(bool force);
     engine::Routine CalculateStake();
 
     // The local round.
     engine::Routine CyclePlayerTurn();
+    rules::GapleEnd ComputerEnd(int tile) const;
     void Lay(int sit, int faceIdx, rules::GapleEnd end);
     engine::Routine EndRound(rules::GapleEnding ending);
     void AfterMove(double seconds);

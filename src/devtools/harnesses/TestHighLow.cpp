@@ -3,6 +3,7 @@
 #include "app/util/DateUtil.h"
 #include "app/util/Util.h"
 #include "core/Log.h"
+#include "devtools/harnesses/SharedKeys.h"
 #include "devtools/scripts/MadeUpPlayers.h"
 #include "engine/Input.h"
 #include "rules/CardUtil.h"
@@ -95,13 +96,7 @@ void TestHighLow::PlayerKeys() {
     } else if (KeyPressed(Qt::Key_G)) {
         ToggleGuests();
     } else if (KeyPressed(Qt::Key_E)) {
-        int lastPlace = LastSeat;
-        while (Game().seats->IsPlace(lastPlace + 1))
-            ++lastPlace;
-        const int place = RandomInt(1, lastPlace);
-        // A seat shows the emoji over its player, a guest's place beside its figure.
-        Game().seats->Place(place).ShowEmoji(Game().seats->IsSeat(place),
-                                             app::Util::RandomEnum<app::EnumEmoji>());
+        ShowRandomPlaceEmoji(*Game().seats);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "devtools/tableview/GameController.h"
 
+#include "app/model/Levels.h"
 #include "app/util/ColorUtil.h"
 #include "platform/device/Device.h"
 #include "platform/device/Settings.h"
@@ -69,7 +70,7 @@ void GameController::OnStart() {
     ChipPooler::Get().InitPooler(PooledChips);
     LowConnection::Get();
     SetTable();
-    tiles->InitCards(DeckSize());
+    tiles->InitCards(DeckSize(), PIO::RoomStatus());
     tiles->cardOpenDelay = CardOpenDelay;
     for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);
@@ -81,7 +82,7 @@ void GameController::SetTable() {
     Carpet::Get().SetCarpet(RoomLevel());
     if (const auto& room = PIO::currentRoom)
         tableLogo->SetInfoText(QStringList{EnumName(PIO::LastGameType), room->region, room->roomid,
-                                           EnumName(static_cast<EnumLevel>(room->level)), room->status}
+                                           app::Levels::LevelToString(room->level), room->status}
                                    .join(' '));
     SetLayout();
 }
@@ -153,13 +154,36 @@ void GameController::StopTimer(int sitNo) {
     seats->StopTimer(sitNo < 0 ? SeatRing::All : sitNo);
 }
 
+// The table's row first, then the seats' hands, open rows and piles, a kind at a time, and the player's hand
+// last.
 void GameController::CardReset(bool newRound) {
+    constexpr double seatFadeSeconds = 1;
     SetStat(SeatRing::All, EnumStat::NONE);
-    EnableTiles(*holdem->posTableCard, true);
-    SetRowAlpha(*holdem->posTableCard, true);
-    holdem->posTableCard->HideValue();
+    PosCard& table = *holdem->posTableCard;
+    EnableTiles(table, true);
+    SetRowAlpha(table, true);
+    table.HideValue();
+    // Its pairings would name tiles that are on their way back to the deck.
     betController->ShowHideCombo(false, {});
-    tiles->CardReset(newRound);
+    std::vector<Ref<PosCard>> rows{holdem->posTableCard};
+    for (const RingSeat* seat : ring->All()) {
+        seat->posSit->player->FadeInOut(1, seatFadeSeconds);
+        SetRowAlpha(*seat->posCard, true);
+        rows.push_back(seat->posCard);
+    }
+    for (const RingSeat* seat : ring->All()) {
+        SetRowAlpha(*seat->posOpen, true);
+        seat->posOpen->HideValue();
+        rows.push_back(seat->posOpen);
+    }
+    for (const RingSeat* seat : ring->All()) {
+        SetRowAlpha(*seat->posFold, true);
+        rows.push_back(seat->posFold);
+    }
+    SetRowAlpha(*tiles->posTurn, true);
+    tiles->posTurn->HideValue();
+    rows.push_back(tiles->posTurn);
+    tiles->Regather(std::move(rows), newRound);
 }
 
 void GameController::FadeInOutPlayerCard(int sit, bool alpha) {

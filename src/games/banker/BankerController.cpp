@@ -261,7 +261,6 @@ void BankerController::HandleOpen(const Opening& opening) {
     counting = false;
     layout->StopTimers(-1);
     seats->SetStat(SeatRing::All, EnumStat::NONE);
-    betController->HideReady();
     std::vector<OpenHand> winners, draws, losers;
     bool ownHand = false;
     for (const OpenHand& hand : opening.hands) {

@@ -142,7 +142,7 @@ void BankerMoney::DrawBet(const BetAnswer& bet) {
     PosChip& stack = *layout->Rows(bet.sit).posChip;
     const double before = stack.CurrentValue();
     chipFlights->Stake(*seat, stack, bet.stack - before, bet.inHand,
-                       {.count = BetChips, .height = 0.5, .scatter = 0.2});
+                       {.count = BetChips, .height = 0.5, .scatter = 0.2, .animateText = false});
 }
 
 // The losers' stacks fly chip by chip to the banker, who counts them in.

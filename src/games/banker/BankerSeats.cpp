@@ -43,9 +43,12 @@ void SetBalance(double chips) {
     OwnBalance::Refresh();
 }
 
-void HideEmoji() {
+// The stand is asked for once the bar has come in; while it shows, a second press only writes its text again.
+void LeaveTable() {
     if (PopupEmoji::Instance)
         PopupEmoji::Instance->Hide();
+    LoadingBar::Get().Show(
+        "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, LeavingSeconds);
 }
 
 void ShowStanding() {
@@ -74,6 +77,11 @@ void BankerController::AddSeatHandlers() {
     });
     notices->OnBuyRefusals(
         {.seatTaken = &wire::NoSeat, .notVip = &wire::NotVip, .notEnough = &wire::NotEnough});
+    // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
+    // The table state names everybody present, each with a place, and "entr" and "left" who comes and goes.
+    for (const protocol::MessageSpec* spec :
+         {&protocol::common::Presence, &protocol::common::Statistics, &protocol::common::Suspended})
+        room->Forget(*spec);
     room->onJoining.Add(this, [this] {
         betController->RemovePlayer();
         OwnSeat::SetDealer(false);
@@ -170,11 +178,18 @@ void BankerController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
 }
 
-// What the bank costs to take comes with every arrival and departure.
+// What the bank costs to take comes with every arrival and departure; the chat's list follows who comes in
+// and who leaves the room.
 void BankerController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
     const Fields f(spec, m);
+    if (game == Game::BQiu && &spec == &wire::Sat && f.Form() == 0)
+        core::Log() << Format("Sit {0} from place {1}", f.Int("seat"), f.Int("place left"));
     if (f.Has("buy dealer") && seats->IsSeat(PIO::userSitNo))
         betController->SetBuyDealer(Amount(f, "buy dealer"));
+    if (&spec == &wire::Entered)
+        social->NoteEntry(spec, m);
+    else if (&spec == &wire::Left)
+        social->SetOnline(false, {.tableId = f.Int("id"), .conId = f.String("conId")});
 }
 
 void BankerController::HandleDealer(const DealerAnswer& answer) {
@@ -195,18 +210,13 @@ void BankerController::HandleDealer(const DealerAnswer& answer) {
 void BankerController::StandSoon() {
     if (PIO::userIsDealer)
         return PlayerStand();
-    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, Guard([this] {
-                                              HideEmoji();
-                                              seating->SendStand(LeavingSeconds, [] { ShowStanding(); });
-                                          }));
+    PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {}, LeaveTable);
 }
 
 // A banker stands only when the round is over; the room plays on for anybody else who stands in one.
 void BankerController::PlayerStand() {
-    if (!PIO::userIsDealer) {
-        HideEmoji();
-        return seating->SendStand(LeavingSeconds, [] { ShowStanding(); });
-    }
+    if (!PIO::userIsDealer)
+        return LeaveTable();
     PopupManager::EPopupDialog().OKCancel("Confirm023", "Confirmation", {}, [] {
         PIO::Send<protocol::common::Stand>();
         ShowStanding();

@@ -42,16 +42,20 @@ void BetControllerBanker::OnCreated() {
     betStat->SetActive(false);
 }
 
+// Bandar QiuQiu's panel starts over with every table state; Bandar Ceme's keeps a seated player's controls.
 void BetControllerBanker::AddPlayer() {
     toggleEmoji->SetActive(true);
-    btnStand->SetActive(false);
-    playerProfile->SetActive(false);
-    dealerPanel->SetActive(false);
-    piritPanel->SetActive(false);
-    HideBet();
-    HideReady();
-    HideMixSwitch();
     userTimer->SetTimer(false);
+    fadeStat.Kill();
+    betStat->SetActive(false);
+    if (!ceme) {
+        HideBet();
+        HideReady();
+        HideMixSwitch();
+        btnStand->SetActive(false);
+        playerProfile->SetActive(false);
+        dealerPanel->SetActive(false);
+    }
     SetActive(true);
 }
 
@@ -103,7 +107,7 @@ void BetControllerBanker::SetBuyDealer(double value) {
         if (seated && inHand < value)
             PIO::Send<protocol::banker::AskBank>(false);
     }
-    okImage->SetActive(buyDealer > 0 && buyDealer <= inHand);
+    okImage->SetActive(buyDealer <= inHand);
     noImage->SetActive(inHand < buyDealer);
     switchDealer->SetInteractable(buyDealer > 0);
 }
@@ -125,7 +129,7 @@ void BetControllerBanker::SwitchDealerChange(bool on) {
 
 void BetControllerBanker::SetDealer(bool value) {
     switchDealer->SetOnSilently(value);
-    switchDealer->SetInteractable(buyDealer > 0);
+    switchDealer->SetInteractable(true);
 }
 
 void BetControllerBanker::SwitchPiritChange(bool on) {

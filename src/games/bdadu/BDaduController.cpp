@@ -158,7 +158,7 @@ void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Me
         return;
     }
     if (&spec == &wire::Entered)
-        return social->Entered(spec, m);
+        return social->NoteEntry(spec, m);
     if (&spec != &wire::Left)
         return;
     const Fields left(spec, m);

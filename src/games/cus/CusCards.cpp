@@ -27,8 +27,9 @@ constexpr double ColumnStep = 0.2;
 // thirteen cards end before the totals of the right seat beside it: laid at the full step they would cover
 // them, and what that loser pays could not be read.
 constexpr double LongestRow = 1.55;
-// The two rows of an opened hand, apart by a card's height, so that an upper seat's and a lower seat's fit
-// between the rails together.
+// The two rows of an opened hand, apart by a card's height. Wider apart, as 0.9, the upper left seat's twos
+// would lie over the first cards of the lower left seat's upper row, whose ranks could then not be read, and
+// the totals would cover the stakes: the two seats' rows fit between the rails together only this close.
 constexpr double TwosRow = -0.3;
 constexpr double OthersRow = 0.3;
 constexpr double CelebrationSeconds = 5;

@@ -34,6 +34,7 @@ void CusController::BuildTable() {
                             .notEnough = &protocol::cus::NotEnough});
     notices->OnExperience(protocol::cus::Experience);
     notices->OnPoints(protocol::cus::Points);
+    notices->OnRunningEvent(protocol::cus::RunningEvent);
     // Of the messages that every table may be sent, these are not this table's: they are logged and dropped.
     for (const protocol::MessageSpec* spec :
          {&protocol::common::AdminChat, &protocol::common::Suspended, &protocol::common::RunningEvent})

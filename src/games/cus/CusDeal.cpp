@@ -43,8 +43,7 @@ void CusController::HandleReset(bool newRound, bool waiting) {
     PingData::Get().Set(0);
     const QString key = waiting ? "Generic045" : newRound ? "Generic036" : "Generic037";
     dealer->ShowHideText(SingletonLanguange::Get(key), waiting ? 0 : Dealer::Sentence);
-    if (newRound)
-        tableLogo->StopCountDown();
+    // A table that waits for players has no round: the stand would warn of a hand that is not being played.
     if (waiting)
         OwnSeat::SetInRound(false);
     money->ChipReset();

@@ -118,12 +118,14 @@ void CusController::PutAwayOwnSeat() {
     betController->RemovePlayer();
 }
 
-// The frame sends a stand once until it is answered, so the rebuy offer's stand and the panel's cannot both
-// send it.
+// Once the room has answered, the standing bar is up and nothing more is asked.
 void CusController::PlayerStand(bool confirm) {
     if (PopupManager::IsShowing<PopupStand>())
         return;
-    const auto stand = [this] { seating->SendStand(LeavingBarSeconds, [] {}); };
+    const auto stand = [] {
+        LoadingBar::Get().Show("Leaving table ...", {}, {}, LeavingBarSeconds);
+        PIO::Send<protocol::common::Stand>();
+    };
     if (!confirm)
         return stand();
     const bool inRound = IsSeated() && PIO::userHasTurn;

@@ -24,6 +24,8 @@ public:
     void HandleInit(const gaple::TableState& state);
     // Asks first. In a round the room then plays for the player, who may come back until it is over.
     void PlayerStand() override;
+    // Leaves without asking, as when the app is sent to the background.
+    void StandAtOnce();
     void HandleStand();
 
     // GapleController.cpp: the round.
@@ -53,7 +55,6 @@ private:
     void OnOwnSeatLost(const Departure&) override { PutAwayOwnSeat(); }
     void OnOwnRebuy(const Rebuy&) override { ShowButtons(); }
     void OnApplicationState(Qt::ApplicationState state);
-    void StandAtOnce();
     void ShowButtons();
     void PutAwayOwnSeat();
 

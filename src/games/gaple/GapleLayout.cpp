@@ -5,7 +5,6 @@
 namespace games {
 
 namespace {
-constexpr double ZapSeconds = 2;
 constexpr double ChipDealerSeconds = 1;
 } // namespace
 
@@ -21,8 +20,8 @@ void GapleLayout::MoveChipDealerTo(const Node& place) {
     Animate(chipDealer).Move(place.Position(), ChipDealerSeconds);
 }
 
-void GapleLayout::ZapSeat(int sitNo) {
-    bolts->ShowLightningZap(chipDealer->node, Seat(sitNo).GetPlayer().node, ZapSeconds);
+void GapleLayout::ZapSeat(int sitNo, double seconds) {
+    bolts->ShowLightningZap(chipDealer->node, Seat(sitNo).GetPlayer().node, seconds);
 }
 
 void GapleLayout::ZapTile(Card& card) {

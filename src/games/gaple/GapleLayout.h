@@ -34,8 +34,9 @@ public:
     void MoveChipDealer(int sitNo) { MoveChipDealerTo(*Seat(sitNo).posDealer); }
     void MoveChipDealerHome() { MoveChipDealerTo(*posDealerHome); }
 
-    // From the dealer chip.
-    void ZapSeat(int sitNo);
+    // From the dealer chip, for so many seconds.
+    static constexpr double ZapSeconds = 2;
+    void ZapSeat(int sitNo, double seconds = ZapSeconds);
     void ZapTile(Card& card);
     void ShowLightningPulse(const std::vector<int>& sits);
     void HideLightning() { bolts->HideLightning(); }

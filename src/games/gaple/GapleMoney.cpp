@@ -9,7 +9,6 @@ using gaple::GapleSit;
 using Util::FormatChip;
 
 namespace {
-constexpr int ChipsPerPayment = 10;
 constexpr int ChipsPerVipPass = 5;
 // The pot shows more chips than a seat's stake, as it holds them all.
 constexpr int PotMaxChip = 20;
@@ -43,12 +42,12 @@ Sequence GapleMoney::DrawChip(int sitNo, double value, double inHand, int count)
                           {.count = count, .scatter = StakeScatter, .onLastChip = restoreRow});
 }
 
-Sequence GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat) {
+Sequence GapleMoney::Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat, int count) {
     constexpr double statSeconds = 4;
     Player& player = seats->Seat(sitNo);
     PosCard& openRow = *layout->Seat(sitNo).posOpen;
     flights->effectOnFirstLanding = true;
-    const Sequence flight = flights->Pay(source, player, win, inHand, EnumStat::NONE, ChipsPerPayment);
+    const Sequence flight = flights->Pay(source, player, win, inHand, EnumStat::NONE, count);
     flight.InsertCallback(HopSeconds, [&openRow] { FadeRow(openRow, false, RowFadeSeconds); });
     flight.OnComplete([=, &player, &openRow, winner = player.ConId()] {
         FadeRow(openRow, true, RowFadeSeconds);
@@ -74,12 +73,15 @@ void GapleMoney::DrawPot(const gaple::Pot& pot) {
     const QString total =
         Format("TOTAL POT ${0}\nDEALER FEEE ${1}", FormatChip(pot.paid), FormatChip(pot.paid - pot.afterFee));
     const auto gather = [this, total, value = pot.afterFee] {
-        posTableChip->SetMaxChip(PotMaxChip);
-        flights->Gather(SeatStacks(), *posTableChip, value, PotReachX, PotReachY).OnComplete([this, total] {
-            layout->dealer->ShowHideText(total, Dealer::Announcement);
-        });
+        GatherPot(value).OnComplete(
+            [this, total] { layout->dealer->ShowHideText(total, Dealer::Announcement); });
     };
     last.OnComplete([this, gather] { After(beforeGathering, gather); });
+}
+
+Sequence GapleMoney::GatherPot(double value) {
+    posTableChip->SetMaxChip(PotMaxChip);
+    return flights->Gather(SeatStacks(), *posTableChip, value, PotReachX, PotReachY);
 }
 
 void GapleMoney::InitTableChips(double endValue) {
@@ -114,9 +116,13 @@ void GapleMoney::PayPass(int sitNo, const gaple::PassPayment& payment) {
 }
 
 void GapleMoney::PayPot(const std::vector<WinData>& winDatas) {
+    constexpr double effectSeconds = 8;
     if (winDatas.empty())
         return;
-    ShowWinnerEffects(winDatas);
+    std::vector<int> winners;
+    for (const WinData& win : winDatas)
+        winners.push_back(win.sit);
+    ShowWinnerEffects(winners, effectSeconds);
     // Each winner is announced by the number of the seat, not by its label.
     for (const WinData& win : winDatas) {
         seats->Seat(win.sit).SetStat(EnumStat::WIN, "$" + FormatChip(win.val));
@@ -154,11 +160,13 @@ Routine GapleMoney::StakesCoroutine(gaple::Stakes stakes) {
     }
 }
 
-void GapleMoney::ShowWinnerEffects(const std::vector<WinData>& winDatas) {
-    constexpr double seconds = 8;
-    // The title "WINNER" comes with the seat's status, on its ribbon.
-    for (const WinData& win : winDatas)
-        layout->Seat(win.sit).winnerEffect->SetActive(true);
+void GapleMoney::ShowWinnerEffects(const std::vector<int>& sits, double seconds) {
+    if (sits.empty())
+        return;
+    for (const int sitNo : sits) {
+        seats->Seat(sitNo).playerAchievement->ShowTitle("WINNER");
+        layout->Seat(sitNo).winnerEffect->SetActive(true);
+    }
     Audio::PlayOneShot(EnumSound::pop);
     Audio::PlayOneShot(EnumSound::confeti);
     After(seconds, [this] { HideWinnerEffects(); });

@@ -11,6 +11,9 @@ namespace games {
 
 class GapleMoney : public Component {
 public:
+    // The chips of a stake or a payment.
+    static constexpr int ChipsPerPayment = 10;
+
     using Component::Component;
 
     void DrawPot(const gaple::Pot& pot);
@@ -19,14 +22,20 @@ public:
     void PayPot(const std::vector<WinData>& winDatas);
     void PayStakes(const gaple::Stakes& stakes) { Start(StakesCoroutine(stakes)); }
     void ChipReset();
-    // The title and effect of each winner's seat, for a while.
-    void ShowWinnerEffects(const std::vector<WinData>& winDatas);
+    // The title and effect of each winner's seat, for so many seconds.
+    void ShowWinnerEffects(const std::vector<int>& sits, double seconds);
+
+    // From a seat onto its stack, the seat's chips then reading `inHand`.
+    Sequence DrawChip(int sitNo, double value, double inHand, int count);
+    // Every seat's stack into the pot, which then shows `value`.
+    Sequence GatherPot(double value);
+    // From a stack to a seat, at least `count` chips, the seat's status then showing `stat` for a while.
+    Sequence Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat,
+                 int count = ChipsPerPayment);
 
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 
 private:
-    Sequence DrawChip(int sitNo, double value, double inHand, int count);
-    Sequence Win(PosChip& source, int sitNo, double win, double inHand, EnumStat stat);
     Routine StakesCoroutine(gaple::Stakes stakes);
     void HideWinnerEffects();
     std::vector<Ref<PosChip>> SeatStacks() const;

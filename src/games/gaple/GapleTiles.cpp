@@ -46,17 +46,17 @@ void GapleTiles::GatherNow() {
         layout->Seat(sitNo).posOpen->HideValue();
 }
 
-void GapleTiles::ResetCard() {
+void GapleTiles::ResetCard(bool newRound) {
     StopAllRoutines();
     hands->Stop();
     MoveDeckTo(*posShuffleTop);
     ShowPrint(true);
-    Start(CollectCoroutine());
+    Start(CollectCoroutine(newRound));
 }
 
 // Once the deck is back with the dealer, the tiles come to the pick pile a row a frame, and from there are
 // stacked on the deck one by one.
-Routine GapleTiles::CollectCoroutine() {
+Routine GapleTiles::CollectCoroutine(bool newRound) {
     constexpr double stackDelay = 0.01;
     const DealHold gathering(layout->DealInProgress);
     co_await Seconds(DeckMoveSeconds);
@@ -93,6 +93,8 @@ Routine GapleTiles::CollectCoroutine() {
     // deal.
     if (deck->posShuffleCenter->Count() != std::ssize(deck->CardList))
         deck->CollectAll();
+    if (newRound)
+        Start(ShuffleCoroutine());
 }
 
 void GapleTiles::Shuffle() {
@@ -228,6 +230,10 @@ Routine GapleTiles::StopCoroutine(gaple::Stop stop) {
 
 void GapleTiles::Open(const std::vector<GapleCardData>& cDatas) {
     layout->dealer->ShowHideText("OPENING CARDS", Dealer::Announcement);
+    OpenRows(cDatas);
+}
+
+void GapleTiles::OpenRows(const std::vector<GapleCardData>& cDatas) {
     seats->SetStat(SeatRing::All, EnumStat::NONE);
     Start(OpenCoroutine(cDatas));
 }

@@ -19,8 +19,9 @@ public:
     using Component::Component;
 
     void Shuffle();
-    // Takes every tile back to the deck, once that has returned to the dealer, or at once.
-    void ResetCard();
+    // Takes every tile back to the deck, once that has returned to the dealer, or at once; for a new round
+    // the deck is then shuffled.
+    void ResetCard(bool newRound = false);
     void GatherNow();
     // The moves of a round in progress. The deck is put away when any tile is out.
     void InitTableCards(const std::vector<GapleCardData>& moves);
@@ -36,6 +37,8 @@ public:
     void Stop(const gaple::Stop& stop);
     // Turns each seat's pile up, with its pips. A seat whose last face is hidden has nothing to show.
     void Open(const std::vector<GapleCardData>& cDatas);
+    // The same opening, with nothing said over the table.
+    void OpenRows(const std::vector<GapleCardData>& cDatas);
 
     const Ref<GapleHands> hands = BindSelf();
     const Ref<GapleChainRow> chain = Bind("posTableCard");
@@ -47,7 +50,7 @@ private:
     void MoveDeckTo(const Node& place);
     void ShowPrint(bool visible);
     Routine ShuffleCoroutine();
-    Routine CollectCoroutine();
+    Routine CollectCoroutine(bool newRound);
     void OnSelectCard(Card& card, const gaple::Turn& turn, const OnChoice& onChoice);
     void DrawSelection(Card& card, rules::GapleEnd end, const OnChoice& onChoice);
     void LandSelection();

@@ -20,6 +20,9 @@ constexpr float DimmedAlpha = 0.3f;
 constexpr int PotMaxChip = 20;
 // How far across its pot the chips of a pot lie, gathered or restored with no flight.
 constexpr double LaidPotReach = 0.5;
+// The bets hop into the pot one by one, the first a step after the gather starts.
+constexpr Sweep PotSweep{.height = 0.3, .lead = 0.025, .chipByChip = true};
+constexpr double AsideSeconds = 0.3;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
 
@@ -220,12 +223,12 @@ void HoldemChips::RoundTableChip(const RoundStack& stack) {
                           Util::FormatNumber(stack.total, 0));
     PosChip& pot = *posTableChips.at(std::size_t(stack.round));
     // With no bets to gather nothing moves, and the pot keeps what it showed.
-    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue(), LaidPotReach).IsActive())
+    if (!flights->Gather(Bets(), pot, stack.total - pot.CurrentValue(), LaidPotReach, 0, PotSweep).IsActive())
         return;
     // The first pot makes room for the second, and goes back to the middle for the third.
     if (stack.round > 0) {
         Node& aside = *posTableTransforms.at(stack.round == 1 ? 2 : 0);
-        Animate(posTableChips.front()).Move(aside.Position(), DimSeconds + 0.1);
+        Animate(posTableChips.front()).Move(aside.Position(), AsideSeconds);
     }
 }
 

@@ -10,6 +10,7 @@ using namespace holdem;
 void TexasController::AddShowdownHandlers() {
     room->On(protocol::holdem::Board, [this](const Message& m) { showdown->HandleCard(ReadBoardCards(m)); });
     room->On(protocol::holdem::Pot, [this](const Message& m) { showdown->RoundStack(ReadRoundStack(m)); });
+    room->NoteFailuresOf(protocol::holdem::Pot);
     room->On(protocol::holdem::Spread, [this](const Message& m) { showdown->RoundSplit(ReadSpread(m)); });
     room->On(protocol::holdem::Open,
              [this](const Message& m) { showdown->HandleOpen(ReadShowdown(*seats, m)); });

@@ -58,11 +58,12 @@ Tween ChipFlights::Spin(Chip& chip, double seconds) {
 }
 
 void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value,
-                            int count, bool animateText, bool playSound) {
+                            int count, bool animateText, bool playSound, OnCallback landed) {
     move.OnComplete([=, &chip, &stack] {
         // The stack may have moved with its seat meanwhile.
         chip.node.SetPosition(stack.Position() + offset);
         stack.AddChip(chip, value, count, animateText, playSound);
+        Call(landed);
     });
 }
 
@@ -77,7 +78,7 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             chip.SetActive(true);
             Call(onStart);
         });
-        LandAfter(jump, chip, stack, offset, value, toss.count, true, toss.playSound);
+        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound);
         flight.Insert(toss.gap * index, jump)
             .Join(Spin(chip, toss.spinSeconds > 0 ? toss.spinSeconds : toss.seconds));
     }
@@ -94,13 +95,20 @@ Sequence ChipFlights::Stake(Player& seat, PosChip& stack, double value, double i
 }
 
 Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                             double reach, double reachY) {
+                             double reach, double reachY, Sweep sweep) {
     Finish();
     std::vector<Chip*> chips;
+    // The bet that each chip was the bottom of, if any.
+    std::vector<PosChip*> bottomOf;
     for (PosChip* stack : stacks) {
-        stack->ResetValue();
+        if (!sweep.chipByChip)
+            stack->ResetValue();
+        const std::size_t before = chips.size();
         while (Chip* chip = stack->TakeTop())
             chips.push_back(chip);
+        bottomOf.resize(chips.size());
+        if (chips.size() > before)
+            bottomOf.back() = stack;
     }
     if (chips.empty())
         return {};
@@ -111,11 +119,21 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
         chip->Idx = index;
         const double x = core::Random::Shared().Real(-reach, reach);
         const Vec3 offset = Vec(x, reachY > 0 ? core::Random::Shared().Real(-reachY, reachY) : 0);
-        const Tween move = Animate(chip).Move(pot.Position() + offset, MoveSeconds);
-        LandAfter(move, *chip, pot, offset, value, count);
-        flight.Insert(GatherDelay * index++, move);
+        const Vec3 to = pot.Position() + offset;
+        const Tween move = sweep.height > 0 ? Animate(chip).Jump(to, sweep.height, 1, MoveSeconds)
+                                            : Animate(chip).Move(to, MoveSeconds);
+        OnCallback landed;
+        if (sweep.chipByChip) {
+            if (index == 0)
+                move.OnStart(Sounding(EnumSound::collect));
+            if (PosChip* bet = bottomOf[std::size_t(index)])
+                landed = [bet] { bet->ResetValue(); };
+        }
+        LandAfter(move, *chip, pot, offset, value, count, false, sweep.chipByChip, std::move(landed));
+        flight.Insert(sweep.lead + GatherDelay * index++, move);
     }
-    Audio::PlayOneShot(EnumSound::round);
+    if (!sweep.chipByChip)
+        Audio::PlayOneShot(EnumSound::round);
     return flight;
 }
 

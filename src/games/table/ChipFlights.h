@@ -20,6 +20,18 @@ struct PayOptions {
     bool keepsLabel = false;
 };
 
+// How the chips of a gather travel into the pot. By default they slide, the gather has one sound, and the
+// bets' labels go as it starts.
+struct Sweep {
+    // How high each chip hops; 0 slides it.
+    double height = 0;
+    // Before the first chip sets off.
+    double lead = 0;
+    // The first chip sounds as it sets off and each as it lands, and a bet's label goes as its bottom chip
+    // lands.
+    bool chipByChip = false;
+};
+
 class ChipFlights : public Component {
 public:
     // Between the chips of one batch.
@@ -44,6 +56,8 @@ public:
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
+        // The stack's label counts to each chip's share, rather than stepping.
+        bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
         // How long each chip spins as it flies; for the whole flight unless given.
@@ -64,7 +78,7 @@ public:
     // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
     // either side of it and `reachY` above or below. No chips, no flight.
     Sequence Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& pot, double value,
-                    double reach = PotReach, double reachY = 0);
+                    double reach = PotReach, double reachY = 0, Sweep sweep = {});
     // The pot bursts and gathers again as `shares`, each on the stack at its index, or else on the first.
     // Each chip, once settled, empties `bets` too.
     Sequence Spread(PosChip& pot, const std::vector<double>& shares, const std::vector<Ref<PosChip>>& stacks,
@@ -117,7 +131,7 @@ private:
                  OnCallback onLanded, bool winEffect = true, bool share = false);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
-                   bool animateText = false, bool playSound = false);
+                   bool animateText = false, bool playSound = false, OnCallback landed = {});
 
     std::vector<Sequence> flights;
     std::vector<Sequence> payments;

@@ -15,9 +15,9 @@ constexpr double ButtonHomeSeconds = 2;
 constexpr double ButtonDealSeconds = 1.5;
 } // namespace
 
-void DominoHands::InitCards(int count) {
+void DominoHands::InitCards(int count, EnumRoomStatus buttonStatus) {
     deck->InitCards(count);
-    chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, posDealerChipRest);
+    chipDealer = ChipPooler::Get().GetChipDealer(true, buttonStatus, posDealerChipRest);
     chipDealer->node.SetLocalPosition({});
 }
 
@@ -55,6 +55,25 @@ void DominoHands::CardReset(bool newRound) {
     deck->CollectAll();
     if (newRound)
         Start(ShuffleCoroutine());
+}
+
+void DominoHands::Regather(std::vector<Ref<PosCard>> rows, bool newRound) {
+    StopAllRoutines();
+    handSit = 0;
+    Disarm();
+    if (newRound)
+        MoveDealerChip(*posDealerChipRest, ButtonHomeSeconds);
+    Start(RegatherCoroutine(std::move(rows), newRound));
+}
+
+Routine DominoHands::RegatherCoroutine(std::vector<Ref<PosCard>> rows, bool newRound) {
+    const Dealing dealing(*this);
+    if (newRound) {
+        cardMode = PIO::selectedCardMode;
+        Audio::Play(EnumSound::take);
+    }
+    Routine gather = deck->Regather(std::move(rows), newRound);
+    co_await gather;
 }
 
 Routine DominoHands::ShuffleCoroutine() {

@@ -31,10 +31,13 @@ public:
 
     using Component::Component;
 
-    // Makes the tiles and the dealer's button.
-    void InitCards(int count = rules::tileCount);
+    // Makes the tiles and the dealer's button, dressed for a room of that status.
+    void InitCards(int count = rules::tileCount, EnumRoomStatus buttonStatus = EnumRoomStatus::VIP);
     // Ends whatever the tiles were doing and takes them back; for a new round they are then shuffled.
     void CardReset(bool newRound);
+    // The same, with the tiles gathered row by row onto the pick pile in the order of `rows`, where nothing
+    // can come in while they travel.
+    void Regather(std::vector<Ref<PosCard>> rows, bool newRound);
 
     // `ownSit` is the seat whose tiles go on to the hand, or 0.
     void Deal(const std::vector<CardData>& dealt, int ownSit);
@@ -66,6 +69,7 @@ public:
     const Ref<PosTouch> posTouch = Bind("posTurn");
 
     Routine ShuffleCoroutine();
+    Routine RegatherCoroutine(std::vector<Ref<PosCard>> rows, bool newRound);
     Routine DrawCoroutine(std::vector<CardData> dealt, int ownSit);
     Routine DrawPlayerTurn(int sitNo);
     Routine DrawMissed(std::vector<CardData> missed, int ownSit, bool seesFaces);

@@ -99,10 +99,10 @@ void RoomLink::OnFixedStep() {
             } else if (logsUnknownTypes)
                 core::Log() << message.Type() + " not implemented";
         } catch (const MalformedMessage& fault) {
-            core::LogError() << "Dropped" << message.Type() << "message:" << fault.what();
+            LogFailure(message.Type()) << "Dropped" << message.Type() << "message:" << fault.what();
         } catch (const std::exception& fault) {
             // Whatever a handler stumbles on, the messages after it are still handled, and none twice.
-            core::LogError() << "Failed on" << message.Type() << "message:" << fault.what();
+            LogFailure(message.Type()) << "Failed on" << message.Type() << "message:" << fault.what();
         }
         if (!Alive())
             return;

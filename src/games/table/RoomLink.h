@@ -3,10 +3,12 @@
 // A table's tie to its room: joining, the queue of messages and their dispatch at the fixed step, the lost
 // connection, and the latency probe.
 
+#include "core/Log.h"
 #include "games/table/Games.h"
 #include "protocol/MessageSpec.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace games {
 
@@ -21,6 +23,9 @@ public:
     void On(const QString& type, Handler handler) { handlers[type] = std::move(handler); }
     void On(const protocol::MessageSpec& spec, Handler handler);
     void Forget(const protocol::MessageSpec& spec) { handlers.remove(spec.Type()); }
+    // A message of this type that does not fit, or that its handler fails on, is a note in the debug log
+    // rather than an error.
+    void NoteFailuresOf(const protocol::MessageSpec& spec) { notedFailures.insert(spec.Type()); }
     QStringList Types() const { return handlers.keys(); }
 
     // What arrives of these types is checked against its declaration before any handler reads it, and a
@@ -65,9 +70,13 @@ private:
     void OnFixedStep() override;
     void HandleDisconnect(const QString& reason);
     void HandlePing();
+    QDebug LogFailure(const QString& type) const {
+        return notedFailures.contains(type) ? core::Log() : core::LogError();
+    }
 
     QHash<QString, Handler> handlers;
     QHash<QString, const protocol::MessageSpec*> declarations;
+    QSet<QString> notedFailures;
     std::vector<Message> msgList;
     double pingTime = core::Clock::Current().Now();
     double latency = 0;

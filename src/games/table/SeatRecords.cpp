@@ -113,6 +113,7 @@ Standing SeatFields::ReadStanding(const SeatRing& seats, const Message& m) const
     standing.departure.sit = seats.ReadSeat(f);
     standing.departure.balance = Number(f, "balance");
     standing.placeTaken = CheckedPlace(seats, f, "place taken", true);
+    standing.placeNamed = f.Has("place taken") ? f.Int("place taken") : 0;
     standing.avatar = f.Has("avatar") ? f.Int("avatar") : 0;
     standing.departure.connectId = f.String("conId");
     if (f.Has("name"))

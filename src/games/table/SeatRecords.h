@@ -49,7 +49,10 @@ struct Seating {
 // From a seat to a guest's place, or to none (0).
 struct Standing {
     Departure departure;
+    // A guest's place, or 0.
     int placeTaken = 0;
+    // The number as the room gives it, which becomes the player's own place when they are the one who stands.
+    int placeNamed = 0;
     int avatar = 0;
 };
 

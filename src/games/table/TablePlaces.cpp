@@ -79,14 +79,14 @@ void TableSeating::SitFromPlace(const Seating& seating) {
     SeatPlayer(seating.seat);
 }
 
-// Whoever stands up stays to watch, from a guest's place where the room gives one.
+// Whoever stands up stays to watch, from a guest's place where the room gives one; the player's own place is
+// then the one that the room names, none where it names none.
 void TableSeating::StandToPlace(const Standing& standing) {
     const Departure& departure = standing.departure;
     ClearSeat(departure);
-    const bool guest = seats->IsGuest(standing.placeTaken);
     if (IsUser(departure.connectId))
-        OwnSeat::MoveTo(guest ? standing.placeTaken : PIO::noSeat);
-    if (guest)
+        OwnSeat::MoveTo(standing.placeNamed);
+    if (seats->IsGuest(standing.placeTaken))
         ShowGuest(standing.placeTaken, standing.avatar, departure.connectId);
 }
 

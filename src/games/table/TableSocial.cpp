@@ -91,10 +91,10 @@ void TableSocial::SetOnline(bool online, const PlayerData& member) {
 }
 
 void TableSocial::OnEntered(const protocol::MessageSpec& spec) {
-    room->On(spec, [this, &spec](const Message& m) { Entered(spec, m); });
+    room->On(spec, [this, &spec](const Message& m) { NoteEntry(spec, m); });
 }
 
-void TableSocial::Entered(const protocol::MessageSpec& spec, const Message& m) {
+void TableSocial::NoteEntry(const protocol::MessageSpec& spec, const Message& m) {
     const Fields entry(spec, m);
     SetOnline(true, {.tableId = entry.Int("id"),
                      .firstname = entry.String("name"),

@@ -18,7 +18,8 @@ public:
     void SetOnline(bool online, const PlayerData& member);
     // A game's own message of a member's coming in, with the id, name, conId and avatar.
     void OnEntered(const protocol::MessageSpec& spec);
-    void Entered(const protocol::MessageSpec& spec, const Message& m);
+    // Such a message that a game reads for more than this.
+    void NoteEntry(const protocol::MessageSpec& spec, const Message& m);
     void ReloadFriends();
     // The room names everybody present to one who joins, but not those who left in the meantime.
     void ForgetMembers();

@@ -29,6 +29,8 @@ inline constexpr MessageSpec Kicked{"kic", ToTable, "i seat, s conId, d stack?, 
 // A member comes in. The table reads the id, the name, the conId and the avatar.
 inline constexpr MessageSpec Entered{"entr", ToTable, "(i), (i), i id, s conId, s name, i avatar"};
 inline constexpr MessageSpec RebuyOffer{"reb", ToTable, "i seconds"};
+// The event that runs as one comes in.
+inline constexpr MessageSpec RunningEvent{"evi", ToTable, "(true), s name, s end"};
 inline constexpr MessageSpec NotVip{"novip", ToTable, ""};
 inline constexpr MessageSpec NotEnough{"nochip", ToTable, ""};
 inline constexpr MessageSpec NoSeat{"nosit", ToTable, ""};
@@ -62,6 +64,6 @@ inline constexpr std::array All{
     &Kicked,     &Entered,     &RebuyOffer,        &NotVip,    &NotEnough, &NoSeat, &Standing,
     &Playing,    &Closed,      &WaitingForPlayers, &NewRound,  &Count,     &Blinds, &Hand,
     &Turn,       &Move,        &Cleared,           &TimersOff, &Opened,    &Won,    &Finished,
-    &Experience, &Points};
+    &Experience, &Points,      &RunningEvent};
 
 } // namespace protocol::cus

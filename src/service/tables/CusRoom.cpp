@@ -18,7 +18,8 @@ TableStyle CusStyle() {
             .seats = {3, 2, 4, 1},
             .rebuySeconds = RebuySeconds,
             .experience = &wire::Experience,
-            .points = &wire::Points};
+            .points = &wire::Points,
+            .runningEvent = &wire::RunningEvent};
 }
 
 } // namespace

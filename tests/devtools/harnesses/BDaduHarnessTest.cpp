@@ -1,6 +1,7 @@
 // The Bandar Dadu harness played with key presses, as a developer plays it.
 
 #include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
 #include "devtools/harnesses/Harnesses.h"
 #include "devtools/harnesses/TestBDadu.h"
 #include "platform/device/Settings.h"
@@ -62,6 +63,25 @@ TEST_F(BDaduHarness, SpaceAlonePlaysRoundAfterRoundAndEachPlaceIsPaidWhatItsBetW
         EXPECT_EQ(Harness().listLose, lost) << "each losing area once";
         for (const EnumBDaduBet kind : lost)
             EXPECT_EQ(Game().money->Area(int(kind)).Count(), 0) << "collected " << core::EnumName(kind);
+    }
+}
+
+// A seat's label follows its bets and what they bring back.
+TEST_F(BDaduHarness, TheSeatsChipsFollowTheRound) {
+    for (int round = 0; round < 2; ++round) {
+        PlayRound();
+        const auto shown = [](int seat) { return Game().seats->Seat(seat).playerChips->Text(); };
+        const auto held = [](int seat) { return "$" + app::Util::FormatNumber(Harness().InHand[seat]); };
+        EXPECT_TRUE(AdvanceUntil(
+            [&] {
+                for (int seat = 1; seat <= games::bdadu::Seats; ++seat)
+                    if (shown(seat) != held(seat))
+                        return false;
+                return true;
+            },
+            60));
+        for (int seat = 1; seat <= games::bdadu::Seats; ++seat)
+            EXPECT_EQ(shown(seat), held(seat)) << "seat " << seat << " after round " << round;
     }
 }
 

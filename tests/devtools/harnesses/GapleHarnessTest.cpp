@@ -169,10 +169,61 @@ TEST_F(GapleHarness, ChipKeysActOnlyWithControlHeld) {
     EXPECT_LE(after - before, 200'000);
 }
 
+// The chip keys move chips with nothing said over the table: a single win is a plain payment from the pot, a
+// split shows its two winners, and the effects last five seconds.
+TEST_F(GapleHarness, TheWinKeysPayFromThePotAndShowTheirWinnersForFiveSeconds) {
+    struct Case {
+        Qt::Key key;
+        bool chord;
+        int effects;
+        games::EnumStat stat;
+        int paid;
+    };
+    for (const Case& c : {Case{Qt::Key_2, true, 0, games::EnumStat::NONE, 0},
+                          Case{Qt::Key_3, true, 0, games::EnumStat::NONE, 0},
+                          Case{Qt::Key_4, true, 0, games::EnumStat::WIN, 1},
+                          Case{Qt::Key_5, true, 2, games::EnumStat::SPLIT, 2},
+                          Case{Qt::Key_W, false, 4, games::EnumStat::NONE, 0}}) {
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
+        games::GapleLayout& layout = *GapleController::Instance->layout;
+        const auto count = [&](const std::function<bool(int)>& holds) {
+            return std::ranges::count_if(std::vector{1, 3, 5, 7}, holds);
+        };
+        const auto effects = [&] {
+            return count([&](int sit) { return layout.Seat(sit).winnerEffect->IsActive(); });
+        };
+        const auto paid = [&] {
+            return count(
+                [&](int sit) { return GapleController::Instance->seats->Seat(sit).CurStat() == c.stat; });
+        };
+        PressKey(Qt::Key_P);
+        Chord(Qt::Key_1);
+        if (c.chord)
+            Chord(c.key);
+        else
+            PressKey(c.key);
+        EXPECT_EQ(effects(), c.effects);
+        Advance(2.5);
+        for (const QString line : {"Player ", "PLAYER ", "POT"})
+            EXPECT_FALSE(Sees(line)) << "the dealer says nothing";
+        Advance(2.4);
+        EXPECT_EQ(effects(), c.effects);
+        if (c.paid > 0) {
+            EXPECT_EQ(paid(), c.paid);
+        }
+        Advance(0.2);
+        EXPECT_EQ(effects(), 0);
+        PressKey(Qt::Key_P);
+        Chord(Qt::Key_0);
+    }
+}
+
 TEST_F(GapleHarness, TheCountingMakesEverySeatButTheLowestPayTheStake) {
     PressKey(Qt::Key_P);
     PressKey(Qt::Key_O);
-    Advance(12);
+    Advance(9);
+    EXPECT_FALSE(Sees("X10K")) << "the stakes come with no price beside the open tiles";
+    Advance(3);
     std::vector<double> inHands;
     for (const int sit : {1, 3, 5, 7})
         inHands.push_back(Harness().InHand(sit));

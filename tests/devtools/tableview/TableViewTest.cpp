@@ -191,6 +191,22 @@ TEST_F(TableView, TheDealCounterRisesForEachDealAndFallsWhenItEndsOrIsStopped) {
     EXPECT_EQ(View().DealInProgress(), 0);
 }
 
+// The table's row goes first and the own hand last, each through the pick pile, and the deck is whole again
+// before the next deal may start.
+TEST_F(TableView, AResetGathersTheTilesRowByRow) {
+    DealBoth();
+    ASSERT_FALSE(View().tiles->posTurn->Empty());
+    View().CardReset(false);
+    EXPECT_EQ(View().DealInProgress(), 1);
+    EXPECT_TRUE(View().holdem->posTableCard->Empty());
+    EXPECT_FALSE(View().tiles->posTurn->Empty());
+    Advance(0.5);
+    EXPECT_TRUE(View().tiles->posTurn->Empty());
+    EXPECT_EQ(View().tiles->deck->posShuffleCenter->Count(), 0) << "all on the pick pile";
+    Idle();
+    EXPECT_EQ(View().tiles->deck->posShuffleCenter->Count(), 32);
+}
+
 TEST_F(TableView, TheSecondDealArrangesTheOwnHandAndTheShowdownOpensEveryHand) {
     DealBoth();
     const table::PosCard& hand = *View().tiles->posTurn;
@@ -297,6 +313,7 @@ TEST_F(TableView, LaidTilesReadEachFaceThatATildeEnds) {
     } cases[] = {{"3~15~", {3, 15}}, {"3~15", {3}}, {"", {}}, {"x~27~28~", {27}}};
     for (const auto& [text, faces] : cases) {
         View().CardReset(false);
+        Idle();
         View().holdem->InitTableCards(text);
         EXPECT_EQ(View().holdem->posTableCard->Faces(), faces) << text.toStdString();
         View().holdem->InitPlayerCards(6, text);

@@ -8,6 +8,7 @@
 #include "protocol/tables/Banker.h"
 #include "support/FakeConnection.h"
 #include "support/UiTest.h"
+#include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/popups/PopupStand.h"
 
@@ -678,6 +679,61 @@ TEST_F(BankerRound, ThePanelsSwitchesAskTheRoom) {
     Advance(0.1);
     EXPECT_TRUE(table.connection->TakeSent().empty());
     EXPECT_TRUE(FindId("switchPirit")->property("checked").toBool());
+}
+
+// At Bandar Ceme the player's own bet countdown takes the bottom seat's profile button out of reach, and
+// gives it back as the countdown ends; Bandar QiuQiu leaves it be.
+TEST_F(BankerRound, TheOwnBetCountdownHoldsTheBottomProfileAtBandarCemeAlone) {
+    constexpr int Bottom = 4;
+    // The profile buttons that may be tapped: the seats', and the panel's own strip.
+    const auto inReach = [this] {
+        return std::ranges::count_if(VisibleItems(), [](const QQuickItem* item) {
+            const QQmlContext* context = qmlContext(item);
+            return context && context->objectForName("playerProfile") == item && item->isEnabled();
+        });
+    };
+    for (const auto& [game, held] : {std::pair{banker::Game::BCeme, true}, {banker::Game::BQiu, false}}) {
+        Open(game, {1, 2});
+        table::Occupant own = devtools::MadeUpPlayer(Bottom, banker::SeatCount(game), InHand);
+        own.connectId = app::User::Instance->connectId;
+        Game().layout->AddPlayer(Bottom, own);
+        table::OwnSeat::MoveTo(Bottom);
+        banker::BlindDeal deal{.milliseconds = 5000, .blind = 1000, .bets = {1000, 2000, 5000, 10000}};
+        for (const int sit : {1, 2, Bottom})
+            deal.hands.push_back(
+                {.sit = sit,
+                 .conId = sit == Bottom ? own.connectId : "id" + QString::number(sit),
+                 .inHand = InHand,
+                 .faces = std::vector(game == banker::Game::BCeme ? 1u : 3u, rules::hiddenTile)});
+        Advance(0.5);
+        const auto before = inReach();
+        Game().HandleBlind(deal);
+        const std::string table = game == banker::Game::BCeme ? "Bandar Ceme" : "Bandar QiuQiu";
+        ASSERT_TRUE(AdvanceUntil([this] { return FindId("btnBet1") != nullptr; }, 10)) << table;
+        EXPECT_EQ(inReach(), before - (held ? 1 : 0)) << table;
+        Advance(6);
+        EXPECT_FALSE(FindId("btnBet1")) << table;
+        EXPECT_EQ(inReach(), before) << table;
+    }
+}
+
+// A table state that finds the player seated starts Bandar QiuQiu's panel over, while Bandar Ceme's keeps the
+// seat's stand button and profile strip.
+TEST_F(BankerRound, ATableStateKeepsTheSeatControlsAtBandarCemeAlone) {
+    for (const auto& [game, kept] : {std::pair{banker::Game::BCeme, true}, {banker::Game::BQiu, false}}) {
+        Open(game);
+        BetControllerBanker& panel = *Game().betController;
+        panel.AddPlayer();
+        panel.AddSit(InHand, 0, {});
+        Advance(0.1);
+        ASSERT_TRUE(FindId("btnStand"));
+        panel.AddPlayer();
+        Advance(0.1);
+        const std::string table = game == banker::Game::BCeme ? "Bandar Ceme" : "Bandar QiuQiu";
+        EXPECT_EQ(FindId("btnStand") != nullptr, kept) << table;
+        EXPECT_EQ(FindId("btnBuy") != nullptr, kept) << table;
+        EXPECT_TRUE(FindId("toggleEmoji")) << table;
+    }
 }
 
 // On a phone the mix and switch buttons take the profile strip's turn.

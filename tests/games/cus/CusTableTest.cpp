@@ -1,6 +1,7 @@
 // What single messages do to the table, with the test playing the room's part.
 
 #include "app/ui/loading/LoadingBar.h"
+#include "app/util/DateUtil.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
 #include "protocol/tables/Common.h"
@@ -89,6 +90,15 @@ TEST_F(CusTable, AMemberWhoComesInIsListedInTheChat) {
     EXPECT_TRUE(AdvanceUntil([this] { return TextsOf("userNameText").contains("Wati"); }, 5));
 }
 
+// The room tells one who comes in of the event that is running, in a message of this table's own.
+TEST_F(CusTable, TheRunningEventIsShownToOneWhoComesIn) {
+    Open();
+    Tell(protocol::Build<wire::RunningEvent>(true, "name"_f = "Double XP",
+                                             "end"_f = app::DateUtil::Print(core::UtcNow().addSecs(3600))),
+         0.5);
+    EXPECT_TRUE(Sees("Double XP"));
+}
+
 // This table has no admin line in its chat.
 TEST_F(CusTable, AnAdminLineIsNotPinned) {
     Open();
@@ -112,18 +122,27 @@ TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     EXPECT_EQ(OnSeats() + Cards(*Game().layout->posTableCards[1]), 0);
 }
 
-// The rebuy offer's stand and the panel's must not both send "stnd".
-TEST_F(CusTable, StandingUpSendsOneRequestHoweverOftenItIsAsked) {
+// Each stand is asked for until the room has answered; then the standing bar is up and no stand goes out.
+TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
     Open();
     Init({}, 0);
     Join(1);
     Sent();
+    const auto stands = [this] {
+        const auto sent = Sent();
+        return std::ranges::count(sent, QString("stnd"), &Message::Type);
+    };
+    for (int asked = 0; asked < 2; ++asked) {
+        Game().PlayerStand(false);
+        Advance(0.2);
+        EXPECT_EQ(stands(), 1);
+    }
+    Tell(protocol::Build<wire::Standing>(), 0.5);
     Game().PlayerStand(false);
-    Advance(0.2);
-    Game().PlayerStand(false);
+    Game().PlayerStand(true);
     Advance(1);
-    const auto sent = Sent();
-    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+    EXPECT_EQ(stands(), 0);
+    EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
 }
 
 // A deal or a play that finds fewer cards in a row than it needs places those that it finds.
