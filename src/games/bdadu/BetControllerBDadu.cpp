@@ -11,7 +11,8 @@ namespace games::bdadu {
 namespace {
 
 constexpr double ToastSeconds = 3;
-constexpr int WinPops = 2;
+// Out to the larger size and back, once.
+constexpr int WinLoops = 2;
 constexpr double PanelSlideSeconds = 0.5;
 
 } // namespace
@@ -222,7 +223,7 @@ void BetControllerBDadu::SetWinValue(double value) {
     winValue->node.SetAlpha(1);
     winTween = NewSequence();
     winTween.Append(
-        Animate(winValue).Scale(1.2, 0.2).SetEase(QEasingCurve::OutBack).SetLoops(2 * WinPops, Loop::Yoyo));
+        Animate(winValue).Scale(1.2, 0.2).SetEase(QEasingCurve::OutBack).SetLoops(WinLoops, Loop::Yoyo));
     winTween.Append(Animate(winValue).Fade(0, 5).SetDelay(2));
 }
 
