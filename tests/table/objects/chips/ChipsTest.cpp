@@ -73,6 +73,9 @@ TEST_F(Chips, AStackCountsUpToTheExactValueAndNeverHoldsMoreThanEleven) {
     stack.ClearStack();
     EXPECT_TRUE(pool.Used().empty());
     EXPECT_FALSE(Sees("$0"));
+    // The count starts from what the stack held: nothing, for the first chip of a new stack.
+    Land(0, 300, 3);
+    EXPECT_TRUE(Sees("$0"));
 }
 
 TEST_F(Chips, AStackKeepsOneChipAboveItsCapWhateverTheCapIs) {
