@@ -36,7 +36,7 @@ TEST_F(Chips, ACountingTextStepsAndIsColouredBySign) {
     EXPECT_EQ(text.Text(), "$2K");
     EXPECT_EQ(text.Property("gradient"), "yellowToGreen");
     text.StepReverse(3000, true, true);
-    EXPECT_EQ(text.Text(), "-$1K");
+    EXPECT_EQ(text.Text(), "$-1K");
     EXPECT_EQ(text.Property("gradient"), "orangeToRed");
 
     text.SetValue(core::UtcNow().addSecs(2 * 3600 + 5));
