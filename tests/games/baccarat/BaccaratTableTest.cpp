@@ -154,6 +154,40 @@ TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
 }
 
+// The second tiles are dealt with no face of their own: a first tile that is the double blank is found in
+// its row again and dealt once more, and the second comes straight from the stock as the side opens.
+TEST_F(BaccaratTable, AFirstDoubleBlankIsDealtAgainAndTheSecondTileJoinsItAsItOpens) {
+    Round({TileOf(0, 0), TileOf(1, 3)});
+    Turn();
+    Message open = protocol::Begin<wire::Open>(
+        true, "player's first"_f = TileOf(0, 0), "banker's first"_f = TileOf(1, 3),
+        "player's second"_f = TileOf(2, 5), "banker's second"_f = TileOf(0, 1), "player's value"_f = 7,
+        "banker's value"_f = 5, "winner"_f = 1);
+    protocol::AddRecord<wire::Open>(open, "area"_f = int(EnumBaccaratBet::betPlayer));
+    Tell(open, 2.4);
+    EXPECT_EQ(Game().tiles->posCards[0]->Count(), 1) << "the player's side was dealt its first tile again";
+    EXPECT_EQ(Game().tiles->posCards[1]->Count(), 2);
+    Advance(8);
+    std::vector<int> player;
+    for (const core::Ref<table::Card>& tile : Game().tiles->posCards[2]->CardList)
+        player.push_back(tile->faceIdx);
+    EXPECT_THAT(player, testing::UnorderedElementsAre(TileOf(0, 0), TileOf(2, 5)));
+    EXPECT_EQ(Game().panelScore->scrollRect->Count(), 1);
+}
+
+// A stock too short to fill the banker's side leaves that side closed, and shows no result of the round.
+TEST_F(BaccaratTable, ASideTheStockCannotFillStaysClosedAndTheLastOneShowsNoResult) {
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
+    games::TileDeck& deck = *Game().tiles->deck;
+    while (deck.posShuffleCenter->Count() > 1)
+        deck.Pick().AddCard(deck.TopCard());
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 12);
+    EXPECT_EQ(Game().tiles->posCards[4]->Count(), 2) << "the player's side opened";
+    EXPECT_EQ(Game().tiles->posCards[1]->Count(), 1) << "the banker's side stayed in its draw row";
+    EXPECT_EQ(Game().panelScore->scrollRect->Count(), 0);
+    EXPECT_EQ(Outcome(), "");
+}
+
 // Put at a place at once, or hidden, the sign still counts as standing where it stood: a swing to that place
 // afterwards is a swing, and a hidden sign goes nowhere.
 TEST_F(BaccaratTable, OnlyASwingMovesTheDealerSignsPlace) {
