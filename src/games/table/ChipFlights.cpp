@@ -77,7 +77,7 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             chip.SetActive(true);
             Call(onStart);
         });
-        LandAfter(jump, chip, stack, offset, value, toss.count, true, toss.playSound);
+        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound);
         flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
     }
     return flight;

@@ -44,6 +44,8 @@ public:
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
+        // The stack's label counts up as the chips land, rather than stepping.
+        bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
     };

@@ -101,6 +101,26 @@ TEST_F(HighLowTable, AStandRefusedWithACodeThatCannotBeReadSaysSoForAWhile) {
     }
 }
 
+// A label stays until its chips have gone: each seat's spot as its own last chip lands in the pot, and the
+// pot as its last chip reaches the house.
+TEST_F(HighLowTable, EachLabelStaysUntilItsOwnChipsHaveGone) {
+    Open();
+    State({1, 2});
+    Blinds({1, 2}, 0, 5'000, 295'000, 2);
+    ASSERT_EQ(Money().Spot(2).Count(), 10);
+    Advance(1.1);
+    EXPECT_EQ(Money().Spot(1).CurrentValue(), 0) << "the first spot's chips are in";
+    EXPECT_EQ(Money().Spot(2).CurrentValue(), 5'000) << "the second spot's are on their way";
+    Advance(1);
+    EXPECT_EQ(Pot().CurrentValue(), 10'000);
+
+    Tell(protocol::Build<wire::HouseTakes>("pot"_f = 10'000.0), 0.5);
+    EXPECT_EQ(Pot().CurrentValue(), 10'000) << "the pot's chips are on their way to the house";
+    Advance(1.5);
+    EXPECT_EQ(Pot().CurrentValue(), 0);
+    EXPECT_EQ(Pot().Count(), 0);
+}
+
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
     Open();
     State({1, 2}, 0, 300'000, {{1, 1'000}});
