@@ -25,6 +25,12 @@ constexpr double HousePlateLift = 0.2;
 
 } // namespace
 
+// A winner lights up as the first of their chips arrives.
+void BaccaratMoney::OnCreated() {
+    SetMaxChip();
+    chipFlights->effectOnFirstLanding = true;
+}
+
 PosChip& BaccaratMoney::Stack(EnumBaccaratBet area) const {
     return *tableBaccarat->Area(area)->stack;
 }

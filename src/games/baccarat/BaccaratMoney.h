@@ -35,7 +35,7 @@ private:
         std::vector<baccarat::BaccaratData> records;
     };
 
-    void OnCreated() override { SetMaxChip(); }
+    void OnCreated() override;
     void SetMaxChip();
     PosChip& Stack(EnumBaccaratBet area) const;
     std::vector<Ref<PosChip>> Stacks(const std::vector<EnumBaccaratBet>& areas) const;

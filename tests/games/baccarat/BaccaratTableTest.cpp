@@ -127,8 +127,10 @@ TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     EXPECT_EQ(TextOf("playerBet"), "-40,000");
 }
 
-// A refused opening or payout may carry values after its false; the dealer still says so.
+// A refused opening or payout may carry values after its false; the dealer still says so, once the betting is
+// over.
 TEST_F(BaccaratTable, RefusalsThatCarryValuesAreStillSaid) {
+    Advance(12);
     for (const auto& [refusal, key] :
          {std::pair{Message(wire::Open.Type(), false, TileOf(3, 6), TileOf(1, 3)), "Generic034"},
           {Message(wire::Win.Type(), false, 0, 1.0, 2.0), "Generic041"}}) {
