@@ -134,8 +134,6 @@ Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
     Routine deal = DealCoroutine({0, 0}, true);
     co_await deal;
 
-    if (BetControllerBaccarat::Instance)
-        BetControllerBaccarat::Instance->HideBetStat();
     baseOpen->ShowHideBase(true);
     CardData player{.id = 0, .sit = 0, .val1 = opening.playerValue, .val2 = -1};
     CardData banker{.id = 1, .sit = 1, .val1 = -1, .val2 = opening.bankerValue};
