@@ -25,10 +25,11 @@ constexpr double HousePlateLift = 0.2;
 
 } // namespace
 
-// A winner lights up as the first of their chips arrives.
+// A winner lights up as the first of their chips arrives, and the chips go home among the table's sprites.
 void BaccaratMoney::OnCreated() {
     SetMaxChip();
     chipFlights->effectOnFirstLanding = true;
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
 }
 
 PosChip& BaccaratMoney::Stack(EnumBaccaratBet area) const {

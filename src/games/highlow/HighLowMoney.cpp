@@ -48,6 +48,8 @@ int ShareOfChips(double win, double pot, int count) {
 void HighLowMoney::OnCreated() {
     posChips = BindAll<PosChip>("posChip");
     posTableChip->SetMaxChip(PotMaxChip);
+    // A winner's chips go home among the table's sprites.
+    flights->homeLayer = EnumOrderLayer::Sprite;
 }
 
 void HighLowMoney::InitChips() {

@@ -181,7 +181,8 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
     for (int index = 0; index < count; ++index) {
         Chip* top = source.TakeTop();
         Chip& chip = top ? *top : NewChip(source.Position());
-        chip.SetSortingLayer(EnumOrderLayer::ChipWin);
+        if (!homeLayer)
+            chip.SetSortingLayer(EnumOrderLayer::ChipWin);
         const auto arrive = [=, this, &chip] {
             ChipPooler::Get().ResetChip(chip);
             if (index == 0)
@@ -214,8 +215,14 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                     Audio::PlayOneShot(EnumSound::stack);
             }))
             .Join(Spin(chip, MoveSeconds))
-            .Insert(ChipDelay * index + MoveSeconds,
-                    Animate(chip).Move(to, PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
+            .Insert(ChipDelay * index + MoveSeconds, Animate(chip)
+                                                         .Move(to, PaySeconds)
+                                                         .SetEase(Ease::InBack)
+                                                         .OnStart([this, &chip] {
+                                                             if (homeLayer)
+                                                                 chip.SetSortingLayer(*homeLayer);
+                                                         })
+                                                         .OnComplete(arrive));
     }
     if (panel && count == 0)
         WinPooler::Get().ResetItem(*panel);

@@ -8,6 +8,8 @@
 #include "table/objects/chips/PosChip.h"
 #include "table/objects/seats/Player.h"
 
+#include <optional>
+
 namespace games {
 
 // What a payment does besides flying its chips.
@@ -111,6 +113,9 @@ public:
     // sets off.
     bool effectOnFirstLanding = false;
     bool soundOnFirstLanding = false;
+    // Where set, a paid chip leaps off its stack in the layer that it has, and takes this one as it sets off
+    // to the winner; otherwise it flies over the table's pieces all the way.
+    std::optional<EnumOrderLayer> homeLayer;
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
