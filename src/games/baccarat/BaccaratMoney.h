@@ -29,6 +29,7 @@ public:
     int running = 0;
 
 private:
+    static Vec3 ChipReach(EnumBaccaratBet area);
     // The winners of one area.
     struct Winners {
         EnumBaccaratBet area = EnumBaccaratBet::betNone;

@@ -71,14 +71,17 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
     for (int index = 0; index < toss.count; ++index) {
         Chip& chip = NewChip(from);
         chip.Idx = index;
-        const Vec3 offset = Scatter(toss.scatter);
+        const double reachY = toss.scatterY < 0 ? toss.scatter : toss.scatterY;
+        const double x = core::Random::Shared().Real(-toss.scatter, toss.scatter);
+        const Vec3 offset = Vec(x, reachY > 0 ? core::Random::Shared().Real(-reachY, reachY) : 0);
         const Tween jump = Animate(chip).Jump(stack.Position() + offset, toss.height, 1, toss.seconds);
         jump.OnStart([&chip, onStart = index == toss.count - 1 ? toss.onLastChip : OnCallback()] {
             chip.SetActive(true);
             Call(onStart);
         });
         LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound);
-        flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
+        flight.Insert(toss.gap * index, jump)
+            .Join(Spin(chip, toss.spinSeconds > 0 ? toss.spinSeconds : toss.seconds));
     }
     return flight;
 }
@@ -238,7 +241,7 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
     });
 }
 
-Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) {
+Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach) {
     const Sequence flight = NewFlight();
     core::Random& random = core::Random::Shared();
     for (int index = 0; index < count; ++index) {
@@ -253,7 +256,8 @@ Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) 
                 Audio::PlayOneShot(EnumSound::collect2);
             }
         });
-        const Vec3 offset = Scatter(ShareReach);
+        const double x = random.Real(-reach.x(), reach.x());
+        const Vec3 offset = Vec(x, reach.y() > 0 ? random.Real(-reach.y(), reach.y()) : 0);
         const Tween move = Animate(chip)
                                .Move(stack.Position() + offset, MoveSeconds)
                                .SetEase(Ease::InOutBack)

@@ -41,8 +41,11 @@ public:
         int count = 3;
         double seconds = 0.2;
         double height = 0.01;
-        // How far from the stack's centre the chips may land.
+        // How far from the stack's centre the chips may land, across and, where given, up and down.
         double scatter = 0.1;
+        double scatterY = -1;
+        // How long each chip turns as it flies, where that differs from its flight.
+        double spinSeconds = 0;
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
@@ -82,8 +85,8 @@ public:
     Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                       OnCallback onLanded = {});
     // The own bet on a betting board: the chips scatter up from the chosen chip at `from`, then each goes on
-    // to the stack, whose label counts up to `value`.
-    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count);
+    // to the stack, whose label counts up to `value`, landing up to `reach` from its centre on each axis.
+    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach = Vec(0.1, 0.1));
     // A bank collects: the chips of the stacks, each from its top down and stack after stack, hop one by one
     // `gap` apart to `to`, each going back to the pool as it lands and telling `onLanded` its number of the
     // whole; a stack's label goes as its bottom chip sets off. No chips, no flight.

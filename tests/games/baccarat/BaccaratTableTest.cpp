@@ -52,6 +52,26 @@ TEST_F(BaccaratTable, ABetTakesTheStakeOnceAndFliesToItsArea) {
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer9).CurrentValue(), 20'000);
 }
 
+// A bet's chips lie along a side bet's row, and around the middle of the other areas.
+TEST_F(BaccaratTable, ABetsChipsLieAlongASideBetAndAroundTheOtherAreas) {
+    PlaceOwnBet(EnumBaccaratBet::betDraw, 0);
+    Bet(1, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    Advance(2);
+    for (const auto& [area, reach] : {std::pair{EnumBaccaratBet::betDraw, engine::Vec(0.65, 0)},
+                                      {EnumBaccaratBet::betPlayer, engine::Vec(0.2, 0.2)}}) {
+        table::PosChip& stack = Stack(area);
+        ASSERT_GT(stack.Count(), 0);
+        double across = 0, upDown = 0;
+        while (const table::Chip* chip = stack.TakeTop()) {
+            const engine::Vec3 offset = chip->node.Position() - stack.Position();
+            across = std::max(across, double(std::abs(offset.x())));
+            upDown = std::max(upDown, double(std::abs(offset.y())));
+        }
+        EXPECT_LE(across, reach.x() + 1e-4) << int(area);
+        EXPECT_LE(upDown, reach.y() + 1e-4) << int(area);
+    }
+}
+
 // Each record tells a place, its player's conId and the experience, which flies up from a seat or a watcher.
 TEST_F(BaccaratTable, TheExperienceGainedRisesFromEachPlaceThatGainedIt) {
     Tell(protocol::Build<wire::Experience>("seat"_f = 3, "conId"_f = IdOf(3), "experience"_f = 50.0,
