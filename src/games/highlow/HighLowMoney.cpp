@@ -33,6 +33,8 @@ constexpr double InsuranceSeconds = 5;
 constexpr HighLowMoney::Path IntoPot{.height = 0.3, .jumps = 2, .reachX = ChipFlights::PotReach};
 constexpr HighLowMoney::Path OntoSpot{.height = 0.5, .jumps = 1, .reachX = 0.2, .reachY = 0.1, .turns = true};
 constexpr HighLowMoney::Path ToHouse{.height = 0.5, .jumps = 1};
+// A winner's chips leap this high off the spot before they go home.
+constexpr double WinnerLeap = 0.5;
 const ChipFlights::Toss StakeToss{
     .count = ChipsPerStake, .height = 0.5, .scatter = 0.2, .animateText = false};
 
@@ -290,7 +292,7 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
     };
     flights
         ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
-              {.onLanded = ownInHand, .winEffect = winEffect})
+              {.onLanded = ownInHand, .winEffect = winEffect, .leap = WinnerLeap})
         .OnComplete([=, this, &seat, &spot] {
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);

@@ -161,7 +161,7 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
                           PayOptions options) {
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
-            std::move(options.onLanded), options.winEffect);
+            std::move(options.onLanded), options.winEffect, false, options.leap);
     if (!options.keepsLabel)
         source.ResetValue();
     return flight;
@@ -176,7 +176,7 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded, bool winEffect, bool share) {
+                          int count, OnCallback onLanded, bool winEffect, bool share, double leap) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -207,8 +207,8 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                 seat->SetStat(stat);
             seat->SetWinPanel(*panel, index, count, win, inHand);
         };
-        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach),
-                                             share ? ShareLeap : HopHeight, 1, MoveSeconds);
+        const double height = leap > 0 ? leap : share ? ShareLeap : HopHeight;
+        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach), height, 1, MoveSeconds);
         flight
             .Insert(ChipDelay * index, hop.OnStart([&chip, share, index, count] {
                 chip.SetActive(true);
