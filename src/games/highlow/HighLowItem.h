@@ -49,7 +49,7 @@ private:
     Ref<Widget> optionFace = Bind("optionFace");
     Ref<Label> betLabel = Bind("betLabel");
     Ref<Label> betValue = Bind("betValue");
-    Ref<Button> tap = Bind("tap");
+    Ref<Button> tap = Bind("optionTap");
     Ref<Node> pivot;
     int enumBet = 0;
     double value = 0;

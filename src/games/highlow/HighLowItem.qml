@@ -46,7 +46,7 @@ Node {
             }
         }
         TapArea {
-            id: tap
+            id: optionTap
 
             anchors.fill: parent
         }
