@@ -76,10 +76,11 @@ void BaccaratMoney::DrawChips(const BaccaratData& bet) {
                                  .spinSeconds = 0.2,
                                  .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); }};
     Sequence flight;
+    // The bettor shows the bet and the chips left in hand as the first chip sets off.
     if (place.player && !IsGuestPlace(bet.sitNo)) {
         place.player->SetValue(-bet.betValue, 0, 0, true);
-        flight = chipFlights->Stake(*place.player, Stack(bet.enumBaccaratBet), bet.betValue, bet.playerInHand,
-                                    toss);
+        place.player->SetInHand(bet.playerInHand);
+        flight = chipFlights->Throw(place.node.Position(), Stack(bet.enumBaccaratBet), bet.betValue, toss);
     } else {
         if (place.guest)
             place.guest->SetValue(-bet.betValue);

@@ -247,6 +247,9 @@ Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count, 
     for (int index = 0; index < count; ++index) {
         Chip& chip = NewChip(from);
         chip.Idx = index;
+        // Drawn a little larger on the board, it shrinks to the table's size on its way there.
+        const double rest = chip.node.Scale().x();
+        chip.node.SetScale(rest * ChipPooler::DrawScale);
         const Vec3 up = from + Vec(random.Real(-PitchReach.x(), PitchReach.x()),
                                    random.Real(-PitchReach.y(), PitchReach.y()));
         const Tween jump = Animate(chip).Jump(up, HopHeight, 1, MoveSeconds).OnStart([&chip] {
@@ -270,7 +273,8 @@ Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count, 
         flight.Insert(start, jump)
             .Join(Spin(chip, MoveSeconds))
             .Insert(start + MoveSeconds + PitchStagger * index, move)
-            .Join(Spin(chip, MoveSeconds));
+            .Join(Spin(chip, MoveSeconds))
+            .Join(Animate(chip).Scale(rest, MoveSeconds));
     }
     return flight;
 }
