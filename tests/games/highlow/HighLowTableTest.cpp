@@ -101,24 +101,16 @@ TEST_F(HighLowTable, AStandRefusedWithACodeThatCannotBeReadSaysSoForAWhile) {
     }
 }
 
-// A label stays until its chips have gone: each seat's spot as its own last chip lands in the pot, and the
-// pot as its last chip reaches the house.
-TEST_F(HighLowTable, EachLabelStaysUntilItsOwnChipsHaveGone) {
+// The house takes the pot's own chips, each in one hop straight to it, a twenty-fifth of a second apart, and
+// counts them in: it holds the pot as the last lands.
+TEST_F(HighLowTable, TheHouseTakesThePotsChipsInOneHopEach) {
     Open();
-    State({1, 2});
-    Blinds({1, 2}, 0, 5'000, 295'000, 2);
-    ASSERT_EQ(Money().Spot(2).Count(), 10);
-    Advance(1.1);
-    EXPECT_EQ(Money().Spot(1).CurrentValue(), 0) << "the first spot's chips are in";
-    EXPECT_EQ(Money().Spot(2).CurrentValue(), 5'000) << "the second spot's are on their way";
-    Advance(1);
-    EXPECT_EQ(Pot().CurrentValue(), 10'000);
-
-    Tell(protocol::Build<wire::HouseTakes>("pot"_f = 10'000.0), 0.5);
-    EXPECT_EQ(Pot().CurrentValue(), 10'000) << "the pot's chips are on their way to the house";
-    Advance(1.5);
-    EXPECT_EQ(Pot().CurrentValue(), 0);
-    EXPECT_EQ(Pot().Count(), 0);
+    State({1, 2}, 10'000);
+    ASSERT_EQ(Pot().Count(), 20);
+    Tell(protocol::Build<wire::HouseTakes>("pot"_f = 10'000.0), 1.1);
+    EXPECT_EQ(Money().House().ValueText(), "") << "the last chips are on their way";
+    Advance(0.2);
+    EXPECT_FALSE(Money().House().ValueText().isEmpty()) << "the last chip is in";
 }
 
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
