@@ -110,7 +110,9 @@ Sequence HighLowMoney::Fly(std::vector<Taken> chips, Vec3 to, Path path, const F
         const double x = path.reachX > 0 ? random.Real(-path.reachX, path.reachX) : 0;
         const Vec3 offset = Vec(x, path.reachY > 0 ? random.Real(-path.reachY, path.reachY) : 0);
         const Tween jump = Animate(chip).Jump(to + offset, path.height, path.jumps, MoveSeconds);
-        jump.OnStart([&chip, index, count, onStart = effects.onStart] {
+        jump.OnStart([&chip, index, count, taken = chips[std::size_t(index)], onStart = effects.onStart] {
+            if (taken.onStack && taken.stack->ChipFromTop(0) == &chip)
+                taken.stack->TakeTop();
             chip.SetActive(true);
             Call(onStart, chip, index, count);
         });
@@ -125,10 +127,12 @@ Sequence HighLowMoney::Fly(std::vector<Taken> chips, Vec3 to, Path path, const F
 
 std::vector<HighLowMoney::Taken> HighLowMoney::Take(PosChip& source, int count) {
     std::vector<Taken> chips;
-    for (int index = 0; index < count; ++index) {
-        Chip* top = source.TakeTop();
-        chips.push_back({top ? top : &flights->NewChip(source.Position()), &source, source.Count() == 0});
-    }
+    const int onStack = source.Count();
+    for (int index = 0; index < count; ++index)
+        if (index < onStack)
+            chips.push_back({source.ChipFromTop(index), &source, index + 1 == onStack, true});
+        else
+            chips.push_back({&flights->NewChip(source.Position()), &source, false, false});
     return chips;
 }
 

@@ -54,6 +54,8 @@ private:
         Chip* chip;
         PosChip* stack;
         bool bottom;
+        // Still on the stack, which it leaves as it sets off.
+        bool onStack;
     };
     using EffectAt = std::function<void(Chip& chip, int index, int count)>;
     struct FlightEffects {
@@ -62,7 +64,8 @@ private:
     };
 
     void OnCreated() override;
-    // `count` chips off the top of `source`, made there once it is bare.
+    // `count` chips from the top of `source` down, made there once it is bare. They leave it as they set off,
+    // so that its label stays as long as it holds chips.
     std::vector<Taken> Take(PosChip& source, int count);
     // The chips hop one after another, `ChipRound` apart, to `to`.
     Sequence Fly(std::vector<Taken> chips, Vec3 to, Path path, const FlightEffects& effects);

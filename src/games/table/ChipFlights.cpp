@@ -287,10 +287,11 @@ Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, 
         PosChip* stack;
         bool bottom;
     };
+    // Each chip stays on its stack, label and all, until it sets off.
     std::vector<Taken> chips;
     for (PosChip* stack : stacks)
-        while (Chip* chip = stack->TakeTop())
-            chips.push_back({chip, stack, stack->Count() == 0});
+        for (int index = 0; index < stack->Count(); ++index)
+            chips.push_back({stack->ChipFromTop(index), stack, index + 1 == stack->Count()});
     if (chips.empty())
         return {};
     const Sequence flight = NewFlight();
@@ -299,6 +300,8 @@ Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, 
         Chip& chip = *taken.chip;
         chip.Idx = index;
         const Tween jump = Animate(chip).Jump(to, HopHeight, 1, MoveSeconds).OnStart([&chip, taken] {
+            if (taken.stack->ChipFromTop(0) == &chip)
+                taken.stack->TakeTop();
             if (chip.Idx == 0)
                 Audio::PlayOneShot(EnumSound::collect);
             if (taken.bottom)

@@ -72,6 +72,22 @@ TEST_F(BaccaratTable, ABetsChipsLieAlongASideBetAndAroundTheOtherAreas) {
     }
 }
 
+// The house collects area after area, from the top chip down: an area's label goes as its bottom chip sets
+// off, not before.
+TEST_F(BaccaratTable, ALosingAreasLabelGoesAsItsBottomChipSetsOff) {
+    Bet(1, EnumBaccaratBet::betBanker, 20'000, 480'000);
+    Bet(5, EnumBaccaratBet::betPlayer9, 60'000, 440'000);
+    Advance(2);
+    ASSERT_FALSE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty());
+    Tell(protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 1.0, "taken"_f = 80'000.0,
+                                     "area"_f = 6, "area"_f = 7),
+         0.15);
+    EXPECT_TRUE(Stack(EnumBaccaratBet::betBanker).Text().isEmpty());
+    EXPECT_FALSE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty()) << "its chips wait their turn";
+    Advance(1);
+    EXPECT_TRUE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty());
+}
+
 // Each record tells a place, its player's conId and the experience, which flies up from a seat or a watcher.
 TEST_F(BaccaratTable, TheExperienceGainedRisesFromEachPlaceThatGainedIt) {
     Tell(protocol::Build<wire::Experience>("seat"_f = 3, "conId"_f = IdOf(3), "experience"_f = 50.0,
