@@ -25,6 +25,20 @@ constexpr double HousePlateLift = 0.2;
 
 } // namespace
 
+// A winner lights up as the first of their chips arrives, and the chips go home among the table's sprites.
+void BaccaratMoney::OnCreated() {
+    SetMaxChip();
+    chipFlights->effectOnFirstLanding = true;
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
+}
+
+// How far from an area's centre a bet's chips land: across the long side bets, around the others.
+Vec3 BaccaratMoney::ChipReach(EnumBaccaratBet area) {
+    using enum EnumBaccaratBet;
+    const bool sideBet = area == betDraw || area == betQiuQiu || area == betTwin || area == betSix;
+    return sideBet ? Vec(0.65, 0) : Vec(0.2, 0.2);
+}
+
 PosChip& BaccaratMoney::Stack(EnumBaccaratBet area) const {
     return *tableBaccarat->Area(area)->stack;
 }
@@ -43,7 +57,9 @@ void BaccaratMoney::SetBank(double inHand) {
 
 void BaccaratMoney::DrawBet(Vec3 fromPos, EnumBaccaratBet area, double value) {
     ++running;
-    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips).OnComplete([this] { --running; });
+    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips, ChipReach(area)).OnComplete([this] {
+        --running;
+    });
 }
 
 void BaccaratMoney::DrawChips(const BaccaratData& bet) {
@@ -51,12 +67,20 @@ void BaccaratMoney::DrawChips(const BaccaratData& bet) {
         return;
     ++running;
     PosSit& place = seats->Place(bet.sitNo);
-    const ChipFlights::Toss toss{.count = OtherChips, .seconds = 0.5, .height = 0.7, .scatter = 0.25};
+    const Vec3 reach = ChipReach(bet.enumBaccaratBet);
+    const ChipFlights::Toss toss{.count = OtherChips,
+                                 .seconds = 0.5,
+                                 .height = 0.7,
+                                 .scatter = reach.x(),
+                                 .scatterY = reach.y(),
+                                 .spinSeconds = 0.2,
+                                 .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); }};
     Sequence flight;
+    // The bettor shows the bet and the chips left in hand as the first chip sets off.
     if (place.player && !IsGuestPlace(bet.sitNo)) {
         place.player->SetValue(-bet.betValue, 0, 0, true);
-        flight = chipFlights->Stake(*place.player, Stack(bet.enumBaccaratBet), bet.betValue, bet.playerInHand,
-                                    toss);
+        place.player->SetInHand(bet.playerInHand);
+        flight = chipFlights->Throw(place.node.Position(), Stack(bet.enumBaccaratBet), bet.betValue, toss);
     } else {
         if (place.guest)
             place.guest->SetValue(-bet.betValue);

@@ -8,6 +8,8 @@
 #include "table/objects/chips/PosChip.h"
 #include "table/objects/seats/Player.h"
 
+#include <optional>
+
 namespace games {
 
 // What a payment does besides flying its chips.
@@ -18,6 +20,8 @@ struct PayOptions {
     bool winEffect = true;
     // The source's label stays, for the table's reset to clear; otherwise it empties at once.
     bool keepsLabel = false;
+    // How high the chips leap off the source before they set off; 0 for a low hop.
+    double leap = 0;
 };
 
 // How the chips of a gather travel into the pot. By default they slide, the gather has one sound, and the
@@ -51,8 +55,11 @@ public:
         int count = 3;
         double seconds = 0.2;
         double height = 0.01;
-        // How far from the stack's centre the chips may land.
+        // How far from the stack's centre the chips may land, across and, where given, up and down.
         double scatter = 0.1;
+        double scatterY = -1;
+        // How long each chip turns as it flies, where that differs from its flight.
+        double spinSeconds = 0;
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
@@ -94,8 +101,8 @@ public:
     Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                       OnCallback onLanded = {});
     // The own bet on a betting board: the chips scatter up from the chosen chip at `from`, then each goes on
-    // to the stack, whose label counts up to `value`.
-    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count);
+    // to the stack, whose label counts up to `value`, landing up to `reach` from its centre on each axis.
+    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach = Vec(0.1, 0.1));
     // A bank collects: the chips of the stacks, each from its top down and stack after stack, hop one by one
     // `gap` apart to `to`, each going back to the pool as it lands and telling `onLanded` its number of the
     // whole; a stack's label goes as its bottom chip sets off. No chips, no flight.
@@ -125,10 +132,13 @@ public:
     // sets off.
     bool effectOnFirstLanding = false;
     bool soundOnFirstLanding = false;
+    // Where set, a paid chip leaps off its stack in the layer that it has, and takes this one as it sets off
+    // to the winner; otherwise it flies over the table's pieces all the way.
+    std::optional<EnumOrderLayer> homeLayer;
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded, bool winEffect = true, bool share = false);
+                 OnCallback onLanded, bool winEffect = true, bool share = false, double leap = 0);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false, OnCallback landed = {});
