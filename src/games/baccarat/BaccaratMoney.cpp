@@ -66,27 +66,10 @@ void BaccaratMoney::DrawChips(const BaccaratData& bet) {
     if (!seats->IsPlace(bet.sitNo))
         return;
     ++running;
-    PosSit& place = seats->Place(bet.sitNo);
     const Vec3 reach = ChipReach(bet.enumBaccaratBet);
-    const ChipFlights::Toss toss{.count = OtherChips,
-                                 .seconds = 0.5,
-                                 .height = 0.7,
-                                 .scatter = reach.x(),
-                                 .scatterY = reach.y(),
-                                 .spinSeconds = 0.2,
-                                 .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); }};
-    Sequence flight;
-    // The bettor shows the bet and the chips left in hand as the first chip sets off.
-    if (place.player && !IsGuestPlace(bet.sitNo)) {
-        place.player->SetValue(-bet.betValue, 0, 0, true);
-        place.player->SetInHand(bet.playerInHand);
-        flight = chipFlights->Throw(place.node.Position(), Stack(bet.enumBaccaratBet), bet.betValue, toss);
-    } else {
-        if (place.guest)
-            place.guest->SetValue(-bet.betValue);
-        flight = chipFlights->Throw(place.node.Position(), Stack(bet.enumBaccaratBet), bet.betValue, toss);
-    }
-    Audio::PlayOneShot(EnumSound::call);
+    const Sequence flight =
+        chipFlights->PitchBet(seats->Place(bet.sitNo), !IsGuestPlace(bet.sitNo), Stack(bet.enumBaccaratBet),
+                              bet.betValue, bet.playerInHand, OtherChips, reach.x(), reach.y());
     flight.OnComplete([this] { --running; });
 }
 

@@ -67,6 +67,25 @@ void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 
     });
 }
 
+Sequence ChipFlights::PitchBet(PosSit& place, bool seated, PosChip& area, double bet, double inHand,
+                               int count, double reachX, double reachY) {
+    if (seated && place.player) {
+        place.player->SetValue(-bet, 0, 0, true);
+        place.player->SetInHand(inHand);
+    } else if (place.guest) {
+        place.guest->SetValue(-bet);
+    }
+    Audio::PlayOneShot(EnumSound::call);
+    return Throw(place.node.Position(), area, bet,
+                 {.count = count,
+                  .seconds = 0.5,
+                  .height = 0.7,
+                  .scatter = reachX,
+                  .scatterY = reachY,
+                  .spinSeconds = 0.2,
+                  .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); }});
+}
+
 Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss& toss) {
     const Sequence flight = NewFlight();
     for (int index = 0; index < toss.count; ++index) {

@@ -7,6 +7,7 @@
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/chips/PosChip.h"
 #include "table/objects/seats/Player.h"
+#include "table/objects/seats/PosSit.h"
 
 #include <optional>
 
@@ -67,8 +68,6 @@ public:
         bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
-        // How long each chip spins as it flies; for the whole flight unless given.
-        double spinSeconds = 0;
     };
 
     using Component::Component;
@@ -80,6 +79,12 @@ public:
 
     // Each flight plays by itself; its sequence takes start and completion callbacks.
     Sequence Throw(Vec3 from, PosChip& stack, double value, const Toss& toss);
+    // Another place's bet, pitched onto its area with a short spin: as the first chip sets off a seat shows
+    // the stake gone and the chips left in hand, a watcher's place the stake; the bank sounds as the last one
+    // does. The chips land within `reachX` across and `reachY` up and down (-1: as across) of the area's
+    // centre.
+    Sequence PitchBet(PosSit& place, bool seated, PosChip& area, double bet, double inHand, int count,
+                      double reachX, double reachY = -1);
     // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
     Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
     // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
