@@ -207,6 +207,14 @@ TEST_F(GapleTable, TilesAreGatheredRowByRowAndStackedOneByOne) {
     EXPECT_EQ(deck.Count(), rules::tileCount);
 }
 
+TEST_F(GapleTable, TheCountToTheNextRoundLeavesTheSeatsTheirStatus) {
+    StartRound();
+    Turn(5);
+    Tell(Message(wire::Passed.Type(), 5, "AI5", 5, -1, 0, 6), 0.5);
+    Tell(protocol::Build<wire::Gathered>(), 0.5);
+    EXPECT_EQ(Game().seats->Seat(5).CurStat(), EnumStat::PASS);
+}
+
 TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesAndSignAndByNumberInTheAnnouncement) {
     StartRound();
     EXPECT_EQ(Seat(3).Username(), "2 Budi");
