@@ -159,6 +159,7 @@ TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(6, 1));
     EXPECT_EQ(Corner(3).posCard->Count(), 2);
     EXPECT_EQ(Corner(3).posFold->Count(), 1);
+    EXPECT_EQ(Game().seats->Seat(3).CurStat(), EnumStat::PASS) << "a pass laid again shows as it did";
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 23);
     EXPECT_EQ(Game().money->posTableChip->Text(), "$500");
     EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI3"});
