@@ -152,6 +152,8 @@ TEST_F(Rewards, TheGiftOpensOnTimeAndAFailedVideoSpendsBothButtonsUntilTheNextOp
     int claims = 0;
     links.GetFreeChips = [&] { ++claims; };
     Get<PopupGift>().Show();
+    Advance(0.1);
+    EXPECT_EQ(TextOf("countDown"), "") << "the count starts once the window has opened";
     Settle();
     EXPECT_FALSE(Enabled("btnDailyGift"));
     Advance(6);
