@@ -157,11 +157,12 @@ TEST_F(Popups, TheAvatarChooserReportsEachChoiceButNotTheCurrentOne) {
     EnterMenu();
     std::vector<int> chosen;
     const auto tapCell = [this](int idx) { Tap(Node::From(FindId("content"))->Children().at(idx)); };
-    for (const auto& [current, taps] : {std::pair{5, std::vector{5, 2, 0}}, {70, {71}}}) {
+    for (const auto& [current, taps] : {std::pair{5, std::vector{5, 2, 0}}, {70, {1}}}) {
         PopupManager::Get<PopupAvatar>().Select(current, [&](int index) { chosen.push_back(index); });
         Settle();
+        EXPECT_EQ(FindId("scrollRect")->property("contentY").toDouble(), 0) << "the list opens at its top";
         std::ranges::for_each(taps, tapCell);
         Push("buttonClose");
     }
-    EXPECT_THAT(chosen, ElementsAre(2, 0, 71));
+    EXPECT_THAT(chosen, ElementsAre(2, 0, 1));
 }

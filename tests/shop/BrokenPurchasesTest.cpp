@@ -144,6 +144,10 @@ TEST_P(BrokenCanvas, CreditsOnce) {
         TapId("tabPurchased");
         AwaitReload();
         ClaimWhatIsListed();
+        // A failed claim leaves the row's button spent, and the dialog's Retry claims again.
+        if (QByteArray(step.request) == "FBPURCHASE") {
+            EXPECT_FALSE(FindId("buttonGet")->isEnabled());
+        }
     }
     EXPECT_FALSE(FindId("buyProgress")) << "the overlay is left up";
     ExpectCreditedOnceIfPaid();

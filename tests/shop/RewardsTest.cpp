@@ -78,6 +78,25 @@ TEST_F(Rewards, ARewardReplacedInMidFlightIsStillCreditedOnce) {
     EXPECT_EQ(user.chips, 210);
 }
 
+TEST_F(Rewards, AClaimMadeAsTheWindowClosesLetsItCloseAndItsRewardOpensItAgain) {
+    int hidden = 0;
+    Get<PopupReward>().GetReward({}, "GIFT", {}, [&] { ++hidden; });
+    TapThrough();
+    Get<PopupReward>().Initialize("GETTING REWARDS", "GIFT");
+    EXPECT_EQ(hidden, 0);
+    Settle();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(Get<PopupReward>().IsShowing());
+
+    Get<PopupReward>().GetReward({}, "GIFT", {});
+    TapThrough();
+    Get<PopupReward>().GetReward({.chipValue = 10, .chipAfter = 10}, "GIFT", {}, [&] { ++hidden; });
+    TapThrough();
+    EXPECT_EQ(user.chips, 10);
+    Settle();
+    EXPECT_EQ(hidden, 2);
+}
+
 TEST(BonusCalendarTest, FollowsTheClock) {
     using Wait = BonusCalendar::Wait;
     const struct {
@@ -133,6 +152,8 @@ TEST_F(Rewards, TheGiftOpensOnTimeAndAFailedVideoSpendsBothButtonsUntilTheNextOp
     int claims = 0;
     links.GetFreeChips = [&] { ++claims; };
     Get<PopupGift>().Show();
+    Advance(0.1);
+    EXPECT_EQ(TextOf("countDown"), "") << "the count starts once the window has opened";
     Settle();
     EXPECT_FALSE(Enabled("btnDailyGift"));
     Advance(6);

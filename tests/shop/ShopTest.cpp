@@ -215,6 +215,23 @@ TEST_F(Shop, AFailedValidationCanBeRetriedAtOnce) {
     EXPECT_EQ(User::Instance->chips, StartChips + SmallestPack);
 }
 
+TEST_F(Shop, APurchaseOfAProductNoLongerSoldGoesStraightToItsErrorWithoutTheWaitingWindow) {
+    Arrive();
+    OpenShop();
+    TapFirstCell();
+    TapAndSettle("btnBuy");
+    for (ShopItemData& item : PIO::Vault().shopItemDatas)
+        item.Key += "-withdrawn";
+    TapId("buttonAccept");
+    bool waited = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Advance(1.0 / 60);
+        waited = waited || app::PopupManager::IsShowing<PopupReward>();
+    }
+    EXPECT_TRUE(Sees("Purchase failed, please contact cs"));
+    EXPECT_FALSE(waited);
+}
+
 TEST_F(Shop, SeveralUndeliveredPurchasesArriveOneAfterTheOther) {
     Arrive();
     for (const auto& [section, container, lost] :

@@ -83,10 +83,6 @@ void GapleController::HandleWait() {
 
 void GapleController::HandleCount() {
     constexpr double seconds = 5;
-    // The round's experience and points come next, and rise where the last amounts are still fading.
-    for (const int sitNo : sitAvailable)
-        if (seats->Seat(sitNo).CurStat() != EnumStat::WAIT)
-            seats->SetStat(sitNo, EnumStat::NONE);
     layout->MoveChipDealerHome();
     tiles->ResetCard();
     tableLogo->StartCountdown(seconds, true);

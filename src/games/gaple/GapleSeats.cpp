@@ -71,8 +71,6 @@ void GapleController::HandleInit(const TableState& state) {
         tiles->hands->InitPlayerCards(seat.seat.sit, seat.faces);
     tiles->InitTableCards(state.moves);
     money->InitTableChips(state.pot);
-    // Passes that are long past leave only their tiles behind.
-    seats->SetStat(SeatRing::All, EnumStat::NONE);
     FinishTableState();
 }
 

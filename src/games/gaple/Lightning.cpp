@@ -70,7 +70,8 @@ void Lightning::ShowLightningPulse(Node& start, const std::vector<Node*>& target
 }
 
 void Lightning::ShowLightningZap(Node& start, Node& target, double duration) {
-    const int first = 2 * Util::RandomInt(0, 1);
+    // An odd draw of eleven takes the first pair, an even one the second.
+    const int first = Util::RandomInt(0, 10) % 2 == 1 ? 0 : 2;
     Strike(first, start, target);
     Strike(first + 1, target, start);
     Audio::PlayOneShot(EnumSound::bolt);

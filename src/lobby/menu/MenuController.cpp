@@ -11,6 +11,8 @@
 #include "table/base/OwnSeat.h"
 #include "table/base/SharedSettings.h"
 
+#include <QGuiApplication>
+
 namespace lobby {
 
 using platform::Device;
@@ -23,6 +25,16 @@ void MenuController::OnCreated() {
     btnMenu->onClick.Set(this, [this] { ShowGame(); });
     btnChat->onClick.Set(this, [this] { ShowChat(); });
     profileBar->btnFreeChips->onClick.Set(this, [this] { OnFreeChipsClicked(); });
+    // A phone puts the app aside and brings it back; a window that merely loses the focus does neither.
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &node,
+                     Guard([this](Qt::ApplicationState state) {
+                         if (state == Qt::ApplicationSuspended) {
+                             suspended = true;
+                             core::Log() << "Application pause";
+                         } else if (state == Qt::ApplicationActive && std::exchange(suspended, false)) {
+                             core::Log() << "Application active";
+                         }
+                     }));
 }
 
 void MenuController::OnStart() {

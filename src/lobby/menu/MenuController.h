@@ -51,6 +51,7 @@ private:
     void CheckPremiumBonus();
     void CheckReview();
 
+    bool suspended = false;
     Ref<CityBackground> background = Bind("background");
     Ref<FooterMessage> footer = Bind("footer");
     Ref<FpsText> fpsText = Bind("fpsText");

@@ -14,8 +14,6 @@ void PopupAvatar::Select(int currentIndex, std::function<void(int index)> onChan
         cell.SetActive(true);
         toggleGroup->Init(cell);
     }
-    if (Toggle* current = toggleGroup->Active())
-        scrollRect->ScrollTo(*current);
     toggleGroup->OnChange.Set(
         this, [onChangeAvatar](Toggle& cell) { Call(onChangeAvatar, static_cast<AvatarItem&>(cell).idx); });
 }

@@ -67,7 +67,7 @@ void RoomItem::ShowSeats() {
     const short online = room->online.toShort(&readable);
     if (!readable && !room->online.isEmpty())
         core::Log() << "Unreadable player count" << room->online;
-    sit->SetProperty("value", room->max > 0 ? double(online) / room->max : 0.0);
+    sit->SetProperty("value", room->max > 0 && online > 0 ? double(online) / room->max : 0.0);
 }
 
 void RoomItem::Reset() {

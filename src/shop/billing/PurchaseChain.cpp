@@ -16,11 +16,14 @@ using backend::PIO;
 using PopupManager::EPopupDialog;
 
 void PurchaseChain::Start() {
-    PopupManager::Get<PopupReward>().Initialize("Processing purchase ...", "SHOP");
     if (delivery.purchase)
-        ServerValidatePurchase();
-    else
-        PayVaultConsumeItem();
+        return ServerValidatePurchase();
+    ShowWaiting();
+    PayVaultConsumeItem();
+}
+
+void PurchaseChain::ShowWaiting() {
+    PopupManager::Get<PopupReward>().Initialize("Processing purchase ...", "SHOP");
 }
 
 void PurchaseChain::ServerValidatePurchase() {
@@ -31,6 +34,7 @@ void PurchaseChain::ServerValidatePurchase() {
                                 "Purchase failed, please contact cs\n id:" + delivery.data.orderId);
         return End(false);
     }
+    ShowWaiting();
     const User& user = *User::Instance;
     const platform::TextMap fields{{"signature", delivery.data.inAppDataSignature},
                                    {"signed_data", delivery.data.inAppPurchaseData},

@@ -34,6 +34,8 @@ public:
     void Start();
 
 private:
+    // The reward window's waiting face, until the reward or a failure.
+    void ShowWaiting();
     void ServerValidatePurchase();
     void OnConfirmPurchaseFailed(const QString& reason, bool canRetry);
     void PIOPurchase();

@@ -66,8 +66,9 @@ void FacebookPayment::PurchaseError(const QString& reason) {
 
 void FacebookPayment::PayVaultItemConsume(const VaultItem& item) {
     shop.SetLoading(true, "claiming item ...");
+    // The row's button stays spent: the dialog's Retry claims the item again.
     const auto onFailed = [this, item](const QString& reason, int) {
-        shop.UpdateListInventories();
+        shop.SetLoading(false);
         PopupManager::EPopupDialog().GenericDialog(
             {}, "Warning", "Unable to get item, check your network and retry\nreason: " + reason, {"Cancel"},
             {}, {"Retry", Guard([this, item] { PayVaultItemConsume(item); })});

@@ -17,13 +17,13 @@ void PopupGift::Show() {
         return;
     OnClick(btnDailyGift, [this] { Hide(MenuLinks::Get().GetFreeChips); });
     OnClick(btnWatchVideo, [this] { ShowAds(); });
-    Open();
-    SetContent();
+    btnDailyGift->SetInteractable(false);
+    // The count to the next gift starts once the window has opened.
+    Open(Guard([this] { SetContent(); }));
 }
 
 void PopupGift::SetContent() {
     btnWatchVideo->SetInteractable(!backend::PIO::isWeb && SingletonAds::available);
-    btnDailyGift->SetInteractable(false);
     if (!User::Instance)
         return;
     countDown->StartCountDown(NextFreeChipsTime(),

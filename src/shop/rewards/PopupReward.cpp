@@ -42,9 +42,8 @@ PopupReward::PopupReward(Node& node) : Popup(node, {.openSound = std::nullopt, .
     OnClick(modalButton, [this] { ModalClicked(); });
 }
 
+// A window still closing closes first; the reward that follows opens it again.
 void PopupReward::Initialize(const QString& text, const QString& title) {
-    if (closing)
-        Popup::Hide(false);
     if (IsShowing())
         return;
     ShowFace(true, title);
@@ -55,6 +54,7 @@ void PopupReward::Initialize(const QString& text, const QString& title) {
 
 void PopupReward::GetReward(const RewardData& reward, const QString& title, const QString& ribbonText,
                             OnCallback onHide) {
+    // The end of a close under way would hide this reward and call its caller back before it was seen.
     if (closing)
         Popup::Hide(false);
     // The service has granted the reward that is replaced, whether or not it was shown to the end.

@@ -159,6 +159,7 @@ TEST_F(GapleTable, ANewTableStateReplacesTilesAndPotAndLaysTheChainInItsOrder) {
     EXPECT_THAT(ChainRow().Faces(), ElementsAre(6, 1));
     EXPECT_EQ(Corner(3).posCard->Count(), 2);
     EXPECT_EQ(Corner(3).posFold->Count(), 1);
+    EXPECT_EQ(Game().seats->Seat(3).CurStat(), EnumStat::PASS) << "a pass laid again shows as it did";
     EXPECT_EQ(Game().tiles->deck->posShuffleCenter->Count(), 23);
     EXPECT_EQ(Game().money->posTableChip->Text(), "$500");
     EXPECT_EQ(Game().GetPlayerIds(), QStringList{"AI3"});
@@ -205,6 +206,14 @@ TEST_F(GapleTable, TilesAreGatheredRowByRowAndStackedOneByOne) {
     EXPECT_LT(deck.Count(), rules::tileCount - 1);
     Advance(0.5);
     EXPECT_EQ(deck.Count(), rules::tileCount);
+}
+
+TEST_F(GapleTable, TheCountToTheNextRoundLeavesTheSeatsTheirStatus) {
+    StartRound();
+    Turn(5);
+    Tell(Message(wire::Passed.Type(), 5, "AI5", 5, -1, 0, 6), 0.5);
+    Tell(protocol::Build<wire::Gathered>(), 0.5);
+    EXPECT_EQ(Game().seats->Seat(5).CurStat(), EnumStat::PASS);
 }
 
 TEST_F(GapleTable, SeatsAreNamedByTheirLabelsOnPlatesAndSignAndByNumberInTheAnnouncement) {
