@@ -1,7 +1,6 @@
 #include "backend/LeaderboardData.h"
 
 #include "backend/Failure.h"
-#include "backend/PlayerStore.h"
 #include "core/Clock.h"
 #include "platform/device/Settings.h"
 
@@ -104,10 +103,13 @@ void LeaderboardData::GetDataObjects(std::shared_ptr<Cache> asker, const Entries
             asker->dataObjects[record.Key()] = record;
         onDone();
     };
-    PlayerStore::LoadPlayerObjects(missing, onLoaded, [onDone](const QString& reason, int) {
-        core::LogError() << "Unable to load objects " + reason;
+    const auto onError = [onDone](const ServiceError& error) {
+        core::LogError() << "Unable to load objects " + error.message;
         onDone();
-    });
+    };
+    if (RequireClient([onDone](const QString&, int) { onDone(); }))
+        PIO::client->GetDatabase().LoadKeys(protocol::table::PlayerObjects, missing,
+                                            {PIO::Session(), onLoaded, onError});
 }
 
 void LeaderboardData::SetListItems(const Cache& asker, List& list, const Entries& entries, bool insert) {

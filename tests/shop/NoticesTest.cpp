@@ -80,6 +80,16 @@ TEST_F(Notices, TheNetworkChoiceIsStoredOnlyWhenApplied) {
     EXPECT_TRUE(Engine::Current().QuitAsked());
 }
 
+TEST_F(Notices, TheNetworkChoiceWaitsForTheWindowToOpen) {
+    Get<PopupNetwork>().Show();
+    Advance(0.15);
+    TapId("toggleSecure");
+    Settle();
+    EXPECT_TRUE(FindId("toggleSecure")->property("checked").toBool());
+    EXPECT_FALSE(FindId("buttonApply")->isEnabled());
+    EXPECT_TRUE(Sees("SECURE\nCONNECTION OFF"));
+}
+
 TEST_F(Notices, TheChatRulesCanBeAgreedToOnceTheyShow) {
     QString answers;
     for (const char* button : {"buttonCancel", "buttonAgree"}) {

@@ -14,17 +14,21 @@ constexpr char SecureKey[] = "UseSecureConnection";
 void PopupNetwork::Show() {
     if (IsShowing())
         return;
-    const bool currentSetting = platform::Settings::GetInt(SecureKey) == 1;
+    currentSetting = platform::Settings::GetInt(SecureKey) == 1;
     toggleSecure->SetOnSilently(currentSetting);
     ShowState(PIO::useSecureRequest);
     buttonApply->SetInteractable(false);
-    toggleSecure->onValueChanged.Set(this, [this, currentSetting](bool secure) {
+    Open();
+}
+
+// The controls answer once the window has opened.
+void PopupNetwork::OnOpened() {
+    toggleSecure->onValueChanged.Set(this, [this](bool secure) {
         ShowState(secure);
         buttonApply->SetInteractable(secure != currentSetting);
     });
     OnClick(buttonCancel, [this] { Hide(); });
     OnClick(buttonApply, [this] { ButtonApplyClick(); });
-    Open();
 }
 
 void PopupNetwork::ShowState(bool secure) {

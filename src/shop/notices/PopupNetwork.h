@@ -15,6 +15,7 @@ public:
     void Show();
 
 private:
+    void OnOpened() override;
     void ShowState(bool secure);
     void ButtonApplyClick();
 
@@ -22,6 +23,8 @@ private:
     Ref<Label> toggleText = Bind("toggleText");
     Ref<Button> buttonApply = Bind("buttonApply");
     Ref<Button> buttonCancel = Bind("buttonCancel");
+    // The toggle's state as the window opened.
+    bool currentSetting = false;
 };
 
 } // namespace shop
