@@ -5,6 +5,7 @@
 #include "app/ui/Avatars.h"
 #include "app/util/Util.h"
 #include "table/objects/chips/ChipPooler.h"
+#include "table/objects/pieces/PosValue.h"
 #include "table/objects/seats/SapuBersih.h"
 
 namespace games {
@@ -29,14 +30,20 @@ constexpr double CollectSeconds = 0.5;
 constexpr double CollectHeight = 0.2;
 // A stack goes home this long after its last chip is down.
 constexpr double HomeDelay = 1;
-constexpr double HomeSeconds = 2.5;
 constexpr double MarkerSeconds = 1;
 // Two whole turns.
 constexpr double MarkerTurn = 720;
 constexpr double FadeSeconds = 0.5;
+// Bandar Ceme dims the rows of a payout faster.
+constexpr double CemePayFadeSeconds = 0.3;
 constexpr double SweepSeconds = 2;
 // Dimmed tiles stay readable.
 constexpr float DimmedAlpha = 0.2f;
+// How far a row's special hand fades: a loser's and a draw's away, the banker's and a winner's to a trace,
+// Bandar Ceme's fainter.
+constexpr float GoneValue = 0;
+constexpr float FaintValue = 0.2f;
+constexpr float CemeFaintValue = 0.1f;
 
 } // namespace
 
@@ -157,9 +164,9 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
     };
     std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
-        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+        DimRow(hand.sit, false, FadeSeconds, true, GoneValue);
         if (seatBanks)
-            FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
+            DimRow(opening.banker, false, FadeSeconds, true, FaintValue);
         PosChip& stack = *layout->Rows(hand.sit).posChip;
         while (Chip* chip = stack.TakeTop())
             collected.push_back({chip, &stack, stack.Count() == 0});
@@ -182,8 +189,8 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
                 stack->ResetValue(true);
         });
         jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
-            if (index == 0 && Played() == Game::BCeme && opening.banker != House)
-                FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
+            if (index == 0 && Played() == Game::BCeme)
+                DimRow(opening.banker, false, FadeSeconds, true, CemeFaintValue);
             if (banker && counter)
                 banker->SetWinPanel(*counter, index, count, opening.won, inHand);
             if (index + 1 == count) {
@@ -199,10 +206,12 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
     }
     if (count > 0)
         co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
-    if (Player* seat = layout->OccupiedSeat(opening.banker)) {
-        seat->SetInHand(inHand);
-        FadeTiles(*layout->Rows(opening.banker).posOpen, true, FadeSeconds, 0.4f);
+    if (seatBanks) {
+        const bool qiu = Played() == Game::BQiu;
+        DimRow(opening.banker, true, FadeSeconds, !qiu, qiu ? 0.4f : CemeFaintValue);
     }
+    if (Player* seat = layout->OccupiedSeat(opening.banker))
+        seat->SetInHand(inHand);
     if (count == 0 && IsUser(opening.bankerConId))
         betController->SetInHand(inHand);
     Call(callback);
@@ -212,7 +221,7 @@ Routine BankerMoney::PlayerReturn(std::vector<OpenHand> draws, OnCallback callba
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
         SendToPlayer(hand, HomeDelay);
-        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+        DimRow(hand.sit, false, FadeSeconds, true, GoneValue);
         seats->SetStat(hand.sit, EnumStat::RETURN);
     }
     co_await Seconds(ReturnDelay);
@@ -237,9 +246,12 @@ Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
                 if (index > 0)
                     return;
                 seats->SetStat(hand.sit, EnumStat::NONE);
-                if (opening.banker != House)
-                    FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
-                FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+                // The house's row dims too.
+                const bool qiu = Played() == Game::BQiu;
+                const double seconds = qiu ? FadeSeconds : CemePayFadeSeconds;
+                const float faint = qiu ? FaintValue : CemeFaintValue;
+                DimRow(opening.banker, false, seconds, true, faint);
+                DimRow(hand.sit, false, seconds, true, faint);
                 Audio::PlayOneShot(EnumSound::win);
                 if (Player* banker = layout->OccupiedSeat(opening.banker))
                     banker->SetInHand(hand.dealerInHand);
@@ -273,7 +285,15 @@ Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
                          PayFlightSeconds + HomeDelay + 1);
 }
 
-// After `delay`, the seat's stack goes home and counts up on a win panel.
+void BankerMoney::DimRow(int place, bool opaque, double seconds, bool specialOnly, float valueFloor) {
+    PosCard& row = *layout->Rows(place).posOpen;
+    FadeTiles(row, opaque, seconds, DimmedAlpha);
+    if (row.posValue)
+        row.posValue->FadeInOut(opaque, seconds, valueFloor, specialOnly);
+}
+
+// After `delay`, the seat's stack goes home and counts up on a win panel. Its label stays until the last
+// chip is home.
 void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
     std::erase_if(tripsHome, [](const RoutineHandle& trip) { return !trip.IsRunning(); });
     tripsHome.push_back(After(delay, [this, hand] {
@@ -284,18 +304,25 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
             Audio::PlayOneShot(EnumSound::ddoublewin);
             layout->ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
         }
-        const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
         PosChip& stack = *layout->Rows(hand.sit).posChip;
-        // The win shows as the last chip lands, unless that chip was also the first.
-        const bool showWin = hand.winValue > 0 && stack.Count() > 1;
-        const Sequence home = chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, stat, 1);
-        if (showWin)
-            home.OnComplete([seat = Ref<Player>(seat), winner = seat->ConId(), won = hand.winValue] {
-                if (seat && seat->Holds(winner))
-                    seat->SetValue(won, 3, 3, true);
-            });
+        // The last chip shows the win and the seat's effect, unless it was also the first. A draw has no win
+        // to show at Bandar QiuQiu.
+        const bool severalChips = stack.Count() > 1;
+        const bool showWin = severalChips && (Played() == Game::BCeme || hand.winValue > 0);
+        PayOptions options{.winEffect = severalChips, .keepsLabel = true, .winSound = false};
         if (IsUser(hand.conId))
-            After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
+            options.onLanded = [this, inHand = hand.inHand] { betController->SetInHand(inHand); };
+        const Sequence home =
+            chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, EnumStat::NONE, 1, std::move(options));
+        home.OnComplete([seat = Ref<Player>(seat), stack = Ref<PosChip>(stack), winner = seat->ConId(),
+                         won = hand.winValue, showWin] {
+            // A stack of one chip keeps no label once the chip has gone: it would show chips that are not
+            // there.
+            if (stack)
+                stack->ResetValue(true);
+            if (showWin && seat && seat->Holds(winner))
+                seat->SetValue(won, 3, 3, true);
+        });
     }));
 }
 

@@ -176,7 +176,7 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
                           PayOptions options) {
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
-            std::move(options.onLanded), options.winEffect);
+            std::move(options.onLanded), options.winEffect, false, options.winSound);
     if (!options.keepsLabel)
         source.ResetValue();
     return flight;
@@ -191,7 +191,7 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded, bool winEffect, bool share) {
+                          int count, OnCallback onLanded, bool winEffect, bool share, bool winSound) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -241,12 +241,13 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         Audio::PlayOneShot(EnumSound::collect2);
         flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));
     }
-    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat, winEffect] {
-        if (!soundOnFirstLanding)
-            Audio::PlayOneShot(EnumSound::win);
-        if (seat && winEffect && stat != EnumStat::RETURN && !effectOnFirstLanding)
-            seat->ShowWinEffect(WinEffectDelay);
-    });
+    return flight.InsertCallback(
+        ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat, winEffect, winSound] {
+            if (winSound && !soundOnFirstLanding)
+                Audio::PlayOneShot(EnumSound::win);
+            if (seat && winEffect && stat != EnumStat::RETURN && !effectOnFirstLanding)
+                seat->ShowWinEffect(WinEffectDelay);
+        });
 }
 
 Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) {

@@ -18,6 +18,8 @@ struct PayOptions {
     bool winEffect = true;
     // The source's label stays, for the table's reset to clear; otherwise it empties at once.
     bool keepsLabel = false;
+    // The win sound as the last chip sets off.
+    bool winSound = true;
 };
 
 // How the chips of a gather travel into the pot. By default they slide, the gather has one sound, and the
@@ -126,7 +128,7 @@ public:
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded, bool winEffect = true, bool share = false);
+                 OnCallback onLanded, bool winEffect = true, bool share = false, bool winSound = true);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false, OnCallback landed = {});

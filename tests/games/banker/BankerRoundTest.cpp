@@ -233,20 +233,23 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
 }
 
 // A winner's stack goes home chip by chip, each counted in on the seat, and the win shows there as the last
-// chip lands, not as the first sets off.
+// chip lands, not as the first sets off. The own panel has the new in-hand as the first chip lands.
 TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
     for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
         Open(game, {1, 2});
+        Game().betController->AddPlayer();
+        Game().betController->AddSit(InHand, 0, {});
         Stake(2, 4000);
         Advance(3);
-        const OpenHand hand = Winner(2, 4000, 6000);
+        OpenHand hand = Winner(2, 4000, 6000);
+        hand.conId = app::User::Instance->connectId;
         const QString staked = Seat(2).ValueText();
         Run(Game().money->PlayerWin({.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .paid = 6000},
                                     {hand}));
         sound.played.clear();
         constexpr double Step = 0.02;
         // The seat's counter ticks as each chip lands.
-        double shown = -1, firstLanded = -1, lastLanded = -1;
+        double shown = -1, firstLanded = -1, lastLanded = -1, panelShown = -1;
         for (double time = Step; time < 12; time += Step) {
             const qsizetype landed = sound.played.count("chip");
             Advance(Step);
@@ -257,10 +260,13 @@ TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
             }
             if (shown < 0 && Seat(2).ValueText() != staked)
                 shown = time;
+            if (panelShown < 0 && TextsOf("playerChips").contains(Chips(hand.inHand)))
+                panelShown = time;
         }
         ASSERT_LT(firstLanded, lastLanded) << "no stack came home";
         EXPECT_DOUBLE_EQ(shown, lastLanded) << "the first chip home landed at " << firstLanded << " s";
         EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(hand.winValue, true));
+        EXPECT_DOUBLE_EQ(panelShown, firstLanded);
     }
 }
 
