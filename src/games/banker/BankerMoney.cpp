@@ -162,14 +162,16 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         // The stack's last chip, which takes its label with it.
         bool bottom;
     };
+    // Each chip leaves its stack as it sets off, so that the stack's label stays until the last has gone.
     std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
         DimRow(hand.sit, false, FadeSeconds, true, GoneValue);
         if (seatBanks)
             DimRow(opening.banker, false, FadeSeconds, true, FaintValue);
         PosChip& stack = *layout->Rows(hand.sit).posChip;
-        while (Chip* chip = stack.TakeTop())
-            collected.push_back({chip, &stack, stack.Count() == 0});
+        const std::vector<Ref<Chip>>& chips = stack.Chips();
+        for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip)
+            collected.push_back({*chip, &stack, chip + 1 == chips.rend()});
     }
     const double inHand = opening.bankerBefore + opening.won;
     const int count = int(collected.size());
@@ -182,25 +184,32 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         chip->Idx = index;
         chip->SetActive(true);
         const Tween jump = Animate(chip).Jump(to, CollectHeight, 1, CollectSeconds);
-        jump.OnStart([stack, bottom, index] {
+        const auto leave = [chip, stack] {
+            if (stack->Count() > 0 && stack->Chips().back() == chip)
+                stack->TakeTop();
+        };
+        jump.OnStart([leave, stack, bottom, index] {
+            leave();
             if (index == 0)
                 Audio::PlayOneShot(EnumSound::collect);
             if (bottom)
                 stack->ResetValue(true);
         });
-        jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
-            if (index == 0 && Played() == Game::BCeme)
-                DimRow(opening.banker, false, FadeSeconds, true, CemeFaintValue);
-            if (banker && counter)
-                banker->SetWinPanel(*counter, index, count, opening.won, inHand);
-            if (index + 1 == count) {
-                if (banker)
-                    banker->SetValue(opening.won, 2, 1, true);
-                if (IsUser(opening.bankerConId))
-                    betController->SetInHand(inHand);
-            }
-            ChipPooler::Get().ResetChip(*chip);
-        });
+        jump.OnComplete(
+            [this, leave, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
+                leave();
+                if (index == 0 && Played() == Game::BCeme)
+                    DimRow(opening.banker, false, FadeSeconds, true, CemeFaintValue);
+                if (banker && counter)
+                    banker->SetWinPanel(*counter, index, count, opening.won, inHand);
+                if (index + 1 == count) {
+                    if (banker)
+                        banker->SetValue(opening.won, 2, 1, true);
+                    if (IsUser(opening.bankerConId))
+                        betController->SetInHand(inHand);
+                }
+                ChipPooler::Get().ResetChip(*chip);
+            });
         flight.Insert(ChipWin * index, jump)
             .Join(Animate(chip).Rotate(RandomTurn(), CollectSeconds, Turn::AddLocal));
     }

@@ -270,7 +270,8 @@ TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
     }
 }
 
-// The losers' chips fly to the banker's seat, which counts them in on a win panel as they land.
+// The losers' chips fly to the banker's seat, which counts them in on a win panel as they land. A stack
+// keeps its label until its last chip sets off.
 TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     Open();
     Stake(2, 4000);
@@ -280,6 +281,9 @@ TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     bool handedOver = false;
     Run(Game().money->PlayerLose(opening, {Winner(2, 4000, 0), Winner(3, 6000, 0)},
                                  [&] { handedOver = true; }));
+    Advance(2.1);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), "$4K");
+    EXPECT_EQ(Game().layout->Rows(3).posChip->Text(), "$6K");
     QStringList counted;
     for (int frame = 0; frame < 4 * 60 && !handedOver; ++frame) {
         Advance(1 / 60.0);

@@ -18,6 +18,7 @@ public:
 
     // Bottom first.
     int Count() const { return static_cast<int>(chips.size()); }
+    const std::vector<Ref<Chip>>& Chips() const { return chips; }
     int MaxChip() const { return maxChip; }
     // Clearing the stack keeps it.
     void SetMaxChip(int max) { maxChip = max; }
