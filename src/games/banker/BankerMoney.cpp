@@ -145,11 +145,17 @@ void BankerMoney::DrawBet(const BetAnswer& bet) {
         Audio::PlayOneShot(EnumSound::win);
         layout->dealer->ShowHideText(layout->NameAt(bet.sit) + " " + Util::FormatChip(bet.amount));
     }
-    // The stack shows the whole stake once the chips are down.
+    // The stack's label starts again as the first chip lands, and steps up to the whole stake.
     PosChip& stack = *layout->Rows(bet.sit).posChip;
-    const double before = stack.CurrentValue();
-    chipFlights->Stake(*seat, stack, bet.stack - before, bet.inHand,
-                       {.count = BetChips, .height = 0.5, .scatter = 0.2, .animateText = false});
+    chipFlights->Stake(*seat, stack, bet.stack, bet.inHand,
+                       {.count = BetChips,
+                        .height = 0.5,
+                        .scatter = 0.2,
+                        .animateText = false,
+                        .onFirstLanding = [stack = Ref<PosChip>(stack)] {
+                            if (stack)
+                                stack->ResetValue(true);
+                        }});
 }
 
 // The losers' stacks fly chip by chip to the banker, who counts them in.

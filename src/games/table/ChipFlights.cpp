@@ -58,8 +58,10 @@ Tween ChipFlights::Spin(Chip& chip, double seconds) {
 }
 
 void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value,
-                            int count, bool animateText, bool playSound, OnCallback landed) {
+                            int count, bool animateText, bool playSound, OnCallback landed,
+                            OnCallback arriving) {
     move.OnComplete([=, &chip, &stack] {
+        Call(arriving);
         // The stack may have moved with its seat meanwhile.
         chip.node.SetPosition(stack.Position() + offset);
         stack.AddChip(chip, value, count, animateText, playSound);
@@ -78,7 +80,8 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             chip.SetActive(true);
             Call(onStart);
         });
-        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound);
+        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound, {},
+                  index == 0 ? toss.onFirstLanding : OnCallback());
         flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
     }
     return flight;

@@ -62,6 +62,8 @@ public:
         bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
+        // As the first chip lands, before it joins the stack.
+        OnCallback onFirstLanding;
     };
 
     using Component::Component;
@@ -131,7 +133,8 @@ private:
                  OnCallback onLanded, bool winEffect = true, bool share = false, bool winSound = true);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
-                   bool animateText = false, bool playSound = false, OnCallback landed = {});
+                   bool animateText = false, bool playSound = false, OnCallback landed = {},
+                   OnCallback arriving = {});
 
     std::vector<Sequence> flights;
     std::vector<Sequence> payments;

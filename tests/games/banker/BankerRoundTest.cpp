@@ -390,8 +390,8 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
     EXPECT_TRUE(staysUp("Generic049"));
 }
 
-// A bet on top of the blind: the dealer says the bet and the seat shows it spent, and the stack's label shows
-// the whole stake, the blind in it once.
+// A bet on top of the blind: the dealer says the bet and the seat shows it spent, and the stack's label
+// counts again to the whole stake, the blind in it once.
 TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
     Open(banker::Game::BQiu, {2, 4});
     constexpr double Blind = 1000, Bet = 5000;
@@ -413,6 +413,12 @@ TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
          0.1);
     EXPECT_EQ(TextOf("dealerText"), Game().layout->NameAt(2) + " " + app::Util::FormatChip(Bet));
     EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(-Bet, true));
+    // The label starts again as the first chip lands, and steps up chip by chip.
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind, true));
+    Advance(0.15);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), "");
+    Advance(0.1);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount((Blind + Bet) / 10, true));
     Advance(2);
     EXPECT_EQ(Game().layout->StackAt(2), Blind + Bet);
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind + Bet, true));
