@@ -75,16 +75,18 @@ void HoldemCards::Shuffle(bool newRound) {
 Routine HoldemCards::ShuffleCoroutine(bool newRound) {
     ++DealInProgress;
     MoveDealerChip(tableCenter->Position(), DealerChipHomeSeconds);
+    if (newRound)
+        Audio::Play(EnumSound::take);
     Restore(*posTableCard);
-    std::vector<Ref<PosCardRm>> rows{posTableCard};
+    deck->PickUp(*posTableCard);
+    // A seat a frame.
     for (const TexasSeat* seat : texasSeats) {
         seat->posSit->player->FadeInOut(1, 1);
         Restore(*seat->posCard);
-        rows.push_back(seat->posCard);
+        deck->PickUp(*seat->posCard);
+        co_await NextFrame();
     }
-    if (newRound)
-        Audio::Play(EnumSound::take);
-    co_await deck->Shuffle(rows, newRound);
+    co_await deck->Shuffle(newRound, false);
     --DealInProgress;
 }
 
