@@ -1,6 +1,7 @@
 #include "app/model/GameFacts.h"
 #include "app/ui/effects/CityBackground.h"
 #include "app/ui/popups/PopupManager.h"
+#include "games/bdadu/TableBDadu.h"
 #include "lobby/rooms/LobbyMenu.h"
 #include "shop/notices/PopupTutorial.h"
 #include "shop/rewards/PopupBonus.h"
@@ -225,6 +226,16 @@ TEST_F(Idle, TablesBetweenRoundsDrawOnlyTheirSteps) {
             EXPECT_TRUE(FindId(waiting));
         }
     }
+}
+
+// The areas that a roll wins glow for ten seconds after it, which a blend at every frame would draw
+// throughout.
+TEST_F(Idle, TheDiceBoardsWinningAreasGlowInSteps) {
+    SignIn();
+    LoadScene(app::EnumScene::SceneBDadu);
+    games::bdadu::TableBDadu::Instance->SetGlows({{4, 5, 6}});
+    ExpectAtRest();
+    EXPECT_TRUE(games::bdadu::TableBDadu::Instance->Area(rules::DiceBet::Big)->Lit());
 }
 
 TEST_F(Idle, AHiddenWindowDrawsNothing) {

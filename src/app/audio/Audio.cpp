@@ -123,9 +123,15 @@ void Audio::ContinueSequence() {
     const QString clip = GetClip(sequence.front());
     sequence.pop_front();
     source.PlayClip(clip);
-    // The next line waits until nothing sounds from the source, whatever else it was given to play.
-    core::Clock::Current().After(source.SilentAt() - core::Clock::Current().Now(), this,
-                                 [this] { ContinueSequence(); });
+    AwaitSilence();
+}
+
+void Audio::AwaitSilence() {
+    // The next line waits until nothing sounds from the source, whatever else it is given to play meanwhile.
+    if (const double wait = source.SilentAt() - core::Clock::Current().Now(); wait > 0)
+        core::Clock::Current().After(wait, this, [this] { AwaitSilence(); });
+    else
+        ContinueSequence();
 }
 
 } // namespace app

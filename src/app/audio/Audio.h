@@ -50,6 +50,7 @@ private:
     static QString PickClip(const QString& name);
     static void StartSequence(SoundCategory category, const std::vector<EnumSound>& sounds);
     void ContinueSequence();
+    void AwaitSilence();
 
     static inline Audio* instance = nullptr;
 

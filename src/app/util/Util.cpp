@@ -64,10 +64,7 @@ QString FormatNumber(double num, int dec) {
 }
 
 QString FormatAmount(double val, bool shortForm, const QString& symbol) {
-    const double amount = std::abs(val);
-    const QString digits = shortForm ? FormatChip(amount) : FormatNumber(amount);
-    // A loss that rounds to nothing is written without its minus.
-    return (val < 0 && digits != "0" ? "-" : "") + symbol + digits;
+    return symbol + (shortForm ? FormatChip(val) : FormatNumber(val));
 }
 
 int RandomInt(int min, int max) {

@@ -20,8 +20,8 @@ namespace app::Util {
 QString FormatChip(double val);
 // Grouped by the device's conventions: a whole number when `dec` is below 1, else with two decimals.
 QString FormatNumber(double num, int dec = 0);
-// An amount behind its currency sign, short (FormatChip) or in full: the minus goes before the sign, so a
-// loss reads "-$25K" and not "$-25K".
+// An amount behind its currency sign, short (FormatChip) or in full; a loss keeps its minus after the sign,
+// as in "$-25K".
 QString FormatAmount(double val, bool shortForm, const QString& symbol = QStringLiteral("$"));
 
 constexpr bool IsOdd(int value) {

@@ -96,6 +96,12 @@ void AreaFace::SetLit(qreal value) {
         emit litChanged();
 }
 
+void AreaFace::SetLabelsLit(qreal value) {
+    value = std::clamp(value, 0.0, 1.0);
+    if (!qFuzzyCompare(1 + std::exchange(labelsLit, value), 1 + value))
+        emit litChanged();
+}
+
 void AreaFace::Redraw() {
     stale = true;
     update();
@@ -109,7 +115,7 @@ void AreaFace::geometryChange(const QRectF& now, const QRectF& before) {
 
 // As a column of a caption, the dice in rows and the odds would stand, centred in the area; a column taller
 // than its area reaches past its edges.
-AreaFace::Face AreaFace::Draw(bool litFace) const {
+AreaFace::Face AreaFace::Draw(Layer layer, bool litFace) const {
     const Block top = Measure(captionFont, caption);
     const Block bottom = Measure(oddsFont, odds);
     const int columns = std::max(1, int(std::floor((width() - DieMargin) / (dieSize + DieGap))));
@@ -138,17 +144,21 @@ AreaFace::Face AreaFace::Draw(bool litFace) const {
     painter.scale(resolution, resolution);
     painter.translate(-rect.topLeft());
 
-    const qreal inset = borderWidth / 2;
-    painter.setPen(QPen(litFace ? litBorderColor : borderColor, borderWidth));
-    painter.setBrush(litFace ? litColor : color);
-    painter.drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), radius - inset,
-                            radius - inset);
+    const bool area = layer == Layer::Area;
+    if (area) {
+        const qreal inset = borderWidth / 2;
+        painter.setPen(QPen(litFace ? litBorderColor : borderColor, borderWidth));
+        painter.setBrush(litFace ? litColor : color);
+        painter.drawRoundedRect(boundingRect().adjusted(inset, inset, -inset, -inset), radius - inset,
+                                radius - inset);
+    }
     if (!top.lines.isEmpty()) {
-        Write(painter, top, captionFont, litFace ? litCaptionColor : captionColor,
-              {centred(top.size.width()), y});
+        if (!area)
+            Write(painter, top, captionFont, litFace ? litCaptionColor : captionColor,
+                  {centred(top.size.width()), y});
         y += top.size.height() + spacing;
     }
-    if (count > 0) {
+    if (count > 0 && area) {
         const int diePixels = std::max(1, int(std::lround(dieSize * resolution)));
         const qreal left = centred(grid.width());
         for (int index = 0; index < count; ++index) {
@@ -158,37 +168,57 @@ AreaFace::Face AreaFace::Draw(bool litFace) const {
                                y + (index / columns) * (dieSize + DieGap), dieSize, dieSize);
             painter.drawImage(place, Stage().Pictures().Get(request)->Image());
         }
-        y += grid.height() + spacing;
     }
-    if (!bottom.lines.isEmpty())
+    if (count > 0)
+        y += grid.height() + spacing;
+    if (!bottom.lines.isEmpty() && !area)
         Write(painter, bottom, oddsFont, litFace ? litOddsColor : oddsColor,
               {centred(bottom.size.width()), y});
     painter.end();
     return {std::move(image), rect};
 }
 
-// The lit face is drawn the first time that the area glows, and kept; between the two, the plain face shows
-// the lit one through it as far as the area is lit. The software renderer draws the one picture as it is.
+namespace {
+
+// The plain layer and the lit one, each as far as the layer is lit: added up, they give the colours between.
+QImage Blend(const AreaFace::Face& plain, const AreaFace::Face& bright, qreal amount) {
+    if (amount <= 0)
+        return plain.image;
+    if (amount >= 1)
+        return bright.image;
+    QImage blend(plain.image.size(), QImage::Format_ARGB32_Premultiplied);
+    blend.fill(Qt::transparent);
+    QPainter painter(&blend);
+    painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    painter.setOpacity(1 - amount);
+    painter.drawImage(0, 0, plain.image);
+    painter.setOpacity(amount);
+    painter.drawImage(0, 0, bright.image);
+    return blend;
+}
+
+} // namespace
+
+// The lit layers are drawn the first time that they show, and kept; the labels lie over the area. The
+// software renderer draws the one picture as it is.
 QSGNode* AreaFace::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     delete old;
     if (std::exchange(stale, false)) {
-        plainFace = Draw(false);
-        brightFace = {};
+        plainArea = Draw(Layer::Area, false);
+        plainLabels = Draw(Layer::Labels, false);
+        brightArea = brightLabels = {};
     }
-    if (plainFace.image.isNull())
+    if (plainArea.image.isNull())
         return nullptr;
-    if (lit <= 0)
-        return ImageNode(*window(), plainFace);
-    if (brightFace.image.isNull())
-        brightFace = Draw(true);
-    if (lit >= 1)
-        return ImageNode(*window(), brightFace);
-    Face blend{plainFace.image.copy(), plainFace.rect};
-    QPainter painter(&blend.image);
-    painter.setOpacity(lit);
-    painter.drawImage(0, 0, brightFace.image);
+    if (lit > 0 && brightArea.image.isNull())
+        brightArea = Draw(Layer::Area, true);
+    if (labelsLit > 0 && brightLabels.image.isNull())
+        brightLabels = Draw(Layer::Labels, true);
+    Face face{Blend(plainArea, brightArea, lit), plainArea.rect};
+    QPainter painter(&face.image);
+    painter.drawImage(0, 0, Blend(plainLabels, brightLabels, labelsLit));
     painter.end();
-    return ImageNode(*window(), blend);
+    return ImageNode(*window(), face);
 }
 
 } // namespace games::bdadu

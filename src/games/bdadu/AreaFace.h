@@ -1,8 +1,9 @@
 #pragma once
 
-// The face of one area of the dice board, drawn from two prepared pictures: the plain face and the lit one,
-// which shows through it as far as the area glows. Fifty areas thus cost one item and two pictures each,
-// drawn once, and not the nine items each that a caption, its dice and its odds would take.
+// The face of one area of the dice board, drawn from prepared pictures: the plain area and the lit one, which
+// shows through it as far as the area glows, and over them its labels, plain or lit, which blend on their
+// own. Fifty areas thus cost one item each and pictures drawn once, and not the nine items each that a
+// caption, its dice and its odds would take.
 
 #include <QColor>
 #include <QFont>
@@ -18,8 +19,9 @@ class AreaFace : public QQuickItem {
     Q_PROPERTY(QString odds MEMBER odds WRITE SetOdds NOTIFY faceChanged)
     // The faces of the dice shown, 1 to 6 each.
     Q_PROPERTY(QList<int> dice MEMBER dice WRITE SetDice NOTIFY faceChanged)
-    // From 0, plain, to 1, lit.
+    // From 0, plain, to 1, lit: the area, and its labels.
     Q_PROPERTY(qreal lit MEMBER lit WRITE SetLit NOTIFY litChanged)
+    Q_PROPERTY(qreal labelsLit MEMBER labelsLit WRITE SetLabelsLit NOTIFY litChanged)
 
     // The look of both faces, plain and lit.
     Q_PROPERTY(QColor color MEMBER color NOTIFY faceChanged)
@@ -44,17 +46,20 @@ public:
     // Makes the type known to the templates, once.
     static void Register();
 
-    // One face as it is drawn, at the stage's resolution, and where it lies: plain, or lit.
+    // One layer as it is drawn, at the stage's resolution, and where it lies: the area or its labels, plain
+    // or lit.
     struct Face {
         QImage image;
         QRectF rect;
     };
-    Face Draw(bool litFace) const;
+    enum class Layer { Area, Labels };
+    Face Draw(Layer layer, bool litFace) const;
 
     void SetCaption(const QString& value);
     void SetOdds(const QString& value);
     void SetDice(const QList<int>& value);
     void SetLit(qreal value);
+    void SetLabelsLit(qreal value);
 
 signals:
     void faceChanged();
@@ -71,25 +76,25 @@ private:
     QString odds;
     QList<int> dice;
     qreal lit = 0;
+    qreal labelsLit = 0;
 
     QColor color{0, 86, 89, 100};
-    QColor litColor{0, 247, 255, 200};
+    QColor litColor{0, 247, 255, 100};
     QColor borderColor{245, 196, 82, 140};
     QColor litBorderColor{245, 196, 82, 255};
     qreal borderWidth = 1.5;
     qreal radius = 7;
     QFont captionFont;
-    QColor captionColor = Qt::white;
-    QColor litCaptionColor = Qt::black;
+    QColor captionColor{255, 255, 255, 100};
+    QColor litCaptionColor{0, 0, 0, 200};
     QFont oddsFont;
-    QColor oddsColor = Qt::white;
-    QColor litOddsColor = Qt::black;
+    QColor oddsColor{255, 255, 255, 100};
+    QColor litOddsColor{0, 0, 0, 200};
     qreal dieSize = 21;
     qreal spacing = 1;
 
-    // Drawn again when the look, the size or the resolution changes; the lit face only once it shows.
-    Face plainFace;
-    Face brightFace;
+    // Drawn again when the look, the size or the resolution changes; the lit ones only once they show.
+    Face plainArea, brightArea, plainLabels, brightLabels;
     bool stale = true;
 };
 

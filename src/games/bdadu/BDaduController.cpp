@@ -5,6 +5,7 @@
 #include "app/util/Util.h"
 #include "games/table/OwnBalance.h"
 #include "protocol/tables/BDadu.h"
+#include "protocol/tables/Common.h"
 #include "table/popups/PopupRebuy.h"
 #include "table/topbar/UIController.h"
 
@@ -93,7 +94,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
         } else {
             seating->ShowGuest(member.sit, member.occupant.avatar, member.occupant.connectId);
         }
-        money->ForgetPayout(member.sit);
+        money->TellStack(member.sit, member.occupant.inHand);
         social->SetOnline(true, {member.tableId, member.occupant.firstname, member.occupant.connectId,
                                  member.occupant.avatar});
         if (IsUser(member.occupant.connectId))
@@ -102,6 +103,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
     for (const int sit : seats->Numbers())
         if (!seated.contains(sit))
             seats->Seat(sit).OutPlayer();
+    money->TellOwnStack(state.ownInHand);
     const bool vip = IsVipRoom();
     betController->AddPlayer(vip, state.ownInHand,
                              PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::BDadu)
@@ -126,6 +128,7 @@ BDaduWin& BDaduController::WinBanner() {
 }
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
+    money->TellOwnStack(record.occupant.inHand);
     betController->AddSit(record.occupant.inHand, Guard([this] { PlayerStand(); }));
 }
 
@@ -133,19 +136,43 @@ void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
 void BDaduController::OnOwnSeatLost(const Departure& departure) {
     betController->RemoveSit();
     const double largest = PIO::currentRoom ? PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax : 0;
-    if (departure.balance > 0)
+    if (departure.balance > 0) {
+        money->TellOwnStack(std::min(departure.balance, largest));
         betController->SetInHand(std::min(departure.balance, largest));
+    }
 }
 
 void BDaduController::OnOwnStack(double inHand) {
+    money->TellStack(PIO::userSitNo, inHand);
+    money->TellOwnStack(inHand);
     betController->SetInHand(inHand);
 }
 
+// A seat's chips told by a top-up or a cash-out stand over those of a payout on its way. Whoever comes in is
+// listed among those present, the player too, and whoever leaves is taken off the list.
+void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::Rebought || &spec == &wire::CashedOut) {
+        const Fields chips(spec, m);
+        if (&spec == &wire::Rebought || chips.Bool("done"))
+            money->TellStack(chips.Int("seat"), chips.Double("stack"));
+        return;
+    }
+    if (&spec == &wire::Entered)
+        return social->NoteEntry(spec, m);
+    if (&spec != &wire::Left)
+        return;
+    const Fields left(spec, m);
+    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
+}
+
 void BDaduController::PlayerStand() {
-    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard([this] {
-                                              if (IsSeatNumber(PIO::userSitNo))
-                                                  seating->SendStand(StandBarSeconds, [] {});
-                                          }));
+    PopupManager::EPopupDialog().OKCancel(
+        "Confirm008", "Confirmation", {}, Guard([] {
+            // Sent once the bar has come in; while it shows, a second
+            // request sends nothing.
+            LoadingBar::Get().Show(
+                "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, StandBarSeconds);
+        }));
 }
 
 } // namespace games::bdadu

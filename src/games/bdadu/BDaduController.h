@@ -53,9 +53,11 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const Departure& departure) override;
     void OnOwnStack(double inHand) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();
     void ClearPlaces();
-    void StartBetting(int seconds);
+    void DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart = {},
+                         OnCallback onComplete = {});
     void StopBetCountDown();
     static bool IsWatching() { return PIO::userSitNo > Seats; }
 

@@ -1,5 +1,6 @@
 #include "games/bdadu/BDaduItem.h"
 
+#include "app/ui/effects/Motions.h"
 #include "app/util/Util.h"
 #include "games/bdadu/AreaFace.h"
 
@@ -70,7 +71,7 @@ void BDaduItem::OnCreated() {
     SetProperty("odds", OddsOf(int(kind)));
     tap->onClick.Set(this, [this] { Touch(); });
     DisableTouch();
-    SetLit(0);
+    SetColours(0);
 }
 
 void BDaduItem::EnableTouch(std::function<void(int)> onBetCallback) {
@@ -96,26 +97,70 @@ void BDaduItem::Touch() {
 }
 
 void BDaduItem::Glow(bool enable, bool animate, int loops) {
-    glow.Kill();
-    lit = enable;
-    if (!enable)
-        return SetLit(0);
-    if (!animate)
-        return SetLit(1);
-    SetLit(0);
-    glow = NewSequence();
-    glow.Append(Animate()
-                    .Value(0, 1, GlowSeconds, [this](double amount) { SetLit(amount); })
-                    .SetLoops(loops, Loop::Yoyo)
-                    .SetEase(QEasingCurve::Linear));
-    glow.OnComplete([this] {
+    if (!enable) {
         lit = false;
-        SetLit(0);
-    });
+        blends.clear();
+        stepping.Stop();
+        return SetColours(0);
+    }
+    lit = true;
+    if (!animate)
+        return SetColours(1);
+    blends.push_back({.since = Time::Now(),
+                      .loops = loops,
+                      .pictureReach = 1 - std::min(1.0, PictureLit()),
+                      .labelsReach = 1 - std::min(1.0, LabelsLit())});
+    if (!stepping.IsRunning())
+        stepping = Start(Stepping());
 }
 
-void BDaduItem::SetLit(double amount) {
-    SetProperty("lit", amount);
+double BDaduItem::Blend::Picture(double now) const {
+    const double elapsed = std::clamp(now - since, 0.0, loops * GlowSeconds);
+    const int loop = std::min(loops - 1, int(elapsed / GlowSeconds));
+    const double progress = loops > 0 ? elapsed / GlowSeconds - loop : 0;
+    const QEasingCurve ease(QEasingCurve::OutQuad);
+    return pictureReach * ease.valueForProgress(loop % 2 ? 1 - progress : progress) - pictureFrom;
+}
+
+double BDaduItem::Blend::Labels(double now) const {
+    const QEasingCurve ease(QEasingCurve::OutQuad);
+    return labelsReach * ease.valueForProgress(std::clamp((now - since) / GlowSeconds, 0.0, 1.0)) -
+           labelsFrom;
+}
+
+double BDaduItem::Blended(double (Blend::*part)(double) const) const {
+    double sum = 0;
+    for (const Blend& blend : blends)
+        sum += (blend.*part)(Time::Now());
+    return sum;
+}
+
+void BDaduItem::SetColours(double amount) {
+    pictureRest = labelsRest = amount;
+    for (Blend& blend : blends) {
+        blend.pictureFrom += blend.Picture(Time::Now());
+        blend.labelsFrom += blend.Labels(Time::Now());
+    }
+    ShowColours();
+}
+
+void BDaduItem::ShowColours() {
+    SetProperty("lit", std::clamp(PictureLit(), 0.0, 1.0));
+    SetProperty("labelsLit", std::clamp(LabelsLit(), 0.0, 1.0));
+}
+
+// The glows are shown on the ambient grid: a blend at every frame would keep the window drawing for the ten
+// seconds that a won area glows. Each glow that has run its course leaves the colours plain.
+Routine BDaduItem::Stepping() {
+    while (!blends.empty()) {
+        co_await ToNextAmbientStep();
+        const double now = Time::Now();
+        if (std::erase_if(blends, [now](const Blend& blend) { return blend.Ends() <= now; }) > 0)
+            SetColours(0);
+        if (blends.empty())
+            lit = false;
+        ShowColours();
+    }
 }
 
 } // namespace games::bdadu

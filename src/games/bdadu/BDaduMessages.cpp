@@ -68,9 +68,7 @@ Losing ReadLosing(const Message& m) {
     const Fields f(wire::Lose, m);
     Losing losing{CheckedAmount(f.Double("taken"))};
     for (int at = 0; at < f.Records(); ++at)
-        if (const EnumBDaduBet kind = CheckedKind(f.Record(at).Int("kind"));
-            !std::ranges::count(losing.kinds, kind))
-            losing.kinds.push_back(kind);
+        AddOnce(losing.kinds, CheckedKind(f.Record(at).Int("kind")));
     return losing;
 }
 
@@ -88,7 +86,20 @@ Winning ReadWinning(const Message& m) {
                          .playerInHand = CheckedAmount(r.Double("chips here"))};
         winning.payouts.push_back(std::move(payout));
     }
+    winning.kinds = KindsOf(winning.payouts);
     return winning;
+}
+
+void AddOnce(std::vector<EnumBDaduBet>& kinds, EnumBDaduBet kind) {
+    if (!std::ranges::count(kinds, kind))
+        kinds.push_back(kind);
+}
+
+std::vector<EnumBDaduBet> KindsOf(const std::vector<BDaduData>& payouts) {
+    std::vector<EnumBDaduBet> kinds;
+    for (const BDaduData& payout : payouts)
+        AddOnce(kinds, payout.enumBDaduBet);
+    return kinds;
 }
 
 } // namespace games::bdadu

@@ -32,9 +32,16 @@ struct Losing {
 
 struct Winning {
     double total = 0;
+    // The areas won, each once, in the order first listed.
+    std::vector<EnumBDaduBet> kinds;
     // In the order paid.
     std::vector<BDaduData> payouts;
 };
+
+// Lists an area unless it is listed already.
+void AddOnce(std::vector<EnumBDaduBet>& kinds, EnumBDaduBet kind);
+// The areas of the payouts, each once, in the order first listed.
+std::vector<EnumBDaduBet> KindsOf(const std::vector<BDaduData>& payouts);
 
 TableState ReadTableState(const Message& m);
 // Of an accepted bet.

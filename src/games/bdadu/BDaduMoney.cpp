@@ -37,31 +37,43 @@ PosChip& BDaduMoney::Area(int kind) {
     return *stack;
 }
 
+// What a reset or the banker has already taken off the area is not taken off again: its label would go below
+// nothing, and the next chips would count up from there.
 void BDaduMoney::TakeBack(const BDaduData& bet) {
     PosChip& area = Area(int(bet.enumBDaduBet));
     chipFlights->Finish();
     for (int count = 0; count < OwnBetChips; ++count)
         if (Chip* chip = area.TakeTop())
             ChipPooler::Get().ResetChip(*chip);
-    area.ReverseValue(bet.betValue, false, false, true);
+    area.ReverseValue(std::max(0.0, std::min(bet.betValue, area.CurrentValue())), false, false, true);
 }
 
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
     chipFlights->Pitch(from, Area(kind), value, count);
 }
 
+// The bettor's place shows the stake gone and the chips left as the first chip sets off, and the bank sounds
+// as the last one does.
 void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
+    if (!seats->IsPlace(bet.sitNo))
+        return;
     PosChip& area = Area(int(bet.enumBDaduBet));
-    const ChipFlights::Toss toss{.count = count, .seconds = 0.5, .height = 0.7, .scatter = 0.08};
-    if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId)) {
+    const ChipFlights::Toss toss{.count = count,
+                                 .seconds = 0.5,
+                                 .height = 0.7,
+                                 .scatter = 0,
+                                 .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); },
+                                 .spinSeconds = 0.2};
+    if (IsSeatNumber(bet.sitNo)) {
         Player& seat = seats->Seat(bet.sitNo);
         seat.SetValue(-bet.betValue, 0, 0, true);
-        chipFlights->Stake(seat, area, bet.betValue, bet.playerInHand, toss);
-    } else if (seats->IsPlace(bet.sitNo)) {
-        if (GuestItem* guest = seats->Place(bet.sitNo).guest)
-            guest->SetValue(-bet.betValue);
-        chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
+        seat.SetInHand(bet.playerInHand);
+    } else if (GuestItem* guest = seats->Place(bet.sitNo).guest) {
+        guest->SetValue(-bet.betValue);
     }
+    if (IsUser(bet.conId))
+        betController->SetInHand(bet.playerInHand);
+    chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
     Audio::PlayOneShot(EnumSound::call);
 }
 
@@ -86,30 +98,29 @@ void BDaduMoney::DealerWin(double total, const std::vector<EnumBDaduBet>& kinds)
                          });
 }
 
-// New chips from the banker to each winning area, an area a second, and then every winner is paid in turn,
-// area by area in the order in which the areas are first listed, whatever the order of the list: an area's
-// last winner, who takes what is left on it, is the one that no winner of that area follows.
-void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) {
-    if (listed.empty())
+// New chips from the banker to each listed area, an area a second and at least five each, and then every
+// winner is paid in turn, area by area in the list's order: an area's last winner, who takes what is left on
+// it, is the one that no winner of that area follows. A payout on an area that is not listed is left out; an
+// area listed with no winner keeps the banker's chips until the board is cleared.
+void BDaduMoney::DealerLose(double total, const std::vector<EnumBDaduBet>& listed,
+                            const std::vector<BDaduData>& listedPayouts) {
+    std::vector<EnumBDaduBet> kinds;
+    for (const EnumBDaduBet kind : listed)
+        AddOnce(kinds, kind);
+    if (kinds.empty())
         return;
-    std::vector<int> kinds;
-    for (const BDaduData& payout : listed)
-        if (!std::ranges::count(kinds, int(payout.enumBDaduBet)))
-            kinds.push_back(int(payout.enumBDaduBet));
-    std::vector<BDaduData> payouts = listed;
-    std::ranges::stable_sort(payouts, {}, [&](const BDaduData& payout) {
-        return std::ranges::find(kinds, int(payout.enumBDaduBet)) - kinds.begin();
-    });
+    std::vector<BDaduData> payouts;
     std::vector<Sequence> groups;
     for (std::size_t group = 0; group < kinds.size(); ++group) {
-        PosChip& area = Area(kinds[group]);
+        PosChip& area = Area(int(kinds[group]));
         // The label counts up by what the area's bets won over their stakes, so that it ends at 0 once the
         // last winner has taken every chip: counted up by the whole returns, it would keep showing the stakes
         // on an emptied area.
         double won = 0;
         int winners = 0;
-        for (const BDaduData& payout : payouts)
-            if (int(payout.enumBDaduBet) == kinds[group]) {
+        for (const BDaduData& payout : listedPayouts)
+            if (payout.enumBDaduBet == kinds[group]) {
+                payouts.push_back(payout);
                 won += payout.winValue - payout.betValue;
                 ++winners;
             }
@@ -119,9 +130,13 @@ void BDaduMoney::DealerLose(double total, const std::vector<BDaduData>& listed) 
         groups.push_back(chipFlights->Deliver(PlacePosition(0), area, won, count,
                                               BankerGroupGap * double(group), BankerChipGap));
     }
-    for (const BDaduData& payout : payouts)
-        pendingInHand[payout.sitNo] = payout.playerInHand;
     paying.Stop();
+    ownToldSince.reset();
+    for (const BDaduData& payout : payouts) {
+        pendingInHand[payout.sitNo] = {payout.conId, payout.playerInHand};
+        paidPlaces.insert(payout.sitNo);
+        toldSince.erase(payout.sitNo);
+    }
     paying = Start(PayWinners(total, payouts, groups));
 }
 
@@ -145,13 +160,15 @@ Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts, std
         const BDaduData& payout = payouts[index];
         const bool lastOfArea =
             index + 1 == payouts.size() || payouts[index + 1].enumBDaduBet != payout.enumBDaduBet;
-        PosChip& area = Area(int(payout.enumBDaduBet));
-        const Sequence flight = PayOne(payout, lastOfArea ? std::max(1, area.Count()) : ChipsPerWinner);
+        const int chips = lastOfArea ? std::max(1, Area(int(payout.enumBDaduBet)).Count()) : ChipsPerWinner;
+        PayOne(payout, chips);
         pendingInHand.erase(payout.sitNo);
-        co_await Seconds(WinnerGap);
-        while (lastOfArea && flight.IsActive())
-            co_await NextFrame();
+        // The area's next winner follows half a second later; the next area, once the last chip of this one
+        // has left it.
+        co_await Seconds(lastOfArea ? ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds
+                                    : WinnerGap);
     }
+    co_await Seconds(PayoutPause);
 }
 
 // Each winner but an area's last takes five of its chips; a spectator's fly to the figure, which shows the
@@ -178,23 +195,47 @@ Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
                                                   });
     if (own)
         flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
-                              [this, inHand = payout.playerInHand] { betController->SetInHand(inHand); });
+                              [this, inHand = payout.playerInHand] {
+                                  betController->SetInHand(ownToldSince.value_or(inHand));
+                              });
+    // The seat's label shows the payout's chips once they have landed, unless a later message told them.
+    if (seat)
+        flight.OnComplete([this, place, seat, conId = payout.conId] {
+            if (const auto told = toldSince.find(place); told != toldSince.end() && seat->Holds(conId))
+                seat->SetInHand(told->second);
+        });
     return flight;
+}
+
+void BDaduMoney::TellStack(int place, double inHand) {
+    pendingInHand.erase(place);
+    if (paidPlaces.contains(place))
+        toldSince[place] = inHand;
+}
+
+void BDaduMoney::TellOwnStack(double inHand) {
+    const bool paid =
+        std::erase_if(pendingInHand, [](const auto& entry) { return IsUser(entry.second.conId); }) > 0;
+    if (paid || ownToldSince || paying.IsRunning())
+        ownToldSince = inHand;
 }
 
 void BDaduMoney::ChipReset() {
     paying.Stop();
-    for (const auto& [place, inHand] : std::exchange(pendingInHand, {})) {
-        if (IsSeatNumber(place) && seats->Seat(place).HasPlayer())
-            seats->Seat(place).SetInHand(inHand);
-        if (place == PIO::userSitNo)
-            betController->SetInHand(inHand);
+    for (const auto& [place, pending] : std::exchange(pendingInHand, {})) {
+        if (IsSeatNumber(place) && seats->Seat(place).Holds(pending.conId))
+            seats->Seat(place).SetInHand(pending.inHand);
+        if (IsUser(pending.conId))
+            betController->SetInHand(pending.inHand);
     }
     std::vector<Ref<PosChip>> all;
     for (const Ref<PosChip>& area : stacks)
         if (area)
             all.push_back(area);
     chipFlights->Reset(all);
+    paidPlaces.clear();
+    toldSince.clear();
+    ownToldSince.reset();
 }
 
 } // namespace games::bdadu

@@ -11,6 +11,9 @@
 #include "games/table/SeatRing.h"
 #include "table/objects/scenery/Dealer.h"
 
+#include <optional>
+#include <set>
+
 namespace games::bdadu {
 
 class BDaduMoney : public Component {
@@ -34,11 +37,19 @@ public:
     void TakeBack(const BDaduData& bet);
     // The banker gathers every chip of the losing areas, or pays the winning ones and then each winner.
     void DealerWin(double total, const std::vector<EnumBDaduBet>& kinds);
-    void DealerLose(double total, const std::vector<BDaduData>& payouts);
+    void DealerLose(double total, const std::vector<EnumBDaduBet>& kinds,
+                    const std::vector<BDaduData>& payouts);
+    // Pays the areas that the payouts name.
+    void DealerLose(double total, const std::vector<BDaduData>& payouts) {
+        DealerLose(total, KindsOf(payouts), payouts);
+    }
     // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
     void ChipReset();
-    // A table state has told the place's stack: no payout cut short before it is applied to the place.
-    void ForgetPayout(int place) { pendingInHand.erase(place); }
+    // A message has told the place's chips since the payouts were read, as a top-up's answer or a table state
+    // does: no payout cut short before it is applied to the place, and none on its way overwrites it.
+    void TellStack(int place, double inHand);
+    // The same of the player's own chips in hand, wherever the player has moved meanwhile.
+    void TellOwnStack(double inHand);
 
 private:
     Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
@@ -60,8 +71,17 @@ private:
     // Index n is the area of bet kind n, or null while it has had no chips; 0 stands for none.
     std::vector<Ref<PosChip>> stacks;
     RoutineHandle paying;
-    // The chip amounts still on their way to the places, applied at once when a reset cuts them short.
-    std::map<int, double> pendingInHand;
+    // The chips of the places whose payouts have not begun, applied at once when a reset cuts them short,
+    // unless a later message has told them.
+    struct Pending {
+        QString conId;
+        double inHand = 0;
+    };
+    std::map<int, Pending> pendingInHand;
+    // What later messages told of the chips of the places that the payouts on their way go to.
+    std::map<int, double> toldSince;
+    std::optional<double> ownToldSince;
+    std::set<int> paidPlaces;
 };
 
 } // namespace games::bdadu

@@ -56,6 +56,8 @@ void BDaduController::HandleReset(bool newRound) {
     betController->ResetBet();
     board->HideGlow();
     money->ChipReset();
+    // The reset takes every chip back to the pool, the celebration's fountain too, whose flights would go on
+    // moving chips that the next bets are given.
     if (jackpot)
         jackpot->Hide();
     seats->SetStat(SeatRing::All, EnumStat::NONE);
@@ -71,10 +73,21 @@ void BDaduController::HandleReset(bool newRound) {
     dealer->ShowHideText(SingletonLanguange::Get("Generic037"), TextSeconds);
 }
 
-void BDaduController::HandleCountdown(int seconds) {
+// A countdown under way is stopped first, as if it had run out; whichever ends, the strip of the round's bets
+// goes with it.
+void BDaduController::DealerCountdown(int seconds, const QString& text, bool tickSound, OnCallback onStart,
+                                      OnCallback onComplete) {
     seats->StopTickSound();
-    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic035"), true, {},
-                           Guard([this] { betController->ResetBet(); }));
+    dealer->StopCountDown();
+    dealer->StartCountDown(seconds, text, tickSound, std::move(onStart),
+                           Guard([this, onComplete = std::move(onComplete)] {
+                               betController->ResetBet();
+                               Call(onComplete);
+                           }));
+}
+
+void BDaduController::HandleCountdown(int seconds) {
+    DealerCountdown(seconds, SingletonLanguange::Get("Generic035"), true);
 }
 
 void BDaduController::HandleTurn(int seconds) {
@@ -83,13 +96,7 @@ void BDaduController::HandleTurn(int seconds) {
     if (IsWatching() && PIO::currentRoom)
         betController->SetInHand(
             std::min(OwnBalance::Current(), PIO::currentRoom->Limits(EnumGameType::BDadu).buyMax));
-    seats->StopTickSound();
-    dealer->StopCountDown();
     board->PrepareDice();
-    StartBetting(seconds);
-}
-
-void BDaduController::StartBetting(int seconds) {
     // The betting window ticks with the looped clip; only the waiting count pops at each second.
     const auto onStart = Guard([this] {
         Audio::PlayOneShot(EnumSound::turn);
@@ -99,11 +106,10 @@ void BDaduController::StartBetting(int seconds) {
             money->DrawBet(from, kind, value, BDaduMoney::OwnBetChips);
         });
     });
-    dealer->StartCountDown(seconds, SingletonLanguange::Get("Generic032"), false, onStart, Guard([this] {
-                               betController->ResetBet();
-                               StopBetCountDown();
-                               dealer->ShowHideText(SingletonLanguange::Get("Generic033"), TextSeconds);
-                           }));
+    DealerCountdown(seconds, SingletonLanguange::Get("Generic032"), false, onStart, Guard([this] {
+                        StopBetCountDown();
+                        dealer->ShowHideText(SingletonLanguange::Get("Generic033"), TextSeconds);
+                    }));
 }
 
 void BDaduController::StopBetCountDown() {
@@ -114,7 +120,9 @@ void BDaduController::StopBetCountDown() {
 
 // The own bet's chips flew at the tap; its echo only brings the chips in hand up to date.
 void BDaduController::HandleBet(const BDaduData& bet) {
+    money->TellStack(bet.sitNo, bet.playerInHand);
     if (IsUser(bet.conId)) {
+        money->TellOwnStack(bet.playerInHand);
         betController->ConfirmBet(bet.playerInHand);
         // The own seat shows the stake gone too, or a bet that loses would leave it too high.
         if (IsSeatNumber(bet.sitNo) && seats->Seat(bet.sitNo).Holds(bet.conId))
@@ -144,7 +152,7 @@ void BDaduController::HandleLose(const Losing& losing) {
 }
 
 void BDaduController::HandleWin(const Winning& winning) {
-    money->DealerLose(winning.total, winning.payouts);
+    money->DealerLose(winning.total, winning.kinds, winning.payouts);
 }
 
 } // namespace games::bdadu

@@ -11,7 +11,9 @@ namespace games::bdadu {
 namespace {
 
 constexpr double ToastSeconds = 3;
-constexpr int WinPops = 2;
+// Out to the larger size and back, once.
+constexpr int WinLoops = 2;
+constexpr double PanelSlideSeconds = 0.5;
 
 } // namespace
 
@@ -22,7 +24,7 @@ int BetControllerBDadu::BetLimit() {
 void BetControllerBDadu::OnCreated() {
     btnStand->SetActive(false);
     ResetBet();
-    panelBet->SetActive(false);
+    panelBet->SetLocalPosition(posHideAll->LocalPosition());
     BindEmojiPicker(*toggleEmoji);
 }
 
@@ -40,14 +42,20 @@ void BetControllerBDadu::AddPlayer(bool isVip, double ih, const std::vector<doub
     });
     InitToggle(isVip);
     SetInHand(ih);
-    panelBet->SetActive(true);
+    HideShowPanel(true);
     ResetBet();
 }
 
 void BetControllerBDadu::RemovePlayer() {
     RemoveSit();
     HideBet(true);
-    panelBet->SetActive(false);
+    HideShowPanel(false);
+}
+
+void BetControllerBDadu::HideShowPanel(bool show) {
+    panelSlide.Kill();
+    panelSlide =
+        Animate(panelBet).LocalMove((show ? posShowAll : posHideAll)->LocalPosition(), PanelSlideSeconds);
 }
 
 // Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
@@ -215,7 +223,7 @@ void BetControllerBDadu::SetWinValue(double value) {
     winValue->node.SetAlpha(1);
     winTween = NewSequence();
     winTween.Append(
-        Animate(winValue).Scale(1.2, 0.2).SetEase(QEasingCurve::OutBack).SetLoops(2 * WinPops, Loop::Yoyo));
+        Animate(winValue).Scale(1.2, 0.2).SetEase(QEasingCurve::OutBack).SetLoops(WinLoops, Loop::Yoyo));
     winTween.Append(Animate(winValue).Fade(0, 5).SetDelay(2));
 }
 

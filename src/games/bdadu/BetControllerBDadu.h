@@ -56,6 +56,8 @@ private:
     void OnToggleChipChanges(Toggle& toggle);
     void LowerBetValue();
     void AddBetItem(int kind, const OnBetBDadu& onBet);
+    // Slides the panel in or out.
+    void HideShowPanel(bool show);
     void ShowBetsLeft();
     void ShowStrip();
     Vec3 ChipPoint() const;
@@ -63,6 +65,8 @@ private:
     void ShowInHand();
 
     Ref<Node> panelBet = Bind("panelBet");
+    Ref<Node> posShowAll = Bind("posShowAll");
+    Ref<Node> posHideAll = Bind("posHideAll");
     Ref<Node> upperBet = Bind("upperBet");
     Ref<CustomToggleGroup> chipGroup = Bind("chipGroup");
     std::vector<Ref<ToggleChipItem>> toggleChips = BindAll<ToggleChipItem>("toggleChip");
@@ -82,6 +86,7 @@ private:
     // The last this many of `bets` went to the room and have no answer yet.
     int unanswered = 0;
     Sequence winTween;
+    Tween panelSlide;
 };
 
 } // namespace games::bdadu

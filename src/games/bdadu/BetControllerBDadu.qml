@@ -145,6 +145,15 @@ Canvas {
             }
         }
     }
+    // Where the panel rests, and where it waits below the screen while it is nobody's.
+    Item {
+        id: posShowAll
+    }
+    Item {
+        id: posHideAll
+
+        y: 120
+    }
     Row {
         id: upperBet
 

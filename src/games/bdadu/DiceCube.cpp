@@ -1,5 +1,7 @@
 #include "games/bdadu/DiceCube.h"
 
+#include "app/audio/Audio.h"
+
 namespace games::bdadu {
 namespace {
 
@@ -11,6 +13,8 @@ const Vec3 Light = Vec3(-0.45f, 0.55f, -1).normalized();
 constexpr float DeepestShade = 0.62f;
 constexpr float GrowthPerHeight = 0.5f;
 constexpr float ShadowDriftPerHeight = 0.35f;
+// A fall that ends this low is the die striking the felt.
+constexpr float StrikeHeight = 0.05f;
 
 } // namespace
 
@@ -53,6 +57,12 @@ void DiceCube::OnLateFrame() {
         }
     }
     const float height = std::max(0.0f, -node.LocalPosition().z());
+    // The felt sounds where a throw's fall turns into a rise or a rest.
+    const bool fell = height < lastHeight;
+    if (falling && !fell && lastHeight < StrikeHeight && clips->IsPlaying())
+        app::Audio::PlayOneShot(app::EnumSound::dice);
+    falling = fell;
+    lastHeight = height;
     body->SetScale(1 + GrowthPerHeight * height);
     if (shadow) {
         const Vec3 at = node.Position();

@@ -32,6 +32,9 @@ private:
     std::vector<Ref<SpriteNode>> shades = BindAll<SpriteNode>("shade");
     Ref<SceneNode> body = Bind("body");
     Ref<SpriteNode> shadow;
+    // How high the die was at the last frame, and whether it was falling.
+    float lastHeight = 0;
+    bool falling = false;
 };
 
 } // namespace games::bdadu

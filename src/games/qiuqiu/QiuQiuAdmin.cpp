@@ -30,6 +30,9 @@ void QiuQiuAdmin::NameAdmin(const RoundAdmin& admin) {
         return;
     if (std::exchange(lastAdminSit, *admin.sit) != *admin.sit)
         MoveAdminSign(*admin.sit);
+    // Only the admin keeps the admin button: left to one who no longer is, or shown while nobody is, it would
+    // offer a rule change that the room refuses. A round with no admin is therefore forgotten as an admin, so
+    // that whoever is named next is announced and gets the button.
     if (!admin.named || std::exchange(lastAdminConId, admin.connectId) == admin.connectId)
         return;
     if (*admin.sit > 0)

@@ -88,7 +88,6 @@ void QiuQiuBets::HandleFold(int sit, const QString& connectId, const QString& na
     const bool own = IsUser(connectId) && IsSeated();
     if (own) {
         betController->HideBet();
-        betController->HideToggle();
         OwnSeat::SetInRound(false);
     }
     tiles->Fold(sit, own);

@@ -82,7 +82,8 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
         });
         LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound, {},
                   index == 0 ? toss.onFirstLanding : OnCallback());
-        flight.Insert(toss.gap * index, jump).Join(Spin(chip, toss.seconds));
+        flight.Insert(toss.gap * index, jump)
+            .Join(Spin(chip, toss.spinSeconds > 0 ? toss.spinSeconds : toss.seconds));
     }
     return flight;
 }

@@ -64,6 +64,8 @@ public:
         OnCallback onLastChip;
         // As the first chip lands, before it joins the stack.
         OnCallback onFirstLanding;
+        // How long each chip spins as it flies; for the whole flight unless given.
+        double spinSeconds = 0;
     };
 
     using Component::Component;

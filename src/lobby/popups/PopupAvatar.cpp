@@ -1,7 +1,5 @@
 #include "lobby/popups/PopupAvatar.h"
 
-#include "app/ui/Avatars.h"
-
 namespace lobby {
 
 void PopupAvatar::Select(int currentIndex, std::function<void(int index)> onChangeAvatar) {

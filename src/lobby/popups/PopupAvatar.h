@@ -3,6 +3,7 @@
 // Lets the player pick a picture: their account's own (number 0) or a built-in one. It only reports each
 // choice; storing it is the caller's.
 
+#include "app/ui/Avatars.h"
 #include "app/ui/widgets/CustomToggleGroup.h"
 #include "backend/Portrait.h"
 #include "lobby/Lobby.h"
@@ -33,6 +34,8 @@ public:
     void Select(int currentIndex, std::function<void(int index)> onChangeAvatar);
 
 private:
+    // A cell for each built-in picture is made up front, so that opening the chooser makes none.
+    void OnCreated() override { cells.InitPooler(Avatars::Count); }
     void OnClosed() override { cells.ResetAll(); }
 
     Ref<ScrollView> scrollRect = Bind("scrollRect");

@@ -41,6 +41,8 @@ void PopupBonus::SetContent(int lastStep, const QDateTime& lastDate) {
 void PopupBonus::SetCountDown(const QDateTime& target, const QString& infoKey, const QString& doneKey) {
     infoText1->SetText(SingletonLanguange::Get(infoKey));
     infoText1->SetActive(true);
+    // A countdown that ended without a text hid its label, which is the widget's own node.
+    countDown->SetActive(true);
     countDown->StartCountDown(target, {.onTimerStop = Guard([this] { infoText1->SetActive(false); }),
                                        .donetext = SingletonLanguange::Get(doneKey),
                                        .showTimes = true});

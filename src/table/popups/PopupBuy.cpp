@@ -73,7 +73,8 @@ bool PopupBuy::Present(Offer next, std::optional<int> rung) {
     buttonBuy->SetText(action);
     SetProperty("accent", QColor(cashOut ? CashOutColor : BuyInColor));
     SetProperty("currency", offer.currency);
-    roomTitle->SetText(offer.roomTitle);
+    if (offer.roomTitle)
+        roomTitle->SetText(*offer.roomTitle);
     infoText0->SetActive(offer.vipNotice);
     // A top-up or a cash-out of the seat that plays the round would be refused only at the confirmation.
     roundNotice->SetActive(options.betweenRoundsOnly && offer.sit <= 0 && PIO::userHasTurn &&

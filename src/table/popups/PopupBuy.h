@@ -55,7 +55,8 @@ protected:
     // What one opening asks of the player.
     struct Offer {
         Mode mode = Mode::BuyIn;
-        QString roomTitle;
+        // Without one the room line keeps what it showed last.
+        std::optional<QString> roomTitle;
         BuyLadder ladder;
         double balance = 0;
         int sit = 0;

@@ -6,7 +6,7 @@ namespace table {
 
 void PopupBuyIn::Test(double curChips, double buyMin, double buyMax) {
     const BuyLadder ladder(buyMin, buyMax);
-    Present({.roomTitle = "TEST MODE", .ladder = ladder, .balance = curChips}, ladder.HighestCovered(buyMax));
+    Present({.ladder = ladder, .balance = curChips}, ladder.HighestCovered(buyMax));
 }
 
 void PopupBuyIn::SendBuy(int sit, double amount) const {

@@ -22,7 +22,8 @@ void PopupRebuy::Show(const RoomPtr& room, double sec, OnCallback standCallback,
         Hide();
         Call(standCallback);
     };
-    btnStand->SetActive(standCallback != nullptr);
+    // The stand button comes with the other choices, once the window has opened.
+    btnStand->SetActive(false);
     OnClick(btnStand, stand);
 
     // A closing prompt has been answered already, by the player or by the table.
@@ -33,7 +34,10 @@ void PopupRebuy::Show(const RoomPtr& room, double sec, OnCallback standCallback,
             Hide();
     };
     countdown->InitSecond(sec);
-    Open([this, onTimeUp] { countdown->StartCountDown({.onTimerStop = onTimeUp, .tickSound = true}); });
+    Open([this, onTimeUp, standable = standCallback != nullptr] {
+        btnStand->SetActive(standable);
+        countdown->StartCountDown({.onTimerStop = onTimeUp, .tickSound = true});
+    });
 }
 
 // Measured in the room's own currency: a premium room's refill is paid in golds, and the player's chips would

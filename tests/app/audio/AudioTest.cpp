@@ -61,6 +61,17 @@ TEST_F(AudioTest, TheDealerFinishesOneAnnouncementBeforeTheNext) {
     EXPECT_THAT(output.played, ElementsAre("dplayerthree", "ddealer", "dplayerseven", "ddealer"));
 }
 
+// The next line of an announcement waits for whatever else the shared source is still playing.
+TEST_F(AudioTest, AnAnnouncementWaitsUntilTheSourceIsSilent) {
+    Audio::PlayDealerSequent(3);
+    clock.Advance(0.8);
+    Audio::PlayOneShot(EnumSound::chip);
+    clock.Advance(0.5);
+    EXPECT_THAT(output.played, ElementsAre("dplayerthree", "chip"));
+    clock.Advance(0.6);
+    EXPECT_THAT(output.played, ElementsAre("dplayerthree", "chip", "ddealer"));
+}
+
 TEST_F(AudioTest, ADelayedSoundIsCheckedWhenAskedFor) {
     Audio::PlayOneShot(EnumSound::chip, 2);
     Audio::Apply(SoundCategory::chip, false);

@@ -1,4 +1,7 @@
+#include "support/Files.h"
 #include "support/UiTest.h"
+
+#include <QTemporaryDir>
 
 using namespace app;
 using testing::ElementsAre;
@@ -73,7 +76,7 @@ TEST_F(Popups, ANewToastGetsItsOwnFullTime) {
 // The bubble keeps its size whatever its words, and an administrator's is larger.
 TEST_F(Popups, AToastHasTheSizeOfItsKind) {
     PopupToast& toast = PopupManager::EPopupToast();
-    const auto size = [this] { return FindId("toastMessage")->parentItem()->size(); };
+    const auto size = [this] { return FindId("bubble")->size(); };
     toast.Show({}, "ok");
     EXPECT_EQ(size(), QSizeF(700, 120));
     toast.ShowAdminMessage("The tables close at midnight", 3);
@@ -84,12 +87,16 @@ TEST_F(Popups, AToastHasTheSizeOfItsKind) {
 
 // A ready text is shown as it was given, even one that the texts hold under its words; a key is looked up.
 TEST_F(Popups, AReadyTextIsShownAsGivenAndAKeyInThePlayersLanguage) {
-    ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id));
+    const QTemporaryDir folder;
+    WriteFile(folder.filePath("id"), R"({"items":[
+        {"key":"Confirm007","value":"Keluar dari permainan?"},
+        {"key":"That amount cannot be bought in here","value":"Jumlah itu tidak bisa dibeli di sini"},
+        {"key":"That seat has just been taken","value":"Kursi itu baru saja terisi"}]})");
+    ASSERT_TRUE(SingletonLanguange::InitLanguage(EnumLanguange::id, folder.filePath("id")));
     PopupManager::EPopupToast().Show({}, "That amount cannot be bought in here");
     EXPECT_EQ(TextOf("toastMessage"), "That amount cannot be bought in here");
     PopupManager::EPopupDialog().OKDialog({}, "Information", "That seat has just been taken");
     EXPECT_EQ(TextOf("message"), "That seat has just been taken");
     PopupManager::EPopupDialog().OKDialog("Confirm007", "Information", "ignored");
-    EXPECT_EQ(TextOf("message"), SingletonLanguange::Get("Confirm007"));
-    EXPECT_FALSE(TextOf("message").isEmpty());
+    EXPECT_EQ(TextOf("message"), "Keluar dari permainan?");
 }

@@ -23,6 +23,38 @@ TEST_F(Widgets, ADateCountdownWritesDaysAndClockAndThenItsDoneText) {
     EXPECT_EQ(stops, 1);
 }
 
+// A label that is its own countdown and has been hidden (as the end of an earlier countdown hides it) stays
+// hidden when a countdown is started on it: only the start callback runs, until the caller shows it.
+TEST_F(Widgets, ACountdownOnAHiddenLabelOfItsOwnCountsNothing) {
+    const std::vector<std::function<void(CountDown&, const CountDown::SecondOptions&)>> starts{
+        [](CountDown& countDown, const CountDown::SecondOptions& options) {
+            countDown.InitSecond(3, "NEXT IN");
+            countDown.StartCountDown(options);
+        },
+        [](CountDown& countDown, const CountDown::SecondOptions& options) {
+            countDown.StartCountDown(core::UtcNow().addSecs(3), {.onTimerStart = options.onTimerStart,
+                                                                 .onTimerStop = options.onTimerStop});
+        },
+    };
+    for (const auto& start : starts) {
+        CountDown& countDown = Build("Label { visible: false }").Add<CountDown>();
+        int started = 0;
+        int stopped = 0;
+        start(countDown, {.onTimerStart = [&] { ++started; }, .onTimerStop = [&] { ++stopped; }});
+        Advance(4);
+        EXPECT_EQ(started, 1);
+        EXPECT_FALSE(countDown.IsCounting());
+        EXPECT_FALSE(countDown.IsActive());
+        EXPECT_EQ(stopped, 0);
+
+        countDown.SetActive(true);
+        start(countDown, {.onTimerStop = [&] { ++stopped; }});
+        EXPECT_TRUE(countDown.IsCounting());
+        Advance(4);
+        EXPECT_EQ(stopped, 1);
+    }
+}
+
 TEST_F(Widgets, ASecondsCountdownFillsWarnsTwiceAndHidesItsRing) {
     CountDown& countDown = Build("Picture {}").Add<CountDown>();
     const Image& ring = *countDown.node.Get<Image>();

@@ -29,12 +29,11 @@ TEST_F(UtilTest, ChipTextsRoundTiesToEvenAndNeverCarry) {
         EXPECT_EQ(Util::FormatChip(chips), text);
 }
 
-TEST_F(UtilTest, AmountsPutTheMinusBeforeTheSign) {
+TEST_F(UtilTest, AmountsPutTheMinusAfterTheSign) {
     const std::tuple<double, bool, const char*, const char*> cases[] = {
-        {-25000, true, "$", "-$25K"}, {-100000, true, "$", "-$100K"},
-        {16000, true, "$", "$16K"},   {-1234567, false, "$", "-$1,234,567"},
-        {0, false, "$", "$0"},        {-0.2, false, "$", "$0"},
-        {-999, true, "", "-999"},     {2.15e6, true, "$", "$2.2M"}};
+        {-25000, true, "$", "$-25K"},          {-100000, true, "$", "$-100K"}, {16000, true, "$", "$16K"},
+        {-1234567, false, "$", "$-1,234,567"}, {0, false, "$", "$0"},          {-999, true, "", "-999"},
+        {2.15e6, true, "$", "$2.2M"}};
     for (const auto& [chips, shortForm, symbol, text] : cases)
         EXPECT_EQ(Util::FormatAmount(chips, shortForm, symbol), text) << chips;
 }

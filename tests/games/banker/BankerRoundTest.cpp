@@ -416,7 +416,7 @@ TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
     // The label starts again as the first chip lands, and steps up chip by chip.
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind, true));
     Advance(0.15);
-    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), "");
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(0, true));
     Advance(0.1);
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount((Blind + Bet) / 10, true));
     Advance(2);

@@ -7,6 +7,7 @@
 #include "support/Heard.h"
 #include "table/popups/PopupBuyShop.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
 
 using namespace protocol::literals;
 
@@ -116,6 +117,30 @@ TEST_F(BDaduTable, TheBettingWindowTicksAndTheWaitingCountPops) {
     EXPECT_TRUE(sound.looping.isEmpty());
 }
 
+// Another place's bet tells its chips left as the first chip sets off, also where the bettor's id is not the
+// seat player's, as the developer's scripted bets are.
+TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
+    OpenBetting();
+    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Big),
+                             .betValue = Unit,
+                             .sitNo = 1,
+                             .conId = "1",
+                             .playerInHand = 35 * Unit},
+                            BDaduMoney::OtherBetChips);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(35 * Unit));
+}
+
+// A waiting count that comes in the betting window ends the window, as if it had run out: the board takes no
+// bet until the next one opens.
+TEST_F(BDaduTable, AWaitingCountEndsTheBettingWindow) {
+    OpenBetting();
+    Tell(protocol::Build<wire::Countdown>("seconds"_f = 5), 0.5);
+    Sent();
+    TapArea(Big);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Game().betController->Bets().empty());
+}
+
 TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     OpenBetting();
     const double before = Game().betController->InHand();
@@ -141,6 +166,19 @@ TEST_F(BDaduTable, ARefusedBetComesBackWhole) {
     EXPECT_EQ(Game().betController->InHand(), before);
     EXPECT_TRUE(Sees(app::SingletonLanguange::Get("Alert016")));
     EXPECT_TRUE(Sees("BUYIN"));
+}
+
+// A refusal that comes after the reset has cleared the board takes nothing more off the area, whose next bets
+// then count up from nothing.
+TEST_F(BDaduTable, ARefusalAfterTheResetLeavesTheAreaAtNothing) {
+    OpenBetting();
+    TapArea(Big);
+    Advance(1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+    Tell(Message(wire::Bet.Type(), false), 0.5);
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    EXPECT_EQ(Game().money->Area(Big).CurrentValue(), Unit);
 }
 
 TEST_F(BDaduTable, OneBetARoundWithoutVipAndNeverMoreThanTheChipsInHand) {
@@ -177,6 +215,67 @@ TEST_F(BDaduTable, AResetDuringThePayoutsLandsEveryAmount) {
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
     Advance(5);
     EXPECT_EQ(Game().money->Area(Big).Count(), 0);
+}
+
+// What the room tells of the player's chips while the own payout is on its way stands: the payout's chips,
+// counted before it, used to take the panel and the seat back to what they were, at their landing or at the
+// reset. A top-up keeps the seat; a stand leaves the panel with what the balance affords.
+TEST_F(BDaduTable, ChipsToldDuringThePayoutAreNotUndoneByIt) {
+    struct Case {
+        const char* name;
+        Message told;
+        double inHand;
+        bool seated;
+    };
+    for (const auto& [name, told, inHand, seated] :
+         {Case{"top-up",
+               protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+               "stack"_f = 61 * Unit),
+               61 * Unit, true},
+          Case{"stand",
+               protocol::Build<wire::Stood>(true, "seat"_f = ownSit, "place taken"_f = 20, "id"_f = ownSit,
+                                                  "conId"_f = IdOf(ownSit), "avatar"_f = 4,
+                                                  "name"_f = "Putri", "balance"_f = 30 * Unit),
+               30 * Unit, false}}) {
+        for (const double reset : {8.0, 0.5}) {
+            SCOPED_TRACE(std::string(name) + (reset > 1 ? ", landed" : ", cut short"));
+            OpenBetting();
+            Bet(ownSit, Big, Unit, 49 * Unit);
+            Advance(1);
+            RollFourFiveSix();
+            Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+            Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = ownSit, "id"_f = ownSit,
+                                            "conId"_f = IdOf(ownSit), "kind"_f = Big, "stake"_f = Unit,
+                                            "returned"_f = 2 * Unit, "chips here"_f = 51 * Unit),
+                 0.3);
+            Tell(told, reset);
+            Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+            EXPECT_EQ(Game().betController->InHand(), inHand);
+            if (seated) {
+                EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(inHand));
+            }
+        }
+    }
+}
+
+// A winner who leaves before the payout and whose seat someone else takes: the reset gives the newcomer none
+// of the leaver's chips.
+TEST_F(BDaduTable, AResetGivesALeaversPayoutToNobodyElse) {
+    OpenBetting();
+    Bet(2, Big, Unit, 39 * Unit);
+    Advance(1);
+    RollFourFiveSix();
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 2, "id"_f = 2, "conId"_f = IdOf(2),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit),
+         0.3);
+    Tell(protocol::Build<wire::Left>("place"_f = 2, "id"_f = 2, "conId"_f = IdOf(2)), 0.1);
+    Tell(protocol::Build<wire::Entered>("place"_f = 2, "id"_f = 90, "conId"_f = "fb90", "name"_f = "Nia",
+                                        "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
+                                        "chips here"_f = 70 * Unit),
+         0.1);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(70 * Unit));
 }
 
 // The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
@@ -263,6 +362,35 @@ TEST_F(BDaduTable, WinnersListedOutOfAreaOrderArePaidAreaByArea) {
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
 }
 
+// The banker pays onto every area that it is given, one that no winner's payout names too, and pays only the
+// winners of those areas.
+TEST_F(BDaduTable, TheBankerPaysOntoEveryListedAreaAndOnlyItsWinners) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    Game().money->DealerLose(Unit, {EnumBDaduBet(Big), EnumBDaduBet(Small)},
+                             {{.enumBDaduBet = EnumBDaduBet(Big),
+                               .betValue = Unit,
+                               .winValue = 2 * Unit,
+                               .sitNo = 1,
+                               .conId = IdOf(1),
+                               .playerInHand = 41 * Unit},
+                              {.enumBDaduBet = EnumBDaduBet(Triple),
+                               .betValue = Unit,
+                               .winValue = 40 * Unit,
+                               .sitNo = 2,
+                               .conId = IdOf(2),
+                               .playerInHand = 80 * Unit}});
+    Advance(2.5);
+    EXPECT_GT(Game().money->Area(Small).Count(), 0) << "the banker's chips, a second after Big's";
+    EXPECT_EQ(Game().money->Area(Triple).Count(), 0);
+    Advance(5);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(41 * Unit));
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(40 * Unit)) << "its area was not paid";
+    EXPECT_EQ(Game().money->Area(Big).Count(), 0);
+    EXPECT_GT(Game().money->Area(Small).Count(), 0) << "no winner takes them";
+}
+
 // A state asked for in the middle of a round names who is where and leaves the round on the board as it was.
 TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
     OpenBetting();
@@ -278,6 +406,24 @@ TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
     EXPECT_EQ(big.CurrentValue(), 3 * Unit);
     EXPECT_EQ(backend::PIO::userSitNo, ownSit);
     EXPECT_TRUE(Game().seats->Place(8).guest->IsActive());
+}
+
+// Who comes in is listed among those present, the player's own arrival too, and who leaves is taken off.
+TEST_F(BDaduTable, ComingsAndGoingsKeepTheChatsListOfThosePresent) {
+    Open();
+    Init(2);
+    const auto enter = [this](int place, int id, const QString& conId) {
+        Tell(protocol::Build<wire::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
+                                            "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
+                                            "chips here"_f = 0.0),
+             0.1);
+    };
+    enter(20, 70, "fb70");
+    enter(21, 71, IdOf(ownSit));
+    EXPECT_TRUE(PopupChatMobile::Instance->HasUser(70));
+    EXPECT_TRUE(PopupChatMobile::Instance->HasUser(71));
+    Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
+    EXPECT_FALSE(PopupChatMobile::Instance->HasUser(70));
 }
 
 // The room gives watchers the places 7 to 45; each of them must be on the table, the last one too.

@@ -194,6 +194,8 @@ TEST_F(BuyIn, ARungAboveTheLimitCannotBeBoughtNorOpenedOn) {
     for (const Case& c :
          {Case{9000, 400, 1000, "800", "1,200"}, Case{1e10, 4e9, 6e9, "4,000,000,000", "8,000,000,000"}}) {
         SCOPED_TRACE(c.top);
+        Get<PopupBuyIn>().Show(1);
+        Get<PopupBuyIn>().Hide(false);
         Get<PopupBuyIn>().Test(c.balance, c.buyMin, c.buyMax);
         Settle();
         EXPECT_EQ(TextOf("chipInput"), c.opened);
@@ -201,6 +203,8 @@ TEST_F(BuyIn, ARungAboveTheLimitCannotBeBoughtNorOpenedOn) {
         SlideToTop();
         EXPECT_EQ(TextOf("chipInput"), c.top);
         EXPECT_FALSE(Usable("buttonBuy"));
+        // With no room of its own, the window keeps the room line of its last opening.
+        EXPECT_EQ(TextOf("roomTitle"), PIO::currentRoom->AsString().toUpper());
         Get<PopupBuyIn>().Hide(false);
     }
 }

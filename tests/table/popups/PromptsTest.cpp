@@ -50,7 +50,11 @@ TEST_F(Prompts, RebuyStandsUpAtMostOnce) {
         int stands = 0;
         Get<PopupRebuy>().Show(
             PIO::currentRoom, 3, [&] { ++stands; }, c.autoStand);
-        Advance(3.1);
+        // The stand button joins the refills once the window has opened.
+        EXPECT_FALSE(FindId("btnStand"));
+        Advance(0.25);
+        EXPECT_TRUE(FindId("btnStand"));
+        Advance(2.85);
         EXPECT_EQ(stands, 0);
         if (!c.lastMomentTap.isEmpty())
             TapId(c.lastMomentTap);

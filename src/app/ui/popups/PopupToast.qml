@@ -14,6 +14,8 @@ Item {
     y: restingY - height / 2
 
     Rectangle {
+        id: bubble
+
         anchors.fill: parent
         border.color: root.admin ? Theme.ruby : Theme.gold
         border.width: 2

@@ -48,9 +48,9 @@ void CountDown::StartCountDown(const QDateTime& target, DateOptions options) {
     Call(options.onTimerStart);
     ticktext = options.ticktext;
     donetext = options.donetext;
-    if (!parts.timerText)
+    // An inactive widget keeps the callbacks and counts nothing, even where its label is its own node.
+    if (!parts.timerText || !IsActive())
         return;
-    // First, since the label may be this widget's own node, which must be active to count.
     parts.timerText->SetActive(true);
     // One countdown at a time: two would write the same labels, and the first to end would stop the other.
     StopAllRoutines();
@@ -102,6 +102,8 @@ void CountDown::StartCountDown(SecondOptions options) {
     onTimerStop = std::move(options.onTimerStop);
     onTimerShake = std::move(options.onTimerShake);
     Call(options.onTimerStart);
+    if (!IsActive())
+        return;
     if (parts.timerText)
         parts.timerText->SetActive(true);
     // One countdown at a time, as above.

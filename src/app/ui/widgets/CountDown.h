@@ -46,6 +46,7 @@ public:
 
     bool IsCounting() const { return isCounting; }
 
+    // A start runs its start callback and keeps the others; only an active widget then counts.
     void StartCountDown(const QDateTime& target, DateOptions options);
     void UpdateTargetDate(const QDateTime& target) { targetTime = target; }
     // Write the time left once, and nothing when it has run out.

@@ -24,8 +24,7 @@ void PosChip::AddChip(Chip& chip, double addValue, int count, bool animateText, 
         currentValue = beginValue;
     else
         currentValue += addValue / count;
-    // A new stack shows no "$0" while its first chip lies there alone.
-    SetTextValue(currentValue, animateText, playSound, chip.Idx == 0);
+    SetTextValue(currentValue, animateText, playSound, false);
 }
 
 Chip* PosChip::TakeTop() {

@@ -24,7 +24,10 @@ public:
     void StopCountDown();
 
 private:
-    Ref<CountDown> countDown = Bind("tableText");
+    void OnCreated() override { countDown->SetParts({.timerText = Bind("tableText")}); }
+
+    // On the print itself, which stays active, so that the hidden caption shows once a countdown starts.
+    Ref<CountDown> countDown = BindSelf();
     Ref<Label> infoText = Bind("infoText");
     Ref<RuleItem> ruleItem = Bind("ruleItem");
 };

@@ -36,7 +36,7 @@ TEST_F(Chips, ACountingTextStepsAndIsColouredBySign) {
     EXPECT_EQ(text.Text(), "$2K");
     EXPECT_EQ(text.Property("gradient"), "yellowToGreen");
     text.StepReverse(3000, true, true);
-    EXPECT_EQ(text.Text(), "-$1K");
+    EXPECT_EQ(text.Text(), "$-1K");
     EXPECT_EQ(text.Property("gradient"), "orangeToRed");
 
     text.SetValue(core::UtcNow().addSecs(2 * 3600 + 5));
@@ -73,6 +73,9 @@ TEST_F(Chips, AStackCountsUpToTheExactValueAndNeverHoldsMoreThanEleven) {
     stack.ClearStack();
     EXPECT_TRUE(pool.Used().empty());
     EXPECT_FALSE(Sees("$0"));
+    // The count starts from what the stack held: nothing, for the first chip of a new stack.
+    Land(0, 300, 3);
+    EXPECT_TRUE(Sees("$0"));
 }
 
 TEST_F(Chips, AStackKeepsOneChipAboveItsCapWhateverTheCapIs) {
