@@ -33,6 +33,8 @@ TEST_F(BaccaratShots, round) {
     ShowToast();
     Shot("baccarat_3_toast");
     HideToast();
+    // The room opens once the betting time is over.
+    Advance(10.2);
     Message open = protocol::Begin<wire::Open>(
         true, "player's first"_f = TileOf(3, 6), "banker's first"_f = TileOf(1, 3),
         "player's second"_f = TileOf(0, 0), "banker's second"_f = TileOf(0, 0) + 1, "player's value"_f = 9,
@@ -70,6 +72,7 @@ TEST_F(BaccaratShots, jackpot) {
     Turn();
     PlaceOwnBet(EnumBaccaratBet::betSix, 5);
     Shot("baccarat_8_watching");
+    Advance(11.6);
     Message open = protocol::Begin<wire::Open>(
         true, "player's first"_f = TileOf(0, 6), "banker's first"_f = TileOf(2, 4),
         "player's second"_f = TileOf(1, 5), "banker's second"_f = TileOf(3, 3), "player's value"_f = 2,

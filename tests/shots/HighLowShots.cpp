@@ -54,7 +54,9 @@ TEST_F(HighLowShots, round) {
     Shot("highlow_6_own_turn");
     Sent();
     Tap(Panel().GetRectObject(2));
-    Advance(0.3);
+    Advance(0.25);
+    Shot("highlow_6_own_choice");
+    Advance(0.35);
     EXPECT_EQ(Sent(), std::vector{protocol::Build<wire::Choose>("option"_f = 2)});
     Bet(ownSit, 2, 8'812, 8'812, 286'188, false, 1.6);
     Tell(protocol::Build<wire::Opened>(

@@ -229,7 +229,6 @@ void BaccaratController::HandleCard(const std::array<int, 2>& faces) {
 
 void BaccaratController::HandleOpen(const Opening& opening) {
     seats->StopTickSound();
-    dealer->StopCountDown();
     dealer->ShowHideText(Text(opening.hasBets ? "Generic019" : "Generic034"), BubbleSeconds);
     betController->HideBet();
     tmpWin = opening.listWin;

@@ -25,6 +25,20 @@ constexpr double HousePlateLift = 0.2;
 
 } // namespace
 
+// A winner lights up as the first of their chips arrives, and the chips go home among the table's sprites.
+void BaccaratMoney::OnCreated() {
+    SetMaxChip();
+    chipFlights->effectOnFirstLanding = true;
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
+}
+
+// How far from an area's centre a bet's chips land: across the long side bets, around the others.
+Vec3 BaccaratMoney::ChipReach(EnumBaccaratBet area) {
+    using enum EnumBaccaratBet;
+    const bool sideBet = area == betDraw || area == betQiuQiu || area == betTwin || area == betSix;
+    return sideBet ? Vec(0.65, 0) : Vec(0.2, 0.2);
+}
+
 PosChip& BaccaratMoney::Stack(EnumBaccaratBet area) const {
     return *tableBaccarat->Area(area)->stack;
 }
@@ -43,26 +57,19 @@ void BaccaratMoney::SetBank(double inHand) {
 
 void BaccaratMoney::DrawBet(Vec3 fromPos, EnumBaccaratBet area, double value) {
     ++running;
-    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips).OnComplete([this] { --running; });
+    chipFlights->Pitch(fromPos, Stack(area), value, OwnChips, ChipReach(area)).OnComplete([this] {
+        --running;
+    });
 }
 
 void BaccaratMoney::DrawChips(const BaccaratData& bet) {
     if (!seats->IsPlace(bet.sitNo))
         return;
     ++running;
-    PosSit& place = seats->Place(bet.sitNo);
-    const ChipFlights::Toss toss{.count = OtherChips, .seconds = 0.5, .height = 0.7, .scatter = 0.25};
-    Sequence flight;
-    if (place.player && !IsGuestPlace(bet.sitNo)) {
-        place.player->SetValue(-bet.betValue, 0, 0, true);
-        flight = chipFlights->Stake(*place.player, Stack(bet.enumBaccaratBet), bet.betValue, bet.playerInHand,
-                                    toss);
-    } else {
-        if (place.guest)
-            place.guest->SetValue(-bet.betValue);
-        flight = chipFlights->Throw(place.node.Position(), Stack(bet.enumBaccaratBet), bet.betValue, toss);
-    }
-    Audio::PlayOneShot(EnumSound::call);
+    const Vec3 reach = ChipReach(bet.enumBaccaratBet);
+    const Sequence flight =
+        chipFlights->PitchBet(seats->Place(bet.sitNo), !IsGuestPlace(bet.sitNo), Stack(bet.enumBaccaratBet),
+                              bet.betValue, bet.playerInHand, OtherChips, reach.x(), reach.y());
     flight.OnComplete([this] { --running; });
 }
 

@@ -29,13 +29,14 @@ public:
     int running = 0;
 
 private:
+    static Vec3 ChipReach(EnumBaccaratBet area);
     // The winners of one area.
     struct Winners {
         EnumBaccaratBet area = EnumBaccaratBet::betNone;
         std::vector<baccarat::BaccaratData> records;
     };
 
-    void OnCreated() override { SetMaxChip(); }
+    void OnCreated() override;
     void SetMaxChip();
     PosChip& Stack(EnumBaccaratBet area) const;
     std::vector<Ref<PosChip>> Stacks(const std::vector<EnumBaccaratBet>& areas) const;

@@ -61,7 +61,7 @@ Routine BaccaratTiles::DealCoroutine(std::array<int, 2> faces, bool last) {
     ++running;
     for (int side = 0; side < 2; ++side) {
         PosCard& row = *posCards[std::size_t(DrawRow + side)];
-        Card* card = last ? deck->TopCard() : row.GetCardByFaceIndex(faces[std::size_t(side)]);
+        Card* card = row.GetCardByFaceIndex(faces[std::size_t(side)]);
         if (!card)
             card = deck->TopCard();
         if (!card)
@@ -78,20 +78,19 @@ Routine BaccaratTiles::DealCoroutine(std::array<int, 2> faces, bool last) {
 
 Routine BaccaratTiles::OpenFirstCoroutine(std::array<int, 2> faces) {
     ++running;
-    for (int side = 0; side < 2; ++side) {
-        OpenSide(side, RestRow, {faces[std::size_t(side)]});
-        co_await Seconds(CardOpenDelay);
-    }
+    for (int side = 0; side < 2; ++side)
+        if (OpenSide(side, RestRow, {faces[std::size_t(side)]}))
+            co_await Seconds(CardOpenDelay);
     --running;
 }
 
-void BaccaratTiles::OpenSide(int side, int offset, const std::vector<int>& faces) {
+bool BaccaratTiles::OpenSide(int side, int offset, const std::vector<int>& faces) {
     PosCard& draw = *posCards[std::size_t(DrawRow + side)];
     PosCard& open = *posCards[std::size_t(offset + side)];
     while (draw.Count() < int(faces.size()) && deck->TopCard())
         draw.GetCard(deck->TopCard());
     if (draw.Count() != int(faces.size()))
-        return;
+        return false;
     for (std::size_t k = 0; k < faces.size(); ++k) {
         Card* card = draw.BottomCard();
         // A double keeps its gilded face, once shown, for as long as the table is open.
@@ -101,6 +100,7 @@ void BaccaratTiles::OpenSide(int side, int offset, const std::vector<int>& faces
         OpenBaccaratTile(open, card, side == 1 && k == 1, EnumOrderLayer::CardTurn);
     }
     Audio::PlayOneShot(EnumSound::open);
+    return true;
 }
 
 void BaccaratTiles::MoveRow(PosCard& from, PosCard& to, bool open, bool reverse) {
@@ -129,20 +129,28 @@ Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
         --running;
         co_return;
     }
-    const std::array second{opening.player[1], opening.banker[1]};
-    co_await DealCoroutine(second, true);
+    // The second tiles have no face of their own before they are opened, so a side whose first tile is the
+    // double blank finds that one in its row again and deals it once more.
+    Routine deal = DealCoroutine({0, 0}, true);
+    co_await deal;
 
-    if (BetControllerBaccarat::Instance)
-        BetControllerBaccarat::Instance->HideBetStat();
     baseOpen->ShowHideBase(true);
     CardData player{.id = 0, .sit = 0, .val1 = opening.playerValue, .val2 = -1};
     CardData banker{.id = 1, .sit = 1, .val1 = -1, .val2 = opening.bankerValue};
+    // A side that the stock cannot fill stays closed, and with the last one closed there is no result.
+    bool opened = false;
     for (int side = 0; side < 2; ++side) {
         const auto& tiles = side == 0 ? opening.player : opening.banker;
-        OpenSide(side, FinalRow, {tiles[0], tiles[1]});
+        opened = OpenSide(side, FinalRow, {tiles[0], tiles[1]});
+        if (!opened)
+            continue;
         co_await Seconds(CardOpenDelay);
         if (PosValue* value = posCards[std::size_t(FinalRow + side)]->posValue)
             Start(value->OpenValueBaccarat(side == 0 ? player : banker));
+    }
+    if (!opened) {
+        --running;
+        co_return;
     }
     const BaccaratHand playerHand{opening.player, opening.playerValue};
     const BaccaratHand bankerHand{opening.banker, opening.bankerValue};

@@ -36,8 +36,9 @@ private:
     Routine DealCoroutine(std::array<int, 2> faces, bool last);
     Routine OpenFirstCoroutine(std::array<int, 2> faces);
     Routine OpenCoroutine(baccarat::Opening opening);
-    // From a side's draw row into the row at `offset`, face up, as many as the hand holds.
-    void OpenSide(int side, int offset, const std::vector<int>& faces);
+    // From a side's draw row into the row at `offset`, face up, as many as the hand holds; false, and nothing
+    // opened, when the stock cannot fill the hand.
+    bool OpenSide(int side, int offset, const std::vector<int>& faces);
     void MoveRow(PosCard& from, PosCard& to, bool open, bool reverse);
 
     Ref<BaseOpenBaccarat> baseOpen = Bind("baseOpen");

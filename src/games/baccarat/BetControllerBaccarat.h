@@ -38,8 +38,6 @@ public:
     void SetWinLose(const std::vector<EnumBaccaratBet>& list);
     // A won amount, or a lost one below 0.
     void SetBet(double value);
-    // Puts the banner of the bet away, for the result to show.
-    void HideBetStat();
 
     double InHand() const { return inHand; }
     EnumBaccaratBet CurrentBet() const { return currentBet; }
@@ -50,6 +48,8 @@ public:
     static QString AreaName(EnumBaccaratBet kind);
 
 private:
+    // Puts the banner of a refused bet away at once.
+    void HideBetStat();
     void OnCreated() override;
     void InitToggle(bool isVip);
     void OnToggleChipChanges(ToggleChipItem& toggle);

@@ -175,9 +175,8 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         if (seatBanks)
             DimRow(opening.banker, false, FadeSeconds, true, FaintValue);
         PosChip& stack = *layout->Rows(hand.sit).posChip;
-        const std::vector<Ref<Chip>>& chips = stack.Chips();
-        for (auto chip = chips.rbegin(); chip != chips.rend(); ++chip)
-            collected.push_back({*chip, &stack, chip + 1 == chips.rend()});
+        for (int index = 0; index < stack.Count(); ++index)
+            collected.push_back({stack.ChipFromTop(index), &stack, index + 1 == stack.Count()});
     }
     const double inHand = opening.bankerBefore + opening.won;
     const int count = int(collected.size());
@@ -191,7 +190,7 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         chip->SetActive(true);
         const Tween jump = Animate(chip).Jump(to, CollectHeight, 1, CollectSeconds);
         const auto leave = [chip, stack] {
-            if (stack->Count() > 0 && stack->Chips().back() == chip)
+            if (stack->ChipFromTop(0) == chip)
                 stack->TakeTop();
         };
         jump.OnStart([leave, stack, bottom, index] {

@@ -52,29 +52,14 @@ void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
     chipFlights->Pitch(from, Area(kind), value, count);
 }
 
-// The bettor's place shows the stake gone and the chips left as the first chip sets off, and the bank sounds
-// as the last one does.
+// Another place's bet, and the own panel's chips in hand where it is the player's.
 void BDaduMoney::DrawChips(const BDaduData& bet, int count) {
     if (!seats->IsPlace(bet.sitNo))
         return;
-    PosChip& area = Area(int(bet.enumBDaduBet));
-    const ChipFlights::Toss toss{.count = count,
-                                 .seconds = 0.5,
-                                 .height = 0.7,
-                                 .scatter = 0,
-                                 .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); },
-                                 .spinSeconds = 0.2};
-    if (IsSeatNumber(bet.sitNo)) {
-        Player& seat = seats->Seat(bet.sitNo);
-        seat.SetValue(-bet.betValue, 0, 0, true);
-        seat.SetInHand(bet.playerInHand);
-    } else if (GuestItem* guest = seats->Place(bet.sitNo).guest) {
-        guest->SetValue(-bet.betValue);
-    }
     if (IsUser(bet.conId))
         betController->SetInHand(bet.playerInHand);
-    chipFlights->Throw(PlacePosition(bet.sitNo), area, bet.betValue, toss);
-    Audio::PlayOneShot(EnumSound::call);
+    chipFlights->PitchBet(seats->Place(bet.sitNo), IsSeatNumber(bet.sitNo), Area(int(bet.enumBDaduBet)),
+                          bet.betValue, bet.playerInHand, count, 0);
 }
 
 // The banker gathers every chip of the losing areas, area by area from the top chip down: its counter counts

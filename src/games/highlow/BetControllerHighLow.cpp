@@ -20,7 +20,7 @@ QString BetControllerHighLow::OptionName(int option) {
 void BetControllerHighLow::OnCreated() {
     for (int option = 0; option < rules::highLowBetCount; ++option) {
         rects[std::size_t(option)] = Bind("rect" + ToText(option));
-        rects[std::size_t(option)]->onClick.Set(this, [this, option] { Pick(option); });
+        rects[std::size_t(option)]->SetActive(false);
     }
     timerFillImage->SetActive(false);
     SetButtonStand(false);
@@ -55,7 +55,6 @@ void BetControllerHighLow::RemoveSit() {
     playerProfile->SetActive(false);
     SetInHand(0);
     SetButtonStand(false);
-    HideOptions();
 }
 
 void BetControllerHighLow::SetInHand(double value) {
@@ -75,46 +74,18 @@ void BetControllerHighLow::SetBuyCashEnable(bool enable) {
     btnMin->SetInteractable(enable);
 }
 
+// The wheel places its badges by the slots at once, so the rows close up at once.
 void BetControllerHighLow::SetItemVisible(const std::vector<int>& bets) {
-    panelSlots->SetActive(true);
+    SetActive(true);
     for (int option = 0; option < rules::highLowBetCount; ++option)
         rects[std::size_t(option)]->SetActive(std::ranges::count(bets, option) > 0);
-}
-
-void BetControllerHighLow::ShowOptions(const std::vector<int>& bets, const std::vector<double>& values,
-                                       double inhand, OnBet onBetHighLow) {
-    SetItemVisible(bets);
-    onBet = std::move(onBetHighLow);
-    for (const int option : bets) {
-        const double value = values[std::size_t(option)];
-        const QString stake = value >= inhand ? "ALLIN"
-                              : value > 0     ? "$" + Util::FormatChip(value)
-                                              : QString();
-        Button& slot = *rects[std::size_t(option)];
-        slot.SetText(stake.isEmpty() ? OptionName(option) : OptionName(option) + "\n" + stake);
-        slot.SetInteractable(true);
-    }
-}
-
-void BetControllerHighLow::HideOptions() {
-    onBet = {};
-    for (const Ref<Button>& slot : rects)
-        slot->SetInteractable(false);
-    panelSlots->SetActive(false);
-}
-
-// Every slot locks at the first tap, so that one turn sends one choice.
-void BetControllerHighLow::Pick(int option) {
-    OnBet picked = std::exchange(onBet, {});
-    for (const Ref<Button>& slot : rects)
-        slot->SetInteractable(false);
-    if (picked)
-        picked(option);
+    for (Node* group : {topGroup.Get(), midGroup.Get()})
+        QMetaObject::invokeMethod(&group->Object(), "forceLayout");
 }
 
 Node& BetControllerHighLow::GetRectObject(int idx) {
-    panelSlots->SetActive(true);
-    return rects[std::size_t(std::clamp(idx, 0, rules::highLowBetCount - 1))]->node;
+    SetActive(true);
+    return *rects[std::size_t(std::clamp(idx, 0, rules::highLowBetCount - 1))];
 }
 
 Image* BetControllerHighLow::TimerFillImage() {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The seated player's strip at the High-Low table: the chips in hand, buying more and cashing out, standing
-// up, emoji, the turn's timer ring, and a slot for each option, on which the offered ones come up during the
-// player's own turn. A slot takes one tap, and the first tap locks them all.
+// up, emoji, the turn's timer ring, and a slot for each option, on which the bet wheel stands the offered
+// ones during the player's own turn.
 
 #include "games/table/Games.h"
 #include "rules/HighLow.h"
@@ -13,8 +13,6 @@ namespace games {
 
 class BetControllerHighLow : public Component, public Single<BetControllerHighLow> {
 public:
-    using OnBet = std::function<void(int option)>;
-
     using Component::Component;
 
     // The player is in the room, seated or not.
@@ -27,12 +25,8 @@ public:
     void SetButtonStand(bool visible, OnCallback standCallback = {});
     void SetBuyCashEnable(bool enable);
 
-    // Only the slots of these options show, closed up.
+    // Only the slots of these options show, closed up at once.
     void SetItemVisible(const std::vector<int>& bets);
-    // The offered options, each with its stake, or "ALLIN" for one at or above the chips in hand.
-    void ShowOptions(const std::vector<int>& bets, const std::vector<double>& values, double inhand,
-                     OnBet onBet);
-    void HideOptions();
     Node& GetRectObject(int idx);
     // None while the panel is hidden.
     Image* TimerFillImage();
@@ -41,11 +35,11 @@ public:
 
 private:
     void OnCreated() override;
-    void Pick(int option);
 
-    std::array<Ref<Button>, rules::highLowBetCount> rects;
+    std::array<Ref<Node>, rules::highLowBetCount> rects;
     Ref<Image> timerFillImage = Bind("timerFillImage");
-    Ref<Node> panelSlots = Bind("panelSlots");
+    Ref<Node> topGroup = Bind("topGroup");
+    Ref<Node> midGroup = Bind("midGroup");
     Ref<Button> btnBuy = Bind("btnBuy");
     Ref<Button> btnMin = Bind("btnMin");
     Ref<Toggle> toggleEmoji = Bind("toggleEmoji");
@@ -54,7 +48,6 @@ private:
     Ref<Label> playerChips = Bind("playerChips");
 
     double inHand = 0;
-    OnBet onBet;
 };
 
 } // namespace games

@@ -1,5 +1,5 @@
-// The seated player's strip along the bottom: chips, buying more and cashing out, standing up, and a slot
-// for each option, where the offered ones come up during the player's turn.
+// The seated player's strip along the bottom: chips, buying more and cashing out, standing up, and a place
+// for each option, where the wheel stands the offered ones during the player's turn.
 import QtQuick
 import engine
 import app.ui.controls
@@ -7,10 +7,9 @@ import table.objects.betting
 import table.objects.seats
 
 Canvas {
-    component Slot: ActionButton {
-        enabled: false
+    // Where a big badge stands, drawing nothing itself.
+    component Slot: Item {
         height: 54
-        variant: "blue"
         width: 128
     }
 
@@ -92,10 +91,7 @@ Canvas {
         y: 66
     }
     Column {
-        id: panelSlots
-
         spacing: 6
-        visible: false
         x: 600
         y: 8
 
@@ -112,13 +108,9 @@ Canvas {
             }
             Slot {
                 id: rect2
-
-                variant: "green"
             }
             Slot {
                 id: rect3
-
-                variant: "violet"
             }
             Slot {
                 id: rect4
@@ -131,13 +123,9 @@ Canvas {
 
             Slot {
                 id: rect5
-
-                variant: "violet"
             }
             Slot {
                 id: rect6
-
-                variant: "green"
             }
             Slot {
                 id: rect7

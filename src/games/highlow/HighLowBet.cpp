@@ -1,7 +1,5 @@
 #include "games/highlow/HighLowBet.h"
 
-#include <QtMath>
-
 namespace games {
 
 namespace {
@@ -46,37 +44,82 @@ void HighLowBet::ResetRotation(bool animate) {
     Animate().Rotate({}, TurnSeconds).SetEase(Ease::OutBack);
 }
 
-// The fan opens towards the seat that decides, and turns one way for odd seats and the other for even.
-void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets, Vec3 centre) {
+// The fan turns one way for odd seats and the other for even.
+void HighLowBet::ShowBet(const PosSit* posSit, const std::vector<int>& bets) {
     if (shown)
         return;
-    shown = true;
     ResetRotation(false);
     if (posSit)
-        node.SetPosition(centre);
+        node.SetPosition(posSit->Position());
+    shown = true;
     for (const Ref<HighLowItem>& item : items) {
+        item->BackOntoPivot();
         item->ResetTransform();
-        item->Hide(false, false);
+        item->DisableTouch();
+        item->SetActive(false);
     }
     const std::vector<int> angles = highlow::FanAngles(int(bets.size()));
     for (std::size_t i = 0; i < bets.size() && i < angles.size(); ++i) {
         HighLowItem& item = Item(bets[i]);
         item.Pivot().SetLocalEuler(Vec(0, 0, angles[i]));
-        item.node.SetScale(0);
         item.Show();
     }
     if (!posSit)
         return;
-    const Vec3 toSeat = posSit->Position() - node.Position();
-    node.SetLocalEuler(Vec(0, 0, qRadiansToDegrees(std::atan2(-toSeat.x(), toSeat.y()))));
     const int sit = posSit->player ? posSit->player->Sit() : 0;
-    // Its badges, a hundred pixels out, travel about twenty pixels a second: an ambient step moves them one.
+    // Its badges travel about twenty pixels a second: an ambient step moves them one.
     Animate()
         .Rotate(Vec(0, 0, sit % 2 == 1 ? 360 : -360), FanTurnSeconds, Turn::AddLocal)
         .SetDelay(FanDelay)
         .SetEase(Ease::Linear)
         .SetLoops(2, Loop::Yoyo)
         .SetSteps(AmbientSteps);
+}
+
+void HighLowBet::ShowTurn(const std::vector<int>& availableBets, const std::vector<double>& values,
+                          double inhand, Node& holder, OnSelectBetTurn onSelectBetTurn) {
+    BetControllerHighLow* panel = BetControllerHighLow::Instance;
+    if (!panel)
+        return;
+    panel->SetItemVisible(availableBets);
+    const Sequence sequence = NewSequence();
+    for (const Ref<HighLowItem>& item : items) {
+        const int option = item->Option();
+        if (!std::ranges::count(availableBets, option)) {
+            item->Hide(true, false);
+            continue;
+        }
+        const double value = option < int(values.size()) ? values[std::size_t(option)] : 0;
+        const bool highOrLow =
+            option == int(rules::EnumHighLowBet::betHigh) || option == int(rules::EnumHighLowBet::betLow);
+        item->node.KillTweens();
+        item->OntoPanel(holder);
+        item->node.SetPosition(panel->GetRectObject(option).Position());
+        item->node.SetScale(0);
+        item->SetActive(true);
+        item->SetItemSize(highOrLow ? HighLowItem::EnumSize::big : HighLowItem::EnumSize::medium, value, true,
+                          value >= inhand, sequence);
+    }
+    // Every badge locks at the first tap: one still shrinking away would otherwise send a second choice.
+    const auto choose = [this, onSelectBetTurn](int betSelected) {
+        for (const Ref<HighLowItem>& item : items) {
+            item->DisableTouch();
+            if (item->Option() == betSelected)
+                onSelectBetTurn(*item, betSelected);
+            else
+                item->Hide(true, false);
+        }
+    };
+    sequence
+        .OnStart([] {
+            Audio::PlayOneShot(EnumSound::turn);
+            Audio::PlayOneShot(EnumSound::whoosin);
+        })
+        .OnComplete([this, availableBets, choose] {
+            for (const int option : availableBets)
+                if (rules::IsHighLowBet(option))
+                    Item(option).EnableTouch(choose);
+        });
 }
 
 void HighLowBet::OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectBetItem& onSelectBetItem) {
@@ -89,14 +132,26 @@ void HighLowBet::OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectB
     }
 }
 
-// A chosen badge shows with no fan behind it, so every badge that shows goes.
 void HighLowBet::HideBet(bool animate, bool reset) {
+    if (!shown)
+        return;
     shown = false;
-    for (const Ref<HighLowItem>& item : items)
+    for (const Ref<HighLowItem>& item : items) {
+        item->BackOntoPivot();
         item->Hide(animate, reset);
+    }
 }
 
-// The whole wheel in the middle of the table, in place of whatever fan or choice it showed.
+void HighLowBet::HideTurn() {
+    for (const Ref<HighLowItem>& item : items) {
+        item->BackOntoPivot();
+        item->DisableTouch();
+        item->Hide(true, true);
+    }
+}
+
+// The whole wheel in the middle of the table, in place of whatever fan or choice it showed, as the harness
+// that turns it asks.
 void HighLowBet::RotateToTarget(int sit, int enumBet) {
     HideBet(false, true);
     node.SetLocalPosition({});

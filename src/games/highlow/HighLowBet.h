@@ -1,9 +1,11 @@
 #pragma once
 
 // The bet wheel. While another player decides, the options offered stand in a fan about that seat and the fan
-// turns slowly; when any player's choice is announced, the chosen badge grows with its stake and flies to the
-// table's selection point while the others shrink away.
+// turns slowly; during the player's own turn they leave the wheel for the panel's slots, where one tap picks
+// one; when any player's choice is announced, the chosen badge grows with its stake and flies to the table's
+// selection point while the others shrink away.
 
+#include "games/highlow/BetControllerHighLow.h"
 #include "games/highlow/HighLowItem.h"
 #include "games/highlow/HighLowMessages.h"
 #include "table/objects/seats/PosSit.h"
@@ -15,14 +17,21 @@ namespace games {
 class HighLowBet : public Component {
 public:
     using OnSelectBetItem = std::function<void(HighLowItem& item, int finalAngle)>;
+    using OnSelectBetTurn = std::function<void(HighLowItem& item, int betSelected)>;
 
     using Component::Component;
 
-    // Nothing while a fan is shown already. The fan of a seat stands at `centre`; with no seat it stands
-    // where the wheel is, and does not turn.
-    void ShowBet(const PosSit* posSit, const std::vector<int>& bets, Vec3 centre = {});
+    // Nothing while the wheel is shown already. The fan of a seat stands at the seat and turns; with no seat
+    // it stands where the wheel is, and does not turn.
+    void ShowBet(const PosSit* posSit, const std::vector<int>& bets);
+    // The offered options onto the panel's slots, under `holder`, each with its stake; once they are up, a
+    // tap on one tells `onSelectBetTurn`, and the others go.
+    void ShowTurn(const std::vector<int>& availableBets, const std::vector<double>& values, double inhand,
+                  Node& holder, OnSelectBetTurn onSelectBetTurn);
     void OnSelectBet(const highlow::HighLowData& hwdata, const OnSelectBetItem& onSelectBetItem);
     void HideBet(bool animate, bool reset);
+    // The badges back onto the wheel, hidden; the wheel itself stays as it is.
+    void HideTurn();
     void ResetRotation(bool animate);
     void RotateToTarget(int sit, int enumBet);
 

@@ -48,7 +48,9 @@ void HighLowController::BuildTable() {
     }
     room->onJoined.Add(this, [this] { SetTable(); });
     room->onJoining.Add(this, [this] {
+        // Both the own options and another seat's fan: the wheel would stay shown with nothing on it.
         turns->StopBet(SeatRing::All, true);
+        tableHighLow->HideBet(false);
         tiles->GatherNow();
         money->ChipReset();
         // The room may have stood the player up while the connection was lost; a state binds no seat.
@@ -154,12 +156,7 @@ void HighLowController::HandleTurn(const Turn& turn) {
 void HighLowController::SelectBet(const HighLowData& hwdata) {
     turns->Withdraw(hwdata.sitNo);
     seats->StopTimer(hwdata.sitNo);
-    const bool own = IsUser(hwdata.conId);
-    const Vec3 from = own ? betController->GetRectObject(hwdata.betSelected).Position()
-                          : seats->Place(hwdata.sitNo).Position();
-    if (own)
-        betController->HideOptions();
-    tableHighLow->OnSelectBet(hwdata, from, Guard([this, hwdata] { money->DrawBet(hwdata); }));
+    tableHighLow->OnSelectBet(hwdata, Guard([this, hwdata] { money->DrawBet(hwdata); }));
 }
 
 void HighLowController::HandlePass(const Pass& pass) {

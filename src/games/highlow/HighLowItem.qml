@@ -1,5 +1,5 @@
 // One option's badge: its name, and the stake once it is offered or chosen. Should one pass a place, it goes
-// behind the place's portrait, marks and plate rather than over them.
+// behind the place's portrait, marks and plate rather than over them. Its size is the look that it has.
 import QtQuick
 import engine
 import app.ui.controls
@@ -8,21 +8,21 @@ Node {
     Canvas {
         id: badge
 
-        height: 64
+        height: 38
         sortingLayer: Layer.Players
         sortingOrder: -1
-        width: 120
+        width: 54
 
         Picture {
             id: optionFace
 
             anchors.fill: parent
-            border: 18
+            border: 16
             source: "ui/button_violet"
         }
         Column {
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: -2
+            anchors.verticalCenterOffset: -1
             spacing: -4
 
             Label {
@@ -31,8 +31,7 @@ Node {
                 bold: true
                 centered: true
                 fit: true
-                size: Theme.fontLarge
-                width: 104
+                width: badge.width - 12
             }
             Label {
                 id: betValue
@@ -41,10 +40,15 @@ Node {
                 centered: true
                 color: Theme.goldLight
                 fit: true
-                size: Theme.fontBody
+                size: Theme.fontSmall
                 visible: text !== ""
-                width: 104
+                width: badge.width - 12
             }
+        }
+        TapArea {
+            id: optionTap
+
+            anchors.fill: parent
         }
     }
 }

@@ -28,10 +28,15 @@ constexpr double AfterSign = 0.5;
 constexpr double MarkerSeconds = 1;
 constexpr double MarkerHomeSeconds = 1.5;
 constexpr double InsuranceSeconds = 5;
-// How the chips of a split hop to their sides, and how far from the spots they land.
-constexpr double SplitHeight = 0.5;
-constexpr double SplitReachX = 0.2;
-constexpr double SplitReachY = 0.1;
+// How a batch of chips hops: into the pot, out of it onto a spot, and to the house. The pot's chips lie
+// across 0.3 to either side of it, where a pot four units across would cover the opened tiles on this felt.
+constexpr HighLowMoney::Path IntoPot{.height = 0.3, .jumps = 2, .reachX = ChipFlights::PotReach};
+constexpr HighLowMoney::Path OntoSpot{.height = 0.5, .jumps = 1, .reachX = 0.2, .reachY = 0.1, .turns = true};
+constexpr HighLowMoney::Path ToHouse{.height = 0.5, .jumps = 1};
+// A winner's chips leap this high off the spot before they go home.
+constexpr double WinnerLeap = 0.5;
+const ChipFlights::Toss StakeToss{
+    .count = ChipsPerStake, .height = 0.5, .scatter = 0.2, .animateText = false};
 
 // Halves to even, as the share of a pot's chips that a win takes.
 int ShareOfChips(double win, double pot, int count) {
@@ -45,6 +50,8 @@ int ShareOfChips(double win, double pot, int count) {
 void HighLowMoney::OnCreated() {
     posChips = BindAll<PosChip>("posChip");
     posTableChip->SetMaxChip(PotMaxChip);
+    // A winner's chips go home among the table's sprites.
+    flights->homeLayer = EnumOrderLayer::Sprite;
 }
 
 void HighLowMoney::InitChips() {
@@ -70,15 +77,15 @@ void HighLowMoney::ChipReset() {
 // The chips are laid over whatever lies there already; the labels show the state's amounts, not the sum with
 // what an earlier state laid, which would count the pot twice.
 void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>>& stakes) {
-    const auto lay = [this](PosChip& stack, double value, int count) {
+    const auto lay = [this](PosChip& stack, double value, int count, double reachX, double reachY) {
         stack.ResetValue(true);
-        flights->Lay(stack, value, count);
+        flights->Lay(stack, value, count, reachX, reachY);
     };
     if (pot > 0)
-        lay(*posTableChip, pot, ChipsOnPot);
+        lay(*posTableChip, pot, ChipsOnPot, ChipFlights::PotReach, 0);
     for (const auto& [sit, stake] : stakes)
         if (IsSeat(sit) && stake > 0)
-            lay(Spot(sit), stake, ChipsPerStake);
+            lay(Spot(sit), stake, ChipsPerStake, ChipFlights::LaidBetReach, ChipFlights::LaidBetReach);
 }
 
 void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
@@ -93,21 +100,54 @@ void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
         });
 }
 
-Sequence HighLowMoney::Move(PosChip& source, PosChip& target, int count, double value) {
+Sequence HighLowMoney::Fly(std::vector<Taken> chips, Vec3 to, Path path, const FlightEffects& effects) {
     const Sequence flight = flights->NewFlight();
+    const int count = int(chips.size());
+    core::Random& random = core::Random::Shared();
     for (int index = 0; index < count; ++index) {
-        Chip* top = source.TakeTop();
-        Chip& chip = top ? *top : flights->NewChip(source.Position());
+        Chip& chip = *chips[std::size_t(index)].chip;
         chip.Idx = index;
-        const Vec3 offset = Scatter(0.2);
-        const Tween jump = Animate(chip).Jump(target.Position() + offset, 0.3, 2, MoveSeconds);
-        jump.OnStart([&chip] { chip.SetActive(true); }).OnComplete([&chip, &target, offset, value, count] {
-            chip.node.SetPosition(target.Position() + offset);
-            target.AddChip(chip, value, count, false, true);
+        const double x = path.reachX > 0 ? random.Real(-path.reachX, path.reachX) : 0;
+        const Vec3 offset = Vec(x, path.reachY > 0 ? random.Real(-path.reachY, path.reachY) : 0);
+        const Tween jump = Animate(chip).Jump(to + offset, path.height, path.jumps, MoveSeconds);
+        jump.OnStart([&chip, index, count, taken = chips[std::size_t(index)], onStart = effects.onStart] {
+            if (taken.onStack && taken.stack->ChipFromTop(0) == &chip)
+                taken.stack->TakeTop();
+            chip.SetActive(true);
+            Call(onStart, chip, index, count);
         });
+        jump.OnComplete([&chip, index, count, offset, taken = chips[std::size_t(index)],
+                         onEnd = effects.onEnd] { Call(onEnd, chip, index, count, offset, taken); });
         flight.Insert(ChipRound * index, jump);
+        if (path.turns)
+            flight.Join(Animate(chip).Rotate(RandomTurn(), MoveSeconds, Turn::AddLocal));
     }
     return flight;
+}
+
+std::vector<HighLowMoney::Taken> HighLowMoney::Take(PosChip& source, int count) {
+    std::vector<Taken> chips;
+    const int onStack = source.Count();
+    for (int index = 0; index < count; ++index)
+        if (index < onStack)
+            chips.push_back({source.ChipFromTop(index), &source, index + 1 == onStack, true});
+        else
+            chips.push_back({&flights->NewChip(source.Position()), &source, false, false});
+    return chips;
+}
+
+// Each chip lands on `target`, whose label counts up to `value` over the batch.
+Sequence HighLowMoney::Move(PosChip& source, PosChip& target, int count, double value, Path path,
+                            const EffectAt& onStart, const OnCallback& onLastLanded) {
+    return Fly(Take(source, count), target.Position(), path,
+               {.onStart = onStart,
+                .onEnd = [&target, value, onLastLanded](Chip& chip, int index, int count, Vec3 offset,
+                                                        const Taken&) {
+                    chip.node.SetPosition(target.Position() + offset);
+                    target.AddChip(chip, value, count, false, true);
+                    if (index + 1 == count)
+                        Call(onLastLanded);
+                }});
 }
 
 void HighLowMoney::DrawBlind(const highlow::Blinds& blinds) {
@@ -118,22 +158,45 @@ void HighLowMoney::DrawBlind(const highlow::Blinds& blinds) {
         total += payment.endValue;
         Spot(payment.sitNo).ResetValue(true);
         seat.SetValue(-payment.endValue, ValueSeconds, ValueSeconds, true);
-        last = flights->Stake(seat, Spot(payment.sitNo), payment.endValue, payment.inHand,
-                              {.count = ChipsPerStake, .scatter = 0.2});
+        last = flights->Stake(seat, Spot(payment.sitNo), payment.endValue, payment.inHand, StakeToss);
     }
     Audio::PlayOneShot(EnumSound::win);
     const auto gather = [this, total, blinds] {
-        posTableChip->SetValue(blinds.totalBefore);
-        Audio::PlayOneShot(EnumSound::collect);
-        const Sequence flight = flights->Gather(SeatSpots(), *posTableChip, total);
-        if (!flight.IsActive())
-            posTableChip->SetValue(blinds.totalAfter);
-        else
-            flight.OnComplete([this, after = blinds.totalAfter] { posTableChip->SetValue(after); });
+        StackToCenter(total, blinds.totalBefore, blinds.totalAfter);
     };
     if (!last.IsActive())
         return gather();
     last.OnComplete([this, gather] { After(BeforeGathering, gather); });
+}
+
+// Spot after spot, each from its top down; a spot's label goes as its bottom chip lands in the pot.
+void HighLowMoney::StackToCenter(double addValue, double totalBefore, double totalAfter) {
+    flights->Finish();
+    std::vector<Taken> chips;
+    for (const Ref<PosChip>& spot : SeatSpots())
+        for (Taken& taken : Take(*spot, spot->Count()))
+            chips.push_back(taken);
+    PosChip& pot = *posTableChip;
+    // With nothing to gather the pot still shows the room's amount.
+    if (chips.empty())
+        return pot.SetValue(totalAfter);
+    Fly(std::move(chips), pot.Position(), IntoPot,
+        {.onStart =
+             [&pot, totalBefore](Chip&, int index, int) {
+                 if (index != 0)
+                     return;
+                 pot.SetValue(totalBefore);
+                 Audio::PlayOneShot(EnumSound::collect);
+             },
+         .onEnd =
+             [&pot, addValue, totalAfter](Chip& chip, int index, int count, Vec3 offset, const Taken& taken) {
+                 if (taken.bottom)
+                     taken.stack->ResetValue(true);
+                 chip.node.SetPosition(pot.Position() + offset);
+                 pot.AddChip(chip, addValue, count, false, true);
+                 if (index + 1 == count)
+                     pot.SetValue(totalAfter);
+             }});
 }
 
 void HighLowMoney::DrawBet(const highlow::HighLowData& data) {
@@ -143,8 +206,7 @@ void HighLowMoney::DrawBet(const highlow::HighLowData& data) {
     seat.SetValue(-data.finalBet, ValueSeconds, ValueSeconds, true);
     if (IsUser(data.conId) && BetControllerHighLow::Instance)
         BetControllerHighLow::Instance->SetInHand(data.inHand);
-    flights->Stake(seat, Spot(data.sitNo), data.finalBet, data.inHand,
-                   {.count = ChipsPerStake, .scatter = 0.2});
+    flights->Stake(seat, Spot(data.sitNo), data.finalBet, data.inHand, StakeToss);
 }
 
 void HighLowMoney::AddToTable(int targetSit, const QString& conId, bool insurance, double addValue,
@@ -156,26 +218,35 @@ void HighLowMoney::AddToTable(int targetSit, const QString& conId, bool insuranc
         const int count = insurance ? spot.Count() / 2 : spot.Count();
         posTableChip->SetValue(totalBefore);
         Audio::PlayOneShot(EnumSound::collect);
-        const auto land = [=, this, &spot] {
+        const auto land = [=, this] {
             posTableChip->SetValue(totalAfter);
-            if (!insurance) {
-                spot.ResetValue(true);
+            if (!insurance)
                 return;
-            }
             // What the player keeps goes back to the seat.
-            spot.SetValue(endValue);
             Player& seat = seats->Seat(targetSit);
             if (!seat.Holds(conId))
                 return;
             Audio::PlayOneShot(EnumSound::dinsurance);
             seat.SetStat(EnumStat::CUSTOM, "INSURANCE", {}, InsuranceSeconds);
-            After(BeforeSending, [=, this] { SendToWinner(targetSit, conId, 0, endValue, inHand, false); });
+            After(BeforeSending,
+                  [=, this] { SendToWinner(targetSit, conId, addValue, endValue, inHand, false); });
         };
-        const Sequence flight = Move(spot, *posTableChip, count, addValue);
-        if (count == 0)
-            land();
-        else
-            flight.OnComplete(land);
+        // The spot's label changes as the last of two or more chips sets off.
+        const auto lastSetsOff = [&spot, insurance, endValue](Chip&, int index, int count) {
+            if (count < 2 || index + 1 != count)
+                return;
+            if (insurance)
+                spot.SetValue(endValue);
+            else
+                spot.ResetValue(true);
+        };
+        // A stake too small to halve moves nothing, and the pot and the spot still end at the room's amounts.
+        if (count == 0) {
+            if (insurance)
+                spot.SetValue(endValue);
+            return land();
+        }
+        Move(spot, *posTableChip, count, addValue, IntoPot, lastSetsOff, land);
     });
 }
 
@@ -191,19 +262,22 @@ void HighLowMoney::WinFromTable(int sit, const QString& conId, double winValue, 
         Audio::PlayOneShot(EnumSound::collect2);
         const double stake = endValue - winValue;
         spot.SetValue(stake);
-        const auto land = [=, this, &spot] {
-            spot.SetValue(endValue);
-            posTableChip->SetValue(totalAfter);
+        const auto send = [=, this] {
             core::Log() << QString("Value: %1 Before: %2 After: %3")
                                .arg(Util::FormatNumber(winValue, 0), Util::FormatNumber(totalBefore, 0),
                                     Util::FormatNumber(totalAfter, 0));
             After(BeforeSending, [=, this] { SendToWinner(sit, conId, winValue, endValue, inhand); });
         };
-        const Sequence flight = Move(*posTableChip, spot, count, winValue);
-        if (count == 0)
-            land();
-        else
-            flight.OnComplete(land);
+        const auto landed = [=, this, &spot] {
+            spot.SetValue(endValue);
+            posTableChip->SetValue(totalAfter);
+        };
+        // A win too small to take a chip still ends the labels at the room's amounts.
+        if (count == 0) {
+            landed();
+            return send();
+        }
+        Move(*posTableChip, spot, count, winValue, OntoSpot, {}, landed).OnComplete(send);
     });
 }
 
@@ -222,7 +296,7 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
     };
     flights
         ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
-              {.onLanded = ownInHand, .winEffect = winEffect})
+              {.onLanded = ownInHand, .winEffect = winEffect, .leap = WinnerLeap})
         .OnComplete([=, this, &seat, &spot] {
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
@@ -248,9 +322,9 @@ void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVa
         Chip& chip = top ? *top : flights->NewChip(pot.Position());
         chip.Idx = number;
         core::Random& random = core::Random::Shared();
-        const double x = random.Real(-SplitReachX, SplitReachX);
-        const Vec3 offset = Vec(x, random.Real(-SplitReachY, SplitReachY));
-        const Tween jump = Animate(chip).Jump(side.Position() + offset, SplitHeight, 1, MoveSeconds);
+        const double x = random.Real(-OntoSpot.reachX, OntoSpot.reachX);
+        const Vec3 offset = Vec(x, random.Real(-OntoSpot.reachY, OntoSpot.reachY));
+        const Tween jump = Animate(chip).Jump(side.Position() + offset, OntoSpot.height, 1, MoveSeconds);
         jump.OnStart([&chip, &pot, number] {
             chip.SetActive(true);
             if (number > 0)
@@ -277,15 +351,30 @@ void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVa
     });
 }
 
+// The pot's own chips, or a pot's worth made up when it shows none, hop straight to the house, which counts
+// them in.
 void HighLowMoney::DealerFinish(double totalVal) {
     flights->Finish();
-    // The pot's own chips, or a pot's worth made up when it shows none.
-    const int count = posTableChip->Count() > 0 ? posTableChip->Count() : ChipsOnPot;
-    flights->Pay(*posTableChip, House(), totalVal, totalVal, EnumStat::NONE, count)
-        .OnComplete([this, totalVal] {
-            House().SetValue(totalVal, ValueSeconds, ValueSeconds, true);
-            posTableChip->ClearStack(true);
-        });
+    PosChip& pot = *posTableChip;
+    const int count = pot.Count() > 0 ? pot.Count() : ChipsOnPot;
+    WinPanel& panel = WinPooler::Get().GetPooledItem();
+    Player& house = House();
+    Fly(Take(pot, count), house.Position(), ToHouse,
+        {.onStart =
+             [](Chip&, int index, int) {
+                 if (index == 0)
+                     Audio::PlayOneShot(EnumSound::collect2);
+             },
+         .onEnd =
+             [&house, &panel, &pot, totalVal](Chip& chip, int index, int count, Vec3, const Taken&) {
+                 house.SetWinPanel(panel, index, count, totalVal, totalVal);
+                 if (index + 1 == count) {
+                     house.SetValue(totalVal, ValueSeconds, ValueSeconds, true);
+                     pot.ResetValue();
+                 }
+                 ChipPooler::Get().ResetChip(chip);
+             }})
+        .OnComplete([&pot] { pot.ClearStack(true); });
 }
 
 void HighLowMoney::ShowWinSign(int sit) {

@@ -14,6 +14,16 @@ namespace games {
 
 class HighLowMoney : public Component {
 public:
+    // How a batch of chips hops to where it goes: how high, how often, how far about it they land, and
+    // whether they turn on the way.
+    struct Path {
+        double height = 0;
+        int jumps = 1;
+        double reachX = 0;
+        double reachY = 0;
+        bool turns = false;
+    };
+
     using Component::Component;
 
     void InitChips();
@@ -39,9 +49,30 @@ public:
     const Ref<PosChip> posTableChip = Bind("posTableChip");
 
 private:
+    // A chip of a batch, the stack that it left, and whether it was that stack's last.
+    struct Taken {
+        Chip* chip;
+        PosChip* stack;
+        bool bottom;
+        // Still on the stack, which it leaves as it sets off.
+        bool onStack;
+    };
+    using EffectAt = std::function<void(Chip& chip, int index, int count)>;
+    struct FlightEffects {
+        EffectAt onStart;
+        std::function<void(Chip& chip, int index, int count, Vec3 offset, const Taken& taken)> onEnd;
+    };
+
     void OnCreated() override;
+    // `count` chips from the top of `source` down, made there once it is bare. They leave it as they set off,
+    // so that its label stays as long as it holds chips.
+    std::vector<Taken> Take(PosChip& source, int count);
+    // The chips hop one after another, `ChipRound` apart, to `to`.
+    Sequence Fly(std::vector<Taken> chips, Vec3 to, Path path, const FlightEffects& effects);
     // `count` chips of the source, or as many new ones, to the target.
-    Sequence Move(PosChip& source, PosChip& target, int count, double value);
+    Sequence Move(PosChip& source, PosChip& target, int count, double value, Path path,
+                  const EffectAt& onStart = {}, const OnCallback& onLastLanded = {});
+    void StackToCenter(double addValue, double totalBefore, double totalAfter);
     void SendToWinner(int sit, const QString& conId, double winValue, double endValue, double inhand,
                       bool winEffect = true);
     std::vector<Ref<PosChip>> SeatSpots() const;

@@ -37,7 +37,7 @@ void HighLowTurn::SetProfileButtons(bool enable) {
 
 void HighLowTurn::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
                             const std::vector<double>& values, double inhand,
-                            BetControllerHighLow::OnBet onBetHighLow) {
+                            HighLowItem::OnBet onBetHighLow) {
     StopBet(SeatRing::All, true);
     if (PopupBuyHighLow::Instance)
         PopupBuyHighLow::Instance->Hide();

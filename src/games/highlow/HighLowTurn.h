@@ -17,7 +17,7 @@ public:
 
     // The player's own turn. The chosen option goes to the room, or to `onBetHighLow` when one is given.
     void StartTurn(int sitNo, double ms, const std::vector<int>& bets, const std::vector<double>& values,
-                   double inhand, BetControllerHighLow::OnBet onBetHighLow = {});
+                   double inhand, HighLowItem::OnBet onBetHighLow = {});
     void StartBet(int sitNo, double ms, const std::vector<int>& bets);
     void StopBet(int sitNo, bool hideTurn);
 

@@ -24,48 +24,41 @@ EnumSound Announcement(int option) {
 } // namespace
 
 void TableHighLow::ShowBet(const PosSit& posSit, const std::vector<int>& bets) {
-    highLowBet->ShowBet(&posSit, bets, FanPosition(posSit));
-}
-
-// Across the table from the seat, away from the marker on the seat's own chip spot.
-Vec3 TableHighLow::FanPosition(const PosSit& posSit) const {
-    return (posSit.Position().x() < node.Position().x() ? fanRight : fanLeft)->Position();
+    highLowBet->ShowBet(&posSit, bets);
 }
 
 void TableHighLow::ShowTurn(const std::vector<int>& bets, const std::vector<double>& values, double inhand,
-                            BetControllerHighLow::OnBet onBetHighLow) {
-    Audio::PlayOneShot(EnumSound::turn);
-    Audio::PlayOneShot(EnumSound::whoosin);
-    if (BetControllerHighLow::Instance)
-        BetControllerHighLow::Instance->ShowOptions(bets, values, inhand, std::move(onBetHighLow));
+                            HighLowItem::OnBet onBetHighLow) {
+    const auto chosen = [this, values, inhand, onBetHighLow](HighLowItem& item, int betSelected) {
+        const double value = betSelected < int(values.size()) ? values[std::size_t(betSelected)] : 0;
+        const Sequence sequence = NewSequence();
+        item.SetItemSize(HighLowItem::EnumSize::big, value, true, value >= inhand, sequence);
+        sequence.Join(Animate(item).Move(SelectPosition(), MoveSeconds).SetEase(Ease::OutBack))
+            .OnComplete([onBetHighLow, betSelected] {
+                if (onBetHighLow)
+                    onBetHighLow(betSelected);
+            });
+    };
+    highLowBet->ShowTurn(bets, values, inhand, node, chosen);
 }
 
-void TableHighLow::OnSelectBet(const highlow::HighLowData& hwdata, Vec3 from, OnCallback onCallback) {
+void TableHighLow::OnSelectBet(const highlow::HighLowData& hwdata, OnCallback onCallback) {
     HighLowBet& wheel = *highLowBet;
-    const bool fromWheel = wheel.Shown() && std::ranges::count(wheel.ShownOptions(), hwdata.betSelected);
-    if (!fromWheel) {
-        wheel.HideBet(false, true);
-        wheel.ResetRotation(false);
-    }
-    wheel.OnSelectBet(hwdata, [&, fromWheel, onCallback](HighLowItem& item, int finalAngle) {
-        if (!fromWheel) {
-            item.ResetTransform();
-            item.node.SetPosition(from);
-            item.SetActive(true);
-        }
+    wheel.OnSelectBet(hwdata, [&, onCallback](HighLowItem& item, int finalAngle) {
         const Sequence sequence = NewSequence();
-        sequence.Join(Animate(wheel).Rotate(Vec(0, 0, finalAngle), MoveSeconds).SetEase(Ease::OutBack))
-            .Join(item.SetItemSize(HighLowItem::EnumSize::big, hwdata.finalBet, true, hwdata.allin))
-            .Join(Animate(item).Move(SelectPosition(), MoveSeconds).SetEase(Ease::OutBack))
+        sequence.Join(Animate(wheel).Rotate(Vec(0, 0, finalAngle), MoveSeconds).SetEase(Ease::OutBack));
+        item.SetItemSize(HighLowItem::EnumSize::big, hwdata.finalBet, true, hwdata.allin, sequence);
+        sequence.Join(Animate(item).Move(SelectPosition(), MoveSeconds).SetEase(Ease::OutBack))
             .OnStart([option = hwdata.betSelected] { Audio::PlayOneShot(Announcement(option)); })
             .OnComplete([onCallback] { Call(onCallback); });
     });
 }
 
 void TableHighLow::HideBet(bool hideTurn) {
-    if (hideTurn && BetControllerHighLow::Instance)
-        BetControllerHighLow::Instance->HideOptions();
-    highLowBet->HideBet(true, true);
+    if (hideTurn)
+        highLowBet->HideTurn();
+    else
+        highLowBet->HideBet(true, false);
 }
 
 void TableHighLow::ShowWinSign(Vec3 pos, const Sprite& texture, const QString& username) {

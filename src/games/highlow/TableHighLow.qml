@@ -1,6 +1,4 @@
-// The wheel, the point where a chosen option comes to rest, and where the wheel stands while a seat decides: on
-// the felt to either side of the opened tiles and the room's line, below the piles and the pot, where a turning
-// fan passes over no place's portrait or plate and leaves the felt nowhere.
+// The wheel, which stands at the place that decides, and the point where a chosen option comes to rest.
 import QtQuick
 import engine
 
@@ -13,17 +11,5 @@ Node {
     }
     Node {
         id: posSelect
-    }
-    Node {
-        id: fanLeft
-
-        x: -1.61
-        y: 0.22
-    }
-    Node {
-        id: fanRight
-
-        x: 1.61
-        y: 0.22
     }
 }

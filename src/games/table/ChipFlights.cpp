@@ -69,12 +69,33 @@ void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 
     });
 }
 
+Sequence ChipFlights::PitchBet(PosSit& place, bool seated, PosChip& area, double bet, double inHand,
+                               int count, double reachX, double reachY) {
+    if (seated && place.player) {
+        place.player->SetValue(-bet, 0, 0, true);
+        place.player->SetInHand(inHand);
+    } else if (place.guest) {
+        place.guest->SetValue(-bet);
+    }
+    Audio::PlayOneShot(EnumSound::call);
+    return Throw(place.node.Position(), area, bet,
+                 {.count = count,
+                  .seconds = 0.5,
+                  .height = 0.7,
+                  .scatter = reachX,
+                  .scatterY = reachY,
+                  .spinSeconds = 0.2,
+                  .onLastChip = [] { Audio::PlayOneShot(EnumSound::bank); }});
+}
+
 Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss& toss) {
     const Sequence flight = NewFlight();
     for (int index = 0; index < toss.count; ++index) {
         Chip& chip = NewChip(from);
         chip.Idx = index;
-        const Vec3 offset = Scatter(toss.scatter);
+        const double reachY = toss.scatterY < 0 ? toss.scatter : toss.scatterY;
+        const double x = core::Random::Shared().Real(-toss.scatter, toss.scatter);
+        const Vec3 offset = Vec(x, reachY > 0 ? core::Random::Shared().Real(-reachY, reachY) : 0);
         const Tween jump = Animate(chip).Jump(stack.Position() + offset, toss.height, 1, toss.seconds);
         jump.OnStart([&chip, onStart = index == toss.count - 1 ? toss.onLastChip : OnCallback()] {
             chip.SetActive(true);
@@ -180,7 +201,7 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
                           PayOptions options) {
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
-            std::move(options.onLanded), options.winEffect, false, options.winSound);
+            std::move(options.onLanded), options.winEffect, false, options.leap, options.winSound);
     if (!options.keepsLabel)
         source.ResetValue();
     return flight;
@@ -195,7 +216,8 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded, bool winEffect, bool share, bool winSound) {
+                          int count, OnCallback onLanded, bool winEffect, bool share, double leap,
+                          bool winSound) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -203,7 +225,8 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
     for (int index = 0; index < count; ++index) {
         Chip* top = source.TakeTop();
         Chip& chip = top ? *top : NewChip(source.Position());
-        chip.SetSortingLayer(EnumOrderLayer::ChipWin);
+        if (!homeLayer)
+            chip.SetSortingLayer(EnumOrderLayer::ChipWin);
         const auto arrive = [=, this, &chip] {
             ChipPooler::Get().ResetChip(chip);
             if (index == 0)
@@ -225,8 +248,8 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                 seat->SetStat(stat);
             seat->SetWinPanel(*panel, index, count, win, inHand);
         };
-        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach),
-                                             share ? ShareLeap : HopHeight, 1, MoveSeconds);
+        const double height = leap > 0 ? leap : share ? ShareLeap : HopHeight;
+        const Tween hop = Animate(chip).Jump(source.Position() + Scatter(WinReach), height, 1, MoveSeconds);
         flight
             .Insert(ChipDelay * index, hop.OnStart([&chip, share, index, count] {
                 chip.SetActive(true);
@@ -236,8 +259,14 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                     Audio::PlayOneShot(EnumSound::stack);
             }))
             .Join(Spin(chip, MoveSeconds))
-            .Insert(ChipDelay * index + MoveSeconds,
-                    Animate(chip).Move(to, PaySeconds).SetEase(Ease::InBack).OnComplete(arrive));
+            .Insert(ChipDelay * index + MoveSeconds, Animate(chip)
+                                                         .Move(to, PaySeconds)
+                                                         .SetEase(Ease::InBack)
+                                                         .OnStart([this, &chip] {
+                                                             if (homeLayer)
+                                                                 chip.SetSortingLayer(*homeLayer);
+                                                         })
+                                                         .OnComplete(arrive));
     }
     if (panel && count == 0)
         WinPooler::Get().ResetItem(*panel);
@@ -254,12 +283,15 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         });
 }
 
-Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) {
+Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach) {
     const Sequence flight = NewFlight();
     core::Random& random = core::Random::Shared();
     for (int index = 0; index < count; ++index) {
         Chip& chip = NewChip(from);
         chip.Idx = index;
+        // Drawn a little larger on the board, it shrinks to the table's size on its way there.
+        const double rest = chip.node.Scale().x();
+        chip.node.SetScale(rest * ChipPooler::DrawScale);
         const Vec3 up = from + Vec(random.Real(-PitchReach.x(), PitchReach.x()),
                                    random.Real(-PitchReach.y(), PitchReach.y()));
         const Tween jump = Animate(chip).Jump(up, HopHeight, 1, MoveSeconds).OnStart([&chip] {
@@ -269,7 +301,8 @@ Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) 
                 Audio::PlayOneShot(EnumSound::collect2);
             }
         });
-        const Vec3 offset = Scatter(ShareReach);
+        const double x = random.Real(-reach.x(), reach.x());
+        const Vec3 offset = Vec(x, reach.y() > 0 ? random.Real(-reach.y(), reach.y()) : 0);
         const Tween move = Animate(chip)
                                .Move(stack.Position() + offset, MoveSeconds)
                                .SetEase(Ease::InOutBack)
@@ -282,7 +315,8 @@ Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count) 
         flight.Insert(start, jump)
             .Join(Spin(chip, MoveSeconds))
             .Insert(start + MoveSeconds + PitchStagger * index, move)
-            .Join(Spin(chip, MoveSeconds));
+            .Join(Spin(chip, MoveSeconds))
+            .Join(Animate(chip).Scale(rest, MoveSeconds));
     }
     return flight;
 }
@@ -295,10 +329,11 @@ Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, 
         PosChip* stack;
         bool bottom;
     };
+    // Each chip stays on its stack, label and all, until it sets off.
     std::vector<Taken> chips;
     for (PosChip* stack : stacks)
-        while (Chip* chip = stack->TakeTop())
-            chips.push_back({chip, stack, stack->Count() == 0});
+        for (int index = 0; index < stack->Count(); ++index)
+            chips.push_back({stack->ChipFromTop(index), stack, index + 1 == stack->Count()});
     if (chips.empty())
         return {};
     const Sequence flight = NewFlight();
@@ -307,6 +342,8 @@ Sequence ChipFlights::Collect(const std::vector<Ref<PosChip>>& stacks, Vec3 to, 
         Chip& chip = *taken.chip;
         chip.Idx = index;
         const Tween jump = Animate(chip).Jump(to, HopHeight, 1, MoveSeconds).OnStart([&chip, taken] {
+            if (taken.stack->ChipFromTop(0) == &chip)
+                taken.stack->TakeTop();
             if (chip.Idx == 0)
                 Audio::PlayOneShot(EnumSound::collect);
             if (taken.bottom)

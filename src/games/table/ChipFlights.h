@@ -7,6 +7,9 @@
 #include "table/objects/chips/ChipPooler.h"
 #include "table/objects/chips/PosChip.h"
 #include "table/objects/seats/Player.h"
+#include "table/objects/seats/PosSit.h"
+
+#include <optional>
 
 namespace games {
 
@@ -18,6 +21,8 @@ struct PayOptions {
     bool winEffect = true;
     // The source's label stays, for the table's reset to clear; otherwise it empties at once.
     bool keepsLabel = false;
+    // How high the chips leap off the source before they set off; 0 for a low hop.
+    double leap = 0;
     // The win sound as the last chip sets off.
     bool winSound = true;
 };
@@ -53,8 +58,11 @@ public:
         int count = 3;
         double seconds = 0.2;
         double height = 0.01;
-        // How far from the stack's centre the chips may land.
+        // How far from the stack's centre the chips may land, across and, where given, up and down.
         double scatter = 0.1;
+        double scatterY = -1;
+        // How long each chip turns as it flies, where that differs from its flight.
+        double spinSeconds = 0;
         // Between one chip's start and the next.
         double gap = ChipDelay;
         bool playSound = false;
@@ -64,8 +72,6 @@ public:
         OnCallback onLastChip;
         // As the first chip lands, before it joins the stack.
         OnCallback onFirstLanding;
-        // How long each chip spins as it flies; for the whole flight unless given.
-        double spinSeconds = 0;
     };
 
     using Component::Component;
@@ -77,6 +83,12 @@ public:
 
     // Each flight plays by itself; its sequence takes start and completion callbacks.
     Sequence Throw(Vec3 from, PosChip& stack, double value, const Toss& toss);
+    // Another place's bet, pitched onto its area with a short spin: as the first chip sets off a seat shows
+    // the stake gone and the chips left in hand, a watcher's place the stake; the bank sounds as the last one
+    // does. The chips land within `reachX` across and `reachY` up and down (-1: as across) of the area's
+    // centre.
+    Sequence PitchBet(PosSit& place, bool seated, PosChip& area, double bet, double inHand, int count,
+                      double reachX, double reachY = -1);
     // A throw from a seat, which shows `inHand` as the last chip sets off unless its player has left by then.
     Sequence Stake(Player& seat, PosChip& stack, double value, double inHand, Toss toss);
     // Every chip of the stacks goes into the pot, whose value grows by `value`, and lies up to `reach` to
@@ -98,8 +110,8 @@ public:
     Sequence PayShare(PosChip& source, Vec3 to, Player* seat, double win, double inHand, int count,
                       OnCallback onLanded = {});
     // The own bet on a betting board: the chips scatter up from the chosen chip at `from`, then each goes on
-    // to the stack, whose label counts up to `value`.
-    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count);
+    // to the stack, whose label counts up to `value`, landing up to `reach` from its centre on each axis.
+    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach = Vec(0.1, 0.1));
     // A bank collects: the chips of the stacks, each from its top down and stack after stack, hop one by one
     // `gap` apart to `to`, each going back to the pool as it lands and telling `onLanded` its number of the
     // whole; a stack's label goes as its bottom chip sets off. No chips, no flight.
@@ -129,10 +141,14 @@ public:
     // sets off.
     bool effectOnFirstLanding = false;
     bool soundOnFirstLanding = false;
+    // Where set, a paid chip leaps off its stack in the layer that it has, and takes this one as it sets off
+    // to the winner; otherwise it flies over the table's pieces all the way.
+    std::optional<EnumOrderLayer> homeLayer;
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded, bool winEffect = true, bool share = false, bool winSound = true);
+                 OnCallback onLanded, bool winEffect = true, bool share = false, double leap = 0,
+                 bool winSound = true);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false, OnCallback landed = {},

@@ -13,8 +13,9 @@ using rules::HighLowOutcome;
 
 constexpr int CountdownSeconds = 4;
 constexpr double ShuffleSeconds = 2.4;
-// Ten chips from each seat, then all of them into the pot.
-constexpr double BlindSeconds = 3.6;
+// Ten chips from each seat and a pause; then all of them into the pot, a seat's ten taking 0.4 s.
+constexpr double BlindSeconds = 2.6;
+constexpr double GatherSecondsASeat = 0.4;
 // The table opens the options this long after the turn.
 constexpr double OptionsDelaySeconds = 1.5;
 constexpr double TurnSeconds = 10;
@@ -87,7 +88,7 @@ void HighLowRoom::TakeBlinds() {
     CommitStep(paid);
     AddTail<wire::Blinds>(blinds, "pot after"_f = double(round->Pot()));
     Broadcast(blinds);
-    ProceedAfter(BlindSeconds);
+    ProceedAfter(BlindSeconds + GatherSecondsASeat * double(round->Blinds().size()));
 }
 
 void HighLowRoom::Proceed() {

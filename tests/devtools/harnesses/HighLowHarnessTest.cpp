@@ -39,10 +39,13 @@ struct HighLowHarness : UiTest {
     [[nodiscard]] bool UntilOwnTurn() {
         return AdvanceUntil([] { return Harness().AwaitingTouch(); }, 300);
     }
-    // A real tap on the option's button on the panel.
+    // A real tap on the option's badge on the panel, once it has come up there; it flies off and is chosen.
     void Choose(EnumHighLowBet option) {
+        ASSERT_TRUE(AdvanceUntil(
+            [option] { return Game().tableHighLow->Wheel().Item(int(option)).TouchEnabled(); }, 1));
         TapId("rect" + QString::number(int(option)));
-        ASSERT_FALSE(Harness().AwaitingTouch()) << "the tap reached no option";
+        ASSERT_TRUE(AdvanceUntil([] { return !Harness().AwaitingTouch(); }, 1))
+            << "the tap reached no option";
     }
     // Plays on until the own seat is asked with this first tile, and this second one next in the order. The
     // tiles are put there once the seat before has opened its pair; a shuffle in which they are gone, or a
@@ -226,11 +229,12 @@ TEST_F(HighLowHarness, TileAndOptionKeysDrawOnTheTable) {
     Advance(0.5);
     ASSERT_TRUE(FindId("rect1"));
     TapId("rect1");
+    Advance(0.6);
     EXPECT_EQ(Harness().betdata.betSelected, int(EnumHighLowBet::betQiu));
     EXPECT_EQ(Harness().InHand[Harness().betdata.sitNo], Harness().buyMin - Harness().betdata.finalBet);
     PressKey(Qt::Key_U);
     Advance(0.5);
-    EXPECT_FALSE(FindId("rect1"));
+    EXPECT_TRUE(Game().tableHighLow->Wheel().ShownOptions().empty());
 
     PressKey(Qt::Key_T);
     Advance(0.5);

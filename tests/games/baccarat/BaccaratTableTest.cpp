@@ -52,6 +52,42 @@ TEST_F(BaccaratTable, ABetTakesTheStakeOnceAndFliesToItsArea) {
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer9).CurrentValue(), 20'000);
 }
 
+// A bet's chips lie along a side bet's row, and around the middle of the other areas.
+TEST_F(BaccaratTable, ABetsChipsLieAlongASideBetAndAroundTheOtherAreas) {
+    PlaceOwnBet(EnumBaccaratBet::betDraw, 0);
+    Bet(1, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    Advance(2);
+    for (const auto& [area, reach] : {std::pair{EnumBaccaratBet::betDraw, engine::Vec(0.65, 0)},
+                                      {EnumBaccaratBet::betPlayer, engine::Vec(0.2, 0.2)}}) {
+        table::PosChip& stack = Stack(area);
+        ASSERT_GT(stack.Count(), 0);
+        double across = 0, upDown = 0;
+        while (const table::Chip* chip = stack.TakeTop()) {
+            const engine::Vec3 offset = chip->node.Position() - stack.Position();
+            across = std::max(across, double(std::abs(offset.x())));
+            upDown = std::max(upDown, double(std::abs(offset.y())));
+        }
+        EXPECT_LE(across, reach.x() + 1e-4) << int(area);
+        EXPECT_LE(upDown, reach.y() + 1e-4) << int(area);
+    }
+}
+
+// The house collects area after area, from the top chip down: an area's label goes as its bottom chip sets
+// off, not before.
+TEST_F(BaccaratTable, ALosingAreasLabelGoesAsItsBottomChipSetsOff) {
+    Bet(1, EnumBaccaratBet::betBanker, 20'000, 480'000);
+    Bet(5, EnumBaccaratBet::betPlayer9, 60'000, 440'000);
+    Advance(2);
+    ASSERT_FALSE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty());
+    Tell(protocol::Build<wire::Lose>("dealer's place"_f = 0, "bank"_f = 1.0, "taken"_f = 80'000.0,
+                                     "area"_f = 6, "area"_f = 7),
+         0.15);
+    EXPECT_TRUE(Stack(EnumBaccaratBet::betBanker).Text().isEmpty());
+    EXPECT_FALSE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty()) << "its chips wait their turn";
+    Advance(1);
+    EXPECT_TRUE(Stack(EnumBaccaratBet::betPlayer9).Text().isEmpty());
+}
+
 // Each record tells a place, its player's conId and the experience, which flies up from a seat or a watcher.
 TEST_F(BaccaratTable, TheExperienceGainedRisesFromEachPlaceThatGainedIt) {
     Tell(protocol::Build<wire::Experience>("seat"_f = 3, "conId"_f = IdOf(3), "experience"_f = 50.0,
@@ -127,8 +163,10 @@ TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     EXPECT_EQ(TextOf("playerBet"), "-40,000");
 }
 
-// A refused opening or payout may carry values after its false; the dealer still says so.
+// A refused opening or payout may carry values after its false; the dealer still says so, once the betting is
+// over.
 TEST_F(BaccaratTable, RefusalsThatCarryValuesAreStillSaid) {
+    Advance(12);
     for (const auto& [refusal, key] :
          {std::pair{Message(wire::Open.Type(), false, TileOf(3, 6), TileOf(1, 3)), "Generic034"},
           {Message(wire::Win.Type(), false, 0, 1.0, 2.0), "Generic041"}}) {
@@ -152,6 +190,40 @@ TEST_F(BaccaratTable, TheOpeningKeepsItsOwnWinnersWhateverTheSettlementSays) {
          8);
     EXPECT_EQ(Outcome(), "YOU WIN");
     ASSERT_EQ(Game().panelScore->scrollRect->Count(), 1);
+}
+
+// The second tiles are dealt with no face of their own: a first tile that is the double blank is found in
+// its row again and dealt once more, and the second comes straight from the stock as the side opens.
+TEST_F(BaccaratTable, AFirstDoubleBlankIsDealtAgainAndTheSecondTileJoinsItAsItOpens) {
+    Round({TileOf(0, 0), TileOf(1, 3)});
+    Turn();
+    Message open = protocol::Begin<wire::Open>(
+        true, "player's first"_f = TileOf(0, 0), "banker's first"_f = TileOf(1, 3),
+        "player's second"_f = TileOf(2, 5), "banker's second"_f = TileOf(0, 1), "player's value"_f = 7,
+        "banker's value"_f = 5, "winner"_f = 1);
+    protocol::AddRecord<wire::Open>(open, "area"_f = int(EnumBaccaratBet::betPlayer));
+    Tell(open, 2.4);
+    EXPECT_EQ(Game().tiles->posCards[0]->Count(), 1) << "the player's side was dealt its first tile again";
+    EXPECT_EQ(Game().tiles->posCards[1]->Count(), 2);
+    Advance(8);
+    std::vector<int> player;
+    for (const core::Ref<table::Card>& tile : Game().tiles->posCards[2]->CardList)
+        player.push_back(tile->faceIdx);
+    EXPECT_THAT(player, testing::UnorderedElementsAre(TileOf(0, 0), TileOf(2, 5)));
+    EXPECT_EQ(Game().panelScore->scrollRect->Count(), 1);
+}
+
+// A stock too short to fill the banker's side leaves that side closed, and shows no result of the round.
+TEST_F(BaccaratTable, ASideTheStockCannotFillStaysClosedAndTheLastOneShowsNoResult) {
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
+    games::TileDeck& deck = *Game().tiles->deck;
+    while (deck.posShuffleCenter->Count() > 1)
+        deck.Pick().AddCard(deck.TopCard());
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 12);
+    EXPECT_EQ(Game().tiles->posCards[4]->Count(), 2) << "the player's side opened";
+    EXPECT_EQ(Game().tiles->posCards[1]->Count(), 1) << "the banker's side stayed in its draw row";
+    EXPECT_EQ(Game().panelScore->scrollRect->Count(), 0);
+    EXPECT_EQ(Outcome(), "");
 }
 
 // Put at a place at once, or hidden, the sign still counts as standing where it stood: a swing to that place

@@ -18,8 +18,7 @@ void PickAnOption(TableSession& table) {
         return;
     std::vector<int> offered;
     for (int option = 0; option < rules::highLowBetCount; ++option)
-        if (game.betController->GetRectObject(option).IsActive() &&
-            table.FindId("rect" + QString::number(option))->isEnabled())
+        if (game.tableHighLow->Wheel().Item(option).TouchEnabled())
             offered.push_back(option);
     if (!offered.empty())
         table.Aim(game.betController->GetRectObject(offered[std::size_t(picks++) % offered.size()]));

@@ -12,7 +12,7 @@ const support::AddsGameMoves added{{
     // The game holds the blinds from the shuffle on; once shown, they are settled, in the table's pot.
     .dealt = &protocol::highlow::Shuffle,
     .begins = &protocol::highlow::Reset,
-    .taps = {"rect2", "rect6", "rect1", "rect7"},
+    .taps = {"optionTap"},
     .sends = {{.any = {&protocol::highlow::Choose}, .least = 2}},
 }};
 

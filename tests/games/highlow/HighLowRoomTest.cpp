@@ -33,9 +33,7 @@ struct HighLowAgainstRoom : TableRoomTest {
         }
         std::vector<int> offered;
         for (int option = 0; option < rules::highLowBetCount; ++option)
-            if (const Node& slot = Game().betController->GetRectObject(option);
-                slot.IsActive() && Game().betController->IsActive() &&
-                FindId("rect" + ToText(option))->isEnabled())
+            if (Game().tableHighLow->Wheel().Item(option).TouchEnabled())
                 offered.push_back(option);
         if (offered.empty())
             return;

@@ -7,9 +7,6 @@
 #include "table/objects/chips/ChipPooler.h"
 #include "table/popups/PopupRebuy.h"
 
-#include <QQmlContext>
-#include <QQuickItem>
-
 using namespace protocol::literals;
 
 using namespace games;
@@ -20,50 +17,9 @@ namespace wire = protocol::highlow;
 
 namespace {
 
-// The cloth inside the felt's rail, at full size, in pixels.
-constexpr double ClothWidth = 948, ClothHeight = 378;
-
 struct HighLowTable : HighLowScript {
     static PosChip& Pot() { return *Money().posTableChip; }
     static HighLowBet& Wheel() { return Game().tableHighLow->Wheel(); }
-    // The first of that kind of component in the tree under `node`, or null.
-    template <class T>
-    static T* Found(engine::Node& node) {
-        if (T* component = node.Get<T>())
-            return component;
-        for (engine::Node* child : node.Children())
-            if (T* component = Found<T>(*child))
-                return component;
-        return nullptr;
-    }
-    static engine::Node* Named(engine::Node& node, const QString& name) {
-        if (node.Name() == name)
-            return &node;
-        for (engine::Node* child : node.Children())
-            if (engine::Node* found = Named(*child, name))
-                return found;
-        return nullptr;
-    }
-    static QRectF Drawn(const engine::Node& node) {
-        const QQuickItem& item = dynamic_cast<const SpriteNode&>(node).Item();
-        return item.mapRectToScene(item.boundingRect());
-    }
-    static std::string Text(const QRectF& box) {
-        return QString("%1,%2 %3x%4")
-            .arg(box.x())
-            .arg(box.y())
-            .arg(box.width())
-            .arg(box.height())
-            .toStdString();
-    }
-    // Where every visible item with that QML id is drawn, in stage pixels.
-    std::vector<QRectF> Boxes(const QString& id) {
-        std::vector<QRectF> boxes;
-        for (const QQuickItem* item : VisibleItems())
-            if (const QQmlContext* context = qmlContext(item); context && context->objectForName(id) == item)
-                boxes.push_back(item->mapRectToScene(item->boundingRect()));
-        return boxes;
-    }
 };
 
 } // namespace
@@ -143,6 +99,18 @@ TEST_F(HighLowTable, AStandRefusedWithACodeThatCannotBeReadSaysSoForAWhile) {
         Advance(3);
         EXPECT_FALSE(Sees("Unable to stand"));
     }
+}
+
+// The house takes the pot's own chips, each in one hop straight to it, a twenty-fifth of a second apart, and
+// counts them in: it holds the pot as the last lands.
+TEST_F(HighLowTable, TheHouseTakesThePotsChipsInOneHopEach) {
+    Open();
+    State({1, 2}, 10'000);
+    ASSERT_EQ(Pot().Count(), 20);
+    Tell(protocol::Build<wire::HouseTakes>("pot"_f = 10'000.0), 1.1);
+    EXPECT_EQ(Money().House().ValueText(), "") << "the last chips are on their way";
+    Advance(0.2);
+    EXPECT_FALSE(Money().House().ValueText().isEmpty()) << "the last chip is in";
 }
 
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
@@ -228,16 +196,39 @@ TEST_F(HighLowTable, ASplitDealsThePotsChipsAlternatelyToTheSeatAndTheHouse) {
     }
 }
 
-TEST_F(HighLowTable, TheFirstTapLocksEveryOptionSoOneTurnSendsOneChoice) {
+// The own options come up on the panel's slots; a tap grows the badge and flies it to the selection point,
+// and only then is the choice sent, once.
+TEST_F(HighLowTable, TheOwnOptionsStandOnThePanelAndATapFliesOneChoiceBeforeItIsSent) {
     Open();
     State({ownSit});
     Sit(ownSit);
-    Turn(ownSit, TileOf(3, 3), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 1.6);
+    Turn(ownSit, TileOf(3, 3), "0~1~2~3~5~6~7~", "5~6~7~8~0~8~7~295000~", 295'000, 2);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 3, 5, 6, 7));
+    for (const int option : {0, 2, 7}) {
+        EXPECT_LT((Wheel().Item(option).Position() - Panel().GetRectObject(option).Position()).length(), 1e-4)
+            << "option " << option;
+        EXPECT_TRUE(Wheel().Item(option).TouchEnabled());
+    }
+    EXPECT_FALSE(Panel().GetRectObject(4).IsActive()) << "a slot for each offered option only";
+    EXPECT_EQ(Wheel().Item(2).StakeText(), "$7");
+    EXPECT_EQ(Wheel().Item(7).StakeText(), "ALLIN");
     Sent();
     Tap(Panel().GetRectObject(2));
     Tap(Panel().GetRectObject(6));
-    Advance(0.5);
+    Advance(0.3);
+    EXPECT_TRUE(Sent().empty()) << "the badge is still on its way";
+    Advance(0.3);
     EXPECT_THAT(Sent(), ElementsAre(protocol::Build<wire::Choose>("option"_f = 2)));
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+    EXPECT_LT((Wheel().Item(2).Position() - Game().tableHighLow->SelectPosition()).length(), 1e-4);
+    // The echo leaves the badge where it came to rest, and the turn's end takes it back.
+    Bet(ownSit, 2, 7, 7, 294'993, false, 1);
+    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+    Game().turns->StopBet(ownSit, true);
+    Advance(0.5);
+    EXPECT_TRUE(Wheel().ShownOptions().empty());
+    EXPECT_EQ(&Wheel().Item(2).node.Parent()->Parent()->Get<HighLowBet>()->node, &Wheel().node)
+        << "back on the wheel";
 }
 
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
@@ -247,28 +238,36 @@ TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
     EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
 }
 
-TEST_F(HighLowTable, AnotherPlayersTurnShowsTheWheelAndSendsNothing) {
+// Another seat's options turn in a fan about its place, laid out by their number; its choice flies to the
+// selection point, and its turn's end takes the wheel away.
+TEST_F(HighLowTable, AnotherSeatsFanStandsAtItsPlaceAndSendsNothing) {
+    ownSit = 9;
     Open();
-    State({1, ownSit});
-    Sit(ownSit);
+    State({1, 2, 3, 4, 5, 6, 7});
     Sent();
-    Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 0.5);
-    EXPECT_TRUE(Wheel().ShownOptions().empty()) << "the options come up after a pause";
-    Advance(1.2);
-    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 6, 7));
-    // The choice before the options came up leaves them down.
-    Turn(1, TileOf(1, 4), "0~1~2~6~7~", "5~6~7~8~0~8~7~9~", 295'000, 0.5);
-    Bet(1, 2, 7, 7, 294'993, false, 2);
-    EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+    for (int sit = 1; sit <= 7; ++sit) {
+        Turn(sit, TileOf(1, 4), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 0.5);
+        EXPECT_TRUE(Wheel().ShownOptions().empty()) << "the options come up after a pause";
+        Advance(1.2);
+        EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 2));
+        EXPECT_LT((Wheel().Position() - Game().seats->Place(sit).Position()).length(), 1e-4)
+            << "seat " << sit;
+        EXPECT_LT((Wheel().Item(2).Position() - Wheel().Position()).length(), 1)
+            << "seat " << sit << ": the last choice is back on the wheel";
+        EXPECT_EQ(Wheel().Item(2).StakeText(), "");
+        // Two options stand at 315 and 0 degrees.
+        EXPECT_NEAR(Wheel().Item(0).Pivot().LocalEuler().z(), 315, 1e-3);
+        EXPECT_NEAR(Wheel().Item(2).Pivot().LocalEuler().z(), 0, 1e-3);
+        Bet(sit, 2, 7, 7, 294'993, false, 1);
+        EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(2));
+        EXPECT_EQ(Wheel().Item(2).StakeText(), "$7");
+        EXPECT_LT((Wheel().Item(2).Position() - Game().tableHighLow->SelectPosition()).length(), 1e-4);
+        Game().turns->StopBet(sit, false);
+        Advance(0.5);
+        EXPECT_FALSE(Wheel().Shown());
+        EXPECT_TRUE(Wheel().ShownOptions().empty());
+    }
     EXPECT_TRUE(Sent().empty());
-    // The chosen option goes with the tiles.
-    Tell(protocol::Build<wire::Opened>(
-             "seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1), "option"_f = 2, "value"_f = 7.0, "stake"_f = 7.0,
-             "stack before"_f = 294'993.0, "stack after"_f = 294'993.0, "amount"_f = 7.0,
-             "pot before"_f = 8.0, "pot after"_f = 15.0, "won"_f = false, "exterminator"_f = false,
-             "insurance"_f = false, "tile"_f = TileOf(1, 4), "tile"_f = TileOf(0, 3), "pair value"_f = 8),
-         4.5);
-    EXPECT_TRUE(Wheel().ShownOptions().empty());
 }
 
 TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) {
@@ -282,91 +281,6 @@ TEST_F(HighLowTable, TheWholeWheelTurnsInTheMiddleInPlaceOfAChoiceThatItShowed) 
     EXPECT_THAT(Wheel().ShownOptions(), ElementsAre(0, 1, 2, 3, 5, 6, 7));
     EXPECT_LT((Wheel().Position() - Game().tableHighLow->Position()).length(), 1e-4);
     EXPECT_EQ(Wheel().Item(2).StakeText(), "") << "the chosen badge is small again";
-}
-
-// However the fan of a seat that decides turns, every badge lies on the felt, a few pixels from its
-// neighbours, and clear of each place's portrait and plate, the opened tile, the drawing and folded piles,
-// the turn's marker and the room's line, as drawn: the fans of the seats by the edges once turned off the
-// felt and under their neighbours' plates and portraits, and then over the piles, the marker and the table's
-// number; and a fan of five put its last badge over the end of the room's line.
-TEST_F(HighLowTable, EveryFanStaysOnTheFeltAndOffThePlacesAsItTurns) {
-    // Pixels a world unit, at full size.
-    constexpr double Margin = 2, Unit = 128;
-    ownSit = 9;
-    Open();
-    State({1, 2, 3, 4, 5, 6, 7});
-    // The cloth is a stadium within the felt's picture, as its template gives it.
-    const Felt& felt = *Found<Felt>(Root());
-    const QRectF picture = felt.tablePlain->Item().mapRectToScene(felt.tablePlain->Item().boundingRect());
-    const double scale = picture.width() / felt.Property("pictureWidth").toDouble();
-    const double radius = ClothHeight / 2 * scale, straight = (ClothWidth - ClothHeight) / 2 * scale;
-    const auto onCloth = [&](QPointF point) {
-        const QPointF from = point - picture.center();
-        return std::hypot(std::max(std::abs(from.x()) - straight, 0.0), from.y()) <= radius;
-    };
-    // Fans of every size, under the room's line as the script names it and as long as a listed room's runs.
-    struct Case {
-        const char* offered;
-        QString line;
-    };
-    for (const auto& [offered, line] :
-         {Case{"0~1~2~3~5~6~7~", {}}, Case{"0~1~2~6~7~", {}}, Case{"0~4~", {}}, Case{"2~", {}},
-          Case{"0~1~2~3~5~6~7~", "HighLow Sentosa Intermediate Free 2270999"}})
-        for (int sit = 1; sit <= 7; ++sit) {
-            if (!line.isEmpty())
-                Found<TableLogo>(Root())->SetInfoText(line);
-            Turn(sit, TileOf(3, 3), offered, "5~6~7~8~0~8~7~9~", 295'000, 2.5);
-            const std::size_t count = QString(offered).count('~');
-            ASSERT_EQ(Wheel().ShownOptions().size(), count) << "seat " << sit;
-            std::vector<std::pair<std::string, QRectF>> clear;
-            for (const QString id : {"playerProfile", "buttonSit", "plate"})
-                for (const QRectF& box : Boxes(id))
-                    clear.emplace_back(id.toStdString(), box);
-            for (const Ref<Card>& tile : Game().tiles->posOpenCenter->CardList)
-                clear.emplace_back("opened tile", Drawn(tile->node));
-            // The tiles are drawn from the first pile; the folded ones lie on the second, the same size.
-            QRectF pile;
-            for (const Ref<Card>& tile : Game().tiles->posShuffleNew->CardList)
-                pile |= Drawn(tile->node);
-            ASSERT_FALSE(pile.isEmpty()) << "seat " << sit;
-            clear.emplace_back("drawing pile", pile);
-            const Vec3 toFolded =
-                Game().tiles->posShuffleFold->Position() - Game().tiles->posShuffleNew->Position();
-            clear.emplace_back("folded pile", pile.translated(toFolded.x() * Unit, -toFolded.y() * Unit));
-            const engine::Node* marker = Named(Root(), "chip_dealer");
-            ASSERT_TRUE(marker);
-            clear.emplace_back("turn's marker", Drawn(*marker));
-            // A text's bounding rectangle is the line as printed, not the width that it may take.
-            for (const QRectF& box : Boxes("infoText"))
-                clear.emplace_back("room's line", box);
-            ASSERT_GE(clear.size(), 19u)
-                << "each seat's portrait and plate, the tile, the piles, marker and line";
-            for (int second = 0; second <= 60; second += 2) {
-                const std::vector<QRectF> badges = Boxes("optionFace");
-                ASSERT_EQ(badges.size(), count) << "seat " << sit << " at " << second << " s";
-                for (const QRectF& badge : badges) {
-                    const QRectF near = badge.adjusted(-Margin, -Margin, Margin, Margin);
-                    EXPECT_EQ(std::ranges::count_if(badges,
-                                                    [&](const QRectF& other) {
-                                                        return near.intersects(
-                                                            other.adjusted(-Margin, -Margin, Margin, Margin));
-                                                    }),
-                              1)
-                        << "seat " << sit << " at " << second << " s: badges nearly on each other at "
-                        << Text(badge);
-                    EXPECT_TRUE(onCloth(near.topLeft()) && onCloth(near.topRight()) &&
-                                onCloth(near.bottomLeft()) && onCloth(near.bottomRight()))
-                        << "seat " << sit << " at " << second << " s: a badge off the felt at "
-                        << Text(badge);
-                    for (const auto& [what, box] : clear)
-                        EXPECT_FALSE(near.intersects(box))
-                            << "seat " << sit << " at " << second << " s: a badge at " << Text(badge)
-                            << " on a " << what << " at " << Text(box);
-                }
-                Advance(2);
-            }
-            Wheel().HideBet(false, true);
-        }
 }
 
 // An offer to buy again that runs out unanswered stands the player up, as the stand button would.

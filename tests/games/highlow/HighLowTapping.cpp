@@ -1,5 +1,5 @@
-// How the random-tapping test plays High-Low: three of its choices. A turn comes too seldom in a short
-// outing for a move to be asked for.
+// How the random-tapping test plays High-Low: its choices, as they stand on the panel. A turn comes too
+// seldom in a short outing for a move to be asked for.
 
 #include "support/GameTapping.h"
 
@@ -12,7 +12,7 @@ const support::AddsGameTapping added{{
     .place = "HighLow",
     .turn = 7,
     .seconds = 45,
-    .seatLures = {"rect0", "rect2", "rect6"},
+    .seatLures = {"optionTap"},
 }};
 
 } // namespace

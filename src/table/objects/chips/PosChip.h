@@ -18,7 +18,6 @@ public:
 
     // Bottom first.
     int Count() const { return static_cast<int>(chips.size()); }
-    const std::vector<Ref<Chip>>& Chips() const { return chips; }
     int MaxChip() const { return maxChip; }
     // Clearing the stack keeps it.
     void SetMaxChip(int max) { maxChip = max; }
@@ -30,6 +29,10 @@ public:
     void AddChip(Chip& chip, double addValue, int count, bool animateText = false, bool playSound = false);
     // Takes the top chip off for the caller to move; null from an empty stack.
     Chip* TakeTop();
+    // The chip `index` places below the top, left where it is; null past the bottom.
+    Chip* ChipFromTop(int index) const {
+        return index >= 0 && index < Count() ? chips[chips.size() - 1 - std::size_t(index)].Get() : nullptr;
+    }
     // Gives every chip back to the pool, and zeroes the value.
     void ClearStack(bool hideZero = false);
 
