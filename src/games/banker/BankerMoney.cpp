@@ -5,6 +5,7 @@
 #include "app/ui/Avatars.h"
 #include "app/util/Util.h"
 #include "table/objects/chips/ChipPooler.h"
+#include "table/objects/pieces/PosValue.h"
 #include "table/objects/seats/SapuBersih.h"
 
 namespace games {
@@ -29,14 +30,20 @@ constexpr double CollectSeconds = 0.5;
 constexpr double CollectHeight = 0.2;
 // A stack goes home this long after its last chip is down.
 constexpr double HomeDelay = 1;
-constexpr double HomeSeconds = 2.5;
 constexpr double MarkerSeconds = 1;
 // Two whole turns.
 constexpr double MarkerTurn = 720;
 constexpr double FadeSeconds = 0.5;
+// Bandar Ceme dims the rows of a payout faster.
+constexpr double CemePayFadeSeconds = 0.3;
 constexpr double SweepSeconds = 2;
 // Dimmed tiles stay readable.
 constexpr float DimmedAlpha = 0.2f;
+// How far a row's special hand fades: a loser's and a draw's away, the banker's and a winner's to a trace,
+// Bandar Ceme's fainter.
+constexpr float GoneValue = 0;
+constexpr float FaintValue = 0.2f;
+constexpr float CemeFaintValue = 0.1f;
 
 } // namespace
 
@@ -138,11 +145,17 @@ void BankerMoney::DrawBet(const BetAnswer& bet) {
         Audio::PlayOneShot(EnumSound::win);
         layout->dealer->ShowHideText(layout->NameAt(bet.sit) + " " + Util::FormatChip(bet.amount));
     }
-    // The stack shows the whole stake once the chips are down.
+    // The stack's label starts again as the first chip lands, and steps up to the whole stake.
     PosChip& stack = *layout->Rows(bet.sit).posChip;
-    const double before = stack.CurrentValue();
-    chipFlights->Stake(*seat, stack, bet.stack - before, bet.inHand,
-                       {.count = BetChips, .height = 0.5, .scatter = 0.2, .animateText = false});
+    chipFlights->Stake(*seat, stack, bet.stack, bet.inHand,
+                       {.count = BetChips,
+                        .height = 0.5,
+                        .scatter = 0.2,
+                        .animateText = false,
+                        .onFirstLanding = [stack = Ref<PosChip>(stack)] {
+                            if (stack)
+                                stack->ResetValue(true);
+                        }});
 }
 
 // The losers' stacks fly chip by chip to the banker, who counts them in.
@@ -155,14 +168,15 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         // The stack's last chip, which takes its label with it.
         bool bottom;
     };
+    // Each chip leaves its stack as it sets off, so that the stack's label stays until the last has gone.
     std::vector<Collected> collected;
     for (const OpenHand& hand : losers) {
-        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+        DimRow(hand.sit, false, FadeSeconds, true, GoneValue);
         if (seatBanks)
-            FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
+            DimRow(opening.banker, false, FadeSeconds, true, FaintValue);
         PosChip& stack = *layout->Rows(hand.sit).posChip;
-        while (Chip* chip = stack.TakeTop())
-            collected.push_back({chip, &stack, stack.Count() == 0});
+        for (int index = 0; index < stack.Count(); ++index)
+            collected.push_back({stack.ChipFromTop(index), &stack, index + 1 == stack.Count()});
     }
     const double inHand = opening.bankerBefore + opening.won;
     const int count = int(collected.size());
@@ -175,34 +189,43 @@ Routine BankerMoney::PlayerLose(Opening opening, std::vector<OpenHand> losers, O
         chip->Idx = index;
         chip->SetActive(true);
         const Tween jump = Animate(chip).Jump(to, CollectHeight, 1, CollectSeconds);
-        jump.OnStart([stack, bottom, index] {
+        const auto leave = [chip, stack] {
+            if (stack->ChipFromTop(0) == chip)
+                stack->TakeTop();
+        };
+        jump.OnStart([leave, stack, bottom, index] {
+            leave();
             if (index == 0)
                 Audio::PlayOneShot(EnumSound::collect);
             if (bottom)
                 stack->ResetValue(true);
         });
-        jump.OnComplete([this, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
-            if (index == 0 && Played() == Game::BCeme && opening.banker != House)
-                FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
-            if (banker && counter)
-                banker->SetWinPanel(*counter, index, count, opening.won, inHand);
-            if (index + 1 == count) {
-                if (banker)
-                    banker->SetValue(opening.won, 2, 1, true);
-                if (IsUser(opening.bankerConId))
-                    betController->SetInHand(inHand);
-            }
-            ChipPooler::Get().ResetChip(*chip);
-        });
+        jump.OnComplete(
+            [this, leave, chip, opening, banker = Ref<Player>(banker), counter, index, count, inHand] {
+                leave();
+                if (index == 0 && Played() == Game::BCeme)
+                    DimRow(opening.banker, false, FadeSeconds, true, CemeFaintValue);
+                if (banker && counter)
+                    banker->SetWinPanel(*counter, index, count, opening.won, inHand);
+                if (index + 1 == count) {
+                    if (banker)
+                        banker->SetValue(opening.won, 2, 1, true);
+                    if (IsUser(opening.bankerConId))
+                        betController->SetInHand(inHand);
+                }
+                ChipPooler::Get().ResetChip(*chip);
+            });
         flight.Insert(ChipWin * index, jump)
             .Join(Animate(chip).Rotate(RandomTurn(), CollectSeconds, Turn::AddLocal));
     }
     if (count > 0)
         co_await Seconds(ChipWin * (count - 1) + CollectSeconds);
-    if (Player* seat = layout->OccupiedSeat(opening.banker)) {
-        seat->SetInHand(inHand);
-        FadeTiles(*layout->Rows(opening.banker).posOpen, true, FadeSeconds, 0.4f);
+    if (seatBanks) {
+        const bool qiu = Played() == Game::BQiu;
+        DimRow(opening.banker, true, FadeSeconds, !qiu, qiu ? 0.4f : CemeFaintValue);
     }
+    if (Player* seat = layout->OccupiedSeat(opening.banker))
+        seat->SetInHand(inHand);
     if (count == 0 && IsUser(opening.bankerConId))
         betController->SetInHand(inHand);
     Call(callback);
@@ -212,7 +235,7 @@ Routine BankerMoney::PlayerReturn(std::vector<OpenHand> draws, OnCallback callba
     co_await Seconds(ReturnDelay);
     for (const OpenHand& hand : draws) {
         SendToPlayer(hand, HomeDelay);
-        FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+        DimRow(hand.sit, false, FadeSeconds, true, GoneValue);
         seats->SetStat(hand.sit, EnumStat::RETURN);
     }
     co_await Seconds(ReturnDelay);
@@ -237,9 +260,12 @@ Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
                 if (index > 0)
                     return;
                 seats->SetStat(hand.sit, EnumStat::NONE);
-                if (opening.banker != House)
-                    FadeTiles(*layout->Rows(opening.banker).posOpen, false, FadeSeconds, DimmedAlpha);
-                FadeTiles(*layout->Rows(hand.sit).posOpen, false, FadeSeconds, DimmedAlpha);
+                // The house's row dims too.
+                const bool qiu = Played() == Game::BQiu;
+                const double seconds = qiu ? FadeSeconds : CemePayFadeSeconds;
+                const float faint = qiu ? FaintValue : CemeFaintValue;
+                DimRow(opening.banker, false, seconds, true, faint);
+                DimRow(hand.sit, false, seconds, true, faint);
                 Audio::PlayOneShot(EnumSound::win);
                 if (Player* banker = layout->OccupiedSeat(opening.banker))
                     banker->SetInHand(hand.dealerInHand);
@@ -273,7 +299,15 @@ Routine BankerMoney::PlayerWin(Opening opening, std::vector<OpenHand> winners) {
                          PayFlightSeconds + HomeDelay + 1);
 }
 
-// After `delay`, the seat's stack goes home and counts up on a win panel.
+void BankerMoney::DimRow(int place, bool opaque, double seconds, bool specialOnly, float valueFloor) {
+    PosCard& row = *layout->Rows(place).posOpen;
+    FadeTiles(row, opaque, seconds, DimmedAlpha);
+    if (row.posValue)
+        row.posValue->FadeInOut(opaque, seconds, valueFloor, specialOnly);
+}
+
+// After `delay`, the seat's stack goes home and counts up on a win panel. Its label stays until the last
+// chip is home.
 void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
     std::erase_if(tripsHome, [](const RoutineHandle& trip) { return !trip.IsRunning(); });
     tripsHome.push_back(After(delay, [this, hand] {
@@ -284,18 +318,25 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
             Audio::PlayOneShot(EnumSound::ddoublewin);
             layout->ShowSign(hand.sit, "WIN\n" + ToText(hand.winX) + "X", false, EnumSound::success, 2);
         }
-        const EnumStat stat = hand.draw ? EnumStat::RETURN : EnumStat::NONE;
         PosChip& stack = *layout->Rows(hand.sit).posChip;
-        // The win shows as the last chip lands, unless that chip was also the first.
-        const bool showWin = hand.winValue > 0 && stack.Count() > 1;
-        const Sequence home = chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, stat, 1);
-        if (showWin)
-            home.OnComplete([seat = Ref<Player>(seat), winner = seat->ConId(), won = hand.winValue] {
-                if (seat && seat->Holds(winner))
-                    seat->SetValue(won, 3, 3, true);
-            });
+        // The last chip shows the win and the seat's effect, unless it was also the first. A draw has no win
+        // to show at Bandar QiuQiu.
+        const bool severalChips = stack.Count() > 1;
+        const bool showWin = severalChips && (Played() == Game::BCeme || hand.winValue > 0);
+        PayOptions options{.winEffect = severalChips, .keepsLabel = true, .winSound = false};
         if (IsUser(hand.conId))
-            After(HomeSeconds, [this, inHand = hand.inHand] { betController->SetInHand(inHand); });
+            options.onLanded = [this, inHand = hand.inHand] { betController->SetInHand(inHand); };
+        const Sequence home =
+            chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, EnumStat::NONE, 1, std::move(options));
+        home.OnComplete([seat = Ref<Player>(seat), stack = Ref<PosChip>(stack), winner = seat->ConId(),
+                         won = hand.winValue, showWin] {
+            // A stack of one chip keeps no label once the chip has gone: it would show chips that are not
+            // there.
+            if (stack)
+                stack->ResetValue(true);
+            if (showWin && seat && seat->Holds(winner))
+                seat->SetValue(won, 3, 3, true);
+        });
     }));
 }
 

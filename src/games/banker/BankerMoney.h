@@ -36,6 +36,9 @@ public:
 private:
     banker::Game Played() const { return layout->GameOf(); }
     void SendToPlayer(const banker::OpenHand& hand, double delay);
+    // An opened row's tiles dim to a floor, or come back, with its values: all of them, or only a special
+    // hand's name.
+    void DimRow(int place, bool opaque, double seconds, bool specialOnly, float valueFloor);
     // A flight of the settlement, which a round's reset lands at once.
     Sequence NewSettlement();
 

@@ -108,18 +108,25 @@ Routine CusCards::ShuffleCoroutine(bool newRound) {
     layout->MoveChipDealer(0);
     if (newRound)
         Audio::Play(EnumSound::take);
-    std::vector<Ref<PosCardRm>> rows{layout->posTurn, layout->posTableCards[0], layout->posTableCards[1]};
+    CardDeck& deck = *layout->deck;
+    // The own fan a frame before the rest.
+    deck.PickUp(*layout->posTurn);
+    co_await NextFrame();
+    for (PosCardRm* pile : layout->posTableCards)
+        deck.PickUp(*pile);
     for (const int sitNo : sitAvailable) {
         CusSeat& seat = layout->Seat(sitNo);
         seat.winnerEffect->SetActive(false);
         seat.posOpen->SetBackground(false);
         seat.posOpen->SetSummary(false);
-        seat.posCard->SetCardCount(false);
-        rows.push_back(seat.posOpen);
-        rows.push_back(seat.posCard);
+        deck.PickUp(*seat.posOpen);
     }
-    Routine shuffle = layout->deck->Shuffle(std::move(rows), newRound);
-    co_await shuffle;
+    for (const int sitNo : sitAvailable) {
+        CusSeat& seat = layout->Seat(sitNo);
+        seat.posCard->SetCardCount(false);
+        deck.PickUp(*seat.posCard);
+    }
+    co_await deck.Shuffle(newRound, true);
 }
 
 // Thirteen cards to each, round the table in the order of play; the player's own are fanned once they are

@@ -25,6 +25,9 @@ constexpr Sweep PotSweep{.height = 0.3, .lead = 0.025, .chipByChip = true};
 constexpr double AsideSeconds = 0.3;
 constexpr double DealerChipHomeSeconds = 2;
 constexpr double DealerChipSeconds = 1.5;
+// How far from the bet's centre a seat's chips land, and how long each takes.
+constexpr double StakeScatter = 0.2;
+constexpr double StakeSeconds = 0.2;
 
 } // namespace
 
@@ -72,16 +75,18 @@ void HoldemCards::Shuffle(bool newRound) {
 Routine HoldemCards::ShuffleCoroutine(bool newRound) {
     ++DealInProgress;
     MoveDealerChip(tableCenter->Position(), DealerChipHomeSeconds);
+    if (newRound)
+        Audio::Play(EnumSound::take);
     Restore(*posTableCard);
-    std::vector<Ref<PosCardRm>> rows{posTableCard};
+    deck->PickUp(*posTableCard);
+    // A seat a frame.
     for (const TexasSeat* seat : texasSeats) {
         seat->posSit->player->FadeInOut(1, 1);
         Restore(*seat->posCard);
-        rows.push_back(seat->posCard);
+        deck->PickUp(*seat->posCard);
+        co_await NextFrame();
     }
-    if (newRound)
-        Audio::Play(EnumSound::take);
-    co_await deck->Shuffle(rows, newRound);
+    co_await deck->Shuffle(newRound, false);
     --DealInProgress;
 }
 
@@ -197,13 +202,24 @@ std::vector<Ref<PosChip>> HoldemChips::Bets() const {
     return bets;
 }
 
+// As the last chip lands, the seat shows what it put in and what it has left.
 Sequence HoldemChips::DrawChip(int sit, double endValue, double inHand, int count) {
     const TexasSeat& seat = *cards->Seats().at(std::size_t(sit - 1));
-    const Sequence flight =
-        flights->Stake(*seat.posSit->player, *seat.posChip, endValue, inHand, {.count = count});
+    Player& player = *seat.posSit->player;
+    const Sequence flight = flights->Throw(
+        player.Position(), *seat.posChip, endValue,
+        {.count = count, .seconds = StakeSeconds, .scatter = StakeScatter, .animateText = false});
     PosCardRm& row = *seat.posCard;
     row.Fade({}, 0.2f, DimSeconds);
-    flight.OnComplete(Guard([&row] { row.Fade({}, 1, DimSeconds); }));
+    // Not the flight's completion, which the caller may take for its own.
+    const double lastLanding = ChipFlights::ChipDelay * (count - 1) + StakeSeconds;
+    flight.InsertCallback(lastLanding, Guard([&row, &player, endValue, inHand, payer = player.ConId()] {
+                              row.Fade({}, 1, DimSeconds);
+                              if (!player.Holds(payer))
+                                  return;
+                              player.SetValue(-endValue, 3, 3, true);
+                              player.SetInHand(inHand);
+                          }));
     return flight;
 }
 

@@ -80,8 +80,7 @@ void TexasController::HandleCount(double seconds, const QString& caption) {
     if (!EnterRound(EnumTexasState::Count))
         return;
     DealerCountdown(seconds, caption.isEmpty() ? SingletonLanguange::Get("Generic035") : caption, true);
-    betController->ResetHand();
-    cards->Shuffle(false);
+    ShuffleCards(false);
     chips->ChipReset();
     actions->ClearStat(true);
 }
@@ -93,6 +92,8 @@ void TexasController::DealerCountdown(double seconds, const QString& text, bool 
     tableLogo->StartCountdown(seconds, text, tickSound, std::move(onStart), std::move(onComplete));
 }
 
+// Every shuffle starts with the badges cleared. It also gives a folded player's picture its colour back: a
+// hand that ends with no finish would leave the player shown folded through the next.
 void TexasController::ShuffleCards(bool newRound) {
     actions->ClearStat(true);
     for (const int sit : seats->Numbers())
@@ -115,8 +116,7 @@ void TexasController::HandleReset(bool newRound, bool waiting) {
     const QString key = waiting ? "Generic045" : newRound ? "Generic036" : "Generic037";
     dealer->ShowHideText(SingletonLanguange::Get(key), waiting ? 0 : Dealer::Sentence);
     chips->ChipReset();
-    betController->ResetHand();
-    cards->Shuffle(newRound);
+    ShuffleCards(newRound);
 }
 
 void TexasController::HandleBlindNCard(const Deal& deal) {
@@ -131,12 +131,7 @@ void TexasController::HandleBlindNCard(const Deal& deal) {
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
     Audio::PlayOneShot(EnumSound::blind);
     for (const rules::TexasPlayer& player : players) {
-        Player& seat = seats->Seat(player.sit);
-        chips->DrawChip(player.sit, player.betValue, player.inHand, BlindChips)
-            .OnComplete(Guard([&seat, blind = player.endValue, payer = QString::fromStdString(player.conId)] {
-                if (seat.Holds(payer))
-                    seat.SetValue(-blind, 3, 3, true);
-            }));
+        chips->DrawChip(player.sit, player.endValue, player.inHand, BlindChips);
     }
 
     // The first card of every player, then the second.

@@ -41,13 +41,16 @@ void CardDeck::CollectAll() {
     }
 }
 
-Routine CardDeck::Shuffle(std::vector<Ref<PosCardRm>> rows, bool riffle) {
-    for (const Ref<PosCardRm>& row : rows) {
-        if (row)
-            row->MoveAllTo(*posShufflePick);
-        co_await NextFrame();
+void CardDeck::PickUp(PosCardRm& row) {
+    row.MoveAllTo(*posShufflePick);
+}
+
+Routine CardDeck::Shuffle(bool riffle, bool pauseAfterDeck) {
+    if (!posShuffleCenter->Empty()) {
+        PickUp(*posShuffleCenter);
+        if (pauseAfterDeck)
+            co_await NextFrame();
     }
-    posShuffleCenter->MoveAllTo(*posShufflePick);
     co_await Seconds(PickUpSeconds);
     for (int order = 0; Cardrm * card : CardList) {
         card->SetDisabled({}, false, 1, 0);

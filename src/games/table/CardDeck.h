@@ -20,9 +20,12 @@ public:
     Cardrm* Draw(const rules::RMCard& card = {});
     // Takes back every card at once, wherever it lies, face down and unmarked.
     void CollectAll();
-    // Picks up the cards of the rows and of the deck, then stacks them on the deck again: cut and riffled, or
-    // in the order picked up.
-    Routine Shuffle(std::vector<Ref<PosCardRm>> rows, bool riffle);
+    // The row's cards go onto the pile that the shuffle picks up; each table gathers its rows at its own
+    // pace.
+    void PickUp(PosCardRm& row);
+    // Picks up what is left on the deck, a frame later when `pauseAfterDeck` and it held cards, then stacks
+    // every card on the deck again: cut and riffled, or in the order picked up.
+    Routine Shuffle(bool riffle, bool pauseAfterDeck);
 
     const Ref<PosCardRm> posShuffleCenter = Bind("posShuffleCenter");
     std::vector<Ref<Cardrm>> CardList;

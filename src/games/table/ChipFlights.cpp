@@ -58,8 +58,10 @@ Tween ChipFlights::Spin(Chip& chip, double seconds) {
 }
 
 void ChipFlights::LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value,
-                            int count, bool animateText, bool playSound, OnCallback landed) {
+                            int count, bool animateText, bool playSound, OnCallback landed,
+                            OnCallback arriving) {
     move.OnComplete([=, &chip, &stack] {
+        Call(arriving);
         // The stack may have moved with its seat meanwhile.
         chip.node.SetPosition(stack.Position() + offset);
         stack.AddChip(chip, value, count, animateText, playSound);
@@ -99,7 +101,8 @@ Sequence ChipFlights::Throw(Vec3 from, PosChip& stack, double value, const Toss&
             chip.SetActive(true);
             Call(onStart);
         });
-        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound);
+        LandAfter(jump, chip, stack, offset, value, toss.count, toss.animateText, toss.playSound, {},
+                  index == 0 ? toss.onFirstLanding : OnCallback());
         flight.Insert(toss.gap * index, jump)
             .Join(Spin(chip, toss.spinSeconds > 0 ? toss.spinSeconds : toss.seconds));
     }
@@ -198,7 +201,7 @@ Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHa
                           PayOptions options) {
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
-            std::move(options.onLanded), options.winEffect, false, options.leap);
+            std::move(options.onLanded), options.winEffect, false, options.leap, options.winSound);
     if (!options.keepsLabel)
         source.ResetValue();
     return flight;
@@ -213,7 +216,8 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 }
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
-                          int count, OnCallback onLanded, bool winEffect, bool share, double leap) {
+                          int count, OnCallback onLanded, bool winEffect, bool share, double leap,
+                          bool winSound) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -270,12 +274,13 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
         Audio::PlayOneShot(EnumSound::collect2);
         flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));
     }
-    return flight.InsertCallback(ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat, winEffect] {
-        if (!soundOnFirstLanding)
-            Audio::PlayOneShot(EnumSound::win);
-        if (seat && winEffect && stat != EnumStat::RETURN && !effectOnFirstLanding)
-            seat->ShowWinEffect(WinEffectDelay);
-    });
+    return flight.InsertCallback(
+        ChipDelay * (count - 1) + MoveSeconds, [this, seat, stat, winEffect, winSound] {
+            if (winSound && !soundOnFirstLanding)
+                Audio::PlayOneShot(EnumSound::win);
+            if (seat && winEffect && stat != EnumStat::RETURN && !effectOnFirstLanding)
+                seat->ShowWinEffect(WinEffectDelay);
+        });
 }
 
 Sequence ChipFlights::Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach) {

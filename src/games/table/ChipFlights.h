@@ -23,6 +23,8 @@ struct PayOptions {
     bool keepsLabel = false;
     // How high the chips leap off the source before they set off; 0 for a low hop.
     double leap = 0;
+    // The win sound as the last chip sets off.
+    bool winSound = true;
 };
 
 // How the chips of a gather travel into the pot. By default they slide, the gather has one sound, and the
@@ -68,6 +70,8 @@ public:
         bool animateText = true;
         // As the last chip sets off, which is when a seat's label changes.
         OnCallback onLastChip;
+        // As the first chip lands, before it joins the stack.
+        OnCallback onFirstLanding;
     };
 
     using Component::Component;
@@ -143,10 +147,12 @@ public:
 
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
-                 OnCallback onLanded, bool winEffect = true, bool share = false, double leap = 0);
+                 OnCallback onLanded, bool winEffect = true, bool share = false, double leap = 0,
+                 bool winSound = true);
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
-                   bool animateText = false, bool playSound = false, OnCallback landed = {});
+                   bool animateText = false, bool playSound = false, OnCallback landed = {},
+                   OnCallback arriving = {});
 
     std::vector<Sequence> flights;
     std::vector<Sequence> payments;

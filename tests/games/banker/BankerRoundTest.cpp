@@ -233,20 +233,23 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
 }
 
 // A winner's stack goes home chip by chip, each counted in on the seat, and the win shows there as the last
-// chip lands, not as the first sets off.
+// chip lands, not as the first sets off. The own panel has the new in-hand as the first chip lands.
 TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
     for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
         Open(game, {1, 2});
+        Game().betController->AddPlayer();
+        Game().betController->AddSit(InHand, 0, {});
         Stake(2, 4000);
         Advance(3);
-        const OpenHand hand = Winner(2, 4000, 6000);
+        OpenHand hand = Winner(2, 4000, 6000);
+        hand.conId = app::User::Instance->connectId;
         const QString staked = Seat(2).ValueText();
         Run(Game().money->PlayerWin({.banker = 1, .bankerConId = "id1", .bankerBefore = InHand, .paid = 6000},
                                     {hand}));
         sound.played.clear();
         constexpr double Step = 0.02;
         // The seat's counter ticks as each chip lands.
-        double shown = -1, firstLanded = -1, lastLanded = -1;
+        double shown = -1, firstLanded = -1, lastLanded = -1, panelShown = -1;
         for (double time = Step; time < 12; time += Step) {
             const qsizetype landed = sound.played.count("chip");
             Advance(Step);
@@ -257,14 +260,18 @@ TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
             }
             if (shown < 0 && Seat(2).ValueText() != staked)
                 shown = time;
+            if (panelShown < 0 && TextsOf("playerChips").contains(Chips(hand.inHand)))
+                panelShown = time;
         }
         ASSERT_LT(firstLanded, lastLanded) << "no stack came home";
         EXPECT_DOUBLE_EQ(shown, lastLanded) << "the first chip home landed at " << firstLanded << " s";
         EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(hand.winValue, true));
+        EXPECT_DOUBLE_EQ(panelShown, firstLanded);
     }
 }
 
-// The losers' chips fly to the banker's seat, which counts them in on a win panel as they land.
+// The losers' chips fly to the banker's seat, which counts them in on a win panel as they land. A stack
+// keeps its label until its last chip sets off.
 TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     Open();
     Stake(2, 4000);
@@ -274,6 +281,9 @@ TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     bool handedOver = false;
     Run(Game().money->PlayerLose(opening, {Winner(2, 4000, 0), Winner(3, 6000, 0)},
                                  [&] { handedOver = true; }));
+    Advance(2.1);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), "$4K");
+    EXPECT_EQ(Game().layout->Rows(3).posChip->Text(), "$6K");
     QStringList counted;
     for (int frame = 0; frame < 4 * 60 && !handedOver; ++frame) {
         Advance(1 / 60.0);
@@ -380,8 +390,8 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
     EXPECT_TRUE(staysUp("Generic049"));
 }
 
-// A bet on top of the blind: the dealer says the bet and the seat shows it spent, and the stack's label shows
-// the whole stake, the blind in it once.
+// A bet on top of the blind: the dealer says the bet and the seat shows it spent, and the stack's label
+// counts again to the whole stake, the blind in it once.
 TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
     Open(banker::Game::BQiu, {2, 4});
     constexpr double Blind = 1000, Bet = 5000;
@@ -403,6 +413,12 @@ TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
          0.1);
     EXPECT_EQ(TextOf("dealerText"), Game().layout->NameAt(2) + " " + app::Util::FormatChip(Bet));
     EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(-Bet, true));
+    // The label starts again as the first chip lands, and steps up chip by chip.
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind, true));
+    Advance(0.15);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(0, true));
+    Advance(0.1);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount((Blind + Bet) / 10, true));
     Advance(2);
     EXPECT_EQ(Game().layout->StackAt(2), Blind + Bet);
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind + Bet, true));

@@ -122,6 +122,8 @@ TEST_F(CusAgainstRoom, MalformedMessagesOfEveryTypeLeaveTheTablePlayable) {
     PIO::Send<wire::AskState>();
     ASSERT_TRUE(PlayUntil(wire::State));
     PlayRound();
+    // Once the new round's shuffle has stacked the deck again.
+    Advance(3);
     EXPECT_EQ(Game().layout->deck->posShuffleCenter->Count() + Game().layout->posTurn->Count(), 52);
 }
 

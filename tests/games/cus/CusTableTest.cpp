@@ -306,6 +306,21 @@ TEST_F(CusTable, EachPlayIsNamedOnTheTableOnceItsKindChanges) {
 
 // A closing or a wait for players that the room repeats leaves what lies on the table, also after a reset in
 // between.
+// The shuffle takes the own fan up first, and every other row in the frame after it.
+TEST_F(CusTable, TheShuffleTakesTheFanThenEveryOtherRowAFrameLater) {
+    Open();
+    Join(1);
+    Init({}, 0);
+    Deal("3d 4d 5d 6d 7d 8d 9d Td Jd Qd Kd Ad 2d");
+    ASSERT_GT(OnSeats(), 0);
+    ASSERT_FALSE(Game().layout->posTurn->Empty());
+    Game().room->HandleMessage(protocol::Build<wire::NewRound>("new round"_f = true));
+    ASSERT_TRUE(AdvanceUntil([] { return Game().layout->posTurn->Empty(); }, 1));
+    EXPECT_GT(OnSeats(), 0);
+    Frames(1);
+    EXPECT_EQ(OnSeats(), 0);
+}
+
 TEST_F(CusTable, ARepeatedClosingOrWaitDoesNothing) {
     for (const char* type : {"cls", "wpl"}) {
         Open();

@@ -2,6 +2,7 @@
 
 #include "app/model/Levels.h"
 #include "app/ui/loading/LoadingBar.h"
+#include "app/util/Util.h"
 #include "engine/Picture.h"
 #include "games/holdem/HoldemScript.h"
 #include "protocol/tables/Common.h"
@@ -114,6 +115,27 @@ TEST_F(HoldemTable, ATurnTicksWithItsOwnClip) {
 
 // A hand's cards are gathered and restacked while the countdown runs: no card on its way to the deck, nor the
 // deck, may cross or cover it, in either language.
+// A seat shows what it put in, and what it has left, as the last of its chips lands; the reset after the hand
+// clears every badge, a fold's too.
+TEST_F(HoldemTable, AStakeShowsAsItsLastChipLandsAndTheResetClearsTheBadges) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    Advance(8);
+    Tell(protocol::Build<wire::Called>("seat"_f = 5, 5, "conId"_f = IdOf(5), "stack"_f = 97'000.0,
+                                       "amount"_f = 2'000.0),
+         0.3);
+    EXPECT_NE(Seat(5).ValueText(), app::Util::FormatAmount(-2'000, true));
+    Advance(0.15);
+    EXPECT_EQ(Seat(5).ValueText(), app::Util::FormatAmount(-2'000, true));
+    EXPECT_EQ(Seat(5).playerChips->Text(), "$97,000");
+
+    Tell(protocol::Build<wire::Folded>("seat"_f = 7, 7, "conId"_f = IdOf(7)), 0.5);
+    ASSERT_EQ(Seat(7).CurStat(), EnumStat::FOLD);
+    Tell(protocol::Build<wire::NewHand>("new hand"_f = true), 0.1);
+    EXPECT_EQ(Seat(7).CurStat(), EnumStat::NONE);
+    EXPECT_EQ(Seat(5).CurStat(), EnumStat::NONE);
+}
+
 TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
     for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
         ASSERT_TRUE(SingletonLanguange::InitLanguage(language));

@@ -195,13 +195,14 @@ void PosValue::ShowTouchInfo(double duration, OnCallback onFinish) {
     });
 }
 
-void PosValue::FadeInOut(bool opaque, double duration, float maxFade) {
+void PosValue::FadeInOut(bool opaque, double duration, float maxFade, bool specialOnly) {
     if (std::exchange(curAlpha, opaque) == opaque)
         return;
     fade.Kill();
     const Sequence together = NewSequence();
     for (Label* label : Labels())
-        together.Join(Animate(label).Fade(opaque ? 1 : maxFade, duration));
+        if (!specialOnly || label == textSpecial)
+            together.Join(Animate(label).Fade(opaque ? 1 : maxFade, duration));
     fade = together;
 }
 

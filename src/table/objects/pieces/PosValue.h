@@ -48,8 +48,8 @@ public:
     // Flashes "VIP ONLY". Ignored, callback and all, while the last notice still shows.
     void ShowTouchInfo(double duration, OnCallback onFinish);
 
-    // To opaque, or else to `maxFade`.
-    void FadeInOut(bool opaque, double duration, float maxFade);
+    // To opaque, or else to `maxFade`: every value, or the special hand's name alone.
+    void FadeInOut(bool opaque, double duration, float maxFade, bool specialOnly = false);
     void SetAlpha(bool opaque, float maxFade);
 
 private:
