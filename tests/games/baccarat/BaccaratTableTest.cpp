@@ -337,6 +337,26 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer0).MaxChip(), 5);
 }
 
+// A reset that comes while the winners are still being paid, as after a stall in the connection, used to
+// leave every winner not yet reached, and the own chips in hand, at what they were before the round's payout.
+TEST_F(BaccaratTable, AResetDuringThePayoutLeavesEveryWinnersChipsInHandAsPaid) {
+    Bet(1, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 1);
+    Advance(2);
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
+    Tell(protocol::Build<wire::Win>(
+             true, "dealer's place"_f = 0, "bank"_f = 99'940'000.0, "paid"_f = 60'000.0, "place"_f = 1,
+             "id"_f = 1, "conId"_f = IdOf(1), "area"_f = 5, "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+             "chips here"_f = 510'000.0, "place"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit),
+             "area"_f = 5, "stake"_f = 20'000.0, "returned"_f = 40'000.0, "chips here"_f = 520'000.0),
+         0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 3);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$510,000");
+    EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$520,000");
+    EXPECT_EQ(Board().InHand(), 520'000);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 0);
+}
+
 // Area numbers out of range used to index lists unchecked.
 TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
