@@ -64,6 +64,7 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const games::Departure& departure) override;
     void OnOwnStack(double inHand) override;
+    void OnOwnCashOut(double inHand) override;
     void AddSeatHandlers();
     void AddRoundHandlers();
     void ClearRound();

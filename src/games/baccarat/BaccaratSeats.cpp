@@ -83,6 +83,11 @@ void BaccaratController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand, false);
 }
 
+// The chips that are left can no longer be staked this round.
+void BaccaratController::OnOwnCashOut(double inHand) {
+    betController->SetInHand(inHand, true);
+}
+
 void BaccaratController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {},
                                           Guard([this] { seating->SendStand(LeavingBarSeconds, [] {}); }));

@@ -137,7 +137,7 @@ void TableSeating::TakeCashOut(const SeatChips& cashOut) {
     if (!IsUser(cashOut.connectId))
         return;
     HideBuyIn();
-    hooks->OnOwnStack(cashOut.inHand);
+    hooks->OnOwnCashOut(cashOut.inHand);
     SetOwnBalance(cashOut.balance);
     PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cashOut.amount, 0)},
                                               ToastSeconds);

@@ -52,6 +52,8 @@ public:
     virtual void OnOwnRebuy(const Rebuy&) {}
     // The chips in hand of the own seat, for the game's panel: after a top-up, a cash-out or its refusal.
     virtual void OnOwnStack(double /*inHand*/) {}
+    // The chips in hand after the own cash-out, where a game's panel does more than show them.
+    virtual void OnOwnCashOut(double inHand) { OnOwnStack(inHand); }
     // The player has left the room.
     virtual void OnOwnLeft() {}
     // Any place message, last, for what else a game reads from it.

@@ -154,6 +154,17 @@ TEST_F(BaccaratTable, ACashOutDuringTheBettingClosesTheAreas) {
     EXPECT_EQ(Board().CurrentBet(), EnumBaccaratBet::betNone);
 }
 
+// The room's answer to a cash-out closes the areas too, also one that comes once the betting has begun.
+TEST_F(BaccaratTable, TheAnswerToACashOutClosesTheAreas) {
+    ASSERT_TRUE(Board().IsBetting());
+    Tell(protocol::Build<wire::CashedOut>(true, "seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                          "stack"_f = 300'000.0, "amount"_f = 200'000.0,
+                                          "balance"_f = 700'000.0),
+         0.5);
+    EXPECT_EQ(Board().InHand(), 300'000);
+    EXPECT_FALSE(Board().IsBetting());
+}
+
 // The loss shown used to be the chip chosen at the time, not the stake.
 TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
