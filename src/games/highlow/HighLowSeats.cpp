@@ -45,7 +45,8 @@ void HighLowController::AddSeatHandlers() {
                                .entered = &wire::Entered,
                                .left = &wire::Left,
                                .toppedUp = &wire::Rebought,
-                               .cashedOut = &wire::CashedOut});
+                               .cashedOut = &wire::CashedOut,
+                               .enteringSeats = false});
     // Left unanswered, the offer stands the player up as the stand button does.
     room->On(wire::RebuyOffer, [this](const Message& m) {
         if (PIO::currentRoom)

@@ -32,6 +32,8 @@ struct PlaceMessages {
     const protocol::MessageSpec* left = nullptr;
     const protocol::MessageSpec* toppedUp = nullptr;
     const protocol::MessageSpec* cashedOut = nullptr;
+    // Whether an arrival at a seat shows its player there, or only ever a watcher's figure.
+    bool enteringSeats = true;
 };
 
 // What is a game's own in the seat and place flows.
@@ -104,7 +106,7 @@ public:
     void AddPlaceMessages(const PlaceMessages& messages);
     void SitFromPlace(const Seating& seating);
     void StandToPlace(const Standing& standing);
-    void EnterPlace(const Entering& entering);
+    void EnterPlace(const Entering& entering, bool seated = true);
     void LeavePlace(const Departure& leaving);
     void TakeTopUp(const SeatChips& topUp);
     void TakeCashOut(const SeatChips& cashOut);

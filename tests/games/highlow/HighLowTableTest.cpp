@@ -61,6 +61,18 @@ TEST_F(HighLowTable, EveryWatcherPlaceTheRoomGivesHasAFigure) {
     EXPECT_TRUE(Game().seats->Place(44).guest->IsActive());
 }
 
+// An arrival carries no chips in hand and seats nobody, not even at a seat that it names: a seat is the
+// answer to sitting down.
+TEST_F(HighLowTable, AnArrivalSeatsNobody) {
+    Open();
+    State({2});
+    Tell(protocol::Build<wire::Entered>("place left"_f = 0, "place"_f = 6, "id"_f = 6, "conId"_f = IdOf(6),
+                                        "name"_f = QString("Agus"), "avatar"_f = 6, 0, 0),
+         0.5);
+    EXPECT_FALSE(Seat(6).HasPlayer());
+    EXPECT_TRUE(Seat(2).HasPlayer());
+}
+
 // Each seat shows the level and the avatar that its record gives, not one for the other.
 TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     Open();
