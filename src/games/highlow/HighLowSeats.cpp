@@ -119,6 +119,12 @@ void HighLowController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
 }
 
+// A departure from no place is the room emptying the table.
+void HighLowController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::Left && Fields(wire::Left, m).Int("place") < 0)
+        RemovePlayer(-1);
+}
+
 void HighLowController::StandCallback(bool confirmation) {
     const auto leave = [this] {
         if (PopupEmoji::Instance)

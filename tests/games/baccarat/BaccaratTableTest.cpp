@@ -165,6 +165,15 @@ TEST_F(BaccaratTable, TheAnswerToACashOutClosesTheAreas) {
     EXPECT_FALSE(Board().IsBetting());
 }
 
+// A departure from no place empties the table: every seat and every watcher's place.
+TEST_F(BaccaratTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
+    Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
+    for (const int seat : {1, 3, 5})
+        EXPECT_FALSE(Seat(seat).HasPlayer()) << seat;
+    for (const int place : {8, 9, 10})
+        EXPECT_FALSE(Game().seats->Place(place).guest->IsActive()) << place;
+}
+
 // The loss shown used to be the chip chosen at the time, not the stake.
 TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);

@@ -73,6 +73,17 @@ TEST_F(HighLowTable, AnArrivalSeatsNobody) {
     EXPECT_TRUE(Seat(2).HasPlayer());
 }
 
+// A departure from no place empties the table: every seat and every watcher's place.
+TEST_F(HighLowTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
+    Open();
+    State({2, 5, 9, 12});
+    Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
+    for (const int seat : {2, 5})
+        EXPECT_FALSE(Seat(seat).HasPlayer()) << seat;
+    for (const int place : {9, 12})
+        EXPECT_FALSE(Game().seats->Place(place).guest->IsActive()) << place;
+}
+
 // Each seat shows the level and the avatar that its record gives, not one for the other.
 TEST_F(HighLowTable, ASeatShowsItsOwnLevelAndAvatar) {
     Open();
