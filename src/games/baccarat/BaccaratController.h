@@ -64,6 +64,8 @@ private:
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const games::Departure& departure) override;
     void OnOwnStack(double inHand) override;
+    void OnOwnCashOut(double inHand) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddSeatHandlers();
     void AddRoundHandlers();
     void ClearRound();

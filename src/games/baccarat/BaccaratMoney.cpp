@@ -85,7 +85,7 @@ void BaccaratMoney::TakeBack(EnumBaccaratBet area, double value) {
 }
 
 void BaccaratMoney::ChipReset() {
-    ++rounds;
+    SettleUnpaid();
     paying.Stop();
     std::vector<Ref<PosChip>> stacks{posDealerChip};
     for (const Ref<BaccaratArea>& area : tableBaccarat->areas)
@@ -189,8 +189,26 @@ void BaccaratMoney::DealerLose(const Payouts& payouts) {
             DealerAt(payouts.dealerSit), stack, std::max(0.0, won - stack.CurrentValue()),
             std::max(PaidChips, room - stack.Count()), AreaSeconds * double(index), HouseChipGap));
     }
+    SettleUnpaid();
     paying.Stop();
+    unpaid = payouts.records;
+    dealerUnpaid = std::pair{payouts.dealerSit, payouts.dealerInHand};
     paying = Start(PayWinners(payouts, areas, deliveries));
+}
+
+// A payout cut short, by a reset or by the next payout, still leaves every place's chips in hand at what the
+// room counts: stopped there, the winners not yet reached would go on showing what they held before.
+void BaccaratMoney::SettleUnpaid() {
+    if (dealerUnpaid)
+        ShowDealerInHand(dealerUnpaid->first, dealerUnpaid->second);
+    dealerUnpaid.reset();
+    for (const BaccaratData& record : unpaid) {
+        if (seats->IsSeat(record.sitNo) && seats->Seat(record.sitNo).Holds(record.conId))
+            seats->Seat(record.sitNo).SetInHand(record.playerInHand);
+        if (IsUser(record.conId) && BetControllerBaccarat::Instance)
+            BetControllerBaccarat::Instance->SetInHand(record.playerInHand, false);
+    }
+    unpaid.clear();
 }
 
 Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
@@ -202,6 +220,7 @@ Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
     else
         chipFlights->ShowHouseAmount(HousePlate(), -payouts.total, DealerValueSeconds, DealerFadeSeconds);
     ShowDealerInHand(payouts.dealerSit, payouts.dealerInHand);
+    dealerUnpaid.reset();
     co_await Seconds(BeforeWinnersSeconds);
     for (const Winners& winners : areas) {
         Sequence last;
@@ -220,6 +239,12 @@ Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
 }
 
 Sequence BaccaratMoney::PayWinner(const BaccaratData& record, int chips) {
+    const auto reached = std::ranges::find_if(unpaid, [&record](const BaccaratData& left) {
+        return left.sitNo == record.sitNo && left.conId == record.conId &&
+               left.enumBaccaratBet == record.enumBaccaratBet;
+    });
+    if (reached != unpaid.end())
+        unpaid.erase(reached);
     PosChip& stack = Stack(record.enumBaccaratBet);
     const bool own = IsUser(record.conId) && BetControllerBaccarat::Instance;
     const int place = record.sitNo;

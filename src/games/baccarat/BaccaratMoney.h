@@ -47,6 +47,7 @@ private:
     Routine PayWinners(baccarat::Payouts payouts, std::vector<Winners> areas,
                        std::vector<Sequence> deliveries);
     Sequence PayWinner(const baccarat::BaccaratData& record, int chips);
+    void SettleUnpaid();
 
     Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");
     Ref<ChipFlights> chipFlights = BindSelf();
@@ -54,8 +55,10 @@ private:
     Ref<PosChip> posDealerChip = Bind("posDealerChip");
     Ref<Label> bankText = Bind("bankText");
     RoutineHandle paying;
-    // Raised by every reset, so that what a payout left to come is dropped.
-    int rounds = 0;
+    // What the payout under way has still to show: the winners not yet reached, and the dealer's chips in
+    // hand until it has paid every area.
+    std::vector<baccarat::BaccaratData> unpaid;
+    std::optional<std::pair<int, double>> dealerUnpaid;
 };
 
 } // namespace games

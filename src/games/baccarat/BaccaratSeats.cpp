@@ -83,6 +83,20 @@ void BaccaratController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand, false);
 }
 
+// The chips that are left can no longer be staked this round.
+void BaccaratController::OnOwnCashOut(double inHand) {
+    betController->SetInHand(inHand, true);
+}
+
+// A departure from no place is the room emptying the table.
+void BaccaratController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec != &wire::Left || Fields(wire::Left, m).Int("place") >= 0)
+        return;
+    seats->RemovePlayer(SeatRing::All);
+    for (int place = FirstGuestPlace; place <= LastGuestPlace; ++place)
+        seating->HideGuest(place);
+}
+
 void BaccaratController::PlayerStand() {
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {},
                                           Guard([this] { seating->SendStand(LeavingBarSeconds, [] {}); }));

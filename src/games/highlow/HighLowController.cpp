@@ -187,6 +187,8 @@ void HighLowController::HandleOpen(const Open& open) {
                                            .val2 = open.pairValue,
                                            .cards = {open.firstFace, open.secondFace}}};
     dealer->ShowHideText(Text("Generic019"), Dealer::Remark);
+    if (open.won || open.insurance)
+        money->Owe(data.sitNo, data.conId, open.inHandAfter);
     tiles->DrawOpen(openDatas, data.betSelected, Guard([this, open, chipsDelay] {
                         const HighLowData& data = open.data;
                         tiles->FoldToShuffle();

@@ -61,6 +61,7 @@ private:
     void OnOwnSeatLost(const Departure& departure) override;
     void OnOwnLeft() override;
     void OnOwnStack(double inHand) override;
+    void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();
     // Throws MalformedMessage for a place that the scene does not have.
     int CheckedPlace(int place) const;

@@ -64,6 +64,7 @@ std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
 }
 
 void HighLowMoney::ChipReset() {
+    SettleOwed();
     chipDealer->node.KillTweens();
     Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
     std::vector<Ref<PosChip>> stacks = posChips;
@@ -86,6 +87,27 @@ void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>
     for (const auto& [sit, stake] : stakes)
         if (IsSeat(sit) && stake > 0)
             lay(Spot(sit), stake, ChipsPerStake, ChipFlights::LaidBetReach, ChipFlights::LaidBetReach);
+}
+
+void HighLowMoney::Owe(int sit, const QString& conId, double inHand) {
+    std::erase_if(owed, [sit](const Owed& entry) { return entry.sit == sit; });
+    owed.push_back({sit, conId, inHand});
+}
+
+// A payout cut short, by a reset or by its seat emptying, still leaves the chips in hand at what the room
+// counts: stopped there, the seat and the own panel would go on showing what they held before.
+void HighLowMoney::SettleOwed(std::optional<int> onlySit) {
+    std::erase_if(owed, [this, onlySit](const Owed& entry) {
+        if (onlySit && entry.sit != *onlySit)
+            return false;
+        if (entry.sit == 0)
+            House().SetInHand(entry.inHand);
+        else if (IsSeat(entry.sit) && seats->Seat(entry.sit).Holds(entry.conId))
+            seats->Seat(entry.sit).SetInHand(entry.inHand);
+        if (IsUser(entry.conId) && BetControllerHighLow::Instance)
+            BetControllerHighLow::Instance->SetInHand(entry.inHand);
+        return true;
+    });
 }
 
 void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
@@ -287,10 +309,13 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
                                 double inhand, bool winEffect) {
     Player& seat = sit == 0 ? House() : seats->Seat(sit);
     PosChip& spot = Spot(sit);
-    if (sit != 0 && !seat.Holds(conId))
+    if (sit != 0 && !seat.Holds(conId)) {
+        SettleOwed(sit);
         return spot.ClearStack(true);
+    }
     const double shown = spot.CurrentValue();
-    const auto ownInHand = [conId, inhand] {
+    const auto ownInHand = [this, sit, conId, inhand] {
+        std::erase_if(owed, [sit](const Owed& entry) { return entry.sit == sit; });
         if (IsUser(conId) && BetControllerHighLow::Instance)
             BetControllerHighLow::Instance->SetInHand(inhand);
     };
@@ -309,6 +334,8 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
 // 0 so that both fill at the same pace.
 void HighLowMoney::SplitTableChips(int sit, const QString& conId, double splitVal, double inHand) {
     flights->Finish();
+    Owe(sit, conId, inHand);
+    Owe(0, {}, splitVal);
     PosChip& pot = *posTableChip;
     const int count = pot.Count() > 0 ? pot.Count() : ChipsOnPot;
     const std::array<PosChip*, 2> sides{&Spot(sit), &Spot(0)};

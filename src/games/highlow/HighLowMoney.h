@@ -39,6 +39,8 @@ public:
     void WinFromTable(int sit, const QString& conId, double winValue, double endValue, double inhand,
                       double totalBefore, double totalAfter, bool exterminator);
     void SplitTableChips(int sit, const QString& conId, double splitVal, double inHand);
+    // The chips in hand that a payout about to start owes a place (0 the house), shown as it lands.
+    void Owe(int sit, const QString& conId, double inHand);
     void DealerFinish(double totalVal);
     void ShowWinSign(int sit);
     void MoveChipDealer(int sit, bool spotLight);
@@ -82,7 +84,15 @@ private:
     Ref<TableHighLow> tableHighLow = Bind("tableHighLow");
     Ref<PosSit> posHouse = Bind("posSit0");
     Ref<Node> posDealerHome = Bind("posDealerHome");
+    void SettleOwed(std::optional<int> onlySit = {});
+
     std::vector<Ref<PosChip>> posChips;
+    struct Owed {
+        int sit = 0;
+        QString conId;
+        double inHand = 0;
+    };
+    std::vector<Owed> owed;
     Ref<Chip> chipDealer;
 };
 

@@ -45,7 +45,8 @@ void HighLowController::AddSeatHandlers() {
                                .entered = &wire::Entered,
                                .left = &wire::Left,
                                .toppedUp = &wire::Rebought,
-                               .cashedOut = &wire::CashedOut});
+                               .cashedOut = &wire::CashedOut,
+                               .enteringSeats = false});
     // Left unanswered, the offer stands the player up as the stand button does.
     room->On(wire::RebuyOffer, [this](const Message& m) {
         if (PIO::currentRoom)
@@ -116,6 +117,12 @@ void HighLowController::OnOwnLeft() {
 
 void HighLowController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
+}
+
+// A departure from no place is the room emptying the table.
+void HighLowController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::Left && Fields(wire::Left, m).Int("place") < 0)
+        RemovePlayer(-1);
 }
 
 void HighLowController::StandCallback(bool confirmation) {

@@ -36,9 +36,10 @@ void TableSeating::AddPlaceMessages(const PlaceMessages& messages) {
             return RefuseStand(fields.ReadRefusal(m).error);
         StandToPlace(fields.ReadStanding(*seats, m));
     });
-    OnSeatMessage(messages.entered, [this](const SeatFields& fields, const Message& m) {
-        EnterPlace(fields.ReadEntering(*seats, m));
-    });
+    OnSeatMessage(messages.entered,
+                  [this, seated = messages.enteringSeats](const SeatFields& fields, const Message& m) {
+                      EnterPlace(fields.ReadEntering(*seats, m), seated);
+                  });
     OnSeatMessage(messages.left, [this](const SeatFields& fields, const Message& m) {
         LeavePlace(fields.ReadLeaving(*seats, m));
     });
@@ -91,7 +92,7 @@ void TableSeating::StandToPlace(const Standing& standing) {
 }
 
 // The player's own arrival is the table state's to show.
-void TableSeating::EnterPlace(const Entering& entering) {
+void TableSeating::EnterPlace(const Entering& entering, bool seated) {
     const QString& connectId = entering.member.occupant.connectId;
     if (seats->IsGuest(entering.placeLeft))
         HideGuest(entering.placeLeft);
@@ -101,7 +102,7 @@ void TableSeating::EnterPlace(const Entering& entering) {
         return;
     if (seats->IsGuest(entering.member.sit))
         ShowGuest(entering.member.sit, entering.member.occupant.avatar, connectId);
-    else if (seats->IsSeat(entering.member.sit))
+    else if (seated && seats->IsSeat(entering.member.sit))
         seats->Seat(entering.member.sit).AddPlayer(entering.member.occupant);
 }
 
@@ -137,7 +138,7 @@ void TableSeating::TakeCashOut(const SeatChips& cashOut) {
     if (!IsUser(cashOut.connectId))
         return;
     HideBuyIn();
-    hooks->OnOwnStack(cashOut.inHand);
+    hooks->OnOwnCashOut(cashOut.inHand);
     SetOwnBalance(cashOut.balance);
     PopupManager::EPopupToast().ShowFormatted("Toast023", {Util::FormatNumber(cashOut.amount, 0)},
                                               ToastSeconds);

@@ -32,6 +32,8 @@ struct PlaceMessages {
     const protocol::MessageSpec* left = nullptr;
     const protocol::MessageSpec* toppedUp = nullptr;
     const protocol::MessageSpec* cashedOut = nullptr;
+    // Whether an arrival at a seat shows its player there, or only ever a watcher's figure.
+    bool enteringSeats = true;
 };
 
 // What is a game's own in the seat and place flows.
@@ -52,6 +54,8 @@ public:
     virtual void OnOwnRebuy(const Rebuy&) {}
     // The chips in hand of the own seat, for the game's panel: after a top-up, a cash-out or its refusal.
     virtual void OnOwnStack(double /*inHand*/) {}
+    // The chips in hand after the own cash-out, where a game's panel does more than show them.
+    virtual void OnOwnCashOut(double inHand) { OnOwnStack(inHand); }
     // The player has left the room.
     virtual void OnOwnLeft() {}
     // Any place message, last, for what else a game reads from it.
@@ -102,7 +106,7 @@ public:
     void AddPlaceMessages(const PlaceMessages& messages);
     void SitFromPlace(const Seating& seating);
     void StandToPlace(const Standing& standing);
-    void EnterPlace(const Entering& entering);
+    void EnterPlace(const Entering& entering, bool seated = true);
     void LeavePlace(const Departure& leaving);
     void TakeTopUp(const SeatChips& topUp);
     void TakeCashOut(const SeatChips& cashOut);

@@ -154,6 +154,26 @@ TEST_F(BaccaratTable, ACashOutDuringTheBettingClosesTheAreas) {
     EXPECT_EQ(Board().CurrentBet(), EnumBaccaratBet::betNone);
 }
 
+// The room's answer to a cash-out closes the areas too, also one that comes once the betting has begun.
+TEST_F(BaccaratTable, TheAnswerToACashOutClosesTheAreas) {
+    ASSERT_TRUE(Board().IsBetting());
+    Tell(protocol::Build<wire::CashedOut>(true, "seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                          "stack"_f = 300'000.0, "amount"_f = 200'000.0,
+                                          "balance"_f = 700'000.0),
+         0.5);
+    EXPECT_EQ(Board().InHand(), 300'000);
+    EXPECT_FALSE(Board().IsBetting());
+}
+
+// A departure from no place empties the table: every seat and every watcher's place.
+TEST_F(BaccaratTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
+    Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
+    for (const int seat : {1, 3, 5})
+        EXPECT_FALSE(Seat(seat).HasPlayer()) << seat;
+    for (const int place : {8, 9, 10})
+        EXPECT_FALSE(Game().seats->Place(place).guest->IsActive()) << place;
+}
+
 // The loss shown used to be the chip chosen at the time, not the stake.
 TEST_F(BaccaratTable, ALossShowsTheStakeThatWasPlaced) {
     PlaceOwnBet(EnumBaccaratBet::betBanker, 2);
@@ -335,6 +355,26 @@ TEST_F(BaccaratTable, TheHouseMakesRoomForFiveChipsAWinnerAndEachButTheLastTakes
     Tell(protocol::Build<wire::Reset>("new round"_f = true), 1);
     EXPECT_EQ(area.MaxChip(), 50);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer0).MaxChip(), 5);
+}
+
+// A reset that comes while the winners are still being paid, as after a stall in the connection, used to
+// leave every winner not yet reached, and the own chips in hand, at what they were before the round's payout.
+TEST_F(BaccaratTable, AResetDuringThePayoutLeavesEveryWinnersChipsInHandAsPaid) {
+    Bet(1, EnumBaccaratBet::betPlayer, 10'000, 490'000);
+    PlaceOwnBet(EnumBaccaratBet::betPlayer, 1);
+    Advance(2);
+    Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
+    Tell(protocol::Build<wire::Win>(
+             true, "dealer's place"_f = 0, "bank"_f = 99'940'000.0, "paid"_f = 60'000.0, "place"_f = 1,
+             "id"_f = 1, "conId"_f = IdOf(1), "area"_f = 5, "stake"_f = 10'000.0, "returned"_f = 20'000.0,
+             "chips here"_f = 510'000.0, "place"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit),
+             "area"_f = 5, "stake"_f = 20'000.0, "returned"_f = 40'000.0, "chips here"_f = 520'000.0),
+         0.5);
+    Tell(protocol::Build<wire::Reset>("new round"_f = true), 3);
+    EXPECT_EQ(Seat(1).playerChips->Text(), "$510,000");
+    EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$520,000");
+    EXPECT_EQ(Board().InHand(), 520'000);
+    EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 0);
 }
 
 // Area numbers out of range used to index lists unchecked.

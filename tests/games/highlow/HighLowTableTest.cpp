@@ -1,6 +1,7 @@
 // What single messages do to the table, and the faults that they once caused.
 
 #include "app/model/Levels.h"
+#include "app/util/Util.h"
 #include "games/highlow/HighLowScript.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
@@ -58,6 +59,29 @@ TEST_F(HighLowTable, EveryWatcherPlaceTheRoomGivesHasAFigure) {
                                         "name"_f = QString("Guest"), "avatar"_f = 4, 0, 0),
          0.5);
     EXPECT_TRUE(Game().seats->Place(44).guest->IsActive());
+}
+
+// An arrival carries no chips in hand and seats nobody, not even at a seat that it names: a seat is the
+// answer to sitting down.
+TEST_F(HighLowTable, AnArrivalSeatsNobody) {
+    Open();
+    State({2});
+    Tell(protocol::Build<wire::Entered>("place left"_f = 0, "place"_f = 6, "id"_f = 6, "conId"_f = IdOf(6),
+                                        "name"_f = QString("Agus"), "avatar"_f = 6, 0, 0),
+         0.5);
+    EXPECT_FALSE(Seat(6).HasPlayer());
+    EXPECT_TRUE(Seat(2).HasPlayer());
+}
+
+// A departure from no place empties the table: every seat and every watcher's place.
+TEST_F(HighLowTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
+    Open();
+    State({2, 5, 9, 12});
+    Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
+    for (const int seat : {2, 5})
+        EXPECT_FALSE(Seat(seat).HasPlayer()) << seat;
+    for (const int place : {9, 12})
+        EXPECT_FALSE(Game().seats->Place(place).guest->IsActive()) << place;
 }
 
 // Each seat shows the level and the avatar that its record gives, not one for the other.
@@ -155,6 +179,40 @@ TEST_F(HighLowTable, AfterASplitTheHouseShowsItsOwnShare) {
          8);
     EXPECT_EQ(Seat(4).playerChips->Text(), "$330,000");
     EXPECT_EQ(Money().House().playerChips->Text(), "$30,000");
+}
+
+// A reset that comes while a payout is still on its way, as after a stall in the connection, used to leave
+// the seat, and the own panel, at the chips in hand from before it.
+TEST_F(HighLowTable, AResetDuringAPayoutLeavesTheSeatsChipsInHandAsPaid) {
+    const auto opened = [this](int seat, bool won, bool insurance, double after, double amount) {
+        return protocol::Build<wire::Opened>(
+            "seat"_f = seat, "id"_f = seat, "conId"_f = IdOf(seat), "option"_f = 2, "value"_f = 10'000.0,
+            "stake"_f = 10'000.0, "stack before"_f = 290'000.0, "stack after"_f = after, "amount"_f = amount,
+            "pot before"_f = 100'000.0, "pot after"_f = won ? 100'000.0 - amount : 100'000.0 + amount,
+            "won"_f = won, "exterminator"_f = false, "insurance"_f = insurance, "tile"_f = TileOf(1, 4),
+            "tile"_f = TileOf(1, 2), "pair value"_f = 8);
+    };
+    struct Case {
+        const char* what;
+        Message payout;
+        double seconds;
+        double after;
+    };
+    for (const Case& c :
+         {Case{"a win", opened(ownSit, true, false, 310'000, 10'000), 2.5, 310'000},
+          {"an insured loss", opened(ownSit, false, true, 295'000, 5'000), 3.5, 295'000},
+          {"a split",
+           protocol::Build<wire::Split>("seat"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit),
+           "stack"_f = 350'000.0, "share"_f = 50'000.0, "house's share"_f = 50'000.0),
+           0.2, 350'000}}) {
+        Open();
+        State({2, ownSit}, 100'000, 300'000, {{ownSit, 10'000}});
+        Game().betController->SetInHand(290'000);
+        Tell(c.payout, c.seconds);
+        Tell(protocol::Build<wire::Reset>("game over"_f = false), 3);
+        EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(c.after, 0)) << c.what;
+        EXPECT_EQ(Game().betController->InHand(), c.after) << c.what;
+    }
 }
 
 // A split sends the pot's own chips every other one to the house, the first to the seat, and an empty pot
