@@ -144,7 +144,7 @@ void TableSeating::TakeCashOut(const SeatChips& cashOut) {
                                               ToastSeconds);
 }
 
-// The room's reasons are in English, and shown in the player's language.
+// The room's reasons are shown as it gives them.
 void TableSeating::RefuseSeat(const Refusal& refusal) {
     HideBuyIn();
     Inform({}, refusal.reason);
