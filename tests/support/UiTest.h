@@ -1,6 +1,7 @@
 #pragma once
 
-// A stage with fresh settings and app state, English texts, and sound that is only recorded.
+// A stage with fresh settings and app state, English texts (Indonesian for shots when ZORVELLA_SHOTS_LANGUAGE
+// is "id"), and sound that is only recorded.
 
 #include "app/state/AppState.h"
 #include "app/ui/popups/PopupManager.h"
@@ -17,7 +18,8 @@ struct AppSurroundings {
         platform::Device::Current() = {};
         QLocale::setDefault(QLocale::c());
         app::ResetAppState();
-        app::SingletonLanguange::InitLanguage(app::EnumLanguange::en);
+        const bool indonesian = qEnvironmentVariable("ZORVELLA_SHOTS_LANGUAGE") == "id";
+        app::SingletonLanguange::InitLanguage(indonesian ? app::EnumLanguange::id : app::EnumLanguange::en);
     }
 
     platform::Settings settings;
