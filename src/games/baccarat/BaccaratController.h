@@ -63,6 +63,7 @@ private:
     void BuildTable() override;
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const games::Departure& departure) override;
+    void OnStackTold(int sit, double inHand) override;
     void OnOwnStack(double inHand) override;
     void OnOwnCashOut(double inHand) override;
     void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;

@@ -85,12 +85,13 @@ void BaccaratMoney::TakeBack(EnumBaccaratBet area, double value) {
 }
 
 void BaccaratMoney::ChipReset() {
-    SettleUnpaid();
+    SettlePending();
     paying.Stop();
     std::vector<Ref<PosChip>> stacks{posDealerChip};
     for (const Ref<BaccaratArea>& area : tableBaccarat->areas)
         stacks.emplace_back(*area->stack);
     chipFlights->Reset(stacks);
+    pending.Clear();
     SetMaxChip();
     running = 0;
 }
@@ -189,26 +190,24 @@ void BaccaratMoney::DealerLose(const Payouts& payouts) {
             DealerAt(payouts.dealerSit), stack, std::max(0.0, won - stack.CurrentValue()),
             std::max(PaidChips, room - stack.Count()), AreaSeconds * double(index), HouseChipGap));
     }
-    SettleUnpaid();
+    SettlePending();
     paying.Stop();
-    unpaid = payouts.records;
-    dealerUnpaid = std::pair{payouts.dealerSit, payouts.dealerInHand};
+    for (const BaccaratData& record : payouts.records)
+        pending.Owe(record.sitNo, record.conId, record.playerInHand);
+    pending.Owe(payouts.dealerSit, {}, payouts.dealerInHand);
     paying = Start(PayWinners(payouts, areas, deliveries));
 }
 
 // A payout cut short, by a reset or by the next payout, still leaves every place's chips in hand at what the
 // room counts: stopped there, the winners not yet reached would go on showing what they held before.
-void BaccaratMoney::SettleUnpaid() {
-    if (dealerUnpaid)
-        ShowDealerInHand(dealerUnpaid->first, dealerUnpaid->second);
-    dealerUnpaid.reset();
-    for (const BaccaratData& record : unpaid) {
-        if (seats->IsSeat(record.sitNo) && seats->Seat(record.sitNo).Holds(record.conId))
-            seats->Seat(record.sitNo).SetInHand(record.playerInHand);
-        if (IsUser(record.conId) && BetControllerBaccarat::Instance)
-            BetControllerBaccarat::Instance->SetInHand(record.playerInHand, false);
-    }
-    unpaid.clear();
+void BaccaratMoney::SettlePending() {
+    pending.Settle(
+        *seats,
+        [](double inHand) {
+            if (BetControllerBaccarat::Instance)
+                BetControllerBaccarat::Instance->SetInHand(inHand, false);
+        },
+        [this](const PendingChips::Owed& dealer) { ShowDealerInHand(dealer.place, dealer.inHand); });
 }
 
 Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
@@ -219,8 +218,9 @@ Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
         seat->SetValue(-payouts.total, DealerValueSeconds, DealerFadeSeconds, true);
     else
         chipFlights->ShowHouseAmount(HousePlate(), -payouts.total, DealerValueSeconds, DealerFadeSeconds);
-    ShowDealerInHand(payouts.dealerSit, payouts.dealerInHand);
-    dealerUnpaid.reset();
+    if (const auto shown = pending.Landing(payouts.dealerSit, payouts.dealerInHand))
+        ShowDealerInHand(payouts.dealerSit, *shown);
+    pending.Begin(payouts.dealerSit, payouts.dealerInHand);
     co_await Seconds(BeforeWinnersSeconds);
     for (const Winners& winners : areas) {
         Sequence last;
@@ -239,23 +239,18 @@ Routine BaccaratMoney::PayWinners(Payouts payouts, std::vector<Winners> areas,
 }
 
 Sequence BaccaratMoney::PayWinner(const BaccaratData& record, int chips) {
-    const auto reached = std::ranges::find_if(unpaid, [&record](const BaccaratData& left) {
-        return left.sitNo == record.sitNo && left.conId == record.conId &&
-               left.enumBaccaratBet == record.enumBaccaratBet;
-    });
-    if (reached != unpaid.end())
-        unpaid.erase(reached);
+    pending.Begin(record.sitNo, record.playerInHand);
     PosChip& stack = Stack(record.enumBaccaratBet);
     const bool own = IsUser(record.conId) && BetControllerBaccarat::Instance;
     const int place = record.sitNo;
     const double win = record.winValue;
     Sequence flight;
+    Player* seat = nullptr;
     if (!seats->IsPlace(place)) {
         flight = chipFlights->PayShare(stack, stack.Position(), nullptr, win, 0, chips);
     } else {
         PosSit& sit = seats->Place(place);
-        Player* seat =
-            sit.player && !IsGuestPlace(place) && sit.player->Holds(record.conId) ? &*sit.player : nullptr;
+        seat = sit.player && !IsGuestPlace(place) && sit.player->Holds(record.conId) ? &*sit.player : nullptr;
         flight = chipFlights->PayShare(stack, sit.Position(), seat, win, record.playerInHand, chips,
                                        [this, place, win, seat, own, conId = record.conId] {
                                            if (own && BetControllerBaccarat::Instance)
@@ -273,10 +268,13 @@ Sequence BaccaratMoney::PayWinner(const BaccaratData& record, int chips) {
     // The own chips in hand change as the last chip sets off for the winner.
     if (own)
         flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
-                              [inHand = record.playerInHand] {
-                                  if (BetControllerBaccarat::Instance)
-                                      BetControllerBaccarat::Instance->SetInHand(inHand, false);
+                              [this, inHand = record.playerInHand] {
+                                  const auto shown = pending.OwnLanding(inHand);
+                                  if (shown && BetControllerBaccarat::Instance)
+                                      BetControllerBaccarat::Instance->SetInHand(*shown, false);
                               });
+    if (seat)
+        flight.OnComplete([this, place, seat, conId = record.conId] { pending.Landed(place, *seat, conId); });
     return flight;
 }
 

@@ -6,6 +6,7 @@
 #include "games/baccarat/BaccaratMessages.h"
 #include "games/baccarat/BetControllerBaccarat.h"
 #include "games/table/ChipFlights.h"
+#include "games/table/PendingChips.h"
 #include "games/table/SeatRing.h"
 
 namespace games {
@@ -24,6 +25,10 @@ public:
     void DealerWin(const baccarat::Collection& collection);
     void DealerLose(const baccarat::Payouts& payouts);
     void SetBank(double inHand);
+    // A message has told a place's chips, or the own panel's, since the payout was read: a payout on its way
+    // leaves them as told.
+    void Tell(int place, double inHand) { pending.Tell(place, inHand); }
+    void TellOwn(double inHand) { pending.TellOwn(inHand); }
 
     // The number of chip sequences that run.
     int running = 0;
@@ -47,7 +52,7 @@ private:
     Routine PayWinners(baccarat::Payouts payouts, std::vector<Winners> areas,
                        std::vector<Sequence> deliveries);
     Sequence PayWinner(const baccarat::BaccaratData& record, int chips);
-    void SettleUnpaid();
+    void SettlePending();
 
     Ref<TableBaccarat> tableBaccarat = Bind("tableBaccarat");
     Ref<ChipFlights> chipFlights = BindSelf();
@@ -56,9 +61,8 @@ private:
     Ref<Label> bankText = Bind("bankText");
     RoutineHandle paying;
     // What the payout under way has still to show: the winners not yet reached, and the dealer's chips in
-    // hand until it has paid every area.
-    std::vector<baccarat::BaccaratData> unpaid;
-    std::optional<std::pair<int, double>> dealerUnpaid;
+    // hand, owed to no winner, until it has paid every area.
+    PendingChips pending;
 };
 
 } // namespace games

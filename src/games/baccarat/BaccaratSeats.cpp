@@ -58,8 +58,10 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
             taken.push_back(member);
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
+        money->Tell(member.sit, member.occupant.inHand);
     }
     seating->SeatEveryone(taken);
+    money->TellOwn(state.inHand);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
     betController->AddPlayer(vip, state.inHand,
                              PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::Baccarat)
@@ -72,6 +74,7 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
 }
 
 void BaccaratController::OnOwnSeatTaken(const SeatRecord& record) {
+    money->TellOwn(record.occupant.inHand);
     betController->AddSit(false, record.occupant.inHand, Guard([this] { PlayerStand(); }));
 }
 
@@ -79,12 +82,18 @@ void BaccaratController::OnOwnSeatLost(const games::Departure&) {
     betController->RemoveSit();
 }
 
+void BaccaratController::OnStackTold(int sit, double inHand) {
+    money->Tell(sit, inHand);
+}
+
 void BaccaratController::OnOwnStack(double inHand) {
+    money->TellOwn(inHand);
     betController->SetInHand(inHand, false);
 }
 
 // The chips that are left can no longer be staked this round.
 void BaccaratController::OnOwnCashOut(double inHand) {
+    money->TellOwn(inHand);
     betController->SetInHand(inHand, true);
 }
 

@@ -148,15 +148,12 @@ void BDaduController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
 }
 
-// A seat's chips told by a top-up or a cash-out stand over those of a payout on its way. Whoever comes in is
-// listed among those present, the player too, and whoever leaves is taken off the list.
+void BDaduController::OnStackTold(int sit, double inHand) {
+    money->TellStack(sit, inHand);
+}
+
+// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list.
 void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
-    if (&spec == &wire::Rebought || &spec == &wire::CashedOut) {
-        const Fields chips(spec, m);
-        if (&spec == &wire::Rebought || chips.Bool("done"))
-            money->TellStack(chips.Int("seat"), chips.Double("stack"));
-        return;
-    }
     if (&spec == &wire::Entered)
         return social->NoteEntry(spec, m);
     if (&spec != &wire::Left)

@@ -52,6 +52,7 @@ private:
     void AddSeatHandlers();
     void OnOwnSeatTaken(const SeatRecord& record) override;
     void OnOwnSeatLost(const Departure& departure) override;
+    void OnStackTold(int sit, double inHand) override;
     void OnOwnStack(double inHand) override;
     void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();

@@ -116,12 +116,9 @@ void BDaduMoney::DealerLose(double total, const std::vector<EnumBDaduBet>& liste
                                               BankerGroupGap * double(group), BankerChipGap));
     }
     paying.Stop();
-    ownToldSince.reset();
-    for (const BDaduData& payout : payouts) {
-        pendingInHand[payout.sitNo] = {payout.conId, payout.playerInHand};
-        paidPlaces.insert(payout.sitNo);
-        toldSince.erase(payout.sitNo);
-    }
+    SettlePending();
+    for (const BDaduData& payout : payouts)
+        pending.Owe(payout.sitNo, payout.conId, payout.playerInHand);
     paying = Start(PayWinners(total, payouts, groups));
 }
 
@@ -147,7 +144,7 @@ Routine BDaduMoney::PayWinners(double total, std::vector<BDaduData> payouts, std
             index + 1 == payouts.size() || payouts[index + 1].enumBDaduBet != payout.enumBDaduBet;
         const int chips = lastOfArea ? std::max(1, Area(int(payout.enumBDaduBet)).Count()) : ChipsPerWinner;
         PayOne(payout, chips);
-        pendingInHand.erase(payout.sitNo);
+        pending.Begin(payout.sitNo, payout.playerInHand);
         // The area's next winner follows half a second later; the next area, once the last chip of this one
         // has left it.
         co_await Seconds(lastOfArea ? ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds
@@ -181,46 +178,29 @@ Sequence BDaduMoney::PayOne(const BDaduData& payout, int chips) {
     if (own)
         flight.InsertCallback(ChipFlights::ChipDelay * (chips - 1) + ChipFlights::LeapSeconds,
                               [this, inHand = payout.playerInHand] {
-                                  betController->SetInHand(ownToldSince.value_or(inHand));
+                                  if (const auto shown = pending.OwnLanding(inHand))
+                                      betController->SetInHand(*shown);
                               });
-    // The seat's label shows the payout's chips once they have landed, unless a later message told them.
     if (seat)
-        flight.OnComplete([this, place, seat, conId = payout.conId] {
-            if (const auto told = toldSince.find(place); told != toldSince.end() && seat->Holds(conId))
-                seat->SetInHand(told->second);
-        });
+        flight.OnComplete([this, place, seat, conId = payout.conId] { pending.Landed(place, *seat, conId); });
     return flight;
 }
 
-void BDaduMoney::TellStack(int place, double inHand) {
-    pendingInHand.erase(place);
-    if (paidPlaces.contains(place))
-        toldSince[place] = inHand;
-}
-
-void BDaduMoney::TellOwnStack(double inHand) {
-    const bool paid =
-        std::erase_if(pendingInHand, [](const auto& entry) { return IsUser(entry.second.conId); }) > 0;
-    if (paid || ownToldSince || paying.IsRunning())
-        ownToldSince = inHand;
+// What the payouts cut short still owe, by a reset or by the next payout: left as they were, the seats and
+// the own panel would go on showing the chips from before them.
+void BDaduMoney::SettlePending() {
+    pending.Settle(*seats, [this](double inHand) { betController->SetInHand(inHand); });
 }
 
 void BDaduMoney::ChipReset() {
     paying.Stop();
-    for (const auto& [place, pending] : std::exchange(pendingInHand, {})) {
-        if (IsSeatNumber(place) && seats->Seat(place).Holds(pending.conId))
-            seats->Seat(place).SetInHand(pending.inHand);
-        if (IsUser(pending.conId))
-            betController->SetInHand(pending.inHand);
-    }
+    SettlePending();
     std::vector<Ref<PosChip>> all;
     for (const Ref<PosChip>& area : stacks)
         if (area)
             all.push_back(area);
     chipFlights->Reset(all);
-    paidPlaces.clear();
-    toldSince.clear();
-    ownToldSince.reset();
+    pending.Clear();
 }
 
 } // namespace games::bdadu

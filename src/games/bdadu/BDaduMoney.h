@@ -8,11 +8,9 @@
 #include "games/bdadu/BetControllerBDadu.h"
 #include "games/bdadu/TableBDadu.h"
 #include "games/table/ChipFlights.h"
+#include "games/table/PendingChips.h"
 #include "games/table/SeatRing.h"
 #include "table/objects/scenery/Dealer.h"
-
-#include <optional>
-#include <set>
 
 namespace games::bdadu {
 
@@ -47,13 +45,14 @@ public:
     void ChipReset();
     // A message has told the place's chips since the payouts were read, as a top-up's answer or a table state
     // does: no payout cut short before it is applied to the place, and none on its way overwrites it.
-    void TellStack(int place, double inHand);
+    void TellStack(int place, double inHand) { pending.Tell(place, inHand); }
     // The same of the player's own chips in hand, wherever the player has moved meanwhile.
-    void TellOwnStack(double inHand);
+    void TellOwnStack(double inHand) { pending.TellOwn(inHand); }
 
 private:
     Routine PayWinners(double total, std::vector<BDaduData> payouts, std::vector<Sequence> groups);
     Sequence PayOne(const BDaduData& payout, int chips);
+    void SettlePending();
     Vec3 BankerAt() const;
     void ShowBankerValue(double amount);
     Vec3 PlacePosition(int place) const { return seats->Place(place).Position(); }
@@ -71,17 +70,7 @@ private:
     // Index n is the area of bet kind n, or null while it has had no chips; 0 stands for none.
     std::vector<Ref<PosChip>> stacks;
     RoutineHandle paying;
-    // The chips of the places whose payouts have not begun, applied at once when a reset cuts them short,
-    // unless a later message has told them.
-    struct Pending {
-        QString conId;
-        double inHand = 0;
-    };
-    std::map<int, Pending> pendingInHand;
-    // What later messages told of the chips of the places that the payouts on their way go to.
-    std::map<int, double> toldSince;
-    std::optional<double> ownToldSince;
-    std::set<int> paidPlaces;
+    PendingChips pending;
 };
 
 } // namespace games::bdadu

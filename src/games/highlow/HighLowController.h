@@ -60,6 +60,7 @@ private:
     void OnSeatCleared(int sit, bool own) override;
     void OnOwnSeatLost(const Departure& departure) override;
     void OnOwnLeft() override;
+    void OnStackTold(int sit, double inHand) override;
     void OnOwnStack(double inHand) override;
     void OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) override;
     void AddRoundHandlers();

@@ -63,13 +63,18 @@ std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
     return {posChips.begin() + 1, posChips.end()};
 }
 
+// A payout cut short by a reset still leaves the chips in hand at what the room counts: stopped there, the
+// seat and the own panel would go on showing what they held before.
 void HighLowMoney::ChipReset() {
-    SettleOwed();
+    pending.Settle(
+        *seats, [this](double inHand) { SetOwnInHand(inHand); },
+        [this](const PendingChips::Owed& house) { House().SetInHand(house.inHand); });
     chipDealer->node.KillTweens();
     Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
     std::vector<Ref<PosChip>> stacks = posChips;
     stacks.push_back(posTableChip);
     flights->Reset(stacks);
+    pending.Clear();
     posTableChip->SetMaxChip(PotMaxChip);
     StopAllRoutines();
     KillOwnTweens();
@@ -89,25 +94,9 @@ void HighLowMoney::LayTable(double pot, const std::vector<std::pair<int, double>
             lay(Spot(sit), stake, ChipsPerStake, ChipFlights::LaidBetReach, ChipFlights::LaidBetReach);
 }
 
-void HighLowMoney::Owe(int sit, const QString& conId, double inHand) {
-    std::erase_if(owed, [sit](const Owed& entry) { return entry.sit == sit; });
-    owed.push_back({sit, conId, inHand});
-}
-
-// A payout cut short, by a reset or by its seat emptying, still leaves the chips in hand at what the room
-// counts: stopped there, the seat and the own panel would go on showing what they held before.
-void HighLowMoney::SettleOwed(std::optional<int> onlySit) {
-    std::erase_if(owed, [this, onlySit](const Owed& entry) {
-        if (onlySit && entry.sit != *onlySit)
-            return false;
-        if (entry.sit == 0)
-            House().SetInHand(entry.inHand);
-        else if (IsSeat(entry.sit) && seats->Seat(entry.sit).Holds(entry.conId))
-            seats->Seat(entry.sit).SetInHand(entry.inHand);
-        if (IsUser(entry.conId) && BetControllerHighLow::Instance)
-            BetControllerHighLow::Instance->SetInHand(entry.inHand);
-        return true;
-    });
+void HighLowMoney::SetOwnInHand(double inHand) {
+    if (BetControllerHighLow::Instance)
+        BetControllerHighLow::Instance->SetInHand(inHand);
 }
 
 void HighLowMoney::MoveChipDealer(int sit, bool spotLight) {
@@ -309,16 +298,18 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
                                 double inhand, bool winEffect) {
     Player& seat = sit == 0 ? House() : seats->Seat(sit);
     PosChip& spot = Spot(sit);
+    // The own panel shows the payout's chips as the first arrives, and at once where the seat has changed
+    // hands meanwhile: a payout reaches a seat only while it still holds the winner.
+    const auto ownInHand = [this, sit, conId, inhand] {
+        pending.Begin(sit, inhand);
+        if (const auto shown = pending.OwnLanding(inhand); shown && IsUser(conId))
+            SetOwnInHand(*shown);
+    };
     if (sit != 0 && !seat.Holds(conId)) {
-        SettleOwed(sit);
+        ownInHand();
         return spot.ClearStack(true);
     }
     const double shown = spot.CurrentValue();
-    const auto ownInHand = [this, sit, conId, inhand] {
-        std::erase_if(owed, [sit](const Owed& entry) { return entry.sit == sit; });
-        if (IsUser(conId) && BetControllerHighLow::Instance)
-            BetControllerHighLow::Instance->SetInHand(inhand);
-    };
     flights
         ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
               {.onLanded = ownInHand, .winEffect = winEffect, .leap = WinnerLeap})
@@ -326,6 +317,7 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
             spot.ResetValue(true);
+            pending.Landed(sit, seat, conId);
         });
     spot.SetValue(shown);
 }

@@ -8,6 +8,7 @@
 #include "games/highlow/HighLowMessages.h"
 #include "games/highlow/TableHighLow.h"
 #include "games/table/ChipFlights.h"
+#include "games/table/PendingChips.h"
 #include "games/table/SeatRing.h"
 
 namespace games {
@@ -40,7 +41,10 @@ public:
                       double totalBefore, double totalAfter, bool exterminator);
     void SplitTableChips(int sit, const QString& conId, double splitVal, double inHand);
     // The chips in hand that a payout about to start owes a place (0 the house), shown as it lands.
-    void Owe(int sit, const QString& conId, double inHand);
+    void Owe(int sit, const QString& conId, double inHand) { pending.Owe(sit, conId, inHand); }
+    // A message has told a seat's chips, or the own panel's, since: a payout on its way leaves them as told.
+    void Tell(int sit, double inHand) { pending.Tell(sit, inHand); }
+    void TellOwn(double inHand) { pending.TellOwn(inHand); }
     void DealerFinish(double totalVal);
     void ShowWinSign(int sit);
     void MoveChipDealer(int sit, bool spotLight);
@@ -84,15 +88,10 @@ private:
     Ref<TableHighLow> tableHighLow = Bind("tableHighLow");
     Ref<PosSit> posHouse = Bind("posSit0");
     Ref<Node> posDealerHome = Bind("posDealerHome");
-    void SettleOwed(std::optional<int> onlySit = {});
+    void SetOwnInHand(double inHand);
 
     std::vector<Ref<PosChip>> posChips;
-    struct Owed {
-        int sit = 0;
-        QString conId;
-        double inHand = 0;
-    };
-    std::vector<Owed> owed;
+    PendingChips pending;
     Ref<Chip> chipDealer;
 };
 

@@ -72,6 +72,7 @@ void HighLowController::HandleInit(const TableState& state) {
             guest->SetPlayer(present.place, present.occupant.avatar, present.occupant.connectId);
         } else {
             seats->Seat(present.place).AddPlayer(present.occupant);
+            money->Tell(present.place, present.occupant.inHand);
             stakes.emplace_back(present.place, present.stake);
         }
         if (IsUser(present.occupant.connectId)) {
@@ -100,6 +101,7 @@ void HighLowController::RemovePlayer(int sit) {
 }
 
 void HighLowController::OnOwnSeatTaken(const SeatRecord& record) {
+    money->TellOwn(record.occupant.inHand);
     betController->AddSit(record.occupant.inHand, Guard([this] { StandCallback(true); }));
 }
 
@@ -115,7 +117,12 @@ void HighLowController::OnOwnLeft() {
     betController->RemovePlayer();
 }
 
+void HighLowController::OnStackTold(int sit, double inHand) {
+    money->Tell(sit, inHand);
+}
+
 void HighLowController::OnOwnStack(double inHand) {
+    money->TellOwn(inHand);
     betController->SetInHand(inHand);
 }
 

@@ -119,8 +119,10 @@ void TableSeating::LeavePlace(const Departure& leaving) {
 }
 
 void TableSeating::TakeTopUp(const SeatChips& topUp) {
-    if (Player& seat = seats->Seat(topUp.sit); seat.Holds(topUp.connectId))
+    if (Player& seat = seats->Seat(topUp.sit); seat.Holds(topUp.connectId)) {
         seat.SetInHand(topUp.inHand);
+        hooks->OnStackTold(topUp.sit, topUp.inHand);
+    }
     if (!IsUser(topUp.connectId))
         return;
     HideRebuy();
@@ -133,8 +135,10 @@ void TableSeating::TakeTopUp(const SeatChips& topUp) {
 }
 
 void TableSeating::TakeCashOut(const SeatChips& cashOut) {
-    if (Player& seat = seats->Seat(cashOut.sit); seat.Holds(cashOut.connectId))
+    if (Player& seat = seats->Seat(cashOut.sit); seat.Holds(cashOut.connectId)) {
         seat.SetInHand(cashOut.inHand);
+        hooks->OnStackTold(cashOut.sit, cashOut.inHand);
+    }
     if (!IsUser(cashOut.connectId))
         return;
     HideBuyIn();

@@ -52,6 +52,9 @@ public:
     virtual void OnSeatLeft(const Departure&) {}
     // The player's own rebuy, before its chips fly.
     virtual void OnOwnRebuy(const Rebuy&) {}
+    // A seat's chips in hand as the answer to its player's top-up or cash-out tells them, once the seat shows
+    // them: a payout still on its way there must not take them back.
+    virtual void OnStackTold(int /*sit*/, double /*inHand*/) {}
     // The chips in hand of the own seat, for the game's panel: after a top-up, a cash-out or its refusal.
     virtual void OnOwnStack(double /*inHand*/) {}
     // The chips in hand after the own cash-out, where a game's panel does more than show them.

@@ -1,6 +1,7 @@
 // The Baccarat table driven message by message, with no room.
 
 #include "app/model/Levels.h"
+#include "app/util/Util.h"
 #include "games/baccarat/BaccaratScript.h"
 #include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
@@ -375,6 +376,44 @@ TEST_F(BaccaratTable, AResetDuringThePayoutLeavesEveryWinnersChipsInHandAsPaid) 
     EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$520,000");
     EXPECT_EQ(Board().InHand(), 520'000);
     EXPECT_EQ(Stack(EnumBaccaratBet::betPlayer).CurrentValue(), 0);
+}
+
+// A top-up or a cash-out answered while the payout flies tells newer chips than the payout's records: its
+// landing, or a reset's settling of what it had not yet paid, used to take the seat and the board back to the
+// record's.
+TEST_F(BaccaratTable, ChipsToldDuringThePayoutAreNotUndoneByIt) {
+    struct Case {
+        const char* what;
+        Message told;
+        double inHand;
+    };
+    for (const auto& [what, told, inHand] :
+         {Case{"a top-up",
+               protocol::Build<wire::Rebought>("seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+               "stack"_f = 700'000.0),
+               700'000},
+          Case{"a cash-out",
+               protocol::Build<wire::CashedOut>(true, "seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                                      "stack"_f = 300'000.0, "amount"_f = 220'000.0,
+                                                      "balance"_f = 900'000.0),
+               300'000}}) {
+        for (const double landing : {8.0, 0.0}) {
+            SCOPED_TRACE(std::string(what) + (landing > 0 ? ", landed" : ", cut short"));
+            SetUp();
+            PlaceOwnBet(EnumBaccaratBet::betPlayer, 1);
+            Advance(2);
+            Tell(Opening({EnumBaccaratBet::betPlayer}), 10);
+            Tell(protocol::Build<wire::Win>(true, "dealer's place"_f = 0, "bank"_f = 99'980'000.0,
+                                            "paid"_f = 20'000.0, "place"_f = ownSit, "id"_f = ownSit,
+                                            "conId"_f = IdOf(ownSit), "area"_f = 5, "stake"_f = 20'000.0,
+                                            "returned"_f = 40'000.0, "chips here"_f = 520'000.0),
+                 0.5);
+            Tell(told, landing);
+            Tell(protocol::Build<wire::Reset>("new round"_f = true), 3);
+            EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + app::Util::FormatNumber(inHand, 0));
+            EXPECT_EQ(Board().InHand(), inHand);
+        }
+    }
 }
 
 // Area numbers out of range used to index lists unchecked.

@@ -215,6 +215,42 @@ TEST_F(HighLowTable, AResetDuringAPayoutLeavesTheSeatsChipsInHandAsPaid) {
     }
 }
 
+// A top-up or a cash-out answered while a win or a split flies tells newer chips than the payout's record:
+// its landing, or a reset's settling of it, used to take the seat and the own panel back to the record's.
+TEST_F(HighLowTable, ChipsToldDuringAPayoutAreNotUndoneByIt) {
+    const Message win = protocol::Build<wire::Opened>(
+        "seat"_f = ownSit, "id"_f = ownSit, "conId"_f = IdOf(ownSit), "option"_f = 2, "value"_f = 10'000.0,
+        "stake"_f = 10'000.0, "stack before"_f = 290'000.0, "stack after"_f = 310'000.0,
+        "amount"_f = 10'000.0, "pot before"_f = 100'000.0, "pot after"_f = 90'000.0, "won"_f = true,
+        "exterminator"_f = false, "insurance"_f = false, "tile"_f = TileOf(1, 4), "tile"_f = TileOf(1, 2),
+        "pair value"_f = 8);
+    const Message split = protocol::Build<wire::Split>("seat"_f = ownSit, "id"_f = ownSit,
+                                                       "conId"_f = IdOf(ownSit), "stack"_f = 350'000.0,
+                                                       "share"_f = 50'000.0, "house's share"_f = 50'000.0);
+    const std::vector<std::pair<Message, double>> toldChips{
+        {protocol::Build<wire::Rebought>(true, "seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                         "stack"_f = 500'000.0, "balance"_f = 800'000.0),
+         500'000},
+        {protocol::Build<wire::CashedOut>(true, "seat"_f = ownSit, "conId"_f = IdOf(ownSit),
+                                          "stack"_f = 200'000.0, "amount"_f = 110'000.0,
+                                          "balance"_f = 900'000.0),
+         200'000}};
+    for (const Message& payout : {win, split})
+        for (const auto& [told, inHand] : toldChips)
+            for (const double landing : {8.0, 0.0}) {
+                SCOPED_TRACE(QString("%1, then %2, %3")
+                                 .arg(payout.Type(), told.Type(), landing > 0 ? "landed" : "cut short")
+                                 .toStdString());
+                Open();
+                State({2, ownSit}, 100'000, 300'000, {{ownSit, 10'000}});
+                Tell(payout, 0.2);
+                Tell(told, landing);
+                Tell(protocol::Build<wire::Reset>("game over"_f = false), 3);
+                EXPECT_EQ(Seat(ownSit).playerChips->Text(), "$" + Util::FormatNumber(inHand, 0));
+                EXPECT_EQ(Game().betController->InHand(), inHand);
+            }
+}
+
 // A split sends the pot's own chips every other one to the house, the first to the seat, and an empty pot
 // twenty new ones.
 TEST_F(HighLowTable, ASplitDealsThePotsChipsAlternatelyToTheSeatAndTheHouse) {
