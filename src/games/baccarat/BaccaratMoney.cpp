@@ -138,14 +138,18 @@ void BaccaratMoney::DealerWin(const Collection& collection) {
     if (std::ranges::none_of(stacks, [](const Ref<PosChip>& stack) { return stack->Count() > 0; }))
         return;
     ++running;
+    // Until the chips are home a reset settles the dealer's chips, and a top-up of a dealer's seat told
+    // meanwhile stands over them.
+    pending.Owe(collection.dealerSit, {}, collection.dealerInHand);
     Player* seat = DealerSeat(collection.dealerSit);
     WinPanel& counter = seat ? WinPooler::Get().GetPooledItem() : chipFlights->HouseCounter(HousePlate());
     chipFlights
         ->Collect(stacks, DealerAt(collection.dealerSit), DealerChipGap,
                   [this, seat, &counter, collection](int index, int count) {
                       if (seat)
-                          return seat->SetWinPanel(counter, index, count, collection.total,
-                                                   collection.dealerInHand);
+                          return seat->SetWinPanel(
+                              counter, index, count, collection.total,
+                              pending.Home(collection.dealerSit, collection.dealerInHand));
                       counter.StepValue(collection.total / count);
                       Audio::PlayOneShot(EnumSound::chip);
                       if (index + 1 < count)
@@ -155,7 +159,9 @@ void BaccaratMoney::DealerWin(const Collection& collection) {
                       chipFlights->ShowHouseAmount(HousePlate(), collection.total);
                   })
         .OnComplete([this, collection] {
-            ShowDealerInHand(collection.dealerSit, collection.dealerInHand);
+            pending.Begin(collection.dealerSit, collection.dealerInHand);
+            ShowDealerInHand(collection.dealerSit,
+                             pending.Home(collection.dealerSit, collection.dealerInHand));
             --running;
         });
 }

@@ -37,6 +37,11 @@ std::optional<double> PendingChips::Landing(int place, double inHand) const {
     return inHand;
 }
 
+double PendingChips::Home(int place, double inHand) const {
+    const auto found = told.find(place);
+    return found != told.end() ? found->second : inHand;
+}
+
 std::optional<double> PendingChips::OwnLanding(double inHand) const {
     if (ownTold)
         return std::nullopt;

@@ -43,6 +43,8 @@ public:
     // What a landing shows: the record's chips, or nothing where a later message told them.
     std::optional<double> Landing(int place, double inHand) const;
     std::optional<double> OwnLanding(double inHand) const;
+    // The chips a place shows once its payout is home: the record's, or what a later message told.
+    double Home(int place, double inHand) const;
     // A seat shows the record's chips as the last chip lands on it; a told amount then stands over them,
     // while the seat still holds the winner.
     void Landed(int place, Player& seat, const QString& winner) const;

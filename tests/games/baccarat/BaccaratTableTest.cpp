@@ -416,6 +416,26 @@ TEST_F(BaccaratTable, ChipsToldDuringThePayoutAreNotUndoneByIt) {
     }
 }
 
+// A seat that holds the bank gathers the losing chips; its top-up, answered while they are on their way,
+// stands over the chips in hand that the collection gives it, whether the chips get home or a reset cuts
+// them short.
+TEST_F(BaccaratTable, ADealersTopUpDuringTheCollectionStands) {
+    for (const double landing : {8.0, 0.0}) {
+        SCOPED_TRACE(landing > 0 ? "landed" : "cut short");
+        SetUp();
+        Bet(1, EnumBaccaratBet::betPlayer, 40'000, 460'000);
+        Advance(2);
+        Tell(Opening({EnumBaccaratBet::betBanker}), 10);
+        Tell(protocol::Build<wire::Lose>("dealer's place"_f = 5, "bank"_f = 540'000.0, "taken"_f = 40'000.0,
+                                         "area"_f = int(EnumBaccaratBet::betPlayer)),
+             0.2);
+        Tell(protocol::Build<wire::Rebought>("seat"_f = 5, "conId"_f = IdOf(5), "stack"_f = 700'000.0),
+             landing);
+        Tell(protocol::Build<wire::Reset>("new round"_f = true), 3);
+        EXPECT_EQ(Seat(5).playerChips->Text(), "$700,000");
+    }
+}
+
 // Area numbers out of range used to index lists unchecked.
 TEST_F(BaccaratTable, UnknownAreasAreSkippedAndTheRestShows) {
     PlaceOwnBet(EnumBaccaratBet::betPlayer, 0);
