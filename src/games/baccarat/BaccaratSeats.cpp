@@ -58,6 +58,9 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
             taken.push_back(member);
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
+        // Listed by name alone.
+        TableSocial::ListPresent(
+            true, {.tableId = member.tableId, .firstname = member.occupant.firstname, .avatar = -1});
     }
     seating->SeatEveryone(taken);
     const bool vip = PIO::RoomStatus() == EnumRoomStatus::VIP;
@@ -88,9 +91,21 @@ void BaccaratController::OnOwnCashOut(double inHand) {
     betController->SetInHand(inHand, true);
 }
 
-// A departure from no place is the room emptying the table.
+// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list. A
+// departure from no place is the room emptying the table.
 void BaccaratController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
-    if (&spec != &wire::Left || Fields(wire::Left, m).Int("place") >= 0)
+    if (&spec == &wire::Entered) {
+        const Fields entry(spec, m);
+        TableSocial::ListPresent(true, {.tableId = entry.Int("id"),
+                                        .firstname = entry.String("name"),
+                                        .conId = entry.String("conId"),
+                                        .avatar = entry.Int("avatar")});
+    }
+    if (&spec != &wire::Left)
+        return;
+    const Fields left(spec, m);
+    TableSocial::ListPresent(false, {.tableId = left.Int("id")});
+    if (left.Int("place") >= 0)
         return;
     seats->RemovePlayer(SeatRing::All);
     for (int place = FirstGuestPlace; place <= LastGuestPlace; ++place)

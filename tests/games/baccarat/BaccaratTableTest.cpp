@@ -317,6 +317,28 @@ TEST_F(BaccaratTable, TheHistorysButtonOpensItAndATapBesideClosesIt) {
     EXPECT_FALSE(history.IsOpen());
 }
 
+// The chat's list of those present: everyone the state names, whoever comes in, the player too, and not
+// whoever leaves.
+TEST_F(BaccaratTable, TheChatListsThoseInTheStateAndWhoeverComesAndGoes) {
+    const table::PopupChatMobile& chat = *table::PopupChatMobile::Instance;
+    for (const int id : {1, 3, 5, 8, 9, 10})
+        EXPECT_TRUE(chat.HasUser(id)) << id;
+    const auto enter = [this](int place, int id, const QString& conId) {
+        Tell(protocol::Build<wire::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
+                                            "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
+                                            "chips here"_f = 0.0),
+             0.1);
+    };
+    enter(20, 70, "fb70");
+    enter(21, 71, IdOf(ownSit));
+    EXPECT_TRUE(chat.HasUser(70));
+    EXPECT_TRUE(chat.HasUser(71));
+    Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
+    EXPECT_FALSE(chat.HasUser(70));
+    Tell(protocol::Build<wire::Left>("place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1)), 0.1);
+    EXPECT_FALSE(chat.HasUser(1));
+}
+
 // A tap during a slide: on the button or beside the panel, as it slides in or out (the sliding panel covers
 // the button but for the start of the slide in and the end of the slide out). Wherever the panel ends up,
 // once it is in, a tap beside it closes it and places no bet on the felt under it; a tap on the button at the
