@@ -91,9 +91,12 @@ void BaccaratController::OnOwnCashOut(double inHand) {
     betController->SetInHand(inHand, true);
 }
 
-// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list. A
-// departure from no place is the room emptying the table.
+// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list.
+// Any answer to a cash-out closes the buy-in and cash-out window. A departure from no place is the room
+// emptying the table.
 void BaccaratController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
+    if (&spec == &wire::CashedOut)
+        seating->HideBuyIn();
     if (&spec == &wire::Entered) {
         const Fields entry(spec, m);
         TableSocial::ListPresent(true, {.tableId = entry.Int("id"),

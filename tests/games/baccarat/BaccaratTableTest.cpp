@@ -167,6 +167,18 @@ TEST_F(BaccaratTable, TheAnswerToACashOutClosesTheAreas) {
     EXPECT_FALSE(Board().IsBetting());
 }
 
+// The window closes at any answer to a cash-out, another player's too.
+TEST_F(BaccaratTable, AnotherPlayersCashOutClosesTheWindow) {
+    TapId("btnMin");
+    Advance(1);
+    ASSERT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    Tell(protocol::Build<wire::CashedOut>(true, "seat"_f = 5, "conId"_f = IdOf(5), "stack"_f = 300'000.0,
+                                          "amount"_f = 200'000.0, "balance"_f = 700'000.0),
+         1);
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    EXPECT_EQ(Board().InHand(), 500'000);
+}
+
 // A departure from no place empties the table: every seat and every watcher's place.
 TEST_F(BaccaratTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
     Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
