@@ -335,14 +335,8 @@ TEST_F(BaccaratTable, TheChatListsThoseInTheStateAndWhoeverComesAndGoes) {
     const table::PopupChatMobile& chat = *table::PopupChatMobile::Instance;
     for (const int id : {1, 3, 5, 8, 9, 10})
         EXPECT_TRUE(chat.HasUser(id)) << id;
-    const auto enter = [this](int place, int id, const QString& conId) {
-        Tell(protocol::Build<wire::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
-                                            "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
-                                            "chips here"_f = 0.0),
-             0.1);
-    };
-    enter(20, 70, "fb70");
-    enter(21, 71, IdOf(ownSit));
+    Enter(20, 70, "fb70");
+    Enter(21, 71, IdOf(ownSit));
     EXPECT_TRUE(chat.HasUser(70));
     EXPECT_TRUE(chat.HasUser(71));
     Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
