@@ -88,7 +88,7 @@ void TestBDadu::TestGame() {
         if (chipDatas.empty())
             core::Log() << "NO WINNER, ALL LOSE, HAHAHA!";
         else
-            Game().money->DealerLose(totalDealerLose, chipDatas);
+            Game().money->DealerLose(totalDealerLose, listWin, chipDatas);
         break;
     }
     gameState = (gameState + 1) % 5;

@@ -5,6 +5,7 @@
 // the table's time run in its own way.
 
 #include "games/table/TableController.h"
+#include "protocol/tables/Places.h"
 
 #include <functional>
 
@@ -46,6 +47,15 @@ public:
             protocol::Conform(*declaration, message);
         Game().room->HandleMessage(message);
         wait(thenSeconds);
+    }
+
+    // At a table with places for those who watch: someone comes in at one, named Nia.
+    void Enter(int place, int id, const QString& conId) {
+        using namespace protocol::literals;
+        Tell(protocol::Build<protocol::places::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
+                                                        "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0,
+                                                        "level"_f = 1, "chips here"_f = 0.0),
+             0.1);
     }
 
     int ownSit = 0;

@@ -59,6 +59,9 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
         if (IsUser(member.occupant.connectId))
             OwnSeat::MoveTo(member.sit);
         money->Tell(member.sit, member.occupant.inHand);
+        // Listed by name alone.
+        TableSocial::ListPresent(
+            true, {.tableId = member.tableId, .firstname = member.occupant.firstname, .avatar = -1});
     }
     seating->SeatEveryone(taken);
     money->TellOwn(state.inHand);
@@ -97,9 +100,24 @@ void BaccaratController::OnOwnCashOut(double inHand) {
     betController->SetInHand(inHand, true);
 }
 
-// A departure from no place is the room emptying the table.
+// Whoever comes in is listed among those present, the player too, and whoever leaves is taken off the list.
+// Any answer to a cash-out closes the buy-in and cash-out window. A departure from no place is the room
+// emptying the table.
 void BaccaratController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
-    if (&spec != &wire::Left || Fields(wire::Left, m).Int("place") >= 0)
+    if (&spec == &wire::CashedOut)
+        seating->HideBuyIn();
+    if (&spec == &wire::Entered) {
+        const Fields entry(spec, m);
+        TableSocial::ListPresent(true, {.tableId = entry.Int("id"),
+                                        .firstname = entry.String("name"),
+                                        .conId = entry.String("conId"),
+                                        .avatar = entry.Int("avatar")});
+    }
+    if (&spec != &wire::Left)
+        return;
+    const Fields left(spec, m);
+    TableSocial::ListPresent(false, {.tableId = left.Int("id")});
+    if (left.Int("place") >= 0)
         return;
     seats->RemovePlayer(SeatRing::All);
     for (int place = FirstGuestPlace; place <= LastGuestPlace; ++place)

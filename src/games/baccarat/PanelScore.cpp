@@ -1,5 +1,8 @@
 #include "games/baccarat/PanelScore.h"
 
+#include "table/popups/social/chat/PopupChatMobile.h"
+#include "table/popups/social/friends/PanelSocial.h"
+
 namespace games {
 
 namespace {
@@ -27,16 +30,41 @@ void ScoreList::AddScore(const std::vector<EnumBaccaratBet>& listBet) {
 
 void PanelScore::OnCreated() {
     buttonBase->SetActive(false);
-    // The button only opens it; a tap anywhere else closes it.
+}
+
+// The template lays the panel out of sight.
+void PanelScore::OnStart() {
+    AddListeners();
+    DrawClosed();
+}
+
+// The button only opens the panel; a tap anywhere else closes it, once it is in.
+void PanelScore::AddListeners() {
+    RemoveListeners();
     buttonRoomInfo->onClick.Set(this, [this] { Show(); });
-    buttonBase->onClick.Set(this, [this] { Hide(); });
+}
+
+void PanelScore::RemoveListeners() {
+    buttonBase->onClick.Clear();
+    buttonRoomInfo->onClick.Clear();
 }
 
 void PanelScore::Show() {
-    if (!isHiding)
-        return;
-    buttonBase->SetActive(true);
-    Animate(container).Property("x", ShownX, SlideSeconds).OnComplete([this] { isHiding = false; });
+    Animate(container)
+        .Property("x", ShownX, SlideSeconds)
+        .OnStart([this] {
+            DrawOpen();
+            buttonBase->SetActive(true);
+        })
+        .OnComplete([this] {
+            // A tap on the button while the panel slid out sends it back in, and the end of the slide out
+            // has meanwhile taken the backdrop away and put the panel under the others: open, it needs both
+            // again, or a tap beside it would reach the table through it.
+            DrawOpen();
+            buttonBase->SetActive(true);
+            isHiding = false;
+            buttonBase->onClick.Set(this, [this] { Hide(); });
+        });
 }
 
 void PanelScore::Hide(OnCallback hideCallback) {
@@ -45,12 +73,33 @@ void PanelScore::Hide(OnCallback hideCallback) {
             hideCallback();
         return;
     }
-    isHiding = true;
     Animate(container).Property("x", HiddenX, SlideSeconds).OnComplete([this, hideCallback] {
+        DrawClosed();
+        isHiding = true;
+        buttonBase->onClick.Clear();
         buttonBase->SetActive(false);
         if (hideCallback)
             hideCallback();
     });
+}
+
+void PanelScore::DrawOpen() {
+    if (PIO::isMobile)
+        DrawNextTo(PopupChatMobile::Instance.Get(), 1);
+    else if (PIO::isWeb)
+        DrawNextTo(PanelSocial::Instance.Get(), 1);
+}
+
+void PanelScore::DrawClosed() {
+    DrawNextTo(PanelSocial::Instance.Get(), -1);
+}
+
+void PanelScore::DrawNextTo(const Component* other, int step) {
+    const auto* drawn = other ? dynamic_cast<const Canvas*>(&other->node) : nullptr;
+    if (!drawn)
+        return;
+    canvas->SetSortingLayer(drawn->SortingLayer());
+    canvas->SetSortingOrder(drawn->SortingOrder() + step);
 }
 
 } // namespace games

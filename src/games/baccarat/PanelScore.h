@@ -29,17 +29,28 @@ public:
     using Component::Component;
 
     void AddScore(const std::vector<EnumBaccaratBet>& listBet) { scrollRect->AddScore(listBet); }
+    // Slides the panel in. A tap beside it closes it once it is in.
     void Show();
-    // At once when the panel is closed already.
+    // Slides it out, and calls back once it is out: at once when it is closed, or still on its way in.
     void Hide(OnCallback hideCallback = {});
     void SetRoomInfo(const QString& text) { textRoomInfo->SetText(text); }
+    // From the end of the slide in to the end of the slide out.
     bool IsOpen() const { return !isHiding; }
 
     const Ref<ScoreList> scrollRect = Bind("scrollRect");
+    const Ref<Canvas> canvas = Bind("canvas");
     const Ref<Button> buttonRoomInfo = Bind("buttonRoomInfo");
 
 private:
     void OnCreated() override;
+    void OnStart() override;
+    void AddListeners();
+    void RemoveListeners();
+    // Open, the panel draws over the chat, or on a desktop over the social panel; closed, just under the
+    // social panel.
+    void DrawOpen();
+    void DrawClosed();
+    void DrawNextTo(const Component* other, int step);
 
     Ref<Node> container = Bind("container");
     Ref<Button> buttonBase = Bind("buttonBase");

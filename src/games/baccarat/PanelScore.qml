@@ -7,6 +7,8 @@ import table.objects.betting
 
 Node {
     Canvas {
+        id: canvas
+
         height: 720
         sortingLayer: Layer.UI
         sortingOrder: 40

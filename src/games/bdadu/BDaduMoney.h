@@ -37,10 +37,6 @@ public:
     void DealerWin(double total, const std::vector<EnumBDaduBet>& kinds);
     void DealerLose(double total, const std::vector<EnumBDaduBet>& kinds,
                     const std::vector<BDaduData>& payouts);
-    // Pays the areas that the payouts name.
-    void DealerLose(double total, const std::vector<BDaduData>& payouts) {
-        DealerLose(total, KindsOf(payouts), payouts);
-    }
     // Whatever is still flying lands at once, and the payouts that had not begun are applied as they stand.
     void ChipReset();
     // A message has told the place's chips since the payouts were read, as a top-up's answer or a table state

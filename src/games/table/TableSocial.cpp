@@ -75,11 +75,15 @@ void TableSocial::ForgetMembers() {
     PopupChatMobile::Instance->ClearUsers();
 }
 
-void TableSocial::SetOnline(bool online, const PlayerData& member) {
-    if (PIO::isMobile && online)
+void TableSocial::ListPresent(bool present, const PlayerData& member) {
+    if (PIO::isMobile && present)
         PopupChatMobile::Instance->AddUser(member.tableId, member.firstname, member.avatar, member.conId);
     else if (PIO::isMobile)
         PopupChatMobile::Instance->RemoveUser(member.tableId);
+}
+
+void TableSocial::SetOnline(bool online, const PlayerData& member) {
+    ListPresent(online, member);
     if (!User::Instance || !PIO::currentRoom)
         return;
     std::vector<Friend>& friends = User::Instance->friends;

@@ -16,6 +16,8 @@ public:
     void Build();
     // A member of the room comes or goes. With a connect id, a friend's online state follows.
     void SetOnline(bool online, const PlayerData& member);
+    // Only the chat's list of those present, which the phone shows.
+    static void ListPresent(bool present, const PlayerData& member);
     // A game's own message of a member's coming in, with the id, name, conId and avatar.
     void OnEntered(const protocol::MessageSpec& spec);
     // Such a message that a game reads for more than this.

@@ -85,6 +85,27 @@ TEST_F(BDaduHarness, TheSeatsChipsFollowTheRound) {
     }
 }
 
+// The house pays the areas of the harness's own list of winning kinds, whatever the payouts name: an area put
+// on the list that nobody won gets the house's chips all the same.
+TEST_F(BDaduHarness, TheHousePaysTheAreasOfItsOwnList) {
+    for (int press = 0; press < 4; ++press) {
+        Still();
+        PressKey(Qt::Key_Space);
+        Advance(press == 1 ? 5.5 : 1);
+    }
+    Still();
+    ASSERT_EQ(Harness().gameState, 4);
+    std::vector<EnumBDaduBet>& listed = Harness().listWin;
+    int unpaid = 1;
+    while (std::ranges::count(listed, EnumBDaduBet(unpaid)) || Game().money->Area(unpaid).Count() > 0)
+        ++unpaid;
+    ASSERT_LE(unpaid, 50);
+    listed.push_back(EnumBDaduBet(unpaid));
+    PressKey(Qt::Key_Space);
+    Advance(double(listed.size()) + 2);
+    EXPECT_GT(Game().money->Area(unpaid).Count(), 0) << core::EnumName(EnumBDaduBet(unpaid));
+}
+
 TEST_F(BDaduHarness, SpaceWhileTheDiceMoveWaits) {
     PressKey(Qt::Key_Space);
     ASSERT_TRUE(Game().board->IsAnimating()) << "the dice go back to rest";

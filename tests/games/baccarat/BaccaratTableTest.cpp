@@ -5,6 +5,8 @@
 #include "games/baccarat/BaccaratScript.h"
 #include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
+#include "table/popups/social/friends/PanelSocial.h"
 
 using namespace protocol::literals;
 
@@ -166,6 +168,18 @@ TEST_F(BaccaratTable, TheAnswerToACashOutClosesTheAreas) {
     EXPECT_FALSE(Board().IsBetting());
 }
 
+// The window closes at any answer to a cash-out, another player's too.
+TEST_F(BaccaratTable, AnotherPlayersCashOutClosesTheWindow) {
+    TapId("btnMin");
+    Advance(1);
+    ASSERT_TRUE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    Tell(protocol::Build<wire::CashedOut>(true, "seat"_f = 5, "conId"_f = IdOf(5), "stack"_f = 300'000.0,
+                                          "amount"_f = 200'000.0, "balance"_f = 700'000.0),
+         1);
+    EXPECT_FALSE(PopupManager::IsShowing<games::PopupBuyBaccarat>());
+    EXPECT_EQ(Board().InHand(), 500'000);
+}
+
 // A departure from no place empties the table: every seat and every watcher's place.
 TEST_F(BaccaratTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
     Tell(protocol::Build<wire::Left>("place"_f = -1, "id"_f = 0, "conId"_f = QString("x")), 0.5);
@@ -314,6 +328,70 @@ TEST_F(BaccaratTable, TheHistorysButtonOpensItAndATapBesideClosesIt) {
     Tap(engine::Vec(-2, -1.5));
     Advance(1);
     EXPECT_FALSE(history.IsOpen());
+}
+
+// The chat's list of those present: everyone the state names, whoever comes in, the player too, and not
+// whoever leaves.
+TEST_F(BaccaratTable, TheChatListsThoseInTheStateAndWhoeverComesAndGoes) {
+    const table::PopupChatMobile& chat = *table::PopupChatMobile::Instance;
+    for (const int id : {1, 3, 5, 8, 9, 10})
+        EXPECT_TRUE(chat.HasUser(id)) << id;
+    Enter(20, 70, "fb70");
+    Enter(21, 71, IdOf(ownSit));
+    EXPECT_TRUE(chat.HasUser(70));
+    EXPECT_TRUE(chat.HasUser(71));
+    Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
+    EXPECT_FALSE(chat.HasUser(70));
+    Tell(protocol::Build<wire::Left>("place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1)), 0.1);
+    EXPECT_FALSE(chat.HasUser(1));
+}
+
+// A tap during a slide: on the button or beside the panel, as it slides in or out (the sliding panel covers
+// the button but for the start of the slide in and the end of the slide out). Wherever the panel ends up,
+// once it is in, a tap beside it closes it and places no bet on the felt under it; a tap on the button at the
+// end of the slide out used to bring it back with nothing beside it to catch that tap.
+TEST_F(BaccaratTable, ATapDuringTheHistorysSlideLeavesItClosableByATapBeside) {
+    games::PanelScore& history = *Game().panelScore;
+    const auto depthOf = [](const engine::Component* panel) {
+        return dynamic_cast<const engine::Canvas&>(panel->node).Depth();
+    };
+    const engine::Vec3 beside = Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->tap->node.Position();
+    TapId("toggleChip0");
+    struct Case {
+        const char* what;
+        bool closing;
+        bool onButton;
+        double after;
+        bool endsOpen;
+    };
+    for (const Case& tap : {Case{"beside, sliding in", false, false, 0.25, true},
+                            {"button, sliding in", false, true, 0.01, true},
+                            {"beside, sliding out", true, false, 0.25, false},
+                            {"button, sliding out", true, true, 0.4, true}}) {
+        SCOPED_TRACE(tap.what);
+        Tap(history.buttonRoomInfo);
+        if (tap.closing) {
+            Advance(1);
+            ASSERT_TRUE(history.IsOpen());
+            Tap(beside);
+        }
+        Advance(tap.after);
+        EXPECT_EQ(history.IsOpen(), tap.closing)
+            << "open from the end of the slide in to the end of the slide out";
+        Tap(tap.onButton ? history.buttonRoomInfo->node.Position() : beside);
+        Advance(1);
+        ASSERT_EQ(history.IsOpen(), tap.endsOpen);
+        if (tap.endsOpen) {
+            EXPECT_GT(history.canvas->Depth(), depthOf(table::PopupChatMobile::Instance.Get()))
+                << "over the chat";
+            Tap(beside);
+            Advance(1);
+        }
+        EXPECT_FALSE(history.IsOpen());
+        EXPECT_LT(history.canvas->Depth(), depthOf(table::PanelSocial::Instance.Get()))
+            << "under the social panel";
+        EXPECT_TRUE(Board().IsBetting()) << "no bet placed through it";
+    }
 }
 
 // The first seated winner used to take every chip of the area and empty its label; the house showed neither

@@ -412,14 +412,8 @@ TEST_F(BDaduTable, AStateInTheMiddleOfARoundLeavesTheBoardsChips) {
 TEST_F(BDaduTable, ComingsAndGoingsKeepTheChatsListOfThosePresent) {
     Open();
     Init(2);
-    const auto enter = [this](int place, int id, const QString& conId) {
-        Tell(protocol::Build<wire::Entered>("place"_f = place, "id"_f = id, "conId"_f = conId,
-                                            "name"_f = "Nia", "avatar"_f = 2, "VIP"_f = 0, "level"_f = 1,
-                                            "chips here"_f = 0.0),
-             0.1);
-    };
-    enter(20, 70, "fb70");
-    enter(21, 71, IdOf(ownSit));
+    Enter(20, 70, "fb70");
+    Enter(21, 71, IdOf(ownSit));
     EXPECT_TRUE(PopupChatMobile::Instance->HasUser(70));
     EXPECT_TRUE(PopupChatMobile::Instance->HasUser(71));
     Tell(protocol::Build<wire::Left>("place"_f = 20, "id"_f = 70, "conId"_f = "fb70"), 0.1);
