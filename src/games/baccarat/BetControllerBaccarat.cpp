@@ -18,6 +18,7 @@ constexpr double BannerHold = 3;
 constexpr double BannerFade = 3;
 constexpr double AmountHold = 2;
 constexpr double AmountFade = 5;
+constexpr double PanelSlideSeconds = 0.5;
 
 } // namespace
 
@@ -52,6 +53,10 @@ void BetControllerBaccarat::OnCreated() {
     });
     betStat->SetActive(false);
     playerBet->SetText({});
+    // Put below the edge first, as a slide starts from where the chips are: they rise into place as the table
+    // opens.
+    chipGroup->node.SetPosition(Vec(chipGroup->node.Position().x(), posHideAll->Position().y()));
+    HideShowPanel(1);
     InitToggle(false);
     ResetBet();
 }
@@ -68,6 +73,7 @@ void BetControllerBaccarat::AddPlayer(bool isVip, double ih, const std::vector<d
     SetInHand(ih, false);
     isDealer = false;
     seated = false;
+    HideShowPanel(1);
     ResetBet();
 }
 
@@ -76,18 +82,24 @@ void BetControllerBaccarat::AddSit(bool dealer, double ih, OnCallback standCallb
     seated = true;
     SetInHand(ih, false);
     SetButtonStand(true, std::move(standCallback));
+    if (isDealer)
+        HideShowPanel(1);
 }
 
 void BetControllerBaccarat::RemoveSit() {
     seated = false;
     SetButtonStand(false);
+    HideShowPanel(1);
 }
 
 void BetControllerBaccarat::SetInHand(double ih, bool cashOut) {
     inHand = ih;
     playerChips->SetText("$" + Util::FormatNumber(inHand, 0));
-    if (cashOut)
+    // Closed as well as put away: the felt's areas would still take a bet of chips that have left the table.
+    if (cashOut) {
         RemoveListeners();
+        HideShowPanel(1);
+    }
 }
 
 void BetControllerBaccarat::SetButtonStand(bool visible, OnCallback standCallback) {
@@ -136,6 +148,22 @@ void BetControllerBaccarat::ShowBet(OnBetBaccarat onBet) {
         LowerBetValue();
     for (const Ref<ToggleChipItem>& chip : toggleChips)
         chip->SetInteractable(inHand);
+    HideShowPanel(2);
+}
+
+void BetControllerBaccarat::HideBet(bool hideBetPanel) {
+    RemoveListeners();
+    if (hideBetPanel)
+        HideShowPanel(1);
+}
+
+// Only the phone build moves the board; the chips in hand and the buttons beside them stay.
+void BetControllerBaccarat::HideShowPanel(int state) {
+    if (!PIO::isMobile)
+        return;
+    const Ref<Node>& to = state == 2 ? posShowAll : state == 1 ? posHideBet : posHideAll;
+    panelSlide.Kill();
+    panelSlide = Animate(chipGroup->node).MoveY(to->Position().y(), PanelSlideSeconds);
 }
 
 void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
@@ -143,6 +171,7 @@ void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
         return;
     if (betValue > inHand) {
         RemoveListeners();
+        HideShowPanel(1);
         // Without a player and a room, as in the developer's harness, there is nothing to buy into.
         if (!User::Instance || !PIO::currentRoom)
             return;
@@ -168,10 +197,12 @@ void BetControllerBaccarat::OnButtonClick(EnumBaccaratBet kind) {
         // The callback may close the board itself, so it comes last.
         const OnBetBaccarat onBet = onBetBaccarat;
         RemoveListeners();
+        HideShowPanel(1);
         onBet(kind, betValue, SelectedChipPoint());
         return;
     }
     RemoveListeners();
+    HideShowPanel(1);
 }
 
 Vec3 BetControllerBaccarat::SelectedChipPoint() const {

@@ -29,7 +29,7 @@ public:
     void SetButtonStand(bool visible, OnCallback standCallback = {});
 
     void ShowBet(OnBetBaccarat onBet);
-    void HideBet() { RemoveListeners(); }
+    void HideBet(bool hideBetPanel = true);
     // At each new turn.
     void ResetBet();
     // The room refused the bet: its stake comes back to the chips in hand. Returns the bet's area.
@@ -56,6 +56,8 @@ private:
     void LowerBetValue();
     void OnButtonClick(EnumBaccaratBet kind);
     void RemoveListeners();
+    // 0 hidden, 1 the areas put away, 2 everything shown: on a phone the chips slide to that height.
+    void HideShowPanel(int state);
     void SetBetState(const QString& text, const QString& gradient, EnumSound sound);
     void HidePlayerBet();
     Vec3 SelectedChipPoint() const;
@@ -69,6 +71,10 @@ private:
     Ref<Label> playerChips = Bind("playerChips");
     Ref<Label> playerBet = Bind("playerBet");
     Ref<Label> betStat = Bind("betStat");
+    Ref<Node> posHideAll = Bind("posHideAll");
+    Ref<Node> posHideBet = Bind("posHideBet");
+    Ref<Node> posShowAll = Bind("posShowAll");
+    Tween panelSlide;
     Ref<TableBaccarat> table;
 
     bool hasBet = false;

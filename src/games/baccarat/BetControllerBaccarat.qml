@@ -29,12 +29,32 @@ Node {
                 iconName: "stand_up"
             }
         }
+        // The heights of the chips on a phone: everything shown, the areas put away (the areas are the felt's
+        // own, so the chips rest where they are), and hidden below the edge.
+        Item {
+            id: posShowAll
+
+            height: chipGroup.height
+            y: 646
+        }
+        Item {
+            id: posHideBet
+
+            height: chipGroup.height
+            y: posShowAll.y
+        }
+        Item {
+            id: posHideAll
+
+            height: chipGroup.height
+            y: 730
+        }
         Row {
             id: chipGroup
 
             spacing: 10
             x: 640 - width / 2
-            y: 646
+            y: posShowAll.y
 
             ToggleChipItem {
                 id: toggleChip0

@@ -2,11 +2,14 @@
 
 #include "app/model/Levels.h"
 #include "app/util/Util.h"
+#include "engine/ItemNode.h"
 #include "games/baccarat/BaccaratScript.h"
 #include "games/baccarat/PopupBuyBaccarat.h"
 #include "protocol/tables/Baccarat.h"
 #include "table/popups/social/chat/PopupChatMobile.h"
 #include "table/popups/social/friends/PanelSocial.h"
+
+#include <QQmlContext>
 
 using namespace protocol::literals;
 
@@ -512,6 +515,22 @@ TEST_F(BaccaratTable, ADealersTopUpDuringTheCollectionStands) {
         Tell(protocol::Build<wire::Reset>("new round"_f = true), 3);
         EXPECT_EQ(Seat(5).playerChips->Text(), "$700,000");
     }
+}
+
+// On a phone the chips come up from below the edge as the table opens, and rest in view.
+TEST(BaccaratBoard, TheChipsRiseIntoPlaceAsTheTableOpens) {
+    struct Fresh : BaccaratScript {
+        void TestBody() override {}
+    } table;
+    table.Open();
+    QQuickItem* rests = table.FindId("posShowAll");
+    ASSERT_TRUE(rests);
+    const auto chips = qobject_cast<QQuickItem*>(qmlContext(rests)->objectForName("chipGroup"));
+    ASSERT_TRUE(chips);
+    const auto height = [](QQuickItem* item) { return engine::ItemNode::For(*item).Position().y(); };
+    EXPECT_LT(height(chips), height(rests) - 0.5) << "below the edge";
+    table.Advance(0.6);
+    EXPECT_NEAR(height(chips), height(rests), 1e-6);
 }
 
 // Area numbers out of range used to index lists unchecked.
