@@ -102,6 +102,7 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
         dealer->ShowHideText(Text("Generic045"));
     else
         dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
+    EndChoices();
     money->ChipReset();
     tiles->Shuffle(false);
 }
@@ -156,7 +157,27 @@ void HighLowController::HandleTurn(const Turn& turn) {
 void HighLowController::SelectBet(const HighLowData& hwdata) {
     turns->Withdraw(hwdata.sitNo);
     seats->StopTimer(hwdata.sitNo);
-    tableHighLow->OnSelectBet(hwdata, Guard([this, hwdata] { money->DrawBet(hwdata); }));
+    pendingStakes.push_back(hwdata);
+    tableHighLow->OnSelectBet(hwdata, Guard([this, hwdata] {
+                                  std::erase_if(pendingStakes, [&hwdata](const HighLowData& stake) {
+                                      return stake.sitNo == hwdata.sitNo;
+                                  });
+                                  money->DrawBet(hwdata);
+                              }));
+}
+
+// Left to run on, a choice would fly after the reset: its badge would stay on the cleared table, the own one
+// would be sent into a round that the room has ended, and an announced one would lay its stake after every
+// chip had left.
+void HighLowController::EndChoices() {
+    turns->StopBet(SeatRing::All, true);
+    tableHighLow->EndSelection();
+    for (const HighLowData& stake : std::exchange(pendingStakes, {})) {
+        if (Player& seat = seats->Seat(stake.sitNo); seat.Holds(stake.conId))
+            seat.SetInHand(stake.inHand);
+        if (IsUser(stake.conId))
+            betController->SetInHand(stake.inHand);
+    }
 }
 
 void HighLowController::HandlePass(const Pass& pass) {

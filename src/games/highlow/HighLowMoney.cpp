@@ -313,7 +313,6 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
         SettleOwed(sit);
         return spot.ClearStack(true);
     }
-    const double shown = spot.CurrentValue();
     const auto ownInHand = [this, sit, conId, inhand] {
         std::erase_if(owed, [sit](const Owed& entry) { return entry.sit == sit; });
         if (IsUser(conId) && BetControllerHighLow::Instance)
@@ -321,13 +320,11 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
     };
     flights
         ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
-              {.onLanded = ownInHand, .winEffect = winEffect, .leap = WinnerLeap})
-        .OnComplete([=, this, &seat, &spot] {
+              {.onLanded = ownInHand, .winEffect = winEffect, .labelTillHome = true, .leap = WinnerLeap})
+        .OnComplete([=, &seat] {
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
-            spot.ResetValue(true);
         });
-    spot.SetValue(shown);
 }
 
 // The pot's own chips leave it one by one, every other one to the house, each side counting its chips from
