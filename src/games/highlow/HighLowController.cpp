@@ -50,7 +50,8 @@ void HighLowController::BuildTable() {
     room->onJoining.Add(this, [this] {
         // Both the own options and another seat's fan: the wheel would stay shown with nothing on it.
         turns->StopBet(SeatRing::All, true);
-        tableHighLow->HideBet(false);
+        tableHighLow->EndSelection();
+        pendingStakes.clear();
         tiles->GatherNow();
         money->ChipReset();
         // The room may have stood the player up while the connection was lost; a state binds no seat.
@@ -108,7 +109,7 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
 }
 
 void HighLowController::DealerCountdown(double sec, const QString& text) {
-    seats->StopTickSound();
+    seats->audioSource.Stop();
     dealer->StopCountDown();
     dealer->StartCountDown(sec, text, true);
 }
@@ -132,6 +133,7 @@ void HighLowController::HandleRound() {
 }
 
 void HighLowController::HandleBlind(const Blinds& blinds) {
+    // The own panel too, which would otherwise show chips that went on the blind until the next stake.
     for (const ChipData& payment : blinds.payments) {
         seats->Seat(payment.sitNo).SetInHand(payment.inHand);
         if (IsUser(payment.id))

@@ -366,6 +366,15 @@ TEST_F(HighLowTable, AResetEndsAChoiceStillOnItsWay) {
     }
 }
 
+// The options show as the seat's timer starts, and a seat that shows nobody starts none.
+TEST_F(HighLowTable, ATurnAtASeatThatShowsNobodyOffersNothing) {
+    Open();
+    State({1});
+    Turn(3, TileOf(3, 3), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    EXPECT_FALSE(Wheel().Shown());
+    EXPECT_TRUE(Wheel().ShownOptions().empty());
+}
+
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
     Open();
     State({1});
