@@ -56,7 +56,8 @@ void HighLowMoney::OnCreated() {
 
 void HighLowMoney::InitChips() {
     chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
-    chipDealer->node.SetPosition(posDealerHome->Position());
+    chipDealer->node.SetPosition(posTableChip->Position());
+    ChipReset();
 }
 
 std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
@@ -65,14 +66,15 @@ std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
 
 void HighLowMoney::ChipReset() {
     SettleOwed();
-    chipDealer->node.KillTweens();
-    Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
     std::vector<Ref<PosChip>> stacks = posChips;
     stacks.push_back(posTableChip);
     flights->Reset(stacks);
     posTableChip->SetMaxChip(PotMaxChip);
     StopAllRoutines();
     KillOwnTweens();
+    // Last, or the table's own tweens would stop it as it sets off.
+    chipDealer->node.KillTweens();
+    Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
 }
 
 // The chips are laid over whatever lies there already; the labels show the state's amounts, not the sum with

@@ -160,6 +160,20 @@ TEST_F(HighLowTable, TheHouseTakesThePotsChipsInOneHopEach) {
     EXPECT_FALSE(Money().House().ValueText().isEmpty()) << "the last chip is in";
 }
 
+// The reset sends the turn's marker back beside the pot.
+TEST_F(HighLowTable, AResetGlidesTheMarkerHome) {
+    Open();
+    State({5});
+    Advance(1.5);
+    const Vec3 home = Money().Marker().Position();
+    Turn(5, TileOf(1, 4), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    ASSERT_LT((Money().Marker().Position() - Money().Spot(5).Position()).length(), 1e-4);
+    Tell(protocol::Build<wire::Reset>("game over"_f = true), 0.75);
+    EXPECT_GT((Money().Marker().Position() - Money().Spot(5).Position()).length(), 0.1) << "on its way";
+    Advance(1);
+    EXPECT_LT((Money().Marker().Position() - home).length(), 1e-4);
+}
+
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
     Open();
     State({1, 2}, 0, 300'000, {{1, 1'000}});
