@@ -160,17 +160,20 @@ void HighLowController::SelectBet(const HighLowData& hwdata) {
     turns->Withdraw(hwdata.sitNo);
     seats->StopTimer(hwdata.sitNo);
     pendingStakes.push_back(hwdata);
-    tableHighLow->OnSelectBet(hwdata, Guard([this, hwdata] {
-                                  std::erase_if(pendingStakes, [&hwdata](const HighLowData& stake) {
-                                      return stake.sitNo == hwdata.sitNo;
-                                  });
-                                  money->DrawBet(hwdata);
-                              }));
+    const auto stake = [this, hwdata] {
+        // A seat's choices come to rest in the order they came.
+        if (const auto pending = std::ranges::find(pendingStakes, hwdata.sitNo, &HighLowData::sitNo);
+            pending != pendingStakes.end())
+            pendingStakes.erase(pending);
+        money->DrawBet(hwdata);
+    };
+    tableHighLow->OnSelectBet(hwdata, Guard(stake));
 }
 
-// Left to run on, a choice would fly after the reset: its badge would stay on the cleared table, the own one
-// would be sent into a round that the room has ended, and an announced one would lay its stake after every
-// chip had left.
+// Left to run on after a reset, the turn and its choices would go on as if the round had not ended: its
+// options could still be tapped and the choice sent into a round that the room has ended, its timer would
+// keep the buy and cash-out buttons locked, a choice's badge would stay on the cleared table, and an
+// announced stake would be laid after every chip had left.
 void HighLowController::EndChoices() {
     turns->StopBet(SeatRing::All, true);
     tableHighLow->EndSelection();
