@@ -323,7 +323,7 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
         // to show at Bandar QiuQiu.
         const bool severalChips = stack.Count() > 1;
         const bool showWin = severalChips && (Played() == Game::BCeme || hand.winValue > 0);
-        PayOptions options{.winEffect = severalChips, .keepsLabel = true, .winSound = false};
+        PayOptions options{.winEffect = severalChips, .labelTillHome = true, .winSound = false};
         if (IsUser(hand.conId))
             options.onLanded = [this, inHand = hand.inHand] { betController->SetInHand(inHand); };
         const Sequence home =

@@ -110,6 +110,7 @@ void HighLowBet::ShowTurn(const std::vector<int>& availableBets, const std::vect
                 item->Hide(true, false);
         }
     };
+    turnUp = sequence;
     sequence
         .OnStart([] {
             Audio::PlayOneShot(EnumSound::turn);
@@ -147,6 +148,17 @@ void HighLowBet::HideTurn() {
         item->BackOntoPivot();
         item->DisableTouch();
         item->Hide(true, true);
+    }
+}
+
+void HighLowBet::Clear() {
+    turnUp.Kill();
+    ResetRotation(false);
+    shown = false;
+    for (const Ref<HighLowItem>& item : items) {
+        item->BackOntoPivot();
+        item->DisableTouch();
+        item->Hide(false, true);
     }
 }
 

@@ -32,6 +32,9 @@ public:
     void HideBet(bool animate, bool reset);
     // The badges back onto the wheel, hidden; the wheel itself stays as it is.
     void HideTurn();
+    // At once, every badge back onto its pivot, untouchable, hidden and small, and the wheel hidden and
+    // still.
+    void Clear();
     void ResetRotation(bool animate);
     void RotateToTarget(int sit, int enumBet);
 
@@ -45,6 +48,8 @@ private:
     void OnCreated() override;
 
     std::array<Ref<HighLowItem>, rules::highLowBetCount> items;
+    // The own options on their way onto the panel's slots.
+    Sequence turnUp;
     bool shown = false;
 };
 

@@ -50,7 +50,8 @@ void HighLowController::BuildTable() {
     room->onJoining.Add(this, [this] {
         // Both the own options and another seat's fan: the wheel would stay shown with nothing on it.
         turns->StopBet(SeatRing::All, true);
-        tableHighLow->HideBet(false);
+        tableHighLow->EndSelection();
+        pendingStakes.clear();
         tiles->GatherNow();
         money->ChipReset();
         // The room may have stood the player up while the connection was lost; a state binds no seat.
@@ -102,12 +103,13 @@ void HighLowController::HandleReset(bool newRound, bool isWaiting) {
         dealer->ShowHideText(Text("Generic045"));
     else
         dealer->ShowHideText(Text(newRound ? "Generic036" : "Generic037"), Dealer::Sentence);
+    EndChoices();
     money->ChipReset();
     tiles->Shuffle(false);
 }
 
 void HighLowController::DealerCountdown(double sec, const QString& text) {
-    seats->StopTickSound();
+    seats->audioSource.Stop();
     dealer->StopCountDown();
     dealer->StartCountDown(sec, text, true);
 }
@@ -131,6 +133,7 @@ void HighLowController::HandleRound() {
 }
 
 void HighLowController::HandleBlind(const Blinds& blinds) {
+    // The own panel too, which would otherwise show chips that went on the blind until the next stake.
     for (const ChipData& payment : blinds.payments) {
         seats->Seat(payment.sitNo).SetInHand(payment.inHand);
         if (IsUser(payment.id))
@@ -156,7 +159,30 @@ void HighLowController::HandleTurn(const Turn& turn) {
 void HighLowController::SelectBet(const HighLowData& hwdata) {
     turns->Withdraw(hwdata.sitNo);
     seats->StopTimer(hwdata.sitNo);
-    tableHighLow->OnSelectBet(hwdata, Guard([this, hwdata] { money->DrawBet(hwdata); }));
+    pendingStakes.push_back(hwdata);
+    const auto stake = [this, hwdata] {
+        // A seat's choices come to rest in the order they came.
+        if (const auto pending = std::ranges::find(pendingStakes, hwdata.sitNo, &HighLowData::sitNo);
+            pending != pendingStakes.end())
+            pendingStakes.erase(pending);
+        money->DrawBet(hwdata);
+    };
+    tableHighLow->OnSelectBet(hwdata, Guard(stake));
+}
+
+// Left to run on after a reset, the turn and its choices would go on as if the round had not ended: its
+// options could still be tapped and the choice sent into a round that the room has ended, its timer would
+// keep the buy and cash-out buttons locked, a choice's badge would stay on the cleared table, and an
+// announced stake would be laid after every chip had left.
+void HighLowController::EndChoices() {
+    turns->StopBet(SeatRing::All, true);
+    tableHighLow->EndSelection();
+    for (const HighLowData& stake : std::exchange(pendingStakes, {})) {
+        if (Player& seat = seats->Seat(stake.sitNo); seat.Holds(stake.conId))
+            seat.SetInHand(stake.inHand);
+        if (IsUser(stake.conId))
+            betController->SetInHand(stake.inHand);
+    }
 }
 
 void HighLowController::HandlePass(const Pass& pass) {

@@ -68,6 +68,12 @@ private:
     int CheckedPlace(int place) const;
     GuestItem* Guest(int place) const;
     void DealerCountdown(double sec, const QString& text);
+    // A reset ends the turn and every choice still on its way, whose stakes then show only in the chips in
+    // hand.
+    void EndChoices();
+
+    // Choices announced whose stakes have not set off yet.
+    std::vector<highlow::HighLowData> pendingStakes;
 };
 
 } // namespace games

@@ -56,7 +56,8 @@ void HighLowMoney::OnCreated() {
 
 void HighLowMoney::InitChips() {
     chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
-    chipDealer->node.SetPosition(posDealerHome->Position());
+    chipDealer->node.SetPosition(posTableChip->Position());
+    ChipReset();
 }
 
 std::vector<Ref<PosChip>> HighLowMoney::SeatSpots() const {
@@ -69,8 +70,6 @@ void HighLowMoney::ChipReset() {
     pending.Settle(
         *seats, [this](double inHand) { SetOwnInHand(inHand); },
         [this](const PendingChips::Owed& house) { House().SetInHand(house.inHand); });
-    chipDealer->node.KillTweens();
-    Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
     std::vector<Ref<PosChip>> stacks = posChips;
     stacks.push_back(posTableChip);
     flights->Reset(stacks);
@@ -78,6 +77,9 @@ void HighLowMoney::ChipReset() {
     posTableChip->SetMaxChip(PotMaxChip);
     StopAllRoutines();
     KillOwnTweens();
+    // Last, or the table's own tweens would stop it as it sets off.
+    chipDealer->node.KillTweens();
+    Animate(chipDealer).Move(posDealerHome->Position(), MarkerHomeSeconds);
 }
 
 // The chips are laid over whatever lies there already; the labels show the state's amounts, not the sum with
@@ -309,17 +311,14 @@ void HighLowMoney::SendToWinner(int sit, const QString& conId, double winValue, 
         ownInHand();
         return spot.ClearStack(true);
     }
-    const double shown = spot.CurrentValue();
     flights
         ->Pay(spot, seat, endValue, inhand, EnumStat::NONE, 1,
-              {.onLanded = ownInHand, .winEffect = winEffect, .leap = WinnerLeap})
-        .OnComplete([=, this, &seat, &spot] {
+              {.onLanded = ownInHand, .winEffect = winEffect, .labelTillHome = true, .leap = WinnerLeap})
+        .OnComplete([=, this, &seat] {
             if (winValue > 0)
                 seat.SetValue(winValue, ValueSeconds, ValueSeconds, true);
-            spot.ResetValue(true);
             pending.Landed(sit, seat, conId);
         });
-    spot.SetValue(shown);
 }
 
 // The pot's own chips leave it one by one, every other one to the house, each side counting its chips from

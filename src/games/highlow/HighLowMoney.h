@@ -50,6 +50,8 @@ public:
     void MoveChipDealer(int sit, bool spotLight);
 
     PosChip& Spot(int place) const { return *posChips.at(std::size_t(place)); }
+    // The dealer chip that marks whose turn it is.
+    const Chip& Marker() const { return *chipDealer; }
     // Its win counter and its takings.
     Player& House() const { return *posHouse->player; }
     const Ref<PosChip> posTableChip = Bind("posTableChip");

@@ -8,6 +8,7 @@
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
 
 #include <set>
 
@@ -24,6 +25,13 @@ void SetOwnChips(double chips) {
     if (User::Instance)
         User::Instance->chips = chips;
     OwnBalance::Refresh();
+}
+
+// The phone's chat lists everybody in the room by name, with no picture.
+void ListInChat(int tableId, const QString& name) {
+    constexpr int noPicture = -1;
+    if (PIO::isMobile)
+        PopupChatMobile::Instance->AddUser(tableId, name, noPicture, {});
 }
 
 } // namespace
@@ -79,6 +87,7 @@ void HighLowController::HandleInit(const TableState& state) {
             OwnSeat::MoveTo(present.place);
             betController->AddPlayer();
         }
+        ListInChat(present.tableId, present.occupant.firstname);
     }
     money->LayTable(state.pot, stakes);
     for (const int sit : seats->Numbers())
@@ -126,10 +135,19 @@ void HighLowController::OnOwnStack(double inHand) {
     betController->SetInHand(inHand);
 }
 
-// A departure from no place is the room emptying the table.
+// A departure from no place is the room emptying the table. Whoever comes in, to whatever place, and whoever
+// leaves, the phone's chat list follows.
 void HighLowController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
-    if (&spec == &wire::Left && Fields(wire::Left, m).Int("place") < 0)
-        RemovePlayer(-1);
+    if (&spec == &wire::Entered) {
+        const Fields entry(wire::Entered, m);
+        ListInChat(entry.Int("id"), entry.String("name"));
+    } else if (&spec == &wire::Left) {
+        const Fields left(wire::Left, m);
+        if (left.Int("place") < 0)
+            RemovePlayer(-1);
+        if (PIO::isMobile)
+            PopupChatMobile::Instance->RemoveUser(left.Int("id"));
+    }
 }
 
 void HighLowController::StandCallback(bool confirmation) {

@@ -35,33 +35,37 @@ void HighLowTurn::SetProfileButtons(bool enable) {
         seats->Seat(sit).SetButtonProfile(enable);
 }
 
+// In both, the options show as the seat's timer starts, which a seat with nobody on it never does.
 void HighLowTurn::StartTurn(int sitNo, double ms, const std::vector<int>& bets,
                             const std::vector<double>& values, double inhand,
                             HighLowItem::OnBet onBetHighLow) {
     StopBet(SeatRing::All, true);
-    if (PopupBuyHighLow::Instance)
-        PopupBuyHighLow::Instance->Hide();
-    betController->SetBuyCashEnable(false);
-    SetProfileButtons(false);
+    if (!onBetHighLow)
+        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>("option"_f = option); };
+    const auto onStart = [this, bets, values, inhand, onBetHighLow] {
+        if (PopupBuyHighLow::Instance)
+            PopupBuyHighLow::Instance->Hide();
+        betController->SetBuyCashEnable(false);
+        SetProfileButtons(false);
+        tableHighLow->ShowTurn(bets, values, inhand, onBetHighLow);
+    };
     const auto onStop = [this, sitNo] {
         SetProfileButtons(true);
         seats->SetSpotLight(sitNo, false);
         betController->SetBuyCashEnable(true);
     };
-    seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage());
-    if (!onBetHighLow)
-        onBetHighLow = [](int option) { PIO::Send<protocol::highlow::Choose>("option"_f = option); };
-    tableHighLow->ShowTurn(bets, values, inhand, std::move(onBetHighLow));
+    seats->StartTimer(sitNo, ms, Guard(onStop), betController->TimerFillImage(), Guard(onStart));
 }
 
 void HighLowTurn::StartBet(int sitNo, double ms, const std::vector<int>& bets) {
     StopBet(SeatRing::All, true);
-    seats->StartTimer(sitNo, ms, Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }));
-    tableHighLow->ShowBet(seats->Place(sitNo), bets);
+    seats->StartTimer(sitNo, ms, Guard([this, sitNo] { seats->SetSpotLight(sitNo, false); }), nullptr,
+                      Guard([this, sitNo, bets] { tableHighLow->ShowBet(seats->Place(sitNo), bets); }));
 }
 
 void HighLowTurn::StopBet(int sitNo, bool hideTurn) {
-    // A turn that ends before its options came up never shows them.
+    // A turn that ends before its options came up never shows them: they would offer, and send, a choice for
+    // a turn that is over.
     if (sitNo < 0 || sitNo == pendingSit)
         pendingTurn.Stop();
     tableHighLow->HideBet(hideTurn);

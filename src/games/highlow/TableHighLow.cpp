@@ -31,7 +31,7 @@ void TableHighLow::ShowTurn(const std::vector<int>& bets, const std::vector<doub
                             HighLowItem::OnBet onBetHighLow) {
     const auto chosen = [this, values, inhand, onBetHighLow](HighLowItem& item, int betSelected) {
         const double value = betSelected < int(values.size()) ? values[std::size_t(betSelected)] : 0;
-        const Sequence sequence = NewSequence();
+        const Sequence sequence = Selecting();
         item.SetItemSize(HighLowItem::EnumSize::big, value, true, value >= inhand, sequence);
         sequence.Join(Animate(item).Move(SelectPosition(), MoveSeconds).SetEase(Ease::OutBack))
             .OnComplete([onBetHighLow, betSelected] {
@@ -45,7 +45,7 @@ void TableHighLow::ShowTurn(const std::vector<int>& bets, const std::vector<doub
 void TableHighLow::OnSelectBet(const highlow::HighLowData& hwdata, OnCallback onCallback) {
     HighLowBet& wheel = *highLowBet;
     wheel.OnSelectBet(hwdata, [&, onCallback](HighLowItem& item, int finalAngle) {
-        const Sequence sequence = NewSequence();
+        const Sequence sequence = Selecting();
         sequence.Join(Animate(wheel).Rotate(Vec(0, 0, finalAngle), MoveSeconds).SetEase(Ease::OutBack));
         item.SetItemSize(HighLowItem::EnumSize::big, hwdata.finalBet, true, hwdata.allin, sequence);
         sequence.Join(Animate(item).Move(SelectPosition(), MoveSeconds).SetEase(Ease::OutBack))
@@ -59,6 +59,17 @@ void TableHighLow::HideBet(bool hideTurn) {
         highLowBet->HideTurn();
     else
         highLowBet->HideBet(true, false);
+}
+
+Sequence TableHighLow::Selecting() {
+    std::erase_if(selections, [](const Sequence& selection) { return !selection.IsActive(); });
+    return selections.emplace_back(NewSequence());
+}
+
+void TableHighLow::EndSelection() {
+    for (const Sequence& selection : std::exchange(selections, {}))
+        selection.Kill();
+    highLowBet->Clear();
 }
 
 void TableHighLow::ShowWinSign(Vec3 pos, const Sprite& texture, const QString& username) {

@@ -23,14 +23,20 @@ public:
     void OnSelectBet(const highlow::HighLowData& hwdata, OnCallback onCallback);
     // `hideTurn` takes the player's own options back onto the wheel, which stays; otherwise the wheel goes.
     void HideBet(bool hideTurn);
+    // Every option goes at once, and a choice still on its way comes to nothing: neither told nor shown.
+    void EndSelection();
     void ShowWinSign(Vec3 pos, const Sprite& texture, const QString& username);
 
     HighLowBet& Wheel() const { return *highLowBet; }
     Vec3 SelectPosition() const { return posSelect->Position(); }
 
 private:
+    // Keeps a choice's flight to the selection point.
+    Sequence Selecting();
+
     Ref<HighLowBet> highLowBet = Bind("highLowBet");
     Ref<Node> posSelect = Bind("posSelect");
+    std::vector<Sequence> selections;
 };
 
 } // namespace games

@@ -199,10 +199,20 @@ Sequence ChipFlights::Spread(PosChip& pot, const std::vector<double>& shares,
 
 Sequence ChipFlights::Pay(PosChip& source, Player& seat, double win, double inHand, EnumStat stat, int count,
                           PayOptions options) {
+    OnCallback home;
+    if (options.labelTillHome) {
+        source.HoldLabel(true);
+        home = [stack = Ref<PosChip>(source)] {
+            if (!stack)
+                return;
+            stack->HoldLabel(false);
+            stack->ResetValue(true);
+        };
+    }
     const Sequence flight =
         Fly(source, seat.Position(), &seat, win, inHand, stat, std::max(count, source.Count()),
-            std::move(options.onLanded), options.winEffect, false, options.leap, options.winSound);
-    if (!options.keepsLabel)
+            std::move(options.onLanded), options.winEffect, false, options.leap, options.winSound, home);
+    if (!options.keepsLabel && !options.labelTillHome)
         source.ResetValue();
     return flight;
 }
@@ -217,7 +227,7 @@ Sequence ChipFlights::PayShare(PosChip& source, Vec3 to, Player* seat, double wi
 
 Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat,
                           int count, OnCallback onLanded, bool winEffect, bool share, double leap,
-                          bool winSound) {
+                          bool winSound, OnCallback onHome) {
     Finish();
     WinPanel* panel = seat ? &WinPooler::Get().GetPooledItem() : nullptr;
     const Sequence flight = Keep(payments, NewSequence());
@@ -229,6 +239,8 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
             chip.SetSortingLayer(EnumOrderLayer::ChipWin);
         const auto arrive = [=, this, &chip] {
             ChipPooler::Get().ResetChip(chip);
+            if (index == count - 1)
+                Call(onHome);
             if (index == 0)
                 Call(onLanded);
             if (!panel)
@@ -268,8 +280,11 @@ Sequence ChipFlights::Fly(PosChip& source, Vec3 to, Player* seat, double win, do
                                                          })
                                                          .OnComplete(arrive));
     }
-    if (panel && count == 0)
-        WinPooler::Get().ResetItem(*panel);
+    if (count == 0) {
+        Call(onHome);
+        if (panel)
+            WinPooler::Get().ResetItem(*panel);
+    }
     if (!share) {
         Audio::PlayOneShot(EnumSound::collect2);
         flight.InsertCallback(MoveSeconds, Sounding(EnumSound::collect));

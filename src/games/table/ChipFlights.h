@@ -21,6 +21,8 @@ struct PayOptions {
     bool winEffect = true;
     // The source's label stays, for the table's reset to clear; otherwise it empties at once.
     bool keepsLabel = false;
+    // The source's label shows its amount until the last chip is home, and then empties.
+    bool labelTillHome = false;
     // How high the chips leap off the source before they set off; 0 for a low hop.
     double leap = 0;
     // The win sound as the last chip sets off.
@@ -148,7 +150,7 @@ public:
 private:
     Sequence Fly(PosChip& source, Vec3 to, Player* seat, double win, double inHand, EnumStat stat, int count,
                  OnCallback onLanded, bool winEffect = true, bool share = false, double leap = 0,
-                 bool winSound = true);
+                 bool winSound = true, OnCallback onHome = {});
     Tween Spin(Chip& chip, double seconds);
     void LandAfter(const Tween& move, Chip& chip, PosChip& stack, Vec3 offset, double value, int count,
                    bool animateText = false, bool playSound = false, OnCallback landed = {},

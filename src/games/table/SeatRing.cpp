@@ -68,11 +68,13 @@ void SeatRing::AddValue(int number, double value, const QString& valueType) {
         place.guest->AddValue(value, valueType);
 }
 
-void SeatRing::StartTimer(int number, double milliseconds, OnCallback onTimerStop, Image* betTimerFill) {
+void SeatRing::StartTimer(int number, double milliseconds, OnCallback onTimerStop, Image* betTimerFill,
+                          OnCallback onTimerStart) {
     for (const int chosen : Chosen(number)) {
-        const auto onStart = [this, chosen] {
+        const auto onStart = [this, chosen, onTimerStart] {
             SetSpotLight(chosen, true);
             audioSource.PlayTick(tickClip);
+            Call(onTimerStart);
         };
         const auto onStop = [this, onTimerStop] {
             StopTickSound();

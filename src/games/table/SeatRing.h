@@ -50,9 +50,10 @@ public:
     // Gained experience or points, over the place's seat or else its guest.
     void AddValue(int number, double value, const QString& valueType);
 
-    // The spotlight stays on after the time has run out, until StopTimer.
+    // The spotlight stays on after the time has run out, until StopTimer. A seat with nobody on it starts no
+    // timer, and so calls neither back.
     void StartTimer(int number, double milliseconds, OnCallback onTimerStop = {},
-                    Image* betTimerFill = nullptr);
+                    Image* betTimerFill = nullptr, OnCallback onTimerStart = {});
     void StopTimer(int number);
     // From the scene's `tableCenter` towards the seat.
     void SetSpotLight(int number, bool visible);

@@ -233,7 +233,8 @@ TEST_F(BankerRound, WinnersArePaidASecondApart) {
 }
 
 // A winner's stack goes home chip by chip, each counted in on the seat, and the win shows there as the last
-// chip lands, not as the first sets off. The own panel has the new in-hand as the first chip lands.
+// chip lands, not as the first sets off. The own panel has the new in-hand as the first chip lands; the
+// stack's label stays until the last is home.
 TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
     for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
         Open(game, {1, 2});
@@ -250,13 +251,17 @@ TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
         constexpr double Step = 0.02;
         // The seat's counter ticks as each chip lands.
         double shown = -1, firstLanded = -1, lastLanded = -1, panelShown = -1;
+        const PosChip& stack = *Game().layout->Rows(2).posChip;
+        QString labelAsTheFirstLanded;
         for (double time = Step; time < 12; time += Step) {
             const qsizetype landed = sound.played.count("chip");
             Advance(Step);
             if (sound.played.count("chip") > landed) {
                 lastLanded = time;
-                if (firstLanded < 0)
+                if (firstLanded < 0) {
                     firstLanded = time;
+                    labelAsTheFirstLanded = stack.Text();
+                }
             }
             if (shown < 0 && Seat(2).ValueText() != staked)
                 shown = time;
@@ -267,6 +272,8 @@ TEST_F(BankerRound, TheWinShowsAsTheLastChipHomeLands) {
         EXPECT_DOUBLE_EQ(shown, lastLanded) << "the first chip home landed at " << firstLanded << " s";
         EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(hand.winValue, true));
         EXPECT_DOUBLE_EQ(panelShown, firstLanded);
+        EXPECT_FALSE(labelAsTheFirstLanded.isEmpty());
+        EXPECT_EQ(stack.Text(), "");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "protocol/tables/HighLow.h"
 #include "table/objects/chips/ChipPooler.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/popups/social/chat/PopupChatMobile.h"
 
 using namespace protocol::literals;
 
@@ -73,6 +74,28 @@ TEST_F(HighLowTable, AnArrivalSeatsNobody) {
     EXPECT_TRUE(Seat(2).HasPlayer());
 }
 
+// The chat lists everybody that the table's state names and everybody who comes in, the player too and to a
+// seat too, and takes off whoever leaves.
+TEST_F(HighLowTable, TheChatListsWhoeverIsInTheRoom) {
+    Open();
+    State({2, 9});
+    const auto enter = [this](int place, int id, const QString& conId) {
+        Tell(protocol::Build<wire::Entered>("place left"_f = 0, "place"_f = place, "id"_f = id,
+                                            "conId"_f = conId, "name"_f = QString("Nia"), "avatar"_f = 2, 0,
+                                            0));
+    };
+    enter(10, 70, "fb70");
+    enter(11, 71, IdOf(ownSit));
+    enter(3, 72, "fb72");
+    for (const int id : {2, 9, 70, 71, 72})
+        EXPECT_TRUE(PopupChatMobile::Instance->HasUser(id)) << id;
+    Tell(protocol::Build<wire::Left>("place"_f = 10, "id"_f = 70, "conId"_f = QString("fb70")));
+    Tell(protocol::Build<wire::Left>("place"_f = 2, "id"_f = 2, "conId"_f = IdOf(2)));
+    EXPECT_FALSE(PopupChatMobile::Instance->HasUser(70));
+    EXPECT_FALSE(PopupChatMobile::Instance->HasUser(2));
+    EXPECT_TRUE(PopupChatMobile::Instance->HasUser(9));
+}
+
 // A departure from no place empties the table: every seat and every watcher's place.
 TEST_F(HighLowTable, ADepartureFromNoPlaceEmptiesEveryPlace) {
     Open();
@@ -135,6 +158,20 @@ TEST_F(HighLowTable, TheHouseTakesThePotsChipsInOneHopEach) {
     EXPECT_EQ(Money().House().ValueText(), "") << "the last chips are on their way";
     Advance(0.2);
     EXPECT_FALSE(Money().House().ValueText().isEmpty()) << "the last chip is in";
+}
+
+// The reset sends the turn's marker back beside the pot.
+TEST_F(HighLowTable, AResetGlidesTheMarkerHome) {
+    Open();
+    State({5});
+    Advance(1.5);
+    const Vec3 home = Money().Marker().Position();
+    Turn(5, TileOf(1, 4), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    ASSERT_LT((Money().Marker().Position() - Money().Spot(5).Position()).length(), 1e-4);
+    Tell(protocol::Build<wire::Reset>("game over"_f = true), 0.75);
+    EXPECT_GT((Money().Marker().Position() - Money().Spot(5).Position()).length(), 0.1) << "on its way";
+    Advance(1);
+    EXPECT_LT((Money().Marker().Position() - home).length(), 1e-4);
 }
 
 TEST_F(HighLowTable, LabelsEndAtTheRoomsAmountsWhenNoChipFlies) {
@@ -251,6 +288,35 @@ TEST_F(HighLowTable, ChipsToldDuringAPayoutAreNotUndoneByIt) {
             }
 }
 
+// A winner's spot goes on showing what it pays while its chips fly home, and empties as the last lands.
+TEST_F(HighLowTable, AWinnersSpotShowsWhatItPaysUntilTheLastChipIsHome) {
+    Open();
+    State({2}, 40'000, 300'000, {{2, 10'000}});
+    Tell(protocol::Build<wire::Opened>(
+        "seat"_f = 2, "id"_f = 2, "conId"_f = IdOf(2), "option"_f = 2, "value"_f = 10'000.0,
+        "stake"_f = 10'000.0, "stack before"_f = 290'000.0, "stack after"_f = 310'000.0,
+        "amount"_f = 10'000.0, "pot before"_f = 40'000.0, "pot after"_f = 30'000.0, "won"_f = true,
+        "exterminator"_f = false, "insurance"_f = false, "tile"_f = TileOf(1, 4), "tile"_f = TileOf(1, 2),
+        "pair value"_f = 8));
+    PosChip& spot = Money().Spot(2);
+    // Until the pot's chips have joined the stake and all of them have set off for the seat.
+    QString shown;
+    for (int step = 0; step < 400 && (shown.isEmpty() || spot.Count() > 0); ++step) {
+        if (spot.Count() > 0)
+            shown = spot.Text();
+        Advance(0.02);
+    }
+    ASSERT_EQ(spot.Count(), 0);
+    EXPECT_EQ(shown, "$" + Util::FormatChip(20'000));
+    EXPECT_EQ(spot.Text(), shown) << "the chips are leaving";
+    Advance(1);
+    EXPECT_EQ(spot.Text(), shown) << "the chips are on their way home";
+    Advance(1.5);
+    EXPECT_EQ(spot.Text(), "") << "the last chip is home";
+    Advance(3);
+    EXPECT_EQ(Seat(2).playerChips->Text(), "$310,000");
+}
+
 // A split sends the pot's own chips every other one to the house, the first to the seat, and an empty pot
 // twenty new ones.
 TEST_F(HighLowTable, ASplitDealsThePotsChipsAlternatelyToTheSeatAndTheHouse) {
@@ -323,6 +389,40 @@ TEST_F(HighLowTable, TheOwnOptionsStandOnThePanelAndATapFliesOneChoiceBeforeItIs
     EXPECT_TRUE(Wheel().ShownOptions().empty());
     EXPECT_EQ(&Wheel().Item(2).node.Parent()->Parent()->Get<HighLowBet>()->node, &Wheel().node)
         << "back on the wheel";
+}
+
+// A reset that comes while a choice is still on its way ends it: nothing of it stays on the table, the own
+// tap is not sent, and an announced stake shows only in the chips in hand.
+TEST_F(HighLowTable, AResetEndsAChoiceStillOnItsWay) {
+    for (const bool tapped : {true, false}) {
+        const char* what = tapped ? "a tap" : "an announced choice";
+        Open();
+        State({ownSit});
+        Sit(ownSit);
+        Turn(ownSit, TileOf(3, 3), "0~2~6~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+        Sent();
+        if (tapped)
+            Tap(Panel().GetRectObject(2));
+        else
+            Bet(ownSit, 2, 7, 7, 294'993, false, 0.1);
+        Tell(protocol::Build<wire::Reset>("game over"_f = true), 3);
+        EXPECT_TRUE(Wheel().ShownOptions().empty()) << what;
+        EXPECT_FALSE(Seat(ownSit).InTimer()) << what;
+        EXPECT_EQ(Money().Spot(ownSit).Count(), 0) << what;
+        for (const protocol::Message& sent : Sent())
+            EXPECT_NE(sent.Type(), wire::Choose.Type()) << what;
+        EXPECT_EQ(Game().betController->InHand(), tapped ? 300'000 : 294'993) << what;
+        EXPECT_EQ(Seat(ownSit).playerChips->Text(), tapped ? "$300,000" : "$294,993") << what;
+    }
+}
+
+// The options show as the seat's timer starts, and a seat that shows nobody starts none.
+TEST_F(HighLowTable, ATurnAtASeatThatShowsNobodyOffersNothing) {
+    Open();
+    State({1});
+    Turn(3, TileOf(3, 3), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    EXPECT_FALSE(Wheel().Shown());
+    EXPECT_TRUE(Wheel().ShownOptions().empty());
 }
 
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {

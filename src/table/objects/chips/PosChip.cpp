@@ -36,9 +36,16 @@ Chip* PosChip::TakeTop() {
     return top;
 }
 
+void PosChip::HoldLabel(bool held) {
+    labelHeld = held;
+    ShowLabel();
+}
+
 void PosChip::ClearStack(bool hideZero) {
+    labelHeld = false;
     while (Chip* chip = TakeTop())
         ChipPooler::Get().ResetChip(*chip);
+    ShowLabel();
     ResetValue(hideZero);
 }
 

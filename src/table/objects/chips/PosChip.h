@@ -1,7 +1,8 @@
 #pragma once
 
-// A place on the table where chips lie: a bet, a pot, a share. Its label shows while it holds chips, and
-// counts up as the chips of a batch land. Place it as `PosChip {}` after `import table.objects.chips`.
+// A place on the table where chips lie: a bet, a pot, a share. Its label shows while it holds chips, or while
+// it is held for chips on their way from it, and counts up as the chips of a batch land. Place it as `PosChip
+// {}` after `import table.objects.chips`.
 
 #include "table/objects/chips/Chip.h"
 
@@ -23,7 +24,9 @@ public:
     void SetMaxChip(int max) { maxChip = max; }
     double CurrentValue() const { return currentValue; }
     // Empty while the label is hidden.
-    QString Text() const { return chips.empty() ? QString() : chipTextValue->Text(); }
+    QString Text() const { return LabelShown() ? chipTextValue->Text() : QString(); }
+    // Keeps the label showing with no chips on the stack, until released or cleared.
+    void HoldLabel(bool held);
 
     // Lands one of `count` chips, numbered in `Idx`, that carry `addValue` between them.
     void AddChip(Chip& chip, double addValue, int count, bool animateText = false, bool playSound = false);
@@ -45,12 +48,14 @@ public:
 
 private:
     void OnCreated() override { ShowLabel(); }
-    void ShowLabel() { valuePlate->SetActive(!chips.empty()); }
+    bool LabelShown() const { return !chips.empty() || labelHeld; }
+    void ShowLabel() { valuePlate->SetActive(LabelShown()); }
 
     Ref<Node> valuePlate = Bind("valuePlate");
     Ref<Label> chipTextValue = Bind("chipTextValue");
     std::vector<Ref<Chip>> chips;
     int maxChip = DefaultMaxChip;
+    bool labelHeld = false;
     // The value when the last batch had landed.
     double beginValue = 0;
     double currentValue = 0;
