@@ -2,6 +2,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/DateUtil.h"
+#include "app/util/Util.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
 #include "protocol/tables/Common.h"
@@ -225,6 +226,34 @@ TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     ASSERT_FALSE(shown.isEmpty());
     Tell(protocol::Build<wire::Count>(true, "seconds"_f = 9), 0.1);
     EXPECT_EQ(TextOf("tableText"), shown);
+}
+
+// After a stall the room's payout, its end and the next countdown may come together: the payout ends there,
+// with every seat showing the chips that it gives them and no loser's chips flying over the cleared table.
+TEST_F(CusTable, ACountdownCutsAPayoutShortAndEverySeatShowsWhatItGave) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Deal("3D 4D 5D");
+    Message win = protocol::Begin<wire::Won>("seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                             "blind back"_f = 20'000.0, "stack"_f = 100'000.0);
+    for (const auto& [sit, winnerAfter] : {std::pair{2, 140'000.0}, {3, 180'000.0}})
+        protocol::AddRecord<wire::Won>(
+            win, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit), "carried"_f = 40'000.0,
+            "stack"_f = 60'000.0, "winner's stack"_f = winnerAfter, "paid"_f = 20'000.0, "loss"_f = 40'000.0);
+    protocol::AddTail<wire::Won>(win, "gain"_f = 80'000.0);
+    Tell(win, 0);
+    Tell(protocol::Build<wire::Finished>(), 0);
+    Tell(protocol::Build<wire::Count>(true, "seconds"_f = 5), 0.1);
+    const auto chips = [](double amount) { return "$" + app::Util::FormatNumber(amount, 0); };
+    EXPECT_EQ(Seat(1).playerChips->Text(), chips(180'000));
+    for (int step = 0; step < 40; ++step) {
+        Advance(0.1);
+        for (const int sit : {2, 3})
+            ASSERT_EQ(Game().layout->Seat(sit).posChip->Count(), 0) << "seat " << sit << " at step " << step;
+    }
+    for (const auto& [sit, after] : {std::pair{1, 180'000.0}, {2, 60'000.0}, {3, 60'000.0}})
+        EXPECT_EQ(Seat(sit).playerChips->Text(), chips(after)) << "seat " << sit;
 }
 
 // A turn that runs out is passed by the room: the panel's caption goes with the turn, and the raised cards
