@@ -71,7 +71,11 @@ Routine CusMoney::PayOut(CusMoney& table, Win win) {
         seat.SetStat(EnumStat::NONE);
         winner.SetStat(EnumStat::NONE);
         PosChip& stack = *table.layout->Seat(loser.sit).posChip;
+        // The stack already shows the loser's blind, which the amount carried includes: it is brought up to
+        // that amount, not raised by it, or the label would count the blind twice.
         const double carried = loser.endValue;
+        // Each payment leaves the winner with the chips that the room counts after it, not those after the
+        // last one, which would show while the other losers' chips are still on their way.
         const double winnerStack = loser.winValue;
         table.chipFlights
             ->Stake(seat, stack, std::max(0.0, carried - stack.CurrentValue()), loser.inHand,
