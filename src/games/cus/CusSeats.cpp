@@ -137,7 +137,7 @@ void CusController::PlayerLeft() {
     if (!IsSeated())
         return UIController::BackToLobby();
     PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
-                                          Guard([this] { TableController::PlayerLeft(); }));
+                                          [] { UIController::BackToLobby(); });
 }
 
 // Whoever leaves the room leaves the list of those online, after the frame has emptied their seat.

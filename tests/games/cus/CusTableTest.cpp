@@ -146,6 +146,23 @@ TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
     EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
 }
 
+// Leaving from a seat asks first, and then goes: the room learns of it from the closed connection, and no
+// stand is asked for on the way out.
+TEST_F(CusTable, LeavingFromASeatAsksAndAsksForNoStand) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Sent();
+    Game().PlayerLeft();
+    Advance(0.5);
+    ASSERT_TRUE(Sees(app::SingletonLanguange::Get("Confirm025")));
+    TapText("OK");
+    Advance(0.5);
+    const auto sent = Sent();
+    EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm025")));
+    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 0);
+}
+
 // A deal or a play that finds fewer cards in a row than it needs places those that it finds.
 TEST_F(CusTable, ShortRowsAreSkippedOrPlacedAsFarAsTheyGo) {
     Open();
