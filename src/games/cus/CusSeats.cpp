@@ -133,7 +133,7 @@ void CusController::PlayerStand(bool confirm) {
                                           Guard(stand));
 }
 
-void CusController::PlayerLeft() {
+void CusController::AskToLeave() {
     if (!IsSeated())
         return UIController::BackToLobby();
     PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},

@@ -146,14 +146,34 @@ TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
     EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
 }
 
-// Leaving from a seat asks first, and then goes: the room learns of it from the closed connection, and no
-// stand is asked for on the way out.
+// The leave-table menu's stand and exit ask nothing more: the stand is sent, and for the exit the lobby
+// follows.
+TEST_F(CusTable, TheLeaveMenusStandAndExitSendTheStandAndAskNothing) {
+    for (const char* choice : {"BERDIRI", "KELUARKEMENU"}) {
+        SCOPED_TRACE(choice);
+        Open();
+        Init({}, 0);
+        Join(1);
+        Sent();
+        Game().OnHomeClicked();
+        Advance(0.5);
+        TapText(app::SingletonLanguange::Get(choice));
+        Advance(0.5);
+        const auto sent = Sent();
+        EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+        for (const char* key : {"Confirm008", "Confirm023", "Confirm025"})
+            EXPECT_FALSE(Sees(app::SingletonLanguange::Get(key))) << key;
+    }
+}
+
+// The table's own way out asks first, and then goes: the room learns of it from the closed connection, and
+// no stand is asked for on the way out.
 TEST_F(CusTable, LeavingFromASeatAsksAndAsksForNoStand) {
     Open();
     Init({}, 0);
     Join(1);
     Sent();
-    Game().PlayerLeft();
+    Game().AskToLeave();
     Advance(0.5);
     ASSERT_TRUE(Sees(app::SingletonLanguange::Get("Confirm025")));
     TapText("OK");
