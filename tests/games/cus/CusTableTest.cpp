@@ -109,12 +109,14 @@ TEST_F(CusTable, AnAdminLineIsNotPinned) {
     EXPECT_FALSE(Sees("Server restarts soon"));
 }
 
-// A second state used to lay its hands and piles over those of the first.
+// A second state used to lay its hands and piles over those of the first. The seats' card counts show only
+// where they showed before it: not on joining, but again after a second state.
 TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     Open();
     for (int again = 0; again < 2; ++again) {
         Init(Text("4d 4s"), 9);
         EXPECT_EQ(OnSeats(), 18);
+        EXPECT_EQ(TextsOf("cardCountText").size(), again == 0 ? 0 : 2);
         EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 2);
         EXPECT_EQ(Cards(*Game().layout->deck->posShuffleCenter), 52 - 20);
         EXPECT_EQ(Game().cards->TurnTarget().targets.value_or(rules::Cards{}).size(), 0u);
