@@ -67,6 +67,19 @@ struct CusTable : TableScript<CusController> {
             6);
     }
 
+    // The player on seat 1 of a table with two others, and nothing sent yet.
+    void Seated() {
+        Open();
+        Init({}, 0);
+        Join(1);
+        Sent();
+    }
+    // The stands sent since the last look.
+    long Stands() {
+        const auto sent = Sent();
+        return std::ranges::count(sent, QString("stnd"), &Message::Type);
+    }
+
     static int Cards(const PosCardRm& row) { return row.Count(); }
     static int OnSeats() {
         int cards = 0;
@@ -127,24 +140,17 @@ TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
 
 // Each stand is asked for until the room has answered; then the standing bar is up and no stand goes out.
 TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
-    Open();
-    Init({}, 0);
-    Join(1);
-    Sent();
-    const auto stands = [this] {
-        const auto sent = Sent();
-        return std::ranges::count(sent, QString("stnd"), &Message::Type);
-    };
+    Seated();
     for (int asked = 0; asked < 2; ++asked) {
         Game().PlayerStand(false);
         Advance(0.2);
-        EXPECT_EQ(stands(), 1);
+        EXPECT_EQ(Stands(), 1);
     }
     Tell(protocol::Build<wire::Standing>(), 0.5);
     Game().PlayerStand(false);
     Game().PlayerStand(true);
     Advance(1);
-    EXPECT_EQ(stands(), 0);
+    EXPECT_EQ(Stands(), 0);
     EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
 }
 
@@ -153,16 +159,12 @@ TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
 TEST_F(CusTable, TheLeaveMenusStandAndExitSendTheStandAndAskNothing) {
     for (const char* choice : {"BERDIRI", "KELUARKEMENU"}) {
         SCOPED_TRACE(choice);
-        Open();
-        Init({}, 0);
-        Join(1);
-        Sent();
+        Seated();
         Game().OnHomeClicked();
         Advance(0.5);
         TapText(app::SingletonLanguange::Get(choice));
         Advance(0.5);
-        const auto sent = Sent();
-        EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+        EXPECT_EQ(Stands(), 1);
         for (const char* key : {"Confirm008", "Confirm023", "Confirm025"})
             EXPECT_FALSE(Sees(app::SingletonLanguange::Get(key))) << key;
     }
@@ -171,18 +173,14 @@ TEST_F(CusTable, TheLeaveMenusStandAndExitSendTheStandAndAskNothing) {
 // The table's own way out asks first, and then goes: the room learns of it from the closed connection, and
 // no stand is asked for on the way out.
 TEST_F(CusTable, LeavingFromASeatAsksAndAsksForNoStand) {
-    Open();
-    Init({}, 0);
-    Join(1);
-    Sent();
+    Seated();
     Game().AskToLeave();
     Advance(0.5);
     ASSERT_TRUE(Sees(app::SingletonLanguange::Get("Confirm025")));
     TapText("OK");
     Advance(0.5);
-    const auto sent = Sent();
     EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm025")));
-    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 0);
+    EXPECT_EQ(Stands(), 0);
 }
 
 // A deal or a play that finds fewer cards in a row than it needs places those that it finds.
