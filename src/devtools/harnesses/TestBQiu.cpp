@@ -192,14 +192,15 @@ void TestBQiu::CalculateData() {
         *std::ranges::find(QiuDatas, settled.sit, &OpenHand::sit) = settled;
 }
 
-// The dealer's place gets the first four doubles of the order, and the seats the other tiles in turn.
+// The dealer's place gets the first four doubles of the order, and the seats the other tiles in turn, each
+// place its four before the next: one record a tile, dealt in that order.
 void TestBQiu::DrawSpecial() {
-    std::vector<DealtHand> hands;
+    std::vector<DealtHand> tiles;
     pCards[House] = CardUtil::GetTwin(cards);
-    hands.push_back(Dealt(House, pCards[House]));
+    for (const int tile : pCards[House])
+        tiles.push_back(Dealt(House, {tile}));
     lastIdx = 0;
-    for (const int sit : sits) {
-        std::vector<int> faces;
+    for (const int sit : sits)
         while (pCards[sit].size() < rules::QiuHand().size()) {
             const std::optional<int> tile = NextTile();
             if (!tile)
@@ -207,11 +208,9 @@ void TestBQiu::DrawSpecial() {
             if (std::ranges::count(pCards[House], *tile))
                 continue;
             pCards[sit].push_back(*tile);
-            faces.push_back(*tile);
+            tiles.push_back(Dealt(sit, {*tile}));
         }
-        hands.push_back(Dealt(sit, faces));
-    }
-    RunStep(Game().tiles->DrawCoroutine(hands, 0));
+    RunStep(Game().tiles->DrawCoroutine(tiles, 0));
 }
 
 void TestBQiu::OpenSpecial() {

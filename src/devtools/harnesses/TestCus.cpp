@@ -243,7 +243,8 @@ void TestCus::DrawPlayerCard(int count) {
                                  openCard);
 }
 
-// A player short of the blind keeps its chips, and its three chips fly all the same.
+// A player short of the blind keeps its chips, and its three chips fly all the same, adding nothing: the
+// amount that it moved last would show on its stack as a blind that it never put in.
 void TestCus::DrawBlind() {
     std::vector<CusPlayer> blinds;
     for (CusPlayer* player : listTurn) {

@@ -26,6 +26,8 @@ constexpr double BlindDimSeconds = 0.1;
 constexpr double HandFadeSeconds = 0.2;
 // The view lingers a little longer on each opened hand than the tables do.
 constexpr double CardOpenDelay = 0.6;
+// The bets gathered into a pot lie close around its centre.
+constexpr double PotReach = 0.1;
 
 bool PlaysAt(int sit) {
     return User::Instance && PIO::userHasTurn && PIO::userSitNo == sit;
@@ -72,6 +74,9 @@ void GameController::OnStart() {
     SetTable();
     tiles->InitCards(DeckSize(), PIO::RoomStatus());
     tiles->cardOpenDelay = CardOpenDelay;
+    chips->potReach = chips->potReachY = PotReach;
+    // A gathering with no bets only empties their labels: the view has no room whose pot it would stand for.
+    chips->laysUntoldPot = false;
     for (int sit = 1; sit <= SeatCarousel::SeatCount; ++sit)
         seats->Add(sit, *ring->At(sit).posSit);
     seats->AddHouse(*ring->posRest);

@@ -103,6 +103,8 @@ void BankerMoney::SetDealer(int sitNo, bool animate, bool sound) {
         })
         .OnComplete([this, sitNo, sound] {
             curDealerSit = sitNo;
+            // A seat emptied while the marker flew says nothing: the dealer would name, and the voice call, a
+            // banker who has gone, and the seat would show a "DEALER" label with nobody under it.
             if (Player* banker = layout->OccupiedSeat(sitNo)) {
                 layout->dealer->ShowHideText("PLAYER " + ToText(sitNo) + " DEALER", Dealer::Announcement);
                 banker->SetDealer(true);

@@ -125,7 +125,8 @@ void BankerController::HandleInit(const TableState& state) {
     FinishTableState();
 }
 
-// A banker's stand waits for the round's end: the panel's bank buttons go, and nothing is said.
+// A banker's stand waits for the round's end: the bet buttons go, at Bandar QiuQiu the ready button too, and
+// nothing is said.
 bool BankerController::OnStandRefused(int code) {
     if (StandError(code) != StandError::PlayerIsDealer) {
         if (StandError(code) != StandError::RoomIsFull)
@@ -134,7 +135,8 @@ bool BankerController::OnStandRefused(int code) {
     }
     HidePopups();
     betController->HideBet();
-    betController->HideReady();
+    if (game == Game::BQiu)
+        betController->HideReady();
     return true;
 }
 

@@ -109,7 +109,7 @@ void BDaduController::HandleInit(const TableState& state, const std::vector<Seat
                              PIO::currentRoom ? PIO::currentRoom->BetChips(EnumGameType::BDadu)
                                               : std::vector<double>{});
     if (IsSeatNumber(PIO::userSitNo))
-        betController->AddSit(state.ownInHand, Guard([this] { PlayerStand(); }));
+        betController->AddSit(state.ownInHand, Guard([this] { StandCallback(true); }));
     FinishTableState();
     if (!BDaduTutorial::Seen())
         Tutorial().Show();
@@ -129,7 +129,7 @@ BDaduWin& BDaduController::WinBanner() {
 
 void BDaduController::OnOwnSeatTaken(const SeatRecord& record) {
     money->TellOwnStack(record.occupant.inHand);
-    betController->AddSit(record.occupant.inHand, Guard([this] { PlayerStand(); }));
+    betController->AddSit(record.occupant.inHand, Guard([this] { StandCallback(true); }));
 }
 
 // Whoever stands up stays to watch, and brings to the next round's bets what the balance affords.
@@ -162,14 +162,15 @@ void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Me
     social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
 }
 
-void BDaduController::PlayerStand() {
-    PopupManager::EPopupDialog().OKCancel(
-        "Confirm008", "Confirmation", {}, Guard([] {
-            // Sent once the bar has come in; while it shows, a second
-            // request sends nothing.
-            LoadingBar::Get().Show(
-                "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, StandBarSeconds);
-        }));
+void BDaduController::StandCallback(bool confirmation) {
+    // Sent once the bar has come in; while it shows, a second request sends nothing.
+    const auto leave = [] {
+        LoadingBar::Get().Show(
+            "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, StandBarSeconds);
+    };
+    if (!confirmation)
+        return leave();
+    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard(leave));
 }
 
 } // namespace games::bdadu

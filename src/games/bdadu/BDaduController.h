@@ -23,7 +23,8 @@ public:
 
     // BDaduController.cpp: who is where.
     void HandleInit(const TableState& state, const std::vector<SeatRecord>& members);
-    void PlayerStand() override;
+    // The panel's stand button, which asks first. The leave-table menu's stand sends the stand alone.
+    void StandCallback(bool confirmation);
     void ShowHelp() override { Tutorial().Show(); }
     // Made when it first opens: a player who has closed it once sees it only from the help button.
     BDaduTutorial& Tutorial();

@@ -16,6 +16,8 @@ void BDaduWin::Resett() {
     ShowEffect(false);
 }
 
+// A banner that comes while the last still shows starts clean: one bet fills only the middle row, and the
+// last banner's other rows would stay under it.
 void BDaduWin::Show(const DiceData& diceData, std::vector<BDaduData>& bets) {
     hiding.Stop();
     sliding.Kill();

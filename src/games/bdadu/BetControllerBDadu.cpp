@@ -58,7 +58,8 @@ void BetControllerBDadu::HideShowPanel(bool show) {
         Animate(panelBet).LocalMove((show ? posShowAll : posHideAll)->LocalPosition(), PanelSlideSeconds);
 }
 
-// Only a seat cashes out: a spectator brings chips from the account round by round. Both buy in.
+// Only a seat cashes out: a spectator brings chips from the account round by round, so its cash-out would ask
+// for chips that the room does not hold for it, and go unanswered. Both buy in.
 void BetControllerBDadu::AddSit(double value, OnCallback standCallback) {
     SetInHand(value);
     btnStand->onClick.Set(this, std::move(standCallback));

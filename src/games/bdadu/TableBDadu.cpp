@@ -64,6 +64,8 @@ BDaduItem* TableBDadu::Area(int kind) const {
 void TableBDadu::Roll(const DiceData& roll) {
     diceData = roll;
     isAnimating = true;
+    // A move back to rest still under way, as when a stall brings the reset and the roll together, stops: it
+    // would turn the dice against their throw, and the settling would square them onto another face.
     moving.Kill();
     Audio::PlayOneShot(EnumSound::dice);
     PrepareDice();

@@ -24,11 +24,12 @@ public:
     // CusSeats.cpp: who sits where.
     void HandleInit(const TableState& state);
     void HandleStand();
-    // Asks first; the rebuy offer's stand does not.
+    // The panel's stand, which asks first; the rebuy offer's does not. The leave-table menu's stand and exit
+    // are the frame's: the stand alone, and the stand and then the lobby.
+    using TableController::PlayerStand;
     void PlayerStand(bool confirm);
-    void PlayerStand() override { PlayerStand(true); }
-    // Asks first while the player is seated.
-    void PlayerLeft() override;
+    // The table's own way out, which asks first while the player is seated.
+    void AskToLeave();
 
     // CusDeal.cpp: from the end of one game to the player's hand.
     void HandleCount(const Count& count);

@@ -13,8 +13,16 @@ constexpr double ValueSeconds = 3;
 
 } // namespace
 
+// A reset that comes while the payout still runs, as after a stall, ends it: left running, its losers would
+// pay over the cleared table and into the next game's stacks, and the flights that the reset lands would
+// leave the winner showing the chips of before the payments. Every seat shows what the payout gives it.
 void CusMoney::ChipReset() {
+    const bool cutShort = paying.IsRunning();
+    paying.Stop();
     chipFlights->Reset(layout->SeatStacks());
+    if (cutShort)
+        ShowStacks(paidStacks);
+    paidStacks.fill(-1);
 }
 
 void CusMoney::Clear() {
@@ -52,6 +60,7 @@ Routine CusMoney::PayOut(CusMoney& table, Win win) {
     table.finalStacks[win.winner.sit] = win.losers.empty() ? win.winner.inHand : win.losers.back().winValue;
     for (const CusPlayer& loser : win.losers)
         table.finalStacks[loser.sit] = loser.inHand;
+    table.paidStacks = table.finalStacks;
     table.chipFlights->Pay(*table.layout->Seat(win.winner.sit).posChip, winner, win.stake, win.winner.inHand,
                            EnumStat::RETURN, PaymentChips);
     co_await Seconds(0.5);
@@ -62,7 +71,11 @@ Routine CusMoney::PayOut(CusMoney& table, Win win) {
         seat.SetStat(EnumStat::NONE);
         winner.SetStat(EnumStat::NONE);
         PosChip& stack = *table.layout->Seat(loser.sit).posChip;
+        // The stack already shows the loser's blind, which the amount carried includes: it is brought up to
+        // that amount, not raised by it, or the label would count the blind twice.
         const double carried = loser.endValue;
+        // Each payment leaves the winner with the chips that the room counts after it, not those after the
+        // last one, which would show while the other losers' chips are still on their way.
         const double winnerStack = loser.winValue;
         table.chipFlights
             ->Stake(seat, stack, std::max(0.0, carried - stack.CurrentValue()), loser.inHand,
@@ -73,6 +86,7 @@ Routine CusMoney::PayOut(CusMoney& table, Win win) {
         co_await Seconds(1);
     }
     table.winValues[win.winner.sit] = win.gain;
+    table.paidStacks.fill(-1);
 }
 
 void CusMoney::Pay(const Win& win) {
@@ -84,11 +98,16 @@ void CusMoney::ShowResults() {
     for (const int sitNo : sitAvailable) {
         if (winValues[sitNo] != 0)
             seats->Seat(sitNo).SetValue(winValues[sitNo], ValueSeconds, ValueSeconds, true);
-        // Whatever flight is still on its way, the labels end where the room says.
-        if (finalStacks[sitNo] >= 0 && seats->Seat(sitNo).HasPlayer())
-            seats->Seat(sitNo).SetInHand(finalStacks[sitNo]);
     }
+    // Whatever flight is still on its way, the labels end where the room says.
+    ShowStacks(finalStacks);
     finalStacks.fill(-1);
+}
+
+void CusMoney::ShowStacks(const std::array<double, 5>& stacks) {
+    for (const int sitNo : sitAvailable)
+        if (stacks[sitNo] >= 0 && seats->Seat(sitNo).HasPlayer())
+            seats->Seat(sitNo).SetInHand(stacks[sitNo]);
 }
 
 } // namespace games::cus

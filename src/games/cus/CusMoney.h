@@ -30,6 +30,7 @@ public:
 
 private:
     static Routine PayOut(CusMoney& table, Win win);
+    void ShowStacks(const std::array<double, 5>& stacks);
 
     Ref<CusLayout> layout = BindSelf();
     Ref<SeatRing> seats = BindSelf();
@@ -37,6 +38,8 @@ private:
     std::array<double, 5> winValues{};
     // Each seat's chips once the payments have landed, by seat; below 0 for none.
     std::array<double, 5> finalStacks{-1, -1, -1, -1, -1};
+    // The same for the payout under way, which a reset that cuts it short shows.
+    std::array<double, 5> paidStacks{-1, -1, -1, -1, -1};
     RoutineHandle paying;
 };
 

@@ -41,6 +41,11 @@ void CusController::AddSeatHandlers() {
 // A second state, after a lost connection or a refresh that the room asks for, finds the table as the first
 // left it: everything goes back to the deck first, or the cards and chips of the first would be laid twice.
 void CusController::HandleInit(const TableState& state) {
+    // The seats' card counts come back where the table showed them, over hands that were dealt; a state on
+    // joining lays the hands with their counts hidden, until a deal or a play shows them.
+    std::array<bool, sitAvailable.back() + 1> dealt{};
+    for (const int sitNo : sitAvailable)
+        dealt[std::size_t(sitNo)] = !layout->Seat(sitNo).posCard->Empty();
     ClearTable();
     ShowServerVersion(state.dllVersion);
     dealer->SetDealerImage(state.dealerFigure);
@@ -56,7 +61,7 @@ void CusController::HandleInit(const TableState& state) {
                                  ChipFlights::LaidBetReach);
             for (int card = 0; card < seat.cardCount; ++card)
                 DealCusCard(*layout->Seat(seat.sitNo).posCard, {}, layout->deck->TopCard(), 0, 0, false);
-            layout->Seat(seat.sitNo).posCard->SetCardCount(seat.cardCount > 0);
+            layout->Seat(seat.sitNo).posCard->SetCardCount(dealt[std::size_t(seat.sitNo)]);
         }
         if (IsUser(seat.occupant.connectId))
             OwnSeat::MoveTo(seat.sitNo);
@@ -133,11 +138,11 @@ void CusController::PlayerStand(bool confirm) {
                                           Guard(stand));
 }
 
-void CusController::PlayerLeft() {
+void CusController::AskToLeave() {
     if (!IsSeated())
         return UIController::BackToLobby();
     PopupManager::EPopupDialog().OKCancel("Confirm025", "Confirmation", {},
-                                          Guard([this] { TableController::PlayerLeft(); }));
+                                          [] { UIController::BackToLobby(); });
 }
 
 // Whoever leaves the room leaves the list of those online, after the frame has emptied their seat.

@@ -43,7 +43,8 @@ void PotChips::RoundChip(int round, const std::vector<double>& values) {
     const double value = std::reduce(values.begin(), values.end());
     // With no bets to gather, the pot is one that was made before the player came in, which the table state
     // does not tell of: left bare, it would show nothing of what is at stake.
-    if (!flights->Gather(Bets(), *posTables.at(round), value, potReach).IsActive() && value > 0)
+    if (!flights->Gather(Bets(), *posTables.at(round), value, potReach, potReachY).IsActive() && value > 0 &&
+        laysUntoldPot)
         InitRoundChips(round, value, FoundPotChips);
 }
 
@@ -77,6 +78,7 @@ Routine PotChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue)
     constexpr double beforeSending = 2;
     constexpr double flightSeconds = 1;
     co_await Seconds(beforeSending);
+    // A seat with no chip on its bet sends none: there is no top chip to take.
     std::erase_if(chipDatas,
                   [this](const ChipData& blind) { return ring->At(blind.sitNo).posChip->Count() == 0; });
     if (chipDatas.empty())
@@ -88,13 +90,17 @@ Routine PotChips::SendToDealer(std::vector<ChipData> chipDatas, double endValue)
     for (int index = 0; index < count; ++index) {
         PosChip& bet = *ring->At(chipDatas[index].sitNo).posChip;
         Chip& chip = *bet.TakeTop();
-        bet.SetTextValue(chipDatas[index].endValue / 2);
+        const auto leave = [bet = Ref<PosChip>(bet), half = chipDatas[index].endValue / 2] {
+            if (bet)
+                bet->SetTextValue(half);
+        };
         const auto arrive = [=, this, &chip, &panel] {
             ring->posRest->player->SetWinPanel(panel, index, count, endValue / 2, endValue / 2);
             ChipPooler::Get().ResetChip(chip);
         };
-        flight.Insert(ChipFlights::ChipDelay * index,
-                      Animate(chip).Move(ring->posRest->Position(), flightSeconds).OnComplete(arrive));
+        flight.Insert(
+            ChipFlights::ChipDelay * index,
+            Animate(chip).Move(ring->posRest->Position(), flightSeconds).OnStart(leave).OnComplete(arrive));
     }
     Audio::PlayOneShot(EnumSound::round);
 }

@@ -34,8 +34,11 @@ public:
     // Lands every chip that is still on its way first, so that none comes down after the table is clear.
     void ChipReset();
 
-    // How far to either side of a pot's centre the bets gathered into it lie.
+    // How far to either side of a pot's centre the bets gathered into it lie, and above and below it.
     double potReach = ChipFlights::PotReach;
+    double potReachY = 0;
+    // Whether a gathering with no bets to move lays the pot's value in chips of its own (see RoundChip).
+    bool laysUntoldPot = true;
 
     const std::vector<Ref<PosChip>> posTables = BindAll<PosChip>("posTable");
     const std::vector<Ref<PosChip>> posSplits = BindAll<PosChip>("posSplit");

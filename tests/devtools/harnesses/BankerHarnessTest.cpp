@@ -153,10 +153,16 @@ TEST_F(BQiuHarness, EachHandIsSettledAgainstTheDealersAndASeatThatMissedTheFirst
 }
 
 TEST_F(BQiuHarness, TheSpecialHandsGiveTheDealerFourDoublesAndMidRoundNeverReadPastTheOrder) {
-    for (int press = 0; press < 3; ++press) {
+    for (int press = 0; press < 2; ++press) {
         Idle();
         PressKey(Qt::Key_C);
     }
+    // Each place is dealt its four before the next place: the dealer's fourth lands before seat 1's first.
+    Advance(0.7);
+    EXPECT_EQ(Game().layout->Rows(0).posCard->Count(), 4);
+    EXPECT_EQ(Game().layout->Rows(1).posCard->Count(), 0);
+    Idle();
+    PressKey(Qt::Key_C);
     std::vector<int> all;
     for (const std::vector<int>& hand : BQiu().pCards)
         all.insert(all.end(), hand.begin(), hand.end());

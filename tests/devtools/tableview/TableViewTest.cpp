@@ -262,6 +262,31 @@ TEST_F(TableView, ASplitPotPaysFromItsShares) {
     EXPECT_EQ(View().seats->Seat(6).CurStat(), EnumStat::WIN);
 }
 
+// The bets gathered into a pot lie within a tenth of its centre, across and up and down; with no bets to
+// gather the pot stays bare, whatever value the gathering names.
+TEST_F(TableView, TheGatheredBetsLieCloseAroundThePotAndNoBetsGatherNothing) {
+    SeatAll();
+    View().RoundChip(0, 350);
+    Advance(1);
+    EXPECT_EQ(View().chips->posTables.at(0)->Count(), 0);
+
+    for (int sit = 1; sit <= 7; ++sit)
+        View().DrawChip(sit, 100, 4900, 3);
+    Advance(1);
+    View().RoundChip(0, 700);
+    Advance(2);
+    const auto& pot = *View().chips->posTables.at(0);
+    ASSERT_GT(pot.Count(), 5);
+    bool offTheLine = false;
+    for (int index = 0; index < pot.Count(); ++index) {
+        const engine::Vec3 offset = pot.ChipFromTop(index)->node.Position() - pot.Position();
+        EXPECT_LE(std::abs(offset.x()), 0.1 + 1e-4) << "chip " << index;
+        EXPECT_LE(std::abs(offset.y()), 0.1 + 1e-4) << "chip " << index;
+        offTheLine = offTheLine || std::abs(offset.y()) > 1e-4;
+    }
+    EXPECT_TRUE(offTheLine);
+}
+
 TEST_F(TableView, TimersLightTheirSeatsAndReportEachEnd) {
     for (const int sit : {1, 4, 6})
         View().seats->Seat(sit).AddPlayer(HoldemViewDeal::VipPlayer(sit));

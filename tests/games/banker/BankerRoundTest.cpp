@@ -166,6 +166,20 @@ TEST_F(BankerRound, ARefusedReplayFreesTheStandBar) {
     }
 }
 
+// A banker's stand that the room refuses takes the bet buttons away, and at Bandar QiuQiu the ready button,
+// which Bandar Ceme's banker keeps to open its hand with.
+TEST_F(BankerRound, ARefusedBankersStandKeepsTheReadyButtonAtBandarCemeAlone) {
+    for (const banker::Game game : {banker::Game::BQiu, banker::Game::BCeme}) {
+        Open(game, {1, 2});
+        OwnSeat::MoveTo(1);
+        Game().betController->AddSit(InHand, 0, {});
+        Game().betController->ShowReady([] {}, 10'000);
+        Tell(protocol::Build<wire::Stood>(false, "error"_f = 6), 0.5);
+        EXPECT_EQ(Game().betController->ReadyShown(), game == banker::Game::BCeme);
+        EXPECT_FALSE(Sees("PlayerIsDealer"));
+    }
+}
+
 // A seat refused, in the room's own refusal or in a "sit" false, closes the bank's buy-in and says why.
 TEST_F(BankerRound, ARefusedSeatClosesTheBuyInAndSaysWhy) {
     Open(banker::Game::BQiu, {1, 2});

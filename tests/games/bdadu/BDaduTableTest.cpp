@@ -54,6 +54,25 @@ struct BDaduTable : BDaduScript {
     }
 };
 
+// The leave-table menu's stand sends the stand and asks nothing; the panel's stand button asks first.
+TEST_F(BDaduTable, TheLeaveMenusStandSendsTheStandAndThePanelsAsksFirst) {
+    Open();
+    Init();
+    Sent();
+    Game().OnHomeClicked();
+    Advance(0.5);
+    TapText(SingletonLanguange::Get("BERDIRI"));
+    Advance(0.5);
+    auto sent = Sent();
+    EXPECT_EQ(std::ranges::count(sent, QString("stnd"), &Message::Type), 1);
+    EXPECT_FALSE(Sees(SingletonLanguange::Get("Confirm008")));
+
+    Game().StandCallback(true);
+    Advance(0.5);
+    EXPECT_TRUE(Sees(SingletonLanguange::Get("Confirm008")));
+    EXPECT_TRUE(Sent().empty());
+}
+
 // A refused roll or payout may carry the values of an accepted one after its false; the banker still says so.
 TEST_F(BDaduTable, RefusalsThatCarryValuesAreStillSaid) {
     OpenBetting();

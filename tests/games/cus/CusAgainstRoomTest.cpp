@@ -177,7 +177,7 @@ TEST_F(CusAgainstRoom, LeavingAHandAsksAndCostsWhatLosingItWould) {
     ASSERT_TRUE(PlayUntil(wire::Turn));
     Advance(3);
     ASSERT_TRUE(Game().MyPlayer());
-    Game().PlayerLeft();
+    Game().AskToLeave();
     Advance(0.5);
     EXPECT_TRUE(Sees(SingletonLanguange::Get("Confirm025")));
     TapText("OK");

@@ -2,6 +2,7 @@
 
 #include "app/ui/loading/LoadingBar.h"
 #include "app/util/DateUtil.h"
+#include "app/util/Util.h"
 #include "games/cus/CusController.h"
 #include "games/table/TableScript.h"
 #include "protocol/tables/Common.h"
@@ -66,6 +67,19 @@ struct CusTable : TableScript<CusController> {
             6);
     }
 
+    // The player on seat 1 of a table with two others, and nothing sent yet.
+    void Seated() {
+        Open();
+        Init({}, 0);
+        Join(1);
+        Sent();
+    }
+    // The stands sent since the last look.
+    long Stands() {
+        const auto sent = Sent();
+        return std::ranges::count(sent, QString("stnd"), &Message::Type);
+    }
+
     static int Cards(const PosCardRm& row) { return row.Count(); }
     static int OnSeats() {
         int cards = 0;
@@ -108,12 +122,14 @@ TEST_F(CusTable, AnAdminLineIsNotPinned) {
     EXPECT_FALSE(Sees("Server restarts soon"));
 }
 
-// A second state used to lay its hands and piles over those of the first.
+// A second state used to lay its hands and piles over those of the first. The seats' card counts show only
+// where they showed before it: not on joining, but again after a second state.
 TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
     Open();
     for (int again = 0; again < 2; ++again) {
         Init(Text("4d 4s"), 9);
         EXPECT_EQ(OnSeats(), 18);
+        EXPECT_EQ(TextsOf("cardCountText").size(), again == 0 ? 0 : 2);
         EXPECT_EQ(Cards(*Game().layout->posTableCards[1]), 2);
         EXPECT_EQ(Cards(*Game().layout->deck->posShuffleCenter), 52 - 20);
         EXPECT_EQ(Game().cards->TurnTarget().targets.value_or(rules::Cards{}).size(), 0u);
@@ -124,25 +140,47 @@ TEST_F(CusTable, ASecondStateReplacesWhatTheFirstLaid) {
 
 // Each stand is asked for until the room has answered; then the standing bar is up and no stand goes out.
 TEST_F(CusTable, NoStandIsAskedForWhileTheStandingBarShows) {
-    Open();
-    Init({}, 0);
-    Join(1);
-    Sent();
-    const auto stands = [this] {
-        const auto sent = Sent();
-        return std::ranges::count(sent, QString("stnd"), &Message::Type);
-    };
+    Seated();
     for (int asked = 0; asked < 2; ++asked) {
         Game().PlayerStand(false);
         Advance(0.2);
-        EXPECT_EQ(stands(), 1);
+        EXPECT_EQ(Stands(), 1);
     }
     Tell(protocol::Build<wire::Standing>(), 0.5);
     Game().PlayerStand(false);
     Game().PlayerStand(true);
     Advance(1);
-    EXPECT_EQ(stands(), 0);
+    EXPECT_EQ(Stands(), 0);
     EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm008")));
+}
+
+// The leave-table menu's stand and exit ask nothing more: the stand is sent, and for the exit the lobby
+// follows.
+TEST_F(CusTable, TheLeaveMenusStandAndExitSendTheStandAndAskNothing) {
+    for (const char* choice : {"BERDIRI", "KELUARKEMENU"}) {
+        SCOPED_TRACE(choice);
+        Seated();
+        Game().OnHomeClicked();
+        Advance(0.5);
+        TapText(app::SingletonLanguange::Get(choice));
+        Advance(0.5);
+        EXPECT_EQ(Stands(), 1);
+        for (const char* key : {"Confirm008", "Confirm023", "Confirm025"})
+            EXPECT_FALSE(Sees(app::SingletonLanguange::Get(key))) << key;
+    }
+}
+
+// The table's own way out asks first, and then goes: the room learns of it from the closed connection, and
+// no stand is asked for on the way out.
+TEST_F(CusTable, LeavingFromASeatAsksAndAsksForNoStand) {
+    Seated();
+    Game().AskToLeave();
+    Advance(0.5);
+    ASSERT_TRUE(Sees(app::SingletonLanguange::Get("Confirm025")));
+    TapText("OK");
+    Advance(0.5);
+    EXPECT_FALSE(Sees(app::SingletonLanguange::Get("Confirm025")));
+    EXPECT_EQ(Stands(), 0);
 }
 
 // A deal or a play that finds fewer cards in a row than it needs places those that it finds.
@@ -225,6 +263,34 @@ TEST_F(CusTable, ASecondCountdownInARowIsIgnored) {
     ASSERT_FALSE(shown.isEmpty());
     Tell(protocol::Build<wire::Count>(true, "seconds"_f = 9), 0.1);
     EXPECT_EQ(TextOf("tableText"), shown);
+}
+
+// After a stall the room's payout, its end and the next countdown may come together: the payout ends there,
+// with every seat showing the chips that it gives them and no loser's chips flying over the cleared table.
+TEST_F(CusTable, ACountdownCutsAPayoutShortAndEverySeatShowsWhatItGave) {
+    Open();
+    Init({}, 0);
+    Join(1);
+    Deal("3D 4D 5D");
+    Message win = protocol::Begin<wire::Won>("seat"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                             "blind back"_f = 20'000.0, "stack"_f = 100'000.0);
+    for (const auto& [sit, winnerAfter] : {std::pair{2, 140'000.0}, {3, 180'000.0}})
+        protocol::AddRecord<wire::Won>(
+            win, "seat"_f = sit, "id"_f = sit, "conId"_f = IdOf(sit), "carried"_f = 40'000.0,
+            "stack"_f = 60'000.0, "winner's stack"_f = winnerAfter, "paid"_f = 20'000.0, "loss"_f = 40'000.0);
+    protocol::AddTail<wire::Won>(win, "gain"_f = 80'000.0);
+    Tell(win, 0);
+    Tell(protocol::Build<wire::Finished>(), 0);
+    Tell(protocol::Build<wire::Count>(true, "seconds"_f = 5), 0.1);
+    const auto chips = [](double amount) { return "$" + app::Util::FormatNumber(amount, 0); };
+    EXPECT_EQ(Seat(1).playerChips->Text(), chips(180'000));
+    for (int step = 0; step < 40; ++step) {
+        Advance(0.1);
+        for (const int sit : {2, 3})
+            ASSERT_EQ(Game().layout->Seat(sit).posChip->Count(), 0) << "seat " << sit << " at step " << step;
+    }
+    for (const auto& [sit, after] : {std::pair{1, 180'000.0}, {2, 60'000.0}, {3, 60'000.0}})
+        EXPECT_EQ(Seat(sit).playerChips->Text(), chips(after)) << "seat " << sit;
 }
 
 // A turn that runs out is passed by the room: the panel's caption goes with the turn, and the raised cards
