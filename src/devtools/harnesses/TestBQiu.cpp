@@ -78,9 +78,10 @@ void TestBQiu::ChipKeys() {
         SetCardTurn(blind);
         DrawBlind(listTurn);
     } else if (KeyPressed(Qt::Key_3)) {
+        // A plain bet, even the one that stakes a seat's last chips.
         SetBetTurn(stake);
         for (const int sit : listTurn)
-            Bet(sit, stake);
+            Bet(sit, stake, false);
     } else if (KeyPressed(Qt::Key_4)) {
         FakeLose({1, 3, 5});
     } else if (KeyPressed(Qt::Key_5)) {

@@ -213,7 +213,7 @@ void TestBanker::DrawBlind(const std::vector<int>& turn, app::OnCallback callbac
     Game().money->DrawBlind(payers, std::move(callback));
 }
 
-void TestBanker::Bet(int sit, double amount) {
+void TestBanker::Bet(int sit, double amount, bool showAllIn) {
     amount = std::min(amount, InHand[sit]);
     if (amount <= 0)
         return;
@@ -225,7 +225,7 @@ void TestBanker::Bet(int sit, double amount) {
                            .inHand = InHand[sit],
                            .amount = amount,
                            .stack = InGame[sit],
-                           .allIn = InHand[sit] <= 0});
+                           .allIn = showAllIn && InHand[sit] <= 0});
 }
 
 void TestBanker::StartBet(const std::vector<int>& turn) {

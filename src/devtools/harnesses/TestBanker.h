@@ -68,8 +68,9 @@ protected:
 
     // The blind from each place of the list but the dealer that holds it.
     void DrawBlind(const std::vector<int>& turn, app::OnCallback callback = {});
-    // Stakes the amount, or all in hand when it is less; nothing when there is nothing to stake.
-    void Bet(int sit, double amount);
+    // Stakes the amount, or all in hand when it is less; nothing when there is nothing to stake. A stake that
+    // leaves nothing in hand shows as all in, unless `showAllIn` is off.
+    void Bet(int sit, double amount, bool showAllIn = true);
     // A bet timer and a bot for each place of the list but the dealer.
     void StartBet(const std::vector<int>& turn);
     // The bot's wait, then its bet.

@@ -203,6 +203,15 @@ TEST_F(BQiuHarness, TheChipKeysStakeAndPayTheSeatsTheyName) {
     Idle();
     PressKey(Qt::Key_1);
     EXPECT_EQ(Harness().InHand[2], 100'000);
+
+    // The bet key's stakes are plain bets, also the one that takes a seat's last chips.
+    for (int press = 0; press < 5; ++press) {
+        Frames(1);
+        PressKey(Qt::Key_3);
+    }
+    EXPECT_EQ(Harness().InHand[2], 0);
+    Advance(0.5);
+    EXPECT_NE(Game().seats->Seat(2).CurStat(), games::EnumStat::ALLIN);
 }
 
 TEST_F(BQiuHarness, ThePlayerAndPanelKeysRunThroughWithoutAWarning) {
