@@ -109,10 +109,17 @@ void TestBanker::NextPanelStep(bool mixAndSwitch) {
     switch (step) {
     case 0: panel.AddPlayer(); break;
     case 1: panel.AddSit(100'000, 10'000, {}); break;
-    case 2: panel.ShowBet({10'000, 20'000, 30'000, 40'000}, true, BetMilliseconds); break;
+    // The bet and ready buttons come with no countdown of their own: no turn is running.
+    case 2:
+        panel.ShowBet({10'000, 20'000, 30'000, 40'000}, true, 0);
+        panel.StopTimer();
+        break;
     case 3: panel.HideBet(); break;
     case 4: panel.ShowMixSwitch([] { Announce("Mix"); }, [] { Announce("Switch"); }); break;
-    case 5: panel.ShowReady([] { Announce("Ready"); }, BetMilliseconds); break;
+    case 5:
+        panel.ShowReady([] { Announce("Ready"); }, 0);
+        panel.StopTimer();
+        break;
     case 6: panel.HideReady(); break;
     case 7: panel.RemoveSit(); break;
     default: panel.RemovePlayer(); break;

@@ -225,6 +225,10 @@ TEST_F(BQiuHarness, ThePlayerAndPanelKeysRunThroughWithoutAWarning) {
         if (step == 4)
             TapId("btnMix");
         Settle();
+        // No turn runs: the bet and ready buttons show no countdown.
+        if (step == 2 || step == 5) {
+            EXPECT_TRUE(TextsOf("secondsLeft").isEmpty()) << "step " << step;
+        }
     }
     EXPECT_EQ(Harness().betState, 0);
     PressKey(Qt::Key_G);
