@@ -5,6 +5,7 @@
 #include "devtools/scripts/CusScript.h"
 #include "devtools/scripts/TableScript.h"
 #include "rules/CusSettlement.h"
+#include "rules/Notation.h"
 #include "support/UiTest.h"
 #include "table/popups/social/friends/PopupSend.h"
 
@@ -238,6 +239,32 @@ TEST_F(CusHarness, FaceDownHandsPlayFromTheTopOfTheirRows) {
         EXPECT_EQ(Game().layout->Seat(player->sit).posOpen->Count(),
                   std::ssize(player->hand.cards) + std::ssize(player->hand.twos))
             << "seat " << player->sit << " opens what it holds";
+}
+
+// A computer player that goes out on a pair of twos keeps them as its last play's twos, and every loser pays
+// them twice over on top of its cards.
+TEST_F(CusHarness, TheTwosOfTheBotsLastPlayDoubleTheLosersPayments) {
+    Open({.openCard = false});
+    Deal();
+    CusPlayer& leader = *Harness().listTurn.front();
+    leader.hand.cards = rules::CardsOf("2h 2s");
+    std::map<int, double> before;
+    for (const CusPlayer& player : Harness().cusPlayers)
+        before[player.sit] = player.inHand;
+    Space();
+    ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 3; }, 60));
+    ASSERT_EQ(Harness().winner, &leader);
+    EXPECT_EQ(leader.hand.twos, rules::CardsOf("2h 2s"));
+    Space();
+    ASSERT_TRUE(AdvanceUntil([] { return Harness().gameState == 0; }, 10));
+    for (const CusPlayer* loser : Harness().listTurn)
+        if (loser != &leader) {
+            const double paid = before[loser->sit] - loser->inHand;
+            EXPECT_EQ(paid, rules::CusLoss<double>(rules::CardsOf("2h 2s"), loser->hand.cards, 500, 5000,
+                                                   before[loser->sit]))
+                << "seat " << loser->sit;
+            EXPECT_GE(paid, 2 * 2 * 5000) << "seat " << loser->sit << " pays each two twice";
+        }
 }
 
 TEST_F(CusHarness, TheGameKeysTurnTheOthersOff) {
