@@ -234,9 +234,9 @@ Routine BankerTiles::OpenCoroutine(std::vector<OpenHand> hands, double delay, On
             Audio::PlayOneShot(hand.six ? EnumSound::dsix : hand.twin ? EnumSound::dtwin : EnumSound::dnine);
     }
     co_await Seconds(1);
-    for (const OpenHand& hand : hands) {
-        if (hand.isDealer)
-            continue;
+    // Every hand but the last, which the room sends as the banker's.
+    for (const OpenHand& hand :
+         hands | std::views::take(std::max<std::ptrdiff_t>(0, std::ssize(hands) - 1))) {
         if (hand.draw)
             layout->ShowSign(hand.sit, "DRAW", false, EnumSound::none, 5);
         else if (hand.winValue > 0)
