@@ -21,8 +21,11 @@ public:
 
     // BaccaratSeats.cpp: who sits or stands where.
     void HandleInit(const baccarat::TableState& state, const std::vector<SeatRecord>& members);
-    // Asks first.
+    // The board's stand button asks first.
+    void StandCallback(bool confirmation);
+    // The leave-table menu goes straight to the lobby, whose closing of the connection stands the seat up.
     void PlayerStand() override;
+    void PlayerLeft() override;
     void HideBet() override { betController->HideBet(); }
 
     // BaccaratController.cpp: the round.

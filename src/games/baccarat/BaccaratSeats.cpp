@@ -7,6 +7,7 @@
 #include "protocol/tables/Common.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupRebuy.h"
+#include "table/topbar/UIController.h"
 
 namespace games {
 
@@ -71,14 +72,14 @@ void BaccaratController::HandleInit(const TableState& state, const std::vector<S
                                               : std::vector<double>{});
     if (IsSeated() && PIO::userSitNo < FirstGuestPlace) {
         seating->TakeOwnSeat(PIO::userSitNo, true);
-        betController->AddSit(false, state.inHand, Guard([this] { PlayerStand(); }));
+        betController->AddSit(false, state.inHand, Guard([this] { StandCallback(true); }));
     }
     FinishTableState();
 }
 
 void BaccaratController::OnOwnSeatTaken(const SeatRecord& record) {
     money->TellOwn(record.occupant.inHand);
-    betController->AddSit(false, record.occupant.inHand, Guard([this] { PlayerStand(); }));
+    betController->AddSit(false, record.occupant.inHand, Guard([this] { StandCallback(true); }));
 }
 
 void BaccaratController::OnOwnSeatLost(const games::Departure&) {
@@ -124,9 +125,20 @@ void BaccaratController::OnPlaceMessage(const protocol::MessageSpec& spec, const
         seating->HideGuest(place);
 }
 
+void BaccaratController::StandCallback(bool confirmation) {
+    const auto leave = [this] { seating->SendStand(LeavingBarSeconds, [] {}); };
+    if (!confirmation)
+        return leave();
+    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard(leave));
+}
+
+// The room stands up a seat whose player's connection closes, and settles its bets as if it had stayed.
 void BaccaratController::PlayerStand() {
-    PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {},
-                                          Guard([this] { seating->SendStand(LeavingBarSeconds, [] {}); }));
+    UIController::BackToLobby();
+}
+
+void BaccaratController::PlayerLeft() {
+    UIController::BackToLobby();
 }
 
 } // namespace games

@@ -120,14 +120,16 @@ void BankerMoney::DrawBlind(const std::vector<DealtHand>& hands, OnCallback call
     Audio::PlayOneShot(EnumSound::win);
     Sequence last;
     for (const DealtHand& hand : hands) {
-        Player* seat = layout->OccupiedSeat(hand.sit);
-        if (!seat)
+        // The house pays no blind. A seat whose figure is not shown still pays from its place, as the room
+        // dealt it in.
+        if (!seats->IsSeat(hand.sit))
             continue;
+        Player& seat = seats->Seat(hand.sit);
         layout->Rows(hand.sit).posChip->ResetValue(true);
-        seat->SetValue(-hand.blind, 2, 1, true);
+        seat.SetValue(-hand.blind, 2, 1, true);
         if (IsUser(hand.conId))
             betController->SetInHand(hand.inHand);
-        last = chipFlights->Stake(*seat, *layout->Rows(hand.sit).posChip, hand.blind, hand.inHand,
+        last = chipFlights->Stake(seat, *layout->Rows(hand.sit).posChip, hand.blind, hand.inHand,
                                   {.count = BlindChips, .height = 0.01, .scatter = 0.2});
     }
     constexpr double blindSeconds = ChipFlights::ChipDelay * (BlindChips - 1) + 0.2;
@@ -135,10 +137,11 @@ void BankerMoney::DrawBlind(const std::vector<DealtHand>& hands, OnCallback call
 }
 
 void BankerMoney::DrawBet(const BetAnswer& bet) {
-    Player* seat = layout->OccupiedSeat(bet.sit);
-    if (!seat)
+    // As with the blind, a seat whose figure is not shown bets from its place.
+    if (!seats->IsSeat(bet.sit))
         return;
-    seat->SetValue(-bet.amount, 3, 1, true);
+    Player& seat = seats->Seat(bet.sit);
+    seat.SetValue(-bet.amount, 3, 1, true);
     if (bet.allIn) {
         layout->dealer->ShowHideText(layout->NameAt(bet.sit) + " ALLIN " + Util::FormatChip(bet.amount));
         seats->SetStat(bet.sit, EnumStat::ALLIN);
@@ -149,7 +152,7 @@ void BankerMoney::DrawBet(const BetAnswer& bet) {
     }
     // The stack's label starts again as the first chip lands, and steps up to the whole stake.
     PosChip& stack = *layout->Rows(bet.sit).posChip;
-    chipFlights->Stake(*seat, stack, bet.stack, bet.inHand,
+    chipFlights->Stake(seat, stack, bet.stack, bet.inHand,
                        {.count = BetChips,
                         .height = 0.5,
                         .scatter = 0.2,

@@ -28,8 +28,9 @@ public:
 
     // HighLowSeats.cpp: who sits or stands where.
     void HandleInit(const highlow::TableState& state);
+    // The panel's stand button, which asks first, and the rebuy offer's, which does not. The leave-table
+    // menu's stand sends the stand alone.
     void StandCallback(bool confirmation);
-    void PlayerStand() override { StandCallback(true); }
     void RemovePlayer(int sit);
 
     // HighLowController.cpp: the round.

@@ -21,6 +21,8 @@ namespace {
 
 constexpr double AdminTipSeconds = 5;
 
+// A guest's place lies beyond the room's seats. Where seats are numbered in steps, beyond the highest seat
+// number rather than the seat count, which would leave the last seats unable to stand up from the menu.
 bool CanStandUp(const Room& room) {
     const TableScene* known = TableScene::Of(PIO::CurrentScene());
     const TableScene scene = known ? *known : TableScene{};

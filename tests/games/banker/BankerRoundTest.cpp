@@ -72,6 +72,28 @@ struct BankerRound : UiTest {
                                .stack = amount});
     }
 
+    static constexpr double Blind = 1000, BetAmount = 5000;
+    // The house banks, and these seats pay the blind and are dealt in.
+    static protocol::Message BlindDeal(std::initializer_list<int> sits) {
+        protocol::Message deal = protocol::Begin<wire::BlindQiu>(
+            "banker"_f = 0, "banker's id"_f = 0, "banker's conId"_f = QString(), "time"_f = 10'000.0f,
+            "blind"_f = Blind, "bet"_f = Blind, "bet"_f = 2 * Blind, "bet"_f = BetAmount,
+            "bet"_f = 10 * Blind, "buy dealer"_f = 2'000'000.0);
+        for (const int sit : sits)
+            protocol::AddRecord<wire::BlindQiu>(
+                deal, "seat"_f = sit, "id"_f = sit, "conId"_f = "id" + QString::number(sit),
+                "stack"_f = InHand - Blind, "blind paid"_f = Blind, "all-in"_f = false, "tile"_f = sit,
+                "tile"_f = sit + 7, "tile"_f = sit + 14);
+        return deal;
+    }
+    // The seat's bet after its blind.
+    static protocol::Message Bet(int sit) {
+        return protocol::Build<wire::Bet>(
+            true, "seat"_f = sit, "id"_f = sit, "conId"_f = "id" + QString::number(sit),
+            "stack"_f = InHand - Blind - BetAmount, "amount"_f = BetAmount, "stake"_f = Blind + BetAmount,
+            "all-in"_f = false, "check"_f = false);
+    }
+
     FakeTable table;
 };
 
@@ -415,34 +437,38 @@ TEST_F(BankerRound, TheLongerCallsStayUpFiveSeconds) {
 // counts again to the whole stake, the blind in it once.
 TEST_F(BankerRound, APlacedBetSaysTheBetAndItsStackShowsTheBlindAndTheBet) {
     Open(banker::Game::BQiu, {2, 4});
-    constexpr double Blind = 1000, Bet = 5000;
-    protocol::Message blind = protocol::Begin<wire::BlindQiu>(
-        "banker"_f = 0, "banker's id"_f = 0, "banker's conId"_f = QString(), "time"_f = 10'000.0f,
-        "blind"_f = Blind, "bet"_f = Blind, "bet"_f = 2 * Blind, "bet"_f = Bet, "bet"_f = 10 * Blind,
-        "buy dealer"_f = 2'000'000.0);
-    for (const int sit : {2, 4})
-        protocol::AddRecord<wire::BlindQiu>(
-            blind, "seat"_f = sit, "id"_f = sit, "conId"_f = "id" + QString::number(sit),
-            "stack"_f = InHand - Blind, "blind paid"_f = Blind, "all-in"_f = false, "tile"_f = sit,
-            "tile"_f = sit + 7, "tile"_f = sit + 14);
-    Tell(blind, 2);
+    Tell(BlindDeal({2, 4}), 2);
     ASSERT_EQ(Game().layout->StackAt(2), Blind);
 
-    Tell(protocol::Build<wire::Bet>(true, "seat"_f = 2, "id"_f = 2, "conId"_f = "id2",
-                                    "stack"_f = InHand - Blind - Bet, "amount"_f = Bet,
-                                    "stake"_f = Blind + Bet, "all-in"_f = false, "check"_f = false),
-         0.1);
-    EXPECT_EQ(TextOf("dealerText"), Game().layout->NameAt(2) + " " + app::Util::FormatChip(Bet));
-    EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(-Bet, true));
+    Tell(Bet(2), 0.1);
+    EXPECT_EQ(TextOf("dealerText"), Game().layout->NameAt(2) + " " + app::Util::FormatChip(BetAmount));
+    EXPECT_EQ(Seat(2).ValueText(), app::Util::FormatAmount(-BetAmount, true));
     // The label starts again as the first chip lands, and steps up chip by chip.
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind, true));
     Advance(0.15);
     EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(0, true));
     Advance(0.1);
-    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount((Blind + Bet) / 10, true));
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(),
+              app::Util::FormatAmount((Blind + BetAmount) / 10, true));
     Advance(2);
-    EXPECT_EQ(Game().layout->StackAt(2), Blind + Bet);
-    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind + Bet, true));
+    EXPECT_EQ(Game().layout->StackAt(2), Blind + BetAmount);
+    EXPECT_EQ(Game().layout->Rows(2).posChip->Text(), app::Util::FormatAmount(Blind + BetAmount, true));
+}
+
+// A seat whose figure the table does not show pays its blind and places its bet from its place all the same,
+// as the room dealt it in: the chips lie on its stack for the opening to take or pay.
+TEST_F(BankerRound, ASeatWithNoFigureShownStakesItsBlindAndItsBet) {
+    Open(banker::Game::BQiu, {2});
+    ASSERT_FALSE(Seat(5).HasPlayer());
+    Tell(BlindDeal({2, 5}), 2);
+    for (const int sit : {2, 5}) {
+        EXPECT_EQ(Game().layout->StackAt(sit), Blind) << sit;
+        EXPECT_GT(Game().layout->Rows(sit).posChip->Count(), 0) << sit;
+    }
+    Tell(Bet(5), 0.1);
+    EXPECT_EQ(Seat(5).ValueText(), app::Util::FormatAmount(-BetAmount, true));
+    Advance(2);
+    EXPECT_EQ(Game().layout->StackAt(5), Blind + BetAmount);
 }
 
 // With every seat taken, no place's bet stack, nor the bank's marker where it stands for that place, lies on
