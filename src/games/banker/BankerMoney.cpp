@@ -28,8 +28,9 @@ constexpr double WinnerStagger = 1;
 constexpr double ChipWin = 0.05;
 constexpr double CollectSeconds = 0.5;
 constexpr double CollectHeight = 0.2;
-// A stack goes home this long after its last chip is down.
+// A stack goes home this long after its last chip is down, its chips leaping this high off the felt first.
 constexpr double HomeDelay = 1;
+constexpr double HomeLeap = 0.5;
 constexpr double MarkerSeconds = 1;
 // Two whole turns.
 constexpr double MarkerTurn = 720;
@@ -48,6 +49,8 @@ constexpr float CemeFaintValue = 0.1f;
 } // namespace
 
 void BankerMoney::Build() {
+    // Chips going home pass under the opened tiles.
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
     chipDealer = ChipPooler::Get().GetChipDealer(true, EnumRoomStatus::VIP, node);
     chipDealer->node.SetPosition(layout->Rows(House).posChip->Position());
     dealerMarker->SetPosition(layout->Rows(House).posDealer->Position());
@@ -328,7 +331,8 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
         // to show at Bandar QiuQiu.
         const bool severalChips = stack.Count() > 1;
         const bool showWin = severalChips && (Played() == Game::BCeme || hand.winValue > 0);
-        PayOptions options{.winEffect = severalChips, .labelTillHome = true, .winSound = false};
+        PayOptions options{
+            .winEffect = severalChips, .labelTillHome = true, .leap = HomeLeap, .winSound = false};
         if (IsUser(hand.conId))
             options.onLanded = [this, inHand = hand.inHand] { betController->SetInHand(inHand); };
         const Sequence home =

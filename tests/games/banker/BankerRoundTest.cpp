@@ -341,6 +341,39 @@ TEST_F(BankerRound, TheBankerCountsInWhatTheLosersStaked) {
     EXPECT_EQ(ChipsShown(1), Chips(InHand + opening.won));
 }
 
+// A stack going home leaps half a unit off the felt in the table's layer, then flies to its seat under the
+// opened tiles.
+TEST_F(BankerRound, AStackGoingHomeLeapsOffTheFeltAndFliesUnderTheOpenedTiles) {
+    Open();
+    Stake(2, 4000);
+    Advance(3);
+    PosChip& stack = *Game().layout->Rows(2).posChip;
+    Chip* chip = stack.ChipFromTop(0);
+    ASSERT_NE(chip, nullptr);
+    OpenHand draw = Winner(2, 4000, 0);
+    draw.draw = true;
+    Run(Game().money->PlayerReturn({draw}, {}));
+    ASSERT_TRUE(AdvanceUntil([&] { return stack.Count() == 0; }, 5)) << "the stack never left";
+    const auto layer = [&] { return EnumOrderLayer(chip->node.Object().property("sortingLayer").toInt()); };
+    // Half a second off the felt, sampled at every frame.
+    std::vector<float> heights{chip->node.Position().y()};
+    std::vector<EnumOrderLayer> layers;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        heights.push_back(chip->node.Position().y());
+        layers.push_back(layer());
+    }
+    float rise = 0;
+    for (std::size_t frame = 0; frame < heights.size(); ++frame) {
+        const float along = float(frame) / float(heights.size() - 1);
+        rise = std::max(rise, heights[frame] - std::lerp(heights.front(), heights.back(), along));
+    }
+    EXPECT_GT(rise, 0.4f);
+    EXPECT_EQ(layers[layers.size() / 2], EnumOrderLayer::ChipTable) << "it leaps in the table's layer";
+    Frames(6);
+    EXPECT_EQ(layer(), EnumOrderLayer::Sprite) << "it flies home under the opened tiles";
+}
+
 // The bank passes with a marker that turns twice on its way and the dealer chip that goes to the bank's
 // stack; a seat's number and the dealer line are said one after the other, the house speaks for itself.
 TEST_F(BankerRound, TheMarkerAndTheDealerChipCarryTheBank) {
