@@ -62,7 +62,9 @@ void BankerMoney::InitPlayerChips(int sitNo, double endValue, int count) {
 }
 
 void BankerMoney::ChipReset() {
-    // What the settlement still flies lands at once, and no stack that the reset empties goes home.
+    // What the settlement still flies lands at once, and no stack that the reset empties goes home: left
+    // running, the old round's flights would move chips that the pool hands out again for the new round,
+    // and a trip home would fly a chip off a cleared stack and set the seat's chips to the old round's.
     for (const Sequence& flight : std::exchange(settlements, {}))
         flight.Complete();
     for (RoutineHandle& trip : std::exchange(tripsHome, {}))
