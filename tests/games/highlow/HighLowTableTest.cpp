@@ -425,6 +425,56 @@ TEST_F(HighLowTable, ATurnAtASeatThatShowsNobodyOffersNothing) {
     EXPECT_TRUE(Wheel().ShownOptions().empty());
 }
 
+// An opened pair is named by its tiles when both have six pips or both are doubles, and otherwise by the
+// value that the room sent, which then shows too. A choice other than pass or fold is judged: a special
+// result lights the flames, a right choice bursts, a wrong one is told by voice, and 0.7 s later the sign
+// grows, green or red.
+TEST_F(HighLowTable, TheOpenedPairIsNamedAndTheChoiceJudged) {
+    using enum rules::EnumHighLowBet;
+    struct Case {
+        int first, second, value;
+        rules::EnumHighLowBet chosen;
+        QString name, valueShown, effect, voice, sign;
+    };
+    const Case cases[] = {
+        {TileOf(0, 6), TileOf(1, 5), 2, betSix, "SIX", "", "explode", "", "correctgreen"},
+        {TileOf(0, 0), TileOf(1, 1), 2, betHigh, "TWIN", "", "flames", "dtwin", "wrongred"},
+        {TileOf(3, 3), TileOf(2, 4), 2, betTwin, "SIX", "", "flames", "dsix", "wrongred"},
+        {TileOf(1, 2), TileOf(0, 1), 4, betLow, "LOW", "4", "explode", "", "correctgreen"},
+        {TileOf(1, 2), TileOf(0, 1), 5, betLow, "HIGH", "5", "", "dhigh", "wrongred"},
+        {TileOf(1, 2), TileOf(0, 1), 0, betHigh, "ZERO", "0", "flames", "dzero", "wrongred"},
+        {TileOf(1, 2), TileOf(0, 1), 9, betPass, "QIU", "9", "", "", ""},
+        {TileOf(1, 2), TileOf(0, 1), 5, betFold, "HIGH", "5", "", "", ""},
+    };
+    Open();
+    BaseOpenHighLow& display = *Game().tiles->baseOpen;
+    for (const Case& c : cases) {
+        const std::string what = c.name.toStdString() + " for option " + std::to_string(int(c.chosen));
+        display.OpenHideValue(nullptr, 0);
+        sound.played.clear();
+        const CardData pair{.val2 = c.value, .cards = {c.first, c.second}};
+        display.OpenHideValue(&pair, int(c.chosen));
+        Frames(1);
+        EXPECT_EQ(TextOf("specialText"), c.name) << what;
+        EXPECT_EQ(TextOf("valueText"), c.valueShown) << what;
+        for (const QString effect : {"flames", "explode"})
+            EXPECT_EQ(FindId(effect) != nullptr, effect == c.effect) << what << ": " << effect.toStdString();
+        for (const QString voice : {"dnine", "dhigh", "dtwin", "dsix", "dlow", "dzero"})
+            EXPECT_EQ(sound.played.contains(voice), voice == c.voice) << what << ": " << voice.toStdString();
+        Advance(0.6);
+        EXPECT_EQ(FindId("signPicture"), nullptr) << what << ": the sign waits";
+        Advance(0.2);
+        const QQuickItem* sign = FindId("signPicture");
+        EXPECT_EQ(sign ? sign->property("source").toString().section('/', -1) : QString(), c.sign) << what;
+        EXPECT_EQ(sound.played.contains("result"), c.sign == "correctgreen") << what;
+        EXPECT_EQ(sound.played.contains("losetechno"), c.sign == "wrongred") << what;
+    }
+    display.OpenHideValue(nullptr, 0);
+    Frames(1);
+    EXPECT_EQ(TextOf("specialText"), "") << "hidden with the result";
+    EXPECT_EQ(FindId("signPicture"), nullptr);
+}
+
 TEST_F(HighLowTable, EightOptionsStandAllRoundTheWheel) {
     Open();
     State({1});
