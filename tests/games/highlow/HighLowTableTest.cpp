@@ -3,6 +3,7 @@
 #include "app/model/Levels.h"
 #include "app/util/Util.h"
 #include "games/highlow/HighLowScript.h"
+#include "games/highlow/PopupBuyHighLow.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
 #include "table/objects/chips/ChipPooler.h"
@@ -423,6 +424,32 @@ TEST_F(HighLowTable, ATurnAtASeatThatShowsNobodyOffersNothing) {
     Turn(3, TileOf(3, 3), "0~2~", "5~6~7~8~0~8~7~9~", 295'000, 2);
     EXPECT_FALSE(Wheel().Shown());
     EXPECT_TRUE(Wheel().ShownOptions().empty());
+}
+
+// The panel's cash-out opens only with chips in hand, and buying and cashing out are locked while the own
+// turn's timer runs.
+TEST_F(HighLowTable, ThePanelCashesOutOnlyChipsInHandAndLocksBothDuringTheOwnTurn) {
+    const auto enabled = [this](const QString& id) {
+        const QQuickItem* button = FindId(id);
+        return button && button->property("enabled").toBool();
+    };
+    for (const double inHand : {0.0, 300'000.0}) {
+        Open();
+        State({});
+        Sit(ownSit, inHand);
+        TapId("btnMin");
+        Advance(0.5);
+        EXPECT_EQ(PopupManager::IsShowing<PopupBuyHighLow>(), inHand > 0) << inHand;
+        PopupManager::Get<PopupBuyHighLow>().Hide();
+        Advance(0.5);
+    }
+    Turn(ownSit, TileOf(3, 3), "0~2~6~", "5~6~7~8~0~8~7~9~", 295'000, 2);
+    EXPECT_FALSE(enabled("btnBuy"));
+    EXPECT_FALSE(enabled("btnMin"));
+    Game().turns->StopBet(ownSit, true);
+    Advance(0.5);
+    EXPECT_TRUE(enabled("btnBuy"));
+    EXPECT_TRUE(enabled("btnMin"));
 }
 
 // An opened pair is named by its tiles when both have six pips or both are doubles, and otherwise by the
