@@ -23,6 +23,7 @@ constexpr int GuestBetChips = 3;
 constexpr int OwnBetChips = 10;
 // How long the O key's result stays up.
 constexpr double ResultSeconds = 4;
+constexpr std::size_t ResultSteps = 10;
 // What an area pays on top of the stake here; a side's zero pays ten.
 constexpr rules::BaccaratOdds Odds{0, 8, 9, 50, 300, 1, 1, 9, 9, 10, 10, 8, 8};
 const std::vector<double> ChipValues{5'000, 10'000, 20'000, 30'000, 40'000, 50'000};
@@ -304,8 +305,9 @@ void TestBaccarat::BetCountdown() {
         [] { Game().seats->StopTickSound(); });
 }
 
-// Once at a time: a press while the result shows does nothing.
+// A press while the result shows passes over its step and shows nothing.
 void TestBaccarat::ShowBaseOpen() {
+    const int step = std::exchange(uiState, (uiState + 1) % int(ResultSteps));
     if (Game().baseOpen->IsActive())
         return;
     struct Step {
@@ -314,7 +316,7 @@ void TestBaccarat::ShowBaseOpen() {
         int winStat;
     };
     using rules::TileOf;
-    const std::array<Step, 10> steps{{
+    const std::array<Step, ResultSteps> steps{{
         {Bet::betSix, {TileOf(0, 6), TileOf(1, 5), TileOf(2, 4), TileOf(3, 3)}, -1},
         {Bet::betTwin, {TileOf(0, 0), TileOf(1, 1), TileOf(2, 2), TileOf(3, 3)}, -1},
         {Bet::betQiuQiu, {TileOf(0, 4), TileOf(0, 5), TileOf(0, 3), TileOf(0, 6)}, -1},
@@ -326,21 +328,20 @@ void TestBaccarat::ShowBaseOpen() {
         {Bet::betNone, {TileOf(0, 4), TileOf(0, 6), TileOf(0, 0), TileOf(0, 1)}, -1},
         {Bet::betNone, {TileOf(0, 0), TileOf(0, 1), TileOf(0, 4), TileOf(0, 6)}, -1},
     }};
-    const Step& step = steps[uiState];
+    const Step& shown = steps[std::size_t(step)];
     std::vector<Bet> list;
-    if (step.area != Bet::betNone)
-        list.push_back(step.area);
-    const games::BaccaratHand player{{step.tiles[0], step.tiles[1]},
-                                     PairValue({step.tiles[0], step.tiles[1]})};
-    const games::BaccaratHand banker{{step.tiles[2], step.tiles[3]},
-                                     PairValue({step.tiles[2], step.tiles[3]})};
+    if (shown.area != Bet::betNone)
+        list.push_back(shown.area);
+    const games::BaccaratHand player{{shown.tiles[0], shown.tiles[1]},
+                                     PairValue({shown.tiles[0], shown.tiles[1]})};
+    const games::BaccaratHand banker{{shown.tiles[2], shown.tiles[3]},
+                                     PairValue({shown.tiles[2], shown.tiles[3]})};
     Game().baseOpen->ShowHideBase(true);
-    Game().baseOpen->ShowValue(list, step.winStat, &player, &banker);
+    Game().baseOpen->ShowValue(list, shown.winStat, &player, &banker);
     After(ResultSeconds, [] {
         Game().baseOpen->HideValue();
         Game().baseOpen->ShowHideBase(false);
     });
-    uiState = (uiState + 1) % int(steps.size());
 }
 
 } // namespace devtools

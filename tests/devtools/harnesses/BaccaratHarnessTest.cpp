@@ -174,16 +174,19 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
 }
 
 // The result used to stay up for good.
-TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndIgnoresPressesMeanwhile) {
+TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndAPressMeanwhilePassesOverItsStep) {
     Step(Qt::Key_O, 1);
     EXPECT_TRUE(Game().baseOpen->IsActive());
     Step(Qt::Key_O, 2.8);
-    EXPECT_EQ(Harness().uiState, 1);
+    EXPECT_EQ(Harness().uiState, 2);
     EXPECT_TRUE(Game().baseOpen->IsActive());
     Advance(0.3);
     EXPECT_FALSE(Game().baseOpen->IsActive());
     Step(Qt::Key_O);
-    EXPECT_EQ(Harness().uiState, 2);
+    EXPECT_EQ(Harness().uiState, 3);
+    // R waits while O is past the countdown's steps.
+    Step(Qt::Key_R);
+    EXPECT_EQ(Harness().uiState, 3);
 }
 
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
