@@ -143,8 +143,9 @@ void TestBaccarat::TestGame() {
     case 0: NewRound(); break;
     case 1: DrawCard(false); break;
     case 2:
-        Game().betController->ShowBet(
-            [](Bet area, double value, engine::Vec3 from) { Game().money->DrawBet(from, area, value); });
+        // The board opens with nothing to call: a tap closes it and throws no chips, which no one here would
+        // settle.
+        Game().betController->ShowBet({});
         DrawChip();
         break;
     case 3:

@@ -189,6 +189,22 @@ TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndAPressMeanwhilePassesOverI
     EXPECT_EQ(Harness().uiState, 3);
 }
 
+TEST_F(BaccaratHarness, TheGameRoundsBoardThrowsNoChipsOfItsOwn) {
+    for (int press = 0; press < 3; ++press) {
+        for (int wait = 0; wait < 100 && Game().DealInProgress() != 0; ++wait)
+            Advance(0.1);
+        Step(Qt::Key_Space);
+    }
+    ASSERT_EQ(Harness().state, 3);
+    Tap(Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->tap->node);
+    Advance(6);
+    double staked = 0;
+    for (const auto& bet : Harness().betDatas)
+        staked += bet.betValue;
+    EXPECT_GT(staked, 0);
+    EXPECT_EQ(OnAreas(), staked);
+}
+
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
     const auto placeOf = [](int sit) {
         return sit == 0 ? Game().posDealerSign->Position() : Game().seats->Place(sit).Position();
