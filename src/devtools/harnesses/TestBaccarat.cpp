@@ -100,7 +100,7 @@ void TestBaccarat::TestUI() {
     if (KeyPressed(Qt::Key_R)) {
         // Shares its step with O, and waits while O is past the countdown's steps.
         if (uiState == 0)
-            app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, 5);
+            app::PopupManager::Get<table::PopupRebuy>().Show(nullptr, 5);
         else if (uiState == 1)
             Game().dealer->StartCountDown(5, "GAME RESET IN", true);
         else if (uiState == 2)

@@ -165,6 +165,8 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_EQ(Harness().uiState, 0);
     Step(Qt::Key_R, 1);
     EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupRebuy>());
+    ASSERT_TRUE(backend::PIO::currentRoom);
+    EXPECT_FALSE(TextOf("roomTitle").contains(backend::PIO::currentRoom->roomid)) << "no room's offer";
     app::PopupManager::Get<table::PopupRebuy>().Hide(false);
     Step(Qt::Key_R, 1);
     Step(Qt::Key_R, 1);
