@@ -24,6 +24,8 @@ constexpr int OwnBetChips = 10;
 // How long the O key's result stays up.
 constexpr double ResultSeconds = 4;
 constexpr std::size_t ResultSteps = 10;
+// How long the first tiles take to go back before the second ones are dealt.
+constexpr double RestoreSeconds = 0.5;
 // What an area pays on top of the stake here; a side's zero pays ten.
 constexpr rules::BaccaratOdds Odds{0, 8, 9, 50, 300, 1, 1, 9, 9, 10, 10, 8, 8};
 const std::vector<double> ChipValues{5'000, 10'000, 20'000, 30'000, 40'000, 50'000};
@@ -203,10 +205,11 @@ void TestBaccarat::DrawCard(bool last) {
     playerCards.push_back(cards[lastIdx]);
     bankerCards.push_back(cards[lastIdx + 1]);
     lastIdx += 2;
+    // Straight to the tiles: the dealer says nothing of them here.
     if (last && playerCards.size() == 2)
         OpenCard();
     else
-        Game().HandleCard({playerCards.back(), bankerCards.back()});
+        Game().tiles->DealFirstTiles({playerCards.back(), bankerCards.back()});
 }
 
 void TestBaccarat::OpenCard() {
@@ -220,7 +223,7 @@ void TestBaccarat::OpenCard() {
     opening.winStat = opening.playerValue == opening.bankerValue  ? 0
                       : opening.playerValue > opening.bankerValue ? 1
                                                                   : 2;
-    Game().HandleOpen(opening);
+    Game().tiles->Open(opening, RestoreSeconds);
 }
 
 void TestBaccarat::CalculateData() {

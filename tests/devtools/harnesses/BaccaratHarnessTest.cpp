@@ -207,6 +207,27 @@ TEST_F(BaccaratHarness, TheGameRoundsBoardThrowsNoChipsOfItsOwn) {
     EXPECT_EQ(OnAreas(), staked);
 }
 
+// The harness deals and opens the tiles itself, so the dealer announces neither, and the first tiles take
+// half a second to go back before the second ones come.
+TEST_F(BaccaratHarness, TheGameRoundDealsAndOpensWithoutTheDealersWords) {
+    const auto waitForTiles = [this] {
+        for (int wait = 0; wait < 100 && Game().DealInProgress() != 0; ++wait)
+            Advance(0.1);
+    };
+    Step(Qt::Key_Space);
+    waitForTiles();
+    Step(Qt::Key_Space, 0.5);
+    EXPECT_NE(TextOf("dealerText"), app::SingletonLanguange::Get("Generic036"));
+    waitForTiles();
+    Step(Qt::Key_Space);
+    waitForTiles();
+    Step(Qt::Key_Space, 0.4);
+    EXPECT_NE(TextOf("dealerText"), app::SingletonLanguange::Get("Generic019"));
+    const int before = Game().tiles->posCards[0]->Count();
+    Advance(0.3);
+    EXPECT_GT(Game().tiles->posCards[0]->Count(), before) << "the second tile is on its way after 0.5 s";
+}
+
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {
     const auto placeOf = [](int sit) {
         return sit == 0 ? Game().posDealerSign->Position() : Game().seats->Place(sit).Position();
