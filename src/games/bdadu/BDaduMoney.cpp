@@ -48,8 +48,9 @@ void BDaduMoney::TakeBack(const BDaduData& bet) {
     area.ReverseValue(std::max(0.0, std::min(bet.betValue, area.CurrentValue())), false, false, true);
 }
 
+// The own bet's chips come to rest on the area's centre, as every other bet's do.
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
-    chipFlights->Pitch(from, Area(kind), value, count);
+    chipFlights->Pitch(from, Area(kind), value, count, Vec(0, 0));
 }
 
 // Another place's bet, and the own panel's chips in hand where it is the player's.

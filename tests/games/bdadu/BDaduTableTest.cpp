@@ -149,6 +149,27 @@ TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(35 * Unit));
 }
 
+// The own bet's chips and another place's all come to rest on the area's centre.
+TEST_F(BDaduTable, EveryBetsChipsLandOnTheAreasCentre) {
+    OpenBetting();
+    TapArea(Big);
+    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Small),
+                             .betValue = Unit,
+                             .sitNo = 1,
+                             .conId = "1",
+                             .playerInHand = 35 * Unit},
+                            BDaduMoney::OtherBetChips);
+    Advance(3);
+    for (const int kind : {Big, Small}) {
+        const games::PosChip& area = Game().money->Area(kind);
+        ASSERT_GT(area.Count(), 0) << kind;
+        for (int index = 0; index < area.Count(); ++index) {
+            const engine::Vec3 off = area.ChipFromTop(index)->node.Position() - area.Position();
+            EXPECT_LT(std::hypot(off.x(), off.y()), 1e-3) << "area " << kind << ", chip " << index;
+        }
+    }
+}
+
 // A waiting count that comes in the betting window ends the window, as if it had run out: the board takes no
 // bet until the next one opens.
 TEST_F(BDaduTable, AWaitingCountEndsTheBettingWindow) {
