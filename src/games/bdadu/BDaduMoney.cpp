@@ -23,8 +23,11 @@ constexpr double BankerCounterLift = -0.2;
 
 } // namespace
 
+// A winner lights up as the first of their chips arrives, and the chips go home among the table's sprites.
 void BDaduMoney::Build() {
     stacks.assign(std::size_t(rules::DiceBet::Last) + 1, {});
+    chipFlights->effectOnFirstLanding = true;
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
 }
 
 // Fifty stacks are more than a table builds in one go for a round that may use a few.

@@ -318,6 +318,24 @@ TEST_F(BDaduTable, AResetGivesALeaversPayoutToNobodyElse) {
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(70 * Unit));
 }
 
+// A winner's seat lights up as the first of its chips arrives, with the win shown.
+TEST_F(BDaduTable, AWinnerLightsUpAsItsFirstChipArrives) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    RollFourFiveSix();
+    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit),
+         0.02);
+    const QString before = Seat(1).ValueText();
+    for (int frame = 0; frame < 600 && !FindId("winEffect"); ++frame)
+        Advance(0.02);
+    ASSERT_TRUE(FindId("winEffect"));
+    EXPECT_NE(Seat(1).ValueText(), before) << "the win shows as the seat lights up";
+}
+
 // The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
 TEST_F(BDaduTable, TheBankerShowsWhatItTakesAndPays) {
     OpenBetting();
