@@ -420,7 +420,8 @@ void TestHighLow::SetWin() {
                                totalInGame, before - stake <= 0);
 }
 
-// The pot takes the stake, or with insurance the room's half of it, and the rest goes back to the seat.
+// The pot takes the stake, or with insurance the room's half of it, and the rest goes back to the seat, as
+// the room settles it: given back the rounded half as well, an odd stake would lose a chip between the two.
 void TestHighLow::SetLose(bool insurance) {
     const double stake = betdata.finalBet;
     FoldCard();
