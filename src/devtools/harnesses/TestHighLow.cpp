@@ -195,6 +195,7 @@ void TestHighLow::ResetCard() {
     tableCards.clear();
     Game().tiles->Shuffle(true);
     lastIdx = 0;
+    newShuffle = true;
 }
 
 void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCallback) {
@@ -213,7 +214,8 @@ void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCa
         }
         cardDatas.push_back(record);
     }
-    Game().tiles->DrawOpen(cardDatas, betdata.betSelected, std::move(onCallback), delayCallback);
+    Game().tiles->DrawOpen(cardDatas, betdata.betSelected, std::move(onCallback), delayCallback,
+                           std::exchange(newShuffle, false));
 }
 
 void TestHighLow::DrawBlind() {
