@@ -44,6 +44,16 @@ struct BDaduTable : BDaduScript {
              seconds);
     }
 
+    // Place 1's bet of one unit, leaving it 35 units.
+    static void PitchPlaceOnesBet(int kind) {
+        Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(kind),
+                                 .betValue = Unit,
+                                 .sitNo = 1,
+                                 .conId = "1",
+                                 .playerInHand = 35 * Unit},
+                                BDaduMoney::OtherBetChips);
+    }
+
     static std::vector<int> Lit() {
         std::vector<int> lit;
         for (const auto& area : Game().board->Areas())
@@ -140,12 +150,7 @@ TEST_F(BDaduTable, TheBettingWindowTicksAndTheWaitingCountPops) {
 // seat player's, as the developer's scripted bets are.
 TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
     OpenBetting();
-    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Big),
-                             .betValue = Unit,
-                             .sitNo = 1,
-                             .conId = "1",
-                             .playerInHand = 35 * Unit},
-                            BDaduMoney::OtherBetChips);
+    PitchPlaceOnesBet(Big);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(35 * Unit));
 }
 
@@ -153,12 +158,7 @@ TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
 TEST_F(BDaduTable, EveryBetsChipsLandOnTheAreasCentre) {
     OpenBetting();
     TapArea(Big);
-    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Small),
-                             .betValue = Unit,
-                             .sitNo = 1,
-                             .conId = "1",
-                             .playerInHand = 35 * Unit},
-                            BDaduMoney::OtherBetChips);
+    PitchPlaceOnesBet(Small);
     Advance(3);
     for (const int kind : {Big, Small}) {
         const games::PosChip& area = Game().money->Area(kind);
