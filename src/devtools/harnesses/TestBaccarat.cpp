@@ -268,7 +268,8 @@ void TestBaccarat::DealerWin() {
         return;
     }
     InHand[dealerSit] += totalDealerWin;
-    Game().HandleLose({dealerSit, InHand[dealerSit], totalDealerWin, listLose});
+    // Straight to the chips: the round's glow is the winning areas the harness named.
+    Game().money->DealerWin({dealerSit, InHand[dealerSit], totalDealerWin, listLose});
 }
 
 void TestBaccarat::DealerLose() {

@@ -75,6 +75,13 @@ TEST_F(BaccaratHarness, SpaceAlonePlaysRoundAfterRoundAndEachSeatIsPaidWhatItsAr
     for (int round = 0; round < 8; ++round) {
         const std::vector<double> before = Harness().InHand;
         PlayRound();
+        for (const EnumBaccaratBet area : core::EnumValues<EnumBaccaratBet>()) {
+            if (area != EnumBaccaratBet::betNone) {
+                EXPECT_EQ(Game().tableBaccarat->Area(area)->glow->IsActive(),
+                          std::ranges::count(Harness().listWin, area) > 0)
+                    << "round " << round << ", " << core::EnumName(area);
+            }
+        }
         ASSERT_EQ(Harness().playerCards.size(), 2u);
         ASSERT_EQ(Harness().bankerCards.size(), 2u);
         const std::vector<double>& after = Harness().InHand;
