@@ -23,6 +23,9 @@ constexpr int GuestBetChips = 3;
 constexpr int OwnBetChips = 10;
 // How long the O key's result stays up.
 constexpr double ResultSeconds = 4;
+constexpr std::size_t ResultSteps = 10;
+// How long the first tiles take to go back before the second ones are dealt.
+constexpr double RestoreSeconds = 0.5;
 // What an area pays on top of the stake here; a side's zero pays ten.
 constexpr rules::BaccaratOdds Odds{0, 8, 9, 50, 300, 1, 1, 9, 9, 10, 10, 8, 8};
 const std::vector<double> ChipValues{5'000, 10'000, 20'000, 30'000, 40'000, 50'000};
@@ -99,7 +102,7 @@ void TestBaccarat::TestUI() {
     if (KeyPressed(Qt::Key_R)) {
         // Shares its step with O, and waits while O is past the countdown's steps.
         if (uiState == 0)
-            app::PopupManager::Get<table::PopupRebuy>().Show(backend::PIO::currentRoom, 5);
+            app::PopupManager::Get<table::PopupRebuy>().Show(nullptr, 5);
         else if (uiState == 1)
             Game().dealer->StartCountDown(5, "GAME RESET IN", true);
         else if (uiState == 2)
@@ -142,8 +145,9 @@ void TestBaccarat::TestGame() {
     case 0: NewRound(); break;
     case 1: DrawCard(false); break;
     case 2:
-        Game().betController->ShowBet(
-            [](Bet area, double value, engine::Vec3 from) { Game().money->DrawBet(from, area, value); });
+        // The board opens with nothing to call: a tap closes it and throws no chips, which no one here would
+        // settle.
+        Game().betController->ShowBet({});
         DrawChip();
         break;
     case 3:
@@ -201,10 +205,11 @@ void TestBaccarat::DrawCard(bool last) {
     playerCards.push_back(cards[lastIdx]);
     bankerCards.push_back(cards[lastIdx + 1]);
     lastIdx += 2;
+    // Straight to the tiles: the dealer says nothing of them here.
     if (last && playerCards.size() == 2)
         OpenCard();
     else
-        Game().HandleCard({playerCards.back(), bankerCards.back()});
+        Game().tiles->DealFirstTiles({playerCards.back(), bankerCards.back()});
 }
 
 void TestBaccarat::OpenCard() {
@@ -218,7 +223,7 @@ void TestBaccarat::OpenCard() {
     opening.winStat = opening.playerValue == opening.bankerValue  ? 0
                       : opening.playerValue > opening.bankerValue ? 1
                                                                   : 2;
-    Game().HandleOpen(opening);
+    Game().tiles->Open(opening, RestoreSeconds);
 }
 
 void TestBaccarat::CalculateData() {
@@ -263,7 +268,8 @@ void TestBaccarat::DealerWin() {
         return;
     }
     InHand[dealerSit] += totalDealerWin;
-    Game().HandleLose({dealerSit, InHand[dealerSit], totalDealerWin, listLose});
+    // Straight to the chips: the round's glow is the winning areas the harness named.
+    Game().money->DealerWin({dealerSit, InHand[dealerSit], totalDealerWin, listLose});
 }
 
 void TestBaccarat::DealerLose() {
@@ -304,8 +310,9 @@ void TestBaccarat::BetCountdown() {
         [] { Game().seats->StopTickSound(); });
 }
 
-// Once at a time: a press while the result shows does nothing.
+// A press while the result shows passes over its step and shows nothing.
 void TestBaccarat::ShowBaseOpen() {
+    const int step = std::exchange(uiState, (uiState + 1) % int(ResultSteps));
     if (Game().baseOpen->IsActive())
         return;
     struct Step {
@@ -314,7 +321,7 @@ void TestBaccarat::ShowBaseOpen() {
         int winStat;
     };
     using rules::TileOf;
-    const std::array<Step, 10> steps{{
+    const std::array<Step, ResultSteps> steps{{
         {Bet::betSix, {TileOf(0, 6), TileOf(1, 5), TileOf(2, 4), TileOf(3, 3)}, -1},
         {Bet::betTwin, {TileOf(0, 0), TileOf(1, 1), TileOf(2, 2), TileOf(3, 3)}, -1},
         {Bet::betQiuQiu, {TileOf(0, 4), TileOf(0, 5), TileOf(0, 3), TileOf(0, 6)}, -1},
@@ -326,21 +333,20 @@ void TestBaccarat::ShowBaseOpen() {
         {Bet::betNone, {TileOf(0, 4), TileOf(0, 6), TileOf(0, 0), TileOf(0, 1)}, -1},
         {Bet::betNone, {TileOf(0, 0), TileOf(0, 1), TileOf(0, 4), TileOf(0, 6)}, -1},
     }};
-    const Step& step = steps[uiState];
+    const Step& shown = steps[std::size_t(step)];
     std::vector<Bet> list;
-    if (step.area != Bet::betNone)
-        list.push_back(step.area);
-    const games::BaccaratHand player{{step.tiles[0], step.tiles[1]},
-                                     PairValue({step.tiles[0], step.tiles[1]})};
-    const games::BaccaratHand banker{{step.tiles[2], step.tiles[3]},
-                                     PairValue({step.tiles[2], step.tiles[3]})};
+    if (shown.area != Bet::betNone)
+        list.push_back(shown.area);
+    const games::BaccaratHand player{{shown.tiles[0], shown.tiles[1]},
+                                     PairValue({shown.tiles[0], shown.tiles[1]})};
+    const games::BaccaratHand banker{{shown.tiles[2], shown.tiles[3]},
+                                     PairValue({shown.tiles[2], shown.tiles[3]})};
     Game().baseOpen->ShowHideBase(true);
-    Game().baseOpen->ShowValue(list, step.winStat, &player, &banker);
+    Game().baseOpen->ShowValue(list, shown.winStat, &player, &banker);
     After(ResultSeconds, [] {
         Game().baseOpen->HideValue();
         Game().baseOpen->ShowHideBase(false);
     });
-    uiState = (uiState + 1) % int(steps.size());
 }
 
 } // namespace devtools

@@ -195,6 +195,7 @@ void TestHighLow::ResetCard() {
     tableCards.clear();
     Game().tiles->Shuffle(true);
     lastIdx = 0;
+    newShuffle = true;
 }
 
 void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCallback) {
@@ -213,7 +214,8 @@ void TestHighLow::OpenCard(int round, app::OnCallback onCallback, double delayCa
         }
         cardDatas.push_back(record);
     }
-    Game().tiles->DrawOpen(cardDatas, betdata.betSelected, std::move(onCallback), delayCallback);
+    Game().tiles->DrawOpen(cardDatas, betdata.betSelected, std::move(onCallback), delayCallback,
+                           std::exchange(newShuffle, false));
 }
 
 void TestHighLow::DrawBlind() {
@@ -420,7 +422,8 @@ void TestHighLow::SetWin() {
                                totalInGame, before - stake <= 0);
 }
 
-// The pot takes the stake, or with insurance the room's half of it, and the rest goes back to the seat.
+// The pot takes the stake, or with insurance the room's half of it, and the rest goes back to the seat, as
+// the room settles it: given back the rounded half as well, an odd stake would lose a chip between the two.
 void TestHighLow::SetLose(bool insurance) {
     const double stake = betdata.finalBet;
     FoldCard();

@@ -27,6 +27,8 @@ public:
     // The tile order of the current shuffle, and the next to open.
     std::vector<int> cards;
     int lastIdx = 0;
+    // The next opening is the first after a shuffle.
+    bool newShuffle = false;
     // Open in the current turn: the first tile, then the pair.
     std::vector<int> tableCards;
     // By seat; the house's place 0 is never used.

@@ -11,7 +11,6 @@ namespace {
 constexpr double CardDrawDelay = 0.3;
 constexpr double CardOpenDelay = 0.5;
 constexpr double AfterDealSeconds = 1;
-constexpr double RestoreSeconds = 1;
 constexpr double ResultPause = 0.5;
 constexpr double ResultSeconds = 4;
 constexpr double BubbleSeconds = 3;
@@ -112,19 +111,19 @@ void BaccaratTiles::MoveRow(PosCard& from, PosCard& to, bool open, bool reverse)
     }
 }
 
-void BaccaratTiles::Open(const baccarat::Opening& opening) {
-    Start(OpenCoroutine(opening));
+void BaccaratTiles::Open(const baccarat::Opening& opening, double restoreSeconds) {
+    Start(OpenCoroutine(opening, restoreSeconds));
 }
 
 // The opening works on its own copy of the winning areas, whatever the settlement does meanwhile.
-Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening) {
+Routine BaccaratTiles::OpenCoroutine(baccarat::Opening opening, double restoreSeconds) {
     ++running;
     for (int side = 0; side < 2; ++side) {
         SetRowAlpha(*posCards[std::size_t(RestRow + side)], true);
         posCards[std::size_t(RestRow + side)]->HideValue();
         MoveRow(*posCards[std::size_t(RestRow + side)], *posCards[std::size_t(DrawRow + side)], false, false);
     }
-    co_await Seconds(RestoreSeconds);
+    co_await Seconds(restoreSeconds);
     if (!opening.hasBets) {
         --running;
         co_return;

@@ -16,11 +16,14 @@ class BaccaratTiles : public Component {
 public:
     using Component::Component;
 
+    // How long the first tiles take to go back before the opening goes on.
+    static constexpr double RestoreSeconds = 1;
+
     // Gathers every tile to the deck; a new round riffles them too.
     void Shuffle(bool newRound);
     void DealFirstTiles(const std::array<int, 2>& faces);
-    // Without bets only the first tiles go back, closed.
-    void Open(const baccarat::Opening& opening);
+    // Without bets only the first tiles go back, closed; the rest follows `restoreSeconds` later.
+    void Open(const baccarat::Opening& opening, double restoreSeconds = RestoreSeconds);
     // Every routine stops, and the tiles lie on the deck.
     void GatherNow();
 
@@ -35,7 +38,7 @@ private:
     Routine ShuffleCoroutine(bool newRound);
     Routine DealCoroutine(std::array<int, 2> faces, bool last);
     Routine OpenFirstCoroutine(std::array<int, 2> faces);
-    Routine OpenCoroutine(baccarat::Opening opening);
+    Routine OpenCoroutine(baccarat::Opening opening, double restoreSeconds);
     // From a side's draw row into the row at `offset`, face up, as many as the hand holds; false, and nothing
     // opened, when the stock cannot fill the hand.
     bool OpenSide(int side, int offset, const std::vector<int>& faces);

@@ -23,8 +23,11 @@ constexpr double BankerCounterLift = -0.2;
 
 } // namespace
 
+// A winner lights up as the first of their chips arrives, and the chips go home among the table's sprites.
 void BDaduMoney::Build() {
     stacks.assign(std::size_t(rules::DiceBet::Last) + 1, {});
+    chipFlights->effectOnFirstLanding = true;
+    chipFlights->homeLayer = EnumOrderLayer::Sprite;
 }
 
 // Fifty stacks are more than a table builds in one go for a round that may use a few.
@@ -48,8 +51,9 @@ void BDaduMoney::TakeBack(const BDaduData& bet) {
     area.ReverseValue(std::max(0.0, std::min(bet.betValue, area.CurrentValue())), false, false, true);
 }
 
+// The own bet's chips come to rest on the area's centre, as every other bet's do.
 void BDaduMoney::DrawBet(Vec3 from, int kind, double value, int count) {
-    chipFlights->Pitch(from, Area(kind), value, count);
+    chipFlights->Pitch(from, Area(kind), value, count, Vec(0, 0));
 }
 
 // Another place's bet, and the own panel's chips in hand where it is the player's.

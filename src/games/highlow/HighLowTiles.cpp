@@ -59,12 +59,14 @@ Routine HighLowTiles::ShuffleCoroutine(bool newShuffle) {
 }
 
 void HighLowTiles::DrawOpen(std::vector<CardData> cDatas, int betSelected, OnCallback callback,
-                            double delayCallback) {
-    Start(DrawOpenCoroutine(std::move(cDatas), betSelected, std::move(callback), delayCallback));
+                            double delayCallback, bool newShuffle) {
+    Start(DrawOpenCoroutine(std::move(cDatas), betSelected, std::move(callback), delayCallback, newShuffle));
 }
 
 Routine HighLowTiles::DrawOpenCoroutine(std::vector<CardData> cDatas, int betSelected, OnCallback callback,
-                                        double delayCallback) {
+                                        double delayCallback, bool newShuffle) {
+    if (newShuffle)
+        Audio::PlayOneShot(EnumSound::take);
     // The whole deck becomes the drawing pile of the game at its first opening.
     while (Card* card = deck->TopCard()) {
         posShuffleNew->AddCard(card);

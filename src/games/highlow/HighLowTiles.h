@@ -17,8 +17,9 @@ public:
     // Gathers every tile, and with `newShuffle` riffles them.
     void Shuffle(bool newShuffle);
     // Opens the tiles of the records that are not open yet; with two, the result shows and `callback` runs
-    // `delayCallback` seconds later.
-    void DrawOpen(std::vector<CardData> cDatas, int betSelected, OnCallback callback, double delayCallback);
+    // `delayCallback` seconds later. `newShuffle` sounds the first opening after a shuffle.
+    void DrawOpen(std::vector<CardData> cDatas, int betSelected, OnCallback callback, double delayCallback,
+                  bool newShuffle = false);
     void FoldToShuffle();
     // Puts every tile back on the deck at once.
     void GatherNow();
@@ -34,7 +35,7 @@ public:
 private:
     Routine ShuffleCoroutine(bool newShuffle);
     Routine DrawOpenCoroutine(std::vector<CardData> cDatas, int betSelected, OnCallback callback,
-                              double delayCallback);
+                              double delayCallback, bool newShuffle);
     Routine FoldCoroutine();
 };
 

@@ -113,7 +113,7 @@ public:
                       OnCallback onLanded = {});
     // The own bet on a betting board: the chips scatter up from the chosen chip at `from`, then each goes on
     // to the stack, whose label counts up to `value`, landing up to `reach` from its centre on each axis.
-    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach = Vec(0.1, 0.1));
+    Sequence Pitch(Vec3 from, PosChip& stack, double value, int count, Vec3 reach);
     // A bank collects: the chips of the stacks, each from its top down and stack after stack, hop one by one
     // `gap` apart to `to`, each going back to the pool as it lands and telling `onLanded` its number of the
     // whole; a stack's label goes as its bottom chip sets off. No chips, no flight.

@@ -75,6 +75,13 @@ TEST_F(BaccaratHarness, SpaceAlonePlaysRoundAfterRoundAndEachSeatIsPaidWhatItsAr
     for (int round = 0; round < 8; ++round) {
         const std::vector<double> before = Harness().InHand;
         PlayRound();
+        for (const EnumBaccaratBet area : core::EnumValues<EnumBaccaratBet>()) {
+            if (area != EnumBaccaratBet::betNone) {
+                EXPECT_EQ(Game().tableBaccarat->Area(area)->glow->IsActive(),
+                          std::ranges::count(Harness().listWin, area) > 0)
+                    << "round " << round << ", " << core::EnumName(area);
+            }
+        }
         ASSERT_EQ(Harness().playerCards.size(), 2u);
         ASSERT_EQ(Harness().bankerCards.size(), 2u);
         const std::vector<double>& after = Harness().InHand;
@@ -165,6 +172,8 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
     EXPECT_EQ(Harness().uiState, 0);
     Step(Qt::Key_R, 1);
     EXPECT_TRUE(app::PopupManager::IsShowing<table::PopupRebuy>());
+    ASSERT_TRUE(backend::PIO::currentRoom);
+    EXPECT_FALSE(TextOf("roomTitle").contains(backend::PIO::currentRoom->roomid)) << "no room's offer";
     app::PopupManager::Get<table::PopupRebuy>().Hide(false);
     Step(Qt::Key_R, 1);
     Step(Qt::Key_R, 1);
@@ -174,16 +183,56 @@ TEST_F(BaccaratHarness, PlayersComeAndGoWithPAndTheUiKeysShowTheirParts) {
 }
 
 // The result used to stay up for good.
-TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndIgnoresPressesMeanwhile) {
+TEST_F(BaccaratHarness, OShowsAResultForFourSecondsAndAPressMeanwhilePassesOverItsStep) {
     Step(Qt::Key_O, 1);
     EXPECT_TRUE(Game().baseOpen->IsActive());
     Step(Qt::Key_O, 2.8);
-    EXPECT_EQ(Harness().uiState, 1);
+    EXPECT_EQ(Harness().uiState, 2);
     EXPECT_TRUE(Game().baseOpen->IsActive());
     Advance(0.3);
     EXPECT_FALSE(Game().baseOpen->IsActive());
     Step(Qt::Key_O);
-    EXPECT_EQ(Harness().uiState, 2);
+    EXPECT_EQ(Harness().uiState, 3);
+    // R waits while O is past the countdown's steps.
+    Step(Qt::Key_R);
+    EXPECT_EQ(Harness().uiState, 3);
+}
+
+TEST_F(BaccaratHarness, TheGameRoundsBoardThrowsNoChipsOfItsOwn) {
+    for (int press = 0; press < 3; ++press) {
+        for (int wait = 0; wait < 100 && Game().DealInProgress() != 0; ++wait)
+            Advance(0.1);
+        Step(Qt::Key_Space);
+    }
+    ASSERT_EQ(Harness().state, 3);
+    Tap(Game().tableBaccarat->Area(EnumBaccaratBet::betPlayer)->tap->node);
+    Advance(6);
+    double staked = 0;
+    for (const auto& bet : Harness().betDatas)
+        staked += bet.betValue;
+    EXPECT_GT(staked, 0);
+    EXPECT_EQ(OnAreas(), staked);
+}
+
+// The harness deals and opens the tiles itself, so the dealer announces neither, and the first tiles take
+// half a second to go back before the second ones come.
+TEST_F(BaccaratHarness, TheGameRoundDealsAndOpensWithoutTheDealersWords) {
+    const auto waitForTiles = [this] {
+        for (int wait = 0; wait < 100 && Game().DealInProgress() != 0; ++wait)
+            Advance(0.1);
+    };
+    Step(Qt::Key_Space);
+    waitForTiles();
+    Step(Qt::Key_Space, 0.5);
+    EXPECT_NE(TextOf("dealerText"), app::SingletonLanguange::Get("Generic036"));
+    waitForTiles();
+    Step(Qt::Key_Space);
+    waitForTiles();
+    Step(Qt::Key_Space, 0.4);
+    EXPECT_NE(TextOf("dealerText"), app::SingletonLanguange::Get("Generic019"));
+    const int before = Game().tiles->posCards[0]->Count();
+    Advance(0.3);
+    EXPECT_GT(Game().tiles->posCards[0]->Count(), before) << "the second tile is on its way after 0.5 s";
 }
 
 TEST_F(BaccaratHarness, NTakesTheDealerSignToARandomPlaceAndCOpensTheCashOut) {

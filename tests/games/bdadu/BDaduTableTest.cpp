@@ -44,6 +44,16 @@ struct BDaduTable : BDaduScript {
              seconds);
     }
 
+    // Place 1's bet of one unit, leaving it 35 units.
+    static void PitchPlaceOnesBet(int kind) {
+        Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(kind),
+                                 .betValue = Unit,
+                                 .sitNo = 1,
+                                 .conId = "1",
+                                 .playerInHand = 35 * Unit},
+                                BDaduMoney::OtherBetChips);
+    }
+
     static std::vector<int> Lit() {
         std::vector<int> lit;
         for (const auto& area : Game().board->Areas())
@@ -140,13 +150,24 @@ TEST_F(BDaduTable, TheBettingWindowTicksAndTheWaitingCountPops) {
 // seat player's, as the developer's scripted bets are.
 TEST_F(BDaduTable, ABetShowsItsChipsLeftAsItsFirstChipSetsOff) {
     OpenBetting();
-    Game().money->DrawChips({.enumBDaduBet = EnumBDaduBet(Big),
-                             .betValue = Unit,
-                             .sitNo = 1,
-                             .conId = "1",
-                             .playerInHand = 35 * Unit},
-                            BDaduMoney::OtherBetChips);
+    PitchPlaceOnesBet(Big);
     EXPECT_EQ(Seat(1).playerChips->Text(), "$" + Util::FormatNumber(35 * Unit));
+}
+
+// The own bet's chips and another place's all come to rest on the area's centre.
+TEST_F(BDaduTable, EveryBetsChipsLandOnTheAreasCentre) {
+    OpenBetting();
+    TapArea(Big);
+    PitchPlaceOnesBet(Small);
+    Advance(3);
+    for (const int kind : {Big, Small}) {
+        const games::PosChip& area = Game().money->Area(kind);
+        ASSERT_GT(area.Count(), 0) << kind;
+        for (int index = 0; index < area.Count(); ++index) {
+            const engine::Vec3 off = area.ChipFromTop(index)->node.Position() - area.Position();
+            EXPECT_LT(std::hypot(off.x(), off.y()), 1e-3) << "area " << kind << ", chip " << index;
+        }
+    }
 }
 
 // A waiting count that comes in the betting window ends the window, as if it had run out: the board takes no
@@ -295,6 +316,24 @@ TEST_F(BDaduTable, AResetGivesALeaversPayoutToNobodyElse) {
          0.1);
     Tell(protocol::Build<wire::Reset>("new round"_f = true), 0.5);
     EXPECT_EQ(Seat(2).playerChips->Text(), "$" + Util::FormatNumber(70 * Unit));
+}
+
+// A winner's seat lights up as the first of its chips arrives, with the win shown.
+TEST_F(BDaduTable, AWinnerLightsUpAsItsFirstChipArrives) {
+    OpenBetting();
+    Bet(1, Big, Unit, 39 * Unit);
+    Advance(1);
+    RollFourFiveSix();
+    Tell(protocol::Build<wire::Lose>("taken"_f = 0.0), 0.2);
+    Tell(protocol::Build<wire::Win>(true, "paid"_f = Unit, "place"_f = 1, "id"_f = 1, "conId"_f = IdOf(1),
+                                    "kind"_f = Big, "stake"_f = Unit, "returned"_f = 2 * Unit,
+                                    "chips here"_f = 41 * Unit),
+         0.02);
+    const QString before = Seat(1).ValueText();
+    for (int frame = 0; frame < 600 && !FindId("winEffect"); ++frame)
+        Advance(0.02);
+    ASSERT_TRUE(FindId("winEffect"));
+    EXPECT_NE(Seat(1).ValueText(), before) << "the win shows as the seat lights up";
 }
 
 // The banker's place counts what it takes, and then in red what it pays, like the other tables' banks.
