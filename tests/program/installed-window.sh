@@ -9,7 +9,12 @@ export XDG_RUNTIME_DIR=$scratch
 log=$scratch/log
 touch "$log"
 
-fail() { echo "$1"; cat "$log"; exit 1; }
+fail() {
+    echo "$1"
+    cat "$log"
+    cat "$scratch/xserver.log" 2>/dev/null || true
+    exit 1
+}
 
 # The server picks a free display itself and names it once it takes connections, so that tests and other X
 # servers that start at the same moment never race it for one.
@@ -20,6 +25,12 @@ until [ -s "$scratch/display" ]; do
     sleep 0.1
 done
 export DISPLAY=:$(head -n 1 "$scratch/display")
+# Opened only once the server answers a client, and with its log at hand if it has gone.
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    kill -0 "$xserver" 2>/dev/null || fail "The X server ended before it answered"
+    ((SECONDS < 30)) || fail "The X server never answered"
+    sleep 0.1
+done
 click() { xdotool mousemove "$1" "$2" click 1; sleep 1; }
 
 # Repeats the step until the file holds the text, since a tap that comes too early is lost.
