@@ -47,8 +47,7 @@ void SetBalance(double chips) {
 void LeaveTable() {
     if (PopupEmoji::Instance)
         PopupEmoji::Instance->Hide();
-    LoadingBar::Get().Show(
-        "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, LeavingSeconds);
+    TableSeating::LeaveSeat(LeavingSeconds, true);
 }
 
 void ShowStanding() {
@@ -191,7 +190,7 @@ void BankerController::OnPlaceMessage(const protocol::MessageSpec& spec, const M
     if (&spec == &wire::Entered)
         social->NoteEntry(spec, m);
     else if (&spec == &wire::Left)
-        social->SetOnline(false, {.tableId = f.Int("id"), .conId = f.String("conId")});
+        social->NoteLeaving(spec, m);
 }
 
 void BankerController::HandleDealer(const DealerAnswer& answer) {

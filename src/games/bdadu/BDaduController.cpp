@@ -156,18 +156,13 @@ void BDaduController::OnStackTold(int sit, double inHand) {
 void BDaduController::OnPlaceMessage(const protocol::MessageSpec& spec, const Message& m) {
     if (&spec == &wire::Entered)
         return social->NoteEntry(spec, m);
-    if (&spec != &wire::Left)
-        return;
-    const Fields left(spec, m);
-    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
+    if (&spec == &wire::Left)
+        social->NoteLeaving(spec, m);
 }
 
 void BDaduController::StandCallback(bool confirmation) {
     // Sent once the bar has come in; while it shows, a second request sends nothing.
-    const auto leave = [] {
-        LoadingBar::Get().Show(
-            "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, StandBarSeconds);
-    };
+    const auto leave = [] { TableSeating::LeaveSeat(StandBarSeconds, true); };
     if (!confirmation)
         return leave();
     PopupManager::EPopupDialog().OKCancel("Confirm008", "Confirmation", {}, Guard(leave));

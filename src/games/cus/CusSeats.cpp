@@ -127,10 +127,7 @@ void CusController::PutAwayOwnSeat() {
 void CusController::PlayerStand(bool confirm) {
     if (PopupManager::IsShowing<PopupStand>())
         return;
-    const auto stand = [] {
-        LoadingBar::Get().Show("Leaving table ...", {}, {}, LeavingBarSeconds);
-        PIO::Send<protocol::common::Stand>();
-    };
+    const auto stand = [] { TableSeating::LeaveSeat(LeavingBarSeconds, false); };
     if (!confirm)
         return stand();
     const bool inRound = IsSeated() && PIO::userHasTurn;
@@ -150,8 +147,7 @@ void CusController::OnPlaceMessage(const protocol::MessageSpec& spec, const Mess
     if (&spec != &wire::Left)
         return;
     core::Log() << "LEFT";
-    const Fields left(wire::Left, m);
-    social->SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
+    social->NoteLeaving(spec, m);
 }
 
 void CusController::HandleStand() {

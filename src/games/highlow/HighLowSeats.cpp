@@ -3,12 +3,12 @@
 #include "app/ui/loading/LoadingBar.h"
 #include "games/highlow/HighLowController.h"
 #include "games/table/OwnBalance.h"
+#include "games/table/TableSocial.h"
 #include "protocol/tables/Common.h"
 #include "protocol/tables/HighLow.h"
 #include "table/base/OwnSeat.h"
 #include "table/popups/PopupEmoji.h"
 #include "table/popups/PopupRebuy.h"
-#include "table/popups/social/chat/PopupChatMobile.h"
 
 #include <set>
 
@@ -29,9 +29,7 @@ void SetOwnChips(double chips) {
 
 // The phone's chat lists everybody in the room by name, with no picture.
 void ListInChat(int tableId, const QString& name) {
-    constexpr int noPicture = -1;
-    if (PIO::isMobile)
-        PopupChatMobile::Instance->AddUser(tableId, name, noPicture, {});
+    TableSocial::ListPresent(true, {.tableId = tableId, .firstname = name, .avatar = -1});
 }
 
 } // namespace
@@ -145,8 +143,7 @@ void HighLowController::OnPlaceMessage(const protocol::MessageSpec& spec, const 
         const Fields left(wire::Left, m);
         if (left.Int("place") < 0)
             RemovePlayer(-1);
-        if (PIO::isMobile)
-            PopupChatMobile::Instance->RemoveUser(left.Int("id"));
+        TableSocial::ListPresent(false, {.tableId = left.Int("id")});
     }
 }
 

@@ -130,9 +130,7 @@ void TexasController::HandleBlindNCard(const Deal& deal) {
         }
     dealer->ShowHideText("BLIND " + Util::FormatChip(deal.blind), Dealer::Sentence);
     Audio::PlayOneShot(EnumSound::blind);
-    for (const rules::TexasPlayer& player : players) {
-        chips->DrawChip(player.sit, player.endValue, player.inHand, BlindChips);
-    }
+    chips->DrawBlind(players, BlindChips);
 
     // The first card of every player, then the second.
     rules::Cards dealt;

@@ -133,8 +133,7 @@ void TexasController::PlayerStand(bool confirmation) {
     // Sent once the bar has come in; while it shows, a second press only writes its text again.
     if (PopupEmoji::Instance)
         PopupEmoji::Instance->Hide();
-    LoadingBar::Get().Show(
-        "Leaving table ...", {}, [] { PIO::Send<protocol::common::Stand>(); }, BarSeconds);
+    TableSeating::LeaveSeat(BarSeconds, true);
 }
 
 void TexasController::PlayerLeft() {

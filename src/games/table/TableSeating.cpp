@@ -124,9 +124,15 @@ void TableSeating::AnnounceRebuy(int sit, const QString& connectId, const QStrin
 void TableSeating::SendStand(double barSeconds, OnCallback onSilence) {
     if (standCoroutine.IsRunning())
         return;
-    LoadingBar::Get().Show("Leaving table ...", {}, {}, barSeconds);
-    PIO::Send<protocol::common::Stand>();
+    LeaveSeat(barSeconds, false);
     standCoroutine = After(StandPatience, std::move(onSilence));
+}
+
+void TableSeating::LeaveSeat(double barSeconds, bool onceIn) {
+    const auto stand = [] { PIO::Send<protocol::common::Stand>(); };
+    LoadingBar::Get().Show("Leaving table ...", {}, onceIn ? OnCallback(stand) : OnCallback{}, barSeconds);
+    if (!onceIn)
+        stand();
 }
 
 void TableSeating::RefuseStand(std::optional<int> code) {

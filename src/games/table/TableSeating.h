@@ -96,6 +96,9 @@ public:
     // Shows the "Leaving table ..." bar and sends "stnd", once until the stand is answered. `onSilence` runs
     // when no CancelStand has come in time.
     void SendStand(double barSeconds, OnCallback onSilence);
+    // Shows the "Leaving table ..." bar and sends "stnd", at once or once the bar has come in; while the bar
+    // shows, a second request only writes its text again, and sends nothing when it waits for the bar.
+    static void LeaveSeat(double barSeconds, bool onceIn);
     void CancelStand() { standCoroutine.Stop(); }
     // The room's refusal of the player's stand, by the room's error code: the stand under way stops, the
     // player keeps the seat, and the refusal is shown. A room that is full sends the player to the lobby.

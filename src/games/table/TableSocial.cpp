@@ -106,6 +106,11 @@ void TableSocial::NoteEntry(const protocol::MessageSpec& spec, const Message& m)
                      .avatar = entry.Int("avatar")});
 }
 
+void TableSocial::NoteLeaving(const protocol::MessageSpec& spec, const Message& m) {
+    const Fields left(spec, m);
+    SetOnline(false, {.tableId = left.Int("id"), .conId = left.String("conId")});
+}
+
 void TableSocial::HandleFriend(const Message& m) {
     constexpr int Request = 0, Answer = 1;
     const Fields f(wire::Friend, m);

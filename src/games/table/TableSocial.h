@@ -22,6 +22,8 @@ public:
     void OnEntered(const protocol::MessageSpec& spec);
     // Such a message that a game reads for more than this.
     void NoteEntry(const protocol::MessageSpec& spec, const Message& m);
+    // A game's own message of a member's leaving, with the id and conId.
+    void NoteLeaving(const protocol::MessageSpec& spec, const Message& m);
     void ReloadFriends();
     // The room names everybody present to one who joins, but not those who left in the meantime.
     void ForgetMembers();
