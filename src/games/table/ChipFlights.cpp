@@ -133,6 +133,9 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
         bottomOf.resize(chips.size());
         if (chips.size() > before)
             bottomOf.back() = stack;
+        // Chip by chip, the bet's label stays while its chips are on their way, and goes with the bottom one.
+        if (sweep.chipByChip && chips.size() > before)
+            stack->HoldLabel(true);
     }
     if (chips.empty())
         return {};
@@ -151,7 +154,12 @@ Sequence ChipFlights::Gather(const std::vector<Ref<PosChip>>& stacks, PosChip& p
             if (index == 0)
                 move.OnStart(Sounding(EnumSound::collect));
             if (PosChip* bet = bottomOf[std::size_t(index)])
-                landed = [bet] { bet->ResetValue(); };
+                landed = [bet = Ref<PosChip>(*bet)] {
+                    if (!bet)
+                        return;
+                    bet->HoldLabel(false);
+                    bet->ResetValue();
+                };
         }
         LandAfter(move, *chip, pot, offset, value, count, false, sweep.chipByChip, std::move(landed));
         flight.Insert(sweep.lead + GatherDelay * index++, move);

@@ -113,8 +113,6 @@ TEST_F(HoldemTable, ATurnTicksWithItsOwnClip) {
     EXPECT_THAT(sound.looping, testing::IsEmpty());
 }
 
-// A hand's cards are gathered and restacked while the countdown runs: no card on its way to the deck, nor the
-// deck, may cross or cover it, in either language.
 // A seat shows what it put in, and what it has left, as the last of its chips lands; the reset after the hand
 // clears every badge, a fold's too.
 TEST_F(HoldemTable, AStakeShowsAsItsLastChipLandsAndTheResetClearsTheBadges) {
@@ -136,6 +134,8 @@ TEST_F(HoldemTable, AStakeShowsAsItsLastChipLandsAndTheResetClearsTheBadges) {
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::NONE);
 }
 
+// A hand's cards are gathered and restacked while the countdown runs: no card on its way to the deck, nor the
+// deck, may cross or cover it, in either language.
 TEST_F(HoldemTable, TheRestackedDeckLeavesTheCountdownClear) {
     for (const app::EnumLanguange language : {app::EnumLanguange::en, app::EnumLanguange::id}) {
         ASSERT_TRUE(SingletonLanguange::InitLanguage(language));
@@ -203,6 +203,19 @@ TEST_F(HoldemTable, AShareForNoSeatIsLeftOutAndTheOthersPaid) {
          4);
     EXPECT_EQ(Seat(5).CurStat(), EnumStat::WIN);
     EXPECT_EQ(Seat(5).playerChips->Text(), "$101,000");
+}
+
+// Each bet's label stays while its chips jump into the pot, and goes as its bottom chip lands there.
+TEST_F(HoldemTable, ABetsLabelGoesAsItsBottomChipReachesThePot) {
+    SeatFour();
+    Deal({2, 5, 7, 9}, 1'000, 99'000);
+    Advance(8);
+    const QStringList bets{"$1K", "$1K", "$1K", "$1K"};
+    ASSERT_EQ(TextsOf("chipTextValue"), bets);
+    Tell(protocol::Build<wire::Pot>("pot"_f = 0, "amount"_f = 4'000.0), 0.1);
+    EXPECT_EQ(TextsOf("chipTextValue"), bets) << "the chips are on their way";
+    Advance(2);
+    EXPECT_EQ(TextsOf("chipTextValue"), QStringList{"$4K"}) << "every bottom chip has landed";
 }
 
 // A betting round that ends with no bet gathers nothing, and moves no pot aside for the next.
