@@ -339,12 +339,7 @@ void BankerMoney::SendToPlayer(const OpenHand& hand, double delay) {
             options.onLanded = [this, inHand = hand.inHand] { betController->SetInHand(inHand); };
         const Sequence home =
             chipFlights->Pay(stack, *seat, hand.endValue, hand.inHand, EnumStat::NONE, 1, std::move(options));
-        home.OnComplete([seat = Ref<Player>(seat), stack = Ref<PosChip>(stack), winner = seat->ConId(),
-                         won = hand.winValue, showWin] {
-            // A stack of one chip keeps no label once the chip has gone: it would show chips that are not
-            // there.
-            if (stack)
-                stack->ResetValue(true);
+        home.OnComplete([seat = Ref<Player>(seat), winner = seat->ConId(), won = hand.winValue, showWin] {
             if (showWin && seat && seat->Holds(winner))
                 seat->SetValue(won, 3, 3, true);
         });

@@ -92,7 +92,7 @@ Sequence GapleHands::FlyToSelection(Card& card) {
     ResetTileTouch(*posTurn, nullptr, true);
     posTurn->ShowHideInfoText(false);
     Audio::PlayOneShot(EnumSound::take);
-    return card.JumpTo(*posSelection, Vec(0, 0, Util::RandomInt(0, 10) % 2 == 1 ? 180 : -180), height,
+    return card.JumpTo(*posSelection, Vec(0, 0, Util::IsOdd(Util::RandomInt(0, 10)) ? 180 : -180), height,
                        seconds);
 }
 

@@ -71,7 +71,7 @@ void Lightning::ShowLightningPulse(Node& start, const std::vector<Node*>& target
 
 void Lightning::ShowLightningZap(Node& start, Node& target, double duration) {
     // An odd draw of eleven takes the first pair, an even one the second.
-    const int first = Util::RandomInt(0, 10) % 2 == 1 ? 0 : 2;
+    const int first = Util::IsOdd(Util::RandomInt(0, 10)) ? 0 : 2;
     Strike(first, start, target);
     Strike(first + 1, target, start);
     Audio::PlayOneShot(EnumSound::bolt);

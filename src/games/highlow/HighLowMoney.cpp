@@ -217,8 +217,8 @@ void HighLowMoney::DrawBet(const highlow::HighLowData& data) {
     Spot(data.sitNo).ResetValue(true);
     Audio::PlayOneShot(data.allin ? EnumSound::dallin : EnumSound::win);
     seat.SetValue(-data.finalBet, ValueSeconds, ValueSeconds, true);
-    if (IsUser(data.conId) && BetControllerHighLow::Instance)
-        BetControllerHighLow::Instance->SetInHand(data.inHand);
+    if (IsUser(data.conId))
+        SetOwnInHand(data.inHand);
     flights->Stake(seat, Spot(data.sitNo), data.finalBet, data.inHand, StakeToss);
 }
 

@@ -60,7 +60,7 @@ void SparkRotate::OnCreated() {
     // the other way.
     constexpr float leftSpeed = 4 * 60;
     node.SetScale(0);
-    const bool right = Util::RandomInt(0, 10) % 2 == 1;
+    const bool right = Util::IsOdd(Util::RandomInt(0, 10));
     degreesPerSecond = right ? -4 * static_cast<float>(core::Random::Shared().Real(5, 10)) : leftSpeed;
 }
 
